@@ -1,0 +1,168 @@
+#include "utils/debug_form.hpp"
+
+#include <fmt/format.h>
+
+namespace tarnwick::utils {
+namespace {
+
+constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
+
+// Length of the valid UTF-8 sequence starting at s[i], or 0 when invalid;
+// on invalid input `maximal` receives the length of the maximal subpart.
+size_t utf8_sequence(std::string_view s, size_t i, size_t* maximal, uint32_t* cp) {
+  const auto b = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
+  unsigned char c = b(i);
+  *maximal = 1;
+  if (c < 0x80) {
+    *cp = c;
+    return 1;
+  }
+  size_t need;
+  unsigned char lo = 0x80, hi = 0xBF;
+  if (c >= 0xC2 && c <= 0xDF) {
+    need = 1;
+    *cp = c & 0x1F;
+  } else if (c >= 0xE0 && c <= 0xEF) {
+    need = 2;
+    if (c == 0xE0) lo = 0xA0;
+    if (c == 0xED) hi = 0x9F;
+    *cp = c & 0x0F;
+  } else if (c >= 0xF0 && c <= 0xF4) {
+    need = 3;
+    if (c == 0xF0) lo = 0x90;
+    if (c == 0xF4) hi = 0x8F;
+    *cp = c & 0x07;
+  } else {
+    return 0;
+  }
+  for (size_t k = 1; k <= need; ++k) {
+    if (i + k >= s.size()) return 0;
+    unsigned char n = b(i + k);
+    unsigned char l = (k == 1) ? lo : 0x80;
+    unsigned char h = (k == 1) ? hi : 0xBF;
+    if (n < l || n > h) return 0;
+    *cp = (*cp << 6) | (n & 0x3F);
+    *maximal = k + 1;
+  }
+  return need + 1;
+}
+
+}  // namespace
+
+bool is_valid_utf8(std::string_view bytes) {
+  size_t i = 0, maximal;
+  uint32_t cp;
+  while (i < bytes.size()) {
+    size_t n = utf8_sequence(bytes, i, &maximal, &cp);
+    if (n == 0) return false;
+    i += n;
+  }
+  return true;
+}
+
+std::string utf8_lossy(std::string_view bytes) {
+  std::string out;
+  out.reserve(bytes.size());
+  size_t i = 0, maximal;
+  uint32_t cp;
+  while (i < bytes.size()) {
+    size_t n = utf8_sequence(bytes, i, &maximal, &cp);
+    if (n == 0) {
+      out += kReplacement;
+      i += maximal;
+    } else {
+      out.append(bytes.substr(i, n));
+      i += n;
+    }
+  }
+  return out;
+}
+
+std::string debug_quote(std::string_view text) {
+  std::string valid = utf8_lossy(text);
+  std::string out = "\"";
+  size_t i = 0, maximal;
+  uint32_t cp;
+  while (i < valid.size()) {
+    size_t n = utf8_sequence(valid, i, &maximal, &cp);
+    switch (cp) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      case '\0': out += "\\0"; break;
+      default:
+        if (cp < 0x20 || cp == 0x7F || (cp >= 0x80 && cp < 0xA0)) {
+          out += fmt::format("\\u{{{:x}}}", cp);
+        } else {
+          out.append(valid, i, n);
+        }
+    }
+    i += n;
+  }
+  out += '"';
+  return out;
+}
+
+std::string debug_option(const std::optional<std::string>& value) {
+  return value ? "Some(" + debug_quote(*value) + ")" : "None";
+}
+
+std::string debug_list(const std::vector<std::string>& items) {
+  std::string out = "[";
+  for (size_t i = 0; i < items.size(); ++i) {
+    if (i) out += ", ";
+    out += debug_quote(items[i]);
+  }
+  return out + "]";
+}
+
+namespace {
+// Integer part plus a fraction with trailing zeros trimmed.
+std::string decimal(uint64_t integer, uint64_t frac, uint64_t frac_scale, std::string_view unit) {
+  std::string out = std::to_string(integer);
+  if (frac) {
+    std::string digits;
+    for (uint64_t scale = frac_scale / 10; scale > 0; scale /= 10) {
+      digits += static_cast<char>('0' + (frac / scale) % 10);
+    }
+    while (!digits.empty() && digits.back() == '0') digits.pop_back();
+    out += "." + digits;
+  }
+  return out + std::string(unit);
+}
+}  // namespace
+
+std::string debug_duration(std::chrono::nanoseconds d) {
+  uint64_t ns = d.count() < 0 ? 0 : static_cast<uint64_t>(d.count());
+  if (ns >= 1'000'000'000) return decimal(ns / 1'000'000'000, ns % 1'000'000'000, 1'000'000'000, "s");
+  if (ns >= 1'000'000) return decimal(ns / 1'000'000, ns % 1'000'000, 1'000'000, "ms");
+  if (ns >= 1'000) return decimal(ns / 1'000, ns % 1'000, 1'000, "\xC2\xB5s");
+  return std::to_string(ns) + "ns";
+}
+
+std::string escape_for_log(std::string_view text) {
+  std::string valid = utf8_lossy(text);
+  std::string out;
+  out.reserve(valid.size());
+  size_t i = 0, maximal;
+  uint32_t cp;
+  while (i < valid.size()) {
+    size_t n = utf8_sequence(valid, i, &maximal, &cp);
+    if (cp < 0x20 || cp == 0x7F || (cp >= 0x80 && cp < 0xA0)) {
+      switch (cp) {
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        default: out += fmt::format("\\u{{{:x}}}", cp);
+      }
+    } else {
+      out.append(valid, i, n);
+    }
+    i += n;
+  }
+  return out;
+}
+
+}  // namespace tarnwick::utils

@@ -1,0 +1,80 @@
+#include "utils/thread.hpp"
+
+#include <pthread.h>
+
+#include <cstring>
+
+namespace tarnwick::utils {
+
+struct NamedThread::State {
+  pthread_t handle{};
+  std::string name;
+  std::function<void()> body;
+  std::exception_ptr escaped;
+};
+
+namespace {
+void* thread_entry(void* arg) {
+  auto* state = static_cast<NamedThread::State*>(arg);
+  set_current_thread_name(state->name);
+  try {
+    state->body();
+  } catch (...) {
+    state->escaped = std::current_exception();
+  }
+  return nullptr;
+}
+}  // namespace
+
+void set_current_thread_name(const std::string& name) {
+  std::string shortened = name.substr(0, 15);  // kernel limit: 16 bytes with NUL
+  pthread_setname_np(pthread_self(), shortened.c_str());
+}
+
+NamedThread::NamedThread(NamedThread&& other) noexcept = default;
+
+NamedThread& NamedThread::operator=(NamedThread&& other) noexcept {
+  if (this != &other) {
+    if (joinable()) join();
+    state_ = std::move(other.state_);
+  }
+  return *this;
+}
+
+NamedThread::~NamedThread() {
+  if (joinable()) join();
+}
+
+Result<NamedThread> NamedThread::spawn(std::string name, size_t stack_size,
+                                       std::function<void()> body) {
+  auto state = std::make_unique<State>();
+  state->name = std::move(name);
+  state->body = std::move(body);
+  pthread_attr_t attr;
+  pthread_attr_init(&attr);
+  if (stack_size > 0) {
+    int rc = pthread_attr_setstacksize(&attr, stack_size);
+    if (rc != 0) {
+      pthread_attr_destroy(&attr);
+      return fail("failed to set stack size of thread " + state->name + ": " + std::strerror(rc));
+    }
+  }
+  int rc = pthread_create(&state->handle, &attr, thread_entry, state.get());
+  pthread_attr_destroy(&attr);
+  if (rc != 0) {
+    return fail("failed to spawn thread " + state->name + ": " + std::strerror(rc));
+  }
+  NamedThread t;
+  t.state_ = std::move(state);
+  return t;
+}
+
+std::exception_ptr NamedThread::join() {
+  if (!state_) return nullptr;
+  pthread_join(state_->handle, nullptr);
+  std::exception_ptr escaped = state_->escaped;
+  state_.reset();
+  return escaped;
+}
+
+}  // namespace tarnwick::utils

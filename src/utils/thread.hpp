@@ -1,0 +1,46 @@
+#pragma once
+// Threads with a name and a known stack size.
+//
+// Deep recursion on hostile input needs known stacks ("scanner" 8 MiB,
+// interpreter workers 16 MiB), which std::thread cannot set. `NamedThread`
+// starts a pthread with the given stack size, names it (the kernel keeps 15
+// bytes of the name), and catches whatever escapes its body: `join()` hands
+// the escaped exception back so the caller can report "... panicked: {}".
+#include <cstddef>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "utils/error.hpp"
+
+namespace tarnwick::utils {
+
+class NamedThread {
+ public:
+  NamedThread() = default;
+  NamedThread(NamedThread&& other) noexcept;
+  NamedThread& operator=(NamedThread&& other) noexcept;
+  NamedThread(const NamedThread&) = delete;
+  NamedThread& operator=(const NamedThread&) = delete;
+  // A thread still joinable at destruction is joined (never detached).
+  ~NamedThread();
+
+  // stack_size 0 keeps the platform default.
+  [[nodiscard]] static Result<NamedThread> spawn(std::string name, size_t stack_size,
+                                                 std::function<void()> body);
+
+  [[nodiscard]] bool joinable() const { return state_ != nullptr; }
+  // Waits for the thread; returns the exception that escaped its body, if any.
+  std::exception_ptr join();
+
+  struct State;  // shared with the thread's entry function
+
+ private:
+  std::unique_ptr<State> state_;
+};
+
+// Names the calling thread (for threads made by other libraries).
+void set_current_thread_name(const std::string& name);
+
+}  // namespace tarnwick::utils

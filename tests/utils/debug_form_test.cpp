@@ -1,0 +1,65 @@
+#include "utils/debug_form.hpp"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+namespace tarnwick::utils {
+namespace {
+
+using namespace std::chrono_literals;
+
+TEST(DebugForm, QuoteEscapes) {
+  struct Case {
+    std::string in, out;
+  } cases[] = {
+      {"plain", "\"plain\""},
+      {"a\"b\\c", "\"a\\\"b\\\\c\""},
+      {"l1\nl2\r\t", "\"l1\\nl2\\r\\t\""},
+      {std::string("nul\0x", 5), "\"nul\\0x\""},
+      {"bell\x07", "\"bell\\u{7}\""},
+      {"del\x7f", "\"del\\u{7f}\""},
+      {"caf\xC3\xA9", "\"caf\xC3\xA9\""},
+      {"bad\xFF", "\"bad\xEF\xBF\xBD\""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(debug_quote(c.in), c.out) << c.in;
+}
+
+TEST(DebugForm, OptionAndList) {
+  EXPECT_EQ(debug_option(std::nullopt), "None");
+  EXPECT_EQ(debug_option(std::string("x")), "Some(\"x\")");
+  EXPECT_EQ(debug_list({}), "[]");
+  EXPECT_EQ(debug_list({"a", "b"}), "[\"a\", \"b\"]");
+}
+
+TEST(DebugForm, Durations) {
+  EXPECT_EQ(debug_duration(5s), "5s");
+  EXPECT_EQ(debug_duration(1500ms), "1.5s");
+  EXPECT_EQ(debug_duration(500ms), "500ms");
+  EXPECT_EQ(debug_duration(20us), "20\xC2\xB5s");
+  EXPECT_EQ(debug_duration(7ns), "7ns");
+  EXPECT_EQ(debug_duration(0ns), "0ns");
+}
+
+TEST(DebugForm, LossyUtf8ReplacesMaximalSubparts) {
+  // Truncated 3-byte sequence is one maximal subpart: one U+FFFD.
+  EXPECT_EQ(utf8_lossy("a\xE2\x82z"), "a\xEF\xBF\xBDz");
+  // Two lone continuation bytes: two replacements.
+  EXPECT_EQ(utf8_lossy("\x80\x80"), "\xEF\xBF\xBD\xEF\xBF\xBD");
+  // Surrogate encoded in UTF-8 is invalid: ED is a subpart by itself.
+  EXPECT_EQ(utf8_lossy("\xED\xA0\x80"), "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD");
+  // Overlong form.
+  EXPECT_EQ(utf8_lossy("\xC0\xAF"), "\xEF\xBF\xBD\xEF\xBF\xBD");
+  EXPECT_EQ(utf8_lossy("\xF0\x9F\x98\x80"), "\xF0\x9F\x98\x80");
+  EXPECT_TRUE(is_valid_utf8("\xF0\x9F\x98\x80"));
+  EXPECT_FALSE(is_valid_utf8("\xF0\x9F\x98"));
+}
+
+TEST(DebugForm, EscapeForLogKeepsPrintableText) {
+  EXPECT_EQ(escape_for_log("/var/www/a b.php"), "/var/www/a b.php");
+  EXPECT_EQ(escape_for_log("evil\n2026 ERROR fake"), "evil\\n2026 ERROR fake");
+  EXPECT_EQ(escape_for_log("x\x1b[31m"), "x\\u{1b}[31m");
+}
+
+}  // namespace
+}  // namespace tarnwick::utils
