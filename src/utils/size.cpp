@@ -1,46 +1,12 @@
 #include "utils/size.hpp"
 
-#include <array>
+#include "utils/text.hpp"
+
 #include <limits>
 #include <optional>
 
 namespace tarnwick::utils {
 namespace {
-
-// Unicode White_Space characters, as UTF-8 byte sequences. The single-byte
-// ones come first; the parser trims whole sequences from either end.
-constexpr std::array<std::string_view, 25> kWhiteSpace = {
-    "\t", "\n", "\v", "\f", "\r", " ",
-    "\xC2\x85",      // U+0085 NEXT LINE
-    "\xC2\xA0",      // U+00A0 NO-BREAK SPACE
-    "\xE1\x9A\x80",  // U+1680 OGHAM SPACE MARK
-    "\xE2\x80\x80", "\xE2\x80\x81", "\xE2\x80\x82", "\xE2\x80\x83", "\xE2\x80\x84",
-    "\xE2\x80\x85", "\xE2\x80\x86", "\xE2\x80\x87", "\xE2\x80\x88", "\xE2\x80\x89",
-    "\xE2\x80\x8A",  // U+2000..U+200A
-    "\xE2\x80\xA8",  // U+2028 LINE SEPARATOR
-    "\xE2\x80\xA9",  // U+2029 PARAGRAPH SEPARATOR
-    "\xE2\x80\xAF",  // U+202F NARROW NO-BREAK SPACE
-    "\xE2\x81\x9F",  // U+205F MEDIUM MATHEMATICAL SPACE
-    "\xE3\x80\x80",  // U+3000 IDEOGRAPHIC SPACE
-};
-
-std::string_view trim_white_space(std::string_view s) {
-  bool changed = true;
-  while (changed && !s.empty()) {
-    changed = false;
-    for (std::string_view ws : kWhiteSpace) {
-      if (s.starts_with(ws)) {
-        s.remove_prefix(ws.size());
-        changed = true;
-      }
-      if (s.ends_with(ws)) {
-        s.remove_suffix(ws.size());
-        changed = true;
-      }
-    }
-  }
-  return s;
-}
 
 std::optional<std::uint64_t> unit_multiplier(char c) {
   switch (c) {
@@ -105,7 +71,7 @@ std::string_view size_parse_error_name(SizeParseError e) {
 }
 
 std::expected<std::uint64_t, SizeParseError> parse_size(std::string_view text) {
-  const std::string_view s = trim_white_space(text);
+  const std::string_view s = trim_unicode_whitespace(text);
   if (s.empty()) return std::unexpected(SizeParseError::Empty);
   const auto split = split_unit(s);
   if (!split) return std::unexpected(split.error());

@@ -1,0 +1,58 @@
+#include "utils/file_io.hpp"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include <fmt/format.h>
+
+#include "utils/unique_fd.hpp"
+
+namespace tarnwick::utils {
+namespace {
+
+// Chunk size for reading; settings files are small, so one chunk is usual.
+constexpr std::size_t kReadChunk = 64 * 1024;
+
+std::unexpected<ReadFileFailure> failure(int err) {
+  return std::unexpected(ReadFileFailure{err, os_error_text(err)});
+}
+
+}  // namespace
+
+std::string os_error_text(int err) {
+  char buf[256];
+  // GNU strerror_r returns the text (possibly not in buf).
+  const char* text = ::strerror_r(err, buf, sizeof buf);
+  return fmt::format("{} (os error {})", text, err);
+}
+
+std::expected<std::string, ReadFileFailure> read_file_bounded(const std::filesystem::path& path,
+                                                              std::uint64_t max_bytes) {
+  UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!fd.valid()) return failure(errno);
+  struct stat st {};
+  if (::fstat(fd.get(), &st) != 0) return failure(errno);
+  if (S_ISDIR(st.st_mode)) return failure(EISDIR);
+  std::string out;
+  char buf[kReadChunk];
+  for (;;) {
+    const ssize_t n = ::read(fd.get(), buf, sizeof buf);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return failure(errno);
+    }
+    if (n == 0) break;
+    if (out.size() + static_cast<std::size_t>(n) > max_bytes) {
+      return std::unexpected(ReadFileFailure{
+          EFBIG, fmt::format("file is larger than the limit of {} bytes", max_bytes)});
+    }
+    out.append(buf, static_cast<std::size_t>(n));
+  }
+  return out;
+}
+
+}  // namespace tarnwick::utils

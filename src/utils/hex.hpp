@@ -1,0 +1,19 @@
+#pragma once
+// Lowercase hexadecimal encoding of digests and strict decoding.
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tarnwick::utils::hex {
+
+// Two lowercase characters per byte, high nibble first.
+[[nodiscard]] std::string encode(std::span<const std::uint8_t> bytes);
+
+// Decodes pairs of 0-9/a-f/A-F. None for an odd length or any other
+// character; nothing partial is ever returned.
+[[nodiscard]] std::optional<std::vector<std::uint8_t>> decode(std::string_view text);
+
+}  // namespace tarnwick::utils::hex

@@ -1,0 +1,126 @@
+#include "utils/text.hpp"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+namespace tarnwick::utils {
+namespace {
+
+// Unicode White_Space characters as UTF-8 sequences.
+constexpr std::array<std::string_view, 25> kWhiteSpace = {
+    "\t", "\n", "\v", "\f", "\r", " ",
+    "\xC2\x85",      // U+0085 NEXT LINE
+    "\xC2\xA0",      // U+00A0 NO-BREAK SPACE
+    "\xE1\x9A\x80",  // U+1680 OGHAM SPACE MARK
+    "\xE2\x80\x80", "\xE2\x80\x81", "\xE2\x80\x82", "\xE2\x80\x83", "\xE2\x80\x84",
+    "\xE2\x80\x85", "\xE2\x80\x86", "\xE2\x80\x87", "\xE2\x80\x88", "\xE2\x80\x89",
+    "\xE2\x80\x8A",  // U+2000..U+200A
+    "\xE2\x80\xA8",  // U+2028 LINE SEPARATOR
+    "\xE2\x80\xA9",  // U+2029 PARAGRAPH SEPARATOR
+    "\xE2\x80\xAF",  // U+202F NARROW NO-BREAK SPACE
+    "\xE2\x81\x9F",  // U+205F MEDIUM MATHEMATICAL SPACE
+    "\xE3\x80\x80",  // U+3000 IDEOGRAPHIC SPACE
+};
+
+bool strip_one_prefix(std::string_view& s) {
+  for (std::string_view ws : kWhiteSpace) {
+    if (s.starts_with(ws)) {
+      s.remove_prefix(ws.size());
+      return true;
+    }
+  }
+  return false;
+}
+
+bool strip_one_suffix(std::string_view& s) {
+  for (std::string_view ws : kWhiteSpace) {
+    if (s.ends_with(ws)) {
+      s.remove_suffix(ws.size());
+      return true;
+    }
+  }
+  return false;
+}
+
+void append_utf8(std::string& out, std::uint32_t cp) {
+  if (cp < 0x80) {
+    out.push_back(static_cast<char>(cp));
+  } else if (cp < 0x800) {
+    out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  } else if (cp < 0x10000) {
+    out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  } else {
+    out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  }
+}
+
+// Strict UTF-16 (code units after the mark, even length) to UTF-8; none on
+// an unpaired surrogate.
+std::optional<std::string> utf16_to_utf8(std::string_view units, bool little_endian) {
+  auto unit_at = [&](std::size_t i) -> std::uint32_t {
+    const auto a = static_cast<std::uint8_t>(units[i]);
+    const auto b = static_cast<std::uint8_t>(units[i + 1]);
+    return little_endian ? (std::uint32_t{b} << 8 | a) : (std::uint32_t{a} << 8 | b);
+  };
+  std::string out;
+  out.reserve(units.size() + units.size() / 2);
+  for (std::size_t i = 0; i + 1 < units.size(); i += 2) {
+    const std::uint32_t u = unit_at(i);
+    if (u >= 0xDC00 && u <= 0xDFFF) return std::nullopt;  // lone low surrogate
+    if (u >= 0xD800 && u <= 0xDBFF) {
+      if (i + 3 >= units.size()) return std::nullopt;
+      const std::uint32_t low = unit_at(i + 2);
+      if (low < 0xDC00 || low > 0xDFFF) return std::nullopt;
+      append_utf8(out, 0x10000 + ((u - 0xD800) << 10) + (low - 0xDC00));
+      i += 2;
+      continue;
+    }
+    append_utf8(out, u);
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string_view trim_unicode_whitespace(std::string_view text) {
+  while (strip_one_prefix(text)) {
+  }
+  while (strip_one_suffix(text)) {
+  }
+  return text;
+}
+
+BytesView strip_bom_and_convert(std::string_view bytes) {
+  if (bytes.starts_with("\xEF\xBB\xBF")) return BytesView::borrowed(bytes.substr(3));
+  const bool utf16_shape = bytes.size() >= 4 && bytes.size() % 2 == 0;
+  if (utf16_shape && bytes.starts_with("\xFF\xFE")) {
+    if (auto s = utf16_to_utf8(bytes.substr(2), true)) return BytesView::owned(std::move(*s));
+  } else if (utf16_shape && bytes.starts_with("\xFE\xFF")) {
+    if (auto s = utf16_to_utf8(bytes.substr(2), false)) return BytesView::owned(std::move(*s));
+  }
+  return BytesView::borrowed(bytes);
+}
+
+BytesView normalize_line_endings(std::string_view bytes) {
+  if (bytes.find('\r') == std::string_view::npos) return BytesView::borrowed(bytes);
+  std::string out;
+  out.reserve(bytes.size());
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    if (bytes[i] != '\r') {
+      out.push_back(bytes[i]);
+      continue;
+    }
+    out.push_back('\n');
+    if (i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+  }
+  return BytesView::owned(std::move(out));
+}
+
+}  // namespace tarnwick::utils

@@ -1,0 +1,50 @@
+#pragma once
+// Small byte-text helpers shared by the readers and the scanner: Unicode
+// whitespace trimming, byte-order-mark removal with strict UTF-16 to UTF-8
+// conversion, and line-ending normalisation.
+//
+// All functions are stateless and thread-safe. Results that change nothing
+// are views of the input (`BytesView::is_borrowed()`), so callers must keep
+// the input alive for as long as they use such a result.
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace tarnwick::utils {
+
+// Either a view of the caller's bytes or a buffer of its own.
+class BytesView {
+ public:
+  static BytesView borrowed(std::string_view v) { return BytesView(v); }
+  static BytesView owned(std::string s) { return BytesView(std::move(s)); }
+
+  [[nodiscard]] std::string_view view() const {
+    if (const auto* s = std::get_if<std::string>(&data_)) return *s;
+    return std::get<std::string_view>(data_);
+  }
+  [[nodiscard]] bool is_borrowed() const {
+    return std::holds_alternative<std::string_view>(data_);
+  }
+  [[nodiscard]] std::string to_string() const { return std::string(view()); }
+
+ private:
+  explicit BytesView(std::string_view v) : data_(v) {}
+  explicit BytesView(std::string s) : data_(std::move(s)) {}
+  std::variant<std::string_view, std::string> data_;
+};
+
+// Removes leading and trailing Unicode White_Space (tab, LF, VT, FF, CR,
+// space, U+0085, U+00A0, U+1680, U+2000..U+200A, U+2028, U+2029, U+202F,
+// U+205F, U+3000), given as UTF-8.
+[[nodiscard]] std::string_view trim_unicode_whitespace(std::string_view text);
+
+// Drops a leading UTF-8 byte-order mark (as a narrowed view), or converts
+// UTF-16 text with a LE/BE mark to UTF-8 (strictly: an unpaired surrogate
+// or an odd length leaves the input unchanged, mark included).
+[[nodiscard]] BytesView strip_bom_and_convert(std::string_view bytes);
+
+// Turns every CR LF pair and every lone CR into LF. Input without CR comes
+// back as a view, uncopied.
+[[nodiscard]] BytesView normalize_line_endings(std::string_view bytes);
+
+}  // namespace tarnwick::utils
