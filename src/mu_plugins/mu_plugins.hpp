@@ -1,0 +1,29 @@
+#pragma once
+// The mu-plugins rule: must-use WordPress plugins are loaded on every request,
+// so files below a directory named "mu-plugins" are worth scanning even above
+// the ordinary size limit, within their own caps.
+//
+// Stateless and thread-safe; every function is linear in the path length.
+#include <cstdint>
+#include <string_view>
+
+namespace tarnwick::mu_plugins {
+
+// Largest mu-plugins file of any extension admitted above the size limit.
+inline constexpr uint64_t kAnyExtensionCap = 10485760;
+// Largest mu-plugins PHP file admitted above the size limit; bigger files
+// are reported without scanning by the scanner core.
+inline constexpr uint64_t kPhpCap = 104857600;
+// The directory name the rule looks for (exact, case-sensitive).
+inline constexpr std::string_view kDirName = "mu-plugins";
+
+// Some component of the path's parent directory is exactly "mu-plugins".
+// The file name itself is not examined; a path without parent gives false.
+[[nodiscard]] bool is_under_mu_plugins(std::string_view path);
+
+// Whether a file above the ordinary size limit is still admitted: under
+// mu-plugins and at most kAnyExtensionCap bytes, or under mu-plugins with the
+// extension "php" in any letter case and at most kPhpCap bytes.
+[[nodiscard]] bool admits_over_cutoff(std::string_view path, uint64_t size);
+
+}  // namespace tarnwick::mu_plugins
