@@ -61,7 +61,15 @@ std::vector<CompiledSignature> compile_cached_patterns(const std::vector<std::st
                                                        scanner::DetectionCategory category);
 
 // Member scan over a pattern body: (capture group number, member id) for each
-// well-formed member marker, in order of appearance.
+// well-formed member marker "(?<X" + 8 hex digits + ">)", in order of
+// appearance. Groups are counted as PCRE2 numbers them: non-capturing forms
+// (option settings such as "(?J)", atomic "(?>", lookarounds, conditionals,
+// back-references and recursion calls, comments, "(*VERB)") take no number.
 std::vector<SignatureMember> extract_all_sig_ids(std::string_view body);
+
+// The member markers of a compiled pattern, read from its name table: the
+// group numbers PCRE2 actually assigned, ascending. What the prepared-list
+// compiler stores, so a hit is always attributed by the real numbering.
+std::vector<SignatureMember> member_groups(const pcre2_utils::Pcre2Code& code);
 
 }  // namespace tarnwick::signatures
