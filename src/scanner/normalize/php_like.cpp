@@ -1,0 +1,283 @@
+// The PHP-like text normaliser: the fixed main chain and its decoder passes.
+//
+// Design note. Every pass is a pure function of its text. Each decoder first
+// looks for its trigger byte and returns a plain copy without touching the
+// pattern cache when the trigger is absent; the main chain adds finer
+// triggers of its own, so most clean content passes with a handful of byte
+// scans. The regex passes run through the per-thread quick API (caseless,
+// multi-line, dot-all, byte mode) and keep PCRE2's semantics for a failed
+// match: the replacements so far stay and the rest is copied unchanged.
+//
+// The chr() and escape rules here read values as Latin-1 characters (233
+// gives "é" in UTF-8). The PHP token normaliser has look-alike rules that
+// accept ASCII only and keep everything else; the two are kept apart on
+// purpose.
+#include <charconv>
+#include <string>
+
+#include "deobfuscator/helpers/string_ops.hpp"
+#include "pcre2_utils/pcre2_utils.hpp"
+#include "scanner/normalize/confusables.hpp"
+#include "scanner/normalize/normalize.hpp"
+#include "scanner/normalize/unicode_text.hpp"
+#include "utils/debug_form.hpp"
+
+namespace tarnwick::scanner::normalize {
+namespace {
+
+namespace quick = pcre2_utils::quick;
+using pcre2_utils::GroupList;
+
+constexpr std::string_view kChrPattern = R"((?i)\bchr\s*\(\s*([0-9a-fA-FxX^]+)\s*\))";
+constexpr std::string_view kEscapePattern = R"(\\x([a-fA-F0-9]{1,2})|\\([0-7]{2,3}))";
+constexpr std::string_view kPercentPattern = "%([0-9a-fA-F]{2})";
+constexpr std::string_view kConcatPattern = R"((?si)['"]\s*?[+.]+\s*?['"])";
+constexpr std::string_view kSpacedOpenTagPattern = R"((?i)<\?\s*p\s*h\s*p)";
+constexpr std::string_view kGlobalsPattern =
+    R"(\$\{\$\{"GLOBALS"\}\[["'](\w+)["']\]\}|\$\{"GLOBALS"\}\[["'](\w+)["']\]|\$GLOBALS\[["'](\w+)["']\])";
+
+// Characters that obfuscators plant as invisible fillers: two CJK ideographs
+// and the byte-order mark, swapped for spaces before anything else runs.
+constexpr std::string_view kIdeograph914D = "\xE9\x85\x8D";
+constexpr std::string_view kIdeograph5185 = "\xE5\x86\x85";
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kNoBreakSpace = "\xC2\xA0";
+
+bool contains(std::string_view text, std::string_view needle) {
+  return text.find(needle) != std::string_view::npos;
+}
+bool contains(std::string_view text, char c) { return text.find(c) != std::string_view::npos; }
+
+bool has_byte_above(std::string_view text, unsigned char limit) {
+  for (char c : text) {
+    if (static_cast<unsigned char>(c) > limit) return true;
+  }
+  return false;
+}
+
+const std::string& group(const GroupList& g, std::size_t i) {
+  static const std::string kEmpty;
+  return (i < g.size() && g[i]) ? *g[i] : kEmpty;
+}
+bool has_group(const GroupList& g, std::size_t i) { return i < g.size() && g[i].has_value(); }
+
+std::string code_point_text(char32_t cp) {
+  std::string out;
+  detail::append_utf8(out, cp);
+  return out;
+}
+
+// Reads a signed 64-bit number in `base` with an optional sign, the way
+// PHP-ish code writes it; nothing on a bad digit, no digits or overflow.
+std::optional<int64_t> read_signed(std::string_view s, int base) {
+  bool negative = false;
+  if (!s.empty() && (s[0] == '+' || s[0] == '-')) {
+    negative = s[0] == '-';
+    s.remove_prefix(1);
+  }
+  if (s.empty()) return std::nullopt;
+  const uint64_t limit = negative ? (uint64_t{1} << 63) : (uint64_t{1} << 63) - 1;
+  uint64_t value = 0;
+  for (char c : s) {
+    int digit = -1;
+    if (c >= '0' && c <= '9') digit = c - '0';
+    else if (c >= 'a' && c <= 'z') digit = c - 'a' + 10;
+    else if (c >= 'A' && c <= 'Z') digit = c - 'A' + 10;
+    if (digit < 0 || digit >= base) return std::nullopt;
+    if (value > (limit - static_cast<uint64_t>(digit)) / static_cast<uint64_t>(base)) {
+      return std::nullopt;
+    }
+    value = value * static_cast<uint64_t>(base) + static_cast<uint64_t>(digit);
+  }
+  // Two's-complement negation in unsigned arithmetic covers INT64_MIN too.
+  return negative ? static_cast<int64_t>(~value + 1) : static_cast<int64_t>(value);
+}
+
+std::string swap_filler_code_points(std::string_view text) {
+  std::string out = detail::replace_every(text, kIdeograph914D, " ");
+  out = detail::replace_every(out, kIdeograph5185, " ");
+  return detail::replace_every(out, kByteOrderMark, "   ");
+}
+
+// Step 1 of the chains: only texts with a three- or four-byte lead byte can
+// hold the fillers.
+std::string swap_fillers_if_any(std::string text) {
+  if (!has_byte_above(text, 0xDF)) return text;
+  return swap_filler_code_points(text);
+}
+
+std::string chr_replacement(const GroupList& g) {
+  const std::string& arg = group(g, 1);
+  const int64_t v = contains(arg, '^') ? compute_xor_expression(arg) : parse_php_int(arg);
+  if (v < 1 || v > 255) return "'?'";
+  return "'" + code_point_text(static_cast<char32_t>(v)) + "'";
+}
+
+// The digits of a group already matched the pattern's class; a failed read
+// can only come from a damaged group and gives nothing.
+std::optional<unsigned> read_digits(const std::string& digits, int base) {
+  unsigned value = 0;
+  const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value, base);
+  if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size()) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+std::string escape_replacement(const GroupList& g) {
+  const bool hex = has_group(g, 1);
+  const auto value = hex ? read_digits(group(g, 1), 16) : read_digits(group(g, 2), 8);
+  if (!value || *value > 0xFF) return "?";
+  return code_point_text(static_cast<char32_t>(*value));
+}
+
+std::string percent_replacement(const GroupList& g) {
+  const auto value = read_digits(group(g, 1), 16);
+  if (!value) return "?";
+  return code_point_text(static_cast<char32_t>(*value));
+}
+
+std::string globals_replacement(const GroupList& g) {
+  for (std::size_t i = 1; i <= 3; ++i) {
+    if (has_group(g, i)) return "$" + group(g, i);
+  }
+  return group(g, 0);
+}
+
+std::string replace_chr(std::string_view text) { return quick::replace_all(kChrPattern, text, chr_replacement); }
+std::string replace_escapes(std::string_view text) {
+  return quick::replace_all(kEscapePattern, text, escape_replacement);
+}
+
+// Step 5 of the main chain: the whitespace pass may eat a final line break,
+// which line-oriented signatures rely on; put it back.
+std::string collapse_keeping_final_break(std::string_view text) {
+  std::string out = collapse_and_normalize(text);
+  if (text.empty()) return out;
+  const char last = text.back();
+  if ((last == '\n' || last == '\r') && (out.empty() || out.back() != last)) out.push_back(last);
+  return out;
+}
+
+bool has_hex_escape_trigger(std::string_view text) {
+  for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+    if (text[i] != '\\') continue;
+    const char n = text[i + 1];
+    if (n == 'x' || n == 'X' || (n >= '0' && n <= '7')) return true;
+  }
+  return false;
+}
+
+bool is_hex_digit(char c) {
+  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+bool has_percent_escape_trigger(std::string_view text) {
+  for (std::size_t i = 0; i + 2 < text.size(); ++i) {
+    if (text[i] == '%' && is_hex_digit(text[i + 1]) && is_hex_digit(text[i + 2])) return true;
+  }
+  return false;
+}
+
+bool has_chr_trigger(std::string_view text) { return detail::ascii_icontains(text, "chr"); }
+
+bool has_quote(std::string_view text) { return contains(text, '\'') || contains(text, '"'); }
+
+std::string fix_open_tags(std::string text) {
+  text = quick::replace_all_str(kSpacedOpenTagPattern, text, "<?php");
+  if (contains(text, "<?php")) text = detail::replace_every(text, "<?php", "<?php ");
+  return text;
+}
+
+}  // namespace
+
+int64_t parse_php_int(std::string_view text) {
+  const std::string_view t = detail::trim_white_space(text);
+  if (t.empty()) return 0;
+  std::optional<int64_t> value;
+  if (t.size() > 1 && t[0] == '0' && (t[1] == 'x' || t[1] == 'X')) {
+    value = read_signed(t.substr(2), 16);
+  } else if (t.size() > 1 && t[0] == '0') {
+    value = read_signed(t, 8);
+  } else {
+    value = read_signed(t, 10);
+  }
+  return value.value_or(0);
+}
+
+int64_t compute_xor_expression(std::string_view text) {
+  int64_t acc = 0;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t caret = text.find('^', start);
+    const std::string_view part = text.substr(start, caret == std::string_view::npos
+                                                          ? std::string_view::npos
+                                                          : caret - start);
+    acc ^= parse_php_int(detail::trim_white_space(part));
+    if (caret == std::string_view::npos) break;
+    start = caret + 1;
+  }
+  return acc;
+}
+
+std::string decode_chr_calls(std::string_view text) {
+  if (!contains(text, 'c') && !contains(text, 'C')) return std::string(text);
+  return replace_chr(text);
+}
+
+std::string decode_escape_sequences(std::string_view text) {
+  if (!contains(text, '\\')) return std::string(text);
+  return replace_escapes(text);
+}
+
+std::string url_decode_content(std::string_view text) {
+  if (!contains(text, '%')) return std::string(text);
+  std::string once = quick::replace_all(kPercentPattern, text, percent_replacement);
+  return quick::replace_all(kPercentPattern, once, percent_replacement);
+}
+
+std::string remove_string_concat(std::string_view text) {
+  std::string current(text);
+  if (!contains(current, '.') && !contains(current, '+')) return current;
+  for (int round = 0; round < kMaxConcatRounds; ++round) {
+    std::string next = quick::replace_all_str(kConcatPattern, current, "");
+    if (next == current) break;
+    current = std::move(next);
+  }
+  return current;
+}
+
+std::string normalize_like_php(std::string_view input) {
+  std::string text = swap_fillers_if_any(std::string(input));
+  if (has_chr_trigger(text)) text = decode_chr_calls(text);
+  if (has_hex_escape_trigger(text)) text = decode_escape_sequences(text);
+  if (has_percent_escape_trigger(text)) text = url_decode_content(text);
+  text = collapse_keeping_final_break(text);
+  if (contains(text, '&')) text = decode_html_entities(text);
+  if ((contains(text, '.') || contains(text, '+')) && has_quote(text)) {
+    text = remove_string_concat(text);
+  }
+  if (contains(text, '<')) text = detail::fold_titles_in_main_chain(text);
+  if (contains(text, "<?")) text = fix_open_tags(std::move(text));
+  if (contains(text, '\xC2')) text = detail::replace_every(text, kNoBreakSpace, "  ");
+  text = collapse_whitespace_fast(text);
+  return std::string(detail::trim_white_space(text));
+}
+
+std::string normalize_regex_based(std::string_view input) {
+  std::string text = swap_fillers_if_any(std::string(input));
+  if (contains(text, 'c') || contains(text, 'C')) text = replace_chr(text);
+  if (contains(text, '\\')) text = replace_escapes(text);
+  text = url_decode_content(text);
+  text = decode_html_entities(text);
+  return collapse_and_normalize(text);
+}
+
+std::string normalize_deobfuscated_content(std::string_view bytes) {
+  std::string text = normalize_regex_based(utils::utf8_lossy(bytes));
+  text = deobfuscator::helpers::string_ops::concat_strings_in_content(text);
+  if (!contains(text, "GLOBALS")) return text;
+  return quick::replace_all(kGlobalsPattern, text, globals_replacement);
+}
+
+}  // namespace tarnwick::scanner::normalize

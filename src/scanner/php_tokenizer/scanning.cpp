@@ -1,0 +1,239 @@
+// The normalised PHP view (normalize_for_scanning) and its two byte passes.
+//
+// Design note. The view starts from PhpTokenizer::normalize and then decodes
+// what droppers use to hide keywords, but only where the result is plain
+// ASCII: chr() values, \x / octal escapes and %XX escapes below 0x80 are
+// decoded and everything else is kept as written, so the view never grows
+// bytes that the source did not spell. (The general normaliser reads the same
+// escapes as Latin-1; the two rule sets are kept apart on purpose.) The
+// decoding runs in rounds, since one layer can uncover the next, and stops
+// when a round no longer shortens the text or after kMaxDecodeIterations.
+#include <charconv>
+#include <string>
+
+#include "deobfuscator/helpers/string_ops.hpp"
+#include "pcre2_utils/pcre2_utils.hpp"
+#include "scanner/normalize/normalize.hpp"
+#include "scanner/php_tokenizer/php_tokenizer.hpp"
+#include "scanner/php_tokenizer/tokenizer_internal.hpp"
+#include "utils/debug_form.hpp"
+
+namespace tarnwick::scanner::php_tokenizer {
+namespace {
+
+namespace quick = pcre2_utils::quick;
+using pcre2_utils::GroupList;
+
+constexpr std::string_view kChrPattern = R"((?i)\bchr\s*\(\s*([0-9a-fA-Fx^]+)\s*\))";
+constexpr std::string_view kEscapePattern = R"(\\x([0-9a-fA-F]{1,2})|\\([0-7]{2,3}))";
+constexpr std::string_view kPercentPattern = "%([0-9a-fA-F]{2})";
+constexpr std::string_view kEntityPattern = R"(&(?:#(\d{1,7})|#x([0-9a-fA-F]{1,6})|(\w{1,20}));)";
+
+// Operators next to which whitespace carries no meaning for matching.
+constexpr std::string_view kFuseOperators = "!#$%&(),.;<=>?^_{}";
+
+// Fillers swapped for spaces: two CJK ideographs and the byte-order mark.
+constexpr std::string_view kIdeograph914D = "\xE9\x85\x8D";
+constexpr std::string_view kIdeograph5185 = "\xE5\x86\x85";
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+bool contains(std::string_view text, std::string_view needle) {
+  return text.find(needle) != std::string_view::npos;
+}
+
+const std::string& group(const GroupList& g, std::size_t i) {
+  static const std::string kEmpty;
+  return (i < g.size() && g[i]) ? *g[i] : kEmpty;
+}
+bool has_group(const GroupList& g, std::size_t i) { return i < g.size() && g[i].has_value(); }
+
+std::optional<uint32_t> read_digits(const std::string& digits, int base) {
+  uint32_t value = 0;
+  const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value, base);
+  if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size()) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+std::string replace_every(std::string_view text, std::string_view from, std::string_view to) {
+  std::string out;
+  out.reserve(text.size());
+  std::size_t pos = 0;
+  for (std::size_t hit = text.find(from); hit != std::string_view::npos; hit = text.find(from, pos)) {
+    out.append(text.substr(pos, hit - pos));
+    out.append(to);
+    pos = hit + from.size();
+  }
+  out.append(text.substr(pos));
+  return out;
+}
+
+std::string quoted_char(uint32_t value) { return {'\'', static_cast<char>(value), '\''}; }
+
+// chr(N) and chr(A^B) with an ASCII result become 'c'; anything else stays.
+std::string chr_rule(const GroupList& g) {
+  const std::string& arg = group(g, 1);
+  const std::size_t caret = arg.find('^');
+  if (caret == std::string::npos) {
+    const auto v = PhpTokenizer::parse_number(arg);
+    return (v && *v <= 0x7F) ? quoted_char(*v) : group(g, 0);
+  }
+  if (arg.find('^', caret + 1) != std::string::npos) return group(g, 0);  // three or more parts
+  const std::string_view whole(arg);
+  const auto a = PhpTokenizer::parse_number(normalize::trim_white_space(whole.substr(0, caret)));
+  const auto b = PhpTokenizer::parse_number(normalize::trim_white_space(whole.substr(caret + 1)));
+  if (!a || !b) return group(g, 0);
+  const uint32_t x = (*a ^ *b) & 0xFF;
+  return x <= 0x7F ? quoted_char(x) : group(g, 0);
+}
+
+std::string ascii_byte_or_kept(std::optional<uint32_t> value, const GroupList& g) {
+  if (!value || *value >= 0x80) return group(g, 0);
+  return std::string(1, static_cast<char>(*value));
+}
+
+std::string escape_rule(const GroupList& g) {
+  if (has_group(g, 1)) return ascii_byte_or_kept(read_digits(group(g, 1), 16), g);
+  return ascii_byte_or_kept(read_digits(group(g, 2), 8), g);
+}
+
+std::string percent_rule(const GroupList& g) {
+  return ascii_byte_or_kept(read_digits(group(g, 1), 16), g);
+}
+
+bool is_scalar_value(uint32_t cp) { return cp <= 0x10FFFF && (cp < 0xD800 || cp > 0xDFFF); }
+
+void append_utf8(std::string& out, uint32_t cp) {
+  if (cp < 0x80) {
+    out.push_back(static_cast<char>(cp));
+  } else if (cp < 0x800) {
+    out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  } else if (cp < 0x10000) {
+    out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  } else {
+    out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  }
+}
+
+// Named entities of the view, compared case-sensitively: only the few that
+// PHP sources use to hide syntax.
+std::optional<std::string_view> named_entity(const std::string& name) {
+  static constexpr std::pair<std::string_view, std::string_view> kNames[] = {
+      {"lt", "<"},    {"gt", ">"},  {"amp", "&"},         {"quot", "\""},
+      {"apos", "'"},  {"nbsp", " "}, {"copy", "\u00A9"}, {"reg", "\u00AE"},
+  };
+  for (const auto& [n, v] : kNames) {
+    if (n == name) return v;
+  }
+  return std::nullopt;
+}
+
+std::string entity_rule(const GroupList& g) {
+  std::optional<uint32_t> cp;
+  if (has_group(g, 1)) cp = read_digits(group(g, 1), 10);
+  else if (has_group(g, 2)) cp = read_digits(group(g, 2), 16);
+  else if (const auto v = named_entity(group(g, 3))) return std::string(*v);
+  if (!cp || !is_scalar_value(*cp)) return group(g, 0);
+  std::string out;
+  append_utf8(out, *cp);
+  return out;
+}
+
+// One decoding round: chr() calls, escapes, then %XX twice.
+std::string decode_round(std::string text) {
+  if (contains(text, "chr(")) text = quick::replace_all(kChrPattern, text, chr_rule);
+  if (contains(text, "\\")) text = quick::replace_all(kEscapePattern, text, escape_rule);
+  if (contains(text, "%")) {
+    text = quick::replace_all(kPercentPattern, text, percent_rule);
+    text = quick::replace_all(kPercentPattern, text, percent_rule);
+  }
+  return text;
+}
+
+std::string decode_layers(std::string text) {
+  if (!contains(text, "chr") && !contains(text, "\\") && !contains(text, "%")) return text;
+  for (int i = 0; i < kMaxDecodeIterations; ++i) {
+    const std::size_t before = text.size();
+    text = decode_round(std::move(text));
+    if (text.size() == before) break;
+  }
+  return text;
+}
+
+bool has_adjacent_pass_ws(std::string_view text) {
+  for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+    if (detail::is_pass_ws(text[i]) && detail::is_pass_ws(text[i + 1])) return true;
+  }
+  return false;
+}
+
+bool is_fuse_operator(char c) { return kFuseOperators.find(c) != std::string_view::npos; }
+
+}  // namespace
+
+std::string fuse_at_ws_ops(std::string_view in) {
+  std::string out;
+  out.reserve(in.size());
+  std::size_t i = 0;
+  while (i < in.size()) {
+    const char c = in[i];
+    if (c == '@') {
+      ++i;
+      continue;
+    }
+    if (!detail::is_pass_ws(c)) {
+      out.push_back(c);
+      ++i;
+      continue;
+    }
+    // "@" bytes inside a whitespace run go with it: «a @ b» is one run.
+    std::size_t j = i;
+    while (j < in.size() && (detail::is_pass_ws(in[j]) || in[j] == '@')) ++j;
+    const bool next_is_op = j < in.size() && is_fuse_operator(in[j]);
+    const bool last_is_op = !out.empty() && is_fuse_operator(out.back());
+    if (!next_is_op && !last_is_op) out.push_back(' ');
+    i = j;
+  }
+  return out;
+}
+
+std::string collapse_whitespace(std::string_view in) {
+  std::string out;
+  out.reserve(in.size());
+  bool in_run = false;
+  for (char c : in) {
+    if (detail::is_pass_ws(c)) {
+      if (!in_run) out.push_back(' ');
+      in_run = true;
+    } else {
+      out.push_back(c);
+      in_run = false;
+    }
+  }
+  return out;
+}
+
+std::string PhpTokenizer::normalize_for_scanning(std::string_view input) {
+  std::string text = utils::utf8_lossy(normalize(input).view());
+  text = replace_every(text, kIdeograph914D, " ");
+  text = replace_every(text, kIdeograph5185, " ");
+  text = replace_every(text, kByteOrderMark, "   ");
+  text = decode_layers(std::move(text));
+  text = fuse_at_ws_ops(text);
+  if (contains(text, "&")) text = quick::replace_all(kEntityPattern, text, entity_rule);
+  if (contains(text, "'") || contains(text, "\"")) {
+    text = deobfuscator::helpers::string_ops::concat_strings_in_content(text);
+  }
+  if (contains(text, "<?php")) text = replace_every(text, "<?php", "<?php ");
+  if (has_adjacent_pass_ws(text)) text = collapse_whitespace(text);
+  return text;
+}
+
+}  // namespace tarnwick::scanner::php_tokenizer

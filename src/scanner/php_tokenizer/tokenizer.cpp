@@ -1,0 +1,258 @@
+// The byte lexer of the PHP token normaliser.
+//
+// Design note. A state machine walks the text once, left to right, starting
+// in inline HTML. Bytes since the last emitted token are "pending"; a state
+// change that starts a new kind of token first flushes the pending bytes as
+// one Code token, so the token list always spells the input exactly. Moving
+// over ordinary bytes steps by the length a UTF-8 lead byte announces
+// (continuation bytes are not checked); a sequence cut off by the end of the
+// text ends the walk, and whatever is pending then becomes one last token of
+// the current state's kind. Heredocs keep their label (copied, since it must
+// outlive nothing but the heredoc) and look for it at each line start. There
+// is no recursion and no backtracking: every byte is looked at a bounded
+// number of times.
+#include <string>
+
+#include "scanner/php_tokenizer/php_tokenizer.hpp"
+#include "scanner/php_tokenizer/tokenizer_internal.hpp"
+
+namespace tarnwick::scanner::php_tokenizer {
+namespace {
+
+enum class State : uint8_t {
+  Html,
+  PhpCode,
+  SingleQuoted,
+  DoubleQuoted,
+  HeredocLabel,
+  HeredocBody,
+  LineComment,
+  BlockComment,
+};
+
+char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool is_tag_terminator(char c) { return detail::is_lexer_ws(c) || c == '#' || c == '/'; }
+
+class Lexer {
+ public:
+  explicit Lexer(std::string_view text) : text_(text) {}
+
+  std::vector<PhpToken> run() {
+    while (pos_ < text_.size() && !stopped_) step();
+    finish();
+    return std::move(tokens_);
+  }
+
+ private:
+  bool at(std::size_t offset, char c) const {
+    return pos_ + offset < text_.size() && text_[pos_ + offset] == c;
+  }
+  bool at_end(std::size_t offset) const { return pos_ + offset >= text_.size(); }
+  bool starts(std::string_view s) const { return text_.substr(pos_).starts_with(s); }
+
+  void emit(std::size_t end, PhpTokenKind kind) {
+    if (end > start_) tokens_.push_back({text_.substr(start_, end - start_), kind});
+    start_ = end;
+  }
+  void flush() { emit(pos_, PhpTokenKind::Code); }
+  void emit_here(std::size_t len, PhpTokenKind kind) {
+    pos_ += len;
+    emit(pos_, kind);
+  }
+
+  // Steps over one UTF-8 sequence; one cut off by the end stops the walk.
+  void advance() {
+    const std::size_t len = detail::utf8_step(static_cast<unsigned char>(text_[pos_]));
+    if (pos_ + len > text_.size()) {
+      stopped_ = true;
+      return;
+    }
+    pos_ += len;
+  }
+
+  void step() {
+    switch (state_) {
+      case State::Html: return step_html();
+      case State::PhpCode: return step_code();
+      case State::SingleQuoted: return step_single_quoted();
+      case State::DoubleQuoted: return step_double_quoted();
+      case State::HeredocLabel: return step_heredoc_label();
+      case State::HeredocBody: return step_heredoc_body();
+      case State::LineComment: return step_line_comment();
+      case State::BlockComment: return step_block_comment();
+    }
+  }
+
+  bool at_php_open_tag() const {
+    if (text_.size() - pos_ < 5) return false;
+    for (std::size_t i = 0; i < 3; ++i) {
+      if (lower(text_[pos_ + 2 + i]) != "php"[i]) return false;
+    }
+    return at_end(5) || is_tag_terminator(text_[pos_ + 5]);
+  }
+
+  void step_html() {
+    if (!starts("<?")) return advance();
+    if (at_php_open_tag()) {
+      flush();
+      const std::size_t len = (!at_end(5) && detail::is_lexer_ws(text_[pos_ + 5])) ? 6 : 5;
+      emit_here(len, PhpTokenKind::Code);
+      state_ = State::PhpCode;
+    } else if (at(2, '=')) {
+      flush();
+      emit_here(3, PhpTokenKind::Code);
+      state_ = State::PhpCode;
+    } else if (at_end(2) || is_tag_terminator(text_[pos_ + 2])) {
+      flush();
+      emit_here(2, PhpTokenKind::Code);
+      state_ = State::PhpCode;
+    } else {
+      ++pos_;
+    }
+  }
+
+  void step_code() {
+    const char c = text_[pos_];
+    if (detail::is_lexer_ws(c)) {
+      flush();
+      std::size_t end = pos_;
+      while (end < text_.size() && detail::is_lexer_ws(text_[end])) ++end;
+      emit_here(end - pos_, PhpTokenKind::Whitespace);
+    } else if (c == '"' || c == '\'') {
+      flush();
+      ++pos_;
+      state_ = c == '"' ? State::DoubleQuoted : State::SingleQuoted;
+    } else if (c == '#' && at(1, '[')) {
+      ++pos_;  // attribute syntax #[...] stays code
+    } else if (c == '#') {
+      flush();
+      ++pos_;
+      state_ = State::LineComment;
+    } else if (starts("//") || starts("/*")) {
+      flush();
+      state_ = at(1, '/') ? State::LineComment : State::BlockComment;
+      pos_ += 2;
+    } else if (starts("<<<")) {
+      flush();
+      pos_ += 3;
+      state_ = State::HeredocLabel;
+    } else if (starts("?>")) {
+      flush();
+      emit_here(2, PhpTokenKind::Code);
+      state_ = State::Html;
+    } else {
+      advance();
+    }
+  }
+
+  void step_single_quoted() {
+    const char c = text_[pos_];
+    if (c == '\'') {
+      emit_here(1, PhpTokenKind::String);
+      state_ = State::PhpCode;
+    } else if (c == '\\' && (at(1, '\'') || at(1, '\\'))) {
+      pos_ += 2;
+    } else if (c == '\\') {
+      ++pos_;
+    } else {
+      advance();
+    }
+  }
+
+  void step_double_quoted() {
+    const char c = text_[pos_];
+    if (c == '"') {
+      emit_here(1, PhpTokenKind::String);
+      state_ = State::PhpCode;
+    } else if (c == '\\') {
+      ++pos_;
+      if (pos_ < text_.size()) advance();
+    } else {
+      advance();
+    }
+  }
+
+  // The byte after "<<<": an optional quote (nowdoc or quoted heredoc), the
+  // label's identifier bytes, the closing quote, then the rest of the line.
+  void step_heredoc_label() {
+    const bool quoted = text_[pos_] == '"' || text_[pos_] == '\'';
+    if (quoted) ++pos_;
+    const std::size_t label_start = pos_;
+    while (pos_ < text_.size() && detail::is_ident_byte(text_[pos_])) ++pos_;
+    label_.assign(text_.substr(label_start, pos_ - label_start));
+    if (quoted && pos_ < text_.size()) ++pos_;
+    skip_past_line_end();
+    state_ = State::HeredocBody;
+  }
+
+  void skip_past_line_end() {
+    const std::size_t lf = text_.find('\n', pos_);
+    pos_ = lf == std::string_view::npos ? text_.size() : lf + 1;
+  }
+
+  // At a line start: the label, then the end, LF, CR or ";", closes it.
+  void step_heredoc_body() {
+    if (starts(label_)) {
+      const std::size_t after = pos_ + label_.size();
+      const bool closes = after >= text_.size() || text_[after] == '\n' ||
+                          text_[after] == '\r' || text_[after] == ';';
+      if (closes) {
+        const bool semicolon = after < text_.size() && text_[after] == ';';
+        emit_here(label_.size() + (semicolon ? 1 : 0), PhpTokenKind::String);
+        state_ = State::PhpCode;
+        return;
+      }
+    }
+    skip_past_line_end();
+  }
+
+  void step_line_comment() {
+    const char c = text_[pos_];
+    if (c == '\n' || c == '\r') {
+      emit(pos_, PhpTokenKind::Comment);
+      state_ = State::PhpCode;
+    } else if (starts("?>")) {
+      emit(pos_, PhpTokenKind::Comment);
+      emit_here(2, PhpTokenKind::Code);
+      state_ = State::Html;
+    } else {
+      advance();
+    }
+  }
+
+  void step_block_comment() {
+    if (starts("*/")) {
+      emit_here(2, PhpTokenKind::Comment);
+      state_ = State::PhpCode;
+    } else {
+      advance();
+    }
+  }
+
+  PhpTokenKind final_kind() const {
+    switch (state_) {
+      case State::Html:
+      case State::PhpCode: return PhpTokenKind::Code;
+      case State::LineComment:
+      case State::BlockComment: return PhpTokenKind::Comment;
+      default: return PhpTokenKind::String;
+    }
+  }
+
+  void finish() { emit(text_.size(), final_kind()); }
+
+  std::string_view text_;
+  std::size_t pos_ = 0;
+  std::size_t start_ = 0;  // start of the pending bytes
+  State state_ = State::Html;
+  bool stopped_ = false;
+  std::string label_;
+  std::vector<PhpToken> tokens_;
+};
+
+}  // namespace
+
+std::vector<PhpToken> PhpTokenizer::tokenize(std::string_view text) { return Lexer(text).run(); }
+
+}  // namespace tarnwick::scanner::php_tokenizer
