@@ -87,12 +87,18 @@ std::optional<std::uint64_t> marker_id(std::string_view name) {
 }
 
 // How the "(" at the start of `t` takes part in group numbering.
-enum class Paren { Capturing, NonCapturing, Comment };
+// A reference condition such as "(?(1)" or "(?(<n>)" holds a parenthesised
+// name or number that is no group; an assertion condition "(?(?=" is left to
+// the lookaround rule.
+enum class Paren { Capturing, NonCapturing, Comment, ReferenceCondition };
 
 Paren classify_paren(std::string_view t) {
   if (t.starts_with("(*")) return Paren::NonCapturing;  // (*VERB), (*pla:...)
   if (!t.starts_with("(?")) return Paren::Capturing;
   if (t.starts_with("(?#")) return Paren::Comment;
+  if (t.starts_with("(?(") && t.size() > 3 && t[3] != '?' && t[3] != '*') {
+    return Paren::ReferenceCondition;
+  }
   if (t.starts_with("(?<=") || t.starts_with("(?<!")) return Paren::NonCapturing;
   if (t.starts_with("(?<") || t.starts_with("(?'") || t.starts_with("(?P<")) {
     return Paren::Capturing;  // named groups
@@ -267,6 +273,11 @@ std::vector<SignatureMember> extract_all_sig_ids(std::string_view body) {
           break;
         case Paren::Comment: {
           const std::size_t end = body.find(')', i);
+          i = end == std::string_view::npos ? body.size() : end + 1;
+          break;
+        }
+        case Paren::ReferenceCondition: {
+          const std::size_t end = body.find(')', i + 3);
           i = end == std::string_view::npos ? body.size() : end + 1;
           break;
         }
