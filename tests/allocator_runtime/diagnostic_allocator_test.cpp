@@ -1,0 +1,273 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <new>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "allocator_runtime/allocator_runtime.hpp"
+
+namespace tarnwick::allocator_runtime {
+namespace {
+
+bool aligned_to(const void* p, std::size_t align) {
+  return reinterpret_cast<std::uintptr_t>(p) % align == 0;
+}
+
+TEST(DiagnosticAllocator, ChargesRequestedSizesAndGivesThemBack) {
+  DiagnosticAllocator a;
+  void* first = a.alloc(100, 1);
+  ASSERT_NE(first, nullptr);
+  ASSERT_EQ(a.set_limit(150), LimitUpdate::Accepted);
+  EXPECT_EQ(a.remaining(), 50u);
+
+  void* second = a.alloc(50, 1);
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(a.remaining(), 0u);
+  EXPECT_EQ(a.allocated(), 150u);
+
+  a.dealloc(first, 100, 1);
+  a.dealloc(second, 50, 1);
+  EXPECT_EQ(a.allocated(), 0u);
+  EXPECT_EQ(a.remaining(), 150u);
+  EXPECT_EQ(a.limit(), 150u);
+}
+
+TEST(DiagnosticAllocator, LimitChanges) {
+  DiagnosticAllocator a;
+  void* block = a.alloc(1000, 8);
+  ASSERT_NE(block, nullptr);
+
+  // Below the bytes in use: refused, nothing moves.
+  EXPECT_EQ(a.set_limit(999), LimitUpdate::Refused);
+  EXPECT_EQ(a.limit(), kUnlimited);
+  EXPECT_EQ(a.remaining(), kUnlimited - 1000);
+
+  // Exactly the bytes in use: accepted with nothing left.
+  EXPECT_EQ(a.set_limit(1000), LimitUpdate::Accepted);
+  EXPECT_EQ(a.remaining(), 0u);
+  EXPECT_EQ(a.set_limit(999), LimitUpdate::Refused);
+  EXPECT_EQ(a.limit(), 1000u);
+  EXPECT_EQ(a.remaining(), 0u);
+
+  // Raising, then back to unlimited.
+  EXPECT_EQ(a.set_limit(5000), LimitUpdate::Accepted);
+  EXPECT_EQ(a.remaining(), 4000u);
+  EXPECT_EQ(a.set_limit(kUnlimited), LimitUpdate::Accepted);
+  EXPECT_EQ(a.remaining(), kUnlimited - 1000);
+  EXPECT_EQ(a.allocated(), 1000u);
+  a.dealloc(block, 1000, 8);
+  EXPECT_EQ(a.remaining(), kUnlimited);
+}
+
+TEST(DiagnosticAllocator, ShrinkSucceedsWithNoBudgetLeftAndGivesTheDifferenceBack) {
+  for (std::size_t align : {std::size_t{1}, std::size_t{64}}) {
+    SCOPED_TRACE(align);
+    DiagnosticAllocator a;
+    auto* block = static_cast<unsigned char*>(a.alloc(1000, align));
+    ASSERT_NE(block, nullptr);
+    for (int i = 0; i < 1000; ++i) block[i] = static_cast<unsigned char>(i);
+    ASSERT_EQ(a.set_limit(1000), LimitUpdate::Accepted);
+
+    auto* shrunk = static_cast<unsigned char*>(a.realloc(block, 1000, align, 200));
+    ASSERT_NE(shrunk, nullptr);
+    EXPECT_TRUE(aligned_to(shrunk, align));
+    EXPECT_EQ(a.remaining(), 800u);
+    for (int i = 0; i < 200; ++i) ASSERT_EQ(shrunk[i], static_cast<unsigned char>(i));
+    a.dealloc(shrunk, 200, align);
+    EXPECT_EQ(a.allocated(), 0u);
+  }
+}
+
+TEST(DiagnosticAllocator, GrowthChargesTheDifferenceAndKeepsTheBytes) {
+  for (std::size_t align : {std::size_t{1}, std::size_t{32}}) {
+    SCOPED_TRACE(align);
+    DiagnosticAllocator a;
+    ASSERT_EQ(a.set_limit(5000), LimitUpdate::Accepted);
+    auto* block = static_cast<unsigned char*>(a.alloc(1000, align));
+    ASSERT_NE(block, nullptr);
+    std::memset(block, 0xab, 1000);
+    auto* grown = static_cast<unsigned char*>(a.realloc(block, 1000, align, 5000));
+    ASSERT_NE(grown, nullptr);
+    EXPECT_TRUE(aligned_to(grown, align));
+    EXPECT_EQ(a.remaining(), 0u);
+    for (int i = 0; i < 1000; ++i) ASSERT_EQ(grown[i], 0xab);
+    a.dealloc(grown, 5000, align);
+    EXPECT_EQ(a.remaining(), 5000u);
+  }
+}
+
+TEST(DiagnosticAllocator, HonoursEveryAlignment) {
+  struct Case {
+    std::size_t size, align;
+  };
+  // Small sizes under a 16-byte alignment and over-aligned requests need
+  // posix_memalign; the rest the plain calls.
+  const Case cases[] = {{8, 4}, {8, 16}, {0, 1}, {1, 16}, {24, 32}, {100, 64}, {3, 4096}, {4096, 16}};
+  DiagnosticAllocator a;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.size << "/" << c.align);
+    void* block = a.alloc(c.size, c.align);
+    ASSERT_NE(block, nullptr);
+    EXPECT_TRUE(aligned_to(block, c.align));
+    a.dealloc(block, c.size, c.align);
+
+    void* tracked = a.alloc_tracked(c.size, c.align);
+    ASSERT_NE(tracked, nullptr);
+    EXPECT_TRUE(aligned_to(tracked, c.align));
+    EXPECT_EQ(a.allocated(), c.size);
+    a.dealloc_tracked(tracked);
+  }
+  EXPECT_EQ(a.allocated(), 0u);
+}
+
+TEST(DiagnosticAllocator, ZeroedBlocksAreZeroOnTheAlignedPathToo) {
+  DiagnosticAllocator a;
+  for (std::size_t align : {std::size_t{1}, std::size_t{16}, std::size_t{64}}) {
+    SCOPED_TRACE(align);
+    // Dirty a block of the same size first, so a reused block would show.
+    auto* dirty = static_cast<unsigned char*>(a.alloc(8, align));
+    ASSERT_NE(dirty, nullptr);
+    std::memset(dirty, 0xff, 8);
+    a.dealloc(dirty, 8, align);
+
+    auto* zeroed = static_cast<unsigned char*>(a.alloc_zeroed(8, align));
+    ASSERT_NE(zeroed, nullptr);
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(zeroed[i], 0) << i;
+    a.dealloc(zeroed, 8, align);
+  }
+}
+
+TEST(DiagnosticAllocator, CLibraryFailureWithinBudgetReturnsNullAndChargesNothing) {
+  DiagnosticAllocator a;
+  constexpr std::size_t kImpossible = SIZE_MAX / 2;  // no heap can give this
+  EXPECT_EQ(a.alloc(kImpossible, 1), nullptr);
+  EXPECT_EQ(a.alloc_zeroed(kImpossible, 64), nullptr);
+  EXPECT_EQ(a.alloc_tracked(SIZE_MAX - 4, 1), nullptr);  // header would overflow
+  EXPECT_EQ(a.alloc(64, 48), nullptr);                   // not a power of two
+  EXPECT_EQ(a.allocated(), 0u);
+
+  auto* block = static_cast<unsigned char*>(a.alloc(100, 1));
+  ASSERT_NE(block, nullptr);
+  block[99] = 7;
+  EXPECT_EQ(a.realloc(block, 100, 1, kImpossible), nullptr);
+  EXPECT_EQ(a.realloc(block, 100, 32, kImpossible), nullptr);
+  EXPECT_EQ(a.allocated(), 100u);
+  EXPECT_EQ(block[99], 7);  // the old block is still ours
+  a.dealloc(block, 100, 1);
+  EXPECT_EQ(a.allocated(), 0u);
+}
+
+TEST(DiagnosticAllocator, ConcurrentUseKeepsTheBudgetExact) {
+  DiagnosticAllocator a;
+  ASSERT_EQ(a.set_limit(1u << 30), LimitUpdate::Accepted);
+  constexpr int kThreads = 8;
+  constexpr int kRounds = 20000;
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t) {
+    threads.emplace_back([&a, t] {
+      for (int i = 0; i < kRounds; ++i) {
+        std::size_t size = 1 + static_cast<std::size_t>((i * 7 + t) % 300);
+        void* raw = a.alloc(size, i % 3 == 0 ? 32 : 8);
+        void* tracked = a.alloc_tracked(size, i % 5 == 0 ? 64 : 16);
+        void* grown = a.realloc(raw, size, i % 3 == 0 ? 32 : 8, size * 2);
+        a.dealloc(grown, size * 2, i % 3 == 0 ? 32 : 8);
+        a.dealloc_tracked(tracked);
+      }
+    });
+  }
+  // Move the limit around while the workers allocate; every change must
+  // keep limit - remaining equal to the bytes in use.
+  for (int i = 0; i < 2000; ++i) {
+    (void)a.set_limit(i % 2 == 0 ? (1u << 30) + 4096 * i : 1u << 30);
+  }
+  for (auto& th : threads) th.join();
+  ASSERT_EQ(a.set_limit(1u << 29), LimitUpdate::Accepted);
+  EXPECT_EQ(a.allocated(), 0u);
+  EXPECT_EQ(a.remaining(), 1u << 29);
+}
+
+// The replacement operators are linked into this test binary, so the
+// process budget sees what ordinary C++ code allocates.
+class GlobalOperators : public testing::Test {
+ protected:
+  std::uint64_t in_use() const { return ALLOCATOR.allocated(); }
+};
+
+struct alignas(64) Wide {
+  unsigned char bytes[64];
+};
+
+TEST_F(GlobalOperators, EveryFormIsChargedAndReleasedExactly) {
+  struct Form {
+    const char* name;
+    std::size_t size;
+    void* (*make)(std::size_t);
+    void (*drop)(void*, std::size_t);
+  };
+  const Form forms[] = {
+      {"new/delete", 100, [](std::size_t n) { return ::operator new(n); },
+       [](void* p, std::size_t) { ::operator delete(p); }},
+      {"new/sized delete", 100, [](std::size_t n) { return ::operator new(n); },
+       [](void* p, std::size_t n) { ::operator delete(p, n); }},
+      {"new[]/delete[]", 333, [](std::size_t n) { return ::operator new[](n); },
+       [](void* p, std::size_t) { ::operator delete[](p); }},
+      {"new[]/sized delete[]", 333, [](std::size_t n) { return ::operator new[](n); },
+       [](void* p, std::size_t n) { ::operator delete[](p, n); }},
+      {"nothrow", 17, [](std::size_t n) { return ::operator new(n, std::nothrow); },
+       [](void* p, std::size_t) { ::operator delete(p, std::nothrow); }},
+      {"nothrow[]", 17, [](std::size_t n) { return ::operator new[](n, std::nothrow); },
+       [](void* p, std::size_t) { ::operator delete[](p, std::nothrow); }},
+      {"aligned", 96, [](std::size_t n) { return ::operator new(n, std::align_val_t{64}); },
+       [](void* p, std::size_t) { ::operator delete(p, std::align_val_t{64}); }},
+      {"aligned sized", 96, [](std::size_t n) { return ::operator new(n, std::align_val_t{64}); },
+       [](void* p, std::size_t n) { ::operator delete(p, n, std::align_val_t{64}); }},
+      {"aligned[]", 8, [](std::size_t n) { return ::operator new[](n, std::align_val_t{256}); },
+       [](void* p, std::size_t n) { ::operator delete[](p, n, std::align_val_t{256}); }},
+      {"aligned nothrow", 40,
+       [](std::size_t n) { return ::operator new(n, std::align_val_t{32}, std::nothrow); },
+       [](void* p, std::size_t) { ::operator delete(p, std::align_val_t{32}, std::nothrow); }},
+      {"aligned nothrow[]", 40,
+       [](std::size_t n) { return ::operator new[](n, std::align_val_t{32}, std::nothrow); },
+       [](void* p, std::size_t) { ::operator delete[](p, std::align_val_t{32}, std::nothrow); }},
+      {"zero bytes", 0, [](std::size_t n) { return ::operator new(n); },
+       [](void* p, std::size_t) { ::operator delete(p); }},
+  };
+  for (const Form& f : forms) {
+    SCOPED_TRACE(f.name);
+    std::uint64_t before = in_use();
+    void* p = f.make(f.size);
+    std::uint64_t during = in_use();
+    ASSERT_NE(p, nullptr);
+    f.drop(p, f.size);
+    std::uint64_t after = in_use();
+    EXPECT_EQ(during - before, f.size);
+    EXPECT_EQ(after, before);
+  }
+}
+
+TEST_F(GlobalOperators, ContainersAndOverAlignedTypesGoThroughTheBudget) {
+  std::uint64_t before = in_use();
+  {
+    std::vector<unsigned char> bytes(1000);
+    auto wide = std::make_unique<Wide[]>(3);
+    EXPECT_TRUE(aligned_to(wide.get(), alignof(Wide)));
+    EXPECT_EQ(in_use() - before, 1000u + 3 * sizeof(Wide));
+  }
+  EXPECT_EQ(in_use(), before);
+}
+
+TEST_F(GlobalOperators, HeapRefusalWithinBudgetThrowsOrGivesNull) {
+  std::uint64_t before = in_use();
+  constexpr std::size_t kImpossible = SIZE_MAX / 2;
+  EXPECT_THROW((void)::operator new(kImpossible), std::bad_alloc);
+  EXPECT_EQ(::operator new(kImpossible, std::nothrow), nullptr);
+  EXPECT_EQ(::operator new[](kImpossible, std::align_val_t{64}, std::nothrow), nullptr);
+  EXPECT_EQ(in_use(), before);
+}
+
+}  // namespace
+}  // namespace tarnwick::allocator_runtime
