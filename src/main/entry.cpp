@@ -1,17 +1,67 @@
-#include <cstdio>
+// Start-up order and run-mode dispatch.
+#include <execinfo.h>
+
+#include <cstdlib>
 #include <cstring>
 
+#include "hash_verdicts/hash_verdicts.hpp"
 #include "main/cli.hpp"
+#include "main/run_modes.hpp"
+#include "resident/resident.hpp"
+#include "utils/debug_form.hpp"
+#include "utils/log.hpp"
 
 namespace tarnwick {
-int main_entry(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--version") == 0) {
-      std::printf("tarnwick %s\n", TARNWICK_VERSION);
-      return 0;
-    }
-  }
-  std::fprintf(stderr, "tarnwick: command line not built yet\n");
-  return 3;
+namespace {
+
+// Entries of the throw-away backtrace that loads the unwinder ahead of the
+// out-of-memory report, which must not load anything itself.
+constexpr int kPrimeBacktraceFrames = 4;
+
+void prime_backtrace() {
+  void* frames[kPrimeBacktraceFrames] = {};
+  (void)backtrace(frames, kPrimeBacktraceFrames);
 }
+
+uint8_t dispatch(Cli& cli) {
+  if (cli.resident) return resident::run_resident_mode_main(cli);
+  if (cli.content_views) return run_content_views(cli);
+  return run_one_shot(cli);
+}
+
+}  // namespace
+
+namespace entry {
+
+bool has_resident_argument(int argc, char** argv) {
+  for (int i = 0; i < argc; ++i) {
+    if (argv[i] != nullptr && std::strcmp(argv[i], "--resident") == 0) return true;
+  }
+  return false;
+}
+
+bool colours_wanted(const char* no_color) {
+  if (no_color == nullptr || *no_color == '\0') return true;
+  return !utils::is_valid_utf8(no_color);
+}
+
+}  // namespace entry
+
+int main_entry(int argc, char** argv) {
+  hash_verdicts::use_shared_store();
+  // Start-up step 2, the C library heap limited to two arenas, goes here:
+  // allocator_runtime::configure_mallopt();
+  prime_backtrace();
+  utils::log::init(entry::has_resident_argument(argc, argv) ? "warn" : "info",
+                   entry::colours_wanted(std::getenv("NO_COLOR")));
+  // The parser ends the process itself on help, version and usage errors;
+  // those exits do not close the hash-verdict reporter.
+  return entry::run_then_close(
+      [&] {
+        Cli cli = parse_command_line_or_exit(argc, argv);
+        return dispatch(cli);
+      },
+      hash_verdicts::close);
+}
+
 }  // namespace tarnwick

@@ -1,0 +1,137 @@
+#pragma once
+// Scan configuration: every setting of one scan in validated, typed form.
+//
+// `ScanConfig` is built once from the parsed command line by one of three
+// builders (the one-shot and content-views runs use `from_cli`, resident mode
+// `from_cli_for_resident`, both on `from_cli_with_path`). The builders
+// resolve the scan target (glob expansion into scan roots, the listing file
+// check), validate every size string, resolve the server identity for the
+// cloud services and, for resident mode, read the routing decision. A bad
+// size string or scan target is an error; a bad I/O pacing mode or rescan
+// type falls back with (pacing) or without (rescan) a warning.
+//
+// Ownership: the configuration owns all its texts, paths and lists; the
+// shared-memory progress block is shared with the run that opened it through
+// its reference count, and guarded by its own mutex.
+//
+// Thread-safety: the builders run on one thread (they log and touch the file
+// system); a finished configuration is a plain value that is moved to the
+// thread that builds the scanner and is not changed by the scan.
+//
+// Bounds: glob expansion walks at most `kMaxGlobDepth` directory levels for
+// "**" and keeps at most `kMaxGlobMatches` entries; a pattern is at most
+// `kMaxGlobPatternBytes` long.
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "main/cli.hpp"
+#include "rapidscan/rapidscan.hpp"
+#include "scanner/io_pacer/io_pacer.hpp"
+#include "utils/error.hpp"
+
+namespace tarnwick::shm_progress {
+class ShmProgress;
+}
+
+namespace tarnwick::scanner::config {
+
+// "**" may descend this many directory levels: deeper trees than this are
+// not hosting layouts, and the bound stops symbolic-link cycles.
+inline constexpr size_t kMaxGlobDepth = 64;
+// Entries a single expansion may produce before it stops with an error.
+inline constexpr size_t kMaxGlobMatches = 1'000'000;
+// Longer than PATH_MAX twice over is not a path pattern.
+inline constexpr size_t kMaxGlobPatternBytes = 8192;
+
+// The shared-memory progress block with the mutex that guards it.
+struct GuardedShmProgress {
+  std::mutex mutex;
+  std::shared_ptr<shm_progress::ShmProgress> block;
+};
+using ShmProgressHandle = std::shared_ptr<GuardedShmProgress>;
+
+// How ELF files caught by the ELF heuristics are handled.
+enum class ElfHeuristics : uint8_t {
+  Off = 0,
+  Malicious = 1,   // reported as malicious
+  Suspicious = 2,  // reported as suspicious
+  Ignore = 3,      // skipped without a report
+};
+
+struct ScanConfig {
+  std::filesystem::path target_path;
+  std::vector<std::filesystem::path> scan_roots;
+  std::optional<std::vector<std::string>> scan_extensions;
+  std::vector<std::string> skip_extensions;
+  std::vector<std::string> ignore_filenames;
+  std::vector<std::string> only_filepaths;
+  std::optional<std::filesystem::path> avdb;
+  std::optional<std::filesystem::path> hyperscan_db;
+  std::optional<std::string> cloud_token;
+  std::optional<std::string> cloud_instant_scan;
+  std::optional<std::string> cloud_only_scan_url;
+  std::optional<std::string> detached;
+  std::optional<std::filesystem::path> progress_file;
+  std::optional<std::filesystem::path> json_report;
+  std::optional<std::filesystem::path> csv_report;
+  std::optional<std::filesystem::path> rapid_account_scan;
+  ShmProgressHandle shm_progress;
+  std::optional<std::filesystem::path> listing;
+  std::optional<uint64_t> cloudscan_timeout;
+  std::optional<std::size_t> jobs;
+  std::optional<uint32_t> rapid_scan_rescan_frequency;
+  uint64_t max_size = 0;
+  uint64_t memory_limit = 0;
+  uint64_t cloudscan_size = 0;
+  uint64_t cloudscan_max_elf_size = 0;
+  uint64_t max_decompress_size = 0;
+  double io_pacing_threshold = io_pacer::kDefaultThresholdPercent;
+  std::size_t batch_size = 100;
+  bool deobfuscate = false;
+  bool with_suspicious = false;
+  bool fast = false;
+  bool smart = false;
+  bool use_filters = false;
+  bool skip_die = true;
+  bool detect_admin_tools = false;
+  bool follow_symlinks = false;
+  bool skip_system_owner = false;
+  bool parallel = false;
+  bool quiet = false;
+  bool disable_prefilter = false;
+  bool encode_b64_filenames = false;
+  bool detached_mode = false;
+  io_pacer::IoPacingMode io_pacing;
+  rapidscan::RescanMode rescan_mode;
+  ElfHeuristics elf_heuristics = ElfHeuristics::Off;
+  uint8_t mode = 2;
+  std::optional<bool> use_hyperscan;
+  std::optional<bool> lazy_engines;
+
+  // The one-shot and content-views builder: resolves the scan target
+  // (`--listing`, else `--path`/`--file`, expanding globs into roots).
+  [[nodiscard]] static utils::Result<ScanConfig> from_cli(const Cli& cli);
+  // Maps every option; `path` becomes the target and the only scan root.
+  [[nodiscard]] static utils::Result<ScanConfig> from_cli_with_path(
+      const Cli& cli, const std::filesystem::path& path);
+  // Resident mode: root "/", detached mode on, lazy engines from the routing
+  // decision of the feature-flag file.
+  [[nodiscard]] static utils::Result<ScanConfig> from_cli_for_resident(const Cli& cli);
+  // The configuration with `shm_progress` replaced by `block`.
+  [[nodiscard]] static ScanConfig with_shm_progress(ScanConfig config, ShmProgressHandle block);
+};
+
+// The scan roots of a `--path`/`--file` target: the target itself when it
+// holds no glob character (and exists), else the existing directories the
+// glob expands to, canonical, sorted, with nested ones dropped. Fails only on
+// a malformed glob ("Invalid glob pattern: {}").
+[[nodiscard]] utils::Result<std::vector<std::filesystem::path>> resolve_scan_paths(
+    const std::filesystem::path& target);
+
+}  // namespace tarnwick::scanner::config
