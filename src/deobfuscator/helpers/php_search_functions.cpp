@@ -130,12 +130,12 @@ Result str_ireplace(Args a) {
       from = hit + 1;  // the match would cut a character of the subject
       continue;
     }
-    out.append(subject, copied, start - copied);
-    if (!text::append_capped(out, replace)) return std::nullopt;
+    const std::string_view gap = std::string_view(subject).substr(copied, start - copied);
+    if (!text::append_capped(out, gap) || !text::append_capped(out, replace)) return std::nullopt;
     copied = end;
     from = hit + needle.size();
   }
-  out.append(subject, copied);
+  if (!text::append_capped(out, std::string_view(subject).substr(copied))) return std::nullopt;
   return out;
 }
 
