@@ -42,9 +42,9 @@ namespace tarnwick::scanner::normalize {
 // rounds cover every realistic layering while keeping the pass linear.
 inline constexpr int kMaxEntityRounds = 10;
 // Joining split literals repeats until nothing changes. Each round is a full
-// regex pass, so an adversarial nesting ('''.'.'.') that needs one round per
-// join would make the pass quadratic; beyond this many rounds the text is
-// returned as joined so far.
+// regex pass and shortens the text, so only the input size would bound the
+// rounds; this cap keeps the pass linear on hostile text of any shape (real
+// code settles within a few rounds) and returns the text as joined so far.
 inline constexpr int kMaxConcatRounds = 64;
 // Classification windows: the tests look only at the start of a content.
 inline constexpr std::size_t kPhpWindowBytes = 1024;

@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+
+#include "pcre2_utils/pcre2_utils.hpp"
+#include "scanner/normalize/normalize.hpp"
+
+namespace tarnwick::scanner::normalize {
+namespace {
+
+struct Case {
+  std::string input;
+  std::string expected;
+};
+
+std::string repeat(std::string_view s, std::size_t n) {
+  std::string out;
+  out.reserve(s.size() * n);
+  for (std::size_t i = 0; i < n; ++i) out.append(s);
+  return out;
+}
+
+TEST(DecodeHtmlEntities, EdgeCases) {
+  const Case cases[] = {
+      // nested encodings unfold one level per round
+      {"&amp;amp;lt;", "<"},
+      {"&" + repeat("amp;", 10) + "lt;", "&lt;"},  // ten rounds, no eleventh
+      {"&" + repeat("amp;", 9) + "lt;", "<"},
+      // numeric forms
+      {"&#101;val", "eval"},
+      {"&#x65;val", "eval"},
+      {"&#X65;val", "eval"},
+      {"&#-1;", "&#-1;"},  // "-" is outside the run's characters
+      {"&#;", "&#;"},
+      {"&#x;", "&#x;"},
+      {"&# 65 ;", "A"},
+      {"& amp ;", "&"},
+      {"&amp" + std::string(25, ' ') + ";", "&amp" + std::string(25, ' ') + ";"},
+      {"&#xD800;", "&#xD800;"},
+      {"&#x110000;", "&#x110000;"},
+      {"&#4294967296;", "&#4294967296;"},
+      {"&#x10FFFF;", "\xF4\x8F\xBF\xBF"},
+      {"&#x1F600;", "\xF0\x9F\x98\x80"},
+      {"&#128;", "\xC2\x80"},  // U+0080, not a Windows-1252 reading
+      {std::string("&#0;"), std::string(1, '\0')},
+      // names
+      {"&NBSP;", " "},
+      {"&nbsp;", " "},
+      {"&AMP;", "&"},
+      {"&Alpha;", "\u0391"},
+      {"&alpha;", "\u03B1"},
+      {"&ALPHA;", "&ALPHA;"},
+      {"&Eacute;", "\u00E9"},  // lower-cased lookup
+      {"&apos;&shy;&euro;&hellip;&trade;", "'\u00AD\u20AC\u2026\u2122"},
+      {"&at;&circ;&dash;&dot;&eq;&hat;&hyphen;&tilde;", "@^-.=^-~"},
+      {"a&newline;b&tab;c", "a\nb\tc"},
+      {"&a;", "&a;"},
+      {"&abcdefghijklmnopqrstu;", "&abcdefghijklmnopqrstu;"},
+      {"&unknown;", "&unknown;"},
+      {"&sigmaf;&piv;", "&sigmaf;&piv;"},
+      {"AT&T;", "AT&T;"},
+      {"no entities here", "no entities here"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.input);
+    EXPECT_EQ(decode_html_entities(c.input), c.expected);
+  }
+}
+
+TEST(DecodeSingleEntity, DecodesOneRunOrReturnsItsInput) {
+  const Case cases[] = {
+      {"&#+101;", "e"},
+      {"&#x+41;", "A"},
+      {"&#+;", "&#+;"},
+      {"&#-;", "&#-;"},
+      {"&#-1;", "&#-1;"},
+      {" &lt; ", "<"},
+      {"&lt", "&lt"},
+      {"lt;", "lt;"},
+      {"", ""},
+      {"&;", "&;"},
+      {"&#x 41 ;", "A"},
+      {"&#6 5;", "&#6 5;"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.input);
+    EXPECT_EQ(decode_single_entity(c.input), c.expected);
+  }
+}
+
+// A text with "&" but no ";" cannot hold an entity: the pattern engine is
+// not touched (nothing is compiled on a fresh thread).
+TEST(DecodeHtmlEntities, TextWithoutSemicolonSkipsThePatternEngine) {
+  std::string out;
+  std::size_t cached = 1;
+  std::thread t([&] {
+    out = decode_html_entities("a & b &amp c");
+    cached = pcre2_utils::quick::thread_stats().cache_entries;
+  });
+  t.join();
+  EXPECT_EQ(out, "a & b &amp c");
+  EXPECT_EQ(cached, 0u);
+}
+
+TEST(DecodeHtmlEntities, MebibyteOfAmpersandHashCompletes) {
+  const std::string input = repeat("&#", 512 * 1024);
+  EXPECT_EQ(decode_html_entities(input), input);
+  EXPECT_EQ(normalize_like_php(input), input);
+}
+
+}  // namespace
+}  // namespace tarnwick::scanner::normalize
