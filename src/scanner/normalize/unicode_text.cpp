@@ -6,6 +6,8 @@
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
 
+#include "scanner/normalize/normalize.hpp"
+
 namespace tarnwick::scanner::normalize::detail {
 namespace {
 
@@ -137,3 +139,9 @@ std::string replace_every(std::string_view text, std::string_view from, std::str
 }
 
 }  // namespace tarnwick::scanner::normalize::detail
+
+namespace tarnwick::scanner::normalize {
+
+std::string_view trim_white_space(std::string_view text) { return detail::trim_white_space(text); }
+
+}  // namespace tarnwick::scanner::normalize

@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "scanner/php_tokenizer/php_tokenizer.hpp"
+
+namespace tarnwick::scanner::php_tokenizer {
+namespace {
+
+struct SplitCase {
+  std::string input;
+  std::optional<std::string> head;  // none: no split
+};
+
+TEST(PhpTokenizerSplitHaltCompiler, EdgeCases) {
+  const SplitCase cases[] = {
+      {"<?php x(); __HALT_COMPILER ( ) ; data", "<?php x(); "},
+      {"<?php __halt_compiler();\n\x01\xFF", "<?php "},
+      {"<?php $__halt_compiler();", std::nullopt},
+      {"<?php x__halt_compiler();", std::nullopt},
+      {"<?php '__halt_compiler();';", std::nullopt},
+      {"<?php // __halt_compiler();\n", std::nullopt},
+      {"<?php /* __halt_compiler(); */", std::nullopt},
+      {"<?php __halt_compiler() ?>", std::nullopt},
+      {"<?php __halt_compiler\v();", std::nullopt},  // VT is not lexer whitespace
+      {"<?php $a; __halt_compiler; __halt_compiler();", "<?php $a; __halt_compiler; "},
+      {"<?php f()->__halt_compiler();", "<?php f()->"},  // "-" and ">" are no name bytes
+      {"no underscores here", std::nullopt},
+      {"__ but no keyword", std::nullopt},
+  };
+  for (const SplitCase& c : cases) {
+    SCOPED_TRACE(c.input);
+    const auto split = PhpTokenizer::split_halt_compiler(c.input);
+    ASSERT_EQ(split.has_value(), c.head.has_value());
+    if (!split) continue;
+    EXPECT_EQ(split->head, *c.head);
+    EXPECT_EQ(std::string(split->head) + std::string(split->tail), c.input);
+    EXPECT_EQ(split->head.data(), c.input.data());  // slices of the input
+  }
+}
+
+struct TextCase {
+  std::string input;
+  std::optional<std::string> expected;  // none: the input comes back unchanged
+};
+
+void expect_text(const PhpText& out, const TextCase& c) {
+  if (!c.expected) {
+    EXPECT_TRUE(out.is_borrowed());
+    EXPECT_EQ(out.view(), c.input);
+    EXPECT_EQ(out.view().data(), c.input.data());
+  } else {
+    EXPECT_FALSE(out.is_borrowed());
+    EXPECT_EQ(out.view(), *c.expected);
+  }
+}
+
+TEST(PhpTokenizerNormalize, EdgeCases) {
+  const TextCase cases[] = {
+      {"<?php  echo 1; // x\n", "<?php echo 1;"},
+      {"<?php echo 1;", std::nullopt},
+      {"<?php a/*x*/b", "<?php ab"},
+      {"<?php\necho 1;", std::nullopt},   // the tag keeps its LF; a lone space does not count
+      {"<?php a\nb", "<?php a b"},        // a single LF counts
+      {"<?php a\tb", std::nullopt},       // a single TAB does not
+      {"<?php  a;  __halt_compiler();  raw  // data", "<?php a;__halt_compiler();  raw  // data"},
+      {"<?php a; __halt_compiler();", "<?php a;__halt_compiler();"},
+      {"<?php $s = 'a  b' ;  ", "<?php $s = 'a  b' ;"},
+      {"", std::nullopt},
+  };
+  for (const TextCase& c : cases) {
+    SCOPED_TRACE(c.input);
+    expect_text(PhpTokenizer::normalize(c.input), c);
+  }
+}
+
+TEST(PhpTokenizerStripCommentsFast, EdgeCases) {
+  const TextCase cases[] = {
+      {"# x\n<?php a;", std::nullopt},  // comments before the first "<?" stay
+      {"<?php a; // c\r\nb;", "<?php a; \nb;"},
+      {"<?php $#x", std::nullopt},
+      {"<?php echo 1;", std::nullopt},
+      {"<?php x; /* open", "<?php x; n"},
+      {"<?php a /*b", "<?php a b"},    // "/*" and exactly one byte leaves that byte
+      {"<?php a /*", "<?php a "},      // "/*" at the very end leaves nothing
+      {"<?php a /*/ b */c", "<?php a c"},
+      {"<?php a; /*x*/ b;", "<?php a;  b;"},
+      {"<?php '//x' \"#y\\\"#\" z", std::nullopt},
+      {"<?php a; // c ?>html // kept", "<?php a; ?>html // kept"},
+      {"<?php <<<EOT\n// no comment\nEOT;\n// c\n", "<?php <<<EOT\n// no comment\nEOT;\n\n"},
+      {"<?php <<<'N'\n#x\nN\n#y", "<?php <<<'N'\n#x\nN\n"},
+      {"<?PHP#c\nx", "<?PHP\nx"},
+      {"<?php a # c", "<?php a "},
+  };
+  for (const TextCase& c : cases) {
+    SCOPED_TRACE(c.input);
+    expect_text(PhpTokenizer::strip_comments_fast(c.input), c);
+  }
+}
+
+TEST(PhpTokenizerParseNumber, EdgeCases) {
+  using E = ParseNumberError;
+  const std::pair<std::string, std::expected<uint32_t, E>> cases[] = {
+      {" 0x41 ", 65u},
+      {"0101", 65u},
+      {"089", 89u},
+      {"0", 0u},
+      {"+5", 5u},
+      {"0x+41", 65u},
+      {"0xFFFFFFFF", 4294967295u},
+      {"", std::unexpected(E::Empty)},
+      {"+", std::unexpected(E::Empty)},
+      {"0x", std::unexpected(E::Empty)},
+      {"4294967296", std::unexpected(E::TooLarge)},
+      {"0x100000000", std::unexpected(E::TooLarge)},
+      {"-1", std::unexpected(E::InvalidDigit)},
+      {"0b1", std::unexpected(E::InvalidDigit)},
+      {"1.5", std::unexpected(E::InvalidDigit)},
+      {"++1", std::unexpected(E::InvalidDigit)},
+  };
+  for (const auto& [input, expected] : cases) {
+    SCOPED_TRACE(input);
+    EXPECT_EQ(PhpTokenizer::parse_number(input), expected);
+  }
+}
+
+}  // namespace
+}  // namespace tarnwick::scanner::php_tokenizer
