@@ -123,7 +123,11 @@ class DiagnosticAllocator {
 
  private:
   // Takes `size` from the budget; false (and nothing taken) when short.
-  bool charge(std::uint64_t size) noexcept;
+  bool charge(std::uint64_t size) noexcept {
+    if (remaining_.fetch_sub(size) >= size) [[likely]] return true;
+    refund(size);
+    return false;
+  }
   void refund(std::uint64_t size) noexcept { remaining_.fetch_add(size); }
   // After a failed request: the budget was short -> out-of-memory exit,
   // otherwise the C library failed -> the caller returns nullptr.

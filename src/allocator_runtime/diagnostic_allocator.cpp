@@ -35,12 +35,13 @@ struct BlockHeader {
 };
 static_assert(sizeof(BlockHeader) == kPlainAlignment);
 
-bool uses_plain_calls(std::size_t size, std::size_t align) {
+[[gnu::always_inline]] inline bool uses_plain_calls(std::size_t size, std::size_t align) {
   return align <= kPlainAlignment && align <= size;
 }
 
-// Straight from the C library, no budget.
-void* c_alloc(std::size_t size, std::size_t align, bool zeroed) {
+// Straight from the C library, no budget. Inlined: it is on the path of
+// every operator new.
+[[gnu::always_inline]] inline void* c_alloc(std::size_t size, std::size_t align, bool zeroed) {
   if (uses_plain_calls(size, align)) return zeroed ? std::calloc(size, 1) : std::malloc(size);
   void* block = nullptr;
   if (::posix_memalign(&block, std::max(align, kMinMemalignAlignment), size) != 0) return nullptr;
@@ -58,15 +59,9 @@ void* c_realloc(void* block, std::size_t old_size, std::size_t align, std::size_
   return moved;
 }
 
-std::size_t normalised(std::size_t align) { return align == 0 ? 1 : align; }
+[[gnu::always_inline]] inline std::size_t normalised(std::size_t align) { return align == 0 ? 1 : align; }
 
 }  // namespace
-
-bool DiagnosticAllocator::charge(std::uint64_t size) noexcept {
-  if (remaining_.fetch_sub(size) >= size) return true;
-  refund(size);
-  return false;
-}
 
 void DiagnosticAllocator::exit_if_budget_short(std::uint64_t needed,
                                                std::size_t reported) noexcept {

@@ -14,16 +14,21 @@ constinit DiagnosticAllocator ALLOCATOR;
 
 namespace {
 
-// Standard operator new behaviour: call the new-handler while the heap
-// refuses, throw when none is installed. An exhausted budget never gets here:
-// it ends the process inside the allocator.
-void* allocate_or_throw(std::size_t size, std::size_t align) {
+// Standard operator new behaviour once the heap has refused: call the
+// new-handler and retry, throw when none is installed. An exhausted budget
+// never gets here: it ends the process inside the allocator.
+[[gnu::noinline]] void* retry_with_new_handler(std::size_t size, std::size_t align) {
   for (;;) {
-    if (void* block = ALLOCATOR.alloc_tracked(size, align)) return block;
     std::new_handler handler = std::get_new_handler();
     if (handler == nullptr) throw std::bad_alloc();
     handler();
+    if (void* block = ALLOCATOR.alloc_tracked(size, align)) return block;
   }
+}
+
+inline void* allocate_or_throw(std::size_t size, std::size_t align) {
+  if (void* block = ALLOCATOR.alloc_tracked(size, align)) [[likely]] return block;
+  return retry_with_new_handler(size, align);
 }
 
 void* allocate_or_null(std::size_t size, std::size_t align) noexcept {
