@@ -20,12 +20,15 @@
 // depends on more than their own bytes are never merged (`is_merge_safe`):
 // top-level alternation, inline options, verbs, conditionals, recursion,
 // quoting, named or relative references, two-digit references and
-// references inside classes, unbalanced groups. A cut after an escape that
-// its following characters could extend (\x, \c, \1, ...) is refused too.
+// references inside classes, unbalanced groups; nor is a text that does not
+// compile on its own (its neighbours could "repair" it). A cut that splits
+// an escape sequence ("\x4" | "1", "\c" | "A") is refused too.
 #include "signatures/pattern_merger.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
+#include <unordered_map>
 
 #include <fmt/format.h>
 
@@ -106,23 +109,46 @@ std::size_t atom_end(std::string_view t, std::size_t i) {
   }
 }
 
-// Escapes whose meaning the following characters can extend: a cut right
-// after one would change what it denotes.
-bool is_extendable_escape(std::string_view atom) {
-  if (atom.size() < 2 || atom[0] != '\\') return false;
-  return std::string_view("0123456789xocpPNgkuQE").find(atom[1]) != std::string_view::npos;
+// End of the escape sequence at `i` ('\\') as PCRE2 reads it, including the
+// characters that extend it (digits, hex digits, a braced argument).
+std::size_t escape_sequence_end(std::string_view t, std::size_t i) {
+  if (i + 1 >= t.size()) return t.size();
+  const char e = t[i + 1];
+  std::size_t k = i + 2;
+  auto braced = [&]() {
+    const std::size_t close = t.find('}', k);
+    return close == std::string_view::npos ? t.size() : close + 1;
+  };
+  if (is_digit(e)) {
+    while (k < t.size() && is_digit(t[k])) ++k;
+  } else if (e == 'x') {
+    if (k < t.size() && t[k] == '{') return braced();
+    for (int n = 0; n < 2 && k < t.size() && std::isxdigit(static_cast<unsigned char>(t[k])); ++n) ++k;
+  } else if (e == 'o' || e == 'N' || e == 'p' || e == 'P') {
+    if (k < t.size() && t[k] == '{') return braced();
+    if ((e == 'p' || e == 'P') && k < t.size()) ++k;
+  } else if (e == 'c') {
+    if (k < t.size()) k += char_len(t, k);
+  } else {
+    k = i + 1 + char_len(t, i + 1);
+  }
+  return std::min(k, t.size());
 }
 
-// Start of the last atom in the first `p` bytes of `t` (p on an atom boundary).
-std::size_t last_atom_start(std::string_view t, std::size_t p) {
+// Whether cutting `t` at byte `p` splits an escape sequence (as in "\x4|1"):
+// the suffix would then change what the escape denotes.
+bool cut_splits_escape(std::string_view t, std::size_t p) {
   std::size_t i = 0;
-  std::size_t last = 0;
   while (i < p) {
-    last = i;
-    const std::size_t end = atom_end(t, i);
-    i = end + extract_quantifier(t, end).length;
+    if (t[i] != '\\') {
+      i += char_len(t, i);
+      continue;
+    }
+    const std::size_t end = escape_sequence_end(t, i);
+    if (end > p) return true;
+    i = end;
   }
-  return last;
+  return false;
 }
 
 // Which bytes of a prefix must compare exactly: everything but literal
@@ -418,16 +444,34 @@ std::optional<std::vector<std::string>> try_merge(const std::vector<std::string>
 enum class Fit { Join, Keep, Stop };
 
 struct PassEntry {
-  std::string_view text;
   std::string lower;
-  bool safe;
+  bool mergeable;
+};
+
+// Whether a text may be merged: safe by its shape and compiling on its own
+// (a text that PCRE2 refuses could be "repaired" by its neighbours in a
+// merged regex and start to match). Remembered across the passes.
+class MergeableMemo {
+ public:
+  bool operator()(const std::string& t) {
+    auto it = known_.find(t);
+    if (it != known_.end()) return it->second;
+    const bool ok =
+        is_merge_safe(t) && pcre2_utils::Pcre2Code::create(t, true, true, true, false).has_value();
+    known_.emplace(t, ok);
+    return ok;
+  }
+
+ private:
+  std::unordered_map<std::string, bool> known_;
 };
 
 // One merging pass with prefixes of `atoms` atoms.
-std::vector<std::string> merge_pass(const std::vector<std::string>& list, std::size_t atoms) {
+std::vector<std::string> merge_pass(const std::vector<std::string>& list, std::size_t atoms,
+                                    MergeableMemo& mergeable) {
   std::vector<PassEntry> entries;
   entries.reserve(list.size());
-  for (const auto& t : list) entries.push_back({t, text::unicode_lower(t), is_merge_safe(t)});
+  for (const auto& t : list) entries.push_back({text::unicode_lower(t), mergeable(t)});
 
   std::vector<std::string> out;
   out.reserve(list.size());
@@ -435,9 +479,7 @@ std::vector<std::string> merge_pass(const std::vector<std::string>& list, std::s
   while (i < list.size()) {
     const std::string_view t = list[i];
     const std::size_t p = prefix_length(t, atoms);
-    if (p == 0 || p >= t.size() || !entries[i].safe ||
-        is_extendable_escape(t.substr(last_atom_start(t, p)).substr(
-            0, p - last_atom_start(t, p)))) {
+    if (p == 0 || p >= t.size() || !entries[i].mergeable || cut_splits_escape(t, p)) {
       out.push_back(list[i++]);
       continue;
     }
@@ -453,7 +495,7 @@ std::vector<std::string> merge_pass(const std::vector<std::string>& list, std::s
       if (c.size() > p && prefix_equal(prefix, exact, c)) {
         const char next = c[p];
         const bool quantified = next == '*' || next == '+' || next == '?' || next == '{';
-        fit = (quantified || !entries[j].safe) ? Fit::Keep : Fit::Join;
+        fit = (quantified || !entries[j].mergeable) ? Fit::Keep : Fit::Join;
       } else if (entries[j].lower.starts_with(prefix_lower)) {
         fit = Fit::Keep;
       }
@@ -499,7 +541,8 @@ std::vector<std::string> opt_merge_prefixes(std::vector<std::string>& patterns) 
   std::vector<std::string> list;
   list.reserve(keyed.size());
   for (auto& [lower, text] : keyed) list.push_back(std::move(text));
-  for (std::size_t atoms : kPrefixLengths) list = merge_pass(list, atoms);
+  MergeableMemo mergeable;
+  for (std::size_t atoms : kPrefixLengths) list = merge_pass(list, atoms, mergeable);
   patterns = list;
   return list;
 }
