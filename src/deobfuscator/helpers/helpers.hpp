@@ -20,7 +20,7 @@
 // Bounds: decompressed output and the outputs of str_pad, str_repeat and
 // chunk_split never exceed max_decompress_size() (default 100 MiB), checked
 // before anything is allocated; str_repeat refuses more than 100,000
-// repetitions; literal joining makes at most kMaxConcatPasses passes;
+// repetitions; literal joining makes at most 256 passes;
 // array_map recurses one level only. Nothing here touches files, the
 // network or processes, and no function reports an error: failure is "no
 // result" (an empty optional).

@@ -90,6 +90,8 @@ Result str_replace(Args a) {
   if (search.empty()) return bytes_to_latin1(subject);
   std::string out;
   out.reserve(subject.size());
+  auto find_from = [&](size_t from) { return std::min(subject.find(search, from), subject.size()); };
+  size_t hit = find_from(0);  // next occurrence at or after pos (size() when none)
   size_t next_check = 0;
   for (size_t pos = 0; pos < subject.size();) {
     if (pos >= next_check) {
@@ -100,17 +102,21 @@ Result str_replace(Args a) {
       }
       next_check = (pos / kDeadlineCheckInterval + 1) * kDeadlineCheckInterval;
     }
-    if (subject.compare(pos, search.size(), search) == 0) {
+    if (hit == pos) {
       if (!text::append_capped(out, replace)) return std::nullopt;
       pos += search.size();
-    } else {
-      if (!text::append_capped(out, std::string_view(subject).substr(pos, 1))) return std::nullopt;
-      ++pos;
+      hit = find_from(pos);
+      continue;
     }
+    // Copy up to the next occurrence, stopping at the next clock reading.
+    const size_t stop = std::min(hit, next_check);
+    if (!text::append_capped(out, std::string_view(subject).substr(pos, stop - pos))) {
+      return std::nullopt;
+    }
+    pos = stop;
   }
   return bytes_to_latin1(out);
 }
-
 
 Result str_ireplace(Args a) {
   const std::string& search = a[0];

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "deobfuscator/helpers/decode_ops.hpp"
+#include "pcre2_utils/pcre2_utils.hpp"
 #include "utils/debug_form.hpp"
 
 namespace tarnwick::deobfuscator::helpers::string_ops {
@@ -92,48 +93,9 @@ std::string unescape_bytes(std::string_view in) {
   return out;
 }
 
-bool is_quote(char c) { return c == '\'' || c == '"'; }
-// PCRE2's \s without UTF: space, TAB, LF, VT, FF, CR.
-bool is_space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
-// Length of a join at text[pos] (closing quote, optional whitespace, a run
-// of "." or "+", optional whitespace, opening quote), or 0.
-size_t join_length_at(std::string_view text, size_t pos) {
-  if (!is_quote(text[pos])) return 0;
-  size_t i = pos + 1;
-  while (i < text.size() && is_space(text[i])) ++i;
-  const size_t ops = i;
-  while (i < text.size() && (text[i] == '.' || text[i] == '+')) ++i;
-  if (i == ops) return 0;
-  while (i < text.size() && is_space(text[i])) ++i;
-  if (i >= text.size() || !is_quote(text[i])) return 0;
-  return i + 1 - pos;
-}
-
-// One pass of ['"]\s*?[.+]+\s*?['"] -> "" over the text, leftmost matches
-// first, without overlaps. The pattern's classes are disjoint, so a direct
-// scan finds exactly the matches a regex engine would.
-bool remove_joins_once(std::string& text) {
-  std::string out;
-  bool changed = false;
-  size_t copied = 0;
-  for (size_t pos = 0; pos < text.size();) {
-    const size_t len = join_length_at(text, pos);
-    if (len == 0) {
-      ++pos;
-      continue;
-    }
-    if (!changed) out.reserve(text.size());
-    out.append(text, copied, pos - copied);
-    pos += len;
-    copied = pos;
-    changed = true;
-  }
-  if (!changed) return false;
-  out.append(text, copied);
-  text = std::move(out);
-  return true;
-}
+// A closing quote, optional whitespace, a run of "." or "+", optional
+// whitespace and an opening quote: the join between two literals.
+constexpr std::string_view kLiteralJoin = R"(['"]\s*?[.+]+\s*?['"])";
 
 }  // namespace
 
@@ -189,7 +151,10 @@ std::string urldecode(std::string_view text) {
 
 std::string concat_strings_in_content(std::string_view bytes) {
   std::string text(bytes);
-  for (int pass = 0; pass < kMaxConcatPasses && remove_joins_once(text); ++pass) {
+  for (int pass = 0; pass < kMaxConcatPasses; ++pass) {
+    std::string joined = pcre2_utils::quick::replace_all_str(kLiteralJoin, text, "");
+    if (joined == text) break;
+    text = std::move(joined);
   }
   return text;
 }

@@ -19,7 +19,7 @@ std::string stripcslashes_latin1(std::string_view bytes);
 std::string urldecode(std::string_view text);
 
 // Joins adjacent quoted literals: 'ev' . 'al' becomes 'eval', "a"+"b"
-// becomes "ab". Repeats until nothing changes (within a pass bound).
+// becomes "ab". Repeats until nothing changes, at most 256 passes.
 std::string concat_strings_in_content(std::string_view bytes);
 
 }  // namespace tarnwick::deobfuscator::helpers::string_ops
