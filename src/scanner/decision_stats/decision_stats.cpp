@@ -69,7 +69,17 @@ bool is_pinned(std::string_view key) {
   return std::find(std::begin(kPinnedKeys), std::end(kPinnedKeys), key) != std::end(kPinnedKeys);
 }
 
-std::string bucket_label(int32_t bucket) { return std::to_string(bucket); }
+// The decimal text of a bucket value.
+std::string_view bucket_label(int32_t bucket) {
+  switch (bucket) {
+    case 8: return "8";
+    case 12: return "12";
+    case 16: return "16";
+    case 20: return "20";
+    case 24: return "24";
+    default: return "32";
+  }
+}
 
 void emit_rows(std::string_view key, const ExtEntry& entry, std::vector<StatRow>& rows) {
   for (size_t i = 0; i < entry.buckets.size(); ++i) {
@@ -205,28 +215,30 @@ void DecisionStats::add(std::string_view name, std::string_view decision, std::s
   const GateSettings s = settings_for(name);
   if (s.by_extension) {
     if (is_dir) {
-      add_to(name, decision, kDirKey, size);
+      add_row(name, s.by_size, decision, kDirKey, size);
     } else {
-      add_to(name, decision, extension_key(path), size);
-      add_to(name, decision, kTotalKey, size);
+      add_row(name, s.by_size, decision, extension_key(path), size);
+      add_row(name, s.by_size, decision, kTotalKey, size);
     }
   } else if (!is_dir) {
-    add_to(name, decision, kTotalKey, size);
+    add_row(name, s.by_size, decision, kTotalKey, size);
   }
 }
 
 void DecisionStats::add_to(std::string_view name, std::string_view decision,
                            std::string_view ext_key, uint64_t size) {
-  const bool by_size = settings_for(name).by_size;
+  add_row(name, settings_for(name).by_size, decision, ext_key, size);
+}
+
+void DecisionStats::add_row(std::string_view name, bool by_size, std::string_view decision,
+                            std::string_view ext_key, uint64_t size) {
   ExtEntry& entry = gates_.entry_mut(name).entry_mut(decision).entry_mut(ext_key);
   entry.count += 1;
   std::optional<int32_t> size_key;
-  std::string label;
+  std::string_view label = kNoSizeLabel;
   if (by_size) {
     size_key = size_bucket(size);
     label = bucket_label(*size_key);
-  } else {
-    label = kNoSizeLabel;
   }
   if (!entry.buckets.contains(label)) entry.size_keys.push_back(size_key);
   entry.buckets.entry_mut(label).add(size);

@@ -138,6 +138,9 @@ class DecisionStats {
   [[nodiscard]] const OrderedMap<DecisionMap>& gates() const { return gates_; }
 
  private:
+  void add_row(std::string_view name, bool by_size, std::string_view decision,
+               std::string_view ext_key, uint64_t size);
+
   OrderedMap<DecisionMap> gates_;
 };
 
