@@ -1,0 +1,144 @@
+// Throughput of the content normalisation passes on 1 MiB of clean PHP and
+// 1 MiB of obfuscated PHP (bytes/s as reported by Google Benchmark).
+//
+// "php_chain" runs the passes the scanner applies to PHP content, in its
+// order: the token normaliser's scanning view, the PHP whitespace pass, the
+// open-tag spacing, entities, title folding and the one-byte reduction.
+// "plain_chain" is normalize_like_php; the single passes show where the time
+// goes.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <string_view>
+
+#include "scanner/normalize/normalize.hpp"
+#include "scanner/php_tokenizer/php_tokenizer.hpp"
+
+namespace nz = tarnwick::scanner::normalize;
+using tarnwick::scanner::php_tokenizer::PhpTokenizer;
+
+namespace {
+
+constexpr std::size_t kInputBytes = 1 << 20;
+
+constexpr std::string_view kCleanUnit = R"(<?php
+/**
+ * Renders the widget list for the sidebar.
+ */
+function render_widgets(array $widgets, $context = null) {
+    $out = '';
+    foreach ($widgets as $key => $widget) {
+        // Skip widgets that are switched off in the settings.
+        if (empty($widget['enabled'])) {
+            continue;
+        }
+        $title = htmlspecialchars($widget['title'], ENT_QUOTES, 'UTF-8');
+        $out .= "<div class=\"widget\" id=\"w-" . $key . "\">" . $title . "</div>\n";
+    }
+    return $out;
+}
+?>
+<p>Caf&eacute; &amp; more &mdash; see <a href="/about">about</a>.</p>
+)";
+
+constexpr std::string_view kObfuscatedUnit = R"(<?php @$GLOBALS['x1'] = chr(101).chr(0x76).chr(97).CHR(0154); $a="\x62\141\x73\145"."\x36\x34"."_dec" . 'ode';
+$b = '%65%76%61%6C' . "&#x28;&#36;&#95;POST&#91;'z'&#93;&#41;" ; @eval  (  $a ( 'ZWNobyAiaGVsbG8iOw==' ) ) ;
+/* filler */ $c = chr(65^1) . chr ( 0x41 ) . "\u{430}"; # note
+${"GLOBALS"}["q"] = str_rot13('riny') ; $d = 'a' . 'b' . 'c' . 'd' . 'e' ;
+)";
+
+std::string make_input(std::string_view unit) {
+  std::string out;
+  out.reserve(kInputBytes + unit.size());
+  while (out.size() < kInputBytes) out.append(unit);
+  out.resize(kInputBytes);
+  return out;
+}
+
+const std::string& clean_php() {
+  static const std::string s = make_input(kCleanUnit);
+  return s;
+}
+
+const std::string& obfuscated_php() {
+  static const std::string s = make_input(kObfuscatedUnit);
+  return s;
+}
+
+std::string replace_every(std::string_view text, std::string_view from, std::string_view to) {
+  std::string out;
+  out.reserve(text.size());
+  std::size_t pos = 0;
+  for (std::size_t hit = text.find(from); hit != std::string_view::npos; hit = text.find(from, pos)) {
+    out.append(text.substr(pos, hit - pos));
+    out.append(to);
+    pos = hit + from.size();
+  }
+  out.append(text.substr(pos));
+  return out;
+}
+
+std::string php_chain(std::string_view input) {
+  std::string text = PhpTokenizer::normalize_for_scanning(input);
+  text = nz::normalize_php_content_bytes(text);
+  text = replace_every(text, "<?php", "<?php ");
+  if (text.find("<?php  ") != std::string::npos) text = replace_every(text, "<?php  ", "<?php ");
+  if (text.find('&') != std::string::npos) text = nz::decode_html_entities(text);
+  text = nz::homoglyph_normalize_titles(text);
+  if (auto stripped = nz::strip_multibyte_utf8(text)) text = std::move(*stripped);
+  return text;
+}
+
+template <typename Fn>
+void run(benchmark::State& state, const std::string& input, Fn fn) {
+  for (auto _ : state) {
+    auto out = fn(input);
+    benchmark::DoNotOptimize(out);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                          static_cast<int64_t>(input.size()));
+}
+
+void BM_PhpChainClean(benchmark::State& s) { run(s, clean_php(), php_chain); }
+void BM_PhpChainObfuscated(benchmark::State& s) { run(s, obfuscated_php(), php_chain); }
+void BM_PlainChainClean(benchmark::State& s) {
+  run(s, clean_php(), [](const std::string& t) { return nz::normalize_like_php(t); });
+}
+void BM_PlainChainObfuscated(benchmark::State& s) {
+  run(s, obfuscated_php(), [](const std::string& t) { return nz::normalize_like_php(t); });
+}
+void BM_ScanningViewObfuscated(benchmark::State& s) {
+  run(s, obfuscated_php(), [](const std::string& t) { return PhpTokenizer::normalize_for_scanning(t); });
+}
+void BM_TokenizeObfuscated(benchmark::State& s) {
+  run(s, obfuscated_php(), [](const std::string& t) { return PhpTokenizer::tokenize(t); });
+}
+void BM_StripCommentsClean(benchmark::State& s) {
+  run(s, clean_php(), [](const std::string& t) {
+    return std::string(PhpTokenizer::strip_comments_fast(t).view());
+  });
+}
+void BM_EntitiesObfuscated(benchmark::State& s) {
+  run(s, obfuscated_php(), [](const std::string& t) { return nz::decode_html_entities(t); });
+}
+void BM_ChrOpenings(benchmark::State& s) {
+  static const std::string input = make_input("chr(");
+  run(s, input, [](const std::string& t) { return nz::normalize_like_php(t); });
+}
+void BM_EntityOpenings(benchmark::State& s) {
+  static const std::string input = make_input("&#");
+  run(s, input, [](const std::string& t) { return nz::decode_html_entities(t); });
+}
+
+BENCHMARK(BM_PhpChainClean)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PhpChainObfuscated)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainChainClean)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainChainObfuscated)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScanningViewObfuscated)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TokenizeObfuscated)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StripCommentsClean)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EntitiesObfuscated)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChrOpenings)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EntityOpenings)->Unit(benchmark::kMillisecond);
+
+}  // namespace
