@@ -13,7 +13,8 @@ class TempDir {
  public:
   TempDir() {
     std::string tmpl = (std::filesystem::temp_directory_path() / "tarnwick-test-XXXXXX").string();
-    path_ = mkdtemp(tmpl.data());
+    // Canonical, so that tests can compare it with resolved paths.
+    path_ = std::filesystem::canonical(mkdtemp(tmpl.data()));
   }
   ~TempDir() {
     std::error_code ec;

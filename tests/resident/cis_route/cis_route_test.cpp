@@ -1,0 +1,98 @@
+#include "resident/cis_route/cis_route.hpp"
+
+#include <gtest/gtest.h>
+
+#include "main/test_env.hpp"
+
+namespace tarnwick::resident::cis_route {
+namespace {
+
+using tarnwick::testing::ScopedEnv;
+using tarnwick::testing::TempDir;
+using R = ResidentCisRouting;
+
+TEST(ResidentCisRouting, ParseWords) {
+  const std::vector<std::pair<std::string, std::optional<R>>> cases = {
+      {"", R::Off},        {"  ", R::Off},         {"0", R::Off},       {"No", R::Off},
+      {"off", R::Off},     {"FALSE", R::Off},      {"1", R::Upload},    {"on", R::Upload},
+      {"yes", R::Upload},  {" True ", R::Upload},  {"upload", R::Upload},
+      {"NOTIFY", R::Notify}, {"both", R::Both},    {"all", std::nullopt},
+      {"https://x", std::nullopt},
+  };
+  for (const auto& [text, expected] : cases) EXPECT_EQ(R::parse(text), expected) << text;
+  EXPECT_TRUE(R(R::Both).routes_upload() && R(R::Both).routes_notify());
+  EXPECT_TRUE(R(R::Upload).routes_upload() && !R(R::Upload).routes_notify());
+  EXPECT_TRUE(!R(R::Notify).routes_upload() && R(R::Notify).routes_notify());
+}
+
+bool accept_https(std::string_view url) { return url.starts_with("https://"); }
+
+TEST(RoutingDecision, DecideFromFlagAndEnvironment) {
+  struct Case {
+    feature_flags::FlagWithParams flag;
+    std::optional<std::string> env;
+    RoutingDecision expected;
+  };
+  const std::vector<Case> cases = {
+      {{false, {}}, std::nullopt, RoutingDecision::off()},
+      {{true, {}}, std::nullopt, RoutingDecision::on(R::Upload, std::nullopt)},
+      {{true, {"both"}}, std::nullopt, RoutingDecision::on(R::Both, std::nullopt)},
+      {{true, {" notify ", "notify"}}, std::nullopt, RoutingDecision::on(R::Notify, std::nullopt)},
+      {{true, {"upload", "yes"}}, std::nullopt, RoutingDecision::on(R::Upload, std::nullopt)},
+      {{true, {"upload", "both"}}, std::nullopt, RoutingDecision::invalid("upload and both")},
+      {{true, {"off"}}, std::nullopt, RoutingDecision::off()},
+      {{true, {"both", " "}}, std::nullopt, RoutingDecision::kill_switch()},
+      {{true, {"both", "https://a", "https://b"}}, std::nullopt,
+       RoutingDecision::on(R::Both, "https://b")},
+      {{true, {"https://a"}}, std::nullopt, RoutingDecision::on(R::Upload, "https://a")},
+      {{true, {"ftp://a"}}, std::nullopt, RoutingDecision::invalid("ftp://a")},
+      // The environment wins and ignores the flag entirely.
+      {{true, {"both"}}, " notify ", RoutingDecision::on(R::Notify, std::nullopt)},
+      {{true, {"both"}}, "off", RoutingDecision::off()},
+      {{false, {}}, " sideways ", RoutingDecision::invalid("sideways")},
+      // A blank environment value counts as unset.
+      {{true, {"both"}}, "  ", RoutingDecision::on(R::Both, std::nullopt)},
+  };
+  for (const Case& tc : cases) {
+    const RoutingDecision got = decide_routing(tc.flag, tc.env, accept_https);
+    EXPECT_EQ(got, tc.expected) << got.debug_form() << " vs " << tc.expected.debug_form();
+  }
+}
+
+TEST(RoutingDecision, FlagEndpointsAreRefusedUntilUrlChecksExist) {
+  EXPECT_EQ(decide_routing({true, {"both", "https://cis.example"}}, std::nullopt),
+            RoutingDecision::invalid("https://cis.example"));
+}
+
+TEST(RoutingDecision, DebugForm) {
+  EXPECT_EQ(RoutingDecision::off().debug_form(), "Off");
+  EXPECT_EQ(RoutingDecision::kill_switch().debug_form(), "KillSwitch");
+  EXPECT_EQ(RoutingDecision::invalid("a\"b").debug_form(), "Invalid { value: \"a\\\"b\" }");
+  EXPECT_EQ(RoutingDecision::on(R::Both, std::nullopt).debug_form(),
+            "On { routing: Both, endpoint: None }");
+  EXPECT_EQ(RoutingDecision::on(R::Upload, "https://x").debug_form(),
+            "On { routing: Upload, endpoint: Some(\"https://x\") }");
+}
+
+TEST(RoutingDecision, ReadsTheFlagFileAndTheEnvironment) {
+  TempDir tmp;
+  const auto flags = tmp.file(
+      "flags.json",
+      R"({"flags":["resident_cis_routing"],"params":{"resident_cis_routing":["notify"]}})");
+  {
+    ScopedEnv env("TARNWICK_RESIDENT_CIS", std::nullopt);
+    EXPECT_EQ(read_routing_decision_from(flags), RoutingDecision::on(R::Notify, std::nullopt));
+    EXPECT_EQ(read_routing_decision_from(tmp.path() / "missing.json"), RoutingDecision::off());
+  }
+  {
+    ScopedEnv env("TARNWICK_RESIDENT_CIS", "both");
+    EXPECT_EQ(read_routing_decision_from(flags), RoutingDecision::on(R::Both, std::nullopt));
+  }
+  {
+    ScopedEnv env("TARNWICK_RESIDENT_CIS", "\xff");  // not text: counts as unset
+    EXPECT_EQ(read_routing_decision_from(flags), RoutingDecision::on(R::Notify, std::nullopt));
+  }
+}
+
+}  // namespace
+}  // namespace tarnwick::resident::cis_route
