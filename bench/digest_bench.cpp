@@ -16,8 +16,8 @@ using namespace tarnwick::utils;
 
 void BM_StreamSha256Sha1(benchmark::State& state) {
   const auto size = static_cast<std::size_t>(state.range(0));
-  const auto path = std::filesystem::temp_directory_path() /
-                    ("tw-digest-bench-" + std::to_string(::getpid()));
+  const auto path =
+      std::filesystem::temp_directory_path() / ("tw-digest-bench-" + std::to_string(::getpid()));
   std::ofstream(path, std::ios::binary) << std::string(size, 'x');
   for (auto _ : state) {
     auto r = stream_sha256_sha1(UniqueFd(::open(path.c_str(), O_RDONLY | O_CLOEXEC)));

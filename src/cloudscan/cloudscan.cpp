@@ -38,8 +38,8 @@ std::optional<std::string> id_from_record(const std::filesystem::path& path) {
   const auto record = identity::IdentityRecord::load_from(path);
   const nlohmann::json* id = record ? record->find("id") : nullptr;
   if (id == nullptr || !id->is_string() || id->get_ref<const std::string&>().empty()) {
-    TW_WARN("CloudScan: {} requested but the identity record {} has no usable \"id\"",
-            kAutoToken, utils::debug_quote(path.native()));
+    TW_WARN("CloudScan: {} requested but the identity record {} has no usable \"id\"", kAutoToken,
+            utils::debug_quote(path.native()));
     return std::nullopt;
   }
   std::string token = id->get<std::string>();

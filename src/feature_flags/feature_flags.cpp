@@ -42,8 +42,7 @@ std::vector<std::string> string_elements(const nlohmann::json& array) {
   return out;
 }
 
-std::unordered_map<std::string, std::vector<std::string>> params_table(
-    const nlohmann::json& root) {
+std::unordered_map<std::string, std::vector<std::string>> params_table(const nlohmann::json& root) {
   std::unordered_map<std::string, std::vector<std::string>> out;
   const auto it = root.find("params");
   if (it == root.end() || !it->is_object()) return out;
@@ -123,16 +122,15 @@ FlagWithParams flag_with_params(std::string_view name, bool default_value) {
   return read_flag_with_params_from(flags_path(), name, default_value);
 }
 
-bool read_flag_from(const std::filesystem::path& path, std::string_view name,
-                    bool default_value) {
+bool read_flag_from(const std::filesystem::path& path, std::string_view name, bool default_value) {
   const std::lock_guard lock(g_cache_mutex);
   const FlagState& state = refresh_locked(path);
   const auto it = state.flags.find(std::string(name));
   return interpret(it == state.flags.end() ? nullptr : &it->second, default_value);
 }
 
-FlagWithParams read_flag_with_params_from(const std::filesystem::path& path,
-                                          std::string_view name, bool default_value) {
+FlagWithParams read_flag_with_params_from(const std::filesystem::path& path, std::string_view name,
+                                          bool default_value) {
   const std::lock_guard lock(g_cache_mutex);
   const FlagState& state = refresh_locked(path);
   const std::string key(name);
@@ -160,7 +158,8 @@ bool interpret(const nlohmann::json* value, bool default_value) {
   if (value->is_boolean()) return value->get<bool>();
   if (value->is_number_float()) return value->get<double>() != 0.0;
   if (value->is_number()) return *value != 0;
-  if (value->is_string()) return interpret_string(value->get_ref<const std::string&>(), default_value);
+  if (value->is_string())
+    return interpret_string(value->get_ref<const std::string&>(), default_value);
   return default_value;
 }
 

@@ -21,13 +21,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace tarnwick::feature_flags {
 
@@ -56,8 +55,7 @@ struct FlagState {
                                   bool default_value);
 [[nodiscard]] FlagWithParams flag_with_params(std::string_view name, bool default_value);
 [[nodiscard]] FlagWithParams read_flag_with_params_from(const std::filesystem::path& path,
-                                                        std::string_view name,
-                                                        bool default_value);
+                                                        std::string_view name, bool default_value);
 
 // Reads and interprets one file (no cache). Empty tables on any problem;
 // unparseable JSON is logged as a warning.

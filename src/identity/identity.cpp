@@ -11,9 +11,7 @@ namespace {
 
 constexpr std::string_view kLogTarget = "tarnwick::identity";
 
-std::string quoted(const std::filesystem::path& path) {
-  return utils::debug_quote(path.native());
-}
+std::string quoted(const std::filesystem::path& path) { return utils::debug_quote(path.native()); }
 
 // Reads the file as UTF-8 text; logs and gives none on failure.
 std::optional<std::string> read_text(const std::filesystem::path& path) {
@@ -27,8 +25,7 @@ std::optional<std::string> read_text(const std::filesystem::path& path) {
     return std::nullopt;
   }
   if (!utils::is_valid_utf8(*bytes)) {
-    TW_WARN("Failed to read identity record {}: stream did not contain valid UTF-8",
-            quoted(path));
+    TW_WARN("Failed to read identity record {}: stream did not contain valid UTF-8", quoted(path));
     return std::nullopt;
   }
   return std::move(*bytes);
@@ -36,11 +33,9 @@ std::optional<std::string> read_text(const std::filesystem::path& path) {
 
 // Parses one JSON value. A leading byte-order mark is not JSON text, so it
 // is refused here rather than skipped as the JSON library would.
-std::optional<nlohmann::json> parse_json(const std::filesystem::path& path,
-                                         std::string_view text) {
+std::optional<nlohmann::json> parse_json(const std::filesystem::path& path, std::string_view text) {
   if (text.starts_with("\xEF\xBB\xBF")) {
-    TW_WARN("Failed to parse identity record {}: expected value at line 1 column 1",
-            quoted(path));
+    TW_WARN("Failed to parse identity record {}: expected value at line 1 column 1", quoted(path));
     return std::nullopt;
   }
   try {

@@ -1,6 +1,7 @@
 #include "utils/atomic_write.hpp"
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <openssl/rand.h>
 #include <unistd.h>
 
@@ -9,8 +10,6 @@
 #include <optional>
 #include <random>
 #include <string>
-
-#include <fmt/format.h>
 
 #include "utils/file_io.hpp"
 #include "utils/unique_fd.hpp"

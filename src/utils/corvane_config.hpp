@@ -30,7 +30,8 @@ inline constexpr std::uint64_t kCorvaneConfigMaxBytes = 16 * 1024 * 1024;
                                                              std::string_view key);
 
 // As above, on the file at `path`.
-[[nodiscard]] std::optional<std::string> read_corvane_config_from(
-    const std::filesystem::path& path, std::string_view section, std::string_view key);
+[[nodiscard]] std::optional<std::string> read_corvane_config_from(const std::filesystem::path& path,
+                                                                  std::string_view section,
+                                                                  std::string_view key);
 
 }  // namespace tarnwick::utils

@@ -54,8 +54,8 @@ Result<std::uint64_t> pump(ByteSource& source, std::uint64_t limit, Sink&& sink)
   std::vector<std::uint8_t> buf(kDigestBufferSize, 0);
   std::uint64_t total = 0;
   while (total < limit) {
-    const auto want = static_cast<std::size_t>(
-        std::min<std::uint64_t>(kDigestBufferSize, limit - total));
+    const auto want =
+        static_cast<std::size_t>(std::min<std::uint64_t>(kDigestBufferSize, limit - total));
     const std::size_t n = TW_TRY(source.read(std::span(buf.data(), want)));
     if (n == 0) break;
     sink(std::span<const std::uint8_t>(buf.data(), n));

@@ -1,19 +1,26 @@
 #include "utils/size.hpp"
 
-#include "utils/text.hpp"
-
 #include <limits>
 #include <optional>
+
+#include "utils/text.hpp"
 
 namespace tarnwick::utils {
 namespace {
 
 std::optional<std::uint64_t> unit_multiplier(char c) {
   switch (c) {
-    case 'k': case 'K': return std::uint64_t{1} << 10;
-    case 'm': case 'M': return std::uint64_t{1} << 20;
-    case 'g': case 'G': return std::uint64_t{1} << 30;
-    default: return std::nullopt;
+    case 'k':
+    case 'K':
+      return std::uint64_t{1} << 10;
+    case 'm':
+    case 'M':
+      return std::uint64_t{1} << 20;
+    case 'g':
+    case 'G':
+      return std::uint64_t{1} << 30;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -54,18 +61,24 @@ std::expected<std::uint64_t, SizeParseError> parse_number(std::string_view s) {
 
 std::string_view size_parse_error_text(SizeParseError e) {
   switch (e) {
-    case SizeParseError::Empty: return "Empty size string";
-    case SizeParseError::InvalidNumber: return "Invalid number in size string";
-    case SizeParseError::Overflow: return "Size value overflow";
+    case SizeParseError::Empty:
+      return "Empty size string";
+    case SizeParseError::InvalidNumber:
+      return "Invalid number in size string";
+    case SizeParseError::Overflow:
+      return "Size value overflow";
   }
   return "Invalid number in size string";
 }
 
 std::string_view size_parse_error_name(SizeParseError e) {
   switch (e) {
-    case SizeParseError::Empty: return "Empty";
-    case SizeParseError::InvalidNumber: return "InvalidNumber";
-    case SizeParseError::Overflow: return "Overflow";
+    case SizeParseError::Empty:
+      return "Empty";
+    case SizeParseError::InvalidNumber:
+      return "InvalidNumber";
+    case SizeParseError::Overflow:
+      return "Overflow";
   }
   return "InvalidNumber";
 }

@@ -22,9 +22,7 @@ class BytesView {
     if (const auto* s = std::get_if<std::string>(&data_)) return *s;
     return std::get<std::string_view>(data_);
   }
-  [[nodiscard]] bool is_borrowed() const {
-    return std::holds_alternative<std::string_view>(data_);
-  }
+  [[nodiscard]] bool is_borrowed() const { return std::holds_alternative<std::string_view>(data_); }
   [[nodiscard]] std::string to_string() const { return std::string(view()); }
 
  private:

@@ -10,6 +10,12 @@
 
 #include "allocator_runtime/allocator_runtime.hpp"
 
+#ifdef TARNWICK_SANITIZE
+// The tests ask the heap for impossible sizes to see the C library refuse;
+// AddressSanitizer's heap aborts on those unless told to return null.
+extern "C" const char* __asan_default_options() { return "allocator_may_return_null=1"; }
+#endif
+
 namespace tarnwick::allocator_runtime {
 namespace {
 

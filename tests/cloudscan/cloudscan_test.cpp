@@ -43,8 +43,8 @@ TEST_F(ResolveTokenTest, Table) {
   struct Case {
     const char* label;
     std::optional<std::string> cli;
-    const char* env;                      // nullptr: unset
-    std::optional<std::string> record;    // none: no file
+    const char* env;                    // nullptr: unset
+    std::optional<std::string> record;  // none: no file
     std::optional<std::string> want;
   };
   const Case cases[] = {

@@ -58,7 +58,7 @@ TEST_F(IdentityRecordTest, FailuresGiveNoneWithOneLogLine) {
     const char* label;
     std::optional<std::string> content;  // none: no file at all
     bool as_directory;
-    std::string level;                   // "DEBUG" or " WARN"
+    std::string level;  // "DEBUG" or " WARN"
     std::string fragment;
   };
   const Case cases[] = {

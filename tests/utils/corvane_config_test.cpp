@@ -88,8 +88,7 @@ TEST_F(CorvaneConfigTest, LookupTable) {
       {"MISSING", "hyperscan", std::nullopt},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(read_corvane_config_from(p, c.section, c.key), c.want)
-        << c.section << "." << c.key;
+    EXPECT_EQ(read_corvane_config_from(p, c.section, c.key), c.want) << c.section << "." << c.key;
   }
 }
 

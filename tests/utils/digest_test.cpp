@@ -121,10 +121,18 @@ TEST_F(DigestTest, ContentMemoElfFlagAndTime) {
     bool elf;
   };
   const Case cases[] = {
-      {"\x7F" "EL", 100, false},
-      {"\x7F" "ELF", 100, true},
-      {"\x7F" "ELF\x02\x01\x01", 100, true},
-      {"\x7F" "ELF\x02", 3, false},  // only three bytes read
+      {"\x7F"
+       "EL",
+       100, false},
+      {"\x7F"
+       "ELF",
+       100, true},
+      {"\x7F"
+       "ELF\x02\x01\x01",
+       100, true},
+      {"\x7F"
+       "ELF\x02",
+       3, false},  // only three bytes read
       {"MZ\x90\0", 100, false},
       {"", 100, false},
   };
@@ -132,11 +140,11 @@ TEST_F(DigestTest, ContentMemoElfFlagAndTime) {
     const auto before = std::chrono::system_clock::now();
     auto memo = stream_content_hash(open_file(write("m", c.bytes)), c.limit);
     ASSERT_TRUE(memo);
-    EXPECT_EQ(memo->is_elf, c.elf) << hex::encode(std::span(
-        reinterpret_cast<const std::uint8_t*>(c.bytes.data()), c.bytes.size()));
+    EXPECT_EQ(memo->is_elf, c.elf) << hex::encode(
+        std::span(reinterpret_cast<const std::uint8_t*>(c.bytes.data()), c.bytes.size()));
     EXPECT_EQ(memo->bytes_hashed, std::min<std::uint64_t>(c.bytes.size(), c.limit));
-    const auto secs = std::chrono::duration_cast<std::chrono::seconds>(
-                          before.time_since_epoch()).count();
+    const auto secs =
+        std::chrono::duration_cast<std::chrono::seconds>(before.time_since_epoch()).count();
     EXPECT_GE(memo->hashed_at, static_cast<std::uint64_t>(secs));
     EXPECT_LE(memo->hashed_at, static_cast<std::uint64_t>(secs) + 5);
   }
@@ -150,8 +158,13 @@ TEST(Sha1, HexAndNormalized) {
   EXPECT_EQ(sha1_hex("ab"), "da23614e02469a0d7c7bd1bdab5c9c474b1904dc");
   // Whitespace, controls and every non-ASCII byte are dropped.
   EXPECT_EQ(sha1_normalized("a b\r\n"), sha1_hex("ab"));
-  EXPECT_EQ(sha1_normalized("a\xC3\xA9\xE2\x82\xAC" "b"), sha1_hex("ab"));
-  EXPECT_EQ(sha1_normalized(std::string("a\0\x1f\x20\x80\xff" "b", 8)), sha1_hex("ab"));
+  EXPECT_EQ(sha1_normalized("a\xC3\xA9\xE2\x82\xAC"
+                            "b"),
+            sha1_hex("ab"));
+  EXPECT_EQ(sha1_normalized(std::string("a\0\x1f\x20\x80\xff"
+                                        "b",
+                                        8)),
+            sha1_hex("ab"));
   // The range edges: 0x21 and 0x7F stay in.
   EXPECT_EQ(sha1_normalized("\x21\x7F\x7E"), "79d6fb33e7aa7175dcef18f1833adea7d95b3ac3");
   // A long text crosses the internal chunk boundary.

@@ -29,8 +29,14 @@ TEST(ParseSize, Table) {
       {"1Kb", 1024},
       {" +1K ", 1024},
       {"\t1m\r\n", 1'048'576},
-      {"\xC2\xA0" "2g" "\xC2\x85", 2'147'483'648},  // NBSP and NEL are trimmed too
-      {"\xE3\x80\x80" "3" "\xE2\x80\xA8", 3},           // U+3000, U+2028
+      {"\xC2\xA0"
+       "2g"
+       "\xC2\x85",
+       2'147'483'648},  // NBSP and NEL are trimmed too
+      {"\xE3\x80\x80"
+       "3"
+       "\xE2\x80\xA8",
+       3},  // U+3000, U+2028
       {"10B", 10},
       {"10b", 10},
       {"0", 0},
@@ -54,7 +60,7 @@ TEST(ParseSize, Table) {
       {"++1", err(E::InvalidNumber)},
       {"1Bb", err(E::InvalidNumber)},
       {"1KK", err(E::InvalidNumber)},
-      {"\xD9\xA1", err(E::InvalidNumber)},  // ARABIC-INDIC DIGIT ONE is not ASCII
+      {"\xD9\xA1", err(E::InvalidNumber)},              // ARABIC-INDIC DIGIT ONE is not ASCII
       {"18446744073709551616", err(E::InvalidNumber)},  // the digits overflow
       {"17179869184G", err(E::Overflow)},               // the multiplier overflows
       {"18014398509481984K", err(E::Overflow)},

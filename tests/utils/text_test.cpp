@@ -20,24 +20,36 @@ TEST(StripBom, Table) {
     bool borrowed;
   };
   const Case cases[] = {
-      {"\xEF\xBB\xBF" "abc", "abc", true},
+      {"\xEF\xBB\xBF"
+       "abc",
+       "abc", true},
       {"\xEF\xBB\xBF", "", true},
-      {"\xFF\xFE" "A\0"s, "A", false},
+      {"\xFF\xFE"
+       "A\0"s,
+       "A", false},
       {"\xFE\xFF\0A"s, "A", false},
       // U+00E9 and U+20AC (LE), then U+1F600 as a surrogate pair.
       {"\xFF\xFE\xE9\0\xAC\x20\x3D\xD8\x00\xDE"s, "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80", false},
-      {"\xFF\xFE", "\xFF\xFE", true},                 // no code unit after the mark
-      {"\xFF\xFE" "A", "\xFF\xFE" "A", true},         // odd length
-      {"\xFF\xFE\0\xD8"s, "\xFF\xFE\0\xD8"s, true},   // unpaired high surrogate
-      {"\xFF\xFE\0\xDC" "A\0"s, "\xFF\xFE\0\xDC" "A\0"s, true},  // lone low surrogate
+      {"\xFF\xFE", "\xFF\xFE", true},  // no code unit after the mark
+      {"\xFF\xFE"
+       "A",
+       "\xFF\xFE"
+       "A",
+       true},                                        // odd length
+      {"\xFF\xFE\0\xD8"s, "\xFF\xFE\0\xD8"s, true},  // unpaired high surrogate
+      {"\xFF\xFE\0\xDC"
+       "A\0"s,
+       "\xFF\xFE\0\xDC"
+       "A\0"s,
+       true},                                              // lone low surrogate
       {"\xFE\xFF\xD8\0\0A"s, "\xFE\xFF\xD8\0\0A"s, true},  // high surrogate then non-low
       {"plain", "plain", true},
       {"", "", true},
   };
   for (const auto& c : cases) {
     const BytesView out = strip_bom_and_convert(c.in);
-    EXPECT_EQ(out.view(), c.want) << hex::encode(std::span(
-        reinterpret_cast<const std::uint8_t*>(c.in.data()), c.in.size()));
+    EXPECT_EQ(out.view(), c.want) << hex::encode(
+        std::span(reinterpret_cast<const std::uint8_t*>(c.in.data()), c.in.size()));
     EXPECT_EQ(out.is_borrowed(), c.borrowed);
   }
 }
@@ -53,12 +65,8 @@ TEST(NormalizeLineEndings, Table) {
     std::string in, want;
   };
   const Case cases[] = {
-      {"a\r\nb\rc\r", "a\nb\nc\n"},
-      {"\r\r\n", "\n\n"},
-      {"\n\r", "\n\n"},
-      {"\r", "\n"},
-      {"x\0\ry"s, "x\0\ny"s},
-      {"no cr\n", "no cr\n"},
+      {"a\r\nb\rc\r", "a\nb\nc\n"}, {"\r\r\n", "\n\n"},     {"\n\r", "\n\n"}, {"\r", "\n"},
+      {"x\0\ry"s, "x\0\ny"s},       {"no cr\n", "no cr\n"},
   };
   for (const auto& c : cases) EXPECT_EQ(normalize_line_endings(c.in).view(), c.want);
 }
@@ -98,14 +106,10 @@ TEST(Hex, DecodeTable) {
     std::optional<Bytes> want;
   };
   const Case cases[] = {
-      {"0aFF", Bytes{0x0A, 0xFF}},
-      {"", Bytes{}},
-      {"09afAF", Bytes{0x09, 0xAF, 0xAF}},
-      {"abc", std::nullopt},
-      {"zz", std::nullopt},
-      {"0g", std::nullopt},
-      {"00 1", std::nullopt},
-      {"0a0x", std::nullopt},  // a bad pair after a good one gives nothing partial
+      {"0aFF", Bytes{0x0A, 0xFF}}, {"", Bytes{}},          {"09afAF", Bytes{0x09, 0xAF, 0xAF}},
+      {"abc", std::nullopt},       {"zz", std::nullopt},   {"0g", std::nullopt},
+      {"00 1", std::nullopt},      {"0a0x", std::nullopt},  // a bad pair after a good one gives
+                                                            // nothing partial
   };
   for (const auto& c : cases) EXPECT_EQ(hex::decode(c.in), c.want) << c.in;
 }
