@@ -1,0 +1,382 @@
+#pragma once
+// The scanner core: one configured `Scanner` per one-shot scan or resident
+// process, and the scan of one file or buffer.
+//
+// What it is for: `Scanner::create` builds everything a scan needs from a
+// `ScanConfig` (scan roots, the engine set, file filters and finder,
+// whitelist, SHA-256 ignore list, smart and host filters, the cloud clients'
+// shared state). `Scanner::scan` runs a whole scan; `scan_file` scans one
+// discovered file through the prescan gates; `scan_content` scans a buffer;
+// both end in `scan_content_core`, the content pipeline, which gives at most
+// one detection per file: classification, normalisation, whitelist and
+// ignore-list exits, the inline-confirmed pass, deobfuscation, extra views,
+// and the signature families tried in a fixed order.
+//
+// Ownership: the scanner owns every field; the shared ones (configuration,
+// engine set, whitelist, statistics, filters) are reference counted and also
+// held by the scan pool, the finder and the cloud clients. A scanner cannot
+// be moved (it holds mutexes and atomics), so `create` hands it out boxed.
+//
+// Thread-safety: after construction the scanner is read-mostly and shared by
+// reference with the scan pool. What changes during a scan is atomic
+// (inline-verify counters), behind its own mutex (cloud clients and their
+// caches, cloud-only usage and scan id) or a set-once cell (scan-list error).
+// Per-thread state of the content pipeline (timings, decision statistics,
+// match context, content-views capture) is never locked.
+//
+// Bounds: `scan_content` refuses buffers over `--cloudscan-size`; the
+// pipeline deobfuscates at most `kVmMaxContentBytes`, runs the goto fallback
+// on at most `kGotoFallbackMaxBytes`, and bounds every regex by the match
+// limits of pcre2_utils. No step recurses on content.
+//
+// Where the member functions live: construction and the small accessors in
+// scanner.cpp; the content pipeline and `scan_content` in
+// content_pipeline.cpp; normalisation dispatch in normalize_dispatch.cpp;
+// family matching in family_match.cpp; content hashing and ignore-list
+// extraction in content_hash.cpp; the obfuscation heuristics in
+// heuristics.cpp. The scan driver (set-up, discovery, batches, finishing)
+// and the prescan gates are implemented in their own files.
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "cloudonly/cloudonly.hpp"
+#include "cloudscan/cloud_scanner.hpp"
+#include "filters/corvane_filter.hpp"
+#include "filters/filters.hpp"
+#include "filters/smart_filter.hpp"
+#include "scanner/config/config.hpp"
+#include "scanner/decision_stats/decision_stats.hpp"
+#include "scanner/detection.hpp"
+#include "scanner/finder/file_entry.hpp"
+#include "scanner/finder/finder.hpp"
+#include "scanner/result/result.hpp"
+#include "signatures/compiled_signature.hpp"
+#include "utils/error.hpp"
+#include "utils/unique_fd.hpp"
+#include "whitelist/whitelist.hpp"
+
+namespace tarnwick::scanner::engines {
+class LazyEngines;
+struct EngineSet;
+}  // namespace tarnwick::scanner::engines
+
+namespace tarnwick::cis {
+class CisClient;
+}
+
+namespace tarnwick::scanner {
+
+// ---- Bounds of the content pipeline --------------------------------------
+
+// The interpreter runs only on texts this small: larger ones take seconds of
+// budget for little gain, and the worker copies the content.
+inline constexpr size_t kVmMaxContentBytes = 1'048'576;
+// The second interpreter pass and the goto-unwrapped view run only on texts
+// under 100 KiB: both are whole-text rewrites on the scanning thread.
+inline constexpr size_t kSecondPassMaxBytes = 102'399;
+inline constexpr size_t kGotoViewMaxBytes = 102'400;
+// The goto fallback rewrites the whole raw text; past 2 MiB it is not worth
+// the time.
+inline constexpr size_t kGotoFallbackMaxBytes = 2'097'152;
+// Interpreter jobs in flight at which a file is scanned without one.
+inline constexpr uint64_t kVmMaxPending = 4;
+// Derived texts shorter than this carry no payload worth matching.
+inline constexpr size_t kMinUsefulDerivedBytes = 21;
+
+// ---- Shared per-file types ------------------------------------------------
+
+using Duration = std::chrono::nanoseconds;
+
+// Five per-thread durations of the per-file pipeline, in report order. The
+// prescan and the content pipeline add to the calling thread's set; the scan
+// driver takes them whole after each file.
+struct PerfTimings {
+  Duration deobfuscate_time{};
+  Duration scan_time_hs{};
+  Duration smart_time_hs{};
+  Duration scan_time_preg{};
+  Duration smart_time_preg{};
+};
+// The calling thread's timings.
+PerfTimings& thread_perf_timings();
+// Takes the calling thread's timings, leaving zeros.
+PerfTimings take_thread_perf_timings();
+
+// Totals of the inline-confirmed pass over one scanner's lifetime, updated by
+// all scanning threads with relaxed atomic additions.
+struct InlineVerifyAggregateStats {
+  std::atomic<uint64_t> files_scanned{0};
+  std::atomic<uint64_t> hs_matches{0};
+  std::atomic<uint64_t> pcre_attempts{0};
+  std::atomic<uint64_t> pcre_confirms{0};
+  std::atomic<uint64_t> files_with_detections{0};
+  std::atomic<uint64_t> files_without_hs_match{0};
+  std::atomic<uint64_t> raw_scans_skipped{0};
+
+  // Logs the totals at the end of a scan (defined with result finishing).
+  void report() const;
+};
+
+// How the engine set is built.
+enum class EngineLoad : uint8_t { Eager = 0, Lazy = 1 };
+// "Eager" / "Lazy".
+std::string_view engine_load_name(EngineLoad load);
+// TARNWICK_LAZY_ENGINES, then the configuration's setting, then whether the
+// cloud-only service would be active. `env_value` is the variable's value
+// (none when unset); the flag file is read only when the first two do not
+// decide.
+EngineLoad resolve_engine_load(const config::ScanConfig& config,
+                               const std::optional<std::string>& env_value,
+                               const std::filesystem::path& flags_file);
+
+// What a detection of the content pipeline carries from its caller.
+struct ReportContext {
+  std::string report_path;
+  uint64_t size = 0;
+  int64_t mtime = 0;
+  int64_t ctime = 0;
+};
+
+// Result of the bounded read of a discovered file.
+struct BoundedRead {
+  std::string bytes;  // at most the cap
+  bool complete = false;
+  uint64_t actual_size = 0;
+};
+
+// Outcome of the prescan gates of one file.
+struct PrescanSkip {
+  bool smart_skipped = false;
+};
+struct PrescanDetections {
+  std::vector<Detection> detections;
+};
+struct PrescanFailed {
+  utils::Error error;
+};
+struct PrescanContent {
+  std::string bytes;
+  std::string extension;  // lower case; empty when none or not UTF-8
+  uint64_t actual_size = 0;
+  bool esus_only = false;
+};
+using PrescanOutcome = std::variant<PrescanSkip, PrescanDetections, PrescanFailed, PrescanContent>;
+
+// No detection list (skipped), or the list (possibly empty).
+using FileScanResult = utils::Result<std::optional<std::vector<Detection>>>;
+
+// Ascending indexes into one compiled signature list: the prefilter's
+// candidates for that family.
+using CandidateIndexes = std::vector<size_t>;
+
+// ---- Content hashing and small classifiers (content_hash.cpp) ------------
+
+// SHA-1 stored in a detection: plain for ELF content, else over the
+// normalised text with only bytes 0x21..0x7F kept.
+std::string compute_sha1(std::string_view content);
+// SHA-1 looked up in the whitelist for a text file: comments stripped
+// before a real __halt_compiler, the tail kept unchanged.
+std::string whitelist_text_hash(std::string_view content);
+std::array<uint8_t, 32> sha256_bytes(std::string_view content);
+std::string sha256_hex(std::string_view content);
+// The hash when present and non-empty, else "" after a warning.
+std::string sha256_or_warn(const std::optional<std::string>& hash, std::string_view path,
+                           std::string_view context);
+// Paths under /var/spool/cron (ASCII case ignored); false for non-UTF-8.
+bool is_crontab_file(std::string_view path);
+// Fonts, media and wasm: never scanned. `extension` is lower case.
+bool is_pure_binary_extension(std::string_view extension);
+
+// Records the decision rows and hash verdicts of a file that the
+// inline-confirmed pass flagged (content_pipeline.cpp).
+void record_iv_observations(std::string_view path, std::string_view content,
+                            uint64_t normalised_len, const Detection& detection,
+                            std::optional<bool> raw_hit);
+
+// The order class of a path's extension within a batch (0 PHP .. 5 none).
+uint8_t ext_order(std::string_view path);
+
+class Scanner {
+ public:
+  // ---- Construction (scanner.cpp) ----
+  [[nodiscard]] static utils::Result<std::unique_ptr<Scanner>> create(config::ScanConfig config);
+  // As `create`, then an empty preloaded engine set, no whitelist and an
+  // empty ignore list: a scanner that only records content views.
+  [[nodiscard]] static utils::Result<std::unique_ptr<Scanner>> create_for_content_views(
+      config::ScanConfig config);
+
+  Scanner(const Scanner&) = delete;
+  Scanner& operator=(const Scanner&) = delete;
+  ~Scanner();
+
+  // ---- Accessors (scanner.cpp) ----
+  [[nodiscard]] std::string db_version() const;
+  [[nodiscard]] bool engines_were_loaded() const;
+  [[nodiscard]] std::optional<std::string> engines_load_failure() const;
+  [[nodiscard]] std::optional<std::string> scan_list_failure() const;
+  // Records the scan-list read-back failure; the first one recorded stays.
+  void set_scan_list_failure(std::string text);
+  [[nodiscard]] std::filesystem::path resolve_report_path(const std::filesystem::path& path) const;
+
+  [[nodiscard]] const config::ScanConfig& config() const { return *config_; }
+  [[nodiscard]] const std::shared_ptr<const config::ScanConfig>& shared_config() const {
+    return config_;
+  }
+  [[nodiscard]] const std::shared_ptr<engines::LazyEngines>& engines() const { return engines_; }
+  [[nodiscard]] const filters::FileFilter& file_filter() const { return file_filter_; }
+  [[nodiscard]] const finder::Finder& finder() const { return finder_; }
+  [[nodiscard]] finder::Finder& finder() { return finder_; }
+  [[nodiscard]] const std::shared_ptr<decision_stats::LockedDecisionStats>& decision_stats() const {
+    return decision_stats_;
+  }
+  [[nodiscard]] const whitelist::OptionalWhitelist& whitelist() const { return *whitelist_; }
+  [[nodiscard]] const whitelist::ReloadableIgnoreHashList& ignore_hashes() const {
+    return ignore_hashes_;
+  }
+  [[nodiscard]] const filters::SmartFilter& smart_filter() const { return smart_filter_; }
+  [[nodiscard]] const std::shared_ptr<const filters::CorvaneFilter>& corvane_filter() const {
+    return corvane_filter_;
+  }
+  [[nodiscard]] const InlineVerifyAggregateStats& inline_verify_stats() const {
+    return *inline_verify_stats_;
+  }
+  [[nodiscard]] const std::vector<std::filesystem::path>& scan_roots() const { return scan_roots_; }
+  [[nodiscard]] const std::vector<std::filesystem::path>& canonical_roots() const {
+    return canonical_roots_;
+  }
+  [[nodiscard]] bool has_cloud_scanner() const { return cloud_scanner_ != nullptr; }
+  [[nodiscard]] bool collects_decision_stats() const { return decision_stats_ != nullptr; }
+
+  // Test seams: replace what construction loaded.
+  void set_whitelist_for_tests(whitelist::OptionalWhitelist whitelist);
+  void set_ignore_hashes_for_tests(whitelist::ReloadableIgnoreHashList list);
+
+  // ---- The whole scan (scan driver) ----
+  ScanResult scan();
+
+  // ---- One file or buffer ----
+  // Prescan gates, then the content pipeline (prescan files).
+  [[nodiscard]] FileScanResult scan_file(const finder::FileEntry& entry,
+                                         const config::ScanConfig& config) const;
+  [[nodiscard]] PrescanOutcome prescan_file(const finder::FileEntry& entry,
+                                            const config::ScanConfig& config) const;
+  [[nodiscard]] utils::Result<utils::UniqueFd> open_file_entry(const finder::FileEntry& entry) const;
+  [[nodiscard]] utils::Result<BoundedRead> read_file_entry_bounded(const finder::FileEntry& entry,
+                                                                   uint64_t cap) const;
+  // A buffer with no file behind it (content_pipeline.cpp): empty or over
+  // `--cloudscan-size` gives no list.
+  [[nodiscard]] FileScanResult scan_content(std::string_view content, std::string_view path,
+                                            std::string_view extension) const;
+  // The content pipeline (content_pipeline.cpp): an error when the engine
+  // set is unavailable, else no detection or exactly one.
+  [[nodiscard]] FileScanResult scan_content_core(std::string_view content, std::string_view path,
+                                                 std::string_view extension, bool esus_only,
+                                                 const ReportContext& report) const;
+
+  // Moves detections whose SHA-256 is on the ignore list out of
+  // `detections`; returns them re-filed as IgnoredByHash (content_hash.cpp).
+  std::vector<Detection> extract_ignored(std::vector<Detection>& detections) const;
+
+  // ---- Normalisation dispatch (normalize_dispatch.cpp) ----
+  [[nodiscard]] static std::string normalize_content_with_hints(std::string_view content,
+                                                                bool deobfuscated, bool php,
+                                                                bool html);
+
+  // ---- Obfuscation heuristics (heuristics.cpp) ----
+  [[nodiscard]] static bool looks_like_obfuscated_php(std::string_view content);
+  [[nodiscard]] static bool is_ioncube_or_binary(std::string_view content);
+  [[nodiscard]] static bool has_case_insensitive_create_function(std::string_view content);
+  [[nodiscard]] static bool has_preg_replace_e(std::string_view content);
+  [[nodiscard]] static bool has_sourcecop_pattern(std::string_view content);
+  [[nodiscard]] static bool has_dropper_pattern(std::string_view content);
+  [[nodiscard]] static bool has_string_built_eval(std::string_view content);
+  [[nodiscard]] static bool has_concat_function_call(std::string_view content);
+
+  // ---- Signature matching by family (family_match.cpp) ----
+  using SignatureList = std::vector<signatures::CompiledSignature>;
+  using DetectionResult = utils::Result<std::optional<Detection>>;
+  static DetectionResult check_php_malware_first(std::string_view view,
+                                                 const engines::EngineSet& engines,
+                                                 const CandidateIndexes* candidates);
+  static DetectionResult check_js_malware_first(std::string_view view,
+                                                const engines::EngineSet& engines,
+                                                const CandidateIndexes* candidates);
+  static DetectionResult check_adware_first(std::string_view view,
+                                            const engines::EngineSet& engines);
+  static DetectionResult check_phishing_first(std::string_view view,
+                                              const engines::EngineSet& engines);
+  static DetectionResult check_suspicious_first(std::string_view view,
+                                                const engines::EngineSet& engines,
+                                                const CandidateIndexes* candidates);
+  static DetectionResult check_cron_first(std::string_view view,
+                                          const engines::EngineSet& engines,
+                                          const CandidateIndexes* candidates);
+  // The first signature of `list` (over `candidates` when given) that
+  // matches, with its category or the override.
+  static DetectionResult check_signatures_first_ctx(
+      std::string_view view, const SignatureList& list, const CandidateIndexes* candidates,
+      std::optional<DetectionCategory> category_override, const SignatureList& exceptions,
+      const signatures::SignatureNameTable& names, pcre2_utils::Pcre2MatchContext& ctx);
+  // One signature over one view: the first match no exception covers.
+  static std::optional<Detection> match_signature_with_offset_ctx(
+      std::string_view view, const signatures::CompiledSignature& signature,
+      const SignatureList& exceptions, const signatures::SignatureNameTable& names,
+      pcre2_utils::Pcre2MatchContext& ctx);
+
+ private:
+  Scanner() = default;
+
+  // ---- Fields, in release order (construction in scanner.cpp) ----
+  std::shared_ptr<const config::ScanConfig> config_;
+  std::shared_ptr<engines::LazyEngines> engines_;
+  filters::FileFilter file_filter_{false};
+  finder::Finder finder_{filters::FileFilter(false)};
+  std::shared_ptr<decision_stats::LockedDecisionStats> decision_stats_;
+  std::shared_ptr<whitelist::OptionalWhitelist> whitelist_;
+  whitelist::ReloadableIgnoreHashList ignore_hashes_;
+  filters::SmartFilter smart_filter_;
+  std::shared_ptr<const filters::CorvaneFilter> corvane_filter_;
+  std::shared_ptr<InlineVerifyAggregateStats> inline_verify_stats_;
+  std::vector<std::filesystem::path> scan_roots_;
+  std::vector<std::filesystem::path> canonical_roots_;
+  struct GuardedCloudScanner {
+    std::mutex mutex;
+    cloudscan::CloudScanner client;
+  };
+  std::shared_ptr<GuardedCloudScanner> cloud_scanner_;
+  std::mutex cis_client_mutex_;
+  std::shared_ptr<cis::CisClient> cis_client_;
+  std::mutex cloud_only_client_mutex_;
+  std::optional<std::pair<std::string, std::shared_ptr<cloudonly::CloudOnlyClient>>>
+      cloud_only_client_;
+  std::shared_ptr<cloudonly::BreakerState> cloud_only_breaker_;
+  std::shared_ptr<cloudonly::StreamState> cloud_only_stream_;
+  std::mutex cloud_only_usage_mutex_;
+  std::pair<uint64_t, uint64_t> cloud_only_usage_{0, 0};  // files, bytes
+  mutable std::mutex scan_list_error_mutex_;
+  std::optional<std::string> scan_list_error_;
+  struct CloudOnlyScanId {
+    cloudonly::ScanId id{};
+    uint16_t word = 0;
+  };
+  std::mutex cloud_only_scan_id_mutex_;
+  std::shared_ptr<CloudOnlyScanId> cloud_only_scan_id_;
+
+  // ---- Private helpers of the content pipeline (content_pipeline.cpp) ----
+  friend struct ContentPipeline;
+
+  // ---- Helpers added by the scan driver and prescan (keep below) ----
+};
+
+}  // namespace tarnwick::scanner
