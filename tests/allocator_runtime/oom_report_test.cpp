@@ -144,11 +144,15 @@ TEST(OomReport, BacktraceBlockHasExactlyTheAnnouncedLines) {
 TEST(OomExitDeathTest, LastByteOverTheBudgetEndsTheProcess) {
   DiagnosticAllocator a;
   ASSERT_EQ(a.set_limit(150), LimitUpdate::Accepted);
-  ASSERT_NE(a.alloc(100, 1), nullptr);
-  ASSERT_NE(a.alloc(50, 1), nullptr);
+  void* first = a.alloc(100, 1);
+  void* second = a.alloc(50, 1);
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
   ASSERT_EQ(a.remaining(), 0u);
   EXPECT_EXIT((void)a.alloc(1, 1), testing::ExitedWithCode(7),
               Report("Allocated: 0MB, Limit: 0MB, Requested: 1 bytes"));
+  a.dealloc(first, 100, 1);
+  a.dealloc(second, 50, 1);
 }
 
 TEST(OomExitDeathTest, GrowthReportsTheNewTotalSize) {
@@ -158,16 +162,19 @@ TEST(OomExitDeathTest, GrowthReportsTheNewTotalSize) {
   ASSERT_EQ(a.set_limit(1000 + 3999), LimitUpdate::Accepted);
   EXPECT_EXIT((void)a.realloc(block, 1000, 1, 5000), testing::ExitedWithCode(7),
               Report("Allocated: 0MB, Limit: 0MB, Requested: 5000 bytes"));
+  a.dealloc(block, 1000, 1);
 }
 
 TEST(OomExitDeathTest, ZeroedAndAlignedRequestsEndTheProcessToo) {
   DiagnosticAllocator a;
   ASSERT_EQ(a.set_limit(3 << 20), LimitUpdate::Accepted);
-  ASSERT_NE(a.alloc(2 << 20, 64), nullptr);
+  void* block = a.alloc(2 << 20, 64);
+  ASSERT_NE(block, nullptr);
   EXPECT_EXIT((void)a.alloc_zeroed(2 << 20, 64), testing::ExitedWithCode(7),
               Report("Allocated: 2MB, Limit: 3MB, Requested: 2097152 bytes"));
   EXPECT_EXIT((void)a.alloc_tracked(1 << 21, 16), testing::ExitedWithCode(7),
               Report("Allocated: 2MB, Limit: 3MB, Requested: 2097152 bytes"));
+  a.dealloc(block, 2 << 20, 64);
 }
 
 TEST(OomExitDeathTest, OperatorNewOverTheProcessBudgetEndsTheProcess) {
