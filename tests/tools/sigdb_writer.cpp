@@ -1,4 +1,4 @@
-#include "tools/sigdb_writer.hpp"
+#include "sigdb_writer.hpp"
 
 #include <openssl/evp.h>
 #include <zlib.h>
