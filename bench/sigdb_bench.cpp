@@ -1,15 +1,12 @@
 // Load time of a large synthetic signature database, fresh (preparing and
 // prefix-merging every list, writing the cache) and from its validated
 // cache, with the number of regexes before and after merging as counters.
-//
-// The benchmark programs link the core library only, so the test generator
-// is compiled into this program directly.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <unistd.h>
 
-#include "../tests/tools/sigdb_writer.cpp"  // NOLINT: see the note above
+#include "tools/sigdb_writer.hpp"
 #include "signatures/cache.hpp"
 #include "signatures/signatures.hpp"
 #include "utils/log.hpp"
