@@ -1,9 +1,8 @@
 // Start-up order and run-mode dispatch.
-#include <execinfo.h>
-
 #include <cstdlib>
 #include <cstring>
 
+#include "allocator_runtime/allocator_runtime.hpp"
 #include "hash_verdicts/hash_verdicts.hpp"
 #include "main/cli.hpp"
 #include "main/run_modes.hpp"
@@ -13,15 +12,6 @@
 
 namespace tarnwick {
 namespace {
-
-// Entries of the throw-away backtrace that loads the unwinder ahead of the
-// out-of-memory report, which must not load anything itself.
-constexpr int kPrimeBacktraceFrames = 4;
-
-void prime_backtrace() {
-  void* frames[kPrimeBacktraceFrames] = {};
-  (void)backtrace(frames, kPrimeBacktraceFrames);
-}
 
 uint8_t dispatch(Cli& cli) {
   if (cli.resident) return resident::run_resident_mode_main(cli);
@@ -49,9 +39,9 @@ bool colours_wanted(const char* no_color) {
 
 int main_entry(int argc, char** argv) {
   hash_verdicts::use_shared_store();
-  // Start-up step 2, the C library heap limited to two arenas, goes here:
-  // allocator_runtime::configure_mallopt();
-  prime_backtrace();
+  allocator_runtime::configure_mallopt();
+  // Loads the unwinder now: the out-of-memory report must not load anything.
+  allocator_runtime::prime_stack_trace();
   utils::log::init(entry::has_resident_argument(argc, argv) ? "warn" : "info",
                    entry::colours_wanted(std::getenv("NO_COLOR")));
   // The parser ends the process itself on help, version and usage errors;
