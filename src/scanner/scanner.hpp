@@ -58,24 +58,23 @@
 #include "scanner/config/config.hpp"
 #include "scanner/decision_stats/decision_stats.hpp"
 #include "scanner/detection.hpp"
+#include "scanner/engines/engines.hpp"
 #include "scanner/finder/file_entry.hpp"
 #include "scanner/finder/finder.hpp"
 #include "scanner/result/result.hpp"
 #include "signatures/compiled_signature.hpp"
+#include "signatures/signatures.hpp"
 #include "utils/error.hpp"
 #include "utils/unique_fd.hpp"
 #include "whitelist/whitelist.hpp"
-
-namespace tarnwick::scanner::engines {
-class LazyEngines;
-struct EngineSet;
-}  // namespace tarnwick::scanner::engines
 
 namespace tarnwick::cis {
 class CisClient;
 }
 
 namespace tarnwick::scanner {
+
+struct PipelineHooks;
 
 // ---- Bounds of the content pipeline --------------------------------------
 
@@ -128,10 +127,7 @@ struct InlineVerifyAggregateStats {
   void report() const;
 };
 
-// How the engine set is built.
-enum class EngineLoad : uint8_t { Eager = 0, Lazy = 1 };
-// "Eager" / "Lazy".
-std::string_view engine_load_name(EngineLoad load);
+using engines::EngineLoad;
 // TARNWICK_LAZY_ENGINES, then the configuration's setting, then whether the
 // cloud-only service would be active. `env_value` is the variable's value
 // (none when unset); the flag file is read only when the first two do not
@@ -261,6 +257,9 @@ class Scanner {
   // Test seams: replace what construction loaded.
   void set_whitelist_for_tests(whitelist::OptionalWhitelist whitelist);
   void set_ignore_hashes_for_tests(whitelist::ReloadableIgnoreHashList list);
+  // Replaces the matching and deobfuscation services of the content
+  // pipeline (pipeline_hooks.hpp); null restores the build's own.
+  void set_pipeline_hooks_for_tests(std::shared_ptr<const PipelineHooks> hooks);
 
   // ---- The whole scan (scan driver) ----
   ScanResult scan();
@@ -304,35 +303,43 @@ class Scanner {
   [[nodiscard]] static bool has_concat_function_call(std::string_view content);
 
   // ---- Signature matching by family (family_match.cpp) ----
+  // Each family check walks its compiled list of `db` (the engine set's
+  // database) with the calling thread's signature match context; adware and
+  // phishing always run the whole list.
   using SignatureList = std::vector<signatures::CompiledSignature>;
   using DetectionResult = utils::Result<std::optional<Detection>>;
   static DetectionResult check_php_malware_first(std::string_view view,
-                                                 const engines::EngineSet& engines,
+                                                 const signatures::SignatureDatabase& db,
                                                  const CandidateIndexes* candidates);
   static DetectionResult check_js_malware_first(std::string_view view,
-                                                const engines::EngineSet& engines,
+                                                const signatures::SignatureDatabase& db,
                                                 const CandidateIndexes* candidates);
   static DetectionResult check_adware_first(std::string_view view,
-                                            const engines::EngineSet& engines);
+                                            const signatures::SignatureDatabase& db);
   static DetectionResult check_phishing_first(std::string_view view,
-                                              const engines::EngineSet& engines);
+                                              const signatures::SignatureDatabase& db);
   static DetectionResult check_suspicious_first(std::string_view view,
-                                                const engines::EngineSet& engines,
+                                                const signatures::SignatureDatabase& db,
                                                 const CandidateIndexes* candidates);
   static DetectionResult check_cron_first(std::string_view view,
-                                          const engines::EngineSet& engines,
+                                          const signatures::SignatureDatabase& db,
                                           const CandidateIndexes* candidates);
   // The first signature of `list` (over `candidates` when given) that
   // matches, with its category or the override.
   static DetectionResult check_signatures_first_ctx(
       std::string_view view, const SignatureList& list, const CandidateIndexes* candidates,
-      std::optional<DetectionCategory> category_override, const SignatureList& exceptions,
-      const signatures::SignatureNameTable& names, pcre2_utils::Pcre2MatchContext& ctx);
-  // One signature over one view: the first match no exception covers.
+      std::optional<DetectionCategory> category_override, const signatures::SignatureDatabase& db,
+      pcre2_utils::Pcre2MatchContext& ctx);
+  // One signature over one view: the first match no exception of `db`
+  // covers, named through `db`'s name table for merged members.
   static std::optional<Detection> match_signature_with_offset_ctx(
       std::string_view view, const signatures::CompiledSignature& signature,
-      const SignatureList& exceptions, const signatures::SignatureNameTable& names,
-      pcre2_utils::Pcre2MatchContext& ctx);
+      const signatures::SignatureDatabase& db, pcre2_utils::Pcre2MatchContext& ctx);
+  // Whether an exception signature of `db` matches the window around a
+  // match at `start` (from start - 10, 70 bytes, clamped to the view).
+  static bool exception_covers(std::string_view view, size_t start,
+                               const signatures::SignatureDatabase& db,
+                               pcre2_utils::Pcre2MatchContext& ctx);
 
  private:
   Scanner() = default;
@@ -373,7 +380,12 @@ class Scanner {
   std::mutex cloud_only_scan_id_mutex_;
   std::shared_ptr<CloudOnlyScanId> cloud_only_scan_id_;
 
+  // The hash-lookup client and hash-verdict reporting of a scanner with a
+  // server identity.
+  void set_up_cloud_lookup(const config::ScanConfig& config);
+
   // ---- Private helpers of the content pipeline (content_pipeline.cpp) ----
+  std::shared_ptr<const PipelineHooks> hooks_for_tests_;
   friend struct ContentPipeline;
 
   // ---- Helpers added by the scan driver and prescan (keep below) ----

@@ -1,0 +1,760 @@
+// The content pipeline: one file's bytes in, at most one detection out.
+//
+// Design note. The steps run in a fixed order and the cheap exits come
+// first: pure-binary extension, whitelist digest, SHA-256 ignore list, then
+// the inline-confirmed multi-pattern pass, whose confirmed PHP or JavaScript
+// hit ends the file before any deobfuscation. Obfuscated PHP then goes to
+// the interpreter (bounded by size, instruction and time budgets and by the
+// number of jobs in flight) and to the goto unwrapper; their texts become
+// further content views. Finally the signature families are tried in the
+// order of `kFamilyRows` over those views; the first hit is the file's only
+// detection. Along the way the thread's timings and decision rows are kept
+// and, in content-views mode, the views recorded.
+//
+// All state of one call lives in `ContentPipeline`; what outlives it is
+// per thread (timings, decision rows, the content-views capture) or atomic
+// (the scanner's inline-verify counters).
+#include <algorithm>
+#include <chrono>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <fmt/format.h>
+
+#include "deobfuscator/helpers/string_ops.hpp"
+#include "filters/filters.hpp"
+#include "hash_verdicts/verdict_record.hpp"
+#include "pcre2_utils/pcre2_utils.hpp"
+#include "scanner/content_views/content_views.hpp"
+#include "scanner/decision_stats/decision_stats.hpp"
+#include "scanner/normalize/normalize.hpp"
+#include "scanner/normalize/unicode_text.hpp"
+#include "scanner/php_tokenizer/php_tokenizer.hpp"
+#include "scanner/pipeline_hooks.hpp"
+#include "scanner/scanner.hpp"
+#include "state_tracker/state_tracker.hpp"
+#include "utils/debug_form.hpp"
+#include "utils/digest.hpp"
+#include "utils/log.hpp"
+
+namespace tarnwick::scanner {
+namespace {
+
+constexpr std::string_view kLogTarget = "tarnwick::scanner";
+
+using Clock = std::chrono::steady_clock;
+using php_tokenizer::PhpTokenizer;
+
+// PHP open tags are looked for past the classifier's window only in
+// contents longer than this.
+constexpr size_t kOpenTagScanFrom = 1'024;
+// The leading-code evidence looks at this window after leading whitespace.
+constexpr size_t kLeadWindowBytes = 200;
+// An interpreter text shorter than this on goto-heavy raw text is dropped
+// for the goto fallback.
+constexpr size_t kTinyVmOutputBytes = 100;
+// "goto " this often marks goto spaghetti.
+constexpr size_t kGotoSpaghettiCount = 3;
+
+enum class IvOutcome { NotRun, NoMatch, Matched };
+
+bool contains(std::string_view t, std::string_view needle) {
+  return t.find(needle) != std::string_view::npos;
+}
+
+size_t count(std::string_view t, std::string_view needle) {
+  size_t n = 0;
+  for (size_t pos = t.find(needle); pos != std::string_view::npos;
+       pos = t.find(needle, pos + needle.size())) {
+    ++n;
+  }
+  return n;
+}
+
+double seconds_since(Clock::time_point start) {
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+Duration since(Clock::time_point start) {
+  return std::chrono::duration_cast<Duration>(Clock::now() - start);
+}
+
+// Extensions are compared lower-cased with the full Unicode mapping.
+std::string lower_extension(std::string_view ext) {
+  return normalize::detail::to_lower_unicode(ext);
+}
+
+bool is_classic_ws(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\f' || c == '\r';
+}
+
+// Evidence of PHP that the start-of-content classifier misses.
+bool has_late_php_evidence(std::string_view content, bool is_php, bool is_html) {
+  if (content.size() > kOpenTagScanFrom && !is_php) {
+    const std::string_view rest = content.substr(kOpenTagScanFrom);
+    if (contains(rest, "<?php") || contains(rest, "<?PHP")) return true;
+  }
+  if (content.size() < kMinUsefulDerivedBytes || is_php || is_html) return false;
+  size_t i = 0;
+  while (i < content.size() && is_classic_ws(content[i])) ++i;
+  if (i == content.size()) i = 0;
+  const std::string_view window = content.substr(i, kLeadWindowBytes);
+  if (window.starts_with("/*!") || window.starts_with("/**/")) return contains(window, "goto ");
+  return window.starts_with("$") && contains(window, "eval(");
+}
+
+// "eval(" outside any brace block, with something after the "(".
+bool has_top_level_eval(std::string_view t) {
+  int64_t depth = 0;
+  for (size_t i = 0; i < t.size(); ++i) {
+    const char c = t[i];
+    if (c == '{') {
+      ++depth;
+    } else if (c == '}') {
+      depth = std::max<int64_t>(depth - 1, 0);
+    } else if (depth == 0 && c == 'e' && t.substr(i, 5) == "eval(" && i + 5 < t.size()) {
+      return true;
+    }
+  }
+  return false;
+}
+
+std::string_view family_label(DetectionCategory category) {
+  switch (category) {
+    case DetectionCategory::JsMalware:
+      return "CriticalJS";
+    case DetectionCategory::Suspicious:
+    case DetectionCategory::IgnoredByHash:
+      return "WarningPHP";
+    case DetectionCategory::ExtendedSuspicious:
+      return "SusExtended";
+    default:
+      return "CriticalPHP";
+  }
+}
+
+void add_decision(std::string_view stage, std::string_view decision, std::string_view path,
+                  uint64_t size) {
+  decision_stats::record(stage, decision, path, false, size);
+}
+
+void add_verdict(std::string_view stage, std::string_view label, std::string_view content) {
+  hash_verdicts::record(stage, label, content);
+}
+
+void decision_with_verdict(std::string_view stage, std::string_view label, std::string_view path,
+                           std::string_view content) {
+  add_decision(stage, label, path, content.size());
+  add_verdict(stage, label, content);
+}
+
+// How a family row's view is chosen and matched.
+enum class RowView { Normalised, KeptRawNormalised, VmEval, GotoUnwrapped, Raw, StringJoined };
+enum class RowFamily { Php, Js, Adware, Phishing, Suspicious, Cron };
+
+struct FamilyRow {
+  RowFamily family;
+  RowView view;
+};
+
+// The fixed family order; the first hit stops the walk.
+constexpr FamilyRow kFamilyRows[] = {
+    {RowFamily::Php, RowView::Normalised},        {RowFamily::Php, RowView::KeptRawNormalised},
+    {RowFamily::Php, RowView::VmEval},            {RowFamily::Php, RowView::GotoUnwrapped},
+    {RowFamily::Php, RowView::Raw},               {RowFamily::Js, RowView::Normalised},
+    {RowFamily::Js, RowView::StringJoined},       {RowFamily::Js, RowView::Raw},
+    {RowFamily::Adware, RowView::Normalised},     {RowFamily::Adware, RowView::Raw},
+    {RowFamily::Phishing, RowView::Normalised},   {RowFamily::Phishing, RowView::Raw},
+    {RowFamily::Suspicious, RowView::Normalised}, {RowFamily::Suspicious, RowView::KeptRawNormalised},
+    {RowFamily::Suspicious, RowView::Raw},        {RowFamily::Cron, RowView::Raw},
+};
+
+const CandidateIndexes* family_set(const FamilyCandidates* c, RowFamily family) {
+  if (c == nullptr) return nullptr;
+  switch (family) {
+    case RowFamily::Php:
+      return &c->php;
+    case RowFamily::Js:
+      return &c->js;
+    case RowFamily::Suspicious:
+      return &c->sus;
+    case RowFamily::Cron:
+      return &c->cron;
+    default:
+      return nullptr;
+  }
+}
+
+bool is_html_extension(std::string_view ext) {
+  return ext == "htm" || ext == "tpl" || ext == "html" || ext == "shtml" || ext == "xhtml" ||
+         ext == "khtml";
+}
+
+}  // namespace
+
+struct ContentPipeline {
+  const Scanner& scanner;
+  const config::ScanConfig& cfg;
+  const PipelineHooks& hooks;
+  const signatures::SignatureDatabase& db;
+  std::string_view content;
+  std::string_view path;
+  std::string ext;
+  bool esus_only;
+  const ReportContext& report;
+
+  bool is_php = false;
+  bool is_html = false;
+  bool is_js_ext = false;
+  std::string norm;
+  std::optional<std::string> kept_raw_norm;
+  std::optional<std::string> deobf_text;
+  std::optional<std::string> vm_eval;
+  std::optional<std::string> goto_text;
+  bool raw_is_normalised = false;
+  bool deobfuscated = false;
+  bool base64_expanded = false;
+  IvOutcome iv = IvOutcome::NotRun;
+  bool iv_set_aside = true;
+  std::optional<std::string> esus_label;
+  uint32_t esus_id = 0;
+  std::optional<std::string> precheck_label;
+  std::optional<HsPrecheck> precheck;
+  bool verdict_recorded = false;
+  Clock::time_point pipeline_start;
+  std::optional<FamilyCandidates> norm_candidates;
+  std::optional<FamilyCandidates> raw_candidates;
+
+  [[nodiscard]] bool pcre_pass() const { return base64_expanded || iv_set_aside || deobfuscated; }
+
+  FileScanResult run();
+  void classify();
+  bool whitelisted() const;
+  bool ignored() const;
+  std::optional<Detection> inline_pass();
+  void deobfuscate();
+  void interpreter_stage(bool& kept_vm_text, bool& dropped_tiny);
+  std::string goto_unwrap(std::string_view text) const;
+  void build_views();
+  enum class HsStop { GoOn, None, Esus };
+  HsStop multi_pattern_stage();
+  std::optional<std::pair<Detection, size_t>> match_families();
+  std::optional<Detection> match_row(size_t row, bool php_gate, bool js_gate, bool sus_gate);
+  std::optional<FamilyCandidates> own_candidates(std::string_view view) const;
+  void settle_hyperscan(bool with_detection);
+  FileScanResult finish(Detection d) const;
+  Detection esus_detection() const;
+};
+
+FileScanResult ContentPipeline::run() {
+  if (is_pure_binary_extension(ext)) return std::optional<std::vector<Detection>>{};
+  classify();
+  is_js_ext = ext == "js" || ext == "jsx" || ext == "mjs";
+  pipeline_start = Clock::now();
+  if (!esus_only) add_decision("checker_before_norm", "SCAN", path, content.size());
+
+  const auto norm_start = Clock::now();
+  norm = Scanner::normalize_content_with_hints(content, false, is_php, is_html);
+  state_tracker::record_substate("normalization", seconds_since(norm_start));
+
+  if (whitelisted() || ignored()) return std::optional<std::vector<Detection>>{};
+  if (auto hit = inline_pass()) return finish(std::move(*hit));
+
+  deobfuscate();
+  build_views();
+
+  switch (multi_pattern_stage()) {
+    case HsStop::None:
+      return std::optional<std::vector<Detection>>{};
+    case HsStop::Esus:
+      return finish(esus_detection());
+    case HsStop::GoOn:
+      break;
+  }
+
+  const auto pcre_start = Clock::now();
+  auto hit = match_families();
+  thread_perf_timings().scan_time_preg += since(pcre_start);
+  state_tracker::record_substate("pcre_matching", seconds_since(pcre_start));
+  if (!hit) {
+    settle_hyperscan(false);
+    if (iv != IvOutcome::NoMatch) decision_with_verdict("pcre", "no_match", path, content);
+    if (!esus_label) return std::optional<std::vector<Detection>>{};
+    return finish(esus_detection());
+  }
+  auto& [detection, row] = *hit;
+  const bool unreported_row = row == 2 || row == 3 || row == 6;  // VM eval, goto, string-joined
+  if (!unreported_row) {
+    settle_hyperscan(true);
+    const RowView view = kFamilyRows[row].view;
+    const std::string label =
+        fmt::format("{}{}", view == RowView::Raw ? "match_o:1,u:0_" : "match_o:?,u:1_",
+                    family_label(detection.category));
+    decision_with_verdict("pcre", label, path, content);
+  }
+  return finish(std::move(detection));
+}
+
+void ContentPipeline::classify() {
+  is_php = normalize::is_likely_php(content);
+  is_html = normalize::is_likely_html(content);
+  if (has_late_php_evidence(content, is_php, is_html)) is_php = true;
+}
+
+bool ContentPipeline::whitelisted() const {
+  const whitelist::WhitelistDb* wl = scanner.whitelist().get();
+  if (wl == nullptr) return false;
+  const std::string digest = contains(content, std::string_view("\0", 1))
+                                 ? utils::sha1_hex(content)
+                                 : whitelist_text_hash(content);
+  if (!wl->contains(digest)) return false;
+  TW_TRACE("Content {} is whitelisted (hash: {})", utils::debug_quote(path), digest);
+  return true;
+}
+
+bool ContentPipeline::ignored() const {
+  const auto set = scanner.ignore_hashes().current();
+  if (set->empty()) return false;
+  const std::string digest = sha256_hex(content);
+  if (!set->contains(digest)) return false;
+  TW_DEBUG("Content {} ignored by SHA256 hash ({})", utils::debug_quote(path), digest);
+  return true;
+}
+
+std::optional<Detection> ContentPipeline::inline_pass() {
+  if (!hooks.has_multi_pattern || !hooks.scan_inline_verify) return std::nullopt;
+  const auto start = Clock::now();
+  InlineVerifyOutcome out = hooks.scan_inline_verify(content, norm, path, cfg.with_suspicious);
+  thread_perf_timings().scan_time_hs += since(start);
+
+  InlineVerifyAggregateStats& stats = *scanner.inline_verify_stats_;
+  constexpr auto kRelaxed = std::memory_order_relaxed;
+  stats.files_scanned.fetch_add(1, kRelaxed);
+  stats.hs_matches.fetch_add(out.hs_matches, kRelaxed);
+  stats.pcre_attempts.fetch_add(out.pcre_attempts, kRelaxed);
+  stats.pcre_confirms.fetch_add(out.pcre_confirms, kRelaxed);
+  if (out.detection) stats.files_with_detections.fetch_add(1, kRelaxed);
+  if (out.hs_matches == 0) stats.files_without_hs_match.fetch_add(1, kRelaxed);
+  if (out.raw_scan_skipped) stats.raw_scans_skipped.fetch_add(1, kRelaxed);
+
+  iv = out.hs_matches != 0 ? IvOutcome::Matched : IvOutcome::NoMatch;
+  iv_set_aside = out.detection.has_value();
+  if (!out.detection) return std::nullopt;
+
+  const Detection& d = *out.detection;
+  const bool critical =
+      d.category == DetectionCategory::PhpMalware || d.category == DetectionCategory::JsMalware;
+  if (!critical ||
+      Scanner::exception_covers(norm, d.offset, db, pcre2_utils::scanning_context())) {
+    return std::nullopt;  // set aside: the full pipeline decides
+  }
+  thread_perf_timings().scan_time_preg += since(pipeline_start);
+  state_tracker::record_substate("pcre_matching", seconds_since(pipeline_start));
+  record_iv_observations(path, content, norm.size(), d, out.raw_hit);
+  return std::move(out.detection);
+}
+
+std::string ContentPipeline::goto_unwrap(std::string_view text) const {
+  if (!hooks.unwrap_goto) return std::string(text);
+  const std::string stripped = utils::utf8_lossy(PhpTokenizer::strip_comments_fast(text).view());
+  auto out = hooks.unwrap_goto(stripped);
+  if (out && out->size() >= kMinUsefulDerivedBytes && *out != text) return std::move(*out);
+  return std::string(text);
+}
+
+void ContentPipeline::interpreter_stage(bool& kept_vm_text, bool& dropped_tiny) {
+  const bool gate = content.size() <= kVmMaxContentBytes && (is_php || is_html) &&
+                    cfg.deobfuscate && Scanner::looks_like_obfuscated_php(content) &&
+                    !Scanner::is_ioncube_or_binary(content);
+  if (!gate) return;
+  const uint64_t pending = hooks.vm_pending ? hooks.vm_pending() : 0;
+  if (pending >= kVmMaxPending) {
+    TW_DEBUG("VM skipped (too many pending threads) path={}", utils::debug_quote(path));
+    return;
+  }
+  TW_DEBUG("VM triggered path={} content_len={}", utils::debug_quote(path), content.size());
+  VmJobOutcome job = hooks.vm_submit ? hooks.vm_submit(content) : VmJobOutcome{};
+  const bool useful = job.answer && job.answer->main.size() >= kMinUsefulDerivedBytes &&
+                      job.answer->main != content;
+  if (!useful) {
+    TW_DEBUG("VM no useful result path={} vm_ms={}", utils::debug_quote(path), job.waited_ms);
+    return;
+  }
+  std::string t = std::move(job.answer->main);
+  vm_eval = std::move(job.answer->eval);
+  TW_INFO("VM deobfuscation produced content path={} vm_result_len={} vm_ms={}",
+          utils::debug_quote(path), t.size(), job.waited_ms);
+
+  if (has_top_level_eval(t) && t.size() <= kSecondPassMaxBytes &&
+      job.waited_ms * 2 < job.budget_ms && hooks.vm_second_pass) {
+    TW_DEBUG("VM iterative pass 2 path={}", utils::debug_quote(path));
+    VmSecondPass second = hooks.vm_second_pass(t, job.budget_ms);
+    if (second.main && second.main->size() >= kMinUsefulDerivedBytes && *second.main != t) {
+      TW_INFO("VM pass 2 produced content path={} r2_len={}", utils::debug_quote(path),
+              second.main->size());
+      t = std::move(*second.main);
+      if (second.eval) vm_eval = std::move(second.eval);
+    }
+  }
+
+  const size_t raw_gotos = count(content, "goto ");
+  if (t.size() < kTinyVmOutputBytes && raw_gotos >= kGotoSpaghettiCount) {
+    TW_INFO("discarding tiny VM output for goto fallback path={} vm_len={}",
+            utils::debug_quote(path), t.size());
+    dropped_tiny = true;
+  } else {
+    kept_vm_text = true;
+    if (contains(t, "goto ")) {
+      deobf_text = goto_unwrap(t);
+    } else if (contains(t, "base64_decode") && contains(t, "eval(")) {
+      deobf_text = PhpTokenizer::normalize_for_scanning(t);
+    } else {
+      deobf_text = std::move(t);
+    }
+  }
+
+  if (content.size() <= kGotoViewMaxBytes && raw_gotos >= kGotoSpaghettiCount) {
+    std::string unwrapped = goto_unwrap(content);
+    if (unwrapped.size() >= kMinUsefulDerivedBytes && unwrapped != content) {
+      goto_text = std::move(unwrapped);
+    }
+  }
+}
+
+void ContentPipeline::deobfuscate() {
+  const auto start = Clock::now();
+  bool kept_vm_text = false;
+  bool dropped_tiny = false;
+  interpreter_stage(kept_vm_text, dropped_tiny);
+
+  if (cfg.deobfuscate && (is_php || is_html) && (!kept_vm_text || dropped_tiny) && !deobf_text &&
+      content.size() <= kGotoFallbackMaxBytes) {
+    const size_t gotos = count(content, "goto ");
+    if (gotos >= kGotoSpaghettiCount) {
+      // The goto view, when made, is this same unwrapping of the raw text.
+      std::string unwrapped = goto_text ? *goto_text : goto_unwrap(content);
+      if (unwrapped.size() >= kMinUsefulDerivedBytes && unwrapped != content) {
+        TW_INFO("goto fallback (with function scope) applied path={} goto_count={} unwrapped_len={}",
+                utils::debug_quote(path), gotos, unwrapped.size());
+        deobf_text = std::move(unwrapped);
+      }
+    }
+  }
+
+  thread_perf_timings().deobfuscate_time += since(start);
+  state_tracker::record_substate("deobfuscation", seconds_since(start));
+  if (cfg.deobfuscate) {
+    add_decision("deobfuscator", deobf_text ? "deobfuscated" : "nothing_to_deobfuscate", path,
+                 content.size());
+  }
+}
+
+void ContentPipeline::build_views() {
+  if (deobf_text) {
+    std::string d = std::move(*deobf_text);
+    if (hooks.expand_inline_base64) {
+      std::string expanded = hooks.expand_inline_base64(d);
+      if (expanded.size() != d.size()) d = std::move(expanded);
+    }
+    deobfuscated = true;
+    kept_raw_norm = std::move(norm);
+    norm = Scanner::normalize_content_with_hints(d, true, false, false);
+    raw_is_normalised = false;
+  } else {
+    deobfuscated = false;
+    raw_is_normalised = norm == content;
+  }
+  content_views::record_main(is_php, is_html, deobfuscated,
+                             kept_raw_norm ? std::optional<std::string_view>(*kept_raw_norm)
+                                           : std::nullopt,
+                             norm);
+  if (is_php && hooks.expand_inline_base64 && contains(norm, "base64_decode") &&
+      contains(norm, "eval(")) {
+    std::string expanded = hooks.expand_inline_base64(norm);
+    if (expanded.size() != norm.size()) {
+      norm = std::move(expanded);
+      base64_expanded = true;
+      content_views::record_deobfuscated_normalized(norm);
+    }
+  }
+}
+
+ContentPipeline::HsStop ContentPipeline::multi_pattern_stage() {
+  if (!hooks.has_multi_pattern) return HsStop::GoOn;
+  const auto start = Clock::now();
+  add_decision("files_submitted_to_scan_hs", "original", path, content.size());
+  add_decision("files_submitted_to_scan_hs", "unwrapped", path, norm.size());
+
+  if (hooks.esus_scan) {
+    if (auto id = hooks.esus_scan(norm)) {
+      esus_label = "match_o:?,u:1_sus_extended";
+      esus_id = *id;
+    } else if (auto raw_id = hooks.esus_scan(content)) {
+      esus_label = "match_o:1,u:0_sus_extended";
+      esus_id = *raw_id;
+    }
+  }
+
+  if (hooks.scan_inline_verify) {
+    const bool settle = decision_stats::collection_on() || hash_verdicts::enabled();
+    if (settle && esus_label) {
+      decision_with_verdict("hyperscan", *esus_label, path, content);
+      verdict_recorded = true;
+      iv = IvOutcome::Matched;
+    } else if (settle && iv == IvOutcome::NoMatch) {
+      decision_with_verdict("hyperscan", "no_match", path, content);
+      verdict_recorded = true;
+    } else if (settle && iv == IvOutcome::Matched && decision_stats::collection_on() &&
+               hooks.precheck) {
+      const HsPrecheck pre = hooks.precheck(content, norm, cfg.with_suspicious);
+      if (pre.any()) {
+        precheck_label = pre.first_hit_tag;
+      } else {
+        decision_with_verdict("hyperscan", "no_match", path, content);
+        verdict_recorded = true;
+        iv = IvOutcome::NoMatch;
+      }
+    }
+  } else if (hooks.precheck) {
+    precheck = hooks.precheck(content, norm, cfg.with_suspicious);
+    if (precheck->any()) {
+      precheck_label = precheck->first_hit_tag;
+      iv = IvOutcome::Matched;
+    } else {
+      decision_with_verdict("hyperscan", esus_label.value_or("no_match"), path, content);
+      verdict_recorded = true;
+      iv = IvOutcome::NoMatch;
+      const bool txt_like = ext == "txt" || ext == "htaccess";
+      if (!base64_expanded && !(txt_like && cfg.mode != 0)) {
+        return esus_label ? HsStop::Esus : HsStop::None;
+      }
+    }
+  }
+  thread_perf_timings().scan_time_hs += since(start);
+  if (esus_only) add_decision("checker_before_norm", "SCAN", path, content.size());
+  return HsStop::GoOn;
+}
+
+std::optional<FamilyCandidates> ContentPipeline::own_candidates(std::string_view view) const {
+  if (cfg.disable_prefilter || !hooks.find_candidates) return std::nullopt;
+  return hooks.find_candidates(view);
+}
+
+std::optional<std::pair<Detection, size_t>> ContentPipeline::match_families() {
+  const bool txt_like = ext == "txt" || ext == "htaccess";
+  bool php_gate = true;
+  bool js_gate = true;
+  bool sus_gate = true;
+  if (precheck) {
+    php_gate = precheck->php || is_html || is_php || (txt_like && cfg.mode != 0);
+    js_gate = precheck->js || is_html;
+    sus_gate = precheck->sus;
+  }
+  if (iv != IvOutcome::NoMatch) {
+    add_decision("files_submitted_to_scan_pcre", "original", path, content.size());
+    add_decision("files_submitted_to_scan_pcre", "unwrapped", path, norm.size());
+  }
+  if (pcre_pass()) {
+    norm_candidates = own_candidates(norm);
+    if (!raw_is_normalised) raw_candidates = own_candidates(content);
+  }
+  for (size_t row = 0; row < std::size(kFamilyRows); ++row) {
+    if (auto d = match_row(row, php_gate, js_gate, sus_gate)) {
+      return std::make_pair(std::move(*d), row);
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<Detection> ContentPipeline::match_row(size_t row, bool php_gate, bool js_gate,
+                                                    bool sus_gate) {
+  const FamilyRow r = kFamilyRows[row];
+  const bool pcre = pcre_pass();
+  const bool phishing_ext = filters::FileFilter::is_php_ext(ext) || is_html_extension(ext);
+  auto check = [&](std::string_view view, const FamilyCandidates* c) -> std::optional<Detection> {
+    const CandidateIndexes* set = family_set(c, r.family);
+    Scanner::DetectionResult res;
+    switch (r.family) {
+      case RowFamily::Php:
+        res = Scanner::check_php_malware_first(view, db, set);
+        break;
+      case RowFamily::Js:
+        res = Scanner::check_js_malware_first(view, db, set);
+        break;
+      case RowFamily::Adware:
+        res = Scanner::check_adware_first(view, db);
+        break;
+      case RowFamily::Phishing:
+        res = Scanner::check_phishing_first(view, db);
+        break;
+      case RowFamily::Suspicious:
+        res = Scanner::check_suspicious_first(view, db, set);
+        break;
+      case RowFamily::Cron:
+        res = Scanner::check_cron_first(view, db, set);
+        break;
+    }
+    return res ? std::move(*res) : std::nullopt;
+  };
+  auto with_own = [&](std::string_view view) {
+    auto c = own_candidates(view);
+    return check(view, c ? &*c : nullptr);
+  };
+  const FamilyCandidates* nc = norm_candidates ? &*norm_candidates : nullptr;
+  const FamilyCandidates* rc = raw_candidates ? &*raw_candidates : nullptr;
+
+  switch (r.family) {
+    case RowFamily::Php:
+      if (!php_gate) return std::nullopt;
+      break;
+    case RowFamily::Js:
+      if (!js_gate) return std::nullopt;
+      break;
+    case RowFamily::Suspicious:
+      if (!sus_gate || !cfg.with_suspicious || !pcre) return std::nullopt;
+      break;
+    case RowFamily::Phishing:
+      if (!phishing_ext) return std::nullopt;
+      break;
+    case RowFamily::Cron:
+      if (!pcre || !is_crontab_file(path) || db.cron_db.empty()) return std::nullopt;
+      break;
+    case RowFamily::Adware:
+      break;
+  }
+
+  switch (r.view) {
+    case RowView::Normalised: {
+      const bool adware_or_phishing =
+          r.family == RowFamily::Adware || r.family == RowFamily::Phishing;
+      if (!adware_or_phishing && !pcre) return std::nullopt;
+      return check(norm, nc);
+    }
+    case RowView::KeptRawNormalised:
+      if (!deobfuscated || !kept_raw_norm) return std::nullopt;
+      return with_own(*kept_raw_norm);
+    case RowView::VmEval: {
+      if (!vm_eval) return std::nullopt;
+      const std::string view = Scanner::normalize_content_with_hints(*vm_eval, true, false, false);
+      content_views::record_vm_eval_normalized(view);
+      return with_own(view);
+    }
+    case RowView::GotoUnwrapped: {
+      if (!goto_text) return std::nullopt;
+      const std::string view = Scanner::normalize_content_with_hints(*goto_text, true, false, false);
+      content_views::record_goto_unwrapped_normalized(view);
+      return with_own(view);
+    }
+    case RowView::Raw: {
+      const bool needs_pcre = r.family != RowFamily::Adware && r.family != RowFamily::Phishing;
+      if (raw_is_normalised || (needs_pcre && !pcre)) return std::nullopt;
+      return check(content, rc);
+    }
+    case RowView::StringJoined: {
+      if (!is_html || (!contains(content, "\"") && !contains(content, "'"))) return std::nullopt;
+      std::string joined =
+          deobfuscator::helpers::string_ops::concat_strings_in_content(utils::utf8_lossy(content));
+      if (auto stripped = normalize::strip_multibyte_utf8(joined)) joined = std::move(*stripped);
+      return with_own(joined);
+    }
+  }
+  return std::nullopt;
+}
+
+void ContentPipeline::settle_hyperscan(bool with_detection) {
+  if (verdict_recorded) return;
+  const std::optional<std::string>& label =
+      with_detection ? precheck_label : (esus_label ? esus_label : precheck_label);
+  if (label) decision_with_verdict("hyperscan", *label, path, content);
+}
+
+Detection ContentPipeline::esus_detection() const {
+  Detection d;
+  d.name = fmt::format("SMW-ESUS-{}", esus_id);
+  d.sig_id = esus_id;
+  d.category = DetectionCategory::ExtendedSuspicious;
+  return d;
+}
+
+FileScanResult ContentPipeline::finish(Detection d) const {
+  d.sha256 = sha256_hex(content);
+  d.sha1 = compute_sha1(content);
+  d.path = report.report_path;
+  d.size = report.size;
+  d.mtime = report.mtime;
+  d.ctime = report.ctime;
+  if (d.category == DetectionCategory::PhpMalware && is_js_ext) {
+    d.category = DetectionCategory::JsMalware;
+  }
+  std::vector<Detection> out;
+  out.push_back(std::move(d));
+  return std::optional<std::vector<Detection>>(std::move(out));
+}
+
+FileScanResult Scanner::scan_content_core(std::string_view content, std::string_view path,
+                                          std::string_view extension, bool esus_only,
+                                          const ReportContext& report) const {
+  auto set = engines_->get();
+  if (!set) return std::unexpected(std::move(set).error());
+  const PipelineHooks hooks =
+      hooks_for_tests_ ? *hooks_for_tests_ : default_pipeline_hooks(**set);
+  ContentPipeline pipeline{*this, *config_, hooks, *(*set)->db, content, path,
+                           lower_extension(extension), esus_only, report};
+  return pipeline.run();
+}
+
+FileScanResult Scanner::scan_content(std::string_view content, std::string_view path,
+                                     std::string_view extension) const {
+  state_tracker::start_file(utils::utf8_lossy(path));
+  hash_verdicts::begin_file();
+  FileScanResult result = std::optional<std::vector<Detection>>{};
+  if (content.size() > config_->cloudscan_size) {
+    TW_TRACE("Skipping {}: content too large ({} > {})", utils::debug_quote(path), content.size(),
+             config_->cloudscan_size);
+  } else if (!content.empty()) {
+    const ReportContext report{std::string(path), content.size(), 0, 0};
+    result = scan_content_core(content, path, extension, false, report);
+  }
+  state_tracker::end_file();
+  return result;
+}
+
+void record_iv_observations(std::string_view path, std::string_view content,
+                            uint64_t normalised_len, const Detection& detection,
+                            std::optional<bool> raw_hit) {
+  const bool stats_on = decision_stats::collection_on();
+  const bool verdicts_on = hash_verdicts::enabled();
+  if (!stats_on && !verdicts_on) return;
+  const std::string_view tag = raw_hit.value_or(false) ? "o:1,u:0" : "o:?,u:1";
+  std::string_view db_label = "php";
+  switch (detection.category) {
+    case DetectionCategory::JsMalware:
+      db_label = "js";
+      break;
+    case DetectionCategory::Suspicious:
+    case DetectionCategory::IgnoredByHash:
+      db_label = "sus";
+      break;
+    case DetectionCategory::ExtendedSuspicious:
+      db_label = "sus_extended";
+      break;
+    default:
+      break;
+  }
+  const std::string l1 = fmt::format("match_{}_{}", tag, db_label);
+  const std::string l2 = fmt::format("match_{}_{}", tag, family_label(detection.category));
+  if (verdicts_on) {
+    hash_verdicts::record("hyperscan", l1, content);
+    hash_verdicts::record("pcre", l2, content);
+  }
+  if (!stats_on) return;
+  add_decision("files_submitted_to_scan_hs", "original", path, content.size());
+  add_decision("files_submitted_to_scan_hs", "unwrapped", path, normalised_len);
+  add_decision("hyperscan", l1, path, content.size());
+  add_decision("files_submitted_to_scan_pcre", "original", path, content.size());
+  add_decision("files_submitted_to_scan_pcre", "unwrapped", path, normalised_len);
+  add_decision("pcre", l2, path, content.size());
+}
+
+}  // namespace tarnwick::scanner

@@ -1,0 +1,178 @@
+// Signature matching by family: which signature of one family matches a
+// content view first, and where.
+//
+// A family's compiled list is walked in order (or only over the prefilter's
+// candidates). A match that an exception signature covers does not give up
+// the signature: matching resumes one byte after the covered start, so a
+// later uncovered occurrence is still found. A merged expression names the
+// member whose capture group took part. PCRE2 failures are contained per
+// signature and count as no match.
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <fmt/format.h>
+
+#include "pcre2_utils/pcre2_utils.hpp"
+#include "scanner/scanner.hpp"
+#include "utils/log.hpp"
+
+namespace tarnwick::scanner {
+namespace {
+
+constexpr std::string_view kLogTarget = "tarnwick::scanner";
+
+// The exception window starts this far before a match and is this long.
+constexpr size_t kExceptionLead = 10;
+constexpr size_t kExceptionWindow = 70;
+// Pattern text shown in the trace line of a match.
+constexpr size_t kTracedPatternBytes = 100;
+
+using signatures::CompiledSignature;
+using signatures::SignatureDatabase;
+
+// The first `max` bytes of a text, cut back to a UTF-8 character boundary.
+std::string_view utf8_prefix(std::string_view text, size_t max) {
+  if (text.size() <= max) return text;
+  size_t end = max;
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+  return text.substr(0, end);
+}
+
+// The member of a merged expression whose group took part, else the
+// signature's own id.
+uint64_t matched_id(const CompiledSignature& sig, const std::vector<size_t>& groups) {
+  if (sig.members.empty()) return sig.id;
+  for (size_t group : groups) {
+    auto it = std::find_if(sig.members.begin(), sig.members.end(),
+                           [&](const signatures::SignatureMember& m) { return m.group == group; });
+    if (it != sig.members.end()) return it->member_id;
+  }
+  return sig.id;
+}
+
+std::string name_for(const CompiledSignature& sig, uint64_t id, const SignatureDatabase& db) {
+  if (id == sig.id) return sig.name;
+  if (auto it = db.signature_names.find(id); it != db.signature_names.end()) return it->second;
+  return fmt::format("sig_{:08x}", id);
+}
+
+const std::vector<CompiledSignature>& php_list(const SignatureDatabase& db) {
+  return db.flex_db_she;
+}
+
+}  // namespace
+
+bool Scanner::exception_covers(std::string_view view, size_t start, const SignatureDatabase& db,
+                               pcre2_utils::Pcre2MatchContext& ctx) {
+  if (db.except_flex.empty() || ctx.match_data() == nullptr) return false;
+  const size_t from = std::min(start >= kExceptionLead ? start - kExceptionLead : 0, view.size());
+  const size_t to = std::min(from + kExceptionWindow, view.size());
+  const std::string_view window = view.substr(from, to - from);
+  for (const CompiledSignature& ex : db.except_flex) {
+    if (!ex.regex) continue;
+    auto hit = ex.regex->is_match(window, ctx);
+    if (hit && *hit) return true;  // a failing run counts as no match
+  }
+  return false;
+}
+
+std::optional<Detection> Scanner::match_signature_with_offset_ctx(
+    std::string_view view, const CompiledSignature& sig, const SignatureDatabase& db,
+    pcre2_utils::Pcre2MatchContext& ctx) {
+  if (!sig.regex) return std::nullopt;
+  size_t p = 0;
+  // Each covered match moves p forward by at least one byte, so the loop
+  // ends within view.size() + 1 rounds.
+  while (p <= view.size()) {
+    auto found = sig.regex->find_with_captured_groups(view.substr(p), ctx);
+    if (!found) {
+      TW_DEBUG("PCRE error for signature {}: {}", sig.id, found.error().to_string());
+      return std::nullopt;
+    }
+    if (!found->has_value()) return std::nullopt;
+    const pcre2_utils::CapturedGroups& m = **found;
+    const size_t start = p + m.span.start;
+    const size_t end = p + m.span.end;
+    const uint64_t id = matched_id(sig, m.groups);
+    TW_TRACE("Pattern match: sig_id={:08x} offset={} len={} pattern={}", id, start, end - start,
+             utf8_prefix(sig.pattern, kTracedPatternBytes));
+    if (exception_covers(view, start, db, ctx)) {
+      p = start + 1;
+      continue;
+    }
+    Detection d;
+    d.name = name_for(sig, id, db);
+    d.sig_id = static_cast<uint32_t>(id);
+    d.offset = start;
+    d.length = end - start;
+    d.category = sig.category;
+    return d;
+  }
+  return std::nullopt;
+}
+
+Scanner::DetectionResult Scanner::check_signatures_first_ctx(
+    std::string_view view, const SignatureList& list, const CandidateIndexes* candidates,
+    std::optional<DetectionCategory> category_override, const SignatureDatabase& db,
+    pcre2_utils::Pcre2MatchContext& ctx) {
+  auto try_index = [&](size_t i) -> std::optional<Detection> {
+    auto d = match_signature_with_offset_ctx(view, list[i], db, ctx);
+    if (d && category_override) d->category = *category_override;
+    return d;
+  };
+  if (candidates != nullptr) {
+    for (size_t i : *candidates) {
+      if (i >= list.size()) break;
+      if (auto d = try_index(i)) return d;
+    }
+    return std::optional<Detection>{};
+  }
+  for (size_t i = 0; i < list.size(); ++i) {
+    if (auto d = try_index(i)) return d;
+  }
+  return std::optional<Detection>{};
+}
+
+Scanner::DetectionResult Scanner::check_php_malware_first(std::string_view view,
+                                                          const SignatureDatabase& db,
+                                                          const CandidateIndexes* candidates) {
+  return check_signatures_first_ctx(view, php_list(db), candidates, std::nullopt, db,
+                                    pcre2_utils::scanning_context());
+}
+
+Scanner::DetectionResult Scanner::check_js_malware_first(std::string_view view,
+                                                         const SignatureDatabase& db,
+                                                         const CandidateIndexes* candidates) {
+  return check_signatures_first_ctx(view, db.js_vir_sig, candidates, std::nullopt, db,
+                                    pcre2_utils::scanning_context());
+}
+
+Scanner::DetectionResult Scanner::check_adware_first(std::string_view view,
+                                                     const SignatureDatabase& db) {
+  return check_signatures_first_ctx(view, db.adware_sig, nullptr, std::nullopt, db,
+                                    pcre2_utils::scanning_context());
+}
+
+Scanner::DetectionResult Scanner::check_phishing_first(std::string_view view,
+                                                       const SignatureDatabase& db) {
+  return check_signatures_first_ctx(view, db.phishing_sig, nullptr, std::nullopt, db,
+                                    pcre2_utils::scanning_context());
+}
+
+Scanner::DetectionResult Scanner::check_suspicious_first(std::string_view view,
+                                                         const SignatureDatabase& db,
+                                                         const CandidateIndexes* candidates) {
+  return check_signatures_first_ctx(view, db.sus_db, candidates, std::nullopt, db,
+                                    pcre2_utils::scanning_context());
+}
+
+Scanner::DetectionResult Scanner::check_cron_first(std::string_view view,
+                                                   const SignatureDatabase& db,
+                                                   const CandidateIndexes* candidates) {
+  return check_signatures_first_ctx(view, db.cron_db, candidates, std::nullopt, db,
+                                    pcre2_utils::scanning_context());
+}
+
+}  // namespace tarnwick::scanner

@@ -1,0 +1,102 @@
+#pragma once
+// The matching and deobfuscation services the content pipeline calls beyond
+// the signature database: the literal prefilter, the multi-pattern
+// databases with their precheck and inline confirmation, the interpreter
+// pool, the goto unwrapper and the inline base64 expansion.
+//
+// Private to the scanner core. Each service is a function slot; an empty
+// slot means the service is absent, and the pipeline then takes the path the
+// engine set takes without it (no candidates, no precheck, no interpreter
+// answer, text unchanged). `default_pipeline_hooks` fills the slots from
+// what this build has; tests install their own through
+// `Scanner::set_pipeline_hooks_for_tests`. Slots must be safe to call from
+// any scanning thread.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "scanner/detection.hpp"
+#include "scanner/scanner.hpp"
+
+namespace tarnwick::scanner {
+
+// Candidate indexes per family from the literal prefilter.
+struct FamilyCandidates {
+  CandidateIndexes php;
+  CandidateIndexes js;
+  CandidateIndexes sus;
+  CandidateIndexes cron;
+};
+
+// Which families the multi-pattern databases hit, and the first hit's tag.
+struct HsPrecheck {
+  bool php = false;
+  bool js = false;
+  bool cron = false;
+  bool sus = false;
+  std::string first_hit_tag;
+  [[nodiscard]] bool any() const { return php || js || cron || sus; }
+};
+
+// What the inline-confirmed pass reports for one file.
+struct InlineVerifyOutcome {
+  std::optional<Detection> detection;  // path and digests left empty
+  uint64_t hs_matches = 0;
+  uint64_t pcre_attempts = 0;
+  uint64_t pcre_confirms = 0;
+  bool raw_scan_skipped = false;
+  std::optional<bool> raw_hit;
+};
+
+// The interpreter's answer: a main text and an optional eval text.
+struct VmAnswer {
+  std::string main;
+  std::optional<std::string> eval;
+};
+struct VmJobOutcome {
+  std::optional<VmAnswer> answer;
+  uint64_t waited_ms = 0;
+  uint64_t budget_ms = 0;
+};
+struct VmSecondPass {
+  std::optional<std::string> main;
+  std::optional<std::string> eval;
+};
+
+struct PipelineHooks {
+  // Literal prefilter over one view.
+  std::function<FamilyCandidates(std::string_view view)> find_candidates;
+  // Set when the engine set has multi-pattern databases.
+  bool has_multi_pattern = false;
+  // The inline-confirmed pass; present only with a verification lookup.
+  std::function<InlineVerifyOutcome(std::string_view raw, std::string_view normalised,
+                                    std::string_view path, bool with_suspicious)>
+      scan_inline_verify;
+  // The extended-suspicious database: the first matching id, if any.
+  std::function<std::optional<uint32_t>(std::string_view view)> esus_scan;
+  // Family precheck over the raw and normalised views.
+  std::function<HsPrecheck(std::string_view raw, std::string_view normalised,
+                           bool with_suspicious)>
+      precheck;
+
+  // Interpreter jobs pending process-wide.
+  std::function<uint64_t()> vm_pending;
+  // Submits one interpreter job and waits for its answer.
+  std::function<VmJobOutcome(std::string_view content)> vm_submit;
+  // The second pass on the calling thread's own interpreter.
+  std::function<VmSecondPass(std::string_view text, uint64_t budget_ms)> vm_second_pass;
+
+  // goto unwrapping inside functions (text in, text out); none when it did
+  // nothing.
+  std::function<std::optional<std::string>(std::string_view text)> unwrap_goto;
+  // Inline base64 eval expansion; returns the text unchanged when nothing
+  // expanded.
+  std::function<std::string(std::string_view text)> expand_inline_base64;
+};
+
+// The services this build has for an engine set.
+PipelineHooks default_pipeline_hooks(const engines::EngineSet& set);
+
+}  // namespace tarnwick::scanner
