@@ -22,8 +22,18 @@
 // Thread-safety
 //   Every `DiagnosticAllocator` entry may be called from any thread at any
 //   time. The budget lives in atomic counters changed only by
-//   read-modify-write operations: one per allocation, release or resize, and
-//   no lock. `set_limit` may run while other threads allocate.
+//   read-modify-write operations: at most one per allocation, release or
+//   resize, and no lock. `set_limit` may run while other threads allocate.
+//
+// Per-thread reserves (the process allocator only)
+//   One counter written by every allocation of every thread makes that cache
+//   line the bottleneck of a busy scan pool. The process allocator therefore
+//   lets each thread take budget in chunks (`reserve_chunk`: 256 KiB, or
+//   1/1024 of the limit when that is smaller, so small budgets stay exact)
+//   and charge small blocks against its own reserve without touching shared
+//   memory. A thread gives back what exceeds two chunks, and everything when
+//   it ends. The budget is thus exact up to the reserves the threads hold:
+//   `allocated()` counts other threads' reserves as in use.
 //
 // Bounds
 //   The budget itself (unlimited until a limit is set). The out-of-memory
@@ -86,6 +96,9 @@ using DoneMarkerHook = void (*)() noexcept;
 class DiagnosticAllocator {
  public:
   constexpr DiagnosticAllocator() = default;
+  // `thread_reserves`: charge through per-thread reserves (the process
+  // allocator); instances made for tests charge every block exactly.
+  constexpr explicit DiagnosticAllocator(bool thread_reserves) : thread_reserves_(thread_reserves) {}
   DiagnosticAllocator(const DiagnosticAllocator&) = delete;
   DiagnosticAllocator& operator=(const DiagnosticAllocator&) = delete;
 
@@ -110,10 +123,12 @@ class DiagnosticAllocator {
   // and changes nothing; lowering to exactly them leaves `remaining()` at 0.
   [[nodiscard]] LimitUpdate set_limit(std::uint64_t new_limit) noexcept;
 
-  // Bytes in use: allocated through this allocator and not yet released.
+  // Bytes in use: allocated through this allocator and not yet released
+  // (other threads' reserves included).
   [[nodiscard]] std::uint64_t allocated() const noexcept;
   [[nodiscard]] std::uint64_t limit() const noexcept { return limit_.load(); }
-  [[nodiscard]] std::uint64_t remaining() const noexcept { return remaining_.load(); }
+  // Budget not yet taken, counting the calling thread's own reserve as free.
+  [[nodiscard]] std::uint64_t remaining() const noexcept;
 
   // Done-marker hook, report, `_exit(7)`; no unwinding, no exit handlers.
   [[noreturn]] void oom_exit(std::size_t requested) noexcept;
@@ -124,11 +139,30 @@ class DiagnosticAllocator {
  private:
   // Takes `size` from the budget; false (and nothing taken) when short.
   bool charge(std::uint64_t size) noexcept {
+    if (thread_reserves_) return charge_from_reserve(size);
+    return charge_shared(size);
+  }
+  void refund(std::uint64_t size) noexcept {
+    if (thread_reserves_) return refund_to_reserve(size);
+    refund_shared(size);
+  }
+  bool charge_shared(std::uint64_t size) noexcept {
     if (remaining_.fetch_sub(size) >= size) [[likely]] return true;
-    refund(size);
+    refund_shared(size);
     return false;
   }
-  void refund(std::uint64_t size) noexcept { remaining_.fetch_add(size); }
+  void refund_shared(std::uint64_t size) noexcept { remaining_.fetch_add(size); }
+  bool charge_from_reserve(std::uint64_t size) noexcept;
+  void refund_to_reserve(std::uint64_t size) noexcept;
+  // Chunk size taken from the shared budget at once for the current limit.
+  [[nodiscard]] std::uint64_t reserve_chunk() const noexcept;
+
+ public:
+  // Hands the calling thread's reserve back to the shared budget (at thread
+  // end; also usable by tests that need exact shared figures).
+  void release_thread_reserve() noexcept;
+
+ private:
   // After a failed request: the budget was short -> out-of-memory exit,
   // otherwise the C library failed -> the caller returns nullptr.
   void exit_if_budget_short(std::uint64_t needed, std::size_t reported) noexcept;
@@ -138,6 +172,7 @@ class DiagnosticAllocator {
   alignas(kCacheLine) std::atomic<std::uint64_t> remaining_{kUnlimited};
   std::atomic<std::uint64_t> limit_{kUnlimited};
   std::atomic<bool> reporting_{false};
+  bool thread_reserves_ = false;
 };
 
 // The process's allocator: every global operator new/delete goes through it.

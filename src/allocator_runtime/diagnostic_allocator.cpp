@@ -63,9 +63,80 @@ void* c_realloc(void* block, std::size_t old_size, std::size_t align, std::size_
 
 }  // namespace
 
+namespace {
+
+// Largest per-thread reserve: 256 KiB is thousands of small blocks between
+// two touches of the shared counter.
+constexpr std::uint64_t kMaxReserveChunk = 256 * 1024;
+// A chunk is at most this fraction of the limit, so a small budget (tests,
+// tight --memory values) is charged block by block, exactly.
+constexpr std::uint64_t kReserveChunkDivisor = 1024;
+
+// The calling thread's reserve. Trivial thread-locals: no guard on the hot
+// path, and still usable while the thread's destructors run.
+thread_local std::uint64_t t_reserve = 0;
+thread_local bool t_reserve_retired = false;
+
+// Gives the reserve back when the thread ends. Touched only when a thread
+// first takes a chunk, so its registration cost stays off the hot path.
+struct ReserveReturner {
+  DiagnosticAllocator* owner = nullptr;
+  ~ReserveReturner() {
+    if (owner != nullptr) owner->release_thread_reserve();
+    t_reserve_retired = true;  // later blocks of this thread are charged exactly
+  }
+};
+thread_local ReserveReturner t_returner;
+
+}  // namespace
+
+std::uint64_t DiagnosticAllocator::reserve_chunk() const noexcept {
+  return std::min(kMaxReserveChunk, limit_.load(std::memory_order_relaxed) / kReserveChunkDivisor);
+}
+
+bool DiagnosticAllocator::charge_from_reserve(std::uint64_t size) noexcept {
+  if (t_reserve >= size) [[likely]] {
+    t_reserve -= size;
+    return true;
+  }
+  // What the shared budget must give beyond the reserve left.
+  std::uint64_t need = size - t_reserve;
+  std::uint64_t chunk = t_reserve_retired ? 0 : reserve_chunk();
+  if (chunk != 0 && size <= chunk) {
+    // One shared operation takes the block and a fresh chunk together.
+    std::uint64_t take = need + chunk;
+    if (remaining_.fetch_sub(take) >= take) [[likely]] {
+      t_reserve = chunk;
+      t_returner.owner = this;
+      return true;
+    }
+    refund_shared(take);
+  }
+  // Large block, exact budget, or a budget that cannot give a chunk.
+  if (!charge_shared(need)) return false;
+  t_reserve = 0;
+  return true;
+}
+
+void DiagnosticAllocator::refund_to_reserve(std::uint64_t size) noexcept {
+  if (t_reserve_retired) return refund_shared(size);
+  t_reserve += size;
+  std::uint64_t chunk = reserve_chunk();
+  if (t_reserve > 2 * chunk) [[unlikely]] {
+    refund_shared(t_reserve - chunk);
+    t_reserve = chunk;
+  }
+}
+
+void DiagnosticAllocator::release_thread_reserve() noexcept {
+  if (t_reserve == 0) return;
+  refund_shared(t_reserve);
+  t_reserve = 0;
+}
+
 void DiagnosticAllocator::exit_if_budget_short(std::uint64_t needed,
                                                std::size_t reported) noexcept {
-  if (remaining_.load() < needed) oom_exit(reported);
+  if (remaining() < needed) oom_exit(reported);
 }
 
 void* DiagnosticAllocator::alloc(std::size_t size, std::size_t align) noexcept {
@@ -137,6 +208,9 @@ void DiagnosticAllocator::dealloc_tracked(void* block) noexcept {
 }
 
 LimitUpdate DiagnosticAllocator::set_limit(std::uint64_t new_limit) noexcept {
+  // The caller's own reserve is not in use: hand it back so that it does not
+  // count against the new limit (and a small limit is charged exactly).
+  if (thread_reserves_) release_thread_reserve();
   for (;;) {
     std::uint64_t old = limit_.load();
     if (new_limit >= old) {
@@ -154,10 +228,16 @@ LimitUpdate DiagnosticAllocator::set_limit(std::uint64_t new_limit) noexcept {
   }
 }
 
+std::uint64_t DiagnosticAllocator::remaining() const noexcept {
+  std::uint64_t rem = remaining_.load();
+  std::uint64_t own = thread_reserves_ ? t_reserve : 0;
+  return rem > UINT64_MAX - own ? UINT64_MAX : rem + own;
+}
+
 std::uint64_t DiagnosticAllocator::allocated() const noexcept {
   for (int attempt = 1;; ++attempt) {
     std::uint64_t before = limit_.load();
-    std::uint64_t rem = remaining_.load();
+    std::uint64_t rem = remaining();
     std::uint64_t after = limit_.load();
     if (before == after && after >= rem) return after - rem;
     if (attempt >= kConsistentReadAttempts) return after >= rem ? after - rem : 0;

@@ -10,7 +10,7 @@
 
 namespace tarnwick::allocator_runtime {
 
-constinit DiagnosticAllocator ALLOCATOR;
+constinit DiagnosticAllocator ALLOCATOR{/*thread_reserves=*/true};
 
 namespace {
 
