@@ -1,14 +1,17 @@
 // The content-views run: the views the signature matcher would see for one
 // file, as JSON on standard output.
 //
-// The scanner core is not part of this build yet: the run reads the file and
-// builds the configuration exactly as it will, then reports that the scanner
-// cannot be initialised and ends with the failure status.
+// The run stays on the calling thread: the capture is per thread, so
+// `begin_for`, the buffer scan and `take` must share one.
 #include <cstdint>
+#include <cstdio>
+#include <iostream>
 #include <limits>
 
 #include "main/cli.hpp"
 #include "scanner/config/config.hpp"
+#include "scanner/content_views/content_views.hpp"
+#include "scanner/scanner.hpp"
 #include "utils/debug_form.hpp"
 #include "utils/file_io.hpp"
 #include "utils/log.hpp"
@@ -22,6 +25,7 @@ constexpr std::string_view kLogTarget = "tarnwick";
 constexpr uint64_t kMaxContentViewsFileBytes = uint64_t{1} << 30;
 // Content views are shown for paranoid mode, where every signature list counts.
 constexpr uint8_t kContentViewsMode = 2;
+constexpr uint8_t kContentViewsPrinted = 0;
 
 // The five settings the content-views run replaces: no signature database,
 // no size limit, deobfuscation on, no prebuilt multi-pattern databases,
@@ -32,6 +36,16 @@ void adjust_for_content_views(scanner::config::ScanConfig& config) {
   config.deobfuscate = true;
   config.use_hyperscan = false;
   config.mode = kContentViewsMode;
+}
+
+// The part of the file name after its last dot; none for a name whose only
+// dot leads it, and none when it is not UTF-8.
+std::string file_extension(const std::filesystem::path& file) {
+  const std::string name = file.filename().native();
+  const size_t dot = name.rfind('.');
+  if (dot == std::string::npos || dot == 0) return {};
+  std::string ext = name.substr(dot + 1);
+  return utils::is_valid_utf8(ext) ? ext : std::string();
 }
 
 }  // namespace
@@ -50,8 +64,28 @@ uint8_t run_content_views(Cli& cli) {
     return kExitFailure;
   }
   adjust_for_content_views(*config);
-  TW_ERROR("Failed to initialize scanner: the scanner is not available in this build");
-  return kExitFailure;
+  auto scanner = scanner::Scanner::create_for_content_views(std::move(*config));
+  if (!scanner) {
+    TW_ERROR("Failed to initialize scanner: {}", scanner.error().full());
+    return kExitFailure;
+  }
+  const std::string shown = utils::escape_for_log(file.native());
+  scanner::content_views::begin_for(file.native(), *content);
+  auto scanned = (*scanner)->scan_content(*content, file.native(), file_extension(file));
+  auto views = scanner::content_views::take();
+  if (!scanned) {
+    TW_ERROR("Failed to prepare content views for {}: {}", shown, scanned.error().full());
+    return kExitFailure;
+  }
+  std::string json;
+  try {
+    json = views ? views->to_json().dump(2) : std::string("null");
+  } catch (const std::exception& e) {
+    TW_ERROR("Failed to serialize content views: {}", e.what());
+    return kExitFailure;
+  }
+  std::cout << json << '\n' << std::flush;
+  return kContentViewsPrinted;
 }
 
 }  // namespace tarnwick
