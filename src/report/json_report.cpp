@@ -1,0 +1,283 @@
+// The JSON report.
+//
+// Layout: one pretty-printed object (2-space indent) with "summary" first and
+// then one array per category. The summary is small and built whole as an
+// ordered_json when the model is made. Detection entries are not: each one is
+// made from its Detection, dumped and dropped in turn, so no second list of
+// entries is ever held. The outer object is therefore written by hand, and
+// each dumped member is re-indented to its depth by inserting spaces after
+// every line break; a dumped JSON string never holds a raw line break (it is
+// escaped), so this touches only the layout.
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <limits>
+
+#include "main/cli.hpp"
+#include "report/report.hpp"
+#include "report/report_text.hpp"
+#include "utils/debug_form.hpp"
+#include "utils/file_io.hpp"
+
+namespace tarnwick::report {
+namespace {
+
+using nlohmann::ordered_json;
+using scanner::DetectionCategory;
+
+constexpr int kIndent = 2;
+
+double seconds(scanner::Duration d) {
+  const int64_t ns = d.count();
+  return static_cast<double>(ns / 1'000'000'000) + static_cast<double>(ns % 1'000'000'000) / 1e9;
+}
+
+// Figures the report keeps to 32 bits for readers of the older format.
+uint64_t capped_u32(uint64_t v) {
+  return std::min<uint64_t>(v, std::numeric_limits<uint32_t>::max());
+}
+
+int64_t system_unix_seconds() {
+  // duration_cast truncates: whole seconds, negative before 1970.
+  return std::chrono::duration_cast<std::chrono::seconds>(
+             std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
+std::string dump_at_depth(const ordered_json& value, int depth) {
+  const std::string text =
+      value.dump(kIndent, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+  const std::string pad(static_cast<size_t>(depth * kIndent), ' ');
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    out.push_back(c);
+    if (c == '\n') out += pad;
+  }
+  return out;
+}
+
+ordered_json counters_json(const scanner::ScanResult& r) {
+  ordered_json c = ordered_json::object();
+  c["php_malware"] = static_cast<uint64_t>(r.php_malware.size());
+  c["js_malware"] = static_cast<uint64_t>(r.js_malware.size());
+  c["phishing"] = static_cast<uint64_t>(r.phishing.size());
+  c["adware"] = static_cast<uint64_t>(r.adware.size());
+  c["suspicious"] = static_cast<uint64_t>(r.suspicious.size());
+  c["cloudhash"] = static_cast<uint64_t>(r.cloudhash.size());
+  return c;
+}
+
+ordered_json errors_json(const scanner::ScanResult& r, std::optional<std::string_view> failure) {
+  ordered_json rows = ordered_json::array();
+  if (failure) rows.push_back(to_json(errors::scan_failure_row(r.scan_path, *failure)));
+  for (const auto& row : errors::build_report_errors(r.errors)) rows.push_back(to_json(row));
+  return rows;
+}
+
+// The scan's figures, timings and cloud and cache statistics.
+void add_scan_figures(ordered_json& s, const scanner::ScanResult& r) {
+  s["deobfuscate_time"] = seconds(r.deobfuscate_time);
+  s["scan_time_hs"] = seconds(r.scan_time_hs);
+  s["smart_time_hs"] = seconds(r.smart_time_hs);
+  s["scan_time_preg"] = seconds(r.scan_time_preg);
+  s["smart_time_preg"] = seconds(r.smart_time_preg);
+  s["cas_time"] = seconds(r.cas_time);
+  s["cas_hash_time"] = seconds(r.cas_hash_time);
+  s["cas_http_time"] = seconds(r.cas_http_time);
+  s["cloud_batch_size"] = r.cloud_batch_size;
+  s["cas_incomplete"] = r.cas_incomplete;
+  s["cas_batches_skipped"] = capped_u32(r.cas_batches_skipped);
+  s["cas_files_unanswered"] = capped_u32(r.cas_files_unanswered);
+  s["cas_white_count"] = capped_u32(r.cas_white_count);
+  s["cas_white_extended_count"] = capped_u32(r.cas_white_extended_count);
+  s["cas_black_count"] = capped_u32(r.cas_black_count);
+  s["cas_injection_count"] = capped_u32(r.cas_injection_count);
+  s["rapid_requested"] = r.rapid_requested;
+  s["rapid_enabled"] = r.rapid_enabled;
+  s["rapid_writes"] = capped_u32(r.rapid_writes);
+  s["rapid_hits"] = capped_u32(r.rapid_hits);
+  s["rapid_misses"] = capped_u32(r.rapid_misses);
+  s["rapid_withheld"] = capped_u32(r.rapid_withheld);
+  s["io_paused_seconds"] = seconds(r.io_paused);
+  s["io_pause_count"] = r.io_pause_count;
+  s["hash_verdicts_recorded"] = r.hash_verdicts_recorded;
+  s["hash_verdicts_deduped"] = r.hash_verdicts_deduped;
+  s["cis_submitted"] = r.cis_submitted;
+  s["cis_errors"] = r.cis_errors;
+  s["cis_skipped"] = r.cis_skipped;
+  s["cis_capped"] = r.cis_capped;
+  s["cis_esus_submitted"] = r.cis_esus_submitted;
+  s["cis_esus_errors"] = r.cis_esus_errors;
+  s["cis_time"] = seconds(r.cis_time);
+}
+
+void add_process_figures(ordered_json& s, const proc_stats::ProcStats& ps) {
+  s["cpu_user"] = ps.cpu_user;
+  s["cpu_system"] = ps.cpu_system;
+  s["rchar"] = ps.rchar;
+  s["wchar"] = ps.wchar;
+  s["syscr"] = ps.syscr;
+  s["syscw"] = ps.syscw;
+  s["read_bytes"] = ps.read_bytes;
+  s["write_bytes"] = ps.write_bytes;
+  s["cancelled_write_bytes"] = ps.cancelled_write_bytes;
+}
+
+ordered_json build_summary(const scanner::ScanResult& r, const proc_stats::ProcStats& ps,
+                           int64_t report_time, std::optional<std::string_view> failure) {
+  ordered_json s = ordered_json::object();
+  s["scan_path"] = utils::utf8_lossy(r.scan_path);
+  s["ql_version"] = fmt::format("tarnwick-{}", kProgramVersion);
+  s["db_version"] = utils::utf8_lossy(r.db_version);
+  s["scan_time"] = seconds(r.scan_time);
+  s["report_time"] = report_time;
+  s["total_files"] = r.total_files;
+  s["scanned_files"] = r.scanned_files;
+  s["finder_time"] = seconds(r.finder_time);
+  if (!r.decision_stats.empty()) {
+    s["decision_stats"] = scanner::decision_stats::report_json(r.decision_stats.report_data());
+  }
+  add_scan_figures(s, r);
+  s["mem_peak"] = ps.mem_peak;
+  s["counters"] = counters_json(r);
+  add_process_figures(s, ps);
+  s["errors"] = errors_json(r, failure);
+  return s;
+}
+
+ordered_json make_entry(const scanner::Detection& d, bool encode_b64, int64_t now) {
+  const bool extended = d.category == DetectionCategory::ExtendedSuspicious;
+  // Extended-suspicious signatures have no numeric id of their own: both
+  // "sigid" and "sn" carry the name.
+  const std::string sigid =
+      extended ? "id_" + utils::utf8_lossy(d.name) : fmt::format("id_{:08x}", d.sig_id);
+  ordered_json e = ordered_json::object();
+  e["fn"] = detail::report_file_name(d.path, encode_b64);
+  e["sigid"] = sigid;
+  e["sn"] = extended ? sigid : utils::utf8_lossy(d.name);
+  e["et"] = now;
+  e["sz"] = d.size;
+  e["ct"] = d.ctime;
+  e["mt"] = d.mtime;
+  e["sha256"] = utils::utf8_lossy(d.sha256);
+  e["hash"] = utils::utf8_lossy(d.sha1);
+  return e;
+}
+
+std::span<const scanner::Detection> first(const std::vector<scanner::Detection>& list,
+                                          size_t limit) {
+  return std::span<const scanner::Detection>(list).first(std::min(limit, list.size()));
+}
+
+// Collects the whole document (for the atomic file write).
+struct StringSink {
+  std::string out;
+  utils::Status put(std::string_view text) {
+    out.append(text);
+    return {};
+  }
+};
+
+// Streams to a stdio stream in chunks; the caller holds the stream's lock.
+class StreamSink {
+ public:
+  explicit StreamSink(std::FILE* out) : out_(out) { buf_.reserve(kStdoutBufferBytes); }
+  utils::Status put(std::string_view text) {
+    buf_.append(text);
+    if (buf_.size() >= kStdoutBufferBytes) return flush();
+    return {};
+  }
+  utils::Status flush() {
+    if (!buf_.empty()) {
+      errno = 0;
+      const size_t n = ::fwrite_unlocked(buf_.data(), 1, buf_.size(), out_);
+      if (n != buf_.size()) return utils::fail(utils::os_error_text(errno != 0 ? errno : EIO));
+      buf_.clear();
+    }
+    if (::fflush_unlocked(out_) != 0) return utils::fail(utils::os_error_text(errno));
+    return {};
+  }
+
+ private:
+  std::FILE* out_;
+  std::string buf_;
+};
+
+}  // namespace
+
+ReportEnv ReportEnv::system() {
+  return ReportEnv{system_unix_seconds, [] { return proc_stats::ProcStats::collect(); }};
+}
+
+JsonReport JsonReport::from_scan_result(const scanner::ScanResult& result,
+                                        bool encode_b64_filenames,
+                                        std::optional<std::string_view> scan_failure,
+                                        ReportEnv env) {
+  if (!env.now_unix_seconds) env.now_unix_seconds = system_unix_seconds;
+  const proc_stats::ProcStats ps =
+      env.proc_stats ? env.proc_stats() : proc_stats::ProcStats::collect();
+  JsonReport report;
+  report.summary_ = build_summary(result, ps, env.now_unix_seconds(), scan_failure);
+  report.encode_b64_filenames_ = encode_b64_filenames;
+  report.clock_ = std::move(env.now_unix_seconds);
+  report.arrays_ = {
+      {"php_malware", result.php_malware},
+      {"js_malware", result.js_malware},
+      {"cloudhash", result.cloudhash},
+      {"phishing", result.phishing},
+      {"suspicious", first(result.suspicious, kLimitedListEntries)},
+      {"extended-suspicious", first(result.extended_suspicious, kLimitedListEntries)},
+      {"adware", result.adware},
+      {"ignored-suspicious", first(result.ignored, kLimitedListEntries)},
+  };
+  return report;
+}
+
+template <typename Sink>
+utils::Status JsonReport::serialize(Sink& sink) const {
+  TW_TRY(sink.put("{\n  \"summary\": "));
+  TW_TRY(sink.put(dump_at_depth(summary_, 1)));
+  for (const auto& array : arrays_) {
+    TW_TRY(sink.put(fmt::format(",\n  \"{}\": ", array.name)));
+    if (array.detections.empty()) {
+      TW_TRY(sink.put("[]"));
+      continue;
+    }
+    TW_TRY(sink.put("["));
+    bool first_entry = true;
+    for (const auto& detection : array.detections) {
+      TW_TRY(sink.put(first_entry ? "\n    " : ",\n    "));
+      first_entry = false;
+      TW_TRY(sink.put(dump_at_depth(make_entry(detection, encode_b64_filenames_, clock_()), 2)));
+    }
+    TW_TRY(sink.put("\n  ]"));
+  }
+  TW_TRY(sink.put("\n}"));
+  return {};
+}
+
+std::string JsonReport::render() const {
+  StringSink sink;
+  // A string sink cannot fail.
+  (void)serialize(sink);
+  return std::move(sink.out);
+}
+
+utils::Status JsonReport::write(const std::filesystem::path& path) const {
+  return detail::store_report_file(path, render());
+}
+
+utils::Status JsonReport::write_to(std::FILE* out) const {
+  ::flockfile(out);
+  StreamSink sink(out);
+  utils::Status status = serialize(sink);
+  if (status) status = sink.put("\n");
+  if (status) status = sink.flush();
+  ::funlockfile(out);
+  return status;
+}
+
+}  // namespace tarnwick::report
