@@ -277,3 +277,49 @@ TEST_F(GlobalOperators, HeapRefusalWithinBudgetThrowsOrGivesNull) {
 
 }  // namespace
 }  // namespace tarnwick::allocator_runtime
+
+namespace tarnwick::allocator_runtime {
+namespace {
+
+// The process allocator lets threads charge small blocks against reserves
+// taken in chunks; what a thread still holds when it ends goes back, so no
+// budget leaks however many pool threads come and go.
+TEST(ThreadReserves, ReservesOfEndedThreadsGoBackToTheBudget) {
+  ALLOCATOR.release_thread_reserve();
+  const std::uint64_t before = ALLOCATOR.allocated();
+  {
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 8; ++t) {
+      threads.emplace_back([] {
+        std::vector<std::unique_ptr<char[]>> kept;
+        for (int i = 0; i < 20000; ++i) {
+          kept.emplace_back(new char[24 + i % 200]);
+          if (kept.size() > 64) kept.erase(kept.begin());
+        }
+      });
+    }
+    for (auto& th : threads) th.join();
+  }
+  EXPECT_EQ(ALLOCATOR.allocated(), before);
+}
+
+// A small budget is charged block by block: a chunk is at most a 1/1024 of
+// the limit, so the out-of-memory point does not move with reserves.
+TEST(ThreadReserves, SmallBudgetStaysExactOnEveryThread) {
+  ALLOCATOR.release_thread_reserve();
+  const std::uint64_t limit_before = ALLOCATOR.limit();
+  ASSERT_EQ(ALLOCATOR.set_limit(ALLOCATOR.allocated() + 1000), LimitUpdate::Accepted);
+  std::uint64_t remaining_inside = 0;
+  std::thread th([&] {
+    void* p = ::operator new(600);
+    remaining_inside = ALLOCATOR.remaining();
+    ::operator delete(p);
+  });
+  th.join();
+  EXPECT_LE(remaining_inside, 400u);
+  EXPECT_GE(remaining_inside, 300u);  // whatever the thread object took besides
+  ASSERT_EQ(ALLOCATOR.set_limit(limit_before), LimitUpdate::Accepted);
+}
+
+}  // namespace
+}  // namespace tarnwick::allocator_runtime
