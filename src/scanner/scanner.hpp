@@ -62,6 +62,7 @@
 #include "scanner/finder/file_entry.hpp"
 #include "scanner/finder/finder.hpp"
 #include "scanner/result/result.hpp"
+#include "scanner/scan_list/scan_list.hpp"
 #include "signatures/compiled_signature.hpp"
 #include "signatures/signatures.hpp"
 #include "utils/error.hpp"
@@ -389,6 +390,30 @@ class Scanner {
   friend struct ContentPipeline;
 
   // ---- Helpers added by the scan driver and prescan (keep below) ----
+ public:
+  // ---- Scan driver: what set-up and discovery hand to the batch pipeline ----
+  // (`scan` is in scan_driver.cpp; the pipeline and finishing use only the
+  // public members above.)
+  struct DiscoveredScan {
+    // The started result: scan path, database version, finder time, total
+    // files, merged decision statistics and the oversize-ELF detections.
+    ScanResult result;
+    // The admitted paths. None when the scan ended during set-up (a listing
+    // file that cannot be read): `scan` then returns `result` as it stands.
+    std::optional<scan_list::ScanList> scan_list;
+    uint64_t files_found = 0;
+    // max(min(files found, 5,000), --batch-size); the pipeline takes 0 as 1.
+    uint64_t batch_size = 1;
+    // When the scan started (the scan time of the result runs from here).
+    std::chrono::steady_clock::time_point started{};
+    // The hash-verdict reporter's recorded and deduplicated totals when the
+    // scan started, when a reporter exists.
+    std::optional<std::pair<uint64_t, uint64_t>> hash_verdict_baseline;
+  };
+  // Set-up and discovery (the scan set-up files). A set-up failure that must
+  // fail the run is stored with `set_scan_list_failure` before returning
+  // without a scan list.
+  [[nodiscard]] DiscoveredScan set_up_and_discover();
 };
 
 }  // namespace tarnwick::scanner
