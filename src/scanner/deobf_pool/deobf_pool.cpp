@@ -1,0 +1,238 @@
+// The pool's job flow: the scanning thread copies the content, counts the job
+// as pending, queues it and waits on a one-slot channel; a worker runs it on
+// its own interpreter instance inside a fault guard, sends the answer (which
+// is dropped if the caller already gave up), uncounts the job and trims the
+// heap. The channel's receiver dies with the caller's wait, so a late worker
+// never blocks and never reaches freed state.
+#include "scanner/deobf_pool/deobf_pool.hpp"
+
+#include <atomic>
+#include <exception>
+#include <mutex>
+#include <utility>
+
+#include "allocator_runtime/allocator_runtime.hpp"
+#include "scanner/deobf_pool/job_rules.hpp"
+#include "scanner/deobf_pool/one_slot_channel.hpp"
+#include "scanner/deobf_pool/worker_pool.hpp"
+#include "utils/log.hpp"
+
+namespace tarnwick::scanner::deobf_pool {
+namespace {
+constexpr std::string_view kLogTarget = "tarnwick::scanner::deobf_pool";
+
+using Clock = std::chrono::steady_clock;
+using AnswerChannel = OneSlotChannel<std::optional<Answer>>;
+
+// ---- interpreter instances -------------------------------------------------
+
+class PhpVmDeobfuscator final : public Deobfuscator {
+ public:
+  void reset() override { vm_.reset(); }
+  void set_limits(const php_vm::VmLimits& limits) override { vm_.limits() = limits; }
+  void execute(std::string_view source) override { (void)vm_.execute(source); }
+  const std::vector<std::string>& eval_captures() const override { return vm_.eval_captures(); }
+  std::optional<std::string_view> best_deobfuscation_result() const override {
+    return vm_.best_deobfuscation_result();
+  }
+  std::optional<std::string> reconstruct_source(std::string_view source) override {
+    return vm_.reconstruct_source(source);
+  }
+  std::optional<std::string> resolve_inline_source(std::string_view source) override {
+    return vm_.resolve_inline_source(source);
+  }
+
+ private:
+  php_vm::PhpVm vm_;
+};
+
+// The factory in force and its generation; a thread whose instance is of an
+// older generation makes a new one before its next run.
+struct FactorySlot {
+  std::mutex mu;
+  DeobfuscatorFactory factory;
+  uint64_t generation = 1;
+};
+
+FactorySlot& factory_slot() {
+  static FactorySlot slot;
+  return slot;
+}
+
+// A thread's own interpreter instance, made on first use.
+class InstanceCell {
+ public:
+  Deobfuscator& borrow() {
+    FactorySlot& slot = factory_slot();
+    DeobfuscatorFactory factory;
+    uint64_t generation = 0;
+    {
+      std::lock_guard lock(slot.mu);
+      generation = slot.generation;
+      if (vm_ && generation == generation_) return *vm_;
+      factory = slot.factory;
+    }
+    vm_.reset();
+    vm_ = factory ? factory() : nullptr;
+    if (!vm_) vm_ = make_php_vm_deobfuscator();
+    generation_ = generation;
+    return *vm_;
+  }
+  // After a fault the instance may be inconsistent; the next run gets a new one.
+  void drop() { vm_.reset(); }
+
+ private:
+  std::unique_ptr<Deobfuscator> vm_;
+  uint64_t generation_ = 0;
+};
+
+thread_local InstanceCell tls_worker_vm;  // VM: a pool worker's instance
+thread_local InstanceCell tls_second_vm;  // VM2: a scanning thread's instance
+
+std::chrono::milliseconds since(Clock::time_point start) {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
+}
+
+}  // namespace
+
+Budget budget_for(std::string_view content) {
+  if (content.find(kLongBudgetMarker) != std::string_view::npos) {
+    return {std::chrono::milliseconds(5'000), 5'000'000};
+  }
+  if (content.size() <= kSmallContentBytes) return {std::chrono::milliseconds(2'000), 2'000'000};
+  return {std::chrono::milliseconds(3'000), 3'000'000};
+}
+
+std::unique_ptr<Deobfuscator> make_php_vm_deobfuscator() {
+  return std::make_unique<PhpVmDeobfuscator>();
+}
+
+void set_deobfuscator_factory_for_tests(DeobfuscatorFactory factory) {
+  FactorySlot& slot = factory_slot();
+  std::lock_guard lock(slot.mu);
+  slot.factory = std::move(factory);
+  ++slot.generation;
+}
+
+// ---- the pool ----------------------------------------------------------------
+
+struct DeobfPool::Impl {
+  explicit Impl(Options o) : options(std::move(o)) {}
+
+  // The worker threads, started on first use; null once they failed to start.
+  WorkerPool* ensure_workers();
+  // The job body on a worker: an internal fault ends the run, not the worker.
+  static std::optional<Answer> guarded_run(std::string_view content, const Budget& budget);
+
+  const Options options;
+  std::atomic<uint64_t> pending{0};
+  std::atomic<bool> disabled{false};
+  std::atomic<WorkerPool*> ready{nullptr};
+  std::mutex build_mu;
+  std::unique_ptr<WorkerPool> workers;
+};
+
+WorkerPool* DeobfPool::Impl::ensure_workers() {
+  if (WorkerPool* p = ready.load(std::memory_order_acquire)) return p;
+  std::lock_guard lock(build_mu);
+  if (workers) return workers.get();
+  if (disabled.load()) return nullptr;
+  auto built = WorkerPool::create(options.name_prefix, options.workers, options.stack_bytes,
+                                  kMaxQueuedJobs);
+  if (!built) {
+    // Deobfuscation is an extra view, not a requirement: the scan goes on.
+    TW_WARN("Failed to build VM thread pool: {}; deobfuscation turned off",
+            built.error().message());
+    disabled.store(true);
+    return nullptr;
+  }
+  workers = std::move(*built);
+  ready.store(workers.get(), std::memory_order_release);
+  return workers.get();
+}
+
+std::optional<Answer> DeobfPool::Impl::guarded_run(std::string_view content,
+                                                   const Budget& budget) {
+  try {
+    return run_job(tls_worker_vm.borrow(), content, budget);
+  } catch (...) {
+    tls_worker_vm.drop();
+    TW_DEBUG("VM job ended by an internal fault: {}",
+             utils::panic_message(std::current_exception()));
+    return std::nullopt;
+  }
+}
+
+DeobfPool::DeobfPool(Options options) : impl_(std::make_unique<Impl>(std::move(options))) {}
+
+DeobfPool::~DeobfPool() {
+  // Join the workers while the state their jobs touch still exists.
+  std::lock_guard lock(impl_->build_mu);
+  impl_->ready.store(nullptr);
+  impl_->workers.reset();
+}
+
+uint64_t DeobfPool::pending() const { return impl_->pending.load(std::memory_order_relaxed); }
+
+bool DeobfPool::disabled() const { return impl_->disabled.load(); }
+
+JobOutcome DeobfPool::submit(std::string_view content) {
+  const Clock::time_point start = Clock::now();
+  JobOutcome out;
+  out.budget = impl_->options.budget_rule(content);
+  if (impl_->disabled.load()) {
+    out.waited = since(start);
+    return out;
+  }
+  std::string copy(content);
+  auto [sender, receiver] = AnswerChannel::make();
+  impl_->pending.fetch_add(1, std::memory_order_relaxed);
+  WorkerPool* workers = impl_->ensure_workers();
+  const Budget budget = out.budget;
+  Impl* impl = impl_.get();
+  bool queued = workers != nullptr &&
+                workers->try_post([impl, budget, text = std::move(copy),
+                                   tx = std::move(sender)]() mutable {
+                  std::optional<Answer> message = Impl::guarded_run(text, budget);
+                  tx.send(std::move(message));
+                  // Release the job's memory before trimming so the trim can
+                  // give it back.
+                  { AnswerChannel::Sender done = std::move(tx); }
+                  std::string().swap(text);
+                  impl->pending.fetch_sub(1, std::memory_order_relaxed);
+                  allocator_runtime::glibc_malloc_trim();
+                });
+  if (!queued) {
+    if (workers != nullptr) TW_DEBUG("VM job refused: {} jobs already queued", kMaxQueuedJobs);
+    impl_->pending.fetch_sub(1, std::memory_order_relaxed);
+    out.waited = since(start);
+    return out;
+  }
+  std::optional<std::optional<Answer>> message = receiver.recv_for(budget.time + kAnswerGrace);
+  {
+    AnswerChannel::Receiver gone = std::move(receiver);  // a later answer finds nobody
+  }
+  if (message) out.answer = std::move(*message);
+  out.waited = since(start);
+  return out;
+}
+
+// ---- the process-wide pool -----------------------------------------------------
+
+namespace {
+DeobfPool& process_pool() {
+  // Never destroyed: the workers serve until the process ends.
+  static DeobfPool* pool = new DeobfPool(DeobfPool::Options{});
+  return *pool;
+}
+}  // namespace
+
+uint64_t vm_pending() { return process_pool().pending(); }
+
+JobOutcome submit_job(std::string_view content) { return process_pool().submit(content); }
+
+SecondPassOutcome second_pass(std::string_view text, const Budget& budget) {
+  return run_second_pass(tls_second_vm.borrow(), text, budget);
+}
+
+}  // namespace tarnwick::scanner::deobf_pool

@@ -1,0 +1,86 @@
+#include "scanner/deobf_pool/job_rules.hpp"
+
+#include <chrono>
+
+namespace tarnwick::scanner::deobf_pool {
+namespace {
+
+std::optional<std::string> owned(std::optional<std::string_view> text) {
+  if (!text) return std::nullopt;
+  return std::string(*text);
+}
+
+// Sets up `vm` for one run: fresh state, then this run's limits.
+void prepare(Deobfuscator& vm, const Budget& budget) {
+  vm.reset();
+  vm.set_limits(limits_for(budget));
+}
+
+}  // namespace
+
+php_vm::VmLimits limits_for(const Budget& budget) {
+  php_vm::VmLimits limits;
+  limits.instruction_budget = budget.instructions;
+  limits.string_size_limit = kStringSizeLimit;
+  limits.array_size_limit = kArraySizeLimit;
+  limits.memory_limit = kMemoryLimit;
+  limits.eval_depth_limit = kEvalDepthLimit;
+  limits.deadline = std::chrono::steady_clock::now() + budget.time;
+  return limits;
+}
+
+const std::string* longest_capture(const std::vector<std::string>& captures) {
+  const std::string* longest = nullptr;
+  for (const std::string& c : captures) {
+    if (longest == nullptr || c.size() >= longest->size()) longest = &c;
+  }
+  return longest;
+}
+
+std::optional<std::string> eval_text_from(const std::vector<std::string>& captures) {
+  const std::string* longest = longest_capture(captures);
+  if (longest == nullptr || longest->size() <= kMinEvalTextBytes) return std::nullopt;
+  std::string_view text = *longest;
+  if (text.starts_with("?>")) text.remove_prefix(2);
+  if (text.starts_with("<?")) return std::string(text);
+  std::string out = "<?php ";
+  out.append(text);
+  return out;
+}
+
+void append_large_capture(std::string& main, const std::vector<std::string>& captures,
+                          std::optional<std::string_view> best) {
+  const std::string* c = longest_capture(captures);
+  if (c == nullptr || c->size() <= kLargeCaptureBytes) return;
+  // Only when the best result is missing or far smaller than the capture,
+  // i.e. the rebuilt text probably lost the capture's payload.
+  if (best && 4 * best->size() >= c->size()) return;
+  const std::string_view head = std::string_view(*c).substr(0, kCaptureHeadBytes);
+  if (main.size() >= kCaptureHeadBytes && main.find(head) != std::string::npos) return;
+  main.append("\n<?php\n");
+  main.append(*c);
+}
+
+std::optional<Answer> run_job(Deobfuscator& vm, std::string_view content, const Budget& budget) {
+  prepare(vm, budget);
+  vm.execute(content);  // errors end the run early; its captures still count
+  std::optional<std::string> main = vm.reconstruct_source(content);
+  if (!main) main = owned(vm.best_deobfuscation_result());
+  if (!main) main = vm.resolve_inline_source(content);
+  if (!main) return std::nullopt;
+  Answer answer{std::move(*main), eval_text_from(vm.eval_captures())};
+  append_large_capture(answer.main, vm.eval_captures(), vm.best_deobfuscation_result());
+  return answer;
+}
+
+SecondPassOutcome run_second_pass(Deobfuscator& vm, std::string_view text, const Budget& budget) {
+  prepare(vm, budget);
+  vm.execute(text);
+  SecondPassOutcome out;
+  out.main = vm.reconstruct_source(text);
+  if (!out.main) out.main = owned(vm.best_deobfuscation_result());
+  out.eval = eval_text_from(vm.eval_captures());
+  return out;
+}
+
+}  // namespace tarnwick::scanner::deobf_pool
