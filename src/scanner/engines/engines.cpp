@@ -1,9 +1,12 @@
-// Building the engine set once: the signature database (file or built-in),
-// merged for the scan mode.
+// Building the engine set once: the signature database (file or built-in)
+// merged for the scan mode, then the Hyperscan databases and the lookup that
+// confirms their hits. Only the database can fail the build.
 #include "scanner/engines/engines.hpp"
 
+#include <fstream>
 #include <numeric>
 
+#include "state_tracker/state_tracker.hpp"
 #include "utils/debug_form.hpp"
 #include "utils/log.hpp"
 
@@ -18,6 +21,68 @@ uint64_t compiled_malware_count(const signatures::SignatureDatabase& db) {
   return db.db_she.size() + db.x_db_she.size() + db.flex_db_she.size() + db.x_flex_db_she.size() +
          db.xx_flex_db_she.size() + db.js_vir_sig.size() + db.x_js_vir_sig.size() +
          db.cron_db.size();
+}
+
+std::string_view bool_text(bool v) { return v ? "true" : "false"; }
+
+// The resident set size after each expensive step, to watch what each
+// engine costs; silent when /proc cannot be read.
+void log_rss(std::string_view label) {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (!line.starts_with("VmRSS:")) continue;
+    const uint64_t kib = std::strtoull(line.c_str() + 6, nullptr, 10);
+    TW_INFO("[RSS] {} — {} MB", label, kib / 1024);
+    return;
+  }
+}
+
+std::shared_ptr<const hyperscan::HyperscanEngine> load_hyperscan(const EngineParams& params) {
+  if (!params.hyperscan_enabled) {
+    TW_INFO("Hyperscan disabled: MALWARE_SCANNING.hyperscan=false (agent-config)");
+    return nullptr;
+  }
+  const std::filesystem::path dir =
+      params.hyperscan_dir.value_or(std::filesystem::path(hyperscan::kDefaultHyperscanDir));
+  auto loaded = hyperscan::HyperscanEngine::load(dir);
+  if (!loaded) {
+    TW_INFO("Hyperscan disabled: failed to load ({})", loaded.error().full());
+    return nullptr;
+  }
+  if (!*loaded) {
+    TW_INFO("Hyperscan disabled: no databases found at {}", utils::debug_quote(dir.string()));
+    return nullptr;
+  }
+  auto engine = std::make_shared<const hyperscan::HyperscanEngine>(std::move(**loaded));
+  TW_INFO("Hyperscan enabled: PHP={}, JS={}, SUS={}, CRON={}, version={}",
+          bool_text(engine->php != nullptr), bool_text(engine->js != nullptr),
+          bool_text(engine->sus != nullptr), bool_text(engine->cron != nullptr), engine->version);
+  log_rss("after Hyperscan load");
+  return engine;
+}
+
+std::shared_ptr<const hyperscan::LazyVerifyLookup> load_inline_verify(const EngineParams& params) {
+  if (!params.avdb_path) {
+    TW_WARN("Inline verify requires --avdb, disabling");
+    return nullptr;
+  }
+  log_rss("before inline verify build");
+  auto lookup = hyperscan::LazyVerifyLookup::from_avdb(*params.avdb_path, params.mode);
+  if (!lookup) {
+    TW_WARN("Failed to build unmerged lookup: {}, disabling inline verify",
+            lookup.error().message());
+    return nullptr;
+  }
+  if ((*lookup)->empty()) {
+    TW_WARN(
+        "Unmerged signature lookup is empty (all patterns failed to compile?), disabling inline "
+        "verify");
+    return nullptr;
+  }
+  TW_INFO("Inline verify lookup: {} unmerged signatures", (*lookup)->id_count());
+  log_rss("after inline verify build");
+  return std::move(*lookup);
 }
 
 }  // namespace
@@ -49,9 +114,8 @@ utils::Result<std::shared_ptr<LazyEngines>> LazyEngines::create(EngineParams par
 }
 
 std::shared_ptr<LazyEngines> LazyEngines::preloaded_empty() {
-  std::shared_ptr<LazyEngines> engines(new LazyEngines(EngineParams{.hyperscan_enabled = false,
-                                                                    .mode = 0},
-                                                       true));
+  std::shared_ptr<LazyEngines> engines(new LazyEngines(
+      EngineParams{.disable_prefilter = false, .hyperscan_enabled = false, .mode = 0}, true));
   std::call_once(engines->once_, [&] {
     auto set = std::make_shared<EngineSet>();
     set->db = std::make_shared<const signatures::SignatureDatabase>();
@@ -62,7 +126,8 @@ std::shared_ptr<LazyEngines> LazyEngines::preloaded_empty() {
 }
 
 void LazyEngines::build() {
-  load_attempted_.store(true);
+  load_attempted_.exchange(true);
+  if (eager_) state_tracker::start_state("signature_loading");
   signatures::SignatureDatabase db;
   if (!params_.avdb_path) {
     TW_INFO("Using built-in signatures");
@@ -83,9 +148,22 @@ void LazyEngines::build() {
   const uint64_t counted = std::accumulate(db.pattern_counts.begin(), db.pattern_counts.begin() + 8,
                                            uint64_t{0});
   TW_INFO("Malware signatures: {} (compiled: {})", counted, compiled_malware_count(db));
+  log_rss("after signature loading");
   db.premerge_by_mode(params_.mode);
+
+  if (params_.disable_prefilter) {
+    TW_INFO("AC prefilter DISABLED (--disable-prefilter): all patterns checked with PCRE2 directly");
+  }
+  if (eager_) {
+    state_tracker::end_state();
+    state_tracker::start_state("prefilter_building");
+  }
+
   auto set = std::make_shared<EngineSet>();
   set->db = std::make_shared<const signatures::SignatureDatabase>(std::move(db));
+  set->hyperscan = load_hyperscan(params_);
+  if (set->hyperscan) set->inline_verify = load_inline_verify(params_);
+  if (eager_) state_tracker::end_state();
   set_ = std::move(set);
 }
 

@@ -1,0 +1,238 @@
+// Loading one database file (in-place image or serialised bytes), its
+// scratch pool and its block-mode scans.
+#include <fcntl.h>
+#include <hs.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+
+#include "hyperscan/hyperscan.hpp"
+#include "utils/debug_form.hpp"
+#include "utils/file_io.hpp"
+#include "utils/log.hpp"
+#include "utils/unique_fd.hpp"
+
+namespace tarnwick::hyperscan {
+namespace {
+
+constexpr std::string_view kLogTarget = "tarnwick::hyperscan::engine";
+
+utils::Error os_error(std::string outer, int err) {
+  return utils::Error(utils::os_error_text(err)).context(std::move(outer));
+}
+
+// Reads `size` bytes from the start of the open file.
+utils::Result<std::string> read_all(int fd, std::uint64_t size, const std::filesystem::path& path) {
+  if (size > kMaxDatabaseFileBytes) {
+    return utils::fail(utils::Error(fmt::format("file larger than {} bytes", kMaxDatabaseFileBytes))
+                           .context(fmt::format("Failed to read {}", path.string())));
+  }
+  std::string bytes(size, '\0');
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::pread(fd, bytes.data() + done, bytes.size() - done,
+                              static_cast<off_t>(done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return utils::fail(os_error(fmt::format("Failed to read {}", path.string()), errno));
+    if (n == 0) break;  // the file shrank: use what is there
+    done += static_cast<std::size_t>(n);
+  }
+  bytes.resize(done);
+  return bytes;
+}
+
+struct ScanRecord {
+  std::uint32_t id = 0;
+  bool found = false;
+};
+
+int first_match_callback(unsigned int id, unsigned long long, unsigned long long, unsigned int,
+                         void* ctx) noexcept {
+  auto* record = static_cast<ScanRecord*>(ctx);
+  record->id = id;
+  record->found = true;
+  return 1;
+}
+
+// hs_scan in block mode with flags 0; the caller holds the scratch space.
+hs_error_t run_scan(const hs_database* db, std::string_view data, hs_scratch* scratch,
+                    match_event_handler on_match, void* ctx) {
+  return hs_scan(db, data.data(), static_cast<unsigned int>(data.size()), 0, scratch, on_match,
+                 ctx);
+}
+
+}  // namespace
+
+HsDb::~HsDb() {
+  {
+    std::lock_guard lock(pool_mutex_);
+    for (hs_scratch* s : pool_) hs_free_scratch(s);
+    pool_.clear();
+  }
+  if (owned_db_) hs_free_database(owned_db_);
+  if (map_) ::munmap(map_, map_len_);
+}
+
+utils::Result<std::shared_ptr<HsDb>> HsDb::load_from_file(const std::filesystem::path& path) {
+  const std::string shown = path.string();
+  struct stat st{};
+  if (::stat(path.c_str(), &st) != 0) {
+    TW_DEBUG("Hyperscan database not found: {}", shown);
+    return nullptr;
+  }
+  // Non-blocking, so a FIFO put in place of a database cannot stall the
+  // engine build; regular files read the same either way.
+  utils::UniqueFd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  if (!fd.valid()) return utils::fail(os_error(fmt::format("Failed to open {}", shown), errno));
+  if (::fstat(fd.get(), &st) != 0) {
+    return utils::fail(os_error(fmt::format("Failed to read metadata for {}", shown), errno));
+  }
+  const auto size = static_cast<std::uint64_t>(st.st_size);
+  if (size == 0) {
+    TW_WARN("Hyperscan database is empty, skipping load: {}", shown);
+    return nullptr;
+  }
+
+  std::shared_ptr<HsDb> out(new HsDb());
+  if (size < kMinImageBytes) {
+    TW_WARN("Hyperscan database too small for mmap header ({} bytes), trying deserialize only: {}",
+            size, shown);
+    out->bytes_ = TW_TRY(read_all(fd.get(), size, path));
+    hs_database* db = nullptr;
+    const hs_error_t rc = hs_deserialize_database(out->bytes_.data(), out->bytes_.size(), &db);
+    if (rc != HS_SUCCESS || db == nullptr) {
+      TW_WARN("Failed to load hyperscan database {}: file too small and deserialize failed "
+              "(error {})",
+              shown, rc);
+      return nullptr;
+    }
+    out->owned_db_ = db;
+    out->db_ = db;
+    TW_INFO("Loaded Hyperscan database (deserialized): {} ({} bytes)", shown, size);
+    return out;
+  }
+
+  if (size > SIZE_MAX) return utils::fail(fmt::format("Failed to mmap {}", shown));
+  void* map = ::mmap(nullptr, static_cast<std::size_t>(size), PROT_READ, MAP_PRIVATE, fd.get(), 0);
+  if (map == MAP_FAILED) {
+    return utils::fail(os_error(fmt::format("Failed to mmap {}", shown), errno));
+  }
+  // The probe: Hyperscan validates a database before allocating scratch for
+  // it, so success means the mapped bytes are a usable in-memory image.
+  hs_scratch* probe = nullptr;
+  const hs_error_t probe_rc = hs_alloc_scratch(static_cast<const hs_database*>(map), &probe);
+  if (probe_rc == HS_SUCCESS && probe != nullptr) {
+    hs_free_scratch(probe);
+    out->map_ = map;
+    out->map_len_ = static_cast<std::size_t>(size);
+    out->db_ = static_cast<const hs_database*>(map);
+    TW_INFO("Loaded Hyperscan database (direct mmap): {} ({} bytes)", shown, size);
+    return out;
+  }
+  if (probe != nullptr) hs_free_scratch(probe);
+  ::munmap(map, static_cast<std::size_t>(size));
+
+  TW_DEBUG("Mmap failed (error {}), trying deserialization for {}", probe_rc, shown);
+  out->bytes_ = TW_TRY(read_all(fd.get(), size, path));
+  hs_database* db = nullptr;
+  const hs_error_t rc = hs_deserialize_database(out->bytes_.data(), out->bytes_.size(), &db);
+  if (rc != HS_SUCCESS || db == nullptr) {
+    TW_WARN("Failed to load hyperscan database {}: all methods failed (deserialize error {})",
+            shown, rc);
+    return nullptr;
+  }
+  out->owned_db_ = db;
+  out->db_ = db;
+  TW_INFO("Loaded Hyperscan database (deserialized): {} ({} bytes)", shown, size);
+  return out;
+}
+
+hs_scratch* HsDb::get_scratch() const {
+  {
+    std::lock_guard lock(pool_mutex_);
+    if (!pool_.empty()) {
+      hs_scratch* s = pool_.back();
+      pool_.pop_back();
+      return s;
+    }
+  }
+  hs_scratch* scratch = nullptr;
+  const hs_error_t rc = hs_alloc_scratch(db_, &scratch);
+  if (rc != HS_SUCCESS || scratch == nullptr) {
+    TW_WARN("Failed to allocate hyperscan scratch: error {} (HS_NOMEM=-1, HS_INVALID=-2, "
+            "HS_DB_PLATFORM=-6)",
+            rc);
+    if (scratch != nullptr) hs_free_scratch(scratch);
+    return nullptr;
+  }
+  return scratch;
+}
+
+void HsDb::return_scratch(hs_scratch* scratch) const {
+  if (scratch == nullptr) return;
+  try {
+    std::lock_guard lock(pool_mutex_);
+    pool_.push_back(scratch);
+  } catch (...) {
+    // The pool could not take it (lock or allocation failure): it still owns
+    // itself, so free it here rather than leak it.
+    hs_free_scratch(scratch);
+  }
+}
+
+std::size_t HsDb::pooled_scratch_count() const {
+  std::lock_guard lock(pool_mutex_);
+  return pool_.size();
+}
+
+std::optional<std::uint32_t> HsDb::scan(std::string_view data) const {
+  if (data.size() > kMaxScanBytes) {
+    TW_DEBUG("hs_scan skipped: {} bytes exceed the 32-bit scan length", data.size());
+    return std::nullopt;
+  }
+  hs_scratch* scratch = get_scratch();
+  if (scratch == nullptr) return std::nullopt;
+  ScanRecord record;
+  const hs_error_t rc = run_scan(db_, data, scratch, first_match_callback, &record);
+  return_scratch(scratch);
+  if (rc != HS_SUCCESS && rc != HS_SCAN_TERMINATED) {
+    TW_DEBUG("hs_scan returned error: {}", rc);
+    return std::nullopt;
+  }
+  if (!record.found) return std::nullopt;
+  TW_DEBUG("hs_scan found pattern {}", record.id);
+  return record.id;
+}
+
+bool HsDb::scan_with_inline_verify(std::string_view content, InlineVerifyContext& ctx) const {
+  if (content.size() > kMaxScanBytes) {
+    TW_DEBUG("hs_scan (inline verify) skipped: {} bytes exceed the 32-bit scan length",
+             content.size());
+    return false;
+  }
+  hs_scratch* scratch = get_scratch();
+  if (scratch == nullptr) return false;
+  ctx.content = content;
+  const hs_error_t rc = run_scan(db_, content, scratch, inline_verify_callback, &ctx);
+  return_scratch(scratch);
+  if (rc != HS_SUCCESS && rc != HS_SCAN_TERMINATED) {
+    TW_DEBUG("hs_scan (inline verify) returned error: {}", rc);
+    return false;
+  }
+  return true;
+}
+
+std::optional<std::string> HsDb::info() const {
+  char* text = nullptr;
+  if (hs_database_info(db_, &text) != HS_SUCCESS || text == nullptr) return std::nullopt;
+  std::string out = utils::utf8_lossy(text);
+  std::free(text);  // Hyperscan's misc allocator is the default (malloc)
+  return out;
+}
+
+std::string hyperscan_version() { return utils::utf8_lossy(hs_version()); }
+
+}  // namespace tarnwick::hyperscan
