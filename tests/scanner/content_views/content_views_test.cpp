@@ -1,0 +1,100 @@
+// Content views: the per-thread capture, its JSON form and the
+// `--content-views` run of the executable.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+
+#include "scanner/content_views/content_views.hpp"
+#include "scanner/scanner.hpp"
+
+namespace tarnwick::scanner::content_views {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(ContentViews, RecordWithoutCaptureChangesNothing) {
+  ASSERT_FALSE(take());
+  record_main(true, false, false, std::nullopt, "x");
+  EXPECT_EQ(current(), nullptr);
+  EXPECT_FALSE(take());
+}
+
+TEST(ContentViews, JsonOfPlainAndDeobfuscatedFiles) {
+  begin_for("/a.php", "<?php \xff");
+  record_main(true, false, false, std::nullopt, "<?php");
+  auto plain = take();
+  ASSERT_TRUE(plain);
+  const auto j = plain->to_json();
+  EXPECT_EQ(j["content_type"], "php");
+  EXPECT_EQ(j["deobfuscated"], false);
+  EXPECT_EQ(j["size"], 7);
+  EXPECT_EQ(j["views"]["raw"], "<?php \xef\xbf\xbd");
+  EXPECT_EQ(j["views"]["raw_normalized"], "<?php");
+  EXPECT_TRUE(j["views"]["vm_eval_normalized"].is_null());
+
+  begin_for("/b", "x");
+  begin_for("/c", "y");  // the second capture replaces the first
+  record_main(false, false, true, std::string_view("before"), "after");
+  auto deob = take();
+  ASSERT_TRUE(deob);
+  const auto k = deob->to_json();
+  EXPECT_EQ(k["path"], "/c");
+  EXPECT_EQ(k["content_type"], "other");
+  EXPECT_EQ(k["deobfuscated"], true);
+  EXPECT_EQ(k["views"]["raw_normalized"], "before");
+  EXPECT_EQ(k["views"]["deobfuscated_normalized"], "after");
+}
+
+TEST(ContentViews, CaptureIsPerThread) {
+  begin_for("/main", "m");
+  std::thread([] {
+    record_main(false, true, false, std::nullopt, "other thread");
+    EXPECT_EQ(current(), nullptr);
+  }).join();
+  auto mine = take();
+  ASSERT_TRUE(mine);
+  EXPECT_TRUE(mine->raw_normalized.empty());
+}
+
+std::string run(const std::string& args, int& status) {
+  std::string out;
+  FILE* p = ::popen((std::string(TARNWICK_BINARY) + " " + args + " 2>/dev/null").c_str(), "r");
+  char buf[4096];
+  size_t n;
+  while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+  status = WEXITSTATUS(::pclose(p));
+  return out;
+}
+
+TEST(ContentViewsRun, PrintsSortedJsonOrFailsOnMissingFile) {
+  const fs::path dir = fs::temp_directory_path() / ("tw_cv_" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  std::ofstream(dir / "e.php") << "<?php\n// note\necho   1;\n";
+  int status = -1;
+  const std::string out = run("--content-views " + (dir / "e.php").string(), status);
+  EXPECT_EQ(status, 0);
+  const auto j = nlohmann::json::parse(out);
+  EXPECT_EQ(j["content_type"], "php");
+  EXPECT_EQ(j["views"]["raw_normalized"], "<?php echo 1;");
+  EXPECT_LT(out.find("\"content_type\""), out.find("\"views\""));
+  EXPECT_NE(out.find("\n  \"deobfuscated\": false"), std::string::npos);
+
+  std::string err;
+  FILE* p = ::popen((std::string(TARNWICK_BINARY) + " --content-views " +
+                     (dir / "missing.php").string() + " 2>&1 >/dev/null")
+                        .c_str(),
+                    "r");
+  char buf[4096];
+  size_t n;
+  while ((n = fread(buf, 1, sizeof buf, p)) > 0) err.append(buf, n);
+  EXPECT_EQ(WEXITSTATUS(::pclose(p)), 3);
+  EXPECT_NE(err.find("Cannot read"), std::string::npos);
+  fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace tarnwick::scanner::content_views
