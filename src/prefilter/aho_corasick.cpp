@@ -1,0 +1,133 @@
+// Construction and search of the literal automaton (design note in
+// aho_corasick.hpp).
+#include "prefilter/aho_corasick.hpp"
+
+#include <fmt/format.h>
+
+#include <deque>
+
+namespace tarnwick::prefilter {
+
+namespace {
+
+constexpr std::uint32_t kAbsent = 0xFFFFFFFFu;
+
+unsigned char fold(unsigned char c) {
+  return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c - 'A' + 'a') : c;
+}
+
+// Byte classes: 0 for bytes in no literal, one class per other folded byte.
+std::array<std::uint8_t, 256> byte_classes(std::span<const std::string> literals,
+                                           std::uint32_t& count) {
+  std::array<bool, 256> used{};
+  for (const std::string& lit : literals) {
+    for (char c : lit) used[fold(static_cast<unsigned char>(c))] = true;
+  }
+  std::array<std::uint8_t, 256> classes{};
+  count = 1;
+  for (unsigned b = 0; b < 256; ++b) {
+    if (used[b]) classes[b] = static_cast<std::uint8_t>(count++);
+  }
+  for (unsigned b = 'A'; b <= 'Z'; ++b) classes[b] = classes[b - 'A' + 'a'];
+  return classes;
+}
+
+}  // namespace
+
+utils::Result<LiteralAutomaton> LiteralAutomaton::create(std::span<const std::string> literals) {
+  std::uint64_t total_bytes = 0;
+  for (const std::string& lit : literals) {
+    if (lit.empty()) return utils::fail("empty literal");
+    total_bytes += lit.size();
+  }
+  if (literals.size() >= kNone) return utils::fail("too many literals");
+
+  LiteralAutomaton a;
+  a.classes_ = byte_classes(literals, a.stride_);
+  a.literal_count_ = literals.size();
+  const std::uint32_t stride = a.stride_;
+  // An upper bound that keeps every state and its row addressable.
+  if ((total_bytes + 1) * stride >= kMaxTableEntries) {
+    return utils::fail(fmt::format("automaton too large: {} literal bytes over {} byte classes",
+                                   total_bytes, stride));
+  }
+
+  // Trie, rows of state numbers (kAbsent where there is no child).
+  std::vector<std::uint32_t> trie(stride, kAbsent);
+  a.own_.assign(1, kNone);
+  for (std::size_t id = 0; id < literals.size(); ++id) {
+    std::uint32_t s = 0;
+    for (char c : literals[id]) {
+      const std::uint32_t cls = a.classes_[static_cast<unsigned char>(c)];
+      std::uint32_t& next = trie[std::size_t{s} * stride + cls];
+      if (next == kAbsent) {
+        next = static_cast<std::uint32_t>(a.own_.size());
+        a.own_.push_back(kNone);
+        trie.resize(trie.size() + stride, kAbsent);
+      }
+      s = trie[std::size_t{s} * stride + cls];
+    }
+    if (a.own_[s] != kNone) {
+      return utils::fail(fmt::format("literal {} repeats literal {}", id, a.own_[s]));
+    }
+    a.own_[s] = static_cast<std::uint32_t>(id);
+  }
+
+  // Breadth-first completion: missing transitions copy those of the failure
+  // state, which is shallower and therefore already complete.
+  const std::size_t states = a.own_.size();
+  std::vector<std::uint32_t> fail(states, 0);
+  a.suffix_out_.assign(states, kNone);
+  std::deque<std::uint32_t> queue;
+  for (std::uint32_t cls = 0; cls < stride; ++cls) {
+    std::uint32_t& next = trie[cls];
+    if (next == kAbsent) {
+      next = 0;
+    } else {
+      queue.push_back(next);
+    }
+  }
+  while (!queue.empty()) {
+    const std::uint32_t u = queue.front();
+    queue.pop_front();
+    for (std::uint32_t cls = 0; cls < stride; ++cls) {
+      std::uint32_t& next = trie[std::size_t{u} * stride + cls];
+      const std::uint32_t via_fail = trie[std::size_t{fail[u]} * stride + cls];
+      if (next == kAbsent) {
+        next = via_fail;
+        continue;
+      }
+      fail[next] = via_fail;
+      a.suffix_out_[next] = a.own_[via_fail] != kNone ? via_fail : a.suffix_out_[via_fail];
+      queue.push_back(next);
+    }
+  }
+
+  a.table_.resize(trie.size());
+  for (std::size_t i = 0; i < trie.size(); ++i) {
+    const std::uint32_t target = trie[i];
+    const bool ends = a.own_[target] != kNone || a.suffix_out_[target] != kNone;
+    a.table_[i] = target * stride | (ends ? kEndsLiteral : 0);
+  }
+  return a;
+}
+
+std::size_t LiteralAutomaton::memory_bytes() const {
+  return sizeof(std::uint32_t) * (table_.capacity() + own_.capacity() + suffix_out_.capacity());
+}
+
+void LiteralAutomaton::mark_found(std::string_view text, BitSet& found) const {
+  const std::uint32_t* table = table_.data();
+  std::uint32_t s = 0;
+  for (char c : text) {
+    const std::uint32_t e = table[s + classes_[static_cast<unsigned char>(c)]];
+    s = e & kOffsetMask;
+    if ((e & kEndsLiteral) == 0) continue;
+    for (std::uint32_t st = first_output(s / stride_); st != kNone; st = suffix_out_[st]) {
+      if (found.test(own_[st])) break;
+      found.set(own_[st]);
+    }
+  }
+}
+
+}  // namespace tarnwick::prefilter
