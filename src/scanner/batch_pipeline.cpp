@@ -1,0 +1,398 @@
+// The batch pipeline of a scan: scan-list read-back, batch ordering, the
+// three chained lists and the local scan on the scan pool or the scanning
+// thread.
+//
+// Design note. Each list fills across scan-list reads until it holds at
+// least one batch, or the last read has been made; the stage behind it then
+// takes it whole. "The last read" is known from the number of files found,
+// so a stage that settles files (later: the rapid-scan store, the hash
+// lookup) does not make the stages behind it run on part-batches. When the
+// reader yields fewer reads than expected (a spill file that could not be
+// read back to its end), whatever the lists hold is still scanned after the
+// loop, so no file that was read back is silently dropped.
+//
+// The pool's fold uses the deterministic reduction of oneTBB over index
+// ranges: one accumulator per leaf (detections, timings, decision rows),
+// joined left before right. The order of detections is therefore the order
+// of the local list for any thread count.
+#include <malloc.h>
+
+#include <algorithm>
+#include <cctype>
+#include <limits>
+
+#include <fmt/format.h>
+#include <oneapi/tbb/blocked_range.h>
+#include <oneapi/tbb/global_control.h>
+#include <oneapi/tbb/parallel_reduce.h>
+#include <oneapi/tbb/task_arena.h>
+
+#include "scanner/decision_stats/decision_stats.hpp"
+#include "scanner/scan_driver.hpp"
+#include "shm_progress/shm_progress.hpp"
+#include "state_tracker/state_tracker.hpp"
+#include "utils/debug_form.hpp"
+#include "utils/log.hpp"
+
+namespace tarnwick::scanner {
+namespace {
+
+constexpr std::string_view kLogTarget = "tarnwick::scanner";
+
+// The extension of the last path component: none for a name without a dot
+// or whose only dot leads it (".htaccess"); "" for a name ending in a dot.
+std::optional<std::string_view> extension_of(std::string_view path) {
+  const size_t slash = path.rfind('/');
+  std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+  const size_t dot = name.rfind('.');
+  if (dot == std::string_view::npos || dot == 0) return std::nullopt;
+  return name.substr(dot + 1);
+}
+
+std::string ascii_lower(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return out;
+}
+
+}  // namespace
+
+uint8_t ext_order(std::string_view path) {
+  const auto ext = extension_of(path);
+  if (!ext || !utils::is_valid_utf8(*ext)) return 5;
+  const std::string e = ascii_lower(*ext);
+  if (e == "php" || e == "php5" || e == "php7" || e == "phtml") return 0;
+  if (e == "js") return 1;
+  if (e == "htm" || e == "html") return 2;
+  if (e == "css") return 3;
+  return 4;
+}
+
+}  // namespace tarnwick::scanner
+
+namespace tarnwick::scanner::pipeline {
+namespace {
+
+constexpr std::string_view kLogTarget = "tarnwick::scanner";
+
+void add_timings(PerfTimings& into, const PerfTimings& from) {
+  into.deobfuscate_time += from.deobfuscate_time;
+  into.scan_time_hs += from.scan_time_hs;
+  into.smart_time_hs += from.smart_time_hs;
+  into.scan_time_preg += from.scan_time_preg;
+  into.smart_time_preg += from.smart_time_preg;
+}
+
+void add_timings(ScanResult& into, const PerfTimings& from) {
+  into.deobfuscate_time += from.deobfuscate_time;
+  into.scan_time_hs += from.scan_time_hs;
+  into.smart_time_hs += from.smart_time_hs;
+  into.scan_time_preg += from.scan_time_preg;
+  into.smart_time_preg += from.smart_time_preg;
+}
+
+// Hands the calling thread's timings and decision rows to the result.
+void drain_thread_state_into(ScanResult& result) {
+  result.decision_stats.merge(decision_stats::take_thread_collector());
+  add_timings(result, take_thread_perf_timings());
+}
+
+template <typename T>
+void append(std::vector<T>& into, std::vector<T>&& from) {
+  if (into.empty()) {
+    into = std::move(from);
+    return;
+  }
+  into.insert(into.end(), std::make_move_iterator(from.begin()),
+              std::make_move_iterator(from.end()));
+}
+
+// One accumulator of the pool's fold.
+struct WorkerAccumulator {
+  std::vector<Detection> detections;
+  PerfTimings timings;
+  decision_stats::DecisionStats stats;
+};
+
+}  // namespace
+
+uint64_t batch_size_for(uint64_t files_found, uint64_t configured) {
+  const uint64_t size = std::max(configured, std::min(files_found, kMaxBatchFiles));
+  return size == 0 ? 1 : size;
+}
+
+size_t thread_count_for(std::optional<size_t> jobs, bool parallel, size_t cpus) {
+  if (jobs) return *jobs;
+  if (parallel) return cpus;
+  return 1;
+}
+
+void order_batch(std::vector<std::string>& paths) {
+  if (paths.size() < 2) return;
+  std::sort(paths.begin(), paths.end(), [](const std::string& a, const std::string& b) {
+    return ext_order(a) < ext_order(b);
+  });
+}
+
+// ---- Scan pool -------------------------------------------------------------
+
+struct ScanPool::Controls {
+  // Worker threads are made with this stack size while it is in force.
+  tbb::global_control stack;
+  // Room for the pool's workers next to the scanning thread.
+  tbb::global_control parallelism;
+  tbb::task_arena arena;
+
+  explicit Controls(size_t threads)
+      : stack(tbb::global_control::thread_stack_size, kScanPoolStackBytes),
+        parallelism(tbb::global_control::max_allowed_parallelism, threads + 1),
+        // No slot is kept for the scanning thread: it waits, the n workers
+        // scan.
+        arena(static_cast<int>(threads), 0) {
+    arena.initialize();
+  }
+};
+
+utils::Result<std::unique_ptr<ScanPool>> ScanPool::create(size_t threads) {
+  if (threads < 2) return utils::fail("a scan pool needs at least 2 threads");
+  if (threads > static_cast<size_t>(std::numeric_limits<int>::max() - 1)) {
+    return utils::fail(fmt::format("{} threads is more than a pool can hold", threads));
+  }
+  std::unique_ptr<ScanPool> pool(new ScanPool());
+  try {
+    pool->controls_ = std::make_unique<Controls>(threads);
+  } catch (const std::exception& e) {
+    return utils::fail(e.what());
+  }
+  pool->threads_ = threads;
+  return pool;
+}
+
+ScanPool::~ScanPool() = default;
+
+void ScanPool::execute(const std::function<void()>& work) { controls_->arena.execute(work); }
+
+// ---- Batch pipeline -------------------------------------------------------
+
+BatchPipeline::BatchPipeline(PipelineInputs inputs, ScanResult& result, uint64_t files_found,
+                             uint64_t batch_size)
+    : in_(std::move(inputs)),
+      result_(result),
+      files_found_(files_found),
+      batch_size_(batch_size == 0 ? 1 : batch_size) {
+  if (!in_.progress) in_.progress = std::make_shared<progress::Progress>();
+  if (!in_.engines_load_failure) {
+    in_.engines_load_failure = [] { return std::optional<std::string>(); };
+  }
+  if (!in_.record_scan_list_failure) in_.record_scan_list_failure = [](std::string) {};
+}
+
+BatchPipeline::~BatchPipeline() = default;
+
+PipelineCounters BatchPipeline::counters() const {
+  PipelineCounters c = counters_;
+  c.processed = processed_.load();
+  return c;
+}
+
+void BatchPipeline::start_scanning_phase() {
+  state_tracker::start_state("file_scanning");
+  pending_.reserve(batch_size_);
+  lookup_.reserve(batch_size_);
+  residue_.reserve(batch_size_);
+  in_.progress->reset_timer();
+  if (in_.shm) {
+    std::lock_guard lock(in_.shm->mutex);
+    if (in_.shm->block) {
+      in_.shm->block->reset_scan_timer();
+      in_.shm->block->set_stage(shm_progress::kStageScanning);
+      in_.shm->block->set_files_total(files_found_);
+    }
+  }
+  if (in_.threads <= 1) return;
+  TW_INFO("Scanning with {} parallel threads", in_.threads);
+  auto pool = ScanPool::create(in_.threads);
+  if (!pool) {
+    TW_WARN("Failed to create thread pool: {}. Falling back to sequential.",
+            pool.error().message());
+    return;
+  }
+  pool_ = std::move(*pool);
+}
+
+std::optional<scan_list::ScanListBatches> BatchPipeline::run(scan_list::ScanList list) {
+  start_scanning_phase();
+  const uint64_t batch_count = (files_found_ + batch_size_ - 1) / batch_size_;
+  auto batches = std::move(list).into_batches(batch_size_);
+  if (!batches) {
+    const std::string text = fmt::format("cannot read back the discovered file list: {}",
+                                         batches.error().message());
+    TW_ERROR("{}", text);
+    in_.record_scan_list_failure(text);
+    result_.errors.push_back(ScanError{in_.scan_target, text});
+    return std::nullopt;
+  }
+
+  uint64_t reads_done = 0;
+  while (auto paths = batches->next()) {
+    order_batch(*paths);
+    if (in_.on_batch) in_.on_batch(*paths);
+    if (in_.engines_load_failure()) {
+      stopped_by_engines_ = true;
+      break;
+    }
+    make_entries(*paths);
+    ++reads_done;
+    const bool more_reads = reads_done < batch_count;
+    // Without the rapid-scan store the pending entries go straight on.
+    append(lookup_, std::move(pending_));
+    pending_.clear();
+    if (more_reads && lookup_.size() < batch_size_) continue;
+    lookup_step();
+    if (more_reads && residue_.size() < batch_size_) continue;
+    local_cycle();
+    if (stopped_by_engines_) break;
+  }
+  if (!stopped_by_engines_) {
+    // The reader ended before the expected last read: scan what was read.
+    if (!lookup_.empty()) lookup_step();
+    if (!residue_.empty()) local_cycle();
+  }
+  return std::move(*batches);
+}
+
+void BatchPipeline::make_entries(const std::vector<std::string>& paths) {
+  for (const std::string& path : paths) {
+    auto entry = finder::FileEntry::from_path_no_fd(path);
+    if (!entry) {
+      TW_DEBUG("Failed to stat file {}: {}", utils::debug_quote(path), entry.error().message());
+      result_.errors.push_back(ScanError{path, entry.error().message()});
+      count_processed(path);
+      continue;
+    }
+    pending_.push_back(std::move(*entry));
+  }
+}
+
+void BatchPipeline::lookup_step() {
+  // The hash-lookup stage is not part of this build: a client that exists
+  // cannot answer, which is the case of a client that switched itself off.
+  const bool switched_off = in_.hash_lookup == HashLookup::SwitchedOff;
+  const ResidueReason reason = switched_off ? ResidueReason::CasDisabled : ResidueReason::NoToken;
+  if (switched_off) {
+    result_.cas_batches_skipped += 1;
+    result_.cas_files_unanswered += lookup_.size();
+    counters_.residue_cas_disabled += lookup_.size();
+  } else {
+    counters_.residue_no_token += lookup_.size();
+  }
+  for (auto& entry : lookup_) residue_.push_back(Residue{std::move(entry), reason});
+  lookup_.clear();
+}
+
+void BatchPipeline::local_cycle() {
+  // Without a cloud-only client every residue entry is scanned locally.
+  std::vector<finder::FileEntry> local;
+  local.reserve(residue_.size());
+  for (auto& r : residue_) local.push_back(std::move(r.entry));
+  residue_.clear();
+
+  std::vector<Detection> detections = pool_ ? scan_on_pool(local) : scan_serial(local);
+  for (auto& d : detections) result_.add_detection(std::move(d));
+  malloc_trim(0);
+}
+
+void BatchPipeline::count_processed(std::string_view path) {
+  const uint64_t n = processed_.fetch_add(1) + 1;
+  in_.progress->update_scan(path);
+  if (!in_.shm) return;
+  std::lock_guard lock(in_.shm->mutex);
+  if (in_.shm->block) in_.shm->block->update_scan(path, n, files_found_);
+}
+
+void BatchPipeline::note_detections(const std::vector<Detection>& detections) const {
+  for (const auto& d : detections) {
+    if (is_critical(d.category)) {
+      in_.progress->add_critical();
+    } else {
+      in_.progress->add_other();
+    }
+  }
+}
+
+std::vector<Detection> BatchPipeline::scan_serial(const std::vector<finder::FileEntry>& local) {
+  std::vector<Detection> found;
+  for (const auto& entry : local) {
+    count_processed(entry.path());
+    auto scanned = in_.scan_file(entry);
+    if (!scanned) {
+      // A failed file is dropped here; only an unusable engine set stops.
+      if (in_.engines_load_failure()) {
+        stopped_by_engines_ = true;
+        break;
+      }
+      continue;
+    }
+    if (!*scanned) continue;
+    note_detections(**scanned);
+    append(found, std::move(**scanned));
+  }
+  drain_thread_state_into(result_);
+  return found;
+}
+
+namespace {
+
+// The imperative body of the pool's fold: TBB splits it with the range and
+// joins the right part into the left.
+class FoldBody {
+ public:
+  FoldBody(const std::vector<finder::FileEntry>& local,
+           const std::function<bool(const finder::FileEntry&, WorkerAccumulator&)>& scan_one)
+      : local_(local), scan_one_(scan_one) {}
+  FoldBody(FoldBody& other, tbb::split) : local_(other.local_), scan_one_(other.scan_one_) {}
+
+  void operator()(const tbb::blocked_range<size_t>& range) {
+    for (size_t i = range.begin(); i != range.end(); ++i) scan_one_(local_[i], acc_);
+  }
+  void join(FoldBody& right) {
+    append(acc_.detections, std::move(right.acc_.detections));
+    add_timings(acc_.timings, right.acc_.timings);
+    acc_.stats.merge(right.acc_.stats);
+  }
+  WorkerAccumulator& result() { return acc_; }
+
+ private:
+  const std::vector<finder::FileEntry>& local_;
+  const std::function<bool(const finder::FileEntry&, WorkerAccumulator&)>& scan_one_;
+  WorkerAccumulator acc_;
+};
+
+}  // namespace
+
+std::vector<Detection> BatchPipeline::scan_on_pool(const std::vector<finder::FileEntry>& local) {
+  const std::function<bool(const finder::FileEntry&, WorkerAccumulator&)> scan_one =
+      [this](const finder::FileEntry& entry, WorkerAccumulator& acc) {
+        count_processed(entry.path());
+        if (in_.engines_load_failure()) return false;
+        auto scanned = in_.scan_file(entry);
+        if (scanned && *scanned) {
+          note_detections(**scanned);
+          append(acc.detections, std::move(**scanned));
+        }
+        add_timings(acc.timings, take_thread_perf_timings());
+        acc.stats.merge(decision_stats::take_thread_collector());
+        return true;
+      };
+  FoldBody body(local, scan_one);
+  pool_->execute([&] {
+    tbb::parallel_deterministic_reduce(tbb::blocked_range<size_t>(0, local.size(), 1), body);
+  });
+  if (in_.engines_load_failure()) stopped_by_engines_ = true;
+  WorkerAccumulator& acc = body.result();
+  result_.decision_stats.merge(acc.stats);
+  add_timings(result_, acc.timings);
+  return std::move(acc.detections);
+}
+
+}  // namespace tarnwick::scanner::pipeline

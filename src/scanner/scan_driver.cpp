@@ -1,0 +1,74 @@
+// `Scanner::scan`: set-up and discovery, the cloud set-up of the scan, the
+// batch pipeline and finishing, in that order, on the calling thread.
+#include <thread>
+
+#include "scanner/decision_stats/decision_stats.hpp"
+#include "scanner/scan_driver.hpp"
+#include "scanner/scanner.hpp"
+#include "utils/log.hpp"
+
+namespace tarnwick::scanner {
+namespace {
+
+constexpr std::string_view kLogTarget = "tarnwick::scanner";
+constexpr std::string_view kRapidScanUnavailable = "the rapid-scan store is not available in this build";
+
+// The cloud set-up of one scan. Only the hash-lookup client can exist (made
+// with the scanner); the instant-scan, cloud-only and rapid-scan services
+// are not part of this build and stay off.
+void log_cloud_set_up(const Scanner& scanner) {
+  const config::ScanConfig& config = scanner.config();
+  if (scanner.has_cloud_scanner()) TW_INFO("Cloud-assisted scanning enabled");
+  if (!config.rapid_account_scan) return;
+  if (!config.cloud_token) {
+    TW_WARN("RapidScan requires --cloud-assist to be enabled. Disabling RapidScan.");
+    return;
+  }
+  TW_WARN("Failed to initialize RapidScan: {}. Continuing without caching.", kRapidScanUnavailable);
+}
+
+// Turns decision collection off whenever `scan` returns.
+struct CollectionOffOnReturn {
+  ~CollectionOffOnReturn() { decision_stats::set_collection_on(false); }
+};
+
+}  // namespace
+
+ScanResult Scanner::scan() {
+  const CollectionOffOnReturn collection_off;
+  DiscoveredScan found = set_up_and_discover();
+  if (!found.scan_list) return std::move(found.result);
+  log_cloud_set_up(*this);
+
+  const config::ScanConfig& config = *config_;
+  auto progress = std::make_shared<progress::Progress>();
+  pipeline::PipelineInputs in;
+  in.scan_file = [this](const finder::FileEntry& entry) { return scan_file(entry, *config_); };
+  in.engines_load_failure = [this] { return engines_load_failure(); };
+  in.record_scan_list_failure = [this](std::string text) { set_scan_list_failure(std::move(text)); };
+  in.scan_target = config.target_path.native();
+  in.threads = pipeline::thread_count_for(config.jobs, config.parallel,
+                                          std::max(1u, std::thread::hardware_concurrency()));
+  in.hash_lookup =
+      has_cloud_scanner() ? pipeline::HashLookup::SwitchedOff : pipeline::HashLookup::None;
+  in.shm = config.shm_progress;
+  in.progress = progress;
+
+  pipeline::BatchPipeline batches(std::move(in), found.result, found.files_found,
+                                  found.batch_size);
+  auto reader = batches.run(std::move(*found.scan_list));
+  if (!reader) return std::move(found.result);
+
+  pipeline::FinishInputs finish;
+  finish.scanner = this;
+  finish.batches = &*reader;
+  finish.counters = batches.counters();
+  finish.files_found = found.files_found;
+  finish.started = found.started;
+  finish.hash_verdict_baseline = found.hash_verdict_baseline;
+  finish.progress = progress;
+  pipeline::finish_scan(finish, found.result);
+  return std::move(found.result);
+}
+
+}  // namespace tarnwick::scanner

@@ -1,0 +1,194 @@
+#pragma once
+// The scan driver below `Scanner::scan` (private to the scanner core): the
+// batch pipeline that reads the scan list back and scans it, and the steps
+// that finish a scan.
+//
+// The pipeline is a chain of three lists, each filled up to the batch size
+// before the stage behind it runs, so that every stage works on full batches
+// although earlier stages settle some files: the pending list (for the
+// rapid-scan store), the lookup list (for the cloud hash lookup) and the
+// residue list (for the cloud-only service and the local scan). The
+// rapid-scan store, the hash lookup and the cloud-only service are not part
+// of this build; without a server identity none of them exists, so every
+// file goes to the local scan, as it does in a scan without an identity.
+//
+// The local scan runs on the scan pool when the scan has two or more
+// threads, else on the scanning thread. The pool folds its files with
+// oneTBB's deterministic reduction: the split of a list depends only on its
+// length, and partial results are joined left before right, so detections
+// reach the result in list order whatever the thread count.
+//
+// Ownership and threads: a `BatchPipeline` lives on the thread that runs the
+// scan and owns the lists; pool workers share only the inputs (read-only),
+// the processed counter (atomic) and the progress sinks (their own locks).
+//
+// Bounds: at most one batch of `FileEntry`s per list (a list is emptied as
+// soon as it holds a batch after a read); a batch holds at most
+// max(`kMaxBatchFiles`, --batch-size) paths.
+#include <atomic>
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "progress/progress.hpp"
+#include "scanner/config/config.hpp"
+#include "scanner/finder/file_entry.hpp"
+#include "scanner/result/result.hpp"
+#include "scanner/scan_list/scan_list.hpp"
+#include "scanner/scanner.hpp"
+#include "utils/error.hpp"
+
+namespace tarnwick::scanner::pipeline {
+
+// Files per batch unless --batch-size asks for more: large enough for full
+// cloud requests and a busy pool, small enough to bound the entries held.
+inline constexpr uint64_t kMaxBatchFiles = 5000;
+// Stack of each scan-pool thread: the content pipeline and the second
+// interpreter pass run there, and they need the same room as the "scanner"
+// thread.
+inline constexpr size_t kScanPoolStackBytes = 8ull << 20;
+
+// max(min(files found, kMaxBatchFiles), --batch-size); 0 becomes 1.
+[[nodiscard]] uint64_t batch_size_for(uint64_t files_found, uint64_t configured);
+// --jobs when given, else the number of CPUs with --parallel, else 1.
+[[nodiscard]] size_t thread_count_for(std::optional<size_t> jobs, bool parallel, size_t cpus);
+
+// Why an entry that the hash lookup did not settle goes on. There is no
+// value 3.
+enum class ResidueReason : uint8_t {
+  CloudUnknown = 0,
+  CasDisabled = 1,
+  NoToken = 2,
+  Oversize = 4,
+};
+
+// n threads with kScanPoolStackBytes stacks, built once per scan. The
+// scanning thread waits while the pool works; it takes no part itself.
+class ScanPool {
+ public:
+  [[nodiscard]] static utils::Result<std::unique_ptr<ScanPool>> create(size_t threads);
+  ~ScanPool();
+  ScanPool(const ScanPool&) = delete;
+  ScanPool& operator=(const ScanPool&) = delete;
+
+  [[nodiscard]] size_t threads() const { return threads_; }
+  // Runs `work` inside the pool and waits for it.
+  void execute(const std::function<void()>& work);
+
+ private:
+  ScanPool() = default;
+  struct Controls;
+  std::unique_ptr<Controls> controls_;
+  size_t threads_ = 0;
+};
+
+// The hash-lookup client as the pipeline sees it.
+enum class HashLookup : uint8_t {
+  None,         // the scan has no client (no server identity)
+  SwitchedOff,  // the client exists but cannot answer in this build
+};
+
+// What the pipeline needs from the scanner, as replaceable calls.
+struct PipelineInputs {
+  // Scans one file: no list (skipped), a list, or an error.
+  std::function<FileScanResult(const finder::FileEntry&)> scan_file;
+  // The engine set's load failure, once it has one.
+  std::function<std::optional<std::string>()> engines_load_failure;
+  // Stores the scan-list failure (the first one stored stays).
+  std::function<void(std::string)> record_scan_list_failure;
+  // The configured scan target: the path of a scan-list failure's error.
+  std::string scan_target;
+  size_t threads = 1;
+  HashLookup hash_lookup = HashLookup::None;
+  config::ShmProgressHandle shm;
+  std::shared_ptr<progress::Progress> progress;
+  // Observer of each scan-list read after ordering (tests).
+  std::function<void(const std::vector<std::string>&)> on_batch;
+};
+
+// Counters the pipeline keeps for the whole scan; finishing reads them.
+struct PipelineCounters {
+  uint64_t processed = 0;
+  uint64_t cache_hits = 0;
+  uint64_t cas_white_records = 0;
+  uint64_t cis_time_ns = 0;
+  uint64_t residue_cloud_unknown = 0;
+  uint64_t residue_cas_disabled = 0;
+  uint64_t residue_no_token = 0;
+  uint64_t residue_oversize = 0;
+};
+
+class BatchPipeline {
+ public:
+  BatchPipeline(PipelineInputs inputs, ScanResult& result, uint64_t files_found,
+                uint64_t batch_size);
+  ~BatchPipeline();
+  BatchPipeline(const BatchPipeline&) = delete;
+  BatchPipeline& operator=(const BatchPipeline&) = delete;
+
+  // The scanning phase: reads `list` back batch by batch and files every
+  // detection in the result. Returns the reader for finishing, or none when
+  // the list could not be read back at all (the result then holds that
+  // error and the scan ends at once).
+  [[nodiscard]] std::optional<scan_list::ScanListBatches> run(scan_list::ScanList list);
+
+  [[nodiscard]] PipelineCounters counters() const;
+  [[nodiscard]] uint64_t batch_size() const { return batch_size_; }
+  // Whether the loop stopped because the engine set failed to load.
+  [[nodiscard]] bool stopped_by_engines() const { return stopped_by_engines_; }
+
+ private:
+  struct Residue {
+    finder::FileEntry entry;
+    ResidueReason reason;
+  };
+
+  void start_scanning_phase();
+  void make_entries(const std::vector<std::string>& paths);
+  void lookup_step();
+  void local_cycle();
+  [[nodiscard]] std::vector<Detection> scan_serial(const std::vector<finder::FileEntry>& local);
+  [[nodiscard]] std::vector<Detection> scan_on_pool(const std::vector<finder::FileEntry>& local);
+  void count_processed(std::string_view path);
+  void note_detections(const std::vector<Detection>& detections) const;
+
+  PipelineInputs in_;
+  ScanResult& result_;
+  uint64_t files_found_ = 0;
+  uint64_t batch_size_ = 1;
+  std::unique_ptr<ScanPool> pool_;
+  std::vector<finder::FileEntry> pending_;
+  std::vector<finder::FileEntry> lookup_;
+  std::vector<Residue> residue_;
+  std::atomic<uint64_t> processed_{0};
+  PipelineCounters counters_;
+  bool stopped_by_engines_ = false;
+};
+
+// Orders a batch: PHP, JavaScript, HTML, CSS, other, no extension (not
+// stable within a class).
+void order_batch(std::vector<std::string>& paths);
+
+// What finishing needs besides the result.
+struct FinishInputs {
+  Scanner* scanner = nullptr;
+  const scan_list::ScanListBatches* batches = nullptr;
+  PipelineCounters counters;
+  uint64_t files_found = 0;
+  std::chrono::steady_clock::time_point started{};
+  std::optional<std::pair<uint64_t, uint64_t>> hash_verdict_baseline;
+  std::shared_ptr<progress::Progress> progress;
+};
+
+// End of the scanning phase, instant-scan finalisation and result
+// processing, in that order.
+void finish_scan(const FinishInputs& in, ScanResult& result);
+
+}  // namespace tarnwick::scanner::pipeline

@@ -1,0 +1,66 @@
+// Finishing a scan: the end of the scanning phase, the instant-scan
+// finalisation and result processing, each in its own trace state.
+//
+// No instant-scan client, rapid-scan store, cloud-only client, I/O pacer or
+// hash-verdict reporter exists in this build, so their steps find nothing to
+// do; the counters they would fill stay 0.
+#include <filesystem>
+#include <system_error>
+
+#include "scanner/scan_driver.hpp"
+#include "shm_progress/shm_progress.hpp"
+#include "state_tracker/state_tracker.hpp"
+#include "utils/log.hpp"
+
+namespace tarnwick::scanner::pipeline {
+namespace {
+
+constexpr std::string_view kLogTarget = "tarnwick::scanner";
+
+void end_scanning_phase(const FinishInputs& in, ScanResult& result) {
+  const config::ScanConfig& config = in.scanner->config();
+  if (in.batches != nullptr && in.batches->failure()) {
+    const std::string& text = *in.batches->failure();
+    TW_ERROR("{}", text);
+    in.scanner->set_scan_list_failure(text);
+    result.errors.push_back(ScanError{config.target_path.native(), text});
+  }
+  if (config.progress_file) {
+    std::error_code ignored;
+    std::filesystem::remove(*config.progress_file, ignored);
+  }
+  if (in.progress && in.progress->console_on()) in.progress->display_progress(in.files_found);
+  if (config.shm_progress) {
+    std::lock_guard lock(config.shm_progress->mutex);
+    if (config.shm_progress->block) config.shm_progress->block->done();
+  }
+  state_tracker::end_state();
+}
+
+void process_result(const FinishInputs& in, ScanResult& result) {
+  const config::ScanConfig& config = in.scanner->config();
+  state_tracker::start_state("result_processing");
+  result.scan_time = std::chrono::duration_cast<Duration>(std::chrono::steady_clock::now() -
+                                                          in.started);
+  result.scanned_files = in.counters.processed;
+  if (result.cas_incomplete) {
+    TW_INFO("CloudScan: {} batches unanswered ({} files fell back to local scanning)",
+            result.cas_batches_skipped, result.cas_files_unanswered);
+  }
+  result.rapid_requested = config.rapid_account_scan.has_value();
+  result.rapid_enabled = false;
+  if (in.scanner->engines_were_loaded() && !in.scanner->engines_load_failure()) {
+    in.scanner->inline_verify_stats().report();
+  }
+  state_tracker::end_state();
+  state_tracker::finalize();
+}
+
+}  // namespace
+
+void finish_scan(const FinishInputs& in, ScanResult& result) {
+  end_scanning_phase(in, result);
+  process_result(in, result);
+}
+
+}  // namespace tarnwick::scanner::pipeline
