@@ -1,9 +1,11 @@
 #include "tools/hs_fixture_writer.hpp"
 
+#include <dlfcn.h>
 #include <hs.h>
 
 #include <cstdlib>
 #include <fstream>
+#include <regex>
 #include <system_error>
 
 #include <fmt/format.h>
@@ -20,6 +22,23 @@ void* page_alloc(std::size_t size) {
   return std::aligned_alloc(kPageBytes, rounded == 0 ? kPageBytes : rounded);
 }
 void page_free(void* ptr) { std::free(ptr); }
+
+// A test binary loads both the full library (the compiler) and the runtime
+// the program links, each with its own allocator settings, and a symbol
+// resolves to only one of them. The compiler's copy must see the page
+// allocator, and whichever copy frees the database must agree with it.
+void set_database_allocator_everywhere(hs_alloc_t alloc, hs_free_t free_fn) {
+  using Setter = hs_error_t (*)(hs_alloc_t, hs_free_t);
+  hs_set_database_allocator(alloc, free_fn);
+  for (const char* lib : {"libhs.so.5", "libhs_runtime.so.5"}) {
+    void* handle = ::dlopen(lib, RTLD_NOW | RTLD_NOLOAD);
+    if (handle == nullptr) continue;
+    if (auto* set = reinterpret_cast<Setter>(::dlsym(handle, "hs_set_database_allocator"))) {
+      set(alloc, free_fn);
+    }
+    ::dlclose(handle);
+  }
+}
 
 // Compiles; the allocator in force decides where the database lives.
 hs_database_t* compile(const std::vector<HsPattern>& patterns, std::string* error) {
@@ -64,10 +83,7 @@ std::string serialized_bytes(const std::vector<HsPattern>& patterns, std::string
 }
 
 std::string image_bytes(const std::vector<HsPattern>& patterns, std::string* error) {
-  if (hs_set_database_allocator(page_alloc, page_free) != HS_SUCCESS) {
-    if (error) *error = "hs_set_database_allocator failed";
-    return {};
-  }
+  set_database_allocator_everywhere(page_alloc, page_free);
   std::string out;
   hs_database_t* db = compile(patterns, error);
   if (db) {
@@ -81,7 +97,7 @@ std::string image_bytes(const std::vector<HsPattern>& patterns, std::string* err
     }
     hs_free_database(db);
   }
-  hs_set_database_allocator(nullptr, nullptr);
+  set_database_allocator_everywhere(nullptr, nullptr);
   return out;
 }
 
@@ -131,6 +147,29 @@ std::string write_hs_fixture_set(const std::filesystem::path& dir, const HsFixtu
   }
   if (set.version) return write_file(dir / "version.txt", *set.version);
   return "";
+}
+
+HsFixtureSet hs_fixture_from_sigdb(const SigDb& db, bool combined) {
+  std::map<std::string, std::string> names;  // hex id -> name
+  for (const auto& n : db.names) names[n.id] = n.name;
+  const std::regex number(R"(\w+-\w+-(\d+)-)");
+  HsFixtureSet set;
+  auto add = [&](SigList list, std::vector<HsPattern>& out) {
+    for (const auto& pattern : db.lists[static_cast<std::size_t>(list)]) {
+      const auto it = names.find(sigdb_id_hex(pattern));
+      std::smatch m;
+      if (it == names.end() || !std::regex_search(it->second, m, number)) continue;
+      out.push_back({pattern, static_cast<unsigned>(std::stoul(m[1].str()))});
+    }
+  };
+  auto& php = combined ? set.combined : set.php;
+  auto& js = combined ? set.combined : set.js;
+  auto& sus = combined ? set.combined : set.sus;
+  for (auto l : {SigList::FlexDbShe, SigList::XFlexDbShe, SigList::XXFlexDbShe}) add(l, php);
+  for (auto l : {SigList::JsVirSig, SigList::XJsVirSig}) add(l, js);
+  add(SigList::SusDb, sus);
+  add(SigList::CronDb, set.cron);
+  return set;
 }
 
 std::string write_broken_variants(const std::filesystem::path& dir, unsigned js_id) {

@@ -25,6 +25,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/sigdb_writer.hpp"
+
 namespace tarnwick::test_tools {
 
 // Caseless, dot-all, multi-line like the signatures ("~...~msi"), in
@@ -66,6 +68,13 @@ struct HsFixtureSet {
 // version file. Returns "" on success, else the reason.
 [[nodiscard]] std::string write_hs_fixture_set(const std::filesystem::path& dir,
                                                const HsFixtureSet& set, HsForm form);
+
+// The Hyperscan families matching a signature database: every named
+// pattern whose name carries a number ("\w+-\w+-(\d+)-") becomes a pattern
+// with that id; PHP from the _FlexDBShe lists, JS from the _JSVirSig lists,
+// SUS from _SusDB, CRON from _CronDB. With `combined`, the PHP, JS and SUS
+// patterns go into the combined database instead of their own three.
+[[nodiscard]] HsFixtureSet hs_fixture_from_sigdb(const SigDb& db, bool combined = false);
 
 // Under `dir`, three directories whose "hs_php.db" is broken, beside a
 // usable "hs_js.db" (one pattern, id `js_id`, matching "document.write"):
