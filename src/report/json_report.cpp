@@ -3,16 +3,18 @@
 // Layout: one pretty-printed object (2-space indent) with "summary" first and
 // then one array per category. The summary is small and built whole as an
 // ordered_json when the model is made. Detection entries are not: each one is
-// made from its Detection, dumped and dropped in turn, so no second list of
+// made from its Detection, written and dropped in turn, so no second list of
 // entries is ever held. The outer object is therefore written by hand, and
-// each dumped member is re-indented to its depth by inserting spaces after
-// every line break; a dumped JSON string never holds a raw line break (it is
-// escaped), so this touches only the layout.
+// values are laid out by our own pretty printer: nlohmann's dump pads float
+// exponents ("1e-06"), which is not the shortest form the report promises.
+// String escaping is still nlohmann's.
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <chrono>
+#include <cmath>
 #include <limits>
 
 #include "main/cli.hpp"
@@ -46,16 +48,102 @@ int64_t system_unix_seconds() {
       .count();
 }
 
-std::string dump_at_depth(const ordered_json& value, int depth) {
-  const std::string text =
-      value.dump(kIndent, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
-  const std::string pad(static_cast<size_t>(depth * kIndent), ' ');
-  std::string out;
-  out.reserve(text.size());
-  for (char c : text) {
-    out.push_back(c);
-    if (c == '\n') out += pad;
+// Shortest text that reads back as `v`, laid out as plain decimal for
+// moderate exponents and as "de-7" / "d.ddde17" otherwise (no "+", no exponent
+// padding); a decimal always carries a fraction, so 3 reads "3.0".
+void append_float(std::string& out, double v) {
+  if (!std::isfinite(v)) {
+    out += "null";
+    return;
   }
+  char buf[64];
+  const auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
+  std::string_view sci(buf, static_cast<size_t>(res.ptr - buf));  // "-d.ddde-XX"
+  if (sci.front() == '-') {
+    out.push_back('-');
+    sci.remove_prefix(1);
+  }
+  const size_t e_pos = sci.find('e');
+  std::string digits(sci.substr(0, e_pos));
+  std::erase(digits, '.');
+  int exponent = 0;
+  std::from_chars(sci.data() + e_pos + 1 + (sci[e_pos + 1] == '+' ? 1 : 0), sci.data() + sci.size(),
+                  exponent);
+  const int length = static_cast<int>(digits.size());
+  const int point = exponent + 1;  // digits before the decimal point
+  if (point >= length && point <= 16) {
+    out += digits;
+    out.append(static_cast<size_t>(point - length), '0');
+    out += ".0";
+  } else if (point > 0 && point <= 16) {
+    out.append(digits, 0, static_cast<size_t>(point));
+    out.push_back('.');
+    out.append(digits, static_cast<size_t>(point));
+  } else if (point > -5 && point <= 0) {
+    out += "0.";
+    out.append(static_cast<size_t>(-point), '0');
+    out += digits;
+  } else {
+    out.push_back(digits[0]);
+    if (length > 1) {
+      out.push_back('.');
+      out.append(digits, 1);
+    }
+    out += fmt::format("e{}", exponent);
+  }
+}
+
+void append_string(std::string& out, std::string_view text) {
+  out += ordered_json(text).dump(-1, ' ', false, ordered_json::error_handler_t::replace);
+}
+
+void append_pad(std::string& out, int depth) {
+  out.append(static_cast<size_t>(depth * kIndent), ' ');
+}
+
+// Pretty form of a value whose first line starts at nesting `depth`. Only
+// our own summary and entry trees come here, a handful of levels deep.
+void append_pretty(std::string& out, const ordered_json& v, int depth) {
+  switch (v.type()) {
+    case ordered_json::value_t::object:
+    case ordered_json::value_t::array: {
+      const bool object = v.is_object();
+      if (v.empty()) {
+        out += object ? "{}" : "[]";
+        return;
+      }
+      out.push_back(object ? '{' : '[');
+      bool first = true;
+      for (auto it = v.begin(); it != v.end(); ++it) {
+        out += first ? "\n" : ",\n";
+        first = false;
+        append_pad(out, depth + 1);
+        if (object) {
+          append_string(out, it.key());
+          out += ": ";
+        }
+        append_pretty(out, *it, depth + 1);
+      }
+      out.push_back('\n');
+      append_pad(out, depth);
+      out.push_back(object ? '}' : ']');
+      return;
+    }
+    case ordered_json::value_t::string:
+      append_string(out, v.get_ref<const std::string&>());
+      return;
+    case ordered_json::value_t::number_float:
+      append_float(out, v.get<double>());
+      return;
+    default:
+      out += v.dump();
+      return;
+  }
+}
+
+std::string pretty_at_depth(const ordered_json& v, int depth) {
+  std::string out;
+  append_pretty(out, v, depth);
   return out;
 }
 
@@ -239,7 +327,7 @@ JsonReport JsonReport::from_scan_result(const scanner::ScanResult& result,
 template <typename Sink>
 utils::Status JsonReport::serialize(Sink& sink) const {
   TW_TRY(sink.put("{\n  \"summary\": "));
-  TW_TRY(sink.put(dump_at_depth(summary_, 1)));
+  TW_TRY(sink.put(pretty_at_depth(summary_, 1)));
   for (const auto& array : arrays_) {
     TW_TRY(sink.put(fmt::format(",\n  \"{}\": ", array.name)));
     if (array.detections.empty()) {
@@ -251,7 +339,7 @@ utils::Status JsonReport::serialize(Sink& sink) const {
     for (const auto& detection : array.detections) {
       TW_TRY(sink.put(first_entry ? "\n    " : ",\n    "));
       first_entry = false;
-      TW_TRY(sink.put(dump_at_depth(make_entry(detection, encode_b64_filenames_, clock_()), 2)));
+      TW_TRY(sink.put(pretty_at_depth(make_entry(detection, encode_b64_filenames_, clock_()), 2)));
     }
     TW_TRY(sink.put("\n  ]"));
   }
