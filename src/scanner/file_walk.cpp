@@ -1,0 +1,170 @@
+// Directory walk of discovery.
+//
+// Design: each directory is opened by path (O_DIRECTORY, and O_NOFOLLOW
+// unless links are followed), checked against the device and inode its
+// parent reported for it, and listed in one go. While its descriptor is open
+// every listed name is examined with fstatat relative to it: regular files go
+// to the visitor at once, subdirectories are noted (name, device, inode) and
+// entered after the listing, when the descriptor is closed again. That keeps
+// one descriptor open however deep the tree is; the stack of frames holds
+// only the names of subdirectories still to enter.
+#include "scanner/file_walk.hpp"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <vector>
+
+#include "utils/unique_fd.hpp"
+
+namespace tarnwick::scanner {
+namespace {
+
+struct DirId {
+  dev_t dev = 0;
+  ino_t ino = 0;
+  bool operator==(const DirId&) const = default;
+};
+
+struct PendingDir {
+  std::string name;
+  DirId id;
+};
+
+struct Frame {
+  std::string path;
+  DirId id;
+  size_t depth = 0;
+  std::vector<PendingDir> subdirs;
+  size_t next = 0;
+};
+
+std::string join(std::string_view dir, std::string_view name) {
+  std::string out;
+  out.reserve(dir.size() + 1 + name.size());
+  out.append(dir);
+  if (out.empty() || out.back() != '/') out.push_back('/');
+  out.append(name);
+  return out;
+}
+
+// d_type values for which the entry can be neither a regular file nor a
+// directory, whatever fstatat would say: no call is needed for them. A link
+// must be examined when links are followed.
+bool skippable_type(unsigned char type, bool follow) {
+  switch (type) {
+    case DT_FIFO:
+    case DT_CHR:
+    case DT_BLK:
+    case DT_SOCK:
+      return true;
+    case DT_LNK:
+      return !follow;
+    default:
+      return false;
+  }
+}
+
+class Walker {
+ public:
+  Walker(bool follow, WalkVisitor& visitor) : follow_(follow), visitor_(visitor) {}
+
+  void run(const std::string& root) {
+    struct stat st {};
+    // The root is always followed: it is the target the user named.
+    if (::stat(root.c_str(), &st) != 0) return;
+    const bool is_dir = S_ISDIR(st.st_mode);
+    if (visitor_.prunes(root, is_dir, 0)) return;
+    if (S_ISREG(st.st_mode)) {
+      visitor_.file(root, st);
+      return;
+    }
+    if (!is_dir) return;
+    Frame top;
+    top.path = root;
+    top.id = DirId{st.st_dev, st.st_ino};
+    if (!list(top, /*is_root=*/true)) return;
+    stack_.push_back(std::move(top));
+    descend();
+  }
+
+ private:
+  void descend() {
+    while (!stack_.empty()) {
+      Frame& top = stack_.back();
+      if (top.next == top.subdirs.size()) {
+        stack_.pop_back();
+        continue;
+      }
+      const PendingDir& sub = top.subdirs[top.next++];
+      if (is_ancestor(sub.id)) continue;
+      Frame child;
+      child.path = join(top.path, sub.name);
+      child.id = sub.id;
+      child.depth = top.depth + 1;
+      if (list(child, /*is_root=*/false)) stack_.push_back(std::move(child));
+    }
+  }
+
+  [[nodiscard]] bool is_ancestor(const DirId& id) const {
+    for (const Frame& f : stack_) {
+      if (f.id == id) return true;
+    }
+    return false;
+  }
+
+  // Opens and lists one directory; false when it cannot be opened or is not
+  // the directory its parent listed.
+  bool list(Frame& frame, bool is_root) {
+    int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NONBLOCK;
+    if (!follow_ && !is_root) flags |= O_NOFOLLOW;
+    utils::UniqueFd fd(::open(frame.path.c_str(), flags));
+    if (!fd.valid()) return false;
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0 || DirId{st.st_dev, st.st_ino} != frame.id) return false;
+    DIR* dir = ::fdopendir(fd.get());
+    if (dir == nullptr) return false;
+    fd.release();  // owned by `dir` now
+    read_entries(dir, frame);
+    ::closedir(dir);
+    return true;
+  }
+
+  void read_entries(DIR* dir, Frame& frame) {
+    const int dfd = ::dirfd(dir);
+    const int stat_flags = follow_ ? 0 : AT_SYMLINK_NOFOLLOW;
+    while (true) {
+      errno = 0;
+      const struct dirent* e = ::readdir(dir);
+      if (e == nullptr) return;  // end, or a listing error: keep what was read
+      const std::string_view name(e->d_name);
+      if (name == "." || name == "..") continue;
+      if (skippable_type(e->d_type, follow_)) continue;
+      struct stat st {};
+      if (::fstatat(dfd, e->d_name, &st, stat_flags) != 0) continue;
+      const bool is_dir = S_ISDIR(st.st_mode);
+      std::string path = join(frame.path, name);
+      if (visitor_.prunes(path, is_dir, frame.depth + 1)) continue;
+      if (S_ISREG(st.st_mode)) {
+        visitor_.file(path, st);
+      } else if (is_dir) {
+        frame.subdirs.push_back(PendingDir{std::string(name), DirId{st.st_dev, st.st_ino}});
+      }
+    }
+  }
+
+  bool follow_;
+  WalkVisitor& visitor_;
+  std::vector<Frame> stack_;
+};
+
+}  // namespace
+
+void walk_tree(const std::string& root, bool follow_symlinks, WalkVisitor& visitor) {
+  Walker(follow_symlinks, visitor).run(root);
+}
+
+}  // namespace tarnwick::scanner

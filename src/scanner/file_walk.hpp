@@ -1,0 +1,46 @@
+#pragma once
+// The directory walk of discovery (private to the scanner core).
+//
+// `walk_tree` visits every entry below one scan root and hands each regular
+// file, with the metadata the walk read for it, to a visitor. It reads each
+// directory through its own descriptor (`fstatat` on the names it lists), so
+// a listed name is never resolved through a path again before it is judged;
+// a directory is entered only when the directory opened by path is the one
+// seen in its parent (same device and inode), so a directory swapped for a
+// symbolic link between listing and descent is not followed.
+//
+// Symbolic links are followed only when asked (the root itself always);
+// a directory that is its own ancestor (a link or bind-mount loop) is not
+// entered again. Entries that cannot be read are skipped silently.
+//
+// Bounds: no recursion (an explicit stack of directories); one directory
+// descriptor is open at a time; a directory's path is never longer than the
+// kernel accepts (PATH_MAX), since a longer one cannot be opened, which also
+// bounds the depth of the stack. Nothing here opens a non-directory, so a
+// FIFO or device in the tree is never waited on.
+//
+// Thread-safety: a walk runs on one thread; separate walks are independent.
+#include <sys/stat.h>
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace tarnwick::scanner {
+
+class WalkVisitor {
+ public:
+  virtual ~WalkVisitor() = default;
+  // Asked for every file, directory and (followed) link before it is used
+  // (depth 0 is the root); true drops it and, for a directory, keeps the
+  // walk out of it. FIFOs, devices and sockets are dropped without asking.
+  [[nodiscard]] virtual bool prunes(std::string_view path, bool is_dir, size_t depth) = 0;
+  // A regular file (after following a link when links are followed).
+  virtual void file(std::string_view path, const struct stat& st) = 0;
+};
+
+// Walks `root` depth first: the entries of a directory in the order the file
+// system lists them, its subdirectories after its own entries.
+void walk_tree(const std::string& root, bool follow_symlinks, WalkVisitor& visitor);
+
+}  // namespace tarnwick::scanner

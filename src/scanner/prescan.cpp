@@ -1,0 +1,493 @@
+// The door of the local scan for one discovered file: the prescan gates and
+// the bounded read.
+//
+// Gates run in a fixed order and the first that decides ends the prescan:
+// scan-root confinement, the ELF rules, the size gate (with the mu-plugins
+// rules), the host product's filter, the bounded read, empty content, smart
+// triage and the die guard. Only the ELF test reads before the size gate,
+// and then only the 18-byte header; oversize mu-plugins and ELF executables
+// are hashed by streaming, never held in memory.
+//
+// Every open refuses to block and to read anything but a regular file: the
+// path may have become a FIFO or a device since discovery. Reads go through
+// pread at explicit offsets, so users of a descriptor kept since discovery
+// never disturb each other's file position.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <limits>
+#include <memory>
+#include <system_error>
+
+#include "filters/filters.hpp"
+#include "hash_verdicts/verdict_record.hpp"
+#include "mu_plugins/mu_plugins.hpp"
+#include "pcre2_utils/pcre2_utils.hpp"
+#include "scanner/decision_stats/decision_stats.hpp"
+#include "scanner/scanner.hpp"
+#include "state_tracker/state_tracker.hpp"
+#include "utils/debug_form.hpp"
+#include "utils/digest.hpp"
+#include "utils/file_io.hpp"
+#include "utils/log.hpp"
+
+namespace tarnwick::scanner {
+namespace {
+
+constexpr std::string_view kLogTarget = "tarnwick::scanner::prescan";
+
+// The ELF test looks at the identification bytes and e_type only.
+constexpr size_t kElfHeaderBytes = 18;
+constexpr std::string_view kElfMagic = "\x7f" "ELF";
+// 64-bit, little-endian, version 1, System V ABI, e_type 4 (core).
+constexpr std::string_view kCoreDumpHeader{
+    "\x7f" "ELF\x02\x01\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x04\x00", kElfHeaderBytes};
+
+// PHP under mu-plugins in this band is loaded on every request but too big
+// to scan: it is reported by its hashes instead.
+constexpr uint64_t kMuPluginOversizeMin = mu_plugins::kAnyExtensionCap + 1;
+constexpr uint64_t kMuPluginOversizeMax = mu_plugins::kPhpCap;
+// One byte past the band, so a file that grew beyond it is told apart.
+constexpr uint64_t kMuPluginHashLimit = kMuPluginOversizeMax + 1;
+// Files below mu-plugins are scanned up to this size whatever --size says.
+constexpr uint64_t kMuPluginScanLimit = mu_plugins::kAnyExtensionCap;
+
+// Smart triage looks at this many leading bytes as the header.
+constexpr size_t kSmartHeaderBytes = 17;
+// The die guard must stand at the very start: only this prefix is matched.
+constexpr size_t kDieGuardWindow = 200;
+constexpr std::string_view kDieGuardPattern =
+    R"re(\A\s*<\?(?:php)?\s*(?:exit|die)(?:\s*\(\s*(?:(?:\d+|(['"])[^'"$]{0,199}\1)\s*)?\))?\s*;)re";
+
+// One pread is at most this big, so a file that grows while it is read
+// costs no more than one chunk past the cap.
+constexpr size_t kReadChunkBytes = 1 << 20;
+
+constexpr std::string_view kHeuristicElfName = "SMW-HEUR-ELF";
+constexpr std::string_view kMuPluginOversizeName = "SMW-HEUR-MUPLUGIN-OVERSIZE";
+
+std::string shown(std::string_view path) { return utils::debug_quote(path); }
+
+utils::Error os_error(int err, std::string outer) {
+  return utils::Error(utils::os_error_text(err)).context(std::move(outer));
+}
+
+void add_row(std::string_view stage, std::string_view decision, const finder::FileEntry& entry) {
+  decision_stats::record(stage, decision, entry.path(), false, entry.size());
+}
+
+// Reads exactly `len` bytes at `offset` (fewer only at end of file);
+// interrupted reads are retried.
+utils::Result<size_t> pread_full(int fd, char* buf, size_t len, uint64_t offset) {
+  size_t got = 0;
+  while (got < len) {
+    const ssize_t n = ::pread(fd, buf + got, len - got, static_cast<off_t>(offset + got));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return utils::fail(utils::os_error_text(errno));
+    }
+    if (n == 0) break;
+    got += static_cast<size_t>(n);
+  }
+  return got;
+}
+
+// Whether `path` lies within `root`, comparing whole components.
+bool within_root(std::string_view path, std::string_view root) {
+  while (root.size() > 1 && root.back() == '/') root.remove_suffix(1);
+  if (!path.starts_with(root)) return false;
+  return path.size() == root.size() || root.back() == '/' || path[root.size()] == '/';
+}
+
+bool ext_is_php_any_case(std::string_view path) {
+  return filters::FileFilter::rule_extension(path) == "php";
+}
+
+const pcre2_utils::Pcre2Code& die_guard_regex() {
+  static const std::shared_ptr<const pcre2_utils::Pcre2Code> kCode = [] {
+    auto code = pcre2_utils::Pcre2Code::create_shared(kDieGuardPattern, true, true, true, true);
+    if (!code) throw utils::Panic("Failed to compile die-guarded-log regex");
+    return *code;
+  }();
+  return *kCode;
+}
+
+bool is_die_guarded(std::string_view content) {
+  const std::string_view head = content.substr(0, std::min(content.size(), kDieGuardWindow));
+  auto hit = die_guard_regex().is_match(head, pcre2_utils::filter_context());
+  return hit.value_or(false);
+}
+
+// What the size gate decided.
+struct SizeGate {
+  std::optional<PrescanOutcome> decided;  // set when the gate ended the prescan
+  uint64_t read_cap = 0;
+};
+
+// Ends the calling thread's state-trace file on every way out.
+struct TraceFileScope {
+  explicit TraceFileScope(std::string_view path) {
+    state_tracker::start_file(utils::utf8_lossy(path));
+  }
+  ~TraceFileScope() { state_tracker::end_file(); }
+  TraceFileScope(const TraceFileScope&) = delete;
+  TraceFileScope& operator=(const TraceFileScope&) = delete;
+};
+
+}  // namespace
+
+// ---- Opening and reading a discovered file ---------------------------------
+
+utils::Result<utils::UniqueFd> Scanner::open_file_entry(const finder::FileEntry& entry) const {
+  const std::string& path = entry.path();
+  if (const auto& kept = entry.file()) {
+    utils::UniqueFd fd(::fcntl(kept->get(), F_DUPFD_CLOEXEC, 0));
+    if (!fd.valid()) {
+      return utils::fail(os_error(errno, fmt::format("Failed to clone file handle for {}", shown(path))));
+    }
+    if (::lseek(fd.get(), 0, SEEK_SET) < 0) {
+      return utils::fail(os_error(errno, fmt::format("Failed to seek file {}", shown(path))));
+    }
+    return fd;
+  }
+  // Never blocks on a FIFO or device swapped in after discovery; a link as
+  // the last component is refused unless links are followed.
+  const int flags =
+      O_RDONLY | O_CLOEXEC | O_NONBLOCK | (file_filter_.follow_symlinks() ? 0 : O_NOFOLLOW);
+  utils::UniqueFd fd(::open(path.c_str(), flags, 0666));
+  if (!fd.valid()) {
+    return utils::fail(os_error(errno, fmt::format("Failed to open file {}", shown(path))));
+  }
+  struct stat st {};
+  if (::fstat(fd.get(), &st) != 0) {
+    return utils::fail(os_error(errno, fmt::format("Failed to open file {}", shown(path))));
+  }
+  if (!S_ISREG(st.st_mode)) {
+    return utils::fail(
+        utils::Error("not a regular file").context(fmt::format("Failed to open file {}", shown(path))));
+  }
+  return fd;
+}
+
+utils::Result<BoundedRead> Scanner::read_file_entry_bounded(const finder::FileEntry& entry,
+                                                            uint64_t cap) const {
+  const utils::UniqueFd fd = TW_TRY(open_file_entry(entry));
+  const std::string& path = entry.path();
+  struct stat st {};
+  if (::fstat(fd.get(), &st) != 0) {
+    return utils::fail(os_error(errno, fmt::format("Failed to read metadata of {}", shown(path))));
+  }
+  const uint64_t size_now = st.st_size < 0 ? 0 : static_cast<uint64_t>(st.st_size);
+  if (size_now != entry.size()) {
+    TW_WARN("File size changed during scan: {} (expected {}, got {})", shown(path), entry.size(),
+            size_now);
+  }
+  // One byte past the cap tells a file that holds more than the cap.
+  const uint64_t limit = cap == std::numeric_limits<uint64_t>::max() ? cap : cap + 1;
+  BoundedRead out;
+  out.actual_size = size_now;
+  out.bytes.reserve(static_cast<size_t>(std::min(cap, size_now)));
+  while (out.bytes.size() < limit) {
+    const size_t old = out.bytes.size();
+    const size_t chunk = static_cast<size_t>(std::min<uint64_t>(limit - old, kReadChunkBytes));
+    out.bytes.resize(old + chunk);
+    auto got = pread_full(fd.get(), out.bytes.data() + old, chunk, old);
+    if (!got) {
+      return utils::fail(std::move(got).error().context(fmt::format("Failed to read file {}", shown(path))));
+    }
+    out.bytes.resize(old + *got);
+    if (*got < chunk) break;  // end of file
+  }
+  out.complete = out.bytes.size() <= cap;
+  if (!out.complete) out.bytes.resize(static_cast<size_t>(cap));
+  return out;
+}
+
+// ---- The gates ---------------------------------------------------------------
+
+namespace {
+
+// The first min(size, 18) bytes; none on any error (open, metadata, a file
+// shorter than its metadata said).
+std::optional<std::string> read_elf_header(const Scanner& scanner, const finder::FileEntry& entry) {
+  auto fd = scanner.open_file_entry(entry);
+  if (!fd) return std::nullopt;
+  struct stat st {};
+  if (::fstat(fd->get(), &st) != 0) return std::nullopt;
+  const size_t want =
+      static_cast<size_t>(std::min<uint64_t>(st.st_size < 0 ? 0 : st.st_size, kElfHeaderBytes));
+  std::string header(want, '\0');
+  auto got = pread_full(fd->get(), header.data(), want, 0);
+  if (!got || *got != want) return std::nullopt;
+  return header;
+}
+
+Detection heuristic_detection(std::string report_path, std::string_view name,
+                              const utils::DualDigest& digest, const finder::FileEntry& entry,
+                              DetectionCategory category) {
+  Detection d;
+  d.path = std::move(report_path);
+  d.name = std::string(name);
+  d.sha256 = digest.sha256_hex;
+  d.sha1 = digest.sha1_hex;
+  d.size = digest.bytes;
+  d.mtime = static_cast<int64_t>(entry.mtime());
+  d.ctime = entry.ctime();
+  d.category = category;
+  return d;
+}
+
+class Prescan {
+ public:
+  Prescan(const Scanner& scanner, const finder::FileEntry& entry, const config::ScanConfig& config)
+      : s_(scanner), entry_(entry), config_(config), path_(entry.path()) {}
+
+  PrescanOutcome run() {
+    hash_verdicts::begin_file();
+    if (!s_.file_filter().follow_symlinks() && !confined()) return PrescanSkip{};
+    if (config_.elf_heuristics != config::ElfHeuristics::Off) {
+      if (auto decided = elf_rules()) return std::move(*decided);
+    }
+    SizeGate size = size_gate();
+    if (size.decided) return std::move(*size.decided);
+    if (host_filter_ignores()) return PrescanSkip{};
+    return read_and_triage(size.read_cap);
+  }
+
+ private:
+  bool confined() const {
+    std::error_code ec;
+    const auto canonical = std::filesystem::canonical(std::filesystem::path(path_), ec);
+    if (!ec) {
+      for (const auto& root : s_.canonical_roots()) {
+        if (within_root(canonical.native(), root.native())) return true;
+      }
+    }
+    TW_WARN("Skipping file outside scan root (possible symlink escape): {}", shown(path_));
+    return false;
+  }
+
+  std::optional<PrescanOutcome> elf_rules() const {
+    const auto header = read_elf_header(s_, entry_);
+    if (!header || header->size() < kElfMagic.size() || !header->starts_with(kElfMagic)) {
+      add_row("elf", "SKIP", entry_);
+      return std::nullopt;
+    }
+    if (*header == kCoreDumpHeader) {
+      add_row("core_dump", "SCAN", entry_);
+      TW_TRACE("Skipping {}: core dump file", shown(path_));
+      return PrescanSkip{};
+    }
+    add_row("core_dump", "SKIP", entry_);
+    switch (config_.elf_heuristics) {
+      case config::ElfHeuristics::Ignore:
+        add_row("elf", "heuristics_ignore", entry_);
+        TW_TRACE("Skipping {}: ELF binary (heuristics-ignore mode)", shown(path_));
+        return PrescanSkip{};
+      case config::ElfHeuristics::Malicious:
+        add_row("elf", "heuristics", entry_);
+        return report_elf(DetectionCategory::PhpMalware);
+      case config::ElfHeuristics::Suspicious:
+        add_row("elf", "heuristics_suspicious", entry_);
+        return report_elf(DetectionCategory::Suspicious);
+      case config::ElfHeuristics::Off:
+        break;
+    }
+    return std::nullopt;
+  }
+
+  PrescanOutcome report_elf(DetectionCategory category) const {
+    auto digest = hash_whole(std::nullopt);
+    if (!digest) {
+      TW_WARN("Failed to read ELF file {}, skipping: {}", shown(path_), digest.error().full());
+      return PrescanSkip{};
+    }
+    if (digest->bytes == 0) {
+      TW_WARN("ELF file {} is empty", shown(path_));
+      return PrescanSkip{};
+    }
+    if (const auto* wl = s_.whitelist().get(); wl != nullptr && wl->contains(digest->sha1_hex)) {
+      TW_TRACE("Skipping {}: ELF whitelisted by QUELLOR-WHITELIST.db (sha1: {})", shown(path_),
+               digest->sha1_hex);
+      return PrescanSkip{};
+    }
+    return detections(heuristic_detection(report_path(), kHeuristicElfName, *digest, entry_, category));
+  }
+
+  SizeGate size_gate() const {
+    const uint64_t max = config_.max_size;
+    const uint64_t size = entry_.size();
+    const bool under_mu = mu_plugins::is_under_mu_plugins(path_);
+    if (under_mu && size >= kMuPluginOversizeMin && size <= kMuPluginOversizeMax &&
+        ext_is_php_any_case(path_)) {
+      return SizeGate{oversize_mu_plugin(), 0};
+    }
+    const uint64_t limit = under_mu ? std::max(max, kMuPluginScanLimit) : max;
+    if (size > limit) {
+      add_row("checker_size_range_sig_scan", "TOO_BIG", entry_);
+      TW_TRACE("Skipping {}: file too large ({} > {})", shown(path_), size, max);
+      return SizeGate{PrescanSkip{}, 0};
+    }
+    add_row("checker_size_range_sig_scan", "SCAN", entry_);
+    return SizeGate{std::nullopt, limit};
+  }
+
+  PrescanOutcome oversize_mu_plugin() const {
+    auto digest = hash_whole(kMuPluginHashLimit);
+    if (!digest) {
+      TW_WARN("Failed to read oversize mu-plugin {}, skipping: {}", shown(path_),
+              digest.error().full());
+      return PrescanSkip{};
+    }
+    if (digest->bytes < kMuPluginOversizeMin || digest->bytes > kMuPluginOversizeMax) {
+      TW_DEBUG("{} is {} bytes at read time ({} at discovery): outside the {}..={} band of the "
+               "oversize mu-plugin rule, leaving it to the next scan",
+               shown(path_), digest->bytes, entry_.size(), kMuPluginOversizeMin,
+               kMuPluginOversizeMax);
+      add_row("mu_plugins_oversize", "SKIP", entry_);
+      return PrescanSkip{};
+    }
+    add_row("mu_plugins_oversize", "heuristics", entry_);
+    TW_INFO("{}: {} bytes PHP under mu-plugins, above the {} byte cap — reported as {} without "
+            "scanning (WRK-55219)",
+            shown(path_), digest->bytes, kMuPluginScanLimit, kMuPluginOversizeName);
+    return detections(heuristic_detection(report_path(), kMuPluginOversizeName, *digest, entry_,
+                                          DetectionCategory::PhpMalware));
+  }
+
+  bool host_filter_ignores() const {
+    const auto& host = s_.corvane_filter();
+    if (!host || !finder::host_verdict_ignores(host->check(utils::utf8_lossy(path_)))) return false;
+    TW_TRACE("Skipping {}: matched Corvane internal filter", shown(path_));
+    return true;
+  }
+
+  PrescanOutcome read_and_triage(uint64_t read_cap) const {
+    const auto started = std::chrono::steady_clock::now();
+    auto read = s_.read_file_entry_bounded(entry_, read_cap);
+    if (!read) return PrescanFailed{std::move(read).error()};
+    state_tracker::record_substate(
+        "read_file", std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+    if (!read->complete) {
+      TW_DEBUG("hash-verdict: {} read truncated at {} bytes; pre-read verdicts not reported (their "
+               "PHP hash is whole-file)",
+               shown(path_), read_cap);
+    }
+    if (read->bytes.empty()) {
+      add_row("checker_before_norm", "failed_to_read", entry_);
+      return PrescanSkip{};
+    }
+    PrescanContent content{std::move(read->bytes), filters::FileFilter::rule_extension(path_),
+                           read->actual_size, false};
+    const bool whole = read->complete;
+    if (config_.smart || config_.use_filters) {
+      switch (smart_triage(content, whole)) {
+        case filters::SmartDecision::Skip: return PrescanSkip{true};
+        case filters::SmartDecision::EsusOnly:
+          content.esus_only = true;
+          return content;
+        case filters::SmartDecision::Scan: break;
+      }
+    }
+    if (config_.skip_die && is_die_guarded(content.bytes)) {
+      add_row("smart_scan", "is_die", entry_);
+      if (whole) hash_verdicts::record("smart_scan", "is_die", content.bytes);
+      TW_TRACE("Skipping {}: die-guarded log (SKIP_DIE)", shown(path_));
+      return PrescanSkip{};
+    }
+    return content;
+  }
+
+  filters::SmartDecision smart_triage(const PrescanContent& c, bool whole) const {
+    const std::string_view bytes = c.bytes;
+    const std::string_view header = bytes.substr(0, std::min(bytes.size(), kSmartHeaderBytes));
+    std::optional<std::string_view> tail;
+    if (bytes.size() >= 2) tail = bytes.substr(bytes.size() - 2);
+    const auto started = std::chrono::steady_clock::now();
+    const auto [decision, reason] = s_.smart_filter().should_scan_smart(c.extension, header, bytes, tail);
+    thread_perf_timings().smart_time_preg += std::chrono::duration_cast<Duration>(
+        std::chrono::steady_clock::now() - started);
+    const std::string_view reason_name = reason == filters::SmartFilterReason::NotInteresting
+                                             ? "is_not_interesting"
+                                             : "is_not_critical";
+    switch (decision) {
+      case filters::SmartDecision::Skip:
+        add_row("smart_scan", reason_name, entry_);
+        if (whole) hash_verdicts::record("smart_scan", reason_name, bytes);
+        TW_TRACE("Smart filter: skipping {} (reason: {})", shown(path_), smart_reason_label(reason));
+        break;
+      case filters::SmartDecision::EsusOnly:
+        add_row("checker_before_norm", "interesting_for_esus", entry_);
+        if (whole) hash_verdicts::record("checker_before_norm", "interesting_for_esus", bytes);
+        TW_TRACE("Smart filter: ESUS-only check for {}", shown(path_));
+        break;
+      case filters::SmartDecision::Scan:
+        add_row("smart_scan", "SCAN", entry_);
+        TW_TRACE("Smart filter: scanning {} (reason: {})", shown(path_), smart_reason_label(reason));
+        break;
+    }
+    return decision;
+  }
+
+  static std::string_view smart_reason_label(filters::SmartFilterReason reason) {
+    switch (reason) {
+      case filters::SmartFilterReason::Interesting: return "Interesting";
+      case filters::SmartFilterReason::NotInteresting: return "NotInteresting";
+      case filters::SmartFilterReason::NotCritical: return "NotCritical";
+    }
+    return "NotCritical";
+  }
+
+  // SHA-256 and SHA-1 in one streaming pass, of at most `limit` bytes.
+  utils::Result<utils::DualDigest> hash_whole(std::optional<uint64_t> limit) const {
+    utils::UniqueFd fd = TW_TRY(s_.open_file_entry(entry_));
+    return limit ? utils::stream_sha256_sha1(std::move(fd), *limit)
+                 : utils::stream_sha256_sha1(std::move(fd));
+  }
+
+  std::string report_path() const {
+    return s_.resolve_report_path(std::filesystem::path(path_)).native();
+  }
+
+  // The detection kept or re-filed as ignored by hash, kept ones first.
+  PrescanOutcome detections(Detection d) const {
+    std::vector<Detection> kept;
+    kept.push_back(std::move(d));
+    std::vector<Detection> ignored = s_.extract_ignored(kept);
+    for (auto& i : ignored) kept.push_back(std::move(i));
+    return PrescanDetections{std::move(kept)};
+  }
+
+  const Scanner& s_;
+  const finder::FileEntry& entry_;
+  const config::ScanConfig& config_;
+  const std::string& path_;
+};
+
+}  // namespace
+
+PrescanOutcome Scanner::prescan_file(const finder::FileEntry& entry,
+                                     const config::ScanConfig& config) const {
+  return Prescan(*this, entry, config).run();
+}
+
+FileScanResult Scanner::scan_file(const finder::FileEntry& entry,
+                                  const config::ScanConfig& config) const {
+  const TraceFileScope trace(entry.path());
+  PrescanOutcome outcome = prescan_file(entry, config);
+  if (std::holds_alternative<PrescanSkip>(outcome)) return std::optional<std::vector<Detection>>{};
+  if (auto* d = std::get_if<PrescanDetections>(&outcome)) {
+    return std::optional<std::vector<Detection>>(std::move(d->detections));
+  }
+  if (auto* f = std::get_if<PrescanFailed>(&outcome)) return std::unexpected(std::move(f->error));
+  auto& c = std::get<PrescanContent>(outcome);
+  const ReportContext report{resolve_report_path(std::filesystem::path(entry.path())).native(),
+                             c.actual_size, static_cast<int64_t>(entry.mtime()), entry.ctime()};
+  return scan_content_core(c.bytes, entry.path(), c.extension, c.esus_only, report);
+}
+
+}  // namespace tarnwick::scanner

@@ -1,0 +1,440 @@
+// Set-up and discovery of a whole scan: the started result, the progress
+// tracker, and the scan list of admitted paths, read from a listing file or
+// walked from the scan roots, followed by the oversize-ELF channel.
+//
+// Discovery runs on the scan thread alone. Walks go through `walk_tree`
+// (file_walk.hpp), which never follows a link it is not asked to and never
+// opens anything but directories; each regular file it meets is judged by
+// the finder and, when admitted, by the host product's filter before it is
+// queued. Listing files are streamed line by line into the scan list, so a
+// listing of millions of paths stays within the list's memory budget.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <functional>
+#include <mutex>
+
+#include "hash_verdicts/verdict_record.hpp"
+#include "mu_plugins/mu_plugins.hpp"
+#include "scanner/decision_stats/decision_stats.hpp"
+#include "scanner/file_walk.hpp"
+#include "scanner/scanner.hpp"
+#include "shm_progress/shm_progress.hpp"
+#include "state_tracker/state_tracker.hpp"
+#include "utils/debug_form.hpp"
+#include "utils/digest.hpp"
+#include "utils/file_io.hpp"
+#include "utils/log.hpp"
+#include "utils/text.hpp"
+
+namespace tarnwick::scanner {
+namespace {
+
+constexpr std::string_view kLogTarget = "tarnwick::scanner::discovery";
+
+// The batch pipeline never takes more files per batch than this unless
+// --batch-size asks for more.
+constexpr uint64_t kMaxBatchFiles = 5000;
+// Discovery progress is reported once per this many admitted files, so
+// small files do not slow the walk down.
+constexpr uint64_t kProgressEvery = 1024;
+// Read buffer of the listing file.
+constexpr size_t kListingBufferBytes = 8192;
+// Longest listing line accepted: far above PATH_MAX even base64-encoded, so
+// only a file that is not a listing reaches it.
+constexpr size_t kMaxListingLineBytes = 64 * 1024;
+
+std::string shown(std::string_view path) { return utils::debug_quote(path); }
+
+using ProgressFn = std::function<void(uint64_t, std::string_view)>;
+
+// ---- Listing file ----------------------------------------------------------
+
+// Standard base64 (RFC 4648 alphabet), "=" padding required, canonical only.
+utils::Result<std::string> decode_base64_line(std::string_view text) {
+  static constexpr std::array<int8_t, 256> kValue = [] {
+    std::array<int8_t, 256> t{};
+    t.fill(-1);
+    constexpr std::string_view kAlphabet =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    for (size_t i = 0; i < kAlphabet.size(); ++i) {
+      t[static_cast<unsigned char>(kAlphabet[i])] = static_cast<int8_t>(i);
+    }
+    return t;
+  }();
+  if (text.size() % 4 != 0) return utils::fail("Invalid input length");
+  std::string out;
+  out.reserve(text.size() / 4 * 3);
+  for (size_t i = 0; i < text.size(); i += 4) {
+    const bool last = i + 4 == text.size();
+    size_t pad = 0;
+    if (last && text[i + 3] == '=') pad = text[i + 2] == '=' ? 2 : 1;
+    uint32_t n = 0;
+    for (size_t k = 0; k < 4; ++k) {
+      const auto c = static_cast<unsigned char>(text[i + k]);
+      if (k >= 4 - pad) continue;
+      const int8_t v = kValue[c];
+      if (v < 0) {
+        if (c == '=') return utils::fail("Invalid padding");
+        return utils::fail(fmt::format("Invalid symbol {}, offset {}.", c, i + k));
+      }
+      n |= static_cast<uint32_t>(v) << (18 - 6 * k);
+    }
+    // Bits below the last whole byte must be zero in canonical text.
+    const uint32_t spare = pad == 2 ? (n & 0xFFFF) : pad == 1 ? (n & 0xFF) : 0;
+    if (spare != 0) {
+      return utils::fail(fmt::format("Invalid last symbol {}, offset {}.",
+                                     static_cast<unsigned char>(text[i + 3 - pad]), i + 3 - pad));
+    }
+    out.push_back(static_cast<char>(n >> 16));
+    if (pad < 2) out.push_back(static_cast<char>((n >> 8) & 0xFF));
+    if (pad < 1) out.push_back(static_cast<char>(n & 0xFF));
+  }
+  return out;
+}
+
+// Text lines of a file through one small buffer.
+class LineReader {
+ public:
+  explicit LineReader(utils::UniqueFd fd) : fd_(std::move(fd)) {}
+
+  // The next line without its "\n" (none at the end), or an error that
+  // names its line number.
+  utils::Result<std::optional<std::string>> next() {
+    std::string line;
+    ++line_no_;
+    while (true) {
+      if (pos_ == len_) {
+        if (eof_) break;
+        if (auto filled = fill(); !filled) return line_error(std::move(filled).error());
+        continue;
+      }
+      const char* start = buf_.data() + pos_;
+      const void* nl = std::memchr(start, '\n', len_ - pos_);
+      const size_t take = nl ? static_cast<const char*>(nl) - start : len_ - pos_;
+      if (line.size() + take > kMaxListingLineBytes) {
+        return line_error(utils::Error(fmt::format("line longer than {} bytes", kMaxListingLineBytes)));
+      }
+      line.append(start, take);
+      pos_ += take;
+      if (nl) {
+        ++pos_;
+        return finish(std::move(line));
+      }
+    }
+    if (line.empty()) return std::optional<std::string>{};
+    return finish(std::move(line));
+  }
+
+  [[nodiscard]] uint64_t line_no() const { return line_no_; }
+
+ private:
+  utils::Status fill() {
+    while (true) {
+      const ssize_t n = ::read(fd_.get(), buf_.data(), buf_.size());
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) return utils::fail(utils::os_error_text(errno));
+      pos_ = 0;
+      len_ = static_cast<size_t>(n);
+      eof_ = n == 0;
+      return {};
+    }
+  }
+
+  utils::Result<std::optional<std::string>> finish(std::string line) {
+    if (line.ends_with('\r')) line.pop_back();
+    if (!utils::is_valid_utf8(line)) {
+      return line_error(utils::Error("stream did not contain valid UTF-8"));
+    }
+    return std::optional<std::string>(std::move(line));
+  }
+
+  utils::Result<std::optional<std::string>> line_error(utils::Error cause) const {
+    return utils::fail(
+        std::move(cause).context(fmt::format("Error reading listing file at line {}", line_no_)));
+  }
+
+  utils::UniqueFd fd_;
+  std::array<char, kListingBufferBytes> buf_{};
+  size_t pos_ = 0;
+  size_t len_ = 0;
+  bool eof_ = false;
+  uint64_t line_no_ = 0;
+};
+
+// The file filter's verdict on a listed path (the finder is not involved).
+bool listing_keeps(const filters::FileFilter& filter, std::string_view path,
+                   const struct stat& st) {
+  const uint64_t size = st.st_size < 0 ? 0 : static_cast<uint64_t>(st.st_size);
+  if (size == 0 || size < filter.min_size()) return false;
+  if (size > filter.max_size() && !mu_plugins::admits_over_cutoff(path, size)) return false;
+  return filter.non_size_reason(path) == filters::FilterReason::Pass;
+}
+
+// What discovery builds, whichever source it reads.
+struct Discovery {
+  const Scanner& scanner;
+  scan_list::ScanList list;
+  ProgressFn progress;
+  uint64_t excluded = 0;
+  uint64_t admitted = 0;
+
+  const finder::HostFilter* host() const { return scanner.corvane_filter().get(); }
+};
+
+utils::Status read_listing_file(Discovery& d, const std::filesystem::path& listing) {
+  const Scanner& s = d.scanner;
+  TW_INFO("Reading file listing from {}", shown(listing.native()));
+  utils::UniqueFd fd(::open(listing.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!fd.valid()) {
+    return utils::fail(utils::Error(utils::os_error_text(errno))
+                           .context(fmt::format("Cannot open listing file: {}", shown(listing.native()))));
+  }
+  const bool filtered = !(s.config().rapid_account_scan && s.config().cloud_token);
+  const bool b64 = s.config().encode_b64_filenames;
+  LineReader reader(std::move(fd));
+  uint64_t total = 0;
+  uint64_t dropped = 0;
+  while (true) {
+    auto line = TW_TRY(reader.next());
+    if (!line) break;
+    const std::string_view trimmed = utils::trim_unicode_whitespace(*line);
+    if (trimmed.empty()) continue;
+    std::string path(trimmed);
+    if (b64) {
+      auto decoded = decode_base64_line(trimmed);
+      if (!decoded) {
+        TW_WARN("Skipping invalid base64 on line {}: {}", reader.line_no(), decoded.error().message());
+        continue;
+      }
+      path = utils::utf8_lossy(*decoded);
+    }
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) {
+      TW_DEBUG("Listing file: path does not exist, skipping: {}", shown(path));
+      continue;
+    }
+    ++total;
+    if (filtered && !listing_keeps(s.file_filter(), path, st)) {
+      ++dropped;
+      continue;
+    }
+    finder::admit_discovered(d.host(), path, d.excluded, d.list);
+  }
+  if (dropped != 0) {
+    TW_INFO("FileFilter dropped {} of {} listing files (size/excludes/extension)", dropped, total);
+  }
+  return {};
+}
+
+// ---- Directory walks -------------------------------------------------------
+
+class DiscoveryVisitor final : public WalkVisitor {
+ public:
+  DiscoveryVisitor(Discovery& d, finder::Finder& finder) : d_(d), finder_(finder) {}
+
+  bool prunes(std::string_view path, bool is_dir, size_t depth) override {
+    return finder_.walk_prunes(path, is_dir, depth);
+  }
+
+  void file(std::string_view path, const struct stat& st) override {
+    const uint64_t size = st.st_size < 0 ? 0 : static_cast<uint64_t>(st.st_size);
+    if (!finder_.record(path, size, static_cast<uint32_t>(st.st_uid), false, true)) return;
+    ++d_.admitted;
+    if (d_.admitted % kProgressEvery == 0) d_.progress(d_.admitted, path);
+    finder::admit_discovered(d_.host(), path, d_.excluded, d_.list);
+    // The I/O pacer is consulted here once per 512 admitted files when it
+    // exists; until then discovery never pauses.
+  }
+
+ private:
+  Discovery& d_;
+  finder::Finder& finder_;
+};
+
+void walk_roots(Discovery& d, finder::Finder& finder, const config::ScanConfig& config,
+                const std::vector<std::filesystem::path>& roots) {
+  if (roots.size() == 1) {
+    TW_INFO("Discovering files in {}", shown(roots[0].native()));
+  } else {
+    TW_INFO("Discovering files in {} directories (from glob {})", roots.size(),
+            shown(config.target_path.native()));
+  }
+  // With statistics on, the finder asks the host filter itself; those
+  // exclusions count with the ones of admission.
+  const uint64_t host_excluded_before = finder.host_excluded();
+  DiscoveryVisitor visitor(d, finder);
+  for (const auto& root : roots) {
+    if (roots.size() > 1) TW_DEBUG("Walking {}", shown(root.native()));
+    walk_tree(root.native(), config.follow_symlinks, visitor);
+  }
+  d.excluded += finder.host_excluded() - host_excluded_before;
+}
+
+// ---- Oversize-ELF channel --------------------------------------------------
+
+std::optional<Detection> oversize_elf_detection(const Scanner& s, const std::string& path,
+                                                DetectionCategory category) {
+  auto entry = finder::FileEntry::from_path_no_fd(path);
+  if (!entry) {
+    TW_WARN("Can't stat oversize ELF {}, skipping: {}", shown(path), entry.error().message());
+    return std::nullopt;
+  }
+  // The same open as the prescan's: no link as last component unless links
+  // are followed, never blocking, regular files only.
+  auto fd = s.open_file_entry(*entry);
+  auto digest = fd ? utils::stream_sha256_sha1(std::move(*fd))
+                   : utils::Result<utils::DualDigest>(std::unexpected(std::move(fd).error()));
+  if (!digest) {
+    TW_WARN("Failed to read oversize ELF {}, skipping: {}", shown(path), digest.error().full());
+    return std::nullopt;
+  }
+  if (digest->bytes == 0) {
+    TW_WARN("Oversize ELF {} is empty", shown(path));
+    return std::nullopt;
+  }
+  if (const auto* wl = s.whitelist().get(); wl != nullptr && wl->contains(digest->sha1_hex)) {
+    TW_TRACE("Skipping oversize ELF {}: whitelisted by QUELLOR-WHITELIST.db (sha1: {})",
+             shown(path), digest->sha1_hex);
+    return std::nullopt;
+  }
+  Detection det;
+  det.path = s.resolve_report_path(std::filesystem::path(path)).native();
+  det.name = "SMW-HEUR-ELF";
+  det.sha256 = digest->sha256_hex;
+  det.sha1 = digest->sha1_hex;
+  det.size = digest->bytes;
+  det.mtime = static_cast<int64_t>(entry->mtime());
+  det.ctime = entry->ctime();
+  det.category = category;
+  return det;
+}
+
+void big_elf_detections(const Scanner& s, finder::Finder& finder, ScanResult& result,
+                        const ProgressFn& progress, uint64_t files_found) {
+  std::vector<std::string> files = finder.take_big_elf_files();
+  if (const auto* host = s.corvane_filter().get(); host != nullptr) {
+    const size_t before = files.size();
+    std::erase_if(files, [&](const std::string& p) {
+      return finder::host_verdict_ignores(host->check(utils::utf8_lossy(p)));
+    });
+    if (files.size() != before) {
+      TW_INFO("Corvane filter: {} oversize ELF(s) excluded from reporting", before - files.size());
+    }
+  }
+  if (files.empty()) return;
+  DetectionCategory category;
+  switch (s.config().elf_heuristics) {
+    case config::ElfHeuristics::Malicious: category = DetectionCategory::PhpMalware; break;
+    case config::ElfHeuristics::Suspicious: category = DetectionCategory::Suspicious; break;
+    default: return;
+  }
+  std::vector<Detection> found;
+  for (const auto& path : files) {
+    progress(files_found, path);
+    if (auto d = oversize_elf_detection(s, path, category)) found.push_back(std::move(*d));
+  }
+  std::vector<Detection> ignored = s.extract_ignored(found);
+  TW_INFO("Oversize-ELF channel: {} of {} ELF binary(ies) above --cloudscan-max-elf-size reported "
+          "as SMW-HEUR-ELF without scanning",
+          found.size(), files.size());
+  for (auto& d : found) result.add_detection(std::move(d));
+  for (auto& d : ignored) result.add_detection(std::move(d));
+}
+
+std::vector<std::string> spill_dirs_for(const config::ScanConfig& c) {
+  // The list takes the report and store paths and uses their directories.
+  auto text = [](const std::optional<std::filesystem::path>& p) -> std::optional<std::string> {
+    if (!p) return std::nullopt;
+    return p->native();
+  };
+  return scan_list::spill_dirs(text(c.json_report), text(c.csv_report), text(c.rapid_account_scan));
+}
+
+std::string representative_path(const scan_list::ScanList& list, const config::ScanConfig& c) {
+  if (auto last = list.last_in_memory()) return *last;
+  if (const auto& spilled = list.last_spilled()) return *spilled;
+  return c.target_path.native();
+}
+
+}  // namespace
+
+Scanner::DiscoveredScan Scanner::set_up_and_discover() {
+  const config::ScanConfig& c = *config_;
+  DiscoveredScan out;
+  // The hash-verdict gate and its baseline come with the reporter; without
+  // one there is nothing to refresh or note.
+  decision_stats::set_collection_on(collects_decision_stats());
+  out.started = std::chrono::steady_clock::now();
+  out.result.scan_path = utils::utf8_lossy(c.target_path.native());
+  out.result.db_version = db_version();
+  out.progress = std::make_shared<progress::Progress>();
+
+  state_tracker::start_state("file_discovery");
+  const config::ShmProgressHandle& shm = c.shm_progress;
+  if (shm) {
+    std::lock_guard lock(shm->mutex);
+    if (shm->block) shm->block->set_stage(shm_progress::kStageListing);
+  }
+  const auto discovery_started = std::chrono::steady_clock::now();
+
+  std::shared_ptr<progress::Progress> tracker = out.progress;
+  ProgressFn progress = [tracker, shm](uint64_t found, std::string_view path) {
+    tracker->update_list(found, path);
+    if (!shm) return;
+    std::lock_guard lock(shm->mutex);
+    if (shm->block) shm->block->update_list(found, path);
+  };
+
+  Discovery d{*this, scan_list::ScanList(scan_list::mem_budget(), spill_dirs_for(c)), progress};
+  if (c.listing) {
+    if (auto read = read_listing_file(d, *c.listing); !read) {
+      // A listing that cannot be read fails the scan: an empty, successful
+      // scan would read as "nothing found" to whoever asked for it.
+      TW_WARN("Failed to read listing file: {}", read.error().message());
+      set_scan_list_failure(fmt::format("Failed to read listing file: {}", read.error().full()));
+      state_tracker::end_state();
+      return out;
+    }
+  } else {
+    walk_roots(d, finder_, c, scan_roots_);
+  }
+
+  const uint64_t found = d.list.pushed();
+  out.result.finder_time = std::chrono::duration_cast<Duration>(std::chrono::steady_clock::now() -
+                                                                discovery_started);
+  TW_INFO("Found {} files to scan", found);
+  if (decision_stats_) {
+    decision_stats::DecisionStats taken;
+    {
+      std::lock_guard lock(decision_stats_->mutex);
+      taken = std::exchange(decision_stats_->stats, decision_stats::DecisionStats{});
+    }
+    out.result.decision_stats.merge(taken);
+  }
+  if (d.excluded != 0) TW_INFO("Corvane filter: {} files excluded from scanning", d.excluded);
+  out.result.total_files = found;
+
+  big_elf_detections(*this, finder_, out.result, progress, found);
+
+  const std::string rep = representative_path(d.list, c);
+  tracker->update_list(found, rep);
+  if (shm) {
+    std::lock_guard lock(shm->mutex);
+    if (shm->block) shm->block->update_list(found, rep);
+  }
+  state_tracker::end_state();
+
+  out.files_found = found;
+  out.batch_size = std::max<uint64_t>(std::min(found, kMaxBatchFiles), c.batch_size);
+  out.scan_list.emplace(std::move(d.list));
+  return out;
+}
+
+}  // namespace tarnwick::scanner
