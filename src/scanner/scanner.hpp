@@ -55,6 +55,7 @@
 #include "filters/corvane_filter.hpp"
 #include "filters/filters.hpp"
 #include "filters/smart_filter.hpp"
+#include "progress/progress.hpp"
 #include "scanner/config/config.hpp"
 #include "scanner/decision_stats/decision_stats.hpp"
 #include "scanner/detection.hpp"
@@ -409,6 +410,11 @@ class Scanner {
     // The hash-verdict reporter's recorded and deduplicated totals when the
     // scan started, when a reporter exists.
     std::optional<std::pair<uint64_t, uint64_t>> hash_verdict_baseline;
+    // Added with set-up and discovery: the scan's progress tracker, shared
+    // with the pool workers. Set-up also switches decision-statistics
+    // collection on for the scan (decision_stats::set_collection_on);
+    // `scan` switches it off again when it returns.
+    std::shared_ptr<progress::Progress> progress;
   };
   // Set-up and discovery (the scan set-up files). A set-up failure that must
   // fail the run is stored with `set_scan_list_failure` before returning
