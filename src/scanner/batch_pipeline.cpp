@@ -251,7 +251,6 @@ std::optional<scan_list::ScanListBatches> BatchPipeline::run(scan_list::ScanList
     lookup_step();
     if (more_reads && residue_.size() < batch_size_) continue;
     local_cycle();
-    if (stopped_by_engines_) break;
   }
   if (!stopped_by_engines_) {
     // The reader ended before the expected last read: scan what was read.

@@ -41,7 +41,8 @@ ScanResult Scanner::scan() {
   log_cloud_set_up(*this);
 
   const config::ScanConfig& config = *config_;
-  auto progress = std::make_shared<progress::Progress>();
+  std::shared_ptr<progress::Progress> progress =
+      found.progress ? found.progress : std::make_shared<progress::Progress>();
   pipeline::PipelineInputs in;
   in.scan_file = [this](const finder::FileEntry& entry) { return scan_file(entry, *config_); };
   in.engines_load_failure = [this] { return engines_load_failure(); };

@@ -1,0 +1,346 @@
+#include <pthread.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "scanner/scan_driver.hpp"
+#include "utils/log.hpp"
+
+namespace tarnwick::scanner::pipeline {
+namespace {
+
+namespace fs = std::filesystem;
+
+class TempDir {
+ public:
+  TempDir() {
+    std::string tmpl = (fs::temp_directory_path() / "tw-driver-XXXXXX").string();
+    path_ = ::mkdtemp(tmpl.data());
+  }
+  ~TempDir() { fs::remove_all(path_); }
+  [[nodiscard]] std::string file(const std::string& name, const std::string& content = "x") const {
+    const std::string p = path_ + "/" + name;
+    std::ofstream(p, std::ios::binary) << content;
+    return p;
+  }
+  [[nodiscard]] const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+// Spills every path and cuts the spill file on rewind, as a disk that lost
+// the file's tail would.
+class CuttingFs : public scan_list::SpillFs {
+ public:
+  std::optional<uint64_t> cut_on_rewind;
+  bool fail_rewind = false;
+  scan_list::FsFacts facts(const std::string&) override {
+    return {uint64_t{100} << 30, scan_list::FsKind::DiskBacked};
+  }
+  utils::Status rewind(int fd) override {
+    if (fail_rewind) return utils::fail("Illegal seek (os error 29)");
+    if (cut_on_rewind && ::ftruncate(fd, static_cast<off_t>(*cut_on_rewind)) != 0) {
+      return utils::fail("truncate failed");
+    }
+    return SpillFs::rewind(fd);
+  }
+};
+
+scan_list::ScanList list_of(const std::vector<std::string>& paths,
+                            std::shared_ptr<scan_list::SpillFs> fs = scan_list::real_spill_fs(),
+                            uint64_t budget = scan_list::kDefaultMemBudget,
+                            const std::string& spill_dir = "/tmp") {
+  scan_list::ScanList list(budget, {spill_dir}, std::move(fs));
+  for (const auto& p : paths) list.push(p);
+  return list;
+}
+
+Detection detection_for(const finder::FileEntry& entry) {
+  Detection d;
+  d.path = entry.path();
+  d.name = "Test.Sig";
+  d.size = entry.size();
+  return d;
+}
+
+// A scan seam that records what it was asked to scan and finds a detection
+// in every file whose name holds "bad".
+struct RecordingScan {
+  std::mutex mutex;
+  std::vector<std::string> scanned;
+  std::function<FileScanResult(const finder::FileEntry&)> fn() {
+    return [this](const finder::FileEntry& entry) -> FileScanResult {
+      {
+        std::lock_guard lock(mutex);
+        scanned.push_back(entry.path());
+      }
+      if (entry.path().find("bad") == std::string::npos) {
+        return std::optional<std::vector<Detection>>(std::vector<Detection>{});
+      }
+      return std::optional<std::vector<Detection>>(std::vector<Detection>{detection_for(entry)});
+    };
+  }
+};
+
+PipelineInputs inputs_with(std::function<FileScanResult(const finder::FileEntry&)> scan,
+                           size_t threads = 1) {
+  PipelineInputs in;
+  in.scan_file = std::move(scan);
+  in.scan_target = "/scan/target";
+  in.threads = threads;
+  return in;
+}
+
+TEST(BatchSize, FollowsFilesFoundAndTheConfiguredSize) {
+  struct Case {
+    uint64_t found, configured, expected;
+  } cases[] = {
+      {0, 0, 1},            // nothing found and --batch-size 0
+      {12000, 100, 5000},   // the default caps at 5,000
+      {300, 100, 300},      // one batch of everything
+      {12000, 10000, 10000},  // a larger --batch-size wins
+      {40, 100, 100},       // never below --batch-size
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(batch_size_for(c.found, c.configured), c.expected) << c.found << "/" << c.configured;
+  }
+}
+
+TEST(ThreadCount, JobsWinOverParallel) {
+  EXPECT_EQ(thread_count_for(1, true, 16), 1u);
+  EXPECT_EQ(thread_count_for(4, false, 16), 4u);
+  EXPECT_EQ(thread_count_for(0, true, 16), 0u);
+  EXPECT_EQ(thread_count_for(std::nullopt, true, 16), 16u);
+  EXPECT_EQ(thread_count_for(std::nullopt, false, 16), 1u);
+}
+
+TEST(ExtOrder, ClassesByLowerCasedExtensionOfTheFileName) {
+  const std::pair<std::string, int> cases[] = {
+      {"/w/index.PHP", 0},     {"a.php5", 0},          {"a.php7", 0},
+      {"a.phtml", 0},          {"/w/app.js", 1},       {"page.Htm", 2},
+      {"x.html", 2},           {"site.css", 3},        {"archive.tar.gz", 4},
+      {"name.", 4},            {"Makefile", 5},        {"/w/.htaccess", 5},
+      {"/w/v1.2/Makefile", 5},  // a dot in a directory starts no extension
+      {"a.\xff\xfe", 5},       // not UTF-8
+      {"a.mjs", 4},
+  };
+  for (const auto& [path, cls] : cases) EXPECT_EQ(ext_order(path), cls) << path;
+}
+
+TEST(BatchPipeline, ScansPhpFirstWithinABatch) {
+  TempDir dir;
+  const std::vector<std::string> paths = {dir.file("b.txt"), dir.file("a.js"), dir.file("c.php")};
+  RecordingScan scan;
+  ScanResult result;
+  BatchPipeline pipeline(inputs_with(scan.fn()), result, paths.size(), 100);
+  ASSERT_TRUE(pipeline.run(list_of(paths)));
+  EXPECT_EQ(scan.scanned, (std::vector<std::string>{paths[2], paths[1], paths[0]}));
+}
+
+TEST(BatchPipeline, TwelveThousandFilesComeBackAsThreeBatches) {
+  TempDir dir;
+  std::vector<std::string> paths;
+  for (int i = 0; i < 12000; ++i) paths.push_back(dir.file(fmt::format("f{:05}.php", i)));
+  RecordingScan scan;
+  std::vector<size_t> reads;
+  PipelineInputs in = inputs_with(scan.fn());
+  in.on_batch = [&](const std::vector<std::string>& batch) { reads.push_back(batch.size()); };
+  ScanResult result;
+  const uint64_t batch = batch_size_for(paths.size(), 100);
+  BatchPipeline pipeline(std::move(in), result, paths.size(), batch);
+  ASSERT_TRUE(pipeline.run(list_of(paths)));
+  EXPECT_EQ(reads, (std::vector<size_t>{5000, 5000, 2000}));
+  EXPECT_EQ(scan.scanned.size(), 12000u);
+  EXPECT_EQ(std::set<std::string>(scan.scanned.begin(), scan.scanned.end()).size(), 12000u);
+  EXPECT_EQ(pipeline.counters().processed, 12000u);
+  EXPECT_EQ(pipeline.counters().residue_no_token, 12000u);
+}
+
+TEST(BatchPipeline, VanishedFileBecomesOneScanErrorAndStillCounts) {
+  TempDir dir;
+  const std::string gone = dir.path() + "/gone.php";
+  const std::vector<std::string> paths = {dir.file("a.php"), gone, dir.file("b.php")};
+  RecordingScan scan;
+  ScanResult result;
+  BatchPipeline pipeline(inputs_with(scan.fn()), result, paths.size(), 100);
+  ASSERT_TRUE(pipeline.run(list_of(paths)));
+  ASSERT_EQ(result.errors.size(), 1u);
+  EXPECT_EQ(result.errors[0].path, gone);
+  EXPECT_NE(result.errors[0].message.find("No such file"), std::string::npos)
+      << result.errors[0].message;
+  EXPECT_EQ(scan.scanned.size(), 2u);
+  EXPECT_EQ(pipeline.counters().processed, 3u);
+}
+
+// The detections of a scan, in result order, for a thread count.
+std::vector<Detection> detections_with(size_t threads, const std::vector<std::string>& paths) {
+  RecordingScan scan;
+  ScanResult result;
+  BatchPipeline pipeline(inputs_with(scan.fn(), threads), result, paths.size(),
+                         batch_size_for(paths.size(), 100));
+  EXPECT_TRUE(pipeline.run(list_of(paths)));
+  EXPECT_EQ(scan.scanned.size(), paths.size());
+  return result.php_malware;
+}
+
+TEST(BatchPipeline, DetectionListsDoNotDependOnTheThreadCount) {
+  TempDir dir;
+  std::vector<std::string> paths;
+  for (int i = 0; i < 3000; ++i) {
+    // Every seventh file is "bad"; names of several classes so the batch
+    // order matters.
+    const char* ext = (i % 3 == 0) ? "php" : (i % 3 == 1) ? "js" : "txt";
+    paths.push_back(dir.file(fmt::format("{}{:04}.{}", i % 7 == 0 ? "bad" : "ok", i, ext)));
+  }
+  const auto one = detections_with(1, paths);
+  const auto eight = detections_with(8, paths);
+  ASSERT_EQ(one.size(), (3000u + 6) / 7);
+  EXPECT_EQ(one, eight);
+  // Within the list, PHP files come before the JavaScript ones.
+  EXPECT_TRUE(one.front().path.ends_with(".php"));
+  EXPECT_TRUE(one.back().path.ends_with(".txt"));
+}
+
+size_t current_stack_size() {
+  pthread_attr_t attr;
+  if (pthread_getattr_np(pthread_self(), &attr) != 0) return 0;
+  size_t size = 0;
+  pthread_attr_getstacksize(&attr, &size);
+  pthread_attr_destroy(&attr);
+  return size;
+}
+
+TEST(BatchPipeline, PoolWorkersHaveTheirOwnStacksOfKnownSize) {
+  TempDir dir;
+  std::vector<std::string> paths;
+  for (int i = 0; i < 64; ++i) paths.push_back(dir.file(fmt::format("f{}.php", i)));
+  const std::thread::id caller = std::this_thread::get_id();
+  std::mutex mutex;
+  std::set<std::thread::id> threads;
+  std::vector<size_t> worker_stacks;
+  auto scan = [&](const finder::FileEntry&) -> FileScanResult {
+    std::lock_guard lock(mutex);
+    threads.insert(std::this_thread::get_id());
+    if (std::this_thread::get_id() != caller) worker_stacks.push_back(current_stack_size());
+    return std::optional<std::vector<Detection>>();
+  };
+  ScanResult result;
+  BatchPipeline pipeline(inputs_with(scan, 4), result, paths.size(), 100);
+  ASSERT_TRUE(pipeline.run(list_of(paths)));
+  EXPECT_LE(threads.size(), 4u);
+  // The C library reports the usable part, without the guard page.
+  for (size_t s : worker_stacks) EXPECT_GE(s, kScanPoolStackBytes - 65536);
+}
+
+TEST(BatchPipeline, EngineLoadFailureStopsLaterBatches) {
+  for (size_t threads : {size_t{1}, size_t{4}}) {
+    TempDir dir;
+    std::vector<std::string> paths;
+    for (int i = 0; i < 6; ++i) paths.push_back(dir.file(fmt::format("f{}.php", i)));
+    std::atomic<bool> failed{false};
+    std::atomic<int> scans{0};
+    PipelineInputs in = inputs_with(
+        [&](const finder::FileEntry&) -> FileScanResult {
+          ++scans;
+          failed = true;
+          return utils::fail("scan engines unavailable (signature database failed to load): x");
+        },
+        threads);
+    in.engines_load_failure = [&]() -> std::optional<std::string> {
+      if (failed) return "x";
+      return std::nullopt;
+    };
+    std::vector<size_t> reads;
+    in.on_batch = [&](const std::vector<std::string>& b) { reads.push_back(b.size()); };
+    ScanResult result;
+    // Batches of 2: three reads expected, only the first is scanned.
+    BatchPipeline pipeline(std::move(in), result, paths.size(), 2);
+    ASSERT_TRUE(pipeline.run(list_of(paths)));
+    EXPECT_TRUE(pipeline.stopped_by_engines());
+    EXPECT_EQ(reads.size(), 2u) << "the second read is dropped unscanned";
+    if (threads == 1) {
+      // The scanning thread stops at the first failure.
+      EXPECT_EQ(scans.load(), 1);
+      EXPECT_EQ(pipeline.counters().processed, 1u);
+    } else {
+      EXPECT_LE(scans.load(), 2);
+    }
+    EXPECT_TRUE(result.errors.empty());
+  }
+}
+
+TEST(BatchPipeline, FailedFileScanAddsNoDetectionAndNoError) {
+  TempDir dir;
+  const std::vector<std::string> paths = {dir.file("bad1.php"), dir.file("fails.php"),
+                                          dir.file("bad2.php")};
+  RecordingScan recording;
+  auto base = recording.fn();
+  auto scan = [&](const finder::FileEntry& e) -> FileScanResult {
+    if (e.path().ends_with("fails.php")) return utils::fail("read failed");
+    return base(e);
+  };
+  ScanResult result;
+  BatchPipeline pipeline(inputs_with(scan), result, paths.size(), 100);
+  ASSERT_TRUE(pipeline.run(list_of(paths)));
+  EXPECT_EQ(result.php_malware.size(), 2u);
+  EXPECT_TRUE(result.errors.empty());
+  EXPECT_EQ(pipeline.counters().processed, 3u);
+}
+
+TEST(BatchPipeline, ReadBackFailureEndsTheScanWithOneError) {
+  TempDir dir;
+  auto fs = std::make_shared<CuttingFs>();
+  fs->fail_rewind = true;
+  std::vector<std::string> logged;
+  utils::log::CaptureForTests cap([&](std::string_view l) { logged.emplace_back(l); });
+  std::optional<std::string> recorded;
+  RecordingScan scan;
+  PipelineInputs in = inputs_with(scan.fn());
+  in.record_scan_list_failure = [&](std::string t) { recorded = std::move(t); };
+  ScanResult result;
+  BatchPipeline pipeline(std::move(in), result, 3, 100);
+  EXPECT_FALSE(pipeline.run(list_of({dir.file("a.php"), dir.file("b.php"), dir.file("c.php")}, fs,
+                                    0, dir.path())));
+  ASSERT_EQ(result.errors.size(), 1u);
+  EXPECT_EQ(result.errors[0].path, "/scan/target");
+  EXPECT_TRUE(result.errors[0].message.starts_with("cannot read back the discovered file list: "))
+      << result.errors[0].message;
+  EXPECT_EQ(recorded, result.errors[0].message);
+  EXPECT_TRUE(scan.scanned.empty());
+  EXPECT_TRUE(std::any_of(logged.begin(), logged.end(), [](const std::string& l) {
+    return l.find("ERROR") != std::string::npos &&
+           l.find("cannot read back the discovered file list") != std::string::npos;
+  }));
+}
+
+// A spill file that lost its tail yields fewer reads than the files found
+// promise; the paths that did come back must still be scanned.
+TEST(BatchPipeline, PathsReadBeforeAShortSpillFileAreStillScanned) {
+  TempDir dir;
+  std::vector<std::string> paths;
+  for (int i = 0; i < 12; ++i) paths.push_back(dir.file(fmt::format("f{:02}.php", i)));
+  auto fs = std::make_shared<CuttingFs>();
+  fs->cut_on_rewind = 7 * (paths[0].size() + 1);  // seven whole records
+  RecordingScan scan;
+  ScanResult result;
+  BatchPipeline pipeline(inputs_with(scan.fn()), result, paths.size(), 5);
+  auto reader = pipeline.run(list_of(paths, fs, 0, dir.path()));
+  ASSERT_TRUE(reader);
+  EXPECT_TRUE(reader->failure().has_value());
+  EXPECT_EQ(scan.scanned.size(), 7u);
+  EXPECT_EQ(pipeline.counters().processed, 7u);
+}
+
+}  // namespace
+}  // namespace tarnwick::scanner::pipeline
