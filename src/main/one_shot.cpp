@@ -1,30 +1,56 @@
-// The one-shot scan run: preparation, the scan and the exit status.
+// The one-shot scan run: preparation (detached mode, shared-memory progress,
+// memory limit, the scan configuration with its product-configuration
+// overrides, the banner), one whole scan on the "scanner" thread with the
+// heap trimmer beside it, then reports, summary and the exit status.
 //
-// The scanner core is not part of this build yet. The run therefore does all
-// of its preparation that stands on its own (the scan configuration with its
-// product-configuration overrides, the banner) and then reports that the
-// scanner is unavailable, ending with the failure status; it never pretends
-// to have scanned.
-#include <cmath>
+// A failed scan (the scanner cannot be built, the engine set or the scan
+// list failed, the scan thread unwound or could not start) becomes an empty
+// error result. Its reports are still written and carry the failure text as
+// an error row, so that a failed scan never leaves a report that reads as a
+// clean one.
+#include "main/one_shot.hpp"
 
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+
+#include "allocator_runtime/allocator_runtime.hpp"
+#include "deobfuscator/helpers/decompress.hpp"
 #include "main/cli.hpp"
 #include "main/run_modes.hpp"
 #include "main/value_kinds.hpp"
 #include "pcre2_utils/pcre2_utils.hpp"
+#include "scanner/detached/detached.hpp"
 #include "scanner/io_pacer/io_pacer.hpp"
+#include "scanner/result_finishing.hpp"
+#include "scanner/scanner.hpp"
+#include "shm_progress/shm_progress.hpp"
 #include "utils/corvane_config.hpp"
 #include "utils/debug_form.hpp"
 #include "utils/log.hpp"
+#include "utils/size.hpp"
 #include "utils/text.hpp"
+#include "utils/thread.hpp"
 
 namespace tarnwick {
 namespace {
 
 constexpr std::string_view kLogTarget = "tarnwick";
 constexpr std::string_view kIntensitySection = "MALWARE_SCAN_INTENSITY";
-constexpr std::string_view kScannerUnavailable = "the scanner is not available in this build";
+constexpr std::string_view kDetachedBaseDirEnv = "TARNWICK_DETACHED_BASEDIR";
+constexpr std::string_view kScannerThreadName = "scanner";
+constexpr std::string_view kScannerPanicked = "Scanner thread panicked";
 
-void log_banner(const scanner::config::ScanConfig& config) {
+using scanner::ScanResult;
+using scanner::config::ScanConfig;
+
+std::optional<std::string> env_bytes(std::string_view name) {
+  const char* v = std::getenv(std::string(name).c_str());
+  if (v == nullptr) return std::nullopt;
+  return std::string(v);
+}
+
+void log_banner(const ScanConfig& config) {
   if (config.listing) {
     TW_INFO("Tarnwick v{} - Scanning files from listing {}", kProgramVersion,
             utils::debug_quote(config.listing->native()));
@@ -40,12 +66,101 @@ void log_banner(const scanner::config::ScanConfig& config) {
   }
 }
 
+// Detached set-up: fixes both report paths in the command line. None when
+// the run must end with the failure status.
+std::optional<std::optional<scanner::detached::DetachedMode>> set_up_detached(Cli& cli) {
+  if (!cli.detached) return std::optional<scanner::detached::DetachedMode>();
+  auto detached = scanner::detached::DetachedMode::create(
+      *cli.detached, env_bytes(kDetachedBaseDirEnv), std::nullopt, cli.json_report,
+      cli.csv_report);
+  if (!detached) {
+    TW_ERROR("Failed to initialize detached mode: {}", detached.error().message());
+    return std::nullopt;
+  }
+  cli.json_report = detached->json_report_path();
+  cli.csv_report = detached->csv_report_path();
+  if (auto handlers = detached->install_crash_handlers(); !handlers) {
+    TW_ERROR("{}", handlers.error().message());
+    return std::nullopt;
+  }
+  return std::optional<scanner::detached::DetachedMode>(std::move(*detached));
+}
+
+scanner::config::ShmProgressHandle set_up_shm_progress(const Cli& cli) {
+  if (!cli.shared_mem_progress) return nullptr;
+  auto block = shm_progress::ShmProgress::create(*cli.shared_mem_progress, cli.create_shared_mem);
+  if (!block) {
+    TW_WARN("Failed to initialize shared memory progress: {}", block.error().message());
+    return nullptr;
+  }
+  TW_INFO("Shared memory progress initialized: key={}", *cli.shared_mem_progress);
+  auto handle = std::make_shared<scanner::config::GuardedShmProgress>();
+  handle->block = std::move(*block);
+  return handle;
+}
+
+// An unparseable value means the default here; the configuration builder
+// rejects the same text afterwards.
+void apply_memory_limit(const Cli& cli) {
+  const auto parsed = utils::parse_size(cli.memory);
+  (void)allocator_runtime::apply_cli_memory_limit(parsed ? *parsed
+                                                         : allocator_runtime::kDefaultMemoryLimit);
+}
+
+// Body of the "scanner" thread: builds the scanner, runs the scan, and turns
+// an engine or scan-list failure into an error.
+utils::Result<ScanResult> build_and_scan(ScanConfig config) {
+  auto built = scanner::Scanner::create(std::move(config));
+  if (!built) {
+    TW_ERROR("Failed to initialize scanner: {}", built.error().message());
+    return std::unexpected(std::move(built.error()));
+  }
+  std::unique_ptr<scanner::Scanner> scanner = std::move(*built);
+  allocator_runtime::glibc_malloc_trim();
+  ScanResult result = scanner->scan();
+  std::optional<std::string> failure = scanner->engines_load_failure();
+  if (!failure) failure = scanner->scan_list_failure();
+  scanner.reset();
+  if (failure) return utils::fail(*failure);
+  return result;
+}
+
+// Runs the scan on its own thread and waits for it; the trimmer runs beside
+// it and is stopped in every case.
+utils::Result<ScanResult> run_scan_thread(ScanConfig config,
+                                          allocator_runtime::MallocTrimmer trimmer) {
+  std::optional<utils::Result<ScanResult>> outcome;
+  auto thread = utils::NamedThread::spawn(
+      std::string(kScannerThreadName), entry::kScannerThreadStackBytes,
+      [&outcome, config = std::move(config)]() mutable {
+        outcome.emplace(build_and_scan(std::move(config)));
+      });
+  if (!thread) {
+    const std::string text =
+        fmt::format("Failed to spawn scanner thread: {}", thread.error().message());
+    TW_ERROR("{}", text);
+    std::move(trimmer).stop();
+    return utils::fail(text);
+  }
+  const std::exception_ptr escaped = thread->join();
+  std::move(trimmer).stop();
+  if (escaped || !outcome) {
+    TW_ERROR("Scanner thread panicked: {}", utils::debug_quote(utils::panic_message(escaped)));
+    return utils::fail(std::string(kScannerPanicked));
+  }
+  return std::move(*outcome);
+}
+
+scanner::ReportOptions report_options(const Cli& cli) {
+  return scanner::ReportOptions{cli.json_report, cli.json_stdout, cli.csv_report,
+                                cli.encode_b64_filenames};
+}
+
 }  // namespace
 
 namespace entry {
 
-void read_corvane_io_pacing(scanner::config::ScanConfig& config,
-                            const ProductConfigLookup& lookup) {
+void read_corvane_io_pacing(ScanConfig& config, const ProductConfigLookup& lookup) {
   const std::optional<std::string> value = lookup(kIntensitySection, "io_pacing");
   if (!value) return;
   if (auto mode = scanner::io_pacer::IoPacingMode::parse(*value)) {
@@ -58,8 +173,7 @@ void read_corvane_io_pacing(scanner::config::ScanConfig& config,
       utils::debug_quote(*value));
 }
 
-void read_corvane_io_pacing_threshold(scanner::config::ScanConfig& config,
-                                      const ProductConfigLookup& lookup) {
+void read_corvane_io_pacing_threshold(ScanConfig& config, const ProductConfigLookup& lookup) {
   const std::optional<std::string> value = lookup(kIntensitySection, "io_pacing_threshold");
   if (!value) return;
   auto number = cli_values::parse_number(utils::trim_unicode_whitespace(*value));
@@ -67,27 +181,67 @@ void read_corvane_io_pacing_threshold(scanner::config::ScanConfig& config,
   config.io_pacing_threshold = scanner::io_pacer::sanitize_threshold(*number);
 }
 
+uint8_t exit_status_for(const ScanResult& result, bool scan_failed, bool reports_failed) {
+  if (reports_failed || scan_failed) return kExitFailure;
+  if (!result.php_malware.empty() || !result.js_malware.empty() || !result.cloudhash.empty()) {
+    return 2;
+  }
+  if (!result.suspicious.empty()) return 1;
+  return kExitOk;
+}
+
 }  // namespace entry
 
 uint8_t run_one_shot(Cli& cli) {
-  // Detached mode (--detached) and the shared-memory progress block
-  // (--shared-mem-progress) are set up here once their modules exist.
-  // The process memory budget from --memory is set here:
-  // allocator_runtime memory limit (DiagnosticAllocator::set_limit).
-  auto config = scanner::config::ScanConfig::from_cli(cli);
+  auto detached = set_up_detached(cli);
+  if (!detached) return kExitFailure;
+  const scanner::config::ShmProgressHandle shm = set_up_shm_progress(cli);
+  apply_memory_limit(cli);
+
+  auto config = ScanConfig::from_cli(cli);
   if (!config) {
     TW_ERROR("Configuration error: {}", config.error().message());
     return kExitFailure;
   }
+  if (shm) *config = ScanConfig::with_shm_progress(std::move(*config), shm);
+  deobfuscator::helpers::safe_exec::set_max_decompress_size(config->max_decompress_size);
   const entry::ProductConfigLookup product = [](std::string_view section, std::string_view key) {
     return utils::read_corvane_config(section, key);
   };
   entry::read_corvane_io_pacing(*config, product);
   entry::read_corvane_io_pacing_threshold(*config, product);
   log_banner(*config);
-  TW_ERROR("Failed to initialize scanner: {}", kScannerUnavailable);
-  TW_ERROR("Scanner failed: {}", kScannerUnavailable);
-  return kExitFailure;
+  const bool detect_admin_tools = config->detect_admin_tools;
+  const std::string scan_path = utils::utf8_lossy(config->target_path.native());
+
+  auto trimmer = allocator_runtime::MallocTrimmer::for_detached();
+  if (!trimmer) {
+    TW_ERROR("{}", trimmer.error().message());
+    return kExitFailure;
+  }
+  utils::Result<ScanResult> outcome = run_scan_thread(std::move(*config), std::move(*trimmer));
+
+  std::optional<std::string> failure;
+  ScanResult result;
+  if (outcome) {
+    result = std::move(*outcome);
+    scanner::sanitize_admin_tools_detections(result, detect_admin_tools);
+  } else {
+    failure = outcome.error().message();
+    TW_ERROR("Scanner failed: {}", *failure);
+    result = ScanResult::error_result(scan_path, "");
+  }
+
+  const utils::Status written = scanner::write_reports(result, report_options(cli), failure);
+  if (*detached) {
+    if (auto done = (*detached)->complete(); !done) {
+      TW_ERROR("Failed to complete detached scan: {}", done.error().message());
+    }
+  } else if (!cli.json_stdout) {
+    scanner::print_summary(result);
+  }
+  if (!written) TW_ERROR("Failed to write reports: {}", written.error().message());
+  return entry::exit_status_for(result, failure.has_value(), !written);
 }
 
 }  // namespace tarnwick
