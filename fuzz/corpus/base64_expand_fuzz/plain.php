@@ -1,0 +1,1 @@
+eval(base64_decode('ZWNobyAnaGknOw=='));

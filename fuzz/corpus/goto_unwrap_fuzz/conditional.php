@@ -1,0 +1,1 @@
+<?php $v=1; goto L1; L1: if ($a) goto L2; goto L3; L2: echo 1; } goto L3; L3: if (($v)) { goto L4; } goto L1; L4: echo hex2bin('4142'); pack("H*", '41');

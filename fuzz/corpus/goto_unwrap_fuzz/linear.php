@@ -1,0 +1,1 @@
+<?php $a=1; goto b; c: echo $a; goto d; b: $a++; goto c; d: exit;

@@ -1,0 +1,1 @@
+<?php $x=1; goto ƪ; ƪ: echo $x; goto Ƶƪ; Ƶƪ: exit;
