@@ -1,5 +1,6 @@
 // Loading database directories, the scratch pool and the family precheck,
 // over databases compiled at test time.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 

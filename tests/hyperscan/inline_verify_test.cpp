@@ -1,4 +1,5 @@
 // The inline-confirmed pass and the lazy per-id lookup.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
