@@ -1,0 +1,450 @@
+// The prescan gates of one discovered file and the bounded read: root
+// confinement, the ELF rules, the size gate with the mu-plugins rules, the
+// die guard, files that change or turn into FIFOs after discovery.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <future>
+#include <string>
+#include <vector>
+
+#include "scanner/decision_stats/decision_stats.hpp"
+#include "scanner/scanner.hpp"
+#include "utils/digest.hpp"
+#include "utils/log.hpp"
+
+namespace tarnwick::scanner {
+namespace {
+
+namespace fs = std::filesystem;
+using config::ElfHeuristics;
+
+constexpr uint64_t kMiB = 1024 * 1024;
+const std::string kElfMagic = "\x7f" "ELF";
+const std::string kCoreHeader =
+    std::string("\x7f" "ELF\x02\x01\x01", 7) + std::string(9, '\0') + std::string("\x04\x00", 2);
+
+class Prescan : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ::setenv("TARNWICK_LAZY_ENGINES", "1", 1);
+    std::string tmpl = (fs::temp_directory_path() / "tw-prescan-XXXXXX").string();
+    base_ = ::mkdtemp(tmpl.data());
+    root_ = base_ / "site";
+    fs::create_directories(root_);
+  }
+  void TearDown() override {
+    decision_stats::set_collection_on(false);
+    (void)decision_stats::take_thread_collector();
+    fs::remove_all(base_);
+  }
+
+  config::ScanConfig config() const {
+    config::ScanConfig c{};
+    c.scan_roots = {root_};
+    c.target_path = root_;
+    c.max_size = kMiB;
+    c.cloudscan_size = 650 * 1024;
+    return c;
+  }
+  std::unique_ptr<Scanner> scanner(config::ScanConfig c) const {
+    auto s = Scanner::create(std::move(c));
+    EXPECT_TRUE(s) << s.error().full();
+    return std::move(*s);
+  }
+  std::unique_ptr<Scanner> scanner() const { return scanner(config()); }
+
+  std::string write(const fs::path& p, const std::string& content) const {
+    fs::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary) << content;
+    return p.string();
+  }
+  std::string sparse(const fs::path& p, uint64_t size) const {
+    fs::create_directories(p.parent_path());
+    const int fd = ::open(p.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    EXPECT_GE(fd, 0);
+    EXPECT_EQ(::ftruncate(fd, static_cast<off_t>(size)), 0);
+    ::close(fd);
+    return p.string();
+  }
+  static finder::FileEntry entry(const std::string& path) {
+    auto e = finder::FileEntry::from_path_no_fd(path);
+    EXPECT_TRUE(e) << path;
+    return std::move(*e);
+  }
+
+  fs::path base_;
+  fs::path root_;
+};
+
+struct Logged {
+  std::vector<std::string> lines;
+  utils::log::CaptureForTests cap{[this](std::string_view l) { lines.emplace_back(l); }};
+  [[nodiscard]] bool has(std::string_view needle) const {
+    for (const auto& l : lines) {
+      if (l.find(needle) != std::string::npos) return true;
+    }
+    return false;
+  }
+};
+
+TEST_F(Prescan, SymlinkEscapingTheScanRootIsSkippedUnlessLinksAreFollowed) {
+  const std::string outside = write(base_ / "outside" / "x.php", "<?php echo 'outside'; ?>\n");
+  fs::create_symlink(outside, root_ / "link.php");
+  const auto e = entry((root_ / "link.php").string());
+  {
+    Logged log;
+    auto s = scanner();
+    const auto out = s->prescan_file(e, s->config());
+    ASSERT_TRUE(std::holds_alternative<PrescanSkip>(out));
+    EXPECT_FALSE(std::get<PrescanSkip>(out).smart_skipped);
+    EXPECT_TRUE(log.has("WARN"));
+    EXPECT_TRUE(log.has("Skipping file outside scan root (possible symlink escape): \"" +
+                        (root_ / "link.php").string() + "\""));
+  }
+  auto c = config();
+  c.follow_symlinks = true;
+  auto s = scanner(c);
+  const auto out = s->prescan_file(e, s->config());
+  ASSERT_TRUE(std::holds_alternative<PrescanContent>(out));
+  EXPECT_EQ(std::get<PrescanContent>(out).bytes, "<?php echo 'outside'; ?>\n");
+  EXPECT_EQ(std::get<PrescanContent>(out).extension, "php");
+}
+
+TEST_F(Prescan, FileInsideTheRootGivesItsContent) {
+  const std::string p = write(root_ / "dir" / "Index.PHP", "<?php phpinfo();\n");
+  auto s = scanner();
+  const auto out = s->prescan_file(entry(p), s->config());
+  ASSERT_TRUE(std::holds_alternative<PrescanContent>(out));
+  const auto& c = std::get<PrescanContent>(out);
+  EXPECT_EQ(c.bytes, "<?php phpinfo();\n");
+  EXPECT_EQ(c.extension, "php");
+  EXPECT_EQ(c.actual_size, 17u);
+  EXPECT_FALSE(c.esus_only);
+}
+
+TEST_F(Prescan, ElfMagicAloneFollowsTheElfMode) {
+  const std::string p = write(root_ / "bin" / "tool", kElfMagic);
+  const std::string sha256 = sha256_hex(kElfMagic);
+  const std::string sha1 = utils::sha1_hex(kElfMagic);
+  struct Case {
+    ElfHeuristics mode;
+    bool reported;
+    DetectionCategory category;
+  };
+  const Case cases[] = {
+      {ElfHeuristics::Malicious, true, DetectionCategory::PhpMalware},
+      {ElfHeuristics::Suspicious, true, DetectionCategory::Suspicious},
+      {ElfHeuristics::Ignore, false, {}},
+  };
+  auto s = scanner();
+  const auto e = entry(p);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.mode));
+    auto cfg = s->config();
+    cfg.elf_heuristics = c.mode;
+    const auto out = s->prescan_file(e, cfg);
+    if (!c.reported) {
+      EXPECT_TRUE(std::holds_alternative<PrescanSkip>(out));
+      continue;
+    }
+    ASSERT_TRUE(std::holds_alternative<PrescanDetections>(out));
+    const auto& list = std::get<PrescanDetections>(out).detections;
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0].name, "SMW-HEUR-ELF");
+    EXPECT_EQ(list[0].category, c.category);
+    EXPECT_EQ(list[0].sha256, sha256);
+    EXPECT_EQ(list[0].sha1, sha1);
+    EXPECT_EQ(list[0].size, 4u);
+    EXPECT_EQ(list[0].path, p);
+    EXPECT_EQ(list[0].mtime, static_cast<int64_t>(e.mtime()));
+    EXPECT_EQ(list[0].sig_id, 0u);
+  }
+  // ELF rules off: an ordinary small file for the size gate.
+  const auto off = s->prescan_file(e, s->config());
+  ASSERT_TRUE(std::holds_alternative<PrescanContent>(off));
+  EXPECT_EQ(std::get<PrescanContent>(off).bytes, kElfMagic);
+}
+
+TEST_F(Prescan, WhitelistedElfIsSkippedAndIgnoredHashIsRefiled) {
+  const std::string p = write(root_ / "tool", kElfMagic + "payload");
+  const std::string bytes = kElfMagic + "payload";
+  auto cfg = config();
+  cfg.elf_heuristics = ElfHeuristics::Malicious;
+  auto s = scanner(cfg);
+  const auto e = entry(p);
+
+  s->set_ignore_hashes_for_tests(whitelist::ReloadableIgnoreHashList::from_hashes({sha256_hex(bytes)}));
+  auto out = s->prescan_file(e, s->config());
+  ASSERT_TRUE(std::holds_alternative<PrescanDetections>(out));
+  const auto& list = std::get<PrescanDetections>(out).detections;
+  ASSERT_EQ(list.size(), 1u);
+  EXPECT_EQ(list[0].category, DetectionCategory::IgnoredByHash);
+
+  s->set_whitelist_for_tests(whitelist::OptionalWhitelist(std::make_shared<const whitelist::WhitelistDb>(
+      whitelist::WhitelistDb::from_digests({utils::sha1_hex(bytes)}))));
+  out = s->prescan_file(e, s->config());
+  EXPECT_TRUE(std::holds_alternative<PrescanSkip>(out));
+}
+
+TEST_F(Prescan, CoreDumpHeaderIsSkippedButOtherClassesAreElf) {
+  auto cfg = config();
+  cfg.elf_heuristics = ElfHeuristics::Malicious;
+  auto s = scanner(cfg);
+  const std::string core = write(root_ / "core", kCoreHeader + "rest");
+  EXPECT_TRUE(std::holds_alternative<PrescanSkip>(s->prescan_file(entry(core), s->config())));
+
+  std::string header32 = kCoreHeader;
+  header32[4] = '\x01';  // 32-bit class
+  const std::string core32 = write(root_ / "core32", header32 + "rest");
+  const auto out = s->prescan_file(entry(core32), s->config());
+  ASSERT_TRUE(std::holds_alternative<PrescanDetections>(out));
+  EXPECT_EQ(std::get<PrescanDetections>(out).detections.at(0).name, "SMW-HEUR-ELF");
+}
+
+TEST_F(Prescan, OversizePhpUnderMuPluginsIsReportedWithoutScanning) {
+  const uint64_t size = 20 * kMiB;
+  const std::string p = sparse(root_ / "wp-content" / "mu-plugins" / "sub" / "x.PHP", size);
+  auto cfg = config();
+  cfg.max_size = 200 * kMiB;  // the rule holds whatever --size is
+  auto s = scanner(cfg);
+  Logged log;
+  const auto out = s->prescan_file(entry(p), s->config());
+  ASSERT_TRUE(std::holds_alternative<PrescanDetections>(out));
+  const auto& list = std::get<PrescanDetections>(out).detections;
+  ASSERT_EQ(list.size(), 1u);
+  EXPECT_EQ(list[0].name, "SMW-HEUR-MUPLUGIN-OVERSIZE");
+  EXPECT_EQ(list[0].category, DetectionCategory::PhpMalware);
+  EXPECT_EQ(list[0].size, size);
+  const std::string zeros(size, '\0');
+  EXPECT_EQ(list[0].sha256, sha256_hex(zeros));
+  EXPECT_EQ(list[0].sha1, utils::sha1_hex(zeros));
+  EXPECT_TRUE(log.has("reported as SMW-HEUR-MUPLUGIN-OVERSIZE without scanning (WRK-55219)"));
+}
+
+TEST_F(Prescan, MuPluginsSizeLimits) {
+  const fs::path mu = root_ / "wp-content" / "mu-plugins";
+  struct Case {
+    std::string name;
+    uint64_t size;
+    uint64_t max_size;
+    bool content;
+  };
+  const Case cases[] = {
+      // Not PHP: the ordinary limit, raised to 10 MiB below mu-plugins.
+      {"big.js", 20 * kMiB, kMiB, false},
+      {"mid.js", 5 * kMiB, kMiB, true},
+      {"edge.js", 10 * kMiB, kMiB, true},
+      {"over.js", 10 * kMiB + 1, kMiB, false},
+      // PHP above the band is too big like anything else.
+      {"huge.php", 100 * kMiB + 1, kMiB, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto cfg = config();
+    cfg.max_size = c.max_size;
+    auto s = scanner(cfg);
+    const auto out = s->prescan_file(entry(sparse(mu / c.name, c.size)), s->config());
+    if (c.content) {
+      ASSERT_TRUE(std::holds_alternative<PrescanContent>(out));
+      EXPECT_EQ(std::get<PrescanContent>(out).bytes.size(), c.size);
+    } else {
+      EXPECT_TRUE(std::holds_alternative<PrescanSkip>(out));
+    }
+  }
+  // The same size outside mu-plugins keeps the ordinary limit.
+  auto s = scanner();
+  EXPECT_TRUE(std::holds_alternative<PrescanSkip>(
+      s->prescan_file(entry(sparse(root_ / "mid.js", 5 * kMiB)), s->config())));
+}
+
+TEST_F(Prescan, MuPluginShrunkOutOfTheBandAfterDiscoveryIsLeftForNextScan) {
+  const std::string p = sparse(root_ / "mu-plugins" / "x.php", 20 * kMiB);
+  const auto e = entry(p);
+  ASSERT_EQ(::truncate(p.c_str(), 5 * static_cast<off_t>(kMiB)), 0);
+  decision_stats::set_collection_on(true);
+  auto s = scanner();
+  Logged log;
+  EXPECT_TRUE(std::holds_alternative<PrescanSkip>(s->prescan_file(e, s->config())));
+  EXPECT_TRUE(log.has("outside the 10485761..=104857600 band of the oversize mu-plugin rule"));
+  const auto rows = decision_stats::take_thread_collector().report_data();
+  ASSERT_TRUE(rows.contains("mu_plugins_oversize"));
+  EXPECT_TRUE(rows.at("mu_plugins_oversize").contains("SKIP"));
+}
+
+TEST_F(Prescan, FileThatGrewAfterDiscoveryIsReadToExactlyTheCap) {
+  const std::string p = write(root_ / "grow.php", std::string(100, 'a'));
+  const auto e = entry(p);
+  write(p, std::string(5000, 'b'));
+  auto cfg = config();
+  cfg.max_size = 1000;
+  auto s = scanner(cfg);
+  Logged log;
+  auto read = s->read_file_entry_bounded(e, 1000);
+  ASSERT_TRUE(read) << read.error().full();
+  EXPECT_EQ(read->bytes, std::string(1000, 'b'));
+  EXPECT_FALSE(read->complete);
+  EXPECT_EQ(read->actual_size, 5000u);
+  EXPECT_TRUE(log.has("File size changed during scan: \"" + p + "\" (expected 100, got 5000)"));
+
+  // The prescan hands on exactly the cap; the size gate judged the size
+  // seen at discovery.
+  const auto out = s->prescan_file(e, s->config());
+  ASSERT_TRUE(std::holds_alternative<PrescanContent>(out));
+  EXPECT_EQ(std::get<PrescanContent>(out).bytes.size(), 1000u);
+  EXPECT_EQ(std::get<PrescanContent>(out).actual_size, 5000u);
+
+  // At the cap exactly the read is complete.
+  auto exact = s->read_file_entry_bounded(e, 5000);
+  ASSERT_TRUE(exact);
+  EXPECT_TRUE(exact->complete);
+  EXPECT_EQ(exact->bytes.size(), 5000u);
+}
+
+TEST_F(Prescan, FileEmptiedAfterDiscoveryIsSkipped) {
+  const std::string p = write(root_ / "gone.php", "<?php echo 1; ?>");
+  const auto e = entry(p);
+  write(p, "");
+  auto s = scanner();
+  EXPECT_TRUE(std::holds_alternative<PrescanSkip>(s->prescan_file(e, s->config())));
+}
+
+TEST_F(Prescan, FifoPutInPlaceOfAFileDoesNotBlock) {
+  const fs::path p = root_ / "swap.php";
+  write(p, "<?php echo 1; ?>");
+  const auto e = entry(p.string());
+  fs::remove(p);
+  ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0);
+  auto s = scanner();
+  for (ElfHeuristics mode : {ElfHeuristics::Off, ElfHeuristics::Malicious}) {
+    auto cfg = s->config();
+    cfg.elf_heuristics = mode;
+    auto run = std::async(std::launch::async, [&] { return s->prescan_file(e, cfg); });
+    // Only a guard against hanging the suite: the prescan must not wait
+    // for a writer at all.
+    if (run.wait_for(std::chrono::seconds(30)) != std::future_status::ready) {
+      const int w = ::open(p.c_str(), O_WRONLY | O_NONBLOCK);
+      if (w >= 0) ::close(w);
+      FAIL() << "prescan blocked on a FIFO";
+    }
+    const auto out = run.get();
+    ASSERT_TRUE(std::holds_alternative<PrescanFailed>(out));
+    EXPECT_NE(std::get<PrescanFailed>(out).error.full().find("not a regular file"), std::string::npos);
+  }
+}
+
+TEST_F(Prescan, KeptDescriptorIsReadEvenAfterThePathChanges) {
+  const fs::path p = root_ / "kept.php";
+  write(p, "original");
+  auto kept = finder::FileEntry::open_at_discovery(p.string(), false);
+  ASSERT_TRUE(kept);
+  fs::remove(p);
+  ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0);
+  auto s = scanner();
+  auto read = s->read_file_entry_bounded(*kept, 100);
+  ASSERT_TRUE(read) << read.error().full();
+  EXPECT_EQ(read->bytes, "original");
+  EXPECT_TRUE(read->complete);
+  // A second reader starts at offset 0 again.
+  read = s->read_file_entry_bounded(*kept, 4);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->bytes, "orig");
+}
+
+TEST_F(Prescan, LinkAsLastComponentIsNotOpenedUnlessLinksAreFollowed) {
+  const std::string target = write(root_ / "real.php", "<?php ?>");
+  fs::create_symlink(target, root_ / "alias.php");
+  const auto e = entry((root_ / "alias.php").string());
+  auto s = scanner();
+  auto fd = s->open_file_entry(e);
+  ASSERT_FALSE(fd);
+  EXPECT_EQ(fd.error().message(), "Failed to open file \"" + (root_ / "alias.php").string() + "\"");
+  // Inside the root the link is confined, so it only fails at the read.
+  const auto out = s->prescan_file(e, s->config());
+  EXPECT_TRUE(std::holds_alternative<PrescanFailed>(out));
+
+  auto cfg = config();
+  cfg.follow_symlinks = true;
+  EXPECT_TRUE(scanner(cfg)->open_file_entry(e));
+}
+
+TEST_F(Prescan, DieGuardedFileIsSkippedOnlyWhenTheGuardStartsTheFile) {
+  struct Case {
+    std::string content;
+    bool skip_die;
+    bool skipped;
+  };
+  const Case cases[] = {
+      {"<?php exit; ?>\n127.0.0.1 GET /\n", true, true},
+      {"  <?php die('no access'); ?>log", true, true},
+      {"<?php exit(0);", true, true},
+      {"<?php exit; ?>log", false, false},
+      {std::string(201, ' ') + "<?php exit;", true, false},
+      {"<?php exit(\"a$b\"); ?>", true, false},
+  };
+  auto s = scanner();
+  int i = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.content);
+    auto cfg = s->config();
+    cfg.skip_die = c.skip_die;
+    const auto out = s->prescan_file(entry(write(root_ / ("d" + std::to_string(i++) + ".php"), c.content)), cfg);
+    if (c.skipped) {
+      ASSERT_TRUE(std::holds_alternative<PrescanSkip>(out));
+      EXPECT_FALSE(std::get<PrescanSkip>(out).smart_skipped);
+    } else {
+      EXPECT_TRUE(std::holds_alternative<PrescanContent>(out));
+    }
+  }
+}
+
+TEST_F(Prescan, DecisionRowsAreCountedOnlyWhileCollectionIsOn) {
+  const std::string small = write(root_ / "a.php", "<?php echo 1;");
+  const std::string big = sparse(root_ / "b.php", 2 * kMiB);
+  auto cfg = config();
+  cfg.elf_heuristics = ElfHeuristics::Malicious;
+  auto s = scanner(cfg);
+  (void)s->prescan_file(entry(small), s->config());
+  EXPECT_TRUE(decision_stats::take_thread_collector().empty());
+
+  decision_stats::set_collection_on(true);
+  (void)s->prescan_file(entry(small), s->config());
+  (void)s->prescan_file(entry(big), s->config());
+  const auto rows = decision_stats::take_thread_collector().report_data();
+  ASSERT_TRUE(rows.contains("elf"));
+  EXPECT_TRUE(rows.at("elf").contains("SKIP"));
+  ASSERT_TRUE(rows.contains("checker_size_range_sig_scan"));
+  EXPECT_TRUE(rows.at("checker_size_range_sig_scan").contains("SCAN"));
+  EXPECT_TRUE(rows.at("checker_size_range_sig_scan").contains("TOO_BIG"));
+}
+
+TEST_F(Prescan, ScanFileMapsTheOutcomes) {
+  auto cfg = config();
+  cfg.elf_heuristics = ElfHeuristics::Malicious;
+  auto s = scanner(cfg);
+  const auto skipped = s->scan_file(entry(sparse(root_ / "big.php", 2 * kMiB)), s->config());
+  ASSERT_TRUE(skipped);
+  EXPECT_FALSE(skipped->has_value());
+
+  const auto reported = s->scan_file(entry(write(root_ / "elf", kElfMagic)), s->config());
+  ASSERT_TRUE(reported);
+  ASSERT_TRUE(reported->has_value());
+  EXPECT_EQ((*reported)->size(), 1u);
+
+  const fs::path fifo = root_ / "f.php";
+  write(fifo, "x");
+  const auto e = entry(fifo.string());
+  fs::remove(fifo);
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  EXPECT_FALSE(s->scan_file(e, s->config()));
+}
+
+}  // namespace
+}  // namespace tarnwick::scanner
