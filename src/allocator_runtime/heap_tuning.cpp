@@ -15,6 +15,14 @@ constexpr std::size_t kTrimPad = 0;
 
 void configure_mallopt() noexcept { (void)::mallopt(M_ARENA_MAX, kArenaMax); }
 
-void glibc_malloc_trim() noexcept { (void)::malloc_trim(kTrimPad); }
+void glibc_malloc_trim() noexcept {
+#if defined(TARNWICK_SANITIZE)
+  // Under AddressSanitizer the sanitizer owns the heap; glibc's trim walks
+  // arenas that hold nothing and crashes there.
+  return;
+#else
+  (void)::malloc_trim(kTrimPad);
+#endif
+}
 
 }  // namespace tarnwick::allocator_runtime

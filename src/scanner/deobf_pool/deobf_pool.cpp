@@ -90,15 +90,6 @@ class InstanceCell {
 thread_local InstanceCell tls_worker_vm;  // VM: a pool worker's instance
 thread_local InstanceCell tls_second_vm;  // VM2: a scanning thread's instance
 
-// Gives the heap a run freed back to the system. Under the sanitizers their
-// allocator serves every allocation and glibc's heap is never set up, so
-// there is nothing to trim (and malloc_trim would walk an unset arena).
-void trim_heap() {
-#ifndef TARNWICK_SANITIZE
-  allocator_runtime::glibc_malloc_trim();
-#endif
-}
-
 std::chrono::milliseconds since(Clock::time_point start) {
   return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
 }
@@ -210,7 +201,7 @@ JobOutcome DeobfPool::submit(std::string_view content) {
                   { AnswerChannel::Sender done = std::move(tx); }
                   std::string().swap(text);
                   impl->pending.fetch_sub(1, std::memory_order_relaxed);
-                  trim_heap();
+                  allocator_runtime::glibc_malloc_trim();
                 });
   if (!queued) {
     if (workers != nullptr) TW_DEBUG("VM job refused: {} jobs already queued", kMaxQueuedJobs);
