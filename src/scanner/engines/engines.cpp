@@ -1,6 +1,7 @@
 // Building the engine set once: the signature database (file or built-in)
-// merged for the scan mode, then the Hyperscan databases and the lookup that
-// confirms their hits. Only the database can fail the build.
+// merged for the scan mode, the literal prefilter over it, then the
+// Hyperscan databases and the lookup that confirms their hits. Only the
+// database (and an automaton too large to build) can fail the build.
 #include "scanner/engines/engines.hpp"
 
 #include <fstream>
@@ -119,6 +120,8 @@ std::shared_ptr<LazyEngines> LazyEngines::preloaded_empty() {
   std::call_once(engines->once_, [&] {
     auto set = std::make_shared<EngineSet>();
     set->db = std::make_shared<const signatures::SignatureDatabase>();
+    set->prefilter = std::make_shared<const prefilter::SuperPrefilterEngine>(
+        prefilter::SuperPrefilterEngine::build_empty());
     engines->set_ = std::move(set);
     engines->done_.store(true, std::memory_order_release);
   });
@@ -151,9 +154,20 @@ void LazyEngines::build() {
   log_rss("after signature loading");
   db.premerge_by_mode(params_.mode);
 
+  auto prefilter = prefilter::SuperPrefilterEngine::build(db.flex_db_she, db.js_vir_sig,
+                                                          db.sus_db, db.cron_db);
+  if (!prefilter) {
+    // Kept as the build's outcome like a database failure, so every caller
+    // gets the same error instead of the process dying mid-scan.
+    std::string text = prefilter.error().message();
+    TW_WARN("Scan engines failed to load: {}", text);
+    error_ = std::move(text);
+    return;
+  }
   if (params_.disable_prefilter) {
     TW_INFO("AC prefilter DISABLED (--disable-prefilter): all patterns checked with PCRE2 directly");
   }
+  log_rss("after SuperPrefilterEngine");
   if (eager_) {
     state_tracker::end_state();
     state_tracker::start_state("prefilter_building");
@@ -161,6 +175,7 @@ void LazyEngines::build() {
 
   auto set = std::make_shared<EngineSet>();
   set->db = std::make_shared<const signatures::SignatureDatabase>(std::move(db));
+  set->prefilter = std::make_shared<const prefilter::SuperPrefilterEngine>(std::move(*prefilter));
   set->hyperscan = load_hyperscan(params_);
   if (set->hyperscan) set->inline_verify = load_inline_verify(params_);
   if (eager_) state_tracker::end_state();

@@ -1,6 +1,7 @@
 #pragma once
 // The engine set: everything the scanner core matches content with (the
-// signature database merged for the scan mode, the prebuilt Hyperscan
+// signature database merged for the scan mode, the literal prefilter built
+// over it, the prebuilt Hyperscan
 // databases and the lookup that confirms their hits), built at most once per
 // process, at once (eager) or on the first file that needs local matching
 // (lazy; for scans the cloud-only service is expected to answer whole).
@@ -28,6 +29,7 @@
 #include <string_view>
 
 #include "hyperscan/hyperscan.hpp"
+#include "prefilter/prefilter.hpp"
 #include "signatures/signatures.hpp"
 #include "utils/error.hpp"
 
@@ -55,6 +57,9 @@ struct EngineParams {
 
 struct EngineSet {
   std::shared_ptr<const signatures::SignatureDatabase> db;
+  // Always built (also with --disable-prefilter; the scanner decides whether
+  // to consult it).
+  std::shared_ptr<const prefilter::SuperPrefilterEngine> prefilter;
   // Present when Hyperscan is enabled and one of its PHP, JS, SUS and CRON
   // databases loaded.
   std::shared_ptr<const hyperscan::HyperscanEngine> hyperscan;

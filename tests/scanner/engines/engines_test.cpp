@@ -84,6 +84,11 @@ TEST_F(EnginesTest, EagerBuildHasEveryPart) {
   auto set = (*engines)->get();
   ASSERT_TRUE(set);
   EXPECT_FALSE((*set)->db->flex_db_she.empty());
+  ASSERT_TRUE((*set)->prefilter);
+  EXPECT_EQ((*set)->prefilter->pattern_count(prefilter::PrefilterGroup::Php),
+            (*set)->db->flex_db_she.size());
+  EXPECT_EQ((*set)->prefilter->pattern_count(prefilter::PrefilterGroup::Cron),
+            (*set)->db->cron_db.size());
   ASSERT_TRUE((*set)->hyperscan);
   ASSERT_TRUE((*set)->inline_verify);
   EXPECT_EQ((*set)->inline_verify->id_count(), 4u);
@@ -239,7 +244,9 @@ TEST_F(EnginesTest, BuiltInSetAndDisabledPrefilter) {
   auto engines = *LazyEngines::create(
       EngineParams{.hyperscan_dir = dir_ / "absent", .disable_prefilter = true}, EngineLoad::Lazy);
   EXPECT_EQ(engines->db_version(), "builtin");
-  ASSERT_TRUE(engines->get());
+  auto set = engines->get();
+  ASSERT_TRUE(set);
+  EXPECT_TRUE((*set)->prefilter);  // still built; the scanner decides not to use it
   EXPECT_TRUE(log.has("Using built-in signatures"));
   EXPECT_TRUE(log.has(
       "AC prefilter DISABLED (--disable-prefilter): all patterns checked with PCRE2 directly"));
@@ -254,6 +261,8 @@ TEST(PreloadedEmpty, IsBuiltAndEmpty) {
   ASSERT_TRUE(set);
   EXPECT_TRUE((*set)->db->flex_db_she.empty());
   EXPECT_FALSE((*set)->hyperscan);
+  ASSERT_TRUE((*set)->prefilter);
+  EXPECT_EQ((*set)->prefilter->pattern_count(prefilter::PrefilterGroup::Php), 0u);
   EXPECT_TRUE(engines->signature_ids()->empty());
   EXPECT_EQ(engines->db_version(), "");
   EXPECT_FALSE(engines->load_attempted());
