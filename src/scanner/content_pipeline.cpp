@@ -389,7 +389,7 @@ void ContentPipeline::interpreter_stage(bool& kept_vm_text, bool& dropped_tiny) 
   if (has_top_level_eval(t) && t.size() <= kSecondPassMaxBytes &&
       job.waited_ms * 2 < job.budget_ms && hooks.vm_second_pass) {
     TW_DEBUG("VM iterative pass 2 path={}", utils::debug_quote(path));
-    VmSecondPass second = hooks.vm_second_pass(t, job.budget_ms);
+    VmSecondPass second = hooks.vm_second_pass(t, job.budget_ms, job.budget_instructions);
     if (second.main && second.main->size() >= kMinUsefulDerivedBytes && *second.main != t) {
       TW_INFO("VM pass 2 produced content path={} r2_len={}", utils::debug_quote(path),
               second.main->size());

@@ -3,14 +3,16 @@
 //
 // Wired: the multi-pattern databases (precheck, the extended-suspicious
 // database, the inline-confirmed pass when the set has its verification
-// lookup) and the inline base64 expansion. The literal prefilter, the
-// interpreter pool and the goto unwrapper are wired here as they land; until
-// then their slots stay empty and the pipeline goes on without them.
+// lookup), the interpreter pool, the goto unwrapper and the inline base64
+// expansion. The literal prefilter is wired here when it lands; until then
+// its slot stays empty and every family is matched over its whole list.
 #include "scanner/pipeline_hooks.hpp"
 
+#include "deobfuscator/goto/goto.hpp"
 #include "hyperscan/hyperscan.hpp"
 #include "pcre2_utils/pcre2_utils.hpp"
 #include "scanner/base64_expand/base64_expand.hpp"
+#include "scanner/deobf_pool/deobf_pool.hpp"
 
 namespace tarnwick::scanner {
 namespace {
@@ -49,11 +51,33 @@ void wire_multi_pattern(const engines::EngineSet& set, PipelineHooks& hooks) {
   };
 }
 
+void wire_interpreter(PipelineHooks& hooks) {
+  hooks.vm_pending = [] { return deobf_pool::vm_pending(); };
+  hooks.vm_submit = [](std::string_view content) {
+    deobf_pool::JobOutcome job = deobf_pool::submit_job(content);
+    VmJobOutcome out;
+    if (job.answer) out.answer = VmAnswer{std::move(job.answer->main), std::move(job.answer->eval)};
+    out.waited_ms = static_cast<uint64_t>(job.waited.count());
+    out.budget_ms = static_cast<uint64_t>(job.budget.time.count());
+    out.budget_instructions = job.budget.instructions;
+    return out;
+  };
+  hooks.vm_second_pass = [](std::string_view text, uint64_t ms, uint64_t instructions) {
+    const deobf_pool::Budget budget{std::chrono::milliseconds(ms), instructions};
+    deobf_pool::SecondPassOutcome r = deobf_pool::second_pass(text, budget);
+    return VmSecondPass{std::move(r.main), std::move(r.eval)};
+  };
+}
+
 }  // namespace
 
 PipelineHooks default_pipeline_hooks(const engines::EngineSet& set) {
   PipelineHooks hooks;
   wire_multi_pattern(set, hooks);
+  wire_interpreter(hooks);
+  hooks.unwrap_goto = [](std::string_view text) -> std::optional<std::string> {
+    return deobfuscator::goto_::unwrap_goto_in_functions(text);
+  };
   hooks.expand_inline_base64 = [](std::string_view text) {
     return base64_expand::expand_inline_base64_evals(text);
   };

@@ -59,6 +59,7 @@ struct VmJobOutcome {
   std::optional<VmAnswer> answer;
   uint64_t waited_ms = 0;
   uint64_t budget_ms = 0;
+  uint64_t budget_instructions = 0;
 };
 struct VmSecondPass {
   std::optional<std::string> main;
@@ -86,7 +87,10 @@ struct PipelineHooks {
   // Submits one interpreter job and waits for its answer.
   std::function<VmJobOutcome(std::string_view content)> vm_submit;
   // The second pass on the calling thread's own interpreter.
-  std::function<VmSecondPass(std::string_view text, uint64_t budget_ms)> vm_second_pass;
+  // The second pass gets the first pass's time and instruction budgets.
+  std::function<VmSecondPass(std::string_view text, uint64_t budget_ms,
+                             uint64_t budget_instructions)>
+      vm_second_pass;
 
   // goto unwrapping inside functions (text in, text out); none when it did
   // nothing.
