@@ -1,0 +1,1 @@
+var m = new CoinHive.Anonymous('k');

@@ -1,0 +1,1 @@
+<?php /* Adminer */ $admin_tools_marker = 'adminer_login_form';

@@ -1,0 +1,1 @@
+<?php $d = base64_decode($blob); echo strlen($d);

@@ -1,0 +1,3 @@
+<?php
+// A clean page.
+echo htmlspecialchars($_GET['q'] ?? '');
