@@ -23,6 +23,8 @@ namespace tt = tarnwick::test_tools;
 // A few thousand signatures, as the issue's sizing asks.
 constexpr std::size_t kSignatures = 3000;
 constexpr std::size_t kContentBytes = 1024 * 1024;
+constexpr const char* kKnownPattern = R"(eval\(base64_decode\(\$_POST\[)";
+constexpr std::string_view kInfection = "eval(base64_decode($_POST['x']));\n";
 
 // Signature file and Hyperscan directory, removed at exit.
 struct Fixture {
@@ -34,7 +36,9 @@ struct Fixture {
 
   Fixture() {
     fs::create_directories(dir);
-    const auto db = tt::synthetic_sigdb(kSignatures);
+    auto db = tt::synthetic_sigdb(kSignatures);
+    // One signature the infected content is known to match.
+    db.add(tt::SigList::FlexDbShe, kKnownPattern, "SMW-BENCH-999999-php.known-1");
     if (!tt::write_sigdb(avdb, db)) std::abort();
     if (!tt::write_hs_fixture_set(hs_dir, tt::hs_fixture_from_sigdb(db), tt::HsForm::Image)
              .empty()) {
@@ -60,7 +64,7 @@ Fixture& fixture() {
 
 // Ordinary PHP with the calls signatures look for used harmlessly, so
 // Hyperscan reports hits that PCRE2 must reject.
-std::string php_content() {
+std::string php_content(bool infected) {
   static const char* const kLines[] = {
       "<?php\n",
       "function render($tpl, array $vars) { extract($vars); include $tpl; }\n",
@@ -76,13 +80,15 @@ std::string php_content() {
   std::mt19937 rng(3);
   std::string out;
   while (out.size() < kContentBytes) out += kLines[rng() % std::size(kLines)];
-  out.resize(kContentBytes);
+  out.resize(kContentBytes - (infected ? kInfection.size() : 0));
+  if (infected) out += kInfection;  // at the end: the whole content is scanned
   return out;
 }
 
 void BM_PrecheckAndInlineVerify(benchmark::State& state) {
   auto& f = fixture();
-  const std::string content = php_content();
+  const bool infected = state.range(0) != 0;
+  const std::string content = php_content(infected);
   auto& ctx = tarnwick::pcre2_utils::scanning_context();
   std::uint64_t hs_matches = 0;
   for (auto _ : state) {
@@ -92,13 +98,15 @@ void BM_PrecheckAndInlineVerify(benchmark::State& state) {
     benchmark::DoNotOptimize(pre);
     benchmark::DoNotOptimize(r);
     hs_matches = r.hs_matches;
+    if (r.detection.has_value() != infected) state.SkipWithError("unexpected outcome");
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
                           static_cast<int64_t>(content.size()));
   state.counters["hs_matches"] = static_cast<double>(hs_matches);
   state.counters["lookup_ids"] = static_cast<double>(f.lookup->id_count());
 }
-BENCHMARK(BM_PrecheckAndInlineVerify)->Unit(benchmark::kMillisecond);
+// Arg 0: clean content; 1: one confirmed hit in the last line.
+BENCHMARK(BM_PrecheckAndInlineVerify)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 eng::EngineParams params() {
   auto& f = fixture();
