@@ -20,9 +20,9 @@ bool is_ascii_alpha(int c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 
 bool is_digit(int c) { return c >= '0' && c <= '9'; }
 bool is_hex(int c) { return is_digit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 bool is_octal(int c) { return c >= '0' && c <= '7'; }
-// Whitespace that extended mode ignores in byte mode. NEL (0x85) is left
-// out on purpose: it is lexed as an atom there (see `lex_plain`).
-bool is_pattern_space(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+// Whitespace that extended mode ignores in byte mode (NEL, 0x85, included:
+// a quantifier after it applies to the byte before it).
+bool is_pattern_space(int c) { return c == ' ' || (c >= '\t' && c <= '\r') || c == 0x85; }
 
 class Lexer {
  public:
@@ -113,12 +113,7 @@ class Lexer {
   }
 
   void lex_plain(int c) {
-    // NEL: ignored by extended mode in some PCRE2 builds, literal in others.
-    if (extended_ && c == 0x85) {
-      emit(TokenKind::Atom, i_, i_ + 1);
-    } else {
-      emit_char(static_cast<unsigned char>(c), i_, i_ + 1);
-    }
+    emit_char(static_cast<unsigned char>(c), i_, i_ + 1);
     ++i_;
   }
 
@@ -161,6 +156,12 @@ class Lexer {
       case 'n': emit_char('\n', begin, end); i_ = end; return;
       case 'r': emit_char('\r', begin, end); i_ = end; return;
       case 't': emit_char('\t', begin, end); i_ = end; return;
+      // Escaped parentheses and braces end a run like the group and
+      // quantifier syntax they stand beside (they are not collected).
+      case '(':
+      case ')':
+      case '{':
+      case '}': break;
       case 'x':
         end = peek(end) == '{' ? after('}', end, end) : skip_while(end, is_hex, 2);
         break;

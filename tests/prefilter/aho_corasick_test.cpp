@@ -1,0 +1,128 @@
+// The literal automaton against a naive search: every occurrence of every
+// literal, overlapping and nested ones included, ASCII letters caseless.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "prefilter/aho_corasick.hpp"
+
+namespace {
+
+using tarnwick::prefilter::BitSet;
+using tarnwick::prefilter::LiteralAutomaton;
+using Hits = std::set<std::pair<std::size_t, std::size_t>>;  // (id, end)
+
+unsigned char fold(unsigned char c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; }
+
+Hits naive_hits(const std::vector<std::string>& lits, std::string_view text) {
+  Hits hits;
+  for (std::size_t id = 0; id < lits.size(); ++id) {
+    const std::string& lit = lits[id];
+    for (std::size_t at = 0; at + lit.size() <= text.size(); ++at) {
+      bool same = true;
+      for (std::size_t k = 0; k < lit.size() && same; ++k) {
+        same = fold(static_cast<unsigned char>(text[at + k])) ==
+               fold(static_cast<unsigned char>(lit[k]));
+      }
+      if (same) hits.emplace(id, at + lit.size());
+    }
+  }
+  return hits;
+}
+
+Hits automaton_hits(const LiteralAutomaton& a, std::string_view text) {
+  Hits hits;
+  a.for_each_match(text, [&](std::size_t id, std::size_t end) { hits.emplace(id, end); });
+  return hits;
+}
+
+LiteralAutomaton make(const std::vector<std::string>& lits) {
+  auto a = LiteralAutomaton::create(lits);
+  EXPECT_TRUE(a.has_value()) << a.error().message();
+  return std::move(*a);
+}
+
+TEST(LiteralAutomaton, OverlappingAndNestedOccurrences) {
+  const std::vector<std::string> lits = {"eval", "evaluate", "val", "aa", "aaa"};
+  const LiteralAutomaton a = make(lits);
+  for (std::string_view text : {"evaluate", "xxEVALuatex", "aaaaa", "", "va", "evalevaluate"}) {
+    SCOPED_TRACE(text);
+    EXPECT_EQ(automaton_hits(a, text), naive_hits(lits, text));
+  }
+}
+
+TEST(LiteralAutomaton, OnlyAsciiLettersAreCaseless) {
+  // "äbcd" in UTF-8; "Äbcd" differs in its second byte.
+  const std::vector<std::string> lits = {"\xC3\xA4" "bcd", "x[y", "@a"};
+  const LiteralAutomaton a = make(lits);
+  EXPECT_EQ(automaton_hits(a, "\xC3\xA4" "BCD"), (Hits{{0, 5}}));
+  EXPECT_TRUE(automaton_hits(a, "\xC3\x84" "bcd").empty());
+  // '[' and '{' are not case variants of each other; '@' is not '`'.
+  EXPECT_TRUE(automaton_hits(a, "X{Y `A").empty());
+  EXPECT_EQ(automaton_hits(a, "X[Y @A"), (Hits{{1, 3}, {2, 6}}));
+}
+
+TEST(LiteralAutomaton, AllByteValues) {
+  std::vector<std::string> lits;
+  for (int b = 0; b < 256; b += 5) lits.push_back(std::string(1, static_cast<char>(b)) + "\x00\xFF"[b % 2]);
+  std::string text;
+  for (int b = 0; b < 256; ++b) {
+    text.push_back(static_cast<char>(b));
+    text.push_back(b % 2 ? '\x00' : '\xFF');
+  }
+  const LiteralAutomaton a = make(lits);
+  EXPECT_EQ(automaton_hits(a, text), naive_hits(lits, text));
+}
+
+TEST(LiteralAutomaton, RandomLiteralsOverSmallAlphabet) {
+  // A three-letter alphabet makes shared prefixes, suffix chains and
+  // overlaps the rule rather than the exception.
+  std::mt19937 rng(7);
+  const std::string alphabet = "abA";
+  auto word = [&](std::size_t len) {
+    std::string w;
+    for (std::size_t i = 0; i < len; ++i) w.push_back(alphabet[rng() % alphabet.size()]);
+    return w;
+  };
+  for (int round = 0; round < 50; ++round) {
+    std::set<std::string> folded;
+    std::vector<std::string> lits;
+    while (lits.size() < 1 + rng() % 40) {
+      std::string w = word(1 + rng() % 6);
+      std::string f = w;
+      for (char& c : f) c = static_cast<char>(fold(static_cast<unsigned char>(c)));
+      if (folded.insert(f).second) lits.push_back(w);
+    }
+    const LiteralAutomaton a = make(lits);
+    for (int t = 0; t < 10; ++t) {
+      const std::string text = word(rng() % 60);
+      SCOPED_TRACE(text);
+      const Hits expected = naive_hits(lits, text);
+      ASSERT_EQ(automaton_hits(a, text), expected);
+      BitSet found(lits.size());
+      a.mark_found(text, found);
+      BitSet expected_found(lits.size());
+      for (const auto& [id, end] : expected) expected_found.set(id);
+      ASSERT_EQ(found, expected_found);
+    }
+  }
+}
+
+TEST(LiteralAutomaton, RefusesEmptyAndRepeatedLiterals) {
+  EXPECT_FALSE(LiteralAutomaton::create(std::vector<std::string>{"abc", ""}).has_value());
+  const auto repeated = LiteralAutomaton::create(std::vector<std::string>{"Abc", "x", "aBC"});
+  ASSERT_FALSE(repeated.has_value());
+  EXPECT_EQ(repeated.error().message(), "literal 2 repeats literal 0");
+}
+
+TEST(LiteralAutomaton, NoLiterals) {
+  const LiteralAutomaton a = make({});
+  EXPECT_TRUE(automaton_hits(a, "anything").empty());
+  EXPECT_EQ(a.state_count(), 1u);
+}
+
+}  // namespace
