@@ -37,14 +37,18 @@ std::string linear_script(std::size_t blocks, std::size_t pad) {
   return text;
 }
 
-std::string branch_script(std::size_t target_bytes) {
+// Four gotos per branch, padded so that the goto cap and the size cap are
+// reached together.
+std::string branch_script(std::size_t branches, std::size_t pad) {
+  const std::string filler = "$p = '" + std::string(pad, 'x') + "';";
   std::string text = "<?php $v=0; goto B0;";
-  for (std::size_t i = 0; text.size() < target_bytes - 200; ++i) {
+  for (std::size_t i = 0; i < branches; ++i) {
     const std::string n = std::to_string(i), next = std::to_string(i + 1);
     text += " B" + n + ": if ($v > " + n + ") goto T" + n + "; goto E" + n + "; T" + n +
-            ": $v--; goto B" + next + "; E" + n + ": $v++; } goto B" + next + ";";
+            ": $v--; " + filler + " goto B" + next + "; E" + n + ": $v++; " + filler + " } goto B" +
+            next + ";";
   }
-  return text.substr(0, g::kMaxInputBytes);
+  return text + " B" + std::to_string(branches) + ": echo $v;";
 }
 
 std::string function_script(std::size_t target_bytes) {
@@ -57,15 +61,21 @@ std::string function_script(std::size_t target_bytes) {
 }
 
 void BM_UnwrapGotoLinear(benchmark::State& state) {
-  const std::string text = linear_script(11'000, 150);
-  for (auto _ : state) benchmark::DoNotOptimize(g::unwrap_goto(text));
+  const std::string text = linear_script(11'000, 140);
+  std::size_t out = 0;
+  for (auto _ : state) out = g::unwrap_goto(text).size();
+  state.counters["in_bytes"] = static_cast<double>(text.size());
+  state.counters["out_bytes"] = static_cast<double>(out);
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
 BENCHMARK(BM_UnwrapGotoLinear)->Name("unwrap_goto/linear_2MB")->Unit(benchmark::kMillisecond);
 
 void BM_UnwrapGotoBranches(benchmark::State& state) {
-  const std::string text = branch_script(g::kMaxInputBytes);
-  for (auto _ : state) benchmark::DoNotOptimize(g::unwrap_goto(text));
+  const std::string text = branch_script(2'999, 275);
+  std::size_t out = 0;
+  for (auto _ : state) out = g::unwrap_goto(text).size();
+  state.counters["in_bytes"] = static_cast<double>(text.size());
+  state.counters["out_bytes"] = static_cast<double>(out);
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
 BENCHMARK(BM_UnwrapGotoBranches)->Name("unwrap_goto/branches_2MB")->Unit(benchmark::kMillisecond);

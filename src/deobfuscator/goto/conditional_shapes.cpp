@@ -163,12 +163,28 @@ void rewrite_as_do_while(const CondMatch& r, std::string& working, CallPatterns&
                fmt::format("{}: }} while {}; goto {};", r.label, r.cond, r.else_label));
 }
 
+// Every branch holds a synthetic label, so a text without one (in any
+// letter case, as the pattern is caseless) needs no pattern run at all.
+bool has_synthetic_label(std::string_view text) {
+  const std::string_view prefix = kSyntheticLabelPrefix;
+  for (std::size_t i = 0; i + prefix.size() <= text.size(); ++i) {
+    std::size_t k = 0;
+    while (k < prefix.size()) {
+      const char c = text[i + k];
+      if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c) != prefix[k]) break;
+      ++k;
+    }
+    if (k == prefix.size()) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 std::vector<CondMatch> collect_cond_matches(std::string_view working) {
   std::vector<CondMatch> records;
   const p2::Pcre2Code* code = if_cond_goto_re();
-  if (code == nullptr) return records;
+  if (code == nullptr || !has_synthetic_label(working)) return records;
   p2::Pcre2MatchContext ctx = new_call_context();
   std::size_t pos = 0;
   while (records.size() < kMaxCondShapes && pos < working.size()) {

@@ -17,10 +17,35 @@ namespace p2 = pcre2_utils;
 namespace quick = pcre2_utils::quick;
 namespace safe_exec = helpers::safe_exec;
 
-constexpr std::string_view kLeftoverLabelPattern = R"((?msi)\w{1,20}:(?!//))";
 constexpr std::string_view kHex2binPattern = R"re((?msi)hex2bin\s*\((?|"([^"]*)"|'([^']*)')\))re";
 constexpr std::string_view kPackPattern =
     R"re((?msi)pack\s*\(\s*"([^"]+)"\s*,\s*(?|"([^"]*)"|'([^']*)')\s*\))re";
+
+bool is_ascii_word(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+// Removes every "word:" left in the text: up to 20 ASCII word bytes directly
+// before a ":" that is not followed by "//" (so "http://" stays), taking the
+// ":" too; of a longer word only its last 20 bytes go. Written out by hand:
+// as a pattern, each byte of a long word run costs 20 steps of backtracking.
+std::string drop_leftover_labels(std::string_view text) {
+  constexpr std::size_t kMaxWordBytes = 20;
+  std::string out;
+  out.reserve(text.size());
+  std::size_t copied = 0;
+  for (std::size_t colon = text.find(':'); colon != std::string_view::npos;
+       colon = text.find(':', colon + 1)) {
+    if (text.substr(colon + 1, 2) == "//") continue;
+    std::size_t start = colon;
+    while (start > copied && colon - start < kMaxWordBytes && is_ascii_word(text[start - 1])) --start;
+    if (start == colon) continue;
+    out.append(text.substr(copied, start - copied));
+    copied = colon + 1;
+  }
+  out.append(text.substr(copied));
+  return out;
+}
 
 std::optional<std::string> run_hex2bin(const std::string& hex) {
   const std::array<std::string, 1> args{hex};
@@ -49,8 +74,7 @@ std::string quoted_hex2bin(const p2::GroupList& g, std::size_t arg) {
 }  // namespace
 
 std::string finish_output(std::string_view out) {
-  std::string text = quick::replace_all_str(kLeftoverLabelPattern, out, "");
-  text = helpers::string_ops::stripcslashes_latin1(text);
+  std::string text = helpers::string_ops::stripcslashes_latin1(drop_leftover_labels(out));
   if (text.find("hex2bin(") != std::string::npos) {
     text = quick::replace_all(kHex2binPattern, text,
                               [](const p2::GroupList& g) { return quoted_hex2bin(g, 1); });

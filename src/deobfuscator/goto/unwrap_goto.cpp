@@ -31,7 +31,6 @@ namespace p2 = pcre2_utils;
 namespace quick = pcre2_utils::quick;
 
 constexpr std::string_view kHeadPattern = R"((?msi)(.*?)(?:goto\s+\w+;|\w+:))";
-constexpr std::string_view kLabelBeforeTagPattern = R"((?msi)\w{1,99}:\s*(<\?php))";
 constexpr std::string_view kBlockEndPattern = R"((?msi)(?<!:\s)\}\s*goto\s*\w+;)";
 
 // Walk budget: three steps per goto and some slack, capped.
@@ -240,10 +239,32 @@ std::string head_of(std::string_view working) {
   return head;
 }
 
+// The first open tag (any letter case) right after a label: word bytes,
+// ":", optional whitespace. The label is taken as 1 to 99 word bytes; a
+// longer run still ends in such a label, so only one word byte before the
+// ":" needs checking. Written out by hand because a pattern of this shape
+// backtracks 99 times at every byte of a long word run.
+std::size_t open_tag_after_label(std::string_view text) {
+  auto ascii_word = [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+  };
+  for (std::size_t t = text.find('<'); t != std::string_view::npos; t = text.find('<', t + 1)) {
+    if (t + 5 > text.size() || text[t + 1] != '?' || lower(text[t + 2]) != 'p' ||
+        lower(text[t + 3]) != 'h' || lower(text[t + 4]) != 'p') {
+      continue;
+    }
+    std::size_t i = t;
+    while (i > 0 && (text[i - 1] == ' ' || (text[i - 1] >= 0x09 && text[i - 1] <= 0x0D))) --i;
+    if (i < 2 || text[i - 1] != ':' || !ascii_word(text[i - 2])) continue;
+    return t;
+  }
+  return std::string_view::npos;
+}
+
 void drop_repeated_prefix(std::string& working) {
-  auto m = quick::captures_with_offsets(kLabelBeforeTagPattern, working);
-  if (!m || m->offsets.size() < 2 || !m->offsets[1]) return;
-  const std::string repeated = "<?php " + working.substr(0, m->offsets[1]->start);
+  const std::size_t tag = open_tag_after_label(working);
+  if (tag == std::string_view::npos) return;
+  const std::string repeated = "<?php " + working.substr(0, tag);
   std::string out;
   std::size_t pos = 0;
   for (std::size_t hit = working.find(repeated); hit != std::string::npos;

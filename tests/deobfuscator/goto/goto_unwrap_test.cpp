@@ -235,6 +235,8 @@ TEST(UnwrapGotoSteps, FinishingFoldsHexLiterals) {
       {"x(hex2bin('412741'));", "x('A\\'A');"},
       {"x(hex2bin('414'));", "x(hex2bin('414'));"},  // odd digit count: kept
       {"lbl: http://x a\\x41", " http://x aA"},         // labels gone, escapes undone
+      {"abcdefghijklmnopqrstuvwxyz: x", "abcdef x"},   // only 20 word bytes go
+      {"a::b", ":b"},
   };
   for (const Case& c : cases) EXPECT_EQ(g::finish_output(c.in), c.out) << c.in;
 }
