@@ -8,7 +8,9 @@
 // overlap an occurrence of another pair, and the earliest pair whose label
 // fits an occurrence is the one that replaces it; then one pass for the
 // gotos and one for the definitions give the same text. Labels of the
-// other kind take the literal, sequential path.
+// other kind take the literal, sequential path, which stops renaming once
+// it has searched kMaxLiteralRenameBytes: thousands of such labels in a
+// large file would otherwise cost minutes, and only hostile files hold them.
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -23,6 +25,10 @@ namespace {
 namespace quick = pcre2_utils::quick;
 
 constexpr std::string_view kLabelGotoPattern = R"((?msi)\bgoto\s+([^\w;]+);)";
+
+// Bytes the literal path may search (two searches of the text per label):
+// ample for real scripts, well under a second at worst.
+constexpr std::size_t kMaxLiteralRenameBytes = 64u << 20;
 
 struct Pair {
   std::string label;
@@ -57,7 +63,10 @@ void replace_all_plain(std::string& text, std::string_view from, std::string_vie
 }
 
 void rename_sequentially(std::string& working, const std::vector<Pair>& pairs) {
+  std::size_t searched = 0;
   for (const Pair& p : pairs) {
+    searched += 2 * working.size();
+    if (searched > kMaxLiteralRenameBytes) return;
     replace_all_plain(working, "goto " + p.label + ";", "goto " + p.name + "; ");
     replace_all_plain(working, p.label + ":", p.name + ":");
   }

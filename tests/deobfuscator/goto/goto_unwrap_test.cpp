@@ -223,6 +223,27 @@ TEST(UnwrapGotoSteps, ManyRenamedLabelsMatchTheLiteralRule) {
   EXPECT_EQ(text, expected);
 }
 
+TEST(UnwrapGotoSteps, LiteralRenamingStopsAtItsSearchBudget) {
+  // Labels holding ":" are renamed pair by pair, each pair searching the
+  // whole text twice; thousands of them in a large file must not take
+  // minutes, so renaming stops early and the later labels stay as written.
+  const char* alphabet = "~!@#%^&*";
+  auto label = [&](int i) {
+    std::string l = ":";
+    for (int k = 0; k < 4; ++k, i /= 8) l += alphabet[i % 8];
+    return l;
+  };
+  std::string text = "<?php $a=1; ";
+  for (int i = 0; i < 2000; ++i) {
+    text += "goto " + label(i) + "; " + label(i) + ": $a++; " + std::string(400, 'x') + " ";
+  }
+  g::LabelCounter counter;
+  g::rename_labels(text, counter);
+  EXPECT_NE(text.find("goto tmp_spec_label1; "), std::string::npos);
+  EXPECT_EQ(text.find("goto " + label(0) + ";"), std::string::npos);
+  EXPECT_NE(text.find("goto " + label(1999) + ";"), std::string::npos);
+}
+
 TEST(UnwrapGotoSteps, FinishingFoldsHexLiterals) {
   struct Case {
     std::string in, out;
