@@ -20,7 +20,6 @@
 #include <functional>
 #include <mutex>
 
-#include "hash_verdicts/verdict_record.hpp"
 #include "mu_plugins/mu_plugins.hpp"
 #include "scanner/decision_stats/decision_stats.hpp"
 #include "scanner/file_walk.hpp"
