@@ -15,8 +15,6 @@
 // ranges: one accumulator per leaf (detections, timings, decision rows),
 // joined left before right. The order of detections is therefore the order
 // of the local list for any thread count.
-#include <malloc.h>
-
 #include <algorithm>
 #include <cctype>
 #include <limits>
@@ -27,6 +25,7 @@
 #include <oneapi/tbb/parallel_reduce.h>
 #include <oneapi/tbb/task_arena.h>
 
+#include "allocator_runtime/allocator_runtime.hpp"
 #include "scanner/decision_stats/decision_stats.hpp"
 #include "scanner/scan_driver.hpp"
 #include "shm_progress/shm_progress.hpp"
@@ -298,7 +297,7 @@ void BatchPipeline::local_cycle() {
 
   std::vector<Detection> detections = pool_ ? scan_on_pool(local) : scan_serial(local);
   for (auto& d : detections) result_.add_detection(std::move(d));
-  malloc_trim(0);
+  allocator_runtime::glibc_malloc_trim();
 }
 
 void BatchPipeline::count_processed(std::string_view path) {

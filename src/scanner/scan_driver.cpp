@@ -5,6 +5,7 @@
 #include "scanner/decision_stats/decision_stats.hpp"
 #include "scanner/scan_driver.hpp"
 #include "scanner/scanner.hpp"
+#include "utils/debug_form.hpp"
 #include "utils/log.hpp"
 
 namespace tarnwick::scanner {
@@ -34,6 +35,18 @@ struct CollectionOffOnReturn {
 
 }  // namespace
 
+// An internal fault while scanning one file fails that file only: the scan
+// of a hostile tree must not end because one input hit a bug.
+FileScanResult Scanner::scan_file_guarded(const finder::FileEntry& entry) const {
+  try {
+    return scan_file(entry, *config_);
+  } catch (...) {
+    const std::string text = utils::panic_message(std::current_exception());
+    TW_ERROR("Internal error while scanning {}: {}", utils::debug_quote(entry.path()), text);
+    return std::unexpected(utils::Error("internal error: " + text));
+  }
+}
+
 ScanResult Scanner::scan() {
   const CollectionOffOnReturn collection_off;
   DiscoveredScan found = set_up_and_discover();
@@ -44,7 +57,7 @@ ScanResult Scanner::scan() {
   std::shared_ptr<progress::Progress> progress =
       found.progress ? found.progress : std::make_shared<progress::Progress>();
   pipeline::PipelineInputs in;
-  in.scan_file = [this](const finder::FileEntry& entry) { return scan_file(entry, *config_); };
+  in.scan_file = [this](const finder::FileEntry& entry) { return scan_file_guarded(entry); };
   in.engines_load_failure = [this] { return engines_load_failure(); };
   in.record_scan_list_failure = [this](std::string text) { set_scan_list_failure(std::move(text)); };
   in.scan_target = config.target_path.native();

@@ -272,6 +272,9 @@ class Scanner {
                                          const config::ScanConfig& config) const;
   [[nodiscard]] PrescanOutcome prescan_file(const finder::FileEntry& entry,
                                             const config::ScanConfig& config) const;
+  // `scan_file` with an internal fault (an escaped exception) turned into a
+  // failed file; what the scan pool and the scanning thread call.
+  [[nodiscard]] FileScanResult scan_file_guarded(const finder::FileEntry& entry) const;
   [[nodiscard]] utils::Result<utils::UniqueFd> open_file_entry(const finder::FileEntry& entry) const;
   [[nodiscard]] utils::Result<BoundedRead> read_file_entry_bounded(const finder::FileEntry& entry,
                                                                    uint64_t cap) const;

@@ -64,6 +64,9 @@ Result<NamedThread> NamedThread::spawn(std::string name, size_t stack_size,
   if (rc != 0) {
     return fail("failed to spawn thread " + state->name + ": " + std::strerror(rc));
   }
+  // Named from this side too, so the name is in place once spawn returns
+  // (the thread's own call may not have run yet).
+  pthread_setname_np(state->handle, state->name.substr(0, 15).c_str());
   NamedThread t;
   t.state_ = std::move(state);
   return t;

@@ -97,10 +97,8 @@ TEST(Binary, GlobExpansionIsLogged) {
   EXPECT_THAT(r.err, HasSubstr("Expanded glob path \"" + pattern + "\" to 2 directories"));
   EXPECT_THAT(r.err, HasSubstr("  scan root: \"" + a.string() + "\""));
   EXPECT_THAT(r.err, HasSubstr("  scan root: \"" + b.string() + "\""));
-  // Until the scanner exists the run reports that and fails; it never
-  // pretends to have scanned.
-  EXPECT_EQ(r.status, 3);
-  EXPECT_THAT(r.err, HasSubstr("Failed to initialize scanner"));
+  // Both expanded roots are scanned; they hold no files, so the scan is clean.
+  EXPECT_EQ(r.status, 0);
 }
 
 TEST(Binary, ContentViewsFailures) {
