@@ -4,13 +4,15 @@
 // Wired: the multi-pattern databases (precheck, the extended-suspicious
 // database, the inline-confirmed pass when the set has its verification
 // lookup), the interpreter pool, the goto unwrapper and the inline base64
-// expansion. The literal prefilter is wired here when it lands; until then
-// its slot stays empty and every family is matched over its whole list.
+// expansion, and the literal prefilter (whose four groups are built over
+// the same lists the family checks walk: flex_db_she, js_vir_sig, sus_db and
+// cron_db, so its bit indexes are indexes into those lists).
 #include "scanner/pipeline_hooks.hpp"
 
 #include "deobfuscator/goto/goto.hpp"
 #include "hyperscan/hyperscan.hpp"
 #include "pcre2_utils/pcre2_utils.hpp"
+#include "prefilter/prefilter.hpp"
 #include "scanner/base64_expand/base64_expand.hpp"
 #include "scanner/deobf_pool/deobf_pool.hpp"
 
@@ -51,6 +53,20 @@ void wire_multi_pattern(const engines::EngineSet& set, PipelineHooks& hooks) {
   };
 }
 
+void wire_prefilter(const engines::EngineSet& set, PipelineHooks& hooks) {
+  const std::shared_ptr<const prefilter::SuperPrefilterEngine> pf = set.prefilter;
+  if (!pf) return;
+  hooks.find_candidates = [pf](std::string_view view) {
+    prefilter::SuperPrefilterResult r = pf->find_candidates(view);
+    FamilyCandidates out;
+    out.php = r.php.indices();
+    out.js = r.js.indices();
+    out.sus = r.sus.indices();
+    out.cron = r.cron.indices();
+    return out;
+  };
+}
+
 void wire_interpreter(PipelineHooks& hooks) {
   hooks.vm_pending = [] { return deobf_pool::vm_pending(); };
   hooks.vm_submit = [](std::string_view content) {
@@ -74,6 +90,7 @@ void wire_interpreter(PipelineHooks& hooks) {
 PipelineHooks default_pipeline_hooks(const engines::EngineSet& set) {
   PipelineHooks hooks;
   wire_multi_pattern(set, hooks);
+  wire_prefilter(set, hooks);
   wire_interpreter(hooks);
   hooks.unwrap_goto = [](std::string_view text) -> std::optional<std::string> {
     return deobfuscator::goto_::unwrap_goto_in_functions(text);
