@@ -6,11 +6,16 @@
 // All functions are stateless and thread-safe. Results that change nothing
 // are views of the input (`BytesView::is_borrowed()`), so callers must keep
 // the input alive for as long as they use such a result.
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <variant>
 
 namespace tarnwick::utils {
+
+// Appends the UTF-8 encoding of a code point (callers pass values up to
+// 0x10FFFF; surrogates are encoded as they are, as PHP does).
+void append_utf8(std::string& out, std::uint32_t code_point);
 
 // Either a view of the caller's bytes or a buffer of its own.
 class BytesView {

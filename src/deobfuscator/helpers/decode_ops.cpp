@@ -2,6 +2,7 @@
 
 #include "deobfuscator/helpers/safe_exec.hpp"
 #include "utils/debug_form.hpp"
+#include "utils/text.hpp"
 
 namespace tarnwick::deobfuscator::helpers::decode_ops {
 namespace {
@@ -43,23 +44,7 @@ TextChar next_char(std::string_view text, size_t pos) {
   return {b0, 1};
 }
 
-void append_utf8(std::string& out, uint32_t cp) {
-  if (cp < 0x80) {
-    out.push_back(static_cast<char>(cp));
-  } else if (cp < 0x800) {
-    out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  } else if (cp < 0x10000) {
-    out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  } else {
-    out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-    out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  }
-}
+void append_utf8(std::string& out, uint32_t cp) { utils::append_utf8(out, cp); }
 
 std::string latin1_text(std::string_view bytes) {
   std::string out;

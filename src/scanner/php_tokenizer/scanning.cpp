@@ -17,6 +17,7 @@
 #include "scanner/php_tokenizer/php_tokenizer.hpp"
 #include "scanner/php_tokenizer/tokenizer_internal.hpp"
 #include "utils/debug_form.hpp"
+#include "utils/text.hpp"
 
 namespace tarnwick::scanner::php_tokenizer {
 namespace {
@@ -104,23 +105,6 @@ std::string percent_rule(const GroupList& g) {
 
 bool is_scalar_value(uint32_t cp) { return cp <= 0x10FFFF && (cp < 0xD800 || cp > 0xDFFF); }
 
-void append_utf8(std::string& out, uint32_t cp) {
-  if (cp < 0x80) {
-    out.push_back(static_cast<char>(cp));
-  } else if (cp < 0x800) {
-    out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  } else if (cp < 0x10000) {
-    out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  } else {
-    out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-    out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  }
-}
 
 // Named entities of the view, compared case-sensitively: only the few that
 // PHP sources use to hide syntax.
@@ -142,7 +126,7 @@ std::string entity_rule(const GroupList& g) {
   else if (const auto v = named_entity(group(g, 3))) return std::string(*v);
   if (!cp || !is_scalar_value(*cp)) return group(g, 0);
   std::string out;
-  append_utf8(out, *cp);
+  utils::append_utf8(out, *cp);
   return out;
 }
 
