@@ -14,13 +14,13 @@
 // All state of one call lives in `ContentPipeline`; what outlives it is
 // per thread (timings, decision rows, the content-views capture) or atomic
 // (the scanner's inline-verify counters).
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include <fmt/format.h>
 
 #include "deobfuscator/helpers/string_ops.hpp"
 #include "filters/filters.hpp"
@@ -37,6 +37,7 @@
 #include "utils/debug_form.hpp"
 #include "utils/digest.hpp"
 #include "utils/log.hpp"
+#include "utils/text.hpp"
 
 namespace tarnwick::scanner {
 namespace {
@@ -63,15 +64,6 @@ bool contains(std::string_view t, std::string_view needle) {
   return t.find(needle) != std::string_view::npos;
 }
 
-size_t count(std::string_view t, std::string_view needle) {
-  size_t n = 0;
-  for (size_t pos = t.find(needle); pos != std::string_view::npos;
-       pos = t.find(needle, pos + needle.size())) {
-    ++n;
-  }
-  return n;
-}
-
 double seconds_since(Clock::time_point start) {
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
@@ -85,9 +77,7 @@ std::string lower_extension(std::string_view ext) {
   return normalize::detail::to_lower_unicode(ext);
 }
 
-bool is_classic_ws(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\f' || c == '\r';
-}
+bool is_classic_ws(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\f' || c == '\r'; }
 
 // Evidence of PHP that the start-of-content classifier misses.
 bool has_late_php_evidence(std::string_view content, bool is_php, bool is_html) {
@@ -160,14 +150,22 @@ struct FamilyRow {
 
 // The fixed family order; the first hit stops the walk.
 constexpr FamilyRow kFamilyRows[] = {
-    {RowFamily::Php, RowView::Normalised},        {RowFamily::Php, RowView::KeptRawNormalised},
-    {RowFamily::Php, RowView::VmEval},            {RowFamily::Php, RowView::GotoUnwrapped},
-    {RowFamily::Php, RowView::Raw},               {RowFamily::Js, RowView::Normalised},
-    {RowFamily::Js, RowView::StringJoined},       {RowFamily::Js, RowView::Raw},
-    {RowFamily::Adware, RowView::Normalised},     {RowFamily::Adware, RowView::Raw},
-    {RowFamily::Phishing, RowView::Normalised},   {RowFamily::Phishing, RowView::Raw},
-    {RowFamily::Suspicious, RowView::Normalised}, {RowFamily::Suspicious, RowView::KeptRawNormalised},
-    {RowFamily::Suspicious, RowView::Raw},        {RowFamily::Cron, RowView::Raw},
+    {RowFamily::Php, RowView::Normalised},
+    {RowFamily::Php, RowView::KeptRawNormalised},
+    {RowFamily::Php, RowView::VmEval},
+    {RowFamily::Php, RowView::GotoUnwrapped},
+    {RowFamily::Php, RowView::Raw},
+    {RowFamily::Js, RowView::Normalised},
+    {RowFamily::Js, RowView::StringJoined},
+    {RowFamily::Js, RowView::Raw},
+    {RowFamily::Adware, RowView::Normalised},
+    {RowFamily::Adware, RowView::Raw},
+    {RowFamily::Phishing, RowView::Normalised},
+    {RowFamily::Phishing, RowView::Raw},
+    {RowFamily::Suspicious, RowView::Normalised},
+    {RowFamily::Suspicious, RowView::KeptRawNormalised},
+    {RowFamily::Suspicious, RowView::Raw},
+    {RowFamily::Cron, RowView::Raw},
 };
 
 const CandidateIndexes* family_set(const FamilyCandidates* c, RowFamily family) {
@@ -345,8 +343,7 @@ std::optional<Detection> ContentPipeline::inline_pass() {
   const Detection& d = *out.detection;
   const bool critical =
       d.category == DetectionCategory::PhpMalware || d.category == DetectionCategory::JsMalware;
-  if (!critical ||
-      Scanner::exception_covers(norm, d.offset, db, pcre2_utils::scanning_context())) {
+  if (!critical || Scanner::exception_covers(norm, d.offset, db, pcre2_utils::scanning_context())) {
     return std::nullopt;  // set aside: the full pipeline decides
   }
   thread_perf_timings().scan_time_preg += since(pipeline_start);
@@ -398,7 +395,7 @@ void ContentPipeline::interpreter_stage(bool& kept_vm_text, bool& dropped_tiny) 
     }
   }
 
-  const size_t raw_gotos = count(content, "goto ");
+  const size_t raw_gotos = utils::count_occurrences(content, "goto ");
   if (t.size() < kTinyVmOutputBytes && raw_gotos >= kGotoSpaghettiCount) {
     TW_INFO("discarding tiny VM output for goto fallback path={} vm_len={}",
             utils::debug_quote(path), t.size());
@@ -430,13 +427,14 @@ void ContentPipeline::deobfuscate() {
 
   if (cfg.deobfuscate && (is_php || is_html) && (!kept_vm_text || dropped_tiny) && !deobf_text &&
       content.size() <= kGotoFallbackMaxBytes) {
-    const size_t gotos = count(content, "goto ");
+    const size_t gotos = utils::count_occurrences(content, "goto ");
     if (gotos >= kGotoSpaghettiCount) {
       // The goto view, when made, is this same unwrapping of the raw text.
       std::string unwrapped = goto_text ? *goto_text : goto_unwrap(content);
       if (unwrapped.size() >= kMinUsefulDerivedBytes && unwrapped != content) {
-        TW_INFO("goto fallback (with function scope) applied path={} goto_count={} unwrapped_len={}",
-                utils::debug_quote(path), gotos, unwrapped.size());
+        TW_INFO(
+            "goto fallback (with function scope) applied path={} goto_count={} unwrapped_len={}",
+            utils::debug_quote(path), gotos, unwrapped.size());
         deobf_text = std::move(unwrapped);
       }
     }
@@ -465,10 +463,9 @@ void ContentPipeline::build_views() {
     deobfuscated = false;
     raw_is_normalised = norm == content;
   }
-  content_views::record_main(is_php, is_html, deobfuscated,
-                             kept_raw_norm ? std::optional<std::string_view>(*kept_raw_norm)
-                                           : std::nullopt,
-                             norm);
+  content_views::record_main(
+      is_php, is_html, deobfuscated,
+      kept_raw_norm ? std::optional<std::string_view>(*kept_raw_norm) : std::nullopt, norm);
   if (is_php && hooks.expand_inline_base64 && contains(norm, "base64_decode") &&
       contains(norm, "eval(")) {
     std::string expanded = hooks.expand_inline_base64(norm);
@@ -642,7 +639,8 @@ std::optional<Detection> ContentPipeline::match_row(size_t row, bool php_gate, b
     }
     case RowView::GotoUnwrapped: {
       if (!goto_text) return std::nullopt;
-      const std::string view = Scanner::normalize_content_with_hints(*goto_text, true, false, false);
+      const std::string view =
+          Scanner::normalize_content_with_hints(*goto_text, true, false, false);
       content_views::record_goto_unwrapped_normalized(view);
       return with_own(view);
     }
@@ -697,10 +695,10 @@ FileScanResult Scanner::scan_content_core(std::string_view content, std::string_
                                           const ReportContext& report) const {
   auto set = engines_->get();
   if (!set) return std::unexpected(std::move(set).error());
-  const PipelineHooks hooks =
-      hooks_for_tests_ ? *hooks_for_tests_ : default_pipeline_hooks(**set);
-  ContentPipeline pipeline{*this, *config_, hooks, *(*set)->db, content, path,
-                           lower_extension(extension), esus_only, report};
+  const PipelineHooks hooks = hooks_for_tests_ ? *hooks_for_tests_ : default_pipeline_hooks(**set);
+  ContentPipeline pipeline{
+      *this,     *config_, hooks, *(*set)->db, content, path, lower_extension(extension),
+      esus_only, report};
   return pipeline.run();
 }
 

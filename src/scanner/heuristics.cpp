@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "scanner/scanner.hpp"
+#include "utils/text.hpp"
 
 namespace tarnwick::scanner {
 namespace {
@@ -35,17 +36,35 @@ constexpr size_t kPregWindowBytes = 200;
 // Control bytes are counted over this many leading bytes.
 constexpr size_t kBinaryProbeBytes = 2'048;
 
-constexpr std::array kTransformMarkers = {
-    "base64_decode"sv, "gzinflate"sv, "gzuncompress"sv, "str_rot13"sv, "str_replace"sv,
-    "create_function"sv, "chr("sv, "pack("sv, "preg_replace"sv, "strrev("sv,
-    "convert_uudecode"sv, "\\x"sv, "\\1"sv, "call_user_func"sv, "${"sv, "$$"sv,
-    "array_map"sv, "rawurldecode"sv, "urldecode("sv, "array_filter"sv, "hex2bin"sv,
-    "implode"sv, "substr("sv};
+constexpr std::array kTransformMarkers = {"base64_decode"sv,
+                                          "gzinflate"sv,
+                                          "gzuncompress"sv,
+                                          "str_rot13"sv,
+                                          "str_replace"sv,
+                                          "create_function"sv,
+                                          "chr("sv,
+                                          "pack("sv,
+                                          "preg_replace"sv,
+                                          "strrev("sv,
+                                          "convert_uudecode"sv,
+                                          "\\x"sv,
+                                          "\\1"sv,
+                                          "call_user_func"sv,
+                                          "${"sv,
+                                          "$$"sv,
+                                          "array_map"sv,
+                                          "rawurldecode"sv,
+                                          "urldecode("sv,
+                                          "array_filter"sv,
+                                          "hex2bin"sv,
+                                          "implode"sv,
+                                          "substr("sv};
 
 constexpr std::array kDecoderMarkers = {
-    "base64_decode"sv, "gzinflate"sv, "gzuncompress"sv, "str_rot13"sv, "str_replace"sv,
-    "chr("sv, "pack("sv, "strrev("sv, "convert_uudecode"sv, "\\x"sv, "call_user_func"sv,
-    "${"sv, "$$"sv, "urldecode("sv, "hex2bin"sv, "rawurldecode"sv};
+    "base64_decode"sv,  "gzinflate"sv, "gzuncompress"sv, "str_rot13"sv,        "str_replace"sv,
+    "chr("sv,           "pack("sv,     "strrev("sv,      "convert_uudecode"sv, "\\x"sv,
+    "call_user_func"sv, "${"sv,        "$$"sv,           "urldecode("sv,       "hex2bin"sv,
+    "rawurldecode"sv};
 
 bool has(std::string_view t, std::string_view needle) {
   return t.find(needle) != std::string_view::npos;
@@ -53,22 +72,11 @@ bool has(std::string_view t, std::string_view needle) {
 
 template <size_t N>
 bool has_any(std::string_view t, const std::array<std::string_view, N>& needles) {
-  return std::any_of(needles.begin(), needles.end(),
-                     [&](std::string_view n) { return has(t, n); });
+  return std::any_of(needles.begin(), needles.end(), [&](std::string_view n) { return has(t, n); });
 }
 
 bool has_any(std::string_view t, std::initializer_list<std::string_view> needles) {
-  return std::any_of(needles.begin(), needles.end(),
-                     [&](std::string_view n) { return has(t, n); });
-}
-
-size_t count(std::string_view t, std::string_view needle) {
-  size_t n = 0;
-  for (size_t pos = t.find(needle); pos != std::string_view::npos;
-       pos = t.find(needle, pos + needle.size())) {
-    ++n;
-  }
-  return n;
+  return std::any_of(needles.begin(), needles.end(), [&](std::string_view n) { return has(t, n); });
 }
 
 char ascii_lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
@@ -135,13 +143,14 @@ bool Scanner::looks_like_obfuscated_php(std::string_view t) {
   const size_t n = t.size();
   if (!has_eval_sink(t)) {
     if (n >= kLargeTextBytes) return false;
-    return count(t, "chr(") >= kEncodedCharThreshold || count(t, "\\x") >= kEncodedCharThreshold;
+    return utils::count_occurrences(t, "chr(") >= kEncodedCharThreshold ||
+           utils::count_occurrences(t, "\\x") >= kEncodedCharThreshold;
   }
-  if (n < kLargeTextBytes && count(t, "function ") <= kFewFunctions) return true;
+  if (n < kLargeTextBytes && utils::count_occurrences(t, "function ") <= kFewFunctions) return true;
   if (!has_any(t, kTransformMarkers)) return false;
   if (has_sourcecop_pattern(t) || has_dropper_pattern(t) || has_string_built_eval(t)) return true;
-  if (count(t, "\n") > kMaxDropperLines) return false;
-  const size_t functions = count(t, "function ");
+  if (utils::count_occurrences(t, "\n") > kMaxDropperLines) return false;
+  const size_t functions = utils::count_occurrences(t, "function ");
   if (functions <= kFewFunctions) return true;
   if (functions <= kManyFunctions && distinct_decoder_markers(t) > kDecoderMarkerThreshold) {
     return true;
@@ -183,12 +192,10 @@ bool Scanner::has_sourcecop_pattern(std::string_view t) {
 }
 
 bool Scanner::has_string_built_eval(std::string_view t) {
-  const bool builder =
-      has_any(t, {".= \"se\""sv, ".= 'se'"sv, ".= \"rt\""sv, ".= 'rt'"sv, ".= \"al\""sv,
-                  ".= 'al'"sv}) ||
-      (has(t, "\"as\"") && has(t, "\"rt\""));
-  return builder &&
-         has_any(t, {"base64_decode"sv, "str_rot13"sv, "gzinflate"sv, "gzuncompress"sv});
+  const bool builder = has_any(t, {".= \"se\""sv, ".= 'se'"sv, ".= \"rt\""sv, ".= 'rt'"sv,
+                                   ".= \"al\""sv, ".= 'al'"sv}) ||
+                       (has(t, "\"as\"") && has(t, "\"rt\""));
+  return builder && has_any(t, {"base64_decode"sv, "str_rot13"sv, "gzinflate"sv, "gzuncompress"sv});
 }
 
 bool Scanner::has_concat_function_call(std::string_view t) {

@@ -43,7 +43,6 @@ bool strip_one_suffix(std::string_view& s) {
   return false;
 }
 
-
 // Strict UTF-16 (code units after the mark, even length) to UTF-8; none on
 // an unpaired surrogate.
 std::optional<std::string> utf16_to_utf8(std::string_view units, bool little_endian) {
@@ -122,6 +121,16 @@ void append_utf8(std::string& out, std::uint32_t cp) {
     out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
     out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
   }
+}
+
+std::size_t count_occurrences(std::string_view text, std::string_view needle) {
+  if (needle.empty()) return 0;
+  std::size_t n = 0;
+  for (std::size_t pos = text.find(needle); pos != std::string_view::npos;
+       pos = text.find(needle, pos + needle.size())) {
+    ++n;
+  }
+  return n;
 }
 
 }  // namespace tarnwick::utils

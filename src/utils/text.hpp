@@ -17,6 +17,9 @@ namespace tarnwick::utils {
 // 0x10FFFF; surrogates are encoded as they are, as PHP does).
 void append_utf8(std::string& out, std::uint32_t code_point);
 
+// Non-overlapping occurrences of a non-empty needle, counted left to right.
+std::size_t count_occurrences(std::string_view text, std::string_view needle);
+
 // Either a view of the caller's bytes or a buffer of its own.
 class BytesView {
  public:
