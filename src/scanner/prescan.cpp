@@ -321,6 +321,11 @@ class Prescan {
   SizeGate size_gate() const {
     const uint64_t max = config_.max_size;
     const uint64_t size = entry_.size();
+    if (config_.oversize_read_cap) {
+      // An upload job scans every file, reading past --size up to its cap.
+      add_row("checker_size_range_sig_scan", "SCAN", entry_);
+      return SizeGate{std::nullopt, size > max ? *config_.oversize_read_cap : max};
+    }
     const bool under_mu = mu_plugins::is_under_mu_plugins(path_);
     if (under_mu && size >= kMuPluginOversizeMin && size <= kMuPluginOversizeMax &&
         ext_is_php_any_case(path_)) {

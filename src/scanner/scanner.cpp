@@ -198,7 +198,7 @@ utils::Result<std::unique_ptr<Scanner>> Scanner::create(config::ScanConfig confi
 
   s->file_filter_ = build_file_filter(config);
   s->corvane_filter_ = set_up_host_filter(config, s->file_filter_);
-  if (config.detached && config.json_report) {
+  if (config.decision_stats || (config.detached && config.json_report)) {
     s->decision_stats_ = std::make_shared<decision_stats::LockedDecisionStats>();
   }
   finder::Finder finder(s->file_filter_);

@@ -113,6 +113,13 @@ struct ScanConfig {
   uint8_t mode = 2;
   std::optional<bool> use_hyperscan;
   std::optional<bool> lazy_engines;
+  // Two scanner-core settings without an option of their own; the builders
+  // leave them at these values. Decision statistics are then collected only
+  // for a detached scan with a JSON report.
+  bool decision_stats = false;
+  // Read cap for files above --size (bytes); set only in the configuration
+  // copy a file-list scan makes for upload jobs.
+  std::optional<uint64_t> oversize_read_cap;
 
   // The one-shot and content-views builder: resolves the scan target
   // (`--listing`, else `--path`/`--file`, expanding globs into roots).

@@ -2,10 +2,9 @@
 // confinement, the ELF rules, the size gate with the mu-plugins rules, the
 // die guard, files that change or turn into FIFOs after discovery.
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -27,9 +26,14 @@ namespace fs = std::filesystem;
 using config::ElfHeuristics;
 
 constexpr uint64_t kMiB = 1024 * 1024;
-const std::string kElfMagic = "\x7f" "ELF";
-const std::string kCoreHeader =
-    std::string("\x7f" "ELF\x02\x01\x01", 7) + std::string(9, '\0') + std::string("\x04\x00", 2);
+const std::string kElfMagic =
+    "\x7f"
+    "ELF";
+const std::string kCoreHeader = std::string(
+                                    "\x7f"
+                                    "ELF\x02\x01\x01",
+                                    7) +
+                                std::string(9, '\0') + std::string("\x04\x00", 2);
 
 class Prescan : public ::testing::Test {
  protected:
@@ -181,15 +185,17 @@ TEST_F(Prescan, WhitelistedElfIsSkippedAndIgnoredHashIsRefiled) {
   auto s = scanner(cfg);
   const auto e = entry(p);
 
-  s->set_ignore_hashes_for_tests(whitelist::ReloadableIgnoreHashList::from_hashes({sha256_hex(bytes)}));
+  s->set_ignore_hashes_for_tests(
+      whitelist::ReloadableIgnoreHashList::from_hashes({sha256_hex(bytes)}));
   auto out = s->prescan_file(e, s->config());
   ASSERT_TRUE(std::holds_alternative<PrescanDetections>(out));
   const auto& list = std::get<PrescanDetections>(out).detections;
   ASSERT_EQ(list.size(), 1u);
   EXPECT_EQ(list[0].category, DetectionCategory::IgnoredByHash);
 
-  s->set_whitelist_for_tests(whitelist::OptionalWhitelist(std::make_shared<const whitelist::WhitelistDb>(
-      whitelist::WhitelistDb::from_digests({utils::sha1_hex(bytes)}))));
+  s->set_whitelist_for_tests(
+      whitelist::OptionalWhitelist(std::make_shared<const whitelist::WhitelistDb>(
+          whitelist::WhitelistDb::from_digests({utils::sha1_hex(bytes)}))));
   out = s->prescan_file(e, s->config());
   EXPECT_TRUE(std::holds_alternative<PrescanSkip>(out));
 }
@@ -336,7 +342,8 @@ TEST_F(Prescan, FifoPutInPlaceOfAFileDoesNotBlock) {
     }
     const auto out = run.get();
     ASSERT_TRUE(std::holds_alternative<PrescanFailed>(out));
-    EXPECT_NE(std::get<PrescanFailed>(out).error.full().find("not a regular file"), std::string::npos);
+    EXPECT_NE(std::get<PrescanFailed>(out).error.full().find("not a regular file"),
+              std::string::npos);
   }
 }
 
@@ -395,7 +402,8 @@ TEST_F(Prescan, DieGuardedFileIsSkippedOnlyWhenTheGuardStartsTheFile) {
     SCOPED_TRACE(c.content);
     auto cfg = s->config();
     cfg.skip_die = c.skip_die;
-    const auto out = s->prescan_file(entry(write(root_ / ("d" + std::to_string(i++) + ".php"), c.content)), cfg);
+    const auto out =
+        s->prescan_file(entry(write(root_ / ("d" + std::to_string(i++) + ".php"), c.content)), cfg);
     if (c.skipped) {
       ASSERT_TRUE(std::holds_alternative<PrescanSkip>(out));
       EXPECT_FALSE(std::get<PrescanSkip>(out).smart_skipped);
@@ -444,6 +452,33 @@ TEST_F(Prescan, ScanFileMapsTheOutcomes) {
   fs::remove(fifo);
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
   EXPECT_FALSE(s->scan_file(e, s->config()));
+}
+
+}  // namespace
+}  // namespace tarnwick::scanner
+
+namespace tarnwick::scanner {
+namespace {
+
+// With an oversize read cap (upload jobs), files above --size are read up to
+// the cap instead of being skipped, also PHP under mu-plugins.
+TEST_F(Prescan, OversizeReadCapReadsPastTheSizeLimit) {
+  auto cfg = config();
+  cfg.max_size = 1000;
+  cfg.oversize_read_cap = 3000;
+  auto s = scanner(cfg);
+  const auto big =
+      s->prescan_file(entry(write(root_ / "big.php", std::string(5000, 'x'))), s->config());
+  ASSERT_TRUE(std::holds_alternative<PrescanContent>(big));
+  EXPECT_EQ(std::get<PrescanContent>(big).bytes.size(), 3000u);
+  const auto small =
+      s->prescan_file(entry(write(root_ / "small.php", std::string(800, 'y'))), s->config());
+  ASSERT_TRUE(std::holds_alternative<PrescanContent>(small));
+  EXPECT_EQ(std::get<PrescanContent>(small).bytes.size(), 800u);
+  const auto mu =
+      s->prescan_file(entry(sparse(root_ / "mu-plugins" / "x.php", 20 * kMiB)), s->config());
+  ASSERT_TRUE(std::holds_alternative<PrescanContent>(mu));
+  EXPECT_EQ(std::get<PrescanContent>(mu).bytes.size(), 3000u);
 }
 
 }  // namespace
