@@ -4,7 +4,7 @@
 // other extension is counted as "unknown", so the number of rows stays
 // bounded whatever names a hostile tree holds.
 //
-// The table is generated (gen_known_exts.py); `known_exts()` builds the hash
+// The table is generated (scripts/gen_known_exts.py); `known_exts()` builds the hash
 // set once, on first use, and is read-only and thread-safe afterwards.
 #include <array>
 #include <cstddef>
