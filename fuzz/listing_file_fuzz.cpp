@@ -51,10 +51,11 @@ std::vector<std::string> discover(Scanner& scanner) {
   return out;
 }
 
-// Every admitted path is non-empty UTF-8 and names something that exists.
+// Every admitted path is non-empty UTF-8 without NUL bytes (the system would
+// see a shorter path than the filter judged) and names something that exists.
 void check_admitted(const std::vector<std::string>& paths) {
   for (const auto& p : paths) {
-    if (p.empty()) std::abort();
+    if (p.empty() || p.find('\0') != std::string::npos) std::abort();
     if (!tarnwick::utils::is_valid_utf8(p)) std::abort();
     struct stat st {};
     if (::stat(p.c_str(), &st) != 0) std::abort();

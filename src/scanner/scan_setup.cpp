@@ -214,6 +214,13 @@ utils::Status read_listing_file(Discovery& d, const std::filesystem::path& listi
       }
       path = utils::utf8_lossy(*decoded);
     }
+    // A NUL byte would make the system see a shorter path than the filter
+    // judges (".../passwd\0x.php"); no file name holds one.
+    if (path.find('\0') != std::string::npos) {
+      TW_WARN("Listing file: path on line {} holds a NUL byte, skipping: {}", reader.line_no(),
+              shown(path));
+      continue;
+    }
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) {
       TW_DEBUG("Listing file: path does not exist, skipping: {}", shown(path));

@@ -316,6 +316,18 @@ TEST_F(Listing, LinesAreTrimmedBlankAndMissingPathsSkipped) {
   EXPECT_TRUE(log.has("Listing file: path does not exist, skipping: \"" + (root_ / "gone.php").string() + "\""));
 }
 
+// The system would stat the part before a NUL while the filter judged the
+// whole line: "/etc/passwd\0x.php" passed as a PHP file. Such lines are
+// skipped; a listing can name the rapid-scan store's unfiltered path too.
+TEST_F(Listing, PathWithANulByteIsSkipped) {
+  const std::string a = write(root_ / "a.php", kPhp);
+  const std::string passwd = write(root_ / "passwd", "root:x:0:0");
+  Logged log;
+  auto d = discover(listing(passwd + std::string("\0junk.php\n", 10) + a + "\n"));
+  EXPECT_EQ(all_paths(d), std::vector<std::string>{a});
+  EXPECT_TRUE(log.has("path on line 1 holds a NUL byte, skipping"));
+}
+
 TEST_F(Listing, FileFilterDropsWhatAWalkWouldNotAdmit) {
   const std::string a = write(root_ / "a.php", kPhp);
   const std::string empty = write(root_ / "empty.php", "");
