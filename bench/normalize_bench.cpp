@@ -13,6 +13,7 @@
 
 #include "scanner/normalize/normalize.hpp"
 #include "scanner/php_tokenizer/php_tokenizer.hpp"
+#include "utils/text.hpp"
 
 namespace nz = tarnwick::scanner::normalize;
 using tarnwick::scanner::php_tokenizer::PhpTokenizer;
@@ -65,24 +66,11 @@ const std::string& obfuscated_php() {
   return s;
 }
 
-std::string replace_every(std::string_view text, std::string_view from, std::string_view to) {
-  std::string out;
-  out.reserve(text.size());
-  std::size_t pos = 0;
-  for (std::size_t hit = text.find(from); hit != std::string_view::npos; hit = text.find(from, pos)) {
-    out.append(text.substr(pos, hit - pos));
-    out.append(to);
-    pos = hit + from.size();
-  }
-  out.append(text.substr(pos));
-  return out;
-}
-
 std::string php_chain(std::string_view input) {
   std::string text = PhpTokenizer::normalize_for_scanning(input);
   text = nz::normalize_php_content_bytes(text);
-  text = replace_every(text, "<?php", "<?php ");
-  if (text.find("<?php  ") != std::string::npos) text = replace_every(text, "<?php  ", "<?php ");
+  text = tarnwick::utils::replace_every(text, "<?php", "<?php ");
+  if (text.find("<?php  ") != std::string::npos) text = tarnwick::utils::replace_every(text, "<?php  ", "<?php ");
   if (text.find('&') != std::string::npos) text = nz::decode_html_entities(text);
   text = nz::homoglyph_normalize_titles(text);
   if (auto stripped = nz::strip_multibyte_utf8(text)) text = std::move(*stripped);

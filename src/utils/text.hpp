@@ -17,6 +17,10 @@ namespace tarnwick::utils {
 // 0x10FFFF; surrogates are encoded as they are, as PHP does).
 void append_utf8(std::string& out, std::uint32_t code_point);
 
+// Every occurrence of a non-empty `from` replaced by `to`, left to right,
+// non-overlapping (an empty `from` leaves the text as it is).
+std::string replace_every(std::string_view text, std::string_view from, std::string_view to);
+
 // Non-overlapping occurrences of a non-empty needle, counted left to right.
 std::size_t count_occurrences(std::string_view text, std::string_view needle);
 

@@ -21,6 +21,7 @@
 
 #include "deobfuscator/goto/goto.hpp"
 #include "deobfuscator/goto/goto_patterns.hpp"
+#include "utils/text.hpp"
 
 namespace tarnwick::deobfuscator::goto_ {
 
@@ -53,20 +54,6 @@ void replace_once(std::string& text, std::string_view from, std::string_view to)
   if (from.empty()) return;
   const std::size_t pos = text.find(from);
   if (pos != std::string::npos) text.replace(pos, from.size(), to);
-}
-
-std::string replace_every(std::string_view text, std::string_view from, std::string_view to) {
-  if (from.empty()) return std::string(text);
-  std::string out;
-  std::size_t pos = 0;
-  while (true) {
-    const std::size_t hit = text.find(from, pos);
-    if (hit == std::string_view::npos) break;
-    out.append(text.substr(pos, hit - pos)).append(to);
-    pos = hit + from.size();
-  }
-  out.append(text.substr(pos));
-  return out;
 }
 
 CondMatch record_from(std::string_view slice, const p2::GroupsWithOffsets& m) {
@@ -119,7 +106,7 @@ void rewrite_as_while(const CondMatch& r, const Probes& pr, std::string& working
   if (!pr.y.empty()) {
     if (auto m6 = pats.captures(probe(kP6, pr.y), working)) {
       const std::string whole = group(m6, 0);
-      replace_once(working, whole, replace_every(whole, pr.y, r.mark_label));
+      replace_once(working, whole, utils::replace_every(whole, pr.y, r.mark_label));
     }
   }
   replace_once(working, r.text,

@@ -108,21 +108,6 @@ bool ascii_icontains(std::string_view haystack, std::string_view needle) {
   return false;
 }
 
-std::string replace_every(std::string_view text, std::string_view from, std::string_view to) {
-  std::string out;
-  out.reserve(text.size());
-  std::size_t pos = 0;
-  while (true) {
-    const std::size_t hit = from.empty() ? std::string_view::npos : text.find(from, pos);
-    if (hit == std::string_view::npos) break;
-    out.append(text.substr(pos, hit - pos));
-    out.append(to);
-    pos = hit + from.size();
-  }
-  out.append(text.substr(pos));
-  return out;
-}
-
 }  // namespace tarnwick::scanner::normalize::detail
 
 namespace tarnwick::scanner::normalize {

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "utils/text.hpp"
+
 namespace tarnwick::scanner::normalize::detail {
 
 // One decoded character: its code point and the bytes it takes.
@@ -54,7 +56,6 @@ inline char ascii_lower(char c) {
 bool ascii_iequals(std::string_view a, std::string_view b);
 bool ascii_icontains(std::string_view haystack, std::string_view needle);
 
-// Every occurrence of `from` replaced by `to`, left to right, non-overlapping.
-std::string replace_every(std::string_view text, std::string_view from, std::string_view to);
+using utils::replace_every;
 
 }  // namespace tarnwick::scanner::normalize::detail

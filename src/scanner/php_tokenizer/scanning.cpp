@@ -57,19 +57,6 @@ std::optional<uint32_t> read_digits(const std::string& digits, int base) {
   return value;
 }
 
-std::string replace_every(std::string_view text, std::string_view from, std::string_view to) {
-  std::string out;
-  out.reserve(text.size());
-  std::size_t pos = 0;
-  for (std::size_t hit = text.find(from); hit != std::string_view::npos; hit = text.find(from, pos)) {
-    out.append(text.substr(pos, hit - pos));
-    out.append(to);
-    pos = hit + from.size();
-  }
-  out.append(text.substr(pos));
-  return out;
-}
-
 std::string quoted_char(uint32_t value) { return {'\'', static_cast<char>(value), '\''}; }
 
 // chr(N) and chr(A^B) with an ASCII result become 'c'; anything else stays.
@@ -206,16 +193,16 @@ std::string collapse_whitespace(std::string_view in) {
 
 std::string PhpTokenizer::normalize_for_scanning(std::string_view input) {
   std::string text = utils::utf8_lossy(normalize(input).view());
-  text = replace_every(text, kIdeograph914D, " ");
-  text = replace_every(text, kIdeograph5185, " ");
-  text = replace_every(text, kByteOrderMark, "   ");
+  text = utils::replace_every(text, kIdeograph914D, " ");
+  text = utils::replace_every(text, kIdeograph5185, " ");
+  text = utils::replace_every(text, kByteOrderMark, "   ");
   text = decode_layers(std::move(text));
   text = fuse_at_ws_ops(text);
   if (contains(text, "&")) text = quick::replace_all(kEntityPattern, text, entity_rule);
   if (contains(text, "'") || contains(text, "\"")) {
     text = deobfuscator::helpers::string_ops::concat_strings_in_content(text);
   }
-  if (contains(text, "<?php")) text = replace_every(text, "<?php", "<?php ");
+  if (contains(text, "<?php")) text = utils::replace_every(text, "<?php", "<?php ");
   if (has_adjacent_pass_ws(text)) text = collapse_whitespace(text);
   return text;
 }
