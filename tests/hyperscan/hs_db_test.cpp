@@ -230,6 +230,9 @@ struct PrecheckCase {
   HyperscanPrecheck expected;
 };
 
+// Test names and failure messages show the case's name, not its bytes.
+void PrintTo(const PrecheckCase& c, std::ostream* os) { *os << c.name; }
+
 class PrecheckTest : public HsDbTest, public ::testing::WithParamInterface<PrecheckCase> {};
 
 TEST_P(PrecheckTest, FamiliesAndLabel) {
