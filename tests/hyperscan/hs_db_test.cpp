@@ -10,7 +10,7 @@
 #include <thread>
 
 #include "hyperscan/hyperscan.hpp"
-#include "hyperscan/log_lines.hpp"
+#include "support/log_lines.hpp"
 #include "tools/hs_fixture_writer.hpp"
 
 namespace tarnwick::hyperscan {
@@ -18,7 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 namespace tt = test_tools;
-using testing::LogLines;
+using test_support::LogLines;
 
 constexpr unsigned kPhpId = 1001;
 constexpr unsigned kJsId = 2001;

@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "hyperscan/hyperscan.hpp"
-#include "hyperscan/log_lines.hpp"
+#include "support/log_lines.hpp"
 #include "signatures/pattern_compile.hpp"
 #include "tools/hs_fixture_writer.hpp"
 #include "tools/sigdb_writer.hpp"
@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 namespace tt = test_tools;
 using scanner::DetectionCategory;
 using signatures::ListId;
-using testing::LogLines;
+using test_support::LogLines;
 
 // Raw lists and a name table built in memory, as the database reader gives.
 struct RawSet {

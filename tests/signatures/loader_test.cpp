@@ -12,6 +12,7 @@
 
 #include <fmt/format.h>
 
+#include "support/log_lines.hpp"
 #include "pcre2_utils/pcre2_utils.hpp"
 
 #include "signatures/cache.hpp"
@@ -25,24 +26,7 @@ namespace tarnwick::signatures {
 namespace {
 
 namespace tt = test_tools;
-
-class LogLines {
- public:
-  LogLines() : cap_([this](std::string_view l) { lines_.emplace_back(l); }) {}
-  [[nodiscard]] std::size_t count(std::string_view needle) const {
-    return std::count_if(lines_.begin(), lines_.end(),
-                         [&](const std::string& l) { return l.find(needle) != std::string::npos; });
-  }
-  [[nodiscard]] std::string all() const {
-    std::string s;
-    for (const auto& l : lines_) s += l;
-    return s;
-  }
-
- private:
-  std::vector<std::string> lines_;
-  utils::log::CaptureForTests cap_;
-};
+using test_support::LogLines;
 
 std::filesystem::path fresh_dir(std::string_view name) {
   auto dir = std::filesystem::path(::testing::TempDir()) / name;

@@ -8,11 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "support/log_lines.hpp"
 #include "deobfuscator/helpers/helpers.hpp"
 #include "utils/log.hpp"
 
 namespace tarnwick::deobfuscator::helpers {
 namespace {
+
+using CapturedLog = test_support::LogLines;
 
 // zlib window bits of the fixtures: raw DEFLATE, zlib wrapper, gzip.
 constexpr int kRaw = -15;
@@ -66,17 +69,6 @@ std::string random_bytes(size_t n) {
   for (char& c : s) c = static_cast<char>(rng());
   return s;
 }
-
-struct CapturedLog {
-  std::vector<std::string> lines;
-  utils::log::CaptureForTests capture{[this](std::string_view l) { lines.emplace_back(l); }};
-  bool contains(std::string_view needle) const {
-    for (const auto& l : lines) {
-      if (l.find(needle) != std::string::npos) return true;
-    }
-    return false;
-  }
-};
 
 TEST(Decompress, EachFormatRoundTripsAsLatin1Text) {
   std::string high;
@@ -133,7 +125,7 @@ TEST(Decompress, LowInputConsumptionIsRefusedWithADebugEvent) {
       fmt::format("DEBUG tarnwick::deobfuscator::helpers::safe_exec: gzinflate: Low input "
                   "consumption ({}/{} = {:.1}%), likely not valid DEFLATE data",
                   hello.size(), padded.size(), percent);
-  EXPECT_TRUE(log.contains(expected)) << expected;
+  EXPECT_TRUE(log.has(expected)) << expected;
 
   // Inputs of 100 bytes or less are exempt; a ratio of exactly 10 % is enough.
   EXPECT_EQ(safe_exec::gzinflate(hello + random_bytes(100 - hello.size())), "hello");
@@ -155,9 +147,9 @@ TEST(Decompress, AZlibStreamOfExactlyTheCapIsAcceptedAndOneByteMoreIsNot) {
   }
   CapturedLog log;
   EXPECT_EQ(safe_exec::gzuncompress(deflate_repeated("A", cap + 1, kZlib)), std::nullopt);
-  EXPECT_TRUE(log.contains("WARN tarnwick::deobfuscator::helpers::safe_exec: gzuncompress: "
+  EXPECT_TRUE(log.has("WARN tarnwick::deobfuscator::helpers::safe_exec: gzuncompress: "
                            "Decompression limit exceeded ("));
-  EXPECT_TRUE(log.contains(" > 104857600 bytes), aborting"));
+  EXPECT_TRUE(log.has(" > 104857600 bytes), aborting"));
 }
 
 TEST(Decompress, EveryDecoderHonoursTheProcessWideCap) {
@@ -176,7 +168,7 @@ TEST(Decompress, EveryDecoderHonoursTheProcessWideCap) {
   safe_exec::set_max_decompress_size(safe_exec::kDefaultMaxDecompressSize);
 
   for (const char* op : {"gzinflate", "gzuncompress", "bzdecompress", "gzdecode"}) {
-    EXPECT_TRUE(log.contains(fmt::format("{}: Decompression limit exceeded (", op))) << op;
+    EXPECT_TRUE(log.has(fmt::format("{}: Decompression limit exceeded (", op))) << op;
   }
   EXPECT_EQ(safe_exec::execute_wrapper_core("gzdecode", arg), big);
 }

@@ -1,3 +1,4 @@
+#include "support/log_lines.hpp"
 #include "scanner/config/config.hpp"
 
 #include <gmock/gmock.h>
@@ -11,6 +12,8 @@
 
 namespace tarnwick::scanner::config {
 namespace {
+
+using Logged = test_support::LogLines;
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -29,17 +32,6 @@ ScanConfig build_ok(const Cli& cli) {
   EXPECT_TRUE(r.has_value()) << (r ? "" : r.error().full());
   return r ? std::move(*r) : ScanConfig{};
 }
-
-struct Logged {
-  std::vector<std::string> lines;
-  utils::log::CaptureForTests cap{[this](std::string_view l) { lines.emplace_back(l); }};
-  [[nodiscard]] bool has(std::string_view fragment) const {
-    for (const auto& l : lines) {
-      if (l.find(fragment) != std::string::npos) return true;
-    }
-    return false;
-  }
-};
 
 TEST(ScanConfig, DefaultSizes) {
   TempDir tmp;

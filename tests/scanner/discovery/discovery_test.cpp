@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "support/log_lines.hpp"
 #include "scanner/decision_stats/decision_stats.hpp"
 #include "scanner/file_walk.hpp"
 #include "scanner/scanner.hpp"
@@ -23,6 +24,8 @@
 
 namespace tarnwick::scanner {
 namespace {
+
+using Logged = test_support::LogLines;
 
 namespace fs = std::filesystem;
 
@@ -64,15 +67,6 @@ class TempTree : public ::testing::Test {
 
   fs::path base_;
   fs::path root_;
-};
-
-struct Logged {
-  std::vector<std::string> lines;
-  utils::log::CaptureForTests cap{[this](std::string_view l) { lines.emplace_back(l); }};
-  [[nodiscard]] bool has(std::string_view needle) const {
-    return std::any_of(lines.begin(), lines.end(),
-                       [&](const std::string& l) { return l.find(needle) != std::string::npos; });
-  }
 };
 
 std::vector<std::string> all_paths(Scanner::DiscoveredScan& d) {

@@ -1,5 +1,6 @@
 // Building the engine set: eager and lazy loading, remembered failures, and
 // the Hyperscan and inline-verify parts that degrade instead of failing.
+#include "support/log_lines.hpp"
 #include "scanner/engines/engines.hpp"
 
 #include <fmt/format.h>
@@ -19,33 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 namespace tt = test_tools;
-
-class Log {
- public:
-  Log()
-      : cap_([this](std::string_view line) {
-          std::lock_guard lock(mu_);
-          lines_.emplace_back(line);
-        }) {}
-  std::size_t count(std::string_view needle) const {
-    std::lock_guard lock(mu_);
-    std::size_t n = 0;
-    for (const auto& l : lines_) n += l.find(needle) != std::string::npos;
-    return n;
-  }
-  bool has(std::string_view needle) const { return count(needle) > 0; }
-  std::string all() const {
-    std::lock_guard lock(mu_);
-    std::string out;
-    for (const auto& l : lines_) out += l;
-    return out;
-  }
-
- private:
-  mutable std::mutex mu_;
-  std::vector<std::string> lines_;
-  utils::log::CaptureForTests cap_;
-};
+using Log = test_support::LogLines;
 
 class EnginesTest : public ::testing::Test {
  protected:

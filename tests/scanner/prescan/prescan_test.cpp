@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "support/log_lines.hpp"
 #include "scanner/decision_stats/decision_stats.hpp"
 #include "scanner/scanner.hpp"
 #include "utils/digest.hpp"
@@ -21,6 +22,8 @@
 
 namespace tarnwick::scanner {
 namespace {
+
+using Logged = test_support::LogLines;
 
 namespace fs = std::filesystem;
 using config::ElfHeuristics;
@@ -86,17 +89,6 @@ class Prescan : public ::testing::Test {
 
   fs::path base_;
   fs::path root_;
-};
-
-struct Logged {
-  std::vector<std::string> lines;
-  utils::log::CaptureForTests cap{[this](std::string_view l) { lines.emplace_back(l); }};
-  [[nodiscard]] bool has(std::string_view needle) const {
-    for (const auto& l : lines) {
-      if (l.find(needle) != std::string::npos) return true;
-    }
-    return false;
-  }
 };
 
 TEST_F(Prescan, SymlinkEscapingTheScanRootIsSkippedUnlessLinksAreFollowed) {

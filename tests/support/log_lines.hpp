@@ -1,5 +1,6 @@
 #pragma once
-// Captured log lines of one test, with substring queries.
+// Log lines captured while a test runs, with substring queries. Safe to
+// fill from several threads (pool workers log too).
 #include <algorithm>
 #include <mutex>
 #include <string>
@@ -8,7 +9,7 @@
 
 #include "utils/log.hpp"
 
-namespace tarnwick::hyperscan::testing {
+namespace tarnwick::test_support {
 
 class LogLines {
  public:
@@ -38,4 +39,4 @@ class LogLines {
   utils::log::CaptureForTests cap_;
 };
 
-}  // namespace tarnwick::hyperscan::testing
+}  // namespace tarnwick::test_support
