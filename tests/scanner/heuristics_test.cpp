@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "support/text.hpp"
 #include "scanner/scanner.hpp"
 
 namespace tarnwick::scanner {
@@ -14,11 +15,7 @@ std::string pad_to(std::string text, size_t size, char fill = 'a') {
   return text;
 }
 
-std::string repeat(std::string_view piece, size_t n) {
-  std::string out;
-  for (size_t i = 0; i < n; ++i) out.append(piece);
-  return out;
-}
+using test_support::repeat;
 
 TEST(LooksLikeObfuscatedPhp, SmallTextWithSinkNeedsNoMarker) {
   EXPECT_FALSE(Scanner::looks_like_obfuscated_php(""));

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/text.hpp"
 #include "deobfuscator/goto/goto.hpp"
 #include "deobfuscator/goto/unwrap_steps.hpp"
 
@@ -13,12 +14,7 @@ namespace {
 
 namespace g = tarnwick::deobfuscator::goto_;
 
-std::string repeat(std::string_view s, std::size_t n) {
-  std::string out;
-  out.reserve(s.size() * n);
-  for (std::size_t i = 0; i < n; ++i) out += s;
-  return out;
-}
+using tarnwick::test_support::repeat;
 
 TEST(UnwrapGoto, FollowsTheChainFromTheStart) {
   EXPECT_EQ(g::unwrap_goto("<?php $a=1; goto b; c: echo $a; goto d; b: $a++; goto c; d: exit;"),

@@ -3,6 +3,7 @@
 #include <string>
 #include <thread>
 
+#include "support/text.hpp"
 #include "pcre2_utils/pcre2_utils.hpp"
 #include "scanner/normalize/normalize.hpp"
 
@@ -14,12 +15,7 @@ struct Case {
   std::string expected;
 };
 
-std::string repeat(std::string_view s, std::size_t n) {
-  std::string out;
-  out.reserve(s.size() * n);
-  for (std::size_t i = 0; i < n; ++i) out.append(s);
-  return out;
-}
+using test_support::repeat;
 
 TEST(DecodeHtmlEntities, EdgeCases) {
   const Case cases[] = {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "support/text.hpp"
 #include "scanner/php_tokenizer/php_tokenizer.hpp"
 #include "utils/debug_form.hpp"
 
@@ -13,12 +14,7 @@ struct Case {
   std::string expected;
 };
 
-std::string repeat(std::string_view s, std::size_t n) {
-  std::string out;
-  out.reserve(s.size() * n);
-  for (std::size_t i = 0; i < n; ++i) out.append(s);
-  return out;
-}
+using test_support::repeat;
 
 TEST(PhpTokenizerNormalizeForScanning, EdgeCases) {
   const Case cases[] = {
