@@ -94,6 +94,19 @@ inline constexpr size_t kGotoFallbackMaxBytes = 2'097'152;
 inline constexpr uint64_t kVmMaxPending = 4;
 // Derived texts shorter than this carry no payload worth matching.
 inline constexpr size_t kMinUsefulDerivedBytes = 21;
+// Restarts after exception-covered matches on one view, per family check:
+// a real file has a handful of covered occurrences; thousands mean text
+// built to make the search quadratic.
+inline constexpr size_t kMaxExceptionRestarts = 4'096;
+// Bytes the restarted searches of one family check may cover, as a multiple
+// of the view, plus a floor for small views: covered matches of ordinary
+// length are all searched, one covered match that spans the rest of a large
+// view is searched again a few times only.
+inline constexpr size_t kRestartSearchBytesPerViewByte = 4;
+inline constexpr size_t kMinRestartSearchBytes = 1'048'576;
+// An exception run that ends at a PCRE2 limit costs about as much as
+// searching this many bytes; a restarted match pays it from the same budget.
+inline constexpr size_t kRestartSearchBytesPerFailedRun = 256 * 1024;
 
 // ---- Shared per-file types ------------------------------------------------
 
@@ -335,16 +348,33 @@ class Scanner {
       std::string_view view, const SignatureList& list, const CandidateIndexes* candidates,
       std::optional<DetectionCategory> category_override, const signatures::SignatureDatabase& db,
       pcre2_utils::Pcre2MatchContext& ctx);
+  // Searches again after a match that an exception covers, shared by the
+  // signatures tried on one view. A restart searches the rest of the view
+  // again, so hostile text (a long match covered at every start) would make
+  // them quadratic; past the budget the view is judged on the matches found
+  // so far (a covered match stays covered) and one debug line says so.
+  struct RestartBudget {
+    explicit RestartBudget(size_t view_size);
+    size_t restarts_left;       // from kMaxExceptionRestarts
+    size_t search_bytes_left;   // bytes the restarted searches may cover
+    size_t restarts = 0;        // restarts made
+    bool spent = false;         // a restart was refused
+  };
   // One signature over one view: the first match no exception of `db`
-  // covers, named through `db`'s name table for merged members.
+  // covers, named through `db`'s name table for merged members. Without a
+  // budget, the call has one of its own.
   static std::optional<Detection> match_signature_with_offset_ctx(
       std::string_view view, const signatures::CompiledSignature& signature,
-      const signatures::SignatureDatabase& db, pcre2_utils::Pcre2MatchContext& ctx);
+      const signatures::SignatureDatabase& db, pcre2_utils::Pcre2MatchContext& ctx,
+      RestartBudget* budget = nullptr);
   // Whether an exception signature of `db` matches the window around a
   // match at `start` (from start - 10, 70 bytes, clamped to the view).
+  // Exception runs that fail (a match or depth limit) are counted into
+  // `failed_runs` when given.
   static bool exception_covers(std::string_view view, size_t start,
                                const signatures::SignatureDatabase& db,
-                               pcre2_utils::Pcre2MatchContext& ctx);
+                               pcre2_utils::Pcre2MatchContext& ctx,
+                               size_t* failed_runs = nullptr);
 
  private:
   Scanner() = default;
