@@ -121,9 +121,17 @@ utils::Result<std::shared_ptr<HsDb>> HsDb::load_from_file(const std::filesystem:
     return utils::fail(os_error(fmt::format("Failed to mmap {}", shown), errno));
   }
   // The probe: Hyperscan validates a database before allocating scratch for
-  // it, so success means the mapped bytes are a usable in-memory image.
+  // it, so success means the mapped bytes are a usable in-memory image. It
+  // reads (and checksums) as many bytes as the image's header announces, so
+  // a file shorter than that is no image: probing it would read past the
+  // end of the map.
+  std::size_t image_size = 0;
   hs_scratch* probe = nullptr;
-  const hs_error_t probe_rc = hs_alloc_scratch(static_cast<const hs_database*>(map), &probe);
+  hs_error_t probe_rc = hs_database_size(static_cast<const hs_database*>(map), &image_size);
+  if (probe_rc == HS_SUCCESS && image_size > size) probe_rc = HS_INVALID;
+  if (probe_rc == HS_SUCCESS) {
+    probe_rc = hs_alloc_scratch(static_cast<const hs_database*>(map), &probe);
+  }
   if (probe_rc == HS_SUCCESS && probe != nullptr) {
     hs_free_scratch(probe);
     out->map_ = map;

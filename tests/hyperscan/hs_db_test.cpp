@@ -165,6 +165,23 @@ TEST_F(HsDbTest, LargeUndecodableFileIsSkipped) {
                       ": all methods failed (deserialize error "));
 }
 
+TEST_F(HsDbTest, TruncatedImageIsNotProbedPastItsEnd) {
+  // The header of a cut image still announces the whole database; probing
+  // the map would read the pages the file no longer has.
+  tt::HsFixtureSet set;
+  for (unsigned i = 0; i < 40; ++i) set.php.push_back({fmt::format("marker{}_[a-z]+_{}", i, i), i + 1});
+  const auto d = write("cut", set);
+  const auto file = d / "hs_php.db";
+  const auto full = fs::file_size(file);
+  ASSERT_GT(full, 3 * 4096u);
+  fs::resize_file(file, 4096);
+  LogLines log;
+  auto db = HsDb::load_from_file(file);
+  ASSERT_TRUE(db) << db.error().full();
+  EXPECT_EQ(*db, nullptr);
+  EXPECT_TRUE(log.has("all methods failed")) << log.all();
+}
+
 TEST_F(HsDbTest, UnreadableFileFailsTheLoad) {
   if (::geteuid() == 0) GTEST_SKIP() << "root reads any file; permission cannot be denied";
   const auto d = write("unreadable", families());
