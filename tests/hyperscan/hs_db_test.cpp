@@ -85,7 +85,9 @@ TEST_F(HsDbTest, ImageIsMappedInPlaceAndSerialisedBytesAreDeserialised) {
     auto engine = HyperscanEngine::load(ser_dir);
     ASSERT_TRUE(engine && *engine);
     EXPECT_FALSE((*engine)->php->mapped());
-    EXPECT_TRUE(log.has("Mmap failed (error -6), trying deserialization for " +
+    // Its header puts no bytecode inside the file, so it is not probed as
+    // an image at all.
+    EXPECT_TRUE(log.has("Mmap failed (error -1), trying deserialization for " +
                         (ser_dir / "hs_php.db").string()));
     EXPECT_TRUE(log.has("Loaded Hyperscan database (deserialized): " +
                         (ser_dir / "hs_php.db").string()));
@@ -175,6 +177,21 @@ TEST_F(HsDbTest, TruncatedImageIsNotProbedPastItsEnd) {
   const auto full = fs::file_size(file);
   ASSERT_GT(full, 3 * 4096u);
   fs::resize_file(file, 4096);
+  LogLines log;
+  auto db = HsDb::load_from_file(file);
+  ASSERT_TRUE(db) << db.error().full();
+  EXPECT_EQ(*db, nullptr);
+  EXPECT_TRUE(log.has("all methods failed")) << log.all();
+}
+
+TEST_F(HsDbTest, ImageWhoseBytecodeOffsetPointsAwayIsNotProbed) {
+  const auto d = write("offset", families());
+  const auto file = d / "hs_php.db";
+  {
+    std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+    f.seekp(36);
+    f.write("\x40\xff\xff\xff", 4);  // the bytecode offset, now far outside the file
+  }
   LogLines log;
   auto db = HsDb::load_from_file(file);
   ASSERT_TRUE(db) << db.error().full();
