@@ -107,8 +107,8 @@ void apply_memory_limit(const Cli& cli) {
                                                          : allocator_runtime::kDefaultMemoryLimit);
 }
 
-// Body of the "scanner" thread: builds the scanner, runs the scan, and turns
-// an engine or scan-list failure into an error.
+// Body of the "scanner" thread: builds the scanner and runs the scan (an
+// engine or scan-list failure comes back as the scan's error).
 utils::Result<ScanResult> build_and_scan(ScanConfig config) {
   auto built = scanner::Scanner::create(std::move(config));
   if (!built) {
@@ -117,11 +117,8 @@ utils::Result<ScanResult> build_and_scan(ScanConfig config) {
   }
   std::unique_ptr<scanner::Scanner> scanner = std::move(*built);
   allocator_runtime::glibc_malloc_trim();
-  ScanResult result = scanner->scan();
-  std::optional<std::string> failure = scanner->engines_load_failure();
-  if (!failure) failure = scanner->scan_list_failure();
+  utils::Result<ScanResult> result = scanner->scan();
   scanner.reset();
-  if (failure) return utils::fail(*failure);
   return result;
 }
 

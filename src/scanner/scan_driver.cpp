@@ -48,7 +48,14 @@ FileScanResult Scanner::scan_file_guarded(const finder::FileEntry& entry,
   }
 }
 
-ScanResult Scanner::scan() {
+utils::Result<ScanResult> Scanner::scan() {
+  ScanResult result = run_scan();
+  if (auto failure = engines_load_failure()) return utils::fail(std::move(*failure));
+  if (auto failure = scan_list_failure()) return utils::fail(std::move(*failure));
+  return result;
+}
+
+ScanResult Scanner::run_scan() {
   const CollectionOffOnReturn collection_off;
   DiscoveredScan found = set_up_and_discover();
   if (!found.scan_list) return std::move(found.result);

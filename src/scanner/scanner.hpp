@@ -253,7 +253,9 @@ class Scanner {
   void set_pipeline_hooks_for_tests(std::shared_ptr<const PipelineHooks> hooks);
 
   // ---- The whole scan (scan driver) ----
-  ScanResult scan();
+  // The scan's result, or the engine set's load failure or the scan list's
+  // failure when either ended it (their texts as the getters give them).
+  [[nodiscard]] utils::Result<ScanResult> scan();
 
   // ---- One file or buffer ----
   // Prescan gates, then the content pipeline (prescan files). What the
@@ -385,6 +387,9 @@ class Scanner {
   };
   std::mutex cloud_only_scan_id_mutex_;
   std::shared_ptr<CloudOnlyScanId> cloud_only_scan_id_;
+
+  // Discovery, batches and finishing, whatever failure they meet.
+  ScanResult run_scan();
 
   // The hash-lookup client and hash-verdict reporting of a scanner with a
   // server identity.

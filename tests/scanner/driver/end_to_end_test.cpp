@@ -84,10 +84,11 @@ class EndToEnd : public ::testing::Test {
     EXPECT_TRUE(config) << config.error().full();
     auto scanner = Scanner::create(std::move(*config));
     EXPECT_TRUE(scanner) << scanner.error().full();
-    ScanResult result = (*scanner)->scan();
+    auto scanned = (*scanner)->scan();
+    EXPECT_TRUE(scanned) << scanned.error().full();
     EXPECT_FALSE((*scanner)->engines_load_failure());
     EXPECT_FALSE((*scanner)->scan_list_failure());
-    return result;
+    return scanned ? std::move(*scanned) : ScanResult{};
   }
 
   fs::path dir_;
