@@ -17,11 +17,13 @@
 #include "allocator_runtime/allocator_runtime.hpp"
 #include "deobfuscator/helpers/decompress.hpp"
 #include "main/cli.hpp"
+#include "main/scan_config_builder.hpp"
 #include "main/run_modes.hpp"
 #include "main/value_kinds.hpp"
 #include "pcre2_utils/pcre2_utils.hpp"
 #include "scanner/detached/detached.hpp"
 #include "scanner/io_pacer/io_pacer.hpp"
+#include "main/report_writing.hpp"
 #include "scanner/result_finishing.hpp"
 #include "scanner/scanner.hpp"
 #include "shm_progress/shm_progress.hpp"
@@ -148,8 +150,8 @@ utils::Result<ScanResult> run_scan_thread(ScanConfig config,
   return std::move(*outcome);
 }
 
-scanner::ReportOptions report_options(const Cli& cli) {
-  return scanner::ReportOptions{cli.json_report, cli.json_stdout, cli.csv_report,
+ReportOptions report_options(const Cli& cli) {
+  return ReportOptions{cli.json_report, cli.json_stdout, cli.csv_report,
                                 cli.encode_b64_filenames};
 }
 
@@ -195,7 +197,7 @@ uint8_t run_one_shot(Cli& cli) {
   const scanner::config::ShmProgressHandle shm = set_up_shm_progress(cli);
   apply_memory_limit(cli);
 
-  auto config = ScanConfig::from_cli(cli);
+  auto config = scan_config::from_cli(cli);
   if (!config) {
     TW_ERROR("Configuration error: {}", config.error().message());
     return kExitFailure;
@@ -229,7 +231,7 @@ uint8_t run_one_shot(Cli& cli) {
     result = ScanResult::error_result(scan_path, "");
   }
 
-  const utils::Status written = scanner::write_reports(result, report_options(cli), failure);
+  const utils::Status written = write_reports(result, report_options(cli), failure);
   if (*detached) {
     if (auto done = (*detached)->complete(); !done) {
       TW_ERROR("Failed to complete detached scan: {}", done.error().message());
