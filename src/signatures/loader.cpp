@@ -32,7 +32,7 @@ constexpr std::size_t kHashShown = 16;
 // Entry of a serialized string array; compiled once, matched without JIT.
 constexpr std::string_view kIdxPattern = R"(i:(\d+);s:(\d+):")";
 
-using scanner::DetectionCategory;
+using detection::DetectionCategory;
 
 // Cache arrays read back by the validated path, in reading order.
 constexpr std::pair<std::string_view, ListId> kCachedArrays[] = {

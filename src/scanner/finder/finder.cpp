@@ -54,23 +54,6 @@ std::optional<size_t> read_header(std::string_view path, bool follow_symlinks,
 
 }  // namespace
 
-bool host_verdict_ignores(HostVerdict verdict) {
-  return verdict == HostVerdict::IgnoredByAdminPattern ||
-         verdict == HostVerdict::IgnoredByAdminPath ||
-         verdict == HostVerdict::IgnoredByInternalPattern;
-}
-
-std::string_view host_verdict_decision(HostVerdict verdict) {
-  switch (verdict) {
-    case HostVerdict::Scan: return "SCAN";
-    case HostVerdict::IgnoredByAdminPattern: return "ignored_by_admin_pattern";
-    case HostVerdict::IgnoredByAdminPath: return "ignored_by_admin_path";
-    case HostVerdict::IgnoredByInternalPattern: return "ignored_by_internal_pattern";
-    case HostVerdict::Watched: return "watched_by_admin_pattern___ignored_by_internal_pattern";
-  }
-  return "SCAN";
-}
-
 std::optional<uint64_t> elf_cutoff_for(uint8_t elf_mode, uint64_t max_elf_size) {
   if (elf_mode != 1 && elf_mode != 2) return std::nullopt;
   return max_elf_size == 0 ? std::numeric_limits<uint64_t>::max() : max_elf_size;
