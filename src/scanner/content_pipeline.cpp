@@ -22,6 +22,7 @@
 #include <string>
 #include <string_view>
 
+#include "allocator_runtime/allocator_runtime.hpp"
 #include "deobfuscator/helpers/string_ops.hpp"
 #include "filters/filters.hpp"
 #include "hash_verdicts/verdict_record.hpp"
@@ -235,7 +236,11 @@ struct ContentPipeline {
   void deobfuscate();
   void interpreter_stage(bool& kept_vm_text, bool& dropped_tiny);
   std::string goto_unwrap(std::string_view text) const;
-  void build_views();
+  // False when the file's views outgrow its memory allowance.
+  [[nodiscard]] bool build_views();
+  [[nodiscard]] uint64_t held_bytes() const;
+  [[nodiscard]] std::optional<std::string> expand_within_allowance(std::string_view text,
+                                                                   uint64_t also_held, bool& over);
   enum class HsStop { GoOn, None, Esus };
   HsStop multi_pattern_stage();
   std::optional<std::pair<Detection, size_t>> match_families();
@@ -261,7 +266,13 @@ FileScanResult ContentPipeline::run() {
   if (auto hit = inline_pass()) return finish(std::move(*hit));
 
   deobfuscate();
-  build_views();
+  if (!build_views()) {
+    // The file's own scan error; the scan goes on with the next file.
+    TW_DEBUG("{} exceeds its memory allowance of {} bytes", utils::debug_quote(path),
+             ctx.memory_allowance);
+    ctx.errors.push_back(ScanError{report.report_path, std::string(kOverAllowanceError)});
+    return std::optional<std::vector<Detection>>{};
+  }
 
   switch (multi_pattern_stage()) {
     case HsStop::None:
@@ -449,12 +460,45 @@ void ContentPipeline::deobfuscate() {
   }
 }
 
-void ContentPipeline::build_views() {
+uint64_t ContentPipeline::held_bytes() const {
+  uint64_t n = content.size() + norm.size();
+  for (const auto* v : {&kept_raw_norm, &deobf_text, &vm_eval, &goto_text}) {
+    if (*v) n += (*v)->size();
+  }
+  return n;
+}
+
+// The expansion of `text` with its content cap lowered to what the file's
+// allowance still covers. Sets `over` when that lower cap refused a literal
+// the ordinary cap might have taken: the file then outgrows its allowance.
+std::optional<std::string> ContentPipeline::expand_within_allowance(std::string_view text,
+                                                                    uint64_t also_held,
+                                                                    bool& over) {
+  base64_expand::ExpansionLimits limits;
+  const uint64_t allowance = ctx.memory_allowance;
+  if (allowance != 0) {
+    const uint64_t held = held_bytes() + also_held;
+    const uint64_t room = allowance > held ? (allowance - held) / kExpansionCopies : 0;
+    limits.max_content_bytes = static_cast<size_t>(std::min<uint64_t>(limits.max_content_bytes, room));
+  }
+  base64_expand::ExpansionStats stats;
+  std::string expanded = hooks.expand_inline_base64(text, limits, &stats);
+  if (limits.max_content_bytes < base64_expand::kMaxExpandedBytes && stats.refused_for_room > 0) {
+    over = true;
+    return std::nullopt;
+  }
+  return expanded;
+}
+
+bool ContentPipeline::build_views() {
+  bool over = false;
   if (deobf_text) {
     std::string d = std::move(*deobf_text);
+    deobf_text.reset();
     if (hooks.expand_inline_base64) {
-      std::string expanded = hooks.expand_inline_base64(d);
-      if (expanded.size() != d.size()) d = std::move(expanded);
+      std::optional<std::string> expanded = expand_within_allowance(d, d.size(), over);
+      if (over) return false;
+      if (expanded->size() != d.size()) d = std::move(*expanded);
     }
     deobfuscated = true;
     kept_raw_norm = std::move(norm);
@@ -464,18 +508,21 @@ void ContentPipeline::build_views() {
     deobfuscated = false;
     raw_is_normalised = norm == content;
   }
+  if (ctx.memory_allowance != 0 && held_bytes() > ctx.memory_allowance) return false;
   content_views::record_main(
       is_php, is_html, deobfuscated,
       kept_raw_norm ? std::optional<std::string_view>(*kept_raw_norm) : std::nullopt, norm);
   if (is_php && hooks.expand_inline_base64 && contains(norm, "base64_decode") &&
       contains(norm, "eval(")) {
-    std::string expanded = hooks.expand_inline_base64(norm);
-    if (expanded.size() != norm.size()) {
-      norm = std::move(expanded);
+    std::optional<std::string> expanded = expand_within_allowance(norm, 0, over);
+    if (over) return false;
+    if (expanded->size() != norm.size()) {
+      norm = std::move(*expanded);
       base64_expanded = true;
       content_views::record_deobfuscated_normalized(norm);
     }
   }
+  return ctx.memory_allowance == 0 || held_bytes() <= ctx.memory_allowance;
 }
 
 ContentPipeline::HsStop ContentPipeline::multi_pattern_stage() {
@@ -689,6 +736,13 @@ FileScanResult ContentPipeline::finish(Detection d) const {
   std::vector<Detection> out;
   out.push_back(std::move(d));
   return std::optional<std::vector<Detection>>(std::move(out));
+}
+
+uint64_t file_memory_allowance(uint64_t limit, uint64_t in_use, size_t threads) {
+  if (limit == allocator_runtime::kUnlimited) return 0;
+  const uint64_t left = limit > in_use ? limit - in_use : 0;
+  // At least one byte, so that a budget already spent still reads as one.
+  return std::max<uint64_t>(1, left / (std::max<size_t>(threads, 1) + kSpareAllowanceShares));
 }
 
 FileScanResult Scanner::scan_content_core(std::string_view content, std::string_view path,

@@ -45,6 +45,9 @@ struct FileContext {
   // Scan errors of the file that must reach the report (a file the gate
   // refused because its path now leads out of the scan root).
   std::vector<ScanError> errors;
+  // Bytes the file's content views may hold (0: no allowance, the scan has
+  // no memory budget). Set by the scan pool before the file is scanned.
+  uint64_t memory_allowance = 0;
 
   // Adds `other` after what this context holds.
   void fold(FileContext&& other) {

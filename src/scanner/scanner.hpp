@@ -96,6 +96,21 @@ inline constexpr size_t kGotoFallbackMaxBytes = 2'097'152;
 inline constexpr uint64_t kVmMaxPending = 4;
 // Derived texts shorter than this carry no payload worth matching.
 inline constexpr size_t kMinUsefulDerivedBytes = 21;
+// Each scanning thread's file may hold 1 / (threads + kSpareAllowanceShares)
+// of what the memory budget has left when the scan starts; the spare share
+// covers the scan's own structures (batches, results, the interpreter pool).
+inline constexpr uint64_t kSpareAllowanceShares = 1;
+// An inline base64 expansion holds up to this many copies of the content it
+// may grow to (the current pass, the next one with its growth slack, the
+// result), so its content cap is the room left divided by it.
+inline constexpr uint64_t kExpansionCopies = 4;
+// The text of the scan error of a file whose views outgrow their allowance.
+inline constexpr std::string_view kOverAllowanceError = "file exceeds its memory allowance";
+
+// The per-file allowance for a budget of `limit` bytes with `in_use` spent,
+// shared by `threads` scanning threads; 0 (none) without a budget.
+uint64_t file_memory_allowance(uint64_t limit, uint64_t in_use, size_t threads);
+
 // Restarts after exception-covered matches on one view, per family check:
 // a real file has a handful of covered occurrences; thousands mean text
 // built to make the search quadratic.

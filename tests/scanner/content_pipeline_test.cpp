@@ -152,6 +152,24 @@ TEST_F(PipelineFixture, BinaryExtensionsAndOversizeBuffersAreNotScanned) {
   EXPECT_FALSE(over->has_value());
 }
 
+TEST(FileMemoryAllowance, SharesWhatTheBudgetHasLeftAmongTheThreadsAndOneSpare) {
+  struct Case {
+    uint64_t limit, in_use;
+    size_t threads;
+    uint64_t allowance;
+  } cases[] = {
+      {UINT64_MAX, 0, 4, 0},   // no budget: no allowance
+      {1000, 0, 1, 500},
+      {1000, 200, 3, 200},
+      {1000, 0, 0, 500},       // no thread count reads as one thread
+      {100, 200, 4, 1},        // budget already spent: the smallest allowance
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(file_memory_allowance(c.limit, c.in_use, c.threads), c.allowance)
+        << c.limit << " " << c.in_use << " " << c.threads;
+  }
+}
+
 TEST_F(PipelineFixture, ExceptionCoversMatchesInItsWindowOnly) {
   auto s = make_scanner();
   auto set = s->engines()->get();

@@ -210,6 +210,7 @@ std::optional<std::string> Expander::inflate_remembered(std::string_view payload
   if (auto it = refused_.find(key); it != refused_.end()) {
     if (it->second.for_good || layer_cap <= it->second.needed_over) {
       ++stats_.refusals_reused;
+      if (!it->second.for_good) ++stats_.refused_for_room;
       return std::nullopt;
     }
   }
@@ -243,6 +244,7 @@ std::optional<std::string> Expander::inflate_remembered(std::string_view payload
         refused_[key] = Refusal{true, 0};
       } else {
         refused_[key] = Refusal{false, cap};
+        ++stats_.refused_for_room;
       }
       return std::nullopt;
   }

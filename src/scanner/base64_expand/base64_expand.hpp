@@ -72,6 +72,7 @@ struct ExpansionStats {
   std::size_t scanned_bytes = 0;     // content bytes walked, all passes
   std::size_t inflated_bytes = 0;    // bytes produced by decompression, all passes
   std::size_t refusals_reused = 0;   // literals refused again without decoding
+  std::size_t refused_for_room = 0;  // literals refused because the content cap had no room
   bool work_bound_reached = false;   // decoding stopped at the work bound
 };
 
