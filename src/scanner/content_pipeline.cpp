@@ -226,6 +226,11 @@ struct ContentPipeline {
   std::optional<FamilyCandidates> norm_candidates;
   std::optional<FamilyCandidates> raw_candidates;
 
+  Clock::time_point deadline;
+  bool timed_out = false;
+  // True (and the file's scan error noted) once the file's time is up.
+  [[nodiscard]] bool out_of_time(std::string_view stage);
+
   [[nodiscard]] bool pcre_pass() const { return base64_expanded || iv_set_aside || deobfuscated; }
 
   FileScanResult run();
@@ -256,37 +261,45 @@ FileScanResult ContentPipeline::run() {
   classify();
   is_js_ext = ext == "js" || ext == "jsx" || ext == "mjs";
   pipeline_start = Clock::now();
+  deadline = pipeline_start + scanner.file_time_budget();
   if (!esus_only) add_decision("checker_before_norm", "SCAN", path, content.size());
+  const auto none = [] { return FileScanResult(std::optional<std::vector<Detection>>{}); };
 
   const auto norm_start = Clock::now();
   norm = Scanner::normalize_content_with_hints(content, false, is_php, is_html);
   state_tracker::record_substate("normalization", seconds_since(norm_start));
+  if (out_of_time("normalization")) return none();
 
-  if (whitelisted() || ignored()) return std::optional<std::vector<Detection>>{};
+  if (whitelisted() || ignored()) return none();
   if (auto hit = inline_pass()) return finish(std::move(*hit));
+  if (out_of_time("inline_verify")) return none();
 
   deobfuscate();
+  if (out_of_time("deobfuscation")) return none();
   if (!build_views()) {
     // The file's own scan error; the scan goes on with the next file.
     TW_DEBUG("{} exceeds its memory allowance of {} bytes", utils::debug_quote(path),
              ctx.memory_allowance);
     ctx.errors.push_back(ScanError{report.report_path, std::string(kOverAllowanceError)});
-    return std::optional<std::vector<Detection>>{};
+    return none();
   }
+  if (out_of_time("views")) return none();
 
   switch (multi_pattern_stage()) {
     case HsStop::None:
-      return std::optional<std::vector<Detection>>{};
+      return none();
     case HsStop::Esus:
       return finish(esus_detection());
     case HsStop::GoOn:
       break;
   }
+  if (out_of_time("multi_pattern")) return none();
 
   const auto pcre_start = Clock::now();
   auto hit = match_families();
   ctx.timings.scan_time_preg += since(pcre_start);
   state_tracker::record_substate("pcre_matching", seconds_since(pcre_start));
+  if (timed_out) return none();
   if (!hit) {
     settle_hyperscan(false);
     if (iv != IvOutcome::NoMatch) decision_with_verdict("pcre", "no_match", path, content);
@@ -304,6 +317,19 @@ FileScanResult ContentPipeline::run() {
     decision_with_verdict("pcre", label, path, content);
   }
   return finish(std::move(detection));
+}
+
+bool ContentPipeline::out_of_time(std::string_view stage) {
+  if (timed_out) return true;
+  if (Clock::now() <= deadline) return false;
+  timed_out = true;
+  const auto budget = std::chrono::duration_cast<std::chrono::milliseconds>(scanner.file_time_budget());
+  TW_DEBUG("{} ran out of its time budget in stage {}", utils::debug_quote(path), stage);
+  ctx.errors.push_back(ScanError{
+      report.report_path,
+      fmt::format("file exceeds its time budget of {} in stage \"{}\"", utils::debug_duration(budget),
+                  stage)});
+  return true;
 }
 
 void ContentPipeline::classify() {
@@ -605,6 +631,7 @@ std::optional<std::pair<Detection, size_t>> ContentPipeline::match_families() {
     if (!raw_is_normalised) raw_candidates = own_candidates(content);
   }
   for (size_t row = 0; row < std::size(kFamilyRows); ++row) {
+    if (out_of_time("pcre_matching")) return std::nullopt;
     if (auto d = match_row(row, php_gate, js_gate, sus_gate)) {
       return std::make_pair(std::move(*d), row);
     }

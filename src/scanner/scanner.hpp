@@ -111,6 +111,11 @@ inline constexpr std::string_view kOverAllowanceError = "file exceeds its memory
 // shared by `threads` scanning threads; 0 (none) without a budget.
 uint64_t file_memory_allowance(uint64_t limit, uint64_t in_use, size_t threads);
 
+// Time one file may spend in the content pipeline, checked between its
+// stages and between the family rows; past it the file gets a scan error
+// naming the stage. The interpreter keeps its own, shorter budgets.
+inline constexpr std::chrono::seconds kFileTimeBudget{30};
+
 // Restarts after exception-covered matches on one view, per family check:
 // a real file has a handful of covered occurrences; thousands mean text
 // built to make the search quadratic.
@@ -279,6 +284,9 @@ class Scanner {
   // Replaces the matching and deobfuscation services of the content
   // pipeline (pipeline_hooks.hpp); null restores the build's own.
   void set_pipeline_hooks_for_tests(std::shared_ptr<const PipelineHooks> hooks);
+  // Replaces kFileTimeBudget.
+  void set_file_time_budget_for_tests(std::chrono::nanoseconds budget) { file_time_budget_ = budget; }
+  [[nodiscard]] std::chrono::nanoseconds file_time_budget() const { return file_time_budget_; }
 
   // ---- The whole scan (scan driver) ----
   // The scan's result, or the engine set's load failure or the scan list's
@@ -442,6 +450,7 @@ class Scanner {
 
   // ---- Private helpers of the content pipeline (content_pipeline.cpp) ----
   std::shared_ptr<const PipelineHooks> hooks_for_tests_;
+  std::chrono::nanoseconds file_time_budget_ = kFileTimeBudget;
   friend struct ContentPipeline;
 
   // ---- Helpers added by the scan driver and prescan (keep below) ----
