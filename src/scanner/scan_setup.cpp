@@ -26,6 +26,7 @@
 #include "scanner/scanner.hpp"
 #include "shm_progress/shm_progress.hpp"
 #include "state_tracker/state_tracker.hpp"
+#include "utils/base64.hpp"
 #include "utils/debug_form.hpp"
 #include "utils/digest.hpp"
 #include "utils/file_io.hpp"
@@ -58,45 +59,9 @@ using ProgressFn = std::function<void(uint64_t, std::string_view)>;
 
 // Standard base64 (RFC 4648 alphabet), "=" padding required, canonical only.
 utils::Result<std::string> decode_base64_line(std::string_view text) {
-  static constexpr std::array<int8_t, 256> kValue = [] {
-    std::array<int8_t, 256> t{};
-    t.fill(-1);
-    constexpr std::string_view kAlphabet =
-        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    for (size_t i = 0; i < kAlphabet.size(); ++i) {
-      t[static_cast<unsigned char>(kAlphabet[i])] = static_cast<int8_t>(i);
-    }
-    return t;
-  }();
-  if (text.size() % 4 != 0) return utils::fail("Invalid input length");
-  std::string out;
-  out.reserve(text.size() / 4 * 3);
-  for (size_t i = 0; i < text.size(); i += 4) {
-    const bool last = i + 4 == text.size();
-    size_t pad = 0;
-    if (last && text[i + 3] == '=') pad = text[i + 2] == '=' ? 2 : 1;
-    uint32_t n = 0;
-    for (size_t k = 0; k < 4; ++k) {
-      const auto c = static_cast<unsigned char>(text[i + k]);
-      if (k >= 4 - pad) continue;
-      const int8_t v = kValue[c];
-      if (v < 0) {
-        if (c == '=') return utils::fail("Invalid padding");
-        return utils::fail(fmt::format("Invalid symbol {}, offset {}.", c, i + k));
-      }
-      n |= static_cast<uint32_t>(v) << (18 - 6 * k);
-    }
-    // Bits below the last whole byte must be zero in canonical text.
-    const uint32_t spare = pad == 2 ? (n & 0xFFFF) : pad == 1 ? (n & 0xFF) : 0;
-    if (spare != 0) {
-      return utils::fail(fmt::format("Invalid last symbol {}, offset {}.",
-                                     static_cast<unsigned char>(text[i + 3 - pad]), i + 3 - pad));
-    }
-    out.push_back(static_cast<char>(n >> 16));
-    if (pad < 2) out.push_back(static_cast<char>((n >> 8) & 0xFF));
-    if (pad < 1) out.push_back(static_cast<char>(n & 0xFF));
-  }
-  return out;
+  auto decoded = utils::base64_decode_strict(text);
+  if (!decoded) return utils::fail(std::move(decoded).error());
+  return std::move(*decoded);
 }
 
 // Text lines of a file through one small buffer.
