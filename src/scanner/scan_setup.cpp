@@ -276,16 +276,9 @@ std::optional<Detection> oversize_elf_detection(const Scanner& s, const std::str
              shown(path), digest->sha1_hex);
     return std::nullopt;
   }
-  Detection det;
-  det.path = s.resolve_report_path(std::filesystem::path(path)).native();
-  det.name = "SMW-HEUR-ELF";
-  det.sha256 = digest->sha256_hex;
-  det.sha1 = digest->sha1_hex;
-  det.size = digest->bytes;
-  det.mtime = static_cast<int64_t>(entry->mtime());
-  det.ctime = entry->ctime();
-  det.category = category;
-  return det;
+  return heuristic_detection(s.resolve_report_path(std::filesystem::path(path)).native(),
+                             kHeuristicElfName, *digest, static_cast<int64_t>(entry->mtime()),
+                             entry->ctime(), category);
 }
 
 void big_elf_detections(const Scanner& s, finder::Finder& finder, ScanResult& result,

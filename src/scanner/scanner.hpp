@@ -68,6 +68,7 @@
 #include "scanner/scan_list/scan_list.hpp"
 #include "signatures/compiled_signature.hpp"
 #include "signatures/signatures.hpp"
+#include "utils/digest.hpp"
 #include "utils/error.hpp"
 #include "utils/unique_fd.hpp"
 #include "whitelist/whitelist.hpp"
@@ -135,6 +136,16 @@ struct ReportContext {
   int64_t ctime = 0;
 };
 
+// Name of the heuristic detection of an ELF executable, whether it was
+// scanned (prescan) or too big to scan (discovery).
+inline constexpr std::string_view kHeuristicElfName = "SMW-HEUR-ELF";
+
+// A detection reported from a file's hashes alone (ELF heuristics, the
+// oversize mu-plugin rule): no signature, offset or length (prescan.cpp).
+[[nodiscard]] Detection heuristic_detection(std::string report_path, std::string_view name,
+                                            const utils::DualDigest& digest, int64_t mtime,
+                                            int64_t ctime, DetectionCategory category);
+
 // Result of the bounded read of a discovered file.
 struct BoundedRead {
   std::string bytes;  // at most the cap
@@ -180,7 +191,8 @@ std::string sha256_hex(std::string_view content);
 // The hash when present and non-empty, else "" after a warning.
 std::string sha256_or_warn(const std::optional<std::string>& hash, std::string_view path,
                            std::string_view context);
-// Paths under /var/spool/cron (ASCII case ignored); false for non-UTF-8.
+// Paths under /var/spool/cron (ASCII case ignored); false for non-UTF-8
+// (the cron family's rule, `filters::cron_family_applies`).
 bool is_crontab_file(std::string_view path);
 // Fonts, media and wasm: never scanned. `extension` is lower case.
 bool is_pure_binary_extension(std::string_view extension);
