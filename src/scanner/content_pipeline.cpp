@@ -202,6 +202,7 @@ struct ContentPipeline {
   bool esus_only;
   const ReportContext& report;
   FileContext& ctx;
+  InlineVerifyAggregateStats& iv_stats;
 
   bool is_php = false;
   bool is_html = false;
@@ -327,7 +328,7 @@ std::optional<Detection> ContentPipeline::inline_pass() {
   InlineVerifyOutcome out = hooks.scan_inline_verify(content, norm, path, cfg.with_suspicious);
   ctx.timings.scan_time_hs += since(start);
 
-  InlineVerifyAggregateStats& stats = *scanner.inline_verify_stats_;
+  InlineVerifyAggregateStats& stats = iv_stats;
   constexpr auto kRelaxed = std::memory_order_relaxed;
   stats.files_scanned.fetch_add(1, kRelaxed);
   stats.hs_matches.fetch_add(out.hs_matches, kRelaxed);
@@ -691,16 +692,26 @@ FileScanResult ContentPipeline::finish(Detection d) const {
   return std::optional<std::vector<Detection>>(std::move(out));
 }
 
+std::shared_ptr<const PipelineHooks> Scanner::pipeline_hooks(const engines::EngineSet& set) const {
+  std::shared_ptr<const PipelineHooks> hooks = hooks_.load(std::memory_order_acquire);
+  if (hooks) return hooks;
+  // Built once for the scanner's engine set; a racing builder's copy is
+  // dropped in favour of the one stored first.
+  auto built = std::make_shared<const PipelineHooks>(default_pipeline_hooks(set));
+  if (hooks_.compare_exchange_strong(hooks, built, std::memory_order_acq_rel)) return built;
+  return hooks;
+}
+
 FileScanResult Scanner::scan_content_core(std::string_view content, std::string_view path,
                                           std::string_view extension, bool esus_only,
                                           const ReportContext& report,
                                           FileContext& context) const {
   auto set = engines_->get();
   if (!set) return std::unexpected(std::move(set).error());
-  const PipelineHooks hooks = hooks_for_tests_ ? *hooks_for_tests_ : default_pipeline_hooks(**set);
-  ContentPipeline pipeline{
-      *this,     *config_, hooks, *(*set)->db, content, path, lower_extension(extension),
-      esus_only, report,     context};
+  const std::shared_ptr<const PipelineHooks> hooks = pipeline_hooks(**set);
+  ContentPipeline pipeline{*this,     *config_, *hooks,  *(*set)->db,          content,
+                           path,      lower_extension(extension), esus_only, report, context,
+                           *inline_verify_stats_};
   return pipeline.run();
 }
 

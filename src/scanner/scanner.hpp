@@ -407,9 +407,12 @@ class Scanner {
   // server identity.
   void set_up_cloud_lookup(const config::ScanConfig& config);
 
-  // ---- Private helpers of the content pipeline (content_pipeline.cpp) ----
-  std::shared_ptr<const PipelineHooks> hooks_for_tests_;
-  friend struct ContentPipeline;
+  // ---- The content pipeline's services (content_pipeline.cpp) ----
+  // Built from the engine set at the first file that needs them, then kept
+  // for every later file of the scanner; tests may install their own.
+  mutable std::atomic<std::shared_ptr<const PipelineHooks>> hooks_;
+  [[nodiscard]] std::shared_ptr<const PipelineHooks> pipeline_hooks(
+      const engines::EngineSet& set) const;
 
   // ---- Helpers added by the scan driver and prescan (keep below) ----
  public:
