@@ -32,6 +32,7 @@
 #include "scanner/normalize/unicode_text.hpp"
 #include "scanner/php_tokenizer/php_tokenizer.hpp"
 #include "scanner/pipeline_hooks.hpp"
+#include "scanner/deobf_pool/deobf_pool.hpp"
 #include "scanner/scanner.hpp"
 #include "state_tracker/state_tracker.hpp"
 #include "utils/debug_form.hpp"
@@ -146,17 +147,21 @@ enum class RowFamily { Php, Js, Adware, Phishing, Suspicious, Cron };
 struct FamilyRow {
   RowFamily family;
   RowView view;
+  // A hit on this row settles the multi-pattern figures and is counted in
+  // the decision rows; hits on derived views (interpreter eval text, goto
+  // unwrapped, string-joined) are not.
+  bool reported = true;
 };
 
 // The fixed family order; the first hit stops the walk.
 constexpr FamilyRow kFamilyRows[] = {
     {RowFamily::Php, RowView::Normalised},
     {RowFamily::Php, RowView::KeptRawNormalised},
-    {RowFamily::Php, RowView::VmEval},
-    {RowFamily::Php, RowView::GotoUnwrapped},
+    {RowFamily::Php, RowView::VmEval, false},
+    {RowFamily::Php, RowView::GotoUnwrapped, false},
     {RowFamily::Php, RowView::Raw},
     {RowFamily::Js, RowView::Normalised},
-    {RowFamily::Js, RowView::StringJoined},
+    {RowFamily::Js, RowView::StringJoined, false},
     {RowFamily::Js, RowView::Raw},
     {RowFamily::Adware, RowView::Normalised},
     {RowFamily::Adware, RowView::Raw},
@@ -284,8 +289,7 @@ FileScanResult ContentPipeline::run() {
     return finish(esus_detection());
   }
   auto& [detection, row] = *hit;
-  const bool unreported_row = row == 2 || row == 3 || row == 6;  // VM eval, goto, string-joined
-  if (!unreported_row) {
+  if (kFamilyRows[row].reported) {
     settle_hyperscan(true);
     const RowView view = kFamilyRows[row].view;
     const std::string label =
@@ -368,7 +372,7 @@ void ContentPipeline::interpreter_stage(bool& kept_vm_text, bool& dropped_tiny) 
                     !Scanner::is_ioncube_or_binary(content);
   if (!gate) return;
   const uint64_t pending = hooks.vm_pending ? hooks.vm_pending() : 0;
-  if (pending >= kVmMaxPending) {
+  if (pending >= deobf_pool::kMaxPendingJobs) {
     TW_DEBUG("VM skipped (too many pending threads) path={}", utils::debug_quote(path));
     return;
   }

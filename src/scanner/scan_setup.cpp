@@ -23,6 +23,7 @@
 #include "mu_plugins/mu_plugins.hpp"
 #include "scanner/decision_stats/decision_stats.hpp"
 #include "scanner/file_walk.hpp"
+#include "scanner/scan_driver.hpp"
 #include "scanner/scanner.hpp"
 #include "shm_progress/shm_progress.hpp"
 #include "state_tracker/state_tracker.hpp"
@@ -39,9 +40,6 @@ namespace {
 
 constexpr std::string_view kLogTarget = "tarnwick::scanner::discovery";
 
-// The batch pipeline never takes more files per batch than this unless
-// --batch-size asks for more.
-constexpr uint64_t kMaxBatchFiles = 5000;
 // Discovery progress is reported once per this many admitted files, so
 // small files do not slow the walk down.
 constexpr uint64_t kProgressEvery = 1024;
@@ -397,7 +395,7 @@ Scanner::DiscoveredScan Scanner::set_up_and_discover() {
   state_tracker::end_state();
 
   out.files_found = found;
-  out.batch_size = std::max<uint64_t>(std::min(found, kMaxBatchFiles), c.batch_size);
+  out.batch_size = std::max<uint64_t>(std::min(found, pipeline::kMaxBatchFiles), c.batch_size);
   out.scan_list.emplace(std::move(d.list));
   return out;
 }

@@ -93,8 +93,6 @@ inline constexpr size_t kGotoViewMaxBytes = 102'400;
 // The goto fallback rewrites the whole raw text; past 2 MiB it is not worth
 // the time.
 inline constexpr size_t kGotoFallbackMaxBytes = 2'097'152;
-// Interpreter jobs in flight at which a file is scanned without one.
-inline constexpr uint64_t kVmMaxPending = 4;
 // Derived texts shorter than this carry no payload worth matching.
 inline constexpr size_t kMinUsefulDerivedBytes = 21;
 
