@@ -20,6 +20,7 @@
 #include "utils/debug_form.hpp"
 #include "utils/log.hpp"
 #include "utils/text.hpp"
+#include "utils/sys.hpp"
 
 namespace tarnwick::signatures {
 namespace {
@@ -169,7 +170,7 @@ utils::Result<SignatureDatabase> SignatureDatabase::load_from_file(
   TW_DEBUG("Computed _Mnemo hash: {}", shown(hash));
 
   struct stat st {};
-  if (::stat(cache_path.c_str(), &st) == 0) {
+  if (utils::sys::stat(cache_path.c_str(), &st) == 0) {
     auto cached = load_from_php_cache_validated(path, cache_path, hash);
     if (cached) return cached;
     TW_WARN("Cache invalid or corrupted: {}, regenerating", cached.error().message());

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "utils/unique_fd.hpp"
+#include "utils/sys.hpp"
 
 namespace tarnwick::utils {
 namespace {
@@ -33,10 +34,10 @@ std::expected<std::string, ReadFileFailure> read_file_bounded(const std::filesys
                                                               std::uint64_t max_bytes) {
   // Non-blocking, so that a FIFO put at the path cannot stall the open; only
   // a regular file is then read, and one over the bound is not read at all.
-  UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  UniqueFd fd(utils::sys::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   if (!fd.valid()) return failure(errno);
   struct stat st {};
-  if (::fstat(fd.get(), &st) != 0) return failure(errno);
+  if (utils::sys::fstat(fd.get(), &st) != 0) return failure(errno);
   if (S_ISDIR(st.st_mode)) return failure(EISDIR);
   if (!S_ISREG(st.st_mode)) {
     return std::unexpected(ReadFileFailure{EINVAL, "not a regular file"});
@@ -48,7 +49,7 @@ std::expected<std::string, ReadFileFailure> read_file_bounded(const std::filesys
   std::string out;
   char buf[kReadChunk];
   for (;;) {
-    const ssize_t n = ::read(fd.get(), buf, sizeof buf);
+    const ssize_t n = utils::sys::read(fd.get(), buf, sizeof buf);
     if (n < 0) {
       if (errno == EINTR) continue;
       return failure(errno);

@@ -27,9 +27,9 @@
 #include <utility>
 
 #include <openssl/sha.h>
-#include <zlib.h>
 
 #include "deobfuscator/helpers/decode_ops.hpp"
+#include "utils/inflate.hpp"
 #include "utils/log.hpp"
 
 namespace tarnwick::scanner::base64_expand {
@@ -56,8 +56,6 @@ constexpr std::array<Spelling, 3> kSpellings = {{
 
 constexpr std::string_view kEvalOpen = "eval(";
 
-// Working buffer of one inflate step.
-constexpr std::size_t kInflateChunkBytes = 32 * 1024;
 
 bool is_base64_byte(unsigned char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' ||
@@ -79,38 +77,26 @@ struct Inflated {
   std::string out;
 };
 
-// Inflates a zlib stream (window_bits 15) or raw deflate data (-15). The
-// stream must end properly and give 1..cap bytes; inflation stops as soon as
-// the output passes `cap`, so it never produces more than cap + 1 bytes.
+// Inflates a zlib stream or raw deflate data through the one inflate loop.
+// The stream must end properly and give 1..cap bytes; inflation stops once
+// the output passes `cap`, so it produces at most cap plus one piece.
 Inflated inflate_bounded(std::string_view data, int window_bits, std::size_t cap,
                          std::size_t& produced_total) {
   Inflated r;
-  z_stream zs{};
-  if (inflateInit2(&zs, window_bits) != Z_OK) return r;
-  zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
-  zs.avail_in = static_cast<uInt>(data.size());
-  std::array<unsigned char, kInflateChunkBytes> chunk{};
-  int rc = Z_OK;
-  while (rc == Z_OK) {
-    const std::size_t room = cap + 1 - r.out.size();
-    zs.next_out = chunk.data();
-    zs.avail_out = static_cast<uInt>(std::min(chunk.size(), room));
-    rc = inflate(&zs, Z_NO_FLUSH);
-    if (rc != Z_OK && rc != Z_STREAM_END) break;
-    const std::size_t produced = std::min(chunk.size(), room) - zs.avail_out;
-    produced_total += produced;
-    r.out.append(reinterpret_cast<const char*>(chunk.data()), produced);
-    if (r.out.size() > cap) {
-      inflateEnd(&zs);
-      r.status = InflateStatus::OverCap;
-      r.out.clear();
-      return r;
+  bool over = false;
+  const auto done = utils::inflate_stream(data, window_bits, [&](std::string_view piece) {
+    produced_total += piece.size();
+    if (r.out.size() + piece.size() > cap) {
+      over = true;
+      return false;
     }
-    // No progress with input left means the stream is truncated.
-    if (rc == Z_OK && produced == 0 && zs.avail_in == 0) rc = Z_BUF_ERROR;
-  }
-  inflateEnd(&zs);
-  if (rc == Z_STREAM_END && !r.out.empty()) {
+    r.out.append(piece);
+    return true;
+  });
+  if (over) {
+    r.status = InflateStatus::OverCap;
+    r.out.clear();
+  } else if (done && !r.out.empty()) {
     r.status = InflateStatus::Ok;
   } else {
     r.out.clear();
@@ -219,16 +205,18 @@ std::optional<std::string> Expander::inflate_remembered(std::string_view payload
     refused_[key] = Refusal{true, 0};
     return std::nullopt;
   }
-  // Never inflate past the work left (the inflater may write one byte past
-  // its cap to see it passed): reaching it ends decoding.
-  if (work_left_ == 0) {
+  // Never inflate past the work left (the inflater may give one piece past
+  // its cap before it sees the cap passed): reaching it ends decoding.
+  if (work_left_ <= utils::kInflateOutputChunk) {
     reach_bound();
     return std::nullopt;
   }
-  const bool work_limited = work_left_ <= layer_cap;
-  const std::size_t cap = work_limited ? work_left_ - 1 : layer_cap;
+  const std::size_t work_cap = work_left_ - utils::kInflateOutputChunk;
+  const bool work_limited = work_cap <= layer_cap;
+  const std::size_t cap = work_limited ? work_cap : layer_cap;
   std::size_t produced = 0;
-  Inflated inflated = inflate_bounded(*raw, kind == Kind::Zlib ? 15 : -15, cap, produced);
+  Inflated inflated = inflate_bounded(
+      *raw, kind == Kind::Zlib ? utils::kZlibBits : utils::kRawDeflateBits, cap, produced);
   stats_.inflated_bytes += produced;
   work_left_ -= std::min(work_left_, produced);
   switch (inflated.status) {

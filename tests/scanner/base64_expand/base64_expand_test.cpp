@@ -5,6 +5,7 @@
 #include <string>
 
 #include "support/hostile_php.hpp"
+#include "utils/inflate.hpp"
 #include "support/text.hpp"
 
 namespace {
@@ -156,9 +157,10 @@ TEST(InlineBase64Expansion, InflatesNoFurtherThanTheRoomLeftUnderTheContentCap) 
   const std::string out = expand_inline_base64_evals(content, unbounded_work(kCap), &stats);
   EXPECT_EQ(out, std::string(60'000, 'f') + too_big + too_big);
   // 60,000 bytes for the first; the second stops once past the room that
-  // was left (under 40,000); the third is refused from memory, and so are
-  // both in the second pass, where the room has not grown.
-  EXPECT_LT(stats.inflated_bytes, 100'000u);
+  // was left (under 40,000), at most one inflate piece beyond it; the third
+  // is refused from memory, and so are both in the second pass, where the
+  // room has not grown.
+  EXPECT_LT(stats.inflated_bytes, 100'000u + tarnwick::utils::kInflateOutputChunk);
   EXPECT_EQ(stats.passes, 2u);
   EXPECT_EQ(stats.refusals_reused, 3u);
 }
