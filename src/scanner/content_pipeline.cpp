@@ -32,6 +32,7 @@
 #include "scanner/normalize/unicode_text.hpp"
 #include "scanner/php_tokenizer/php_tokenizer.hpp"
 #include "scanner/pipeline_hooks.hpp"
+#include "deobfuscator/helpers/decompress.hpp"
 #include "scanner/deobf_pool/deobf_pool.hpp"
 #include "scanner/scanner.hpp"
 #include "state_tracker/state_tracker.hpp"
@@ -701,7 +702,8 @@ std::shared_ptr<const PipelineHooks> Scanner::pipeline_hooks(const engines::Engi
   if (hooks) return hooks;
   // Built once for the scanner's engine set; a racing builder's copy is
   // dropped in favour of the one stored first.
-  auto built = std::make_shared<const PipelineHooks>(default_pipeline_hooks(set));
+  auto built =
+      std::make_shared<const PipelineHooks>(default_pipeline_hooks(set, config_->max_decompress_size));
   if (hooks_.compare_exchange_strong(hooks, built, std::memory_order_acq_rel)) return built;
   return hooks;
 }
@@ -713,6 +715,8 @@ FileScanResult Scanner::scan_content_core(std::string_view content, std::string_
   auto set = engines_->get();
   if (!set) return std::unexpected(std::move(set).error());
   const std::shared_ptr<const PipelineHooks> hooks = pipeline_hooks(**set);
+  // The decoding helpers this thread calls for the file keep to the scan's cap.
+  const deobfuscator::helpers::safe_exec::ScopedMaxDecompressSize cap(config_->max_decompress_size);
   ContentPipeline pipeline{*this,     *config_, *hooks,  *(*set)->db,          content,
                            path,      lower_extension(extension), esus_only, report, context,
                            *inline_verify_stats_};
