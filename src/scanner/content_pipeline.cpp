@@ -471,7 +471,7 @@ void ContentPipeline::build_views() {
     raw_is_normalised = norm == content;
   }
   content_views::record_main(
-      is_php, is_html, deobfuscated,
+      ctx.views_capture(), is_php, is_html, deobfuscated,
       kept_raw_norm ? std::optional<std::string_view>(*kept_raw_norm) : std::nullopt, norm);
   if (is_php && hooks.expand_inline_base64 && contains(norm, "base64_decode") &&
       contains(norm, "eval(")) {
@@ -479,7 +479,7 @@ void ContentPipeline::build_views() {
     if (expanded.size() != norm.size()) {
       norm = std::move(expanded);
       base64_expanded = true;
-      content_views::record_deobfuscated_normalized(norm);
+      content_views::record_deobfuscated_normalized(ctx.views_capture(), norm);
     }
   }
 }
@@ -641,14 +641,14 @@ std::optional<Detection> ContentPipeline::match_row(size_t row, bool php_gate, b
     case RowView::VmEval: {
       if (!vm_eval) return std::nullopt;
       const std::string view = Scanner::normalize_content_with_hints(*vm_eval, true, false, false);
-      content_views::record_vm_eval_normalized(view);
+      content_views::record_vm_eval_normalized(ctx.views_capture(), view);
       return with_own(view);
     }
     case RowView::GotoUnwrapped: {
       if (!goto_text) return std::nullopt;
       const std::string view =
           Scanner::normalize_content_with_hints(*goto_text, true, false, false);
-      content_views::record_goto_unwrapped_normalized(view);
+      content_views::record_goto_unwrapped_normalized(ctx.views_capture(), view);
       return with_own(view);
     }
     case RowView::Raw: {
@@ -725,6 +725,12 @@ FileScanResult Scanner::scan_content_core(std::string_view content, std::string_
 
 FileScanResult Scanner::scan_content(std::string_view content, std::string_view path,
                                      std::string_view extension) const {
+  FileContext context;
+  return scan_content(content, path, extension, context);
+}
+
+FileScanResult Scanner::scan_content(std::string_view content, std::string_view path,
+                                     std::string_view extension, FileContext& context) const {
   state_tracker::start_file(utils::utf8_lossy(path));
   hash_verdicts::begin_file();
   FileScanResult result = std::optional<std::vector<Detection>>{};
@@ -733,7 +739,6 @@ FileScanResult Scanner::scan_content(std::string_view content, std::string_view 
              config_->cloudscan_size);
   } else if (!content.empty()) {
     const ReportContext report{std::string(path), content.size(), 0, 0};
-    FileContext context;
     result = scan_content_core(content, path, extension, false, report, context);
   }
   state_tracker::end_file();

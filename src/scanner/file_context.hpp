@@ -10,8 +10,10 @@
 //
 // Thread-safety: a context belongs to the thread that scans its file; it is
 // never shared while the file is scanned.
+#include <optional>
 #include <vector>
 
+#include "scanner/content_views/content_views.hpp"
 #include "scanner/decision_stats/decision_stats.hpp"
 #include "scanner/result/result.hpp"
 
@@ -45,6 +47,11 @@ struct FileContext {
   // Scan errors of the file that must reach the report (a file the gate
   // refused because its path now leads out of the scan root).
   std::vector<ScanError> errors;
+  // The content views of the file, when the caller asked for them (set
+  // before the scan); not folded.
+  std::optional<content_views::ContentViews> views;
+
+  [[nodiscard]] content_views::ContentViews* views_capture() { return views ? &*views : nullptr; }
 
   // Adds `other` after what this context holds.
   void fold(FileContext&& other) {
@@ -63,7 +70,9 @@ struct FileContext {
     result.decision_stats.merge(decisions);
     result.errors.insert(result.errors.end(), std::make_move_iterator(errors.begin()),
                          std::make_move_iterator(errors.end()));
-    *this = FileContext{};
+    timings = PerfTimings{};
+    decisions = decision_stats::DecisionStats{};
+    errors.clear();
   }
 };
 

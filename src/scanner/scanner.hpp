@@ -293,6 +293,11 @@ class Scanner {
   // `--cloudscan-size` gives no list.
   [[nodiscard]] FileScanResult scan_content(std::string_view content, std::string_view path,
                                             std::string_view extension) const;
+  // The same, with what the road observes (content views when asked for)
+  // going to `context`.
+  [[nodiscard]] FileScanResult scan_content(std::string_view content, std::string_view path,
+                                            std::string_view extension,
+                                            FileContext& context) const;
   // The content pipeline (content_pipeline.cpp): an error when the engine
   // set is unavailable, else no detection or exactly one.
   [[nodiscard]] FileScanResult scan_content_core(std::string_view content, std::string_view path,
