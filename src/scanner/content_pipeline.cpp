@@ -126,18 +126,18 @@ std::string_view family_label(DetectionCategory category) {
   }
 }
 
-void add_decision(std::string_view stage, std::string_view decision, std::string_view path,
-                  uint64_t size) {
-  decision_stats::record(stage, decision, path, false, size);
+void add_decision(FileContext& ctx, std::string_view stage, std::string_view decision,
+                  std::string_view path, uint64_t size) {
+  ctx.decide(stage, decision, path, size);
 }
 
 void add_verdict(std::string_view stage, std::string_view label, std::string_view content) {
   hash_verdicts::record(stage, label, content);
 }
 
-void decision_with_verdict(std::string_view stage, std::string_view label, std::string_view path,
-                           std::string_view content) {
-  add_decision(stage, label, path, content.size());
+void decision_with_verdict(FileContext& ctx, std::string_view stage, std::string_view label,
+                           std::string_view path, std::string_view content) {
+  add_decision(ctx, stage, label, path, content.size());
   add_verdict(stage, label, content);
 }
 
@@ -258,7 +258,7 @@ FileScanResult ContentPipeline::run() {
   classify();
   is_js_ext = ext == "js" || ext == "jsx" || ext == "mjs";
   pipeline_start = Clock::now();
-  if (!esus_only) add_decision("checker_before_norm", "SCAN", path, content.size());
+  if (!esus_only) add_decision(ctx, "checker_before_norm", "SCAN", path, content.size());
 
   const auto norm_start = Clock::now();
   norm = Scanner::normalize_content_with_hints(content, false, is_php, is_html);
@@ -285,7 +285,7 @@ FileScanResult ContentPipeline::run() {
   state_tracker::record_substate("pcre_matching", seconds_since(pcre_start));
   if (!hit) {
     settle_hyperscan(false);
-    if (iv != IvOutcome::NoMatch) decision_with_verdict("pcre", "no_match", path, content);
+    if (iv != IvOutcome::NoMatch) decision_with_verdict(ctx, "pcre", "no_match", path, content);
     if (!esus_label) return std::optional<std::vector<Detection>>{};
     return finish(esus_detection());
   }
@@ -296,7 +296,7 @@ FileScanResult ContentPipeline::run() {
     const std::string label =
         fmt::format("{}{}", view == RowView::Raw ? "match_o:1,u:0_" : "match_o:?,u:1_",
                     family_label(detection.category));
-    decision_with_verdict("pcre", label, path, content);
+    decision_with_verdict(ctx, "pcre", label, path, content);
   }
   return finish(std::move(detection));
 }
@@ -355,7 +355,7 @@ std::optional<Detection> ContentPipeline::inline_pass() {
   }
   ctx.timings.scan_time_preg += since(pipeline_start);
   state_tracker::record_substate("pcre_matching", seconds_since(pipeline_start));
-  record_iv_observations(path, content, norm.size(), d, out.raw_hit);
+  record_iv_observations(ctx, path, content, norm.size(), d, out.raw_hit);
   return std::move(out.detection);
 }
 
@@ -450,7 +450,7 @@ void ContentPipeline::deobfuscate() {
   ctx.timings.deobfuscate_time += since(start);
   state_tracker::record_substate("deobfuscation", seconds_since(start));
   if (cfg.deobfuscate) {
-    add_decision("deobfuscator", deobf_text ? "deobfuscated" : "nothing_to_deobfuscate", path,
+    add_decision(ctx, "deobfuscator", deobf_text ? "deobfuscated" : "nothing_to_deobfuscate", path,
                  content.size());
   }
 }
@@ -487,8 +487,8 @@ void ContentPipeline::build_views() {
 ContentPipeline::HsStop ContentPipeline::multi_pattern_stage() {
   if (!hooks.has_multi_pattern) return HsStop::GoOn;
   const auto start = Clock::now();
-  add_decision("files_submitted_to_scan_hs", "original", path, content.size());
-  add_decision("files_submitted_to_scan_hs", "unwrapped", path, norm.size());
+  add_decision(ctx, "files_submitted_to_scan_hs", "original", path, content.size());
+  add_decision(ctx, "files_submitted_to_scan_hs", "unwrapped", path, norm.size());
 
   if (hooks.esus_scan) {
     if (auto id = hooks.esus_scan(norm)) {
@@ -503,11 +503,11 @@ ContentPipeline::HsStop ContentPipeline::multi_pattern_stage() {
   if (hooks.scan_inline_verify) {
     const bool settle = decision_stats::collection_on() || hash_verdicts::enabled();
     if (settle && esus_label) {
-      decision_with_verdict("hyperscan", *esus_label, path, content);
+      decision_with_verdict(ctx, "hyperscan", *esus_label, path, content);
       verdict_recorded = true;
       iv = IvOutcome::Matched;
     } else if (settle && iv == IvOutcome::NoMatch) {
-      decision_with_verdict("hyperscan", "no_match", path, content);
+      decision_with_verdict(ctx, "hyperscan", "no_match", path, content);
       verdict_recorded = true;
     } else if (settle && iv == IvOutcome::Matched && decision_stats::collection_on() &&
                hooks.precheck) {
@@ -515,7 +515,7 @@ ContentPipeline::HsStop ContentPipeline::multi_pattern_stage() {
       if (pre.any()) {
         precheck_label = pre.first_hit_tag;
       } else {
-        decision_with_verdict("hyperscan", "no_match", path, content);
+        decision_with_verdict(ctx, "hyperscan", "no_match", path, content);
         verdict_recorded = true;
         iv = IvOutcome::NoMatch;
       }
@@ -526,7 +526,7 @@ ContentPipeline::HsStop ContentPipeline::multi_pattern_stage() {
       precheck_label = precheck->first_hit_tag;
       iv = IvOutcome::Matched;
     } else {
-      decision_with_verdict("hyperscan", esus_label.value_or("no_match"), path, content);
+      decision_with_verdict(ctx, "hyperscan", esus_label.value_or("no_match"), path, content);
       verdict_recorded = true;
       iv = IvOutcome::NoMatch;
       const bool txt_like = ext == "txt" || ext == "htaccess";
@@ -536,7 +536,7 @@ ContentPipeline::HsStop ContentPipeline::multi_pattern_stage() {
     }
   }
   ctx.timings.scan_time_hs += since(start);
-  if (esus_only) add_decision("checker_before_norm", "SCAN", path, content.size());
+  if (esus_only) add_decision(ctx, "checker_before_norm", "SCAN", path, content.size());
   return HsStop::GoOn;
 }
 
@@ -556,8 +556,8 @@ std::optional<std::pair<Detection, size_t>> ContentPipeline::match_families() {
     sus_gate = precheck->sus;
   }
   if (iv != IvOutcome::NoMatch) {
-    add_decision("files_submitted_to_scan_pcre", "original", path, content.size());
-    add_decision("files_submitted_to_scan_pcre", "unwrapped", path, norm.size());
+    add_decision(ctx, "files_submitted_to_scan_pcre", "original", path, content.size());
+    add_decision(ctx, "files_submitted_to_scan_pcre", "unwrapped", path, norm.size());
   }
   if (pcre_pass()) {
     norm_candidates = own_candidates(norm);
@@ -671,7 +671,7 @@ void ContentPipeline::settle_hyperscan(bool with_detection) {
   if (verdict_recorded) return;
   const std::optional<std::string>& label =
       with_detection ? precheck_label : (esus_label ? esus_label : precheck_label);
-  if (label) decision_with_verdict("hyperscan", *label, path, content);
+  if (label) decision_with_verdict(ctx, "hyperscan", *label, path, content);
 }
 
 Detection ContentPipeline::esus_detection() const {
@@ -745,7 +745,7 @@ FileScanResult Scanner::scan_content(std::string_view content, std::string_view 
   return result;
 }
 
-void record_iv_observations(std::string_view path, std::string_view content,
+void record_iv_observations(FileContext& ctx, std::string_view path, std::string_view content,
                             uint64_t normalised_len, const Detection& detection,
                             std::optional<bool> raw_hit) {
   const bool stats_on = decision_stats::collection_on();
@@ -774,12 +774,12 @@ void record_iv_observations(std::string_view path, std::string_view content,
     hash_verdicts::record("pcre", l2, content);
   }
   if (!stats_on) return;
-  add_decision("files_submitted_to_scan_hs", "original", path, content.size());
-  add_decision("files_submitted_to_scan_hs", "unwrapped", path, normalised_len);
-  add_decision("hyperscan", l1, path, content.size());
-  add_decision("files_submitted_to_scan_pcre", "original", path, content.size());
-  add_decision("files_submitted_to_scan_pcre", "unwrapped", path, normalised_len);
-  add_decision("pcre", l2, path, content.size());
+  add_decision(ctx, "files_submitted_to_scan_hs", "original", path, content.size());
+  add_decision(ctx, "files_submitted_to_scan_hs", "unwrapped", path, normalised_len);
+  add_decision(ctx, "hyperscan", l1, path, content.size());
+  add_decision(ctx, "files_submitted_to_scan_pcre", "original", path, content.size());
+  add_decision(ctx, "files_submitted_to_scan_pcre", "unwrapped", path, normalised_len);
+  add_decision(ctx, "pcre", l2, path, content.size());
 }
 
 }  // namespace tarnwick::scanner

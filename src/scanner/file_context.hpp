@@ -10,7 +10,9 @@
 //
 // Thread-safety: a context belongs to the thread that scans its file; it is
 // never shared while the file is scanned.
+#include <cstdint>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "scanner/content_views/content_views.hpp"
@@ -41,8 +43,7 @@ struct PerfTimings {
 
 struct FileContext {
   PerfTimings timings;
-  // Decision rows of the file (moved from the thread's collector when the
-  // file ends).
+  // Decision rows of the file.
   decision_stats::DecisionStats decisions;
   // Scan errors of the file that must reach the report (a file the gate
   // refused because its path now leads out of the scan root).
@@ -52,6 +53,12 @@ struct FileContext {
   std::optional<content_views::ContentViews> views;
 
   [[nodiscard]] content_views::ContentViews* views_capture() { return views ? &*views : nullptr; }
+
+  // One decision row of the file, while decision statistics are collected.
+  void decide(std::string_view stage, std::string_view decision, std::string_view path,
+              uint64_t size) {
+    if (decision_stats::collection_on()) decisions.add(stage, decision, path, false, size);
+  }
 
   // Adds `other` after what this context holds.
   void fold(FileContext&& other) {

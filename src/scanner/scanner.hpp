@@ -197,7 +197,7 @@ bool is_pure_binary_extension(std::string_view extension);
 
 // Records the decision rows and hash verdicts of a file that the
 // inline-confirmed pass flagged (content_pipeline.cpp).
-void record_iv_observations(std::string_view path, std::string_view content,
+void record_iv_observations(FileContext& ctx, std::string_view path, std::string_view content,
                             uint64_t normalised_len, const Detection& detection,
                             std::optional<bool> raw_hit);
 
