@@ -1,8 +1,8 @@
 // The content-views run: the views the signature matcher would see for one
 // file, as JSON on standard output.
 //
-// The run stays on the calling thread: the capture is per thread, so
-// `begin_for`, the buffer scan and `take` must share one.
+// The capture travels in the buffer scan's per-file context, which the run
+// sets up before the scan and reads afterwards.
 #include <cstdint>
 #include <cstdio>
 #include <iostream>
@@ -85,9 +85,10 @@ uint8_t run_content_views(Cli& cli) {
     TW_ERROR("Failed to initialize scanner: {}", scanner.error().full());
     return kExitFailure;
   }
-  scanner::content_views::begin_for(file.native(), *content);
-  auto scanned = (*scanner)->scan_content(*content, file.native(), file_extension(file));
-  auto views = scanner::content_views::take();
+  scanner::FileContext context;
+  context.views = scanner::content_views::capture_for(file.native(), *content);
+  auto scanned = (*scanner)->scan_content(*content, file.native(), file_extension(file), context);
+  const auto& views = context.views;
   if (!scanned) {
     TW_ERROR("Failed to prepare content views for {}: {}", shown, scanned.error().full());
     return kExitFailure;

@@ -15,7 +15,6 @@
 #include <optional>
 
 #include "allocator_runtime/allocator_runtime.hpp"
-#include "deobfuscator/helpers/decompress.hpp"
 #include "main/cli.hpp"
 #include "main/scan_config_builder.hpp"
 #include "main/run_modes.hpp"
@@ -99,14 +98,6 @@ scanner::config::ShmProgressHandle set_up_shm_progress(const Cli& cli) {
   auto handle = std::make_shared<scanner::config::GuardedShmProgress>();
   handle->block = std::move(*block);
   return handle;
-}
-
-// An unparseable value means the default here; the configuration builder
-// rejects the same text afterwards.
-void apply_memory_limit(const Cli& cli) {
-  const auto parsed = utils::parse_size(cli.memory);
-  (void)allocator_runtime::apply_cli_memory_limit(parsed ? *parsed
-                                                         : allocator_runtime::kDefaultMemoryLimit);
 }
 
 // Body of the "scanner" thread: builds the scanner and runs the scan (an
@@ -195,15 +186,14 @@ uint8_t run_one_shot(Cli& cli) {
   auto detached = set_up_detached(cli);
   if (!detached) return kExitFailure;
   const scanner::config::ShmProgressHandle shm = set_up_shm_progress(cli);
-  apply_memory_limit(cli);
 
   auto config = scan_config::from_cli(cli);
   if (!config) {
     TW_ERROR("Configuration error: {}", config.error().message());
     return kExitFailure;
   }
+  (void)allocator_runtime::apply_cli_memory_limit(config->memory_limit);
   if (shm) *config = ScanConfig::with_shm_progress(std::move(*config), shm);
-  deobfuscator::helpers::safe_exec::set_max_decompress_size(config->max_decompress_size);
   const entry::ProductConfigLookup product = [](std::string_view section, std::string_view key) {
     return utils::read_corvane_config(section, key);
   };

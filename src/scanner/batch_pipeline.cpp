@@ -74,11 +74,6 @@ namespace {
 
 constexpr std::string_view kLogTarget = "tarnwick::scanner";
 
-// Moves the calling thread's decision rows into the file's context.
-void take_thread_rows(FileContext& context) {
-  context.decisions.merge(decision_stats::take_thread_collector());
-}
-
 template <typename T>
 void append(std::vector<T>& into, std::vector<T>&& from) {
   if (into.empty()) {
@@ -308,7 +303,6 @@ std::vector<Detection> BatchPipeline::scan_serial(const std::vector<finder::File
     count_processed(entry.path());
     FileContext context;
     auto scanned = in_.scan_file(entry, context);
-    take_thread_rows(context);
     folded.fold(std::move(context));
     if (!scanned) {
       // A failed file is dropped here; only an unusable engine set stops.
@@ -322,7 +316,6 @@ std::vector<Detection> BatchPipeline::scan_serial(const std::vector<finder::File
     note_detections(**scanned);
     append(found, std::move(**scanned));
   }
-  take_thread_rows(folded);
   folded.fold_into(result_);
   return found;
 }
@@ -366,7 +359,6 @@ std::vector<Detection> BatchPipeline::scan_on_pool(const std::vector<finder::Fil
           note_detections(**scanned);
           append(acc.detections, std::move(**scanned));
         }
-        take_thread_rows(context);
         acc.context.fold(std::move(context));
         return true;
       };

@@ -10,8 +10,12 @@
 //
 // Thread-safety: a context belongs to the thread that scans its file; it is
 // never shared while the file is scanned.
+#include <cstdint>
+#include <optional>
+#include <string_view>
 #include <vector>
 
+#include "scanner/content_views/content_views.hpp"
 #include "scanner/decision_stats/decision_stats.hpp"
 #include "scanner/result/result.hpp"
 
@@ -39,8 +43,7 @@ struct PerfTimings {
 
 struct FileContext {
   PerfTimings timings;
-  // Decision rows of the file (moved from the thread's collector when the
-  // file ends).
+  // Decision rows of the file.
   decision_stats::DecisionStats decisions;
   // Scan errors of the file that must reach the report (a file the gate
   // refused because its path now leads out of the scan root).
@@ -48,6 +51,17 @@ struct FileContext {
   // Bytes the file's content views may hold (0: no allowance, the scan has
   // no memory budget). Set by the scan pool before the file is scanned.
   uint64_t memory_allowance = 0;
+  // The content views of the file, when the caller asked for them (set
+  // before the scan); not folded.
+  std::optional<content_views::ContentViews> views;
+
+  [[nodiscard]] content_views::ContentViews* views_capture() { return views ? &*views : nullptr; }
+
+  // One decision row of the file, while decision statistics are collected.
+  void decide(std::string_view stage, std::string_view decision, std::string_view path,
+              uint64_t size) {
+    if (decision_stats::collection_on()) decisions.add(stage, decision, path, false, size);
+  }
 
   // Adds `other` after what this context holds.
   void fold(FileContext&& other) {
@@ -66,7 +80,9 @@ struct FileContext {
     result.decision_stats.merge(decisions);
     result.errors.insert(result.errors.end(), std::make_move_iterator(errors.begin()),
                          std::make_move_iterator(errors.end()));
-    *this = FileContext{};
+    timings = PerfTimings{};
+    decisions = decision_stats::DecisionStats{};
+    errors.clear();
   }
 };
 

@@ -76,10 +76,6 @@ utils::Error os_error(int err, std::string outer) {
   return utils::Error(utils::os_error_text(err)).context(std::move(outer));
 }
 
-void add_row(std::string_view stage, std::string_view decision, const finder::FileEntry& entry) {
-  decision_stats::record(stage, decision, entry.path(), false, entry.size());
-}
-
 void warn_outside_root(std::string_view path) {
   TW_WARN("Skipping file outside scan root (possible symlink escape): {}", shown(path));
 }
@@ -207,6 +203,10 @@ class Prescan {
   }
 
  private:
+  void row(std::string_view stage, std::string_view decision) const {
+    ctx_.decide(stage, decision, path_, entry_.size());
+  }
+
   // The file opened once by the gate, at the first step that needs it.
   const GateResult& file() const {
     if (!opened_) opened_.emplace(s_.file_gate().open(entry_));
@@ -236,25 +236,25 @@ class Prescan {
   std::optional<PrescanOutcome> elf_rules() const {
     const auto header = file() ? read_elf_header(*file()) : std::nullopt;
     if (!header || header->size() < kElfMagic.size() || !header->starts_with(kElfMagic)) {
-      add_row("elf", "SKIP", entry_);
+      row("elf", "SKIP");
       return std::nullopt;
     }
     if (*header == kCoreDumpHeader) {
-      add_row("core_dump", "SCAN", entry_);
+      row("core_dump", "SCAN");
       TW_TRACE("Skipping {}: core dump file", shown(path_));
       return PrescanSkip{};
     }
-    add_row("core_dump", "SKIP", entry_);
+    row("core_dump", "SKIP");
     switch (config_.elf_heuristics) {
       case config::ElfHeuristics::Ignore:
-        add_row("elf", "heuristics_ignore", entry_);
+        row("elf", "heuristics_ignore");
         TW_TRACE("Skipping {}: ELF binary (heuristics-ignore mode)", shown(path_));
         return PrescanSkip{};
       case config::ElfHeuristics::Malicious:
-        add_row("elf", "heuristics", entry_);
+        row("elf", "heuristics");
         return report_elf(DetectionCategory::PhpMalware);
       case config::ElfHeuristics::Suspicious:
-        add_row("elf", "heuristics_suspicious", entry_);
+        row("elf", "heuristics_suspicious");
         return report_elf(DetectionCategory::Suspicious);
       case config::ElfHeuristics::Off:
         break;
@@ -287,7 +287,7 @@ class Prescan {
     const uint64_t size = entry_.size();
     if (config_.oversize_read_cap) {
       // An upload job scans every file, reading past --size up to its cap.
-      add_row("checker_size_range_sig_scan", "SCAN", entry_);
+      row("checker_size_range_sig_scan", "SCAN");
       return SizeGate{std::nullopt, size > max ? *config_.oversize_read_cap : max};
     }
     const bool under_mu = mu_plugins::is_under_mu_plugins(path_);
@@ -297,11 +297,11 @@ class Prescan {
     }
     const uint64_t limit = under_mu ? std::max(max, kMuPluginScanLimit) : max;
     if (size > limit) {
-      add_row("checker_size_range_sig_scan", "TOO_BIG", entry_);
+      row("checker_size_range_sig_scan", "TOO_BIG");
       TW_TRACE("Skipping {}: file too large ({} > {})", shown(path_), size, max);
       return SizeGate{PrescanSkip{}, 0};
     }
-    add_row("checker_size_range_sig_scan", "SCAN", entry_);
+    row("checker_size_range_sig_scan", "SCAN");
     return SizeGate{std::nullopt, limit};
   }
 
@@ -317,10 +317,10 @@ class Prescan {
                "oversize mu-plugin rule, leaving it to the next scan",
                shown(path_), digest->bytes, entry_.size(), kMuPluginOversizeMin,
                kMuPluginOversizeMax);
-      add_row("mu_plugins_oversize", "SKIP", entry_);
+      row("mu_plugins_oversize", "SKIP");
       return PrescanSkip{};
     }
-    add_row("mu_plugins_oversize", "heuristics", entry_);
+    row("mu_plugins_oversize", "heuristics");
     TW_INFO("{}: {} bytes PHP under mu-plugins, above the {} byte cap — reported as {} without "
             "scanning (WRK-55219)",
             shown(path_), digest->bytes, kMuPluginScanLimit, kMuPluginOversizeName);
@@ -349,7 +349,7 @@ class Prescan {
                shown(path_), read_cap);
     }
     if (read->bytes.empty()) {
-      add_row("checker_before_norm", "failed_to_read", entry_);
+      row("checker_before_norm", "failed_to_read");
       return PrescanSkip{};
     }
     PrescanContent content{std::move(read->bytes), filters::FileFilter::rule_extension(path_),
@@ -365,7 +365,7 @@ class Prescan {
       }
     }
     if (config_.skip_die && is_die_guarded(content.bytes)) {
-      add_row("smart_scan", "is_die", entry_);
+      row("smart_scan", "is_die");
       if (whole) hash_verdicts::record("smart_scan", "is_die", content.bytes);
       TW_TRACE("Skipping {}: die-guarded log (SKIP_DIE)", shown(path_));
       return PrescanSkip{};
@@ -387,17 +387,17 @@ class Prescan {
                                              : "is_not_critical";
     switch (decision) {
       case filters::SmartDecision::Skip:
-        add_row("smart_scan", reason_name, entry_);
+        row("smart_scan", reason_name);
         if (whole) hash_verdicts::record("smart_scan", reason_name, bytes);
         TW_TRACE("Smart filter: skipping {} (reason: {})", shown(path_), smart_reason_label(reason));
         break;
       case filters::SmartDecision::EsusOnly:
-        add_row("checker_before_norm", "interesting_for_esus", entry_);
+        row("checker_before_norm", "interesting_for_esus");
         if (whole) hash_verdicts::record("checker_before_norm", "interesting_for_esus", bytes);
         TW_TRACE("Smart filter: ESUS-only check for {}", shown(path_));
         break;
       case filters::SmartDecision::Scan:
-        add_row("smart_scan", "SCAN", entry_);
+        row("smart_scan", "SCAN");
         TW_TRACE("Smart filter: scanning {} (reason: {})", shown(path_), smart_reason_label(reason));
         break;
     }

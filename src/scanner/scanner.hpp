@@ -230,7 +230,7 @@ bool is_pure_binary_extension(std::string_view extension);
 
 // Records the decision rows and hash verdicts of a file that the
 // inline-confirmed pass flagged (content_pipeline.cpp).
-void record_iv_observations(std::string_view path, std::string_view content,
+void record_iv_observations(FileContext& ctx, std::string_view path, std::string_view content,
                             uint64_t normalised_len, const Detection& detection,
                             std::optional<bool> raw_hit);
 
@@ -329,6 +329,11 @@ class Scanner {
   // `--cloudscan-size` gives no list.
   [[nodiscard]] FileScanResult scan_content(std::string_view content, std::string_view path,
                                             std::string_view extension) const;
+  // The same, with what the road observes (content views when asked for)
+  // going to `context`.
+  [[nodiscard]] FileScanResult scan_content(std::string_view content, std::string_view path,
+                                            std::string_view extension,
+                                            FileContext& context) const;
   // The content pipeline (content_pipeline.cpp): an error when the engine
   // set is unavailable, else no detection or exactly one.
   [[nodiscard]] FileScanResult scan_content_core(std::string_view content, std::string_view path,

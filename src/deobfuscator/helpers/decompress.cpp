@@ -7,7 +7,7 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
+#include <utility>
 
 #include "deobfuscator/helpers/decode_ops.hpp"
 #include "utils/inflate.hpp"
@@ -33,7 +33,7 @@ using utils::kGzipBits;
 using utils::kRawDeflateBits;
 using utils::kZlibBits;
 
-std::atomic<uint64_t> g_max_decompress_size{kDefaultMaxDecompressSize};
+thread_local uint64_t tls_max_decompress_size = kDefaultMaxDecompressSize;
 
 std::string reserve_output(uint64_t limit, size_t input_len) {
   std::string out;
@@ -75,11 +75,12 @@ std::optional<InflateOutcome> inflate_bounded(std::string_view data, uint64_t li
 
 }  // namespace
 
-uint64_t max_decompress_size() { return g_max_decompress_size.load(std::memory_order_relaxed); }
+uint64_t max_decompress_size() { return tls_max_decompress_size; }
 
-void set_max_decompress_size(uint64_t bytes) {
-  g_max_decompress_size.store(bytes, std::memory_order_relaxed);
-}
+ScopedMaxDecompressSize::ScopedMaxDecompressSize(uint64_t bytes)
+    : previous_(std::exchange(tls_max_decompress_size, bytes)) {}
+
+ScopedMaxDecompressSize::~ScopedMaxDecompressSize() { tls_max_decompress_size = previous_; }
 
 std::optional<std::string> gzinflate_bounded(std::string_view data, uint64_t limit) {
   auto outcome = inflate_bounded(data, limit, kRawDeflateBits, "gzinflate");

@@ -83,7 +83,7 @@ struct ScanConfig {
   uint64_t memory_limit = 0;
   uint64_t cloudscan_size = 0;
   uint64_t cloudscan_max_elf_size = 0;
-  uint64_t max_decompress_size = 0;
+  uint64_t max_decompress_size = 104'857'600;  // the option's default, 100 MiB
   double io_pacing_threshold = io_pacer::kDefaultThresholdPercent;
   std::size_t batch_size = 100;
   bool deobfuscate = false;
