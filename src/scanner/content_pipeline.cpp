@@ -507,6 +507,7 @@ std::optional<std::string> ContentPipeline::expand_within_allowance(std::string_
                                                                     uint64_t also_held,
                                                                     bool& over) {
   base64_expand::ExpansionLimits limits;
+  limits.deadline = deadline;
   const uint64_t allowance = ctx.memory_allowance;
   if (allowance != 0) {
     const uint64_t held = held_bytes() + also_held;
@@ -515,6 +516,7 @@ std::optional<std::string> ContentPipeline::expand_within_allowance(std::string_
   }
   base64_expand::ExpansionStats stats;
   std::string expanded = hooks.expand_inline_base64(text, limits, &stats);
+  if (stats.deadline_reached) (void)out_of_time("base64_expansion");
   if (limits.max_content_bytes < base64_expand::kMaxExpandedBytes && stats.refused_for_room > 0) {
     over = true;
     return std::nullopt;

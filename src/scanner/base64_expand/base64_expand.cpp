@@ -309,6 +309,10 @@ std::string expand_inline_base64_evals(std::string_view content, const Expansion
   Expander expander(content.size(), limits, st);
   for (std::size_t pass = 0; pass < kMaxPasses; ++pass) {
     if (!has_markers(current)) break;
+    if (std::chrono::steady_clock::now() > limits.deadline) {
+      st.deadline_reached = true;
+      break;
+    }
     if (!expander.charge_walk(current.size())) break;
     ++st.passes;
     auto [next, changed] = expander.pass(current);

@@ -27,6 +27,7 @@
 //     literal is decoded and the content reached so far is returned.
 // Within these bounds the result is exactly that of the unbounded rewrite.
 // It never fails: what cannot be expanded is copied.
+#include <chrono>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -63,6 +64,8 @@ struct ExpansionLimits {
   std::size_t max_content_bytes = kMaxExpandedBytes;
   // Work bound; 0 means work_bound_for(input size).
   std::size_t max_work_bytes = 0;
+  // No pass starts after this time (the caller's time budget).
+  std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time_point::max();
 };
 
 // What one call did; filled in when asked for.
@@ -74,6 +77,7 @@ struct ExpansionStats {
   std::size_t refusals_reused = 0;   // literals refused again without decoding
   std::size_t refused_for_room = 0;  // literals refused because the content cap had no room
   bool work_bound_reached = false;   // decoding stopped at the work bound
+  bool deadline_reached = false;     // a pass was not started: the deadline had passed
 };
 
 // The content with every recognised expression replaced by its decoded

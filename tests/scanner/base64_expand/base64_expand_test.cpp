@@ -191,4 +191,17 @@ TEST(InlineBase64Expansion, WorkBoundLeavesOrdinaryDroppersAlone) {
   EXPECT_EQ(stats.expanded, 5u);
 }
 
+TEST(InlineBase64Expansion, NoPassStartsAfterTheDeadline) {
+  const std::string dropper = plain_eval(plain_eval("echo 1;"));
+  ExpansionLimits limits;
+  ExpansionStats stats;
+  limits.deadline = std::chrono::steady_clock::now() - std::chrono::seconds(1);
+  EXPECT_EQ(expand_inline_base64_evals(dropper, limits, &stats), dropper);
+  EXPECT_TRUE(stats.deadline_reached);
+  EXPECT_EQ(stats.passes, 0u);
+  limits.deadline = std::chrono::steady_clock::now() + std::chrono::hours(1);
+  EXPECT_EQ(expand_inline_base64_evals(dropper, limits, &stats), "echo 1;");
+  EXPECT_FALSE(stats.deadline_reached);
+}
+
 }  // namespace
