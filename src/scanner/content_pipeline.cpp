@@ -644,6 +644,8 @@ std::optional<std::pair<Detection, size_t>> ContentPipeline::match_families() {
       return std::make_pair(std::move(*d), row);
     }
   }
+  // A row cut short by the deadline found nothing it can vouch for.
+  (void)out_of_time("pcre_matching");
   return std::nullopt;
 }
 
@@ -657,22 +659,22 @@ std::optional<Detection> ContentPipeline::match_row(size_t row, bool php_gate, b
     Scanner::DetectionResult res;
     switch (r.family) {
       case RowFamily::Php:
-        res = Scanner::check_php_malware_first(view, db, set);
+        res = Scanner::check_php_malware_first(view, db, set, deadline);
         break;
       case RowFamily::Js:
-        res = Scanner::check_js_malware_first(view, db, set);
+        res = Scanner::check_js_malware_first(view, db, set, deadline);
         break;
       case RowFamily::Adware:
-        res = Scanner::check_adware_first(view, db);
+        res = Scanner::check_adware_first(view, db, deadline);
         break;
       case RowFamily::Phishing:
-        res = Scanner::check_phishing_first(view, db);
+        res = Scanner::check_phishing_first(view, db, deadline);
         break;
       case RowFamily::Suspicious:
-        res = Scanner::check_suspicious_first(view, db, set);
+        res = Scanner::check_suspicious_first(view, db, set, deadline);
         break;
       case RowFamily::Cron:
-        res = Scanner::check_cron_first(view, db, set);
+        res = Scanner::check_cron_first(view, db, set, deadline);
         break;
     }
     return res ? std::move(*res) : std::nullopt;

@@ -28,6 +28,8 @@ constexpr std::string_view kLogTarget = "tarnwick::scanner";
 // The exception window starts this far before a match and is this long.
 constexpr size_t kExceptionLead = 10;
 constexpr size_t kExceptionWindow = 70;
+// Signatures tried between two reads of the clock against a deadline.
+constexpr size_t kSignaturesPerClockRead = 16;
 // Pattern text shown in the trace line of a match.
 constexpr size_t kTracedPatternBytes = 100;
 
@@ -181,21 +183,27 @@ std::optional<Detection> Scanner::match_signature_with_offset_ctx(
 Scanner::DetectionResult Scanner::check_signatures_first_ctx(
     std::string_view view, const SignatureList& list, const CandidateIndexes* candidates,
     std::optional<DetectionCategory> category_override, const SignatureDatabase& db,
-    pcre2_utils::Pcre2MatchContext& ctx) {
+    pcre2_utils::Pcre2MatchContext& ctx, Deadline deadline) {
   RestartBudget budget(view.size());
   auto try_index = [&](size_t i) -> std::optional<Detection> {
     auto d = match_signature_with_offset_ctx(view, list[i], db, ctx, &budget);
     if (d && category_override) d->category = *category_override;
     return d;
   };
+  size_t tried = 0;
+  auto out_of_time = [&] {
+    return deadline != kNoDeadline && tried++ % kSignaturesPerClockRead == 0 &&
+           std::chrono::steady_clock::now() > deadline;
+  };
   if (candidates != nullptr) {
     for (size_t i : *candidates) {
-      if (i >= list.size()) break;
+      if (i >= list.size() || out_of_time()) break;
       if (auto d = try_index(i)) return d;
     }
     return std::optional<Detection>{};
   }
   for (size_t i = 0; i < list.size(); ++i) {
+    if (out_of_time()) break;
     if (auto d = try_index(i)) return d;
   }
   return std::optional<Detection>{};
@@ -203,42 +211,42 @@ Scanner::DetectionResult Scanner::check_signatures_first_ctx(
 
 Scanner::DetectionResult Scanner::check_php_malware_first(std::string_view view,
                                                           const SignatureDatabase& db,
-                                                          const CandidateIndexes* candidates) {
+                                                          const CandidateIndexes* candidates, Deadline deadline) {
   return check_signatures_first_ctx(view, php_list(db), candidates, std::nullopt, db,
-                                    pcre2_utils::scanning_context());
+                                    pcre2_utils::scanning_context(), deadline);
 }
 
 Scanner::DetectionResult Scanner::check_js_malware_first(std::string_view view,
                                                          const SignatureDatabase& db,
-                                                         const CandidateIndexes* candidates) {
+                                                         const CandidateIndexes* candidates, Deadline deadline) {
   return check_signatures_first_ctx(view, db.js_vir_sig, candidates, std::nullopt, db,
-                                    pcre2_utils::scanning_context());
+                                    pcre2_utils::scanning_context(), deadline);
 }
 
 Scanner::DetectionResult Scanner::check_adware_first(std::string_view view,
-                                                     const SignatureDatabase& db) {
+                                                     const SignatureDatabase& db, Deadline deadline) {
   return check_signatures_first_ctx(view, db.adware_sig, nullptr, std::nullopt, db,
-                                    pcre2_utils::scanning_context());
+                                    pcre2_utils::scanning_context(), deadline);
 }
 
 Scanner::DetectionResult Scanner::check_phishing_first(std::string_view view,
-                                                       const SignatureDatabase& db) {
+                                                       const SignatureDatabase& db, Deadline deadline) {
   return check_signatures_first_ctx(view, db.phishing_sig, nullptr, std::nullopt, db,
-                                    pcre2_utils::scanning_context());
+                                    pcre2_utils::scanning_context(), deadline);
 }
 
 Scanner::DetectionResult Scanner::check_suspicious_first(std::string_view view,
                                                          const SignatureDatabase& db,
-                                                         const CandidateIndexes* candidates) {
+                                                         const CandidateIndexes* candidates, Deadline deadline) {
   return check_signatures_first_ctx(view, db.sus_db, candidates, std::nullopt, db,
-                                    pcre2_utils::scanning_context());
+                                    pcre2_utils::scanning_context(), deadline);
 }
 
 Scanner::DetectionResult Scanner::check_cron_first(std::string_view view,
                                                    const SignatureDatabase& db,
-                                                   const CandidateIndexes* candidates) {
+                                                   const CandidateIndexes* candidates, Deadline deadline) {
   return check_signatures_first_ctx(view, db.cron_db, candidates, std::nullopt, db,
-                                    pcre2_utils::scanning_context());
+                                    pcre2_utils::scanning_context(), deadline);
 }
 
 }  // namespace tarnwick::scanner

@@ -365,29 +365,40 @@ class Scanner {
   // database) with the calling thread's signature match context; adware and
   // phishing always run the whole list.
   using SignatureList = std::vector<signatures::CompiledSignature>;
+  // A family check stops (finding nothing more) once this time has passed;
+  // the clock is read between signatures.
+  using Deadline = std::chrono::steady_clock::time_point;
+  static constexpr Deadline kNoDeadline = Deadline::max();
   using DetectionResult = utils::Result<std::optional<Detection>>;
   static DetectionResult check_php_malware_first(std::string_view view,
                                                  const signatures::SignatureDatabase& db,
-                                                 const CandidateIndexes* candidates);
+                                                 const CandidateIndexes* candidates,
+      Deadline deadline = kNoDeadline);
   static DetectionResult check_js_malware_first(std::string_view view,
                                                 const signatures::SignatureDatabase& db,
-                                                const CandidateIndexes* candidates);
+                                                const CandidateIndexes* candidates,
+      Deadline deadline = kNoDeadline);
   static DetectionResult check_adware_first(std::string_view view,
-                                            const signatures::SignatureDatabase& db);
+                                            const signatures::SignatureDatabase& db,
+      Deadline deadline = kNoDeadline);
   static DetectionResult check_phishing_first(std::string_view view,
-                                              const signatures::SignatureDatabase& db);
+                                              const signatures::SignatureDatabase& db,
+      Deadline deadline = kNoDeadline);
   static DetectionResult check_suspicious_first(std::string_view view,
                                                 const signatures::SignatureDatabase& db,
-                                                const CandidateIndexes* candidates);
+                                                const CandidateIndexes* candidates,
+      Deadline deadline = kNoDeadline);
   static DetectionResult check_cron_first(std::string_view view,
                                           const signatures::SignatureDatabase& db,
-                                          const CandidateIndexes* candidates);
+                                          const CandidateIndexes* candidates,
+      Deadline deadline = kNoDeadline);
   // The first signature of `list` (over `candidates` when given) that
   // matches, with its category or the override.
   static DetectionResult check_signatures_first_ctx(
       std::string_view view, const SignatureList& list, const CandidateIndexes* candidates,
       std::optional<DetectionCategory> category_override, const signatures::SignatureDatabase& db,
-      pcre2_utils::Pcre2MatchContext& ctx);
+      pcre2_utils::Pcre2MatchContext& ctx,
+      Deadline deadline = kNoDeadline);
   // Searches again after a match that an exception covers, shared by the
   // signatures tried on one view. A restart searches the rest of the view
   // again, so hostile text (a long match covered at every start) would make

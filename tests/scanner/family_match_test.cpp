@@ -30,12 +30,18 @@ class RestartFixture : public ::testing::Test {
   // A scanner whose PHP list holds `sig` and whose exceptions are `excepts`.
   const signatures::SignatureDatabase& db_with(const std::string& sig,
                                                const std::vector<std::string>& excepts) {
+    return db_with(std::vector<std::string>{sig}, excepts);
+  }
+  const signatures::SignatureDatabase& db_with(const std::vector<std::string>& sigs,
+                                               const std::vector<std::string>& excepts) {
     dir_ = fs::temp_directory_path() /
            ("tw_restart_" + std::to_string(::getpid()) + "_" +
             ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::create_directories(dir_);
     test_tools::SigDb db;
-    db.add(SigList::FlexDbShe, sig, "PHP.Restart.1");
+    for (size_t i = 0; i < sigs.size(); ++i) {
+      db.add(SigList::FlexDbShe, sigs[i], "PHP.Restart." + std::to_string(i + 1));
+    }
     for (const std::string& e : excepts) db.add(SigList::ExceptFlex, e);
     db.version = "2024.01";
     EXPECT_TRUE(test_tools::write_sigdb(dir_ / "main.db", db));
@@ -116,6 +122,28 @@ TEST_F(RestartFixture, RunOfIdenticalWindowsIsCheckedOnce) {
   EXPECT_EQ(d->offset, 3000u - 70u + 10u + 1u);
   EXPECT_FALSE(budget.spent);
   EXPECT_EQ(budget.restarts, d->offset);
+}
+
+TEST_F(RestartFixture, FamilyCheckStopsAtItsDeadline) {
+  // The only matching signature is the last of the list: a check whose
+  // deadline has passed reads the clock before its first signature and
+  // stops there.
+  std::vector<std::string> sigs;
+  for (int i = 0; i < 39; ++i) {
+    sigs.push_back(std::string{static_cast<char>('a' + i % 26), static_cast<char>('a' + i / 26)} +
+                   std::to_string(i * 7919) + "q");
+  }
+  sigs.push_back(R"(evil_call\(\))");
+  const auto& db = db_with(sigs, {});
+  ASSERT_GE(db.flex_db_she.size(), 20u);
+  const std::string view = "<?php evil_call(); ?>";
+  auto in_time = Scanner::check_php_malware_first(view, db, nullptr);
+  ASSERT_TRUE(in_time && in_time->has_value());
+  EXPECT_EQ((*in_time)->name, "PHP.Restart.40");
+  auto late = Scanner::check_php_malware_first(view, db, nullptr,
+                                               std::chrono::steady_clock::now() - std::chrono::seconds(1));
+  ASSERT_TRUE(late);
+  EXPECT_FALSE(late->has_value());
 }
 
 }  // namespace
