@@ -3,15 +3,16 @@
 // overrides, the banner), one whole scan on the "scanner" thread with the
 // heap trimmer beside it, then reports, summary and the exit status.
 //
-// A failed scan (the scanner cannot be built, the engine set or the scan
-// list failed, the scan thread unwound or could not start) becomes an empty
-// error result. Its reports are still written and carry the failure text as
+// A failed scan (the scan target does not exist, the scanner cannot be
+// built, the engine set, the scan list or the scan pool failed, the scan
+// thread unwound or could not start) becomes an empty error result. Its reports are still written and carry the failure text as
 // an error row, so that a failed scan never leaves a report that reads as a
 // clean one.
 #include "main/one_shot.hpp"
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 
 #include "allocator_runtime/allocator_runtime.hpp"
@@ -20,6 +21,7 @@
 #include "main/run_modes.hpp"
 #include "main/value_kinds.hpp"
 #include "pcre2_utils/pcre2_utils.hpp"
+#include "report/report.hpp"
 #include "scanner/detached/detached.hpp"
 #include "scanner/io_pacer/io_pacer.hpp"
 #include "scanner/result_finishing.hpp"
@@ -103,8 +105,8 @@ scanner::config::ShmProgressHandle set_up_shm_progress(const Cli& cli) {
 // rejects the same text afterwards.
 void apply_memory_limit(const Cli& cli) {
   const auto parsed = utils::parse_size(cli.memory);
-  (void)allocator_runtime::apply_cli_memory_limit(parsed ? *parsed
-                                                         : allocator_runtime::kDefaultMemoryLimit);
+  (void)allocator_runtime::apply_cli_memory_limit(
+      parsed ? *parsed : allocator_runtime::kDefaultMemoryLimit, cli.memory_given);
 }
 
 // Body of the "scanner" thread: builds the scanner, runs the scan, and turns
@@ -120,6 +122,7 @@ utils::Result<ScanResult> build_and_scan(ScanConfig config) {
   ScanResult result = scanner->scan();
   std::optional<std::string> failure = scanner->engines_load_failure();
   if (!failure) failure = scanner->scan_list_failure();
+  if (!failure) failure = scanner->scan_pool_failure();
   scanner.reset();
   if (failure) return utils::fail(*failure);
   return result;
@@ -149,6 +152,31 @@ utils::Result<ScanResult> run_scan_thread(ScanConfig config,
     return utils::fail(std::string(kScannerPanicked));
   }
   return std::move(*outcome);
+}
+
+// The target named on the command line when none of its scan roots exists;
+// a listing run has its own check (the configuration refuses a missing
+// listing file, and a listed path that vanished is only a debug line).
+std::optional<std::filesystem::path> missing_scan_target(const ScanConfig& config) {
+  if (config.listing) return std::nullopt;
+  for (const auto& root : config.scan_roots) {
+    std::error_code ec;
+    if (std::filesystem::exists(root, ec)) return std::nullopt;
+  }
+  return config.target_path;
+}
+
+// Every report path must be creatable before the scan starts: a typo fails
+// the run at once rather than after a long scan.
+bool report_paths_usable(const Cli& cli) {
+  for (const auto& path : {cli.json_report, cli.csv_report}) {
+    if (!path) continue;
+    if (auto usable = report::check_report_path(*path); !usable) {
+      TW_ERROR("Cannot create report file {}", usable.error().message());
+      return false;
+    }
+  }
+  return true;
 }
 
 scanner::ReportOptions report_options(const Cli& cli) {
@@ -210,16 +238,23 @@ uint8_t run_one_shot(Cli& cli) {
   };
   entry::read_corvane_io_pacing(*config, product);
   entry::read_corvane_io_pacing_threshold(*config, product);
+  if (!report_paths_usable(cli)) return kExitFailure;
   log_banner(*config);
   const bool detect_admin_tools = config->detect_admin_tools;
   const std::string scan_path = utils::utf8_lossy(config->target_path.native());
 
-  auto trimmer = allocator_runtime::MallocTrimmer::for_detached();
-  if (!trimmer) {
-    TW_ERROR("{}", trimmer.error().message());
-    return kExitFailure;
+  utils::Result<ScanResult> outcome = utils::fail("");
+  if (const auto missing = missing_scan_target(*config)) {
+    outcome = utils::fail(
+        fmt::format("Scan target not found: {}", utils::debug_quote(missing->native())));
+  } else {
+    auto trimmer = allocator_runtime::MallocTrimmer::for_detached();
+    if (!trimmer) {
+      TW_ERROR("{}", trimmer.error().message());
+      return kExitFailure;
+    }
+    outcome = run_scan_thread(std::move(*config), std::move(*trimmer));
   }
-  utils::Result<ScanResult> outcome = run_scan_thread(std::move(*config), std::move(*trimmer));
 
   std::optional<std::string> failure;
   ScanResult result;

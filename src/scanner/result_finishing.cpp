@@ -3,6 +3,7 @@
 #include "scanner/result_finishing.hpp"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 
@@ -68,15 +69,34 @@ utils::Status write_reports(const ScanResult& result, const ReportOptions& optio
       auto written = json.write(*options.json_report);
       if (!written) {
         if (!options.json_stdout) return written;
+        // The line names the path itself: show only the cause.
         TW_WARN("Failed to write JSON report to {}: {}",
-                utils::debug_quote(options.json_report->native()), written.error().message());
+                utils::debug_quote(options.json_report->native()), written.error().chain().back());
       }
     }
-    if (options.json_stdout) TW_TRY(json.write_to(json_out));
+    if (options.json_stdout) {
+      if (auto out = json.write_to(json_out); !out) {
+        std::string outer = fmt::format("standard output: {}", out.error().message());
+        return utils::fail(std::move(out).error().context(std::move(outer)));
+      }
+    }
   }
   if (!options.csv_report) return {};
-  return report::CsvReport::write(result, *options.csv_report, options.encode_b64_filenames,
-                                  scan_failure, env);
+  return report::CsvReport::write(result, *options.csv_report, options.encode_b64_filenames, env);
+}
+
+Detection make_vuln_esus_detection(std::string path, const std::vector<std::string>& tags,
+                                   std::string_view content, int64_t mtime, int64_t ctime) {
+  Detection d;
+  d.name = fmt::format("VULN-ESUS-{}", fmt::join(tags, ","));
+  d.sha256 = sha256_hex(content);
+  d.sha1 = compute_sha1(content);
+  d.path = std::move(path);
+  d.size = content.size();
+  d.mtime = mtime;
+  d.ctime = ctime;
+  d.category = DetectionCategory::ExtendedSuspicious;
+  return d;
 }
 
 void print_summary(const ScanResult& r, std::FILE* out) {

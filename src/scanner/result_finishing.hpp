@@ -1,7 +1,8 @@
 #pragma once
 // What is done to a finished `ScanResult` before it leaves the process:
 // admin-tool detections re-filed as extended suspicious, the JSON and CSV
-// reports written, and the plain-text summary printed.
+// reports written, and the plain-text summary printed; and the detection
+// the scan makes of a known-vulnerable component (a pure function).
 //
 // All three run on the thread that owns the finished result, after every
 // scanning thread has stopped; none keeps state. Writing goes through the
@@ -10,7 +11,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "report/report.hpp"
 #include "scanner/result/result.hpp"
@@ -41,6 +44,15 @@ void sanitize_admin_tools_detections(ScanResult& result, bool detect_admin_tools
     const ScanResult& result, const ReportOptions& options,
     std::optional<std::string_view> scan_failure = std::nullopt,
     const report::ReportEnv& env = report::ReportEnv::system(), std::FILE* json_out = stdout);
+
+// The extended-suspicious detection of a file the cloud hash lookup knows
+// as a vulnerable component: named "VULN-ESUS-" followed by `tags` joined
+// with ",", both digests of `content`, its length as the size, ids and
+// offsets 0.
+[[nodiscard]] Detection make_vuln_esus_detection(std::string path,
+                                                 const std::vector<std::string>& tags,
+                                                 std::string_view content, int64_t mtime,
+                                                 int64_t ctime);
 
 // The "=== Scan Summary ===" block.
 void print_summary(const ScanResult& result, std::FILE* out = stdout);

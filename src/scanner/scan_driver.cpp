@@ -60,6 +60,7 @@ ScanResult Scanner::scan() {
   in.scan_file = [this](const finder::FileEntry& entry) { return scan_file_guarded(entry); };
   in.engines_load_failure = [this] { return engines_load_failure(); };
   in.record_scan_list_failure = [this](std::string text) { set_scan_list_failure(std::move(text)); };
+  in.record_pool_failure = [this](std::string text) { set_scan_pool_failure(std::move(text)); };
   in.scan_target = config.target_path.native();
   in.threads = pipeline::thread_count_for(config.jobs, config.parallel,
                                           std::max(1u, std::thread::hardware_concurrency()));

@@ -225,6 +225,11 @@ class Scanner {
   [[nodiscard]] std::optional<std::string> scan_list_failure() const;
   // Records the scan-list read-back failure; the first one recorded stays.
   void set_scan_list_failure(std::string text);
+  // The scan pool of the last scan could not be created (the scan ran no
+  // file); the caller makes a failed scan of it. The first one recorded
+  // stays.
+  [[nodiscard]] std::optional<std::string> scan_pool_failure() const;
+  void set_scan_pool_failure(std::string text);
   [[nodiscard]] std::filesystem::path resolve_report_path(const std::filesystem::path& path) const;
 
   [[nodiscard]] const config::ScanConfig& config() const { return *config_; }
@@ -378,6 +383,7 @@ class Scanner {
   std::pair<uint64_t, uint64_t> cloud_only_usage_{0, 0};  // files, bytes
   mutable std::mutex scan_list_error_mutex_;
   std::optional<std::string> scan_list_error_;
+  std::optional<std::string> scan_pool_error_;  // under scan_list_error_mutex_
   struct CloudOnlyScanId {
     cloudonly::ScanId id{};
     uint16_t word = 0;
