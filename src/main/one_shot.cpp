@@ -5,9 +5,11 @@
 //
 // A failed scan (the scan target does not exist, the scanner cannot be
 // built, the engine set, the scan list or the scan pool failed, the scan
-// thread unwound or could not start) becomes an empty error result. Its reports are still written and carry the failure text as
+// thread unwound or could not start) becomes an empty error result. Its
+// reports are still written and the JSON report carries the failure text as
 // an error row, so that a failed scan never leaves a report that reads as a
-// clean one.
+// clean one. Report paths are checked before the scan starts, so a path
+// that cannot be created fails the run at once.
 #include "main/one_shot.hpp"
 
 #include <cmath>

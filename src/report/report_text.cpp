@@ -49,7 +49,8 @@ std::string report_file_name(std::string_view path_bytes, bool encode_b64) {
 
 utils::Error report_file_error(const std::filesystem::path& path, int err) {
   const std::string cause = utils::os_error_text(err);
-  return utils::Error(cause).context(fmt::format("{}: {}", utils::debug_quote(path.native()), cause));
+  return utils::Error(cause).context(
+      fmt::format("{}: {}", utils::debug_quote(path.native()), cause));
 }
 
 utils::Status store_report_file(const std::filesystem::path& path, std::string_view bytes) {

@@ -224,7 +224,8 @@ bool BatchPipeline::start_scanning_phase() {
   if (!pool) {
     // The run asked for this many threads; scanning on one instead would
     // hide the failure behind a scan that takes many times as long.
-    const std::string text = fmt::format("Failed to create thread pool: {}", pool.error().message());
+    const std::string text =
+        fmt::format("Failed to create thread pool: {}", pool.error().message());
     TW_ERROR("{}", text);
     in_.record_pool_failure(text);
     return false;
