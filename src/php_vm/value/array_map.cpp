@@ -1,0 +1,261 @@
+// The ordered map behind PhpArray.
+//
+// Entries live in one vector in insertion order; a removed entry becomes a
+// hole (hash kHole) that iteration skips. Holes before the first live entry
+// are counted in `front_holes_` and cost nothing: the first live entry and
+// every position are found by arithmetic, so a loop that removes the first
+// entry and then reads position 0 stays linear. Holes elsewhere are counted
+// in `inner_holes_`; position look-ups then walk the entries. Once holes
+// outnumber live entries the vector is compacted and the index rebuilt, so
+// the work per removal stays constant on average.
+//
+// Small maps keep no index and scan their few entries. Larger ones keep an
+// open-addressing table of slot numbers with linear probing, at most half
+// full (counting removed cells), rebuilt on growth and on compaction.
+#include <cassert>
+#include <functional>
+
+#include "php_vm/value/value.hpp"
+
+namespace tarnwick::php_vm::value {
+namespace {
+
+constexpr uint32_t kEmptyCell = 0;
+constexpr uint32_t kRemovedCell = 1;
+constexpr size_t kNoSlot = static_cast<size_t>(-1);
+
+uint64_t mix64(uint64_t x) {
+  x ^= x >> 33;
+  x *= 0xff51afd7ed558ccdULL;
+  x ^= x >> 33;
+  x *= 0xc4ceb9fe1a85ec53ULL;
+  x ^= x >> 33;
+  return x;
+}
+
+}  // namespace
+
+uint64_t PhpArrayKey::hash() const {
+  if (is_int()) return mix64(static_cast<uint64_t>(int_value()));
+  return mix64(std::hash<std::string_view>{}(string_value().view()) ^ 0x9e3779b97f4a7c15ULL);
+}
+
+ArrayMap::ArrayMap(const ArrayMap& other) {
+  if (other.front_holes_ == 0 && other.inner_holes_ == 0) {
+    slots_ = other.slots_;
+    index_ = other.index_;
+    index_used_ = other.index_used_;
+    return;
+  }
+  slots_.reserve(other.size());
+  for (size_t i = other.front_holes_; i < other.slots_.size(); ++i) {
+    const Slot& s = other.slots_[i];
+    if (s.hash != kHole) slots_.push_back(s);
+  }
+  rebuild_index(slots_.size());
+}
+
+ArrayMap& ArrayMap::operator=(const ArrayMap& other) {
+  if (this != &other) {
+    ArrayMap copy(other);
+    *this = std::move(copy);
+  }
+  return *this;
+}
+
+size_t ArrayMap::find_slot(const PhpArrayKey& key, uint64_t hash) const {
+  if (index_.empty()) {
+    for (size_t i = front_holes_; i < slots_.size(); ++i) {
+      if (slots_[i].hash == hash && slots_[i].key == key) return i;
+    }
+    return kNoSlot;
+  }
+  const size_t mask = index_.size() - 1;
+  for (size_t cell = hash & mask;; cell = (cell + 1) & mask) {
+    const uint32_t v = index_[cell];
+    if (v == kEmptyCell) return kNoSlot;
+    if (v == kRemovedCell) continue;
+    const Slot& s = slots_[v - 2];
+    if (s.hash == hash && s.key == key) return v - 2;
+  }
+}
+
+const PhpValue* ArrayMap::get(const PhpArrayKey& key) const {
+  const size_t slot = find_slot(key, key_hash(key));
+  return slot == kNoSlot ? nullptr : &slots_[slot].value;
+}
+
+PhpValue* ArrayMap::get_mut(const PhpArrayKey& key) {
+  const size_t slot = find_slot(key, key_hash(key));
+  return slot == kNoSlot ? nullptr : &slots_[slot].value;
+}
+
+std::optional<size_t> ArrayMap::find(const PhpArrayKey& key) const {
+  const size_t slot = find_slot(key, key_hash(key));
+  if (slot == kNoSlot) return std::nullopt;
+  return position_of_slot(slot);
+}
+
+size_t ArrayMap::position_of_slot(size_t slot) const {
+  if (inner_holes_ == 0) return slot - front_holes_;
+  size_t position = 0;
+  for (size_t i = front_holes_; i < slot; ++i) {
+    if (slots_[i].hash != kHole) ++position;
+  }
+  return position;
+}
+
+size_t ArrayMap::slot_of_position(size_t position) const {
+  if (position >= size()) return kNoSlot;
+  if (inner_holes_ == 0) return front_holes_ + position;
+  for (size_t i = front_holes_; i < slots_.size(); ++i) {
+    if (slots_[i].hash == kHole) continue;
+    if (position == 0) return i;
+    --position;
+  }
+  return kNoSlot;
+}
+
+std::optional<ArrayMap::ConstItem> ArrayMap::at(size_t position) const {
+  const size_t slot = slot_of_position(position);
+  if (slot == kNoSlot) return std::nullopt;
+  return ConstItem{slots_[slot].key, slots_[slot].value};
+}
+
+std::optional<ArrayMap::Item> ArrayMap::at_mut(size_t position) {
+  const size_t slot = slot_of_position(position);
+  if (slot == kNoSlot) return std::nullopt;
+  return Item{slots_[slot].key, slots_[slot].value};
+}
+
+void ArrayMap::insert(PhpArrayKey key, PhpValue value) {
+  const uint64_t hash = key_hash(key);
+  const size_t slot = find_slot(key, hash);
+  if (slot != kNoSlot) {
+    slots_[slot].value = std::move(value);
+    return;
+  }
+  append(std::move(key), std::move(value), hash);
+}
+
+std::pair<PhpValue&, bool> ArrayMap::insert_if_absent(PhpArrayKey key, PhpValue value) {
+  const uint64_t hash = key_hash(key);
+  const size_t slot = find_slot(key, hash);
+  if (slot != kNoSlot) return {slots_[slot].value, false};
+  append(std::move(key), std::move(value), hash);
+  return {slots_.back().value, true};
+}
+
+void ArrayMap::append(PhpArrayKey key, PhpValue value, uint64_t hash) {
+  slots_.push_back(Slot{std::move(key), std::move(value), hash});
+  const size_t slot = slots_.size() - 1;
+  if (index_.empty()) {
+    if (slots_.size() > kLinearSlots) rebuild_index(size());
+    return;
+  }
+  if ((index_used_ + 1) * 2 > index_.size()) {
+    rebuild_index(size());
+    return;
+  }
+  index_add(slot, hash);
+}
+
+void ArrayMap::index_add(size_t slot, uint64_t hash) {
+  const size_t mask = index_.size() - 1;
+  size_t cell = hash & mask;
+  while (index_[cell] != kEmptyCell) cell = (cell + 1) & mask;
+  index_[cell] = static_cast<uint32_t>(slot + 2);
+  ++index_used_;
+}
+
+void ArrayMap::index_erase(size_t slot, uint64_t hash) {
+  if (index_.empty()) return;
+  const size_t mask = index_.size() - 1;
+  const uint32_t target = static_cast<uint32_t>(slot + 2);
+  for (size_t cell = hash & mask; index_[cell] != kEmptyCell; cell = (cell + 1) & mask) {
+    if (index_[cell] == target) {
+      index_[cell] = kRemovedCell;
+      return;
+    }
+  }
+}
+
+// Builds the index for `live` entries with room to grow; drops it for maps
+// small enough to scan.
+void ArrayMap::rebuild_index(size_t live) {
+  index_used_ = 0;
+  if (slots_.size() <= kLinearSlots) {
+    index_.clear();
+    index_.shrink_to_fit();
+    return;
+  }
+  size_t cells = 16;
+  while (cells < (live + 1) * 4) cells *= 2;
+  index_.assign(cells, kEmptyCell);
+  for (size_t i = front_holes_; i < slots_.size(); ++i) {
+    if (slots_[i].hash != kHole) index_add(i, slots_[i].hash);
+  }
+}
+
+std::optional<PhpValue> ArrayMap::remove(const PhpArrayKey& key) {
+  const uint64_t hash = key_hash(key);
+  const size_t slot = find_slot(key, hash);
+  if (slot == kNoSlot) return std::nullopt;
+  std::optional<PhpValue> out(std::move(slots_[slot].value));
+  index_erase(slot, hash);
+  erase_slot(slot);
+  return out;
+}
+
+void ArrayMap::erase_slot(size_t slot) {
+  Slot& s = slots_[slot];
+  s.hash = kHole;
+  s.key = PhpArrayKey();
+  s.value = PhpValue();
+  if (slot + 1 == slots_.size()) {
+    slots_.pop_back();
+    while (slots_.size() > front_holes_ && slots_.back().hash == kHole) {
+      slots_.pop_back();
+      --inner_holes_;
+    }
+    if (slots_.size() == front_holes_) {
+      clear();
+      return;
+    }
+  } else if (slot == front_holes_) {
+    ++front_holes_;
+    while (slots_[front_holes_].hash == kHole) {
+      ++front_holes_;
+      --inner_holes_;
+    }
+  } else {
+    ++inner_holes_;
+  }
+  const size_t holes = front_holes_ + inner_holes_;
+  if (holes >= kMinHolesToCompact && holes > size()) compact();
+}
+
+void ArrayMap::compact() {
+  size_t out = 0;
+  for (size_t i = front_holes_; i < slots_.size(); ++i) {
+    if (slots_[i].hash == kHole) continue;
+    if (out != i) slots_[out] = std::move(slots_[i]);
+    ++out;
+  }
+  slots_.resize(out);
+  front_holes_ = 0;
+  inner_holes_ = 0;
+  rebuild_index(out);
+}
+
+void ArrayMap::clear() {
+  slots_.clear();
+  index_.clear();
+  index_used_ = 0;
+  front_holes_ = 0;
+  inner_holes_ = 0;
+}
+
+void ArrayMap::reserve(size_t n) { slots_.reserve(front_holes_ + inner_holes_ + n); }
+
+}  // namespace tarnwick::php_vm::value
