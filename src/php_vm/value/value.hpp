@@ -46,6 +46,10 @@
 
 #include "php_vm/value/php_string.hpp"
 
+namespace tarnwick::php_vm {
+class DebugWriter;
+}  // namespace tarnwick::php_vm
+
 namespace tarnwick::php_vm::ast {
 struct FuncParam;
 struct Stmt;
@@ -452,6 +456,24 @@ std::optional<Numeric> parse_numeric_string(std::string_view bytes);
 int64_t float_to_int(double f);
 // A finite or special double in PHP's string form (no exponent, ever).
 std::string float_to_text(double f);
+
+// ---------------------------------------------------------------------------
+// Debug forms (diagnostics only), for example
+//   String(PhpString("a\n"))   Array(PhpArray({Int(0): Null}))
+//   Object { class_name: "Foo", properties: {"p": Bool(true)} }
+//   Closure { params: [...], body: [...], captured: {} }
+// The `write_debug` forms append to a writer and stop at its cap, walking
+// nested values with an explicit list rather than recursion; `debug_form`
+// uses a message-sized writer and ends a cut text with "...".
+
+void write_debug(DebugWriter& out, const PhpValue& v);
+void write_debug(DebugWriter& out, const PhpString& s);
+void write_debug(DebugWriter& out, const PhpArray& a);
+void write_debug(DebugWriter& out, const PhpArrayKey& k);
+std::string debug_form(const PhpValue& v);
+std::string debug_form(const PhpString& s);
+std::string debug_form(const PhpArray& a);
+std::string debug_form(const PhpArrayKey& k);
 
 // ---------------------------------------------------------------------------
 // Inline definitions that need the complete payload types.
