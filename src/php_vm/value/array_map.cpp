@@ -10,19 +10,26 @@
 // the work per removal stays constant on average.
 //
 // Small maps keep no index and scan their few entries. Larger ones keep an
-// open-addressing table of slot numbers with linear probing, at most half
+// open-addressing table of slot numbers and hash tags with linear probing, at most half
 // full (counting removed cells), rebuilt on growth and on compaction.
 #include <cassert>
-#include <functional>
+#include <cstring>
 
 #include "php_vm/value/value.hpp"
 
 namespace tarnwick::php_vm::value {
 namespace {
 
-constexpr uint32_t kEmptyCell = 0;
-constexpr uint32_t kRemovedCell = 1;
+// An index cell: the slot code in the low half (0 empty, 1 removed, n + 2
+// slot n), the hash's high half above it, so that probes past other keys
+// never touch their slots.
+constexpr uint64_t kEmptyCell = 0;
+constexpr uint64_t kRemovedCell = 1;
 constexpr size_t kNoSlot = static_cast<size_t>(-1);
+
+uint64_t cell_of(size_t slot, uint64_t hash) { return (hash & 0xFFFFFFFF00000000ULL) | (slot + 2); }
+uint32_t code_of(uint64_t cell) { return static_cast<uint32_t>(cell); }
+bool tag_matches(uint64_t cell, uint64_t hash) { return ((cell ^ hash) >> 32) == 0; }
 
 uint64_t mix64(uint64_t x) {
   x ^= x >> 33;
@@ -33,11 +40,33 @@ uint64_t mix64(uint64_t x) {
   return x;
 }
 
+// A multiply-mix hash over 8-byte words: short keys (the common case) take
+// one or two multiplications and no call.
+uint64_t bytes_hash(std::string_view s) {
+  constexpr uint64_t kMul = 0x9e3779b97f4a7c15ULL;
+  uint64_t h = s.size() * kMul;
+  const char* p = s.data();
+  size_t n = s.size();
+  for (; n >= 8; p += 8, n -= 8) {
+    uint64_t w;
+    std::memcpy(&w, p, 8);
+    h = (h ^ w) * kMul;
+    h ^= h >> 29;
+  }
+  if (n > 0) {
+    uint64_t w = 0;
+    std::memcpy(&w, p, n);
+    h = (h ^ w) * kMul;
+    h ^= h >> 29;
+  }
+  return mix64(h);
+}
+
 }  // namespace
 
 uint64_t PhpArrayKey::hash() const {
   if (is_int()) return mix64(static_cast<uint64_t>(int_value()));
-  return mix64(std::hash<std::string_view>{}(string_value().view()) ^ 0x9e3779b97f4a7c15ULL);
+  return bytes_hash(string_value().view()) ^ 0x5bd1e9955bd1e995ULL;
 }
 
 ArrayMap::ArrayMap(const ArrayMap& other) {
@@ -71,12 +100,13 @@ size_t ArrayMap::find_slot(const PhpArrayKey& key, uint64_t hash) const {
     return kNoSlot;
   }
   const size_t mask = index_.size() - 1;
-  for (size_t cell = hash & mask;; cell = (cell + 1) & mask) {
-    const uint32_t v = index_[cell];
-    if (v == kEmptyCell) return kNoSlot;
-    if (v == kRemovedCell) continue;
-    const Slot& s = slots_[v - 2];
-    if (s.hash == hash && s.key == key) return v - 2;
+  for (size_t i = hash & mask;; i = (i + 1) & mask) {
+    const uint64_t cell = index_[i];
+    if (cell == kEmptyCell) return kNoSlot;
+    if (cell == kRemovedCell || !tag_matches(cell, hash)) continue;
+    const size_t slot = code_of(cell) - 2;
+    const Slot& s = slots_[slot];
+    if (s.hash == hash && s.key == key) return slot;
   }
 }
 
@@ -162,19 +192,19 @@ void ArrayMap::append(PhpArrayKey key, PhpValue value, uint64_t hash) {
 
 void ArrayMap::index_add(size_t slot, uint64_t hash) {
   const size_t mask = index_.size() - 1;
-  size_t cell = hash & mask;
-  while (index_[cell] != kEmptyCell) cell = (cell + 1) & mask;
-  index_[cell] = static_cast<uint32_t>(slot + 2);
+  size_t i = hash & mask;
+  while (index_[i] != kEmptyCell) i = (i + 1) & mask;
+  index_[i] = cell_of(slot, hash);
   ++index_used_;
 }
 
 void ArrayMap::index_erase(size_t slot, uint64_t hash) {
   if (index_.empty()) return;
   const size_t mask = index_.size() - 1;
-  const uint32_t target = static_cast<uint32_t>(slot + 2);
-  for (size_t cell = hash & mask; index_[cell] != kEmptyCell; cell = (cell + 1) & mask) {
-    if (index_[cell] == target) {
-      index_[cell] = kRemovedCell;
+  const uint64_t target = cell_of(slot, hash);
+  for (size_t i = hash & mask; index_[i] != kEmptyCell; i = (i + 1) & mask) {
+    if (index_[i] == target) {
+      index_[i] = kRemovedCell;
       return;
     }
   }
@@ -190,7 +220,7 @@ void ArrayMap::rebuild_index(size_t live) {
     return;
   }
   size_t cells = 16;
-  while (cells < (live + 1) * 4) cells *= 2;
+  while (cells < (live + 1) * 2) cells *= 2;
   index_.assign(cells, kEmptyCell);
   for (size_t i = front_holes_; i < slots_.size(); ++i) {
     if (slots_[i].hash != kHole) index_add(i, slots_[i].hash);

@@ -231,47 +231,62 @@ int64_t float_to_int(double f) {
   return static_cast<int64_t>(f);
 }
 
-std::string float_to_text(double f) {
-  if (std::isnan(f)) return "NAN";
-  if (std::isinf(f)) return f > 0 ? "INF" : "-INF";
-  char buf[32];
+size_t write_float_text(double f, char* out) {
+  const auto put = [out](std::string_view text) {
+    std::memcpy(out, text.data(), text.size());
+    return text.size();
+  };
+  if (std::isnan(f)) return put("NAN");
+  if (std::isinf(f)) return put(f > 0 ? "INF" : "-INF");
   if (std::fabs(f) < 1e15 && f == std::trunc(f)) {
-    const auto r = std::to_chars(buf, buf + sizeof buf, static_cast<int64_t>(f));
-    return std::string(buf, r.ptr);
+    return static_cast<size_t>(std::to_chars(out, out + kMaxFloatTextSize, static_cast<int64_t>(f)).ptr - out);
   }
   // The shortest round-trip digits come in scientific form "-d.ddde-XX";
   // they are then laid out positionally. (Fixed-form to_chars would give
   // the exact binary value's digits for large numbers instead.)
-  const auto r = std::to_chars(buf, buf + sizeof buf, f, std::chars_format::scientific);
-  const std::string_view sci(buf, static_cast<size_t>(r.ptr - buf));
-  const size_t e_pos = sci.find('e');
-  const bool negative = sci[0] == '-';
+  char sci[32];
+  const char* const end = std::to_chars(sci, sci + sizeof sci, f, std::chars_format::scientific).ptr;
+  const char* p = sci;
+  char* o = out;
+  if (*p == '-') *o++ = *p++;
+  // "d" or "d.ddd", then "e+XX" or "e-XXX": the 'e' is one of the last
+  // five bytes (and the shortest whole text, "1e+22", has five).
+  const char* e = end - 5;
+  while (*e != 'e') ++e;
   char digits[20];
-  size_t n = 0;
-  for (size_t i = negative ? 1 : 0; i < e_pos; ++i) {
-    if (sci[i] != '.') digits[n++] = sci[i];
+  digits[0] = p[0];
+  size_t n = 1;
+  if (p[1] == '.') {
+    std::memcpy(digits + 1, p + 2, static_cast<size_t>(e - (p + 2)));
+    n += static_cast<size_t>(e - (p + 2));
   }
+  const bool negative_exp = e[1] == '-';
   int exp = 0;
-  std::from_chars(sci.data() + e_pos + (sci[e_pos + 1] == '+' ? 2 : 1), sci.data() + sci.size(), exp);
-  std::string out;
-  out.reserve(n + static_cast<size_t>(std::abs(exp)) + 3);
-  if (negative) out.push_back('-');
-  if (exp < 0) {
-    out.append("0.");
-    out.append(static_cast<size_t>(-exp - 1), '0');
-    out.append(digits, n);
-    return out;
+  for (const char* q = e + 2; q < end; ++q) exp = exp * 10 + (*q - '0');
+  if (negative_exp) {
+    *o++ = '0';
+    *o++ = '.';
+    std::memset(o, '0', static_cast<size_t>(exp - 1));
+    o += exp - 1;
+    std::memcpy(o, digits, n);
+    return static_cast<size_t>(o + n - out);
   }
   const size_t int_digits = static_cast<size_t>(exp) + 1;
   if (n <= int_digits) {
-    out.append(digits, n);
-    out.append(int_digits - n, '0');
-    return out;
+    std::memcpy(o, digits, n);
+    std::memset(o + n, '0', int_digits - n);
+    return static_cast<size_t>(o + int_digits - out);
   }
-  out.append(digits, int_digits);
-  out.push_back('.');
-  out.append(digits + int_digits, n - int_digits);
-  return out;
+  std::memcpy(o, digits, int_digits);
+  o += int_digits;
+  *o++ = '.';
+  std::memcpy(o, digits + int_digits, n - int_digits);
+  return static_cast<size_t>(o + n - int_digits - out);
+}
+
+std::string float_to_text(double f) {
+  char buf[kMaxFloatTextSize];
+  return std::string(buf, write_float_text(f, buf));
 }
 
 }  // namespace tarnwick::php_vm::value

@@ -1,5 +1,6 @@
 // Conversions, arithmetic and comparisons of PHP values.
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -131,12 +132,19 @@ PhpString PhpValue::to_php_string() const {
     case Kind::Bool: return u_.b ? PhpString::one() : PhpString::empty();
     case Kind::Int:
       if (u_.i >= 0 && u_.i <= 9) return PhpString::digit(static_cast<int>(u_.i));
-      return PhpString(std::to_string(u_.i));
+      {
+        char buf[24];
+        const char* end = std::to_chars(buf, buf + sizeof buf, u_.i).ptr;
+        return PhpString::from_latin1(std::string_view(buf, static_cast<size_t>(end - buf)));
+      }
     case Kind::Float:
       if (u_.f >= 0.0 && u_.f <= 9.0 && u_.f == std::trunc(u_.f)) {
         return PhpString::digit(static_cast<int>(u_.f));
       }
-      return PhpString(float_to_text(u_.f));
+      {
+        char buf[kMaxFloatTextSize];
+        return PhpString::from_latin1(std::string_view(buf, write_float_text(u_.f, buf)));
+      }
     case Kind::String: return u_.s;
     case Kind::Array: return PhpString::array_text();
     case Kind::Object: return PhpString::from_latin1(u_.o->class_name);

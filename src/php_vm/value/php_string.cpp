@@ -18,6 +18,32 @@ struct IdRange {
 };
 thread_local IdRange t_ids;
 
+// Freed payloads kept for reuse on this thread, with their byte buffers.
+// Bounded in count and in the buffer size kept, so the cache holds at most
+// a few KiB per thread.
+constexpr size_t kCachedPayloads = 64;
+constexpr size_t kMaxCachedCapacity = 256;
+
+// Set once the thread's cache is destroyed: payloads released later (by
+// other per-thread objects ending) are freed directly.
+thread_local bool t_cache_gone = false;
+
+}  // namespace
+
+struct PhpStringCache {
+  PhpString::Payload* items[kCachedPayloads];
+  size_t count = 0;
+  ~PhpStringCache() {
+    t_cache_gone = true;
+    for (size_t i = 0; i < count; ++i) delete items[i];
+    count = 0;
+  }
+};
+
+namespace {
+
+thread_local PhpStringCache t_cache;
+
 // The shared strings of this thread, made on first use.
 struct SharedStrings {
   PhpString empty{std::string()};
@@ -47,6 +73,41 @@ uint64_t next_storage_id() {
   return r.next++;
 }
 
+PhpString::Payload* PhpString::acquire() {
+  Payload* p;
+  if (!t_cache_gone && t_cache.count > 0) {
+    p = t_cache.items[--t_cache.count];
+    p->refs = 1;
+  } else {
+    p = new Payload;
+  }
+  p->id = next_storage_id();
+  return p;
+}
+
+void PhpString::recycle(Payload* p) noexcept {
+  if (t_cache_gone || t_cache.count == kCachedPayloads || p->bytes.capacity() > kMaxCachedCapacity) {
+    delete p;
+    return;
+  }
+  p->bytes.clear();
+  t_cache.items[t_cache.count++] = p;
+}
+
+PhpString::PhpString(std::string bytes) : p_(acquire()) {
+  if (bytes.size() <= p_->bytes.capacity()) {
+    p_->bytes.assign(bytes);  // keeps the cached buffer
+  } else {
+    p_->bytes = std::move(bytes);
+  }
+}
+
+PhpString PhpString::from_latin1(std::string_view bytes) {
+  PhpString s(acquire());
+  s.p_->bytes.assign(bytes);
+  return s;
+}
+
 const PhpString& PhpString::empty() { return shared().empty; }
 const PhpString& PhpString::one() { return shared().one; }
 const PhpString& PhpString::array_text() { return shared().array; }
@@ -55,7 +116,8 @@ const PhpString& PhpString::digit(int d) { return shared().digits[d]; }
 
 std::string& PhpString::as_mut_vec() {
   if (p_->refs != 1) {
-    Payload* own = new Payload(p_->bytes);
+    Payload* own = acquire();
+    own->bytes.assign(p_->bytes);
     --p_->refs;
     p_ = own;
   }

@@ -34,14 +34,14 @@ class PhpString {
     return *this;
   }
   ~PhpString() {
-    if (p_ != nullptr && --p_->refs == 0) delete p_;
+    if (p_ != nullptr && --p_->refs == 0) recycle(p_);
   }
   void swap(PhpString& other) noexcept { std::swap(p_, other.p_); }
 
   // Takes the bytes over (reference count 1).
-  explicit PhpString(std::string bytes) : p_(new Payload(std::move(bytes))) {}
+  explicit PhpString(std::string bytes);
   // A new string holding a copy of the bytes, unchanged.
-  static PhpString from_latin1(std::string_view bytes) { return PhpString(std::string(bytes)); }
+  static PhpString from_latin1(std::string_view bytes);
   // The per-thread shared instances (created on first use in a thread).
   static const PhpString& empty();
   static const PhpString& one();          // "1"
@@ -76,13 +76,17 @@ class PhpString {
   }
 
  private:
+  friend struct PhpStringCache;
   struct Payload {
-    explicit Payload(std::string b) : id(next_storage_id()), bytes(std::move(b)) {}
     uint32_t refs = 1;
-    uint64_t id;
+    uint64_t id = 0;
     std::string bytes;
   };
   explicit PhpString(Payload* p) : p_(p) {}
+  // Payloads come from, and go back to, a small per-thread cache that keeps
+  // their byte buffers: making a short string then needs no allocation.
+  static Payload* acquire();
+  static void recycle(Payload* p) noexcept;
 
   Payload* p_;
 };

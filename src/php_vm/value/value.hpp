@@ -374,8 +374,8 @@ class ArrayMap {
   void compact();
 
   std::vector<Slot> slots_;
-  // Open-addressing table of slot numbers: 0 empty, 1 removed, n + 2 slot n.
-  std::vector<uint32_t> index_;
+  // Open-addressing table of slot numbers with hash tags (array_map.cpp).
+  std::vector<uint64_t> index_;
   size_t index_used_ = 0;  // filled and removed cells
   size_t front_holes_ = 0;
   size_t inner_holes_ = 0;
@@ -454,8 +454,14 @@ double parse_leading_float(std::string_view bytes);
 std::optional<Numeric> parse_numeric_string(std::string_view bytes);
 // Double to integer: truncation toward zero, NaN 0, saturated at the range.
 int64_t float_to_int(double f);
-// A finite or special double in PHP's string form (no exponent, ever).
+// A double in PHP's string form (no exponent, ever): "INF", "-INF", "NAN";
+// integral values below 1e15 as integers; others as their shortest
+// round-trip digits laid out positionally.
 std::string float_to_text(double f);
+// The longest such text (the smallest subnormal) is 327 bytes.
+inline constexpr size_t kMaxFloatTextSize = 400;
+// Writes float_to_text(f) into `out` (kMaxFloatTextSize bytes); its length.
+size_t write_float_text(double f, char* out);
 
 // ---------------------------------------------------------------------------
 // Debug forms (diagnostics only), for example
