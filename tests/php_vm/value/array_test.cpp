@@ -175,6 +175,7 @@ TEST(PhpString, CopyOnWriteAndStorageIds) {
 size_t heap_in_use() { return mallinfo2().uordblks; }
 
 TEST(Allocation, CopiesAndConstantStringFormsAllocateNothing) {
+  if (heap_in_use() == 0) GTEST_SKIP() << "the C library heap keeps no statistics here (sanitizer build)";
   PhpArray a;
   for (int64_t i = 0; i < 100; ++i) a.as_mut_map().insert(K(i), I(i));
   const PhpValue arr = PhpValue::from_array(a);
