@@ -9,9 +9,14 @@
 // outnumber live entries the vector is compacted and the index rebuilt, so
 // the work per removal stays constant on average.
 //
-// Small maps keep no index and scan their few entries. Larger ones keep an
-// open-addressing table of slot numbers and hash tags with linear probing, at most half
-// full (counting removed cells), rebuilt on growth and on compaction.
+// A map whose every entry sits in the slot numbered by its integer key (a
+// list built by appending 0, 1, 2, ...; removals keep this) is "packed" and
+// keeps no index at all: key k is slot k. The first entry that breaks the
+// rule, or a compaction, turns the map into a hashed one. Small hashed maps
+// keep no index either and scan their few entries. Larger ones keep an
+// open-addressing table of slot numbers and hash tags with linear probing,
+// at most half full (counting removed cells), rebuilt on growth and on
+// compaction.
 #include <cassert>
 #include <cstring>
 
@@ -74,8 +79,10 @@ ArrayMap::ArrayMap(const ArrayMap& other) {
     slots_ = other.slots_;
     index_ = other.index_;
     index_used_ = other.index_used_;
+    packed_ = other.packed_;
     return;
   }
+  packed_ = false;
   slots_.reserve(other.size());
   for (size_t i = other.front_holes_; i < other.slots_.size(); ++i) {
     const Slot& s = other.slots_[i];
@@ -93,6 +100,12 @@ ArrayMap& ArrayMap::operator=(const ArrayMap& other) {
 }
 
 size_t ArrayMap::find_slot(const PhpArrayKey& key, uint64_t hash) const {
+  if (packed_) {
+    if (!key.is_int()) return kNoSlot;
+    const int64_t k = key.int_value();
+    if (k < static_cast<int64_t>(front_holes_) || k >= static_cast<int64_t>(slots_.size())) return kNoSlot;
+    return slots_[static_cast<size_t>(k)].hash == kHole ? kNoSlot : static_cast<size_t>(k);
+  }
   if (index_.empty()) {
     for (size_t i = front_holes_; i < slots_.size(); ++i) {
       if (slots_[i].hash == hash && slots_[i].key == key) return i;
@@ -177,8 +190,16 @@ std::pair<PhpValue&, bool> ArrayMap::insert_if_absent(PhpArrayKey key, PhpValue 
 }
 
 void ArrayMap::append(PhpArrayKey key, PhpValue value, uint64_t hash) {
+  const bool stays_packed =
+      packed_ && key.is_int() && key.int_value() == static_cast<int64_t>(slots_.size());
   slots_.push_back(Slot{std::move(key), std::move(value), hash});
   const size_t slot = slots_.size() - 1;
+  if (stays_packed) return;
+  if (packed_) {
+    packed_ = false;
+    rebuild_index(size());
+    return;
+  }
   if (index_.empty()) {
     if (slots_.size() > kLinearSlots) rebuild_index(size());
     return;
@@ -214,6 +235,7 @@ void ArrayMap::index_erase(size_t slot, uint64_t hash) {
 // small enough to scan.
 void ArrayMap::rebuild_index(size_t live) {
   index_used_ = 0;
+  if (packed_) return;
   if (slots_.size() <= kLinearSlots) {
     index_.clear();
     index_.shrink_to_fit();
@@ -275,10 +297,12 @@ void ArrayMap::compact() {
   slots_.resize(out);
   front_holes_ = 0;
   inner_holes_ = 0;
+  packed_ = false;  // entries moved away from the slots their keys named
   rebuild_index(out);
 }
 
 void ArrayMap::clear() {
+  packed_ = true;
   slots_.clear();
   index_.clear();
   index_used_ = 0;

@@ -379,6 +379,8 @@ class ArrayMap {
   size_t index_used_ = 0;  // filled and removed cells
   size_t front_holes_ = 0;
   size_t inner_holes_ = 0;
+  // Every live entry's key is the integer numbering its slot; no index.
+  bool packed_ = true;
 };
 
 struct ArrayPayload {

@@ -40,34 +40,50 @@ void expect_same(const ArrayMap& m, const Model& model) {
 
 TEST(ArrayMap, AgreesWithANaiveOrderedMapUnderRandomOperations) {
   std::mt19937_64 rng(7);
-  for (int round = 0; round < 20; ++round) {
+  for (int round = 0; round < 30; ++round) {
     ArrayMap m;
     Model model;
     // Few distinct keys so that replacements and removals of present keys
     // are common; both kinds, and Int 5 distinct from String "5".
+    // Every third round builds a list (keys 0, 1, 2, ... appended in order)
+    // and only rarely uses another key.
+    const bool list = round % 3 == 2;
     const int key_space = round % 2 == 0 ? 12 : 300;
+    int64_t next_index = 0;
     for (int step = 0; step < 3000; ++step) {
       const int64_t n = static_cast<int64_t>(rng() % key_space);
-      const PhpArrayKey key = rng() % 2 ? K(n) : K(std::to_string(n));
+      const bool other_key = !list || rng() % 500 == 0;
+      const PhpArrayKey key = !other_key ? K(next_index) : rng() % 2 ? K(n) : K(std::to_string(n));
+      // A key that may be present, removed or never inserted.
+      const PhpArrayKey probe = list ? K(next_index > 0 ? static_cast<int64_t>(rng() % (next_index + 1)) : 0) : key;
+      const auto pit = std::find_if(model.begin(), model.end(), [&](const auto& p) { return p.first == probe; });
+      ASSERT_EQ(m.get(probe) != nullptr, pit != model.end());
+      ASSERT_EQ(m.find(probe).has_value(), pit != model.end());
       const auto it = std::find_if(model.begin(), model.end(), [&](const auto& p) { return p.first == key; });
       const int64_t v = static_cast<int64_t>(rng() % 1000);
-      switch (rng() % 5) {
+      // Lists see fewer removals, so that they stay lists with holes
+      // rather than being compacted.
+      uint64_t op = rng() % 5;
+      if (list && op >= 3 && rng() % 4 != 0) op = 0;
+      switch (op) {
         case 0:
         case 1:
           m.insert(key, I(v));
           if (it != model.end()) it->second = v; else model.emplace_back(key, v);
+          if (key == K(next_index)) ++next_index;
           break;
         case 2: {
           auto [elem, inserted] = m.insert_if_absent(key, I(v));
           ASSERT_EQ(inserted, it == model.end());
           if (inserted) model.emplace_back(key, v);
           ASSERT_EQ(elem.int_value(), inserted ? v : it->second);
+          if (key == K(next_index)) ++next_index;
           break;
         }
         case 3:
         case 4: {
           // Remove the first entry half the time, as queue-like loops do.
-          const PhpArrayKey victim = (rng() % 2 && !model.empty()) ? model.front().first : key;
+          const PhpArrayKey victim = (rng() % 2 && !model.empty()) ? model.front().first : list ? probe : key;
           const auto vit = std::find_if(model.begin(), model.end(), [&](const auto& p) { return p.first == victim; });
           const auto removed = m.remove(victim);
           ASSERT_EQ(removed.has_value(), vit != model.end());
