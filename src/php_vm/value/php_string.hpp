@@ -74,6 +74,7 @@ class PhpString {
   friend bool operator==(const PhpString& a, const PhpString& b) {
     return a.p_ == b.p_ || a.view() == b.view();
   }
+  friend bool operator==(const PhpString& a, std::string_view b) { return a.view() == b; }
 
  private:
   friend struct PhpStringCache;
