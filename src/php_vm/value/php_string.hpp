@@ -5,7 +5,8 @@
 // A handle to one heap payload holding a non-atomic intrusive reference
 // count, a storage id and the bytes. Copying a handle is one increment; a
 // change through `as_mut_vec` first gives this handle bytes of its own when
-// the payload is shared. Bytes are never assumed to be in any encoding.
+// the payload is shared. Bytes are never assumed to be in any encoding. A
+// handle moved from may only be assigned to or destroyed.
 #include <cstdint>
 #include <string>
 #include <string_view>

@@ -95,7 +95,8 @@ struct PhpClosure;
 struct ArrayPayload;
 
 // A shared, copy-on-write, insertion-ordered map from keys to values. It
-// stores no next free index: appending code computes the key itself.
+// stores no next free index: appending code computes the key itself. A
+// handle moved from may only be assigned to or destroyed.
 class PhpArray {
  public:
   // A new empty array.
@@ -156,6 +157,8 @@ class PhpValue {
   // The copy rule: scalars copied, strings and arrays shared, objects and
   // closures' captured variables copied whole (closure code shared).
   PhpValue(const PhpValue& other);
+  // The same copy, spelled out where a copy is the point.
+  [[nodiscard]] PhpValue clone() const { return *this; }
   PhpValue(PhpValue&& other) noexcept : kind_(other.kind_) { take(other); }
   PhpValue& operator=(const PhpValue& other) {
     PhpValue copy(other);
