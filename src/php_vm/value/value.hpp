@@ -274,6 +274,7 @@ class PhpValue {
 // skips; holes at the front cost nothing to skip, and the entries are
 // compacted once holes outnumber live entries, so removing the first entry
 // in a loop stays linear. Positions count live entries in insertion order.
+// References and iterators into the map stay valid until it next changes.
 class ArrayMap {
  public:
   struct Item {
