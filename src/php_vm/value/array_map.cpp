@@ -36,15 +36,6 @@ uint64_t cell_of(size_t slot, uint64_t hash) { return (hash & 0xFFFFFFFF00000000
 uint32_t code_of(uint64_t cell) { return static_cast<uint32_t>(cell); }
 bool tag_matches(uint64_t cell, uint64_t hash) { return ((cell ^ hash) >> 32) == 0; }
 
-uint64_t mix64(uint64_t x) {
-  x ^= x >> 33;
-  x *= 0xff51afd7ed558ccdULL;
-  x ^= x >> 33;
-  x *= 0xc4ceb9fe1a85ec53ULL;
-  x ^= x >> 33;
-  return x;
-}
-
 // A multiply-mix hash over 8-byte words: short keys (the common case) take
 // one or two multiplications and no call.
 uint64_t bytes_hash(std::string_view s) {
@@ -64,14 +55,13 @@ uint64_t bytes_hash(std::string_view s) {
     h = (h ^ w) * kMul;
     h ^= h >> 29;
   }
-  return mix64(h);
+  return h;
 }
 
 }  // namespace
 
-uint64_t PhpArrayKey::hash() const {
-  if (is_int()) return mix64(static_cast<uint64_t>(int_value()));
-  return bytes_hash(string_value().view()) ^ 0x5bd1e9955bd1e995ULL;
+uint64_t PhpArrayKey::hash_bytes(std::string_view bytes) {
+  return mix(bytes_hash(bytes) ^ 0x5bd1e9955bd1e995ULL) & kHashBits;
 }
 
 ArrayMap::ArrayMap(const ArrayMap& other) {
@@ -86,7 +76,7 @@ ArrayMap::ArrayMap(const ArrayMap& other) {
   slots_.reserve(other.size());
   for (size_t i = other.front_holes_; i < other.slots_.size(); ++i) {
     const Slot& s = other.slots_[i];
-    if (s.hash != kHole) slots_.push_back(s);
+    if (s.hash() != kHole) slots_.push_back(s);
   }
   rebuild_index(slots_.size());
 }
@@ -104,11 +94,11 @@ size_t ArrayMap::find_slot(const PhpArrayKey& key, uint64_t hash) const {
     if (!key.is_int()) return kNoSlot;
     const int64_t k = key.int_value();
     if (k < static_cast<int64_t>(front_holes_) || k >= static_cast<int64_t>(slots_.size())) return kNoSlot;
-    return slots_[static_cast<size_t>(k)].hash == kHole ? kNoSlot : static_cast<size_t>(k);
+    return slots_[static_cast<size_t>(k)].hash() == kHole ? kNoSlot : static_cast<size_t>(k);
   }
   if (index_.empty()) {
     for (size_t i = front_holes_; i < slots_.size(); ++i) {
-      if (slots_[i].hash == hash && slots_[i].key == key) return i;
+      if (slots_[i].hash() == hash && slots_[i].key == key) return i;
     }
     return kNoSlot;
   }
@@ -119,22 +109,22 @@ size_t ArrayMap::find_slot(const PhpArrayKey& key, uint64_t hash) const {
     if (cell == kRemovedCell || !tag_matches(cell, hash)) continue;
     const size_t slot = code_of(cell) - 2;
     const Slot& s = slots_[slot];
-    if (s.hash == hash && s.key == key) return slot;
+    if (s.hash() == hash && s.key == key) return slot;
   }
 }
 
 const PhpValue* ArrayMap::get(const PhpArrayKey& key) const {
-  const size_t slot = find_slot(key, key_hash(key));
+  const size_t slot = find_slot(key, key.hash());
   return slot == kNoSlot ? nullptr : &slots_[slot].value;
 }
 
 PhpValue* ArrayMap::get_mut(const PhpArrayKey& key) {
-  const size_t slot = find_slot(key, key_hash(key));
+  const size_t slot = find_slot(key, key.hash());
   return slot == kNoSlot ? nullptr : &slots_[slot].value;
 }
 
 std::optional<size_t> ArrayMap::find(const PhpArrayKey& key) const {
-  const size_t slot = find_slot(key, key_hash(key));
+  const size_t slot = find_slot(key, key.hash());
   if (slot == kNoSlot) return std::nullopt;
   return position_of_slot(slot);
 }
@@ -143,7 +133,7 @@ size_t ArrayMap::position_of_slot(size_t slot) const {
   if (inner_holes_ == 0) return slot - front_holes_;
   size_t position = 0;
   for (size_t i = front_holes_; i < slot; ++i) {
-    if (slots_[i].hash != kHole) ++position;
+    if (slots_[i].hash() != kHole) ++position;
   }
   return position;
 }
@@ -152,7 +142,7 @@ size_t ArrayMap::slot_of_position(size_t position) const {
   if (position >= size()) return kNoSlot;
   if (inner_holes_ == 0) return front_holes_ + position;
   for (size_t i = front_holes_; i < slots_.size(); ++i) {
-    if (slots_[i].hash == kHole) continue;
+    if (slots_[i].hash() == kHole) continue;
     if (position == 0) return i;
     --position;
   }
@@ -172,7 +162,7 @@ std::optional<ArrayMap::Item> ArrayMap::at_mut(size_t position) {
 }
 
 void ArrayMap::insert(PhpArrayKey key, PhpValue value) {
-  const uint64_t hash = key_hash(key);
+  const uint64_t hash = key.hash();
   const size_t slot = find_slot(key, hash);
   if (slot != kNoSlot) {
     slots_[slot].value = std::move(value);
@@ -182,7 +172,7 @@ void ArrayMap::insert(PhpArrayKey key, PhpValue value) {
 }
 
 std::pair<PhpValue&, bool> ArrayMap::insert_if_absent(PhpArrayKey key, PhpValue value) {
-  const uint64_t hash = key_hash(key);
+  const uint64_t hash = key.hash();
   const size_t slot = find_slot(key, hash);
   if (slot != kNoSlot) return {slots_[slot].value, false};
   append(std::move(key), std::move(value), hash);
@@ -192,7 +182,7 @@ std::pair<PhpValue&, bool> ArrayMap::insert_if_absent(PhpArrayKey key, PhpValue 
 void ArrayMap::append(PhpArrayKey key, PhpValue value, uint64_t hash) {
   const bool stays_packed =
       packed_ && key.is_int() && key.int_value() == static_cast<int64_t>(slots_.size());
-  slots_.push_back(Slot{std::move(key), std::move(value), hash});
+  slots_.push_back(Slot{std::move(key), std::move(value)});
   const size_t slot = slots_.size() - 1;
   if (stays_packed) return;
   if (packed_) {
@@ -245,12 +235,12 @@ void ArrayMap::rebuild_index(size_t live) {
   while (cells < (live + 1) * 2) cells *= 2;
   index_.assign(cells, kEmptyCell);
   for (size_t i = front_holes_; i < slots_.size(); ++i) {
-    if (slots_[i].hash != kHole) index_add(i, slots_[i].hash);
+    if (slots_[i].hash() != kHole) index_add(i, slots_[i].hash());
   }
 }
 
 std::optional<PhpValue> ArrayMap::remove(const PhpArrayKey& key) {
-  const uint64_t hash = key_hash(key);
+  const uint64_t hash = key.hash();
   const size_t slot = find_slot(key, hash);
   if (slot == kNoSlot) return std::nullopt;
   std::optional<PhpValue> out(std::move(slots_[slot].value));
@@ -261,12 +251,12 @@ std::optional<PhpValue> ArrayMap::remove(const PhpArrayKey& key) {
 
 void ArrayMap::erase_slot(size_t slot) {
   Slot& s = slots_[slot];
-  s.hash = kHole;
   s.key = PhpArrayKey();
+  s.key.hash_ = kHole;
   s.value = PhpValue();
   if (slot + 1 == slots_.size()) {
     slots_.pop_back();
-    while (slots_.size() > front_holes_ && slots_.back().hash == kHole) {
+    while (slots_.size() > front_holes_ && slots_.back().hash() == kHole) {
       slots_.pop_back();
       --inner_holes_;
     }
@@ -276,7 +266,7 @@ void ArrayMap::erase_slot(size_t slot) {
     }
   } else if (slot == front_holes_) {
     ++front_holes_;
-    while (slots_[front_holes_].hash == kHole) {
+    while (slots_[front_holes_].hash() == kHole) {
       ++front_holes_;
       --inner_holes_;
     }
@@ -290,7 +280,7 @@ void ArrayMap::erase_slot(size_t slot) {
 void ArrayMap::compact() {
   size_t out = 0;
   for (size_t i = front_holes_; i < slots_.size(); ++i) {
-    if (slots_[i].hash == kHole) continue;
+    if (slots_[i].hash() == kHole) continue;
     if (out != i) slots_[out] = std::move(slots_[i]);
     ++out;
   }

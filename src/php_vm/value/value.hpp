@@ -65,8 +65,8 @@ class PhpArrayKey {
   enum class Kind : uint8_t { Int, String };
 
   PhpArrayKey() : PhpArrayKey(int64_t{0}) {}
-  explicit PhpArrayKey(int64_t i) : v_(i) {}
-  explicit PhpArrayKey(PhpString s) : v_(std::move(s)) {}
+  explicit PhpArrayKey(int64_t i) : v_(i), hash_(hash_int(i)) {}
+  explicit PhpArrayKey(PhpString s) : v_(std::move(s)), hash_(hash_bytes(std::get<1>(v_).view())) {}
   static PhpArrayKey from_bytes(std::string_view bytes) {
     return PhpArrayKey(PhpString::from_latin1(bytes));
   }
@@ -75,14 +75,32 @@ class PhpArrayKey {
   [[nodiscard]] bool is_int() const { return v_.index() == 0; }
   [[nodiscard]] int64_t int_value() const { return std::get<0>(v_); }
   [[nodiscard]] const PhpString& string_value() const { return std::get<1>(v_); }
-  [[nodiscard]] uint64_t hash() const;
+  // Computed once when the key is made (keys never change); the top bit is
+  // always clear.
+  [[nodiscard]] uint64_t hash() const { return hash_; }
 
   // Equal only when of the same kind and equal in value: Int 5 and the
   // String "5" are different keys.
-  friend bool operator==(const PhpArrayKey& a, const PhpArrayKey& b) { return a.v_ == b.v_; }
+  friend bool operator==(const PhpArrayKey& a, const PhpArrayKey& b) {
+    return a.hash_ == b.hash_ && a.v_ == b.v_;
+  }
 
  private:
+  friend class ArrayMap;
+  static constexpr uint64_t kHashBits = ~uint64_t{0} >> 1;
+  static uint64_t mix(uint64_t x) {
+    x ^= x >> 33;
+    x *= 0xff51afd7ed558ccdULL;
+    x ^= x >> 33;
+    x *= 0xc4ceb9fe1a85ec53ULL;
+    x ^= x >> 33;
+    return x;
+  }
+  static uint64_t hash_int(int64_t i) { return mix(static_cast<uint64_t>(i)) & kHashBits; }
+  static uint64_t hash_bytes(std::string_view bytes);
+
   std::variant<int64_t, PhpString> v_;
+  uint64_t hash_;
 };
 
 // ---------------------------------------------------------------------------
@@ -340,7 +358,7 @@ class ArrayMap {
 
    private:
     void skip() {
-      while (slot_ < m_->slots_.size() && m_->slots_[slot_].hash == kHole) ++slot_;
+      while (slot_ < m_->slots_.size() && m_->slots_[slot_].hash() == kHole) ++slot_;
     }
     Map* m_ = nullptr;
     size_t slot_ = 0;
@@ -354,9 +372,9 @@ class ArrayMap {
 
  private:
   struct Slot {
-    PhpArrayKey key;
+    PhpArrayKey key;  // a hash of kHole marks a removed entry
     PhpValue value;
-    uint64_t hash;  // kHole marks a removed entry
+    [[nodiscard]] uint64_t hash() const { return key.hash_; }
   };
   // Real hashes have the top bit clear.
   static constexpr uint64_t kHole = ~uint64_t{0};
@@ -365,7 +383,6 @@ class ArrayMap {
   // Holes are compacted only past this many, so small arrays never churn.
   static constexpr size_t kMinHolesToCompact = 16;
 
-  static uint64_t key_hash(const PhpArrayKey& key) { return key.hash() & (kHole >> 1); }
   // Slot of the key, or npos.
   [[nodiscard]] size_t find_slot(const PhpArrayKey& key, uint64_t hash) const;
   [[nodiscard]] size_t slot_of_position(size_t position) const;
