@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "php_vm/ast/ast.hpp"
 #include "php_vm/value/value.hpp"
 
 namespace tarnwick::php_vm::value {
@@ -162,6 +163,27 @@ TEST(PhpArray, AChangeThroughACopyNeverReachesTheSource) {
   const uint64_t b_id = b.storage_id();
   b.as_mut_map().insert(K("more"), I(1));
   EXPECT_EQ(b.storage_id(), b_id);
+}
+
+TEST(PhpClosure, ACopySharesTheCodeAndCopiesTheCapturedVariables) {
+  PhpClosure c{SharedList<ast::FuncParam>(std::vector<ast::FuncParam>(2)),
+               SharedList<ast::Stmt>(std::vector<ast::Stmt>(3)), {}};
+  c.captured.emplace("o", PhpValue::from_object(PhpObject{"C", {}}));
+  c.captured.emplace("s", PhpValue::from_bytes("text"));
+  const PhpValue source = PhpValue::from_closure(std::move(c));
+  PhpValue copy = source;
+  EXPECT_TRUE(copy.closure_value().params.same_storage(source.closure_value().params));
+  EXPECT_TRUE(copy.closure_value().body.same_storage(source.closure_value().body));
+  EXPECT_EQ(source.closure_value().body.ref_count(), 2u);
+  EXPECT_EQ(copy.closure_value().body.items().size(), 3u);
+  copy.closure_mut().captured["o"].object_mut().properties["p"] = PhpValue::from_int(1);
+  copy.closure_mut().captured["new"] = PhpValue();
+  EXPECT_TRUE(source.closure_value().captured.at("o").object_value().properties.empty());
+  EXPECT_EQ(source.closure_value().captured.size(), 2u);
+  EXPECT_TRUE(copy.closure_value().captured.at("s").string_value().same_storage(
+      source.closure_value().captured.at("s").string_value()));
+  copy = PhpValue();
+  EXPECT_EQ(source.closure_value().body.ref_count(), 1u);
 }
 
 TEST(PhpString, CopyOnWriteAndStorageIds) {
