@@ -1,11 +1,13 @@
 # The two set-up commands: `make run` and `make test`. Both install what is
-# missing, build incrementally and are fast when nothing changed.
+# missing, build incrementally and are fast when nothing changed. `make run`
+# builds the program alone; `make test` builds everything (tests, tools,
+# benchmarks) and runs the tests.
 BUILD_DIR ?= build
 ASAN_DIR ?= build-asan
 JOBS ?= $(shell nproc)
 SAMPLE_DIR ?= $(BUILD_DIR)/sample-tree
 
-.PHONY: deps build run test asan-test clean
+.PHONY: deps program build run test asan-test clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -13,10 +15,13 @@ deps:
 $(BUILD_DIR)/build.ninja: | deps
 	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
+program: deps $(BUILD_DIR)/build.ninja
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target tarnwick
+
 build: deps $(BUILD_DIR)/build.ninja
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
-run: build
+run: program
 	@bash scripts/run-sample.sh $(BUILD_DIR)
 
 test: build

@@ -123,7 +123,10 @@ class Walker {
     int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NONBLOCK;
     if (!follow_ && !is_root) flags |= O_NOFOLLOW;
     utils::UniqueFd fd(utils::sys::open(frame.path.c_str(), flags));
-    if (!fd.valid()) return false;
+    if (!fd.valid()) {
+      report_open_failure(frame.path, errno);
+      return false;
+    }
     struct stat st {};
     if (utils::sys::fstat(fd.get(), &st) != 0 || DirId{st.st_dev, st.st_ino} != frame.id) {
       return false;
@@ -134,6 +137,13 @@ class Walker {
     read_entries(dir, frame);
     utils::sys::closedir(dir);
     return true;
+  }
+
+  // Gone (ENOENT) or swapped for a link or a non-directory since it was
+  // listed (ELOOP, ENOTDIR): nothing of the tree is lost by skipping it.
+  void report_open_failure(const std::string& path, int err) {
+    if (err == ENOENT || err == ELOOP || err == ENOTDIR) return;
+    visitor_.unreadable_dir(path, err);
   }
 
   void read_entries(DIR* dir, Frame& frame) {

@@ -145,6 +145,8 @@ struct Discovery {
   const Scanner& scanner;
   scan_list::ScanList list;
   ProgressFn progress;
+  // Directories the walks could not open: scan errors of the result.
+  std::vector<ScanError>& errors;
   uint64_t excluded = 0;
   uint64_t admitted = 0;
 
@@ -221,6 +223,13 @@ class DiscoveryVisitor final : public WalkVisitor {
     finder::admit_discovered(d_.host(), path, d_.excluded, d_.list);
     // The I/O pacer is consulted here once per 512 admitted files when it
     // exists; until then discovery never pauses.
+  }
+
+  void unreadable_dir(std::string_view path, int err) override {
+    const std::string text = fmt::format("Failed to open directory {}: {}", shown(path),
+                                         utils::os_error_text(err));
+    TW_WARN("{}", text);
+    d_.errors.push_back(ScanError{std::string(path), text});
   }
 
  private:
@@ -355,7 +364,8 @@ Scanner::DiscoveredScan Scanner::set_up_and_discover() {
     if (shm->block) shm->block->update_list(found, path);
   };
 
-  Discovery d{*this, scan_list::ScanList(scan_list::mem_budget(), spill_dirs_for(c)), progress};
+  Discovery d{*this, scan_list::ScanList(scan_list::mem_budget(), spill_dirs_for(c)), progress,
+              out.result.errors};
   if (c.listing) {
     if (auto read = read_listing_file(d, *c.listing); !read) {
       // A listing that cannot be read fails the scan: an empty, successful

@@ -224,6 +224,11 @@ class Scanner {
   [[nodiscard]] std::optional<std::string> scan_list_failure() const;
   // Records the scan-list read-back failure; the first one recorded stays.
   void set_scan_list_failure(std::string text);
+  // The scan pool of the last scan could not be created (the scan ran no
+  // file); the caller makes a failed scan of it. The first one recorded
+  // stays.
+  [[nodiscard]] std::optional<std::string> scan_pool_failure() const;
+  void set_scan_pool_failure(std::string text);
   [[nodiscard]] std::filesystem::path resolve_report_path(const std::filesystem::path& path) const;
 
   [[nodiscard]] const config::ScanConfig& config() const { return *config_; }
@@ -263,8 +268,9 @@ class Scanner {
   void set_pipeline_hooks_for_tests(std::shared_ptr<const PipelineHooks> hooks);
 
   // ---- The whole scan (scan driver) ----
-  // The scan's result, or the engine set's load failure or the scan list's
-  // failure when either ended it (their texts as the getters give them).
+  // The scan's result, or the engine set's load failure, the scan list's or
+  // the scan pool's failure when one ended it (their texts as the getters
+  // give them).
   [[nodiscard]] utils::Result<ScanResult> scan();
 
   // ---- One file or buffer ----
@@ -396,6 +402,7 @@ class Scanner {
   std::pair<uint64_t, uint64_t> cloud_only_usage_{0, 0};  // files, bytes
   mutable std::mutex scan_list_error_mutex_;
   std::optional<std::string> scan_list_error_;
+  std::optional<std::string> scan_pool_error_;  // under scan_list_error_mutex_
   struct CloudOnlyScanId {
     cloudonly::ScanId id{};
     uint16_t word = 0;
