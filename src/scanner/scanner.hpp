@@ -5,8 +5,10 @@
 // What it is for: `Scanner::create` builds everything a scan needs from a
 // `ScanConfig` (scan roots, the engine set, file filters and finder,
 // whitelist, SHA-256 ignore list, smart and host filters, the cloud clients'
-// shared state). `Scanner::scan` runs a whole scan; `scan_file` scans one
-// discovered file through the prescan gates; `scan_content` scans a buffer;
+// shared state, and the file gate over the scan roots). `Scanner::scan`
+// runs a whole scan; `scan_file` scans one discovered file through the
+// prescan gates, opening it once through the gate; `scan_content` scans a
+// buffer;
 // both end in `scan_content_core`, the content pipeline, which gives at most
 // one detection per file: classification, normalisation, whitelist and
 // ignore-list exits, the inline-confirmed pass, deobfuscation, extra views,
@@ -21,8 +23,9 @@
 // reference with the scan pool. What changes during a scan is atomic
 // (inline-verify counters), behind its own mutex (cloud clients and their
 // caches, cloud-only usage and scan id) or a set-once cell (scan-list error).
-// Per-thread state of the content pipeline (timings, decision statistics,
-// match context, content-views capture) is never locked.
+// What one file's road observes (timings, decision rows, scan errors,
+// content views) goes to that file's `FileContext`, owned by the thread
+// that scans it; the regex match contexts are per thread. Neither is locked.
 //
 // Bounds: `scan_content` refuses buffers over `--cloudscan-size`; the
 // pipeline deobfuscates at most `kVmMaxContentBytes`, runs the goto fallback
