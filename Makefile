@@ -1,5 +1,7 @@
 # The two set-up commands: `make run` and `make test`. Both install what is
-# missing, build incrementally and are fast when nothing changed.
+# missing, build incrementally and are fast when nothing changed. `make run`
+# builds the program alone; `make test` builds everything (tests, tools,
+# benchmarks) and runs the tests.
 BUILD_DIR ?= build
 ASAN_DIR ?= build-asan
 JOBS ?= $(shell nproc)
@@ -13,7 +15,7 @@ FUZZ_TIME ?= 60
 FUZZ_JOBS ?= $(JOBS)
 FUZZ_OUT ?= $(FUZZ_DIR)/fuzz-runs
 
-.PHONY: deps build run test asan-test fuzz clean
+.PHONY: deps program build run test asan-test fuzz clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -21,10 +23,13 @@ deps:
 $(BUILD_DIR)/build.ninja: | deps
 	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
+program: deps $(BUILD_DIR)/build.ninja
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target tarnwick
+
 build: deps $(BUILD_DIR)/build.ninja
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
-run: build
+run: program
 	@bash scripts/run-sample.sh $(BUILD_DIR)
 
 test: build

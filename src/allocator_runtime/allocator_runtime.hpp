@@ -193,9 +193,11 @@ void prime_stack_trace() noexcept;
 void glibc_malloc_trim() noexcept;
 
 // Sets the budget asked for with `--memory` on `allocator` (the one-shot
-// run's step) and logs the outcome:
+// run's step) and logs the outcome, target "tarnwick":
 //   kUnlimited      -> nothing is set and nothing logged;
-//   accepted        -> INFO "Memory limit: {}MB (source: CLI --memory)";
+//   accepted        -> INFO "Memory limit: {}MB (source: CLI --memory)", or
+//                      "(source: default)" when `given` is false (the
+//                      option's default value);
 //   refused         -> WARN "Cannot set memory limit to {}MB — already allocated {}MB",
 //                      then the default 1 GiB budget is put in force instead
 //                      (a refused value must not leave the run unbudgeted),
@@ -206,9 +208,10 @@ enum class CliLimitOutcome : std::uint8_t {
   DefaultApplied,  // the requested value was refused, the default holds
   Refused,         // both the requested value and the default were refused
 };
-CliLimitOutcome apply_cli_memory_limit(DiagnosticAllocator& allocator, std::uint64_t requested);
-inline CliLimitOutcome apply_cli_memory_limit(std::uint64_t requested) {
-  return apply_cli_memory_limit(ALLOCATOR, requested);
+CliLimitOutcome apply_cli_memory_limit(DiagnosticAllocator& allocator, std::uint64_t requested,
+                                       bool given = true);
+inline CliLimitOutcome apply_cli_memory_limit(std::uint64_t requested, bool given) {
+  return apply_cli_memory_limit(ALLOCATOR, requested, given);
 }
 
 // Trimmer period, in whole milliseconds.

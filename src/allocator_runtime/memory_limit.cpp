@@ -4,7 +4,8 @@
 
 namespace tarnwick::allocator_runtime {
 namespace {
-constexpr std::string_view kLogTarget = "tarnwick::allocator_runtime";
+// The lines belong to the one-shot run that asks for the budget.
+constexpr std::string_view kLogTarget = "tarnwick";
 constexpr std::uint64_t kBytesPerMb = 1024 * 1024;
 
 bool try_limit(DiagnosticAllocator& allocator, std::uint64_t limit, std::string_view source) {
@@ -18,10 +19,12 @@ bool try_limit(DiagnosticAllocator& allocator, std::uint64_t limit, std::string_
 }
 }  // namespace
 
-CliLimitOutcome apply_cli_memory_limit(DiagnosticAllocator& allocator,
-                                       std::uint64_t requested) {
+CliLimitOutcome apply_cli_memory_limit(DiagnosticAllocator& allocator, std::uint64_t requested,
+                                       bool given) {
   if (requested == kUnlimited) return CliLimitOutcome::LeftUnlimited;
-  if (try_limit(allocator, requested, "CLI --memory")) return CliLimitOutcome::Applied;
+  if (try_limit(allocator, requested, given ? "CLI --memory" : "default")) {
+    return CliLimitOutcome::Applied;
+  }
   // A value below what start-up already uses must not leave the scan with no
   // budget at all: the default one holds instead. (A refused value above the
   // default means the default is out of reach too.)

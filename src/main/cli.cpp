@@ -126,7 +126,7 @@ constexpr std::array kOptions = {
        store<&Cli::smart>),
   flag("--do-not-skip-die",
        "Do not skip files that open with a `<?php exit;` / `<?php die();` guard (PHP quellor "
-       "--do-not-skip-die; the skip is on by default and independent of --smart). WRK-52045",
+       "--do-not-skip-die; the skip is on by default and independent of --smart)",
        store<&Cli::do_not_skip_die>),
   flag("-y,--deobfuscate", "Deobfuscate code before scanning (uses PHP-VM emulator when available)",
        store<&Cli::deobfuscate>),
@@ -166,8 +166,7 @@ constexpr std::array kOptions = {
   value("--csv_report", "CSV_REPORT", K::Path, "CSV report output path", store<&Cli::csv_report>),
   value("--content-views", "FILE", K::Path,
         "Dump the content views the signature matcher runs against for one file, as JSON on "
-        "stdout, then exit. Loads no signature database and performs no matching. See "
-        "docs/content-views.md (WRK-46886)",
+        "stdout, then exit. Loads no signature database and performs no matching",
         store<&Cli::content_views>),
   // Signatures and engines.
   value("-c,--avdb", "AVDB", K::Path, "External quellor signature database path",
@@ -202,9 +201,9 @@ constexpr std::array kOptions = {
         store<&Cli::cloudscan_max_elf_size>).def("100M"),
   value("--cloudscan-timeout", "CLOUDSCAN_TIMEOUT", K::Seconds,
         "Total CAS request deadline in seconds (DNS+connect+TLS+send+receive). Unset: one-shot "
-        "scans use 60 (PHP parity), resident uses 4 (WRK-22998). In resident mode "
+        "scans use 60 (PHP parity), resident uses 4. In resident mode "
         "MALWARE_SCANNING.resident_cloudscan_timeout from the corvane merged config overrides "
-        "this flag. 0 is rejected — it would mean \"no deadline\", the WRK-22998 failure mode",
+        "this flag. 0 is rejected — it would mean \"no deadline\"",
         store<&Cli::cloudscan_timeout>),
   value("--cloud-instant-scan", "CLOUD_INSTANT_SCAN", K::Text,
         "Cloud Instant Scan URL override (testing). CIS is on by default at its production "
@@ -212,7 +211,7 @@ constexpr std::array kOptions = {
         "both, including the flag-driven kill switch. Requires --cloud-assist for authentication",
         store<&Cli::cloud_instant_scan>).env_var("CIS_URL"),
   value("--cloud-only-scan-url", "CLOUD_ONLY_SCAN_URL", K::Text,
-        "Cloud-Only Scan endpoint override (WRK-52289 PoC). Cloud-only scanning is default-OFF "
+        "Cloud-Only Scan endpoint override. Cloud-only scanning is default-OFF "
         "and normally activated by the `cloud_only_scan` feature flag, whose value carries the "
         "endpoint; this option overrides both, including the flag's kill switch, and is not "
         "subject to the trusted-origin restriction (a local operator action, not the fleet "
@@ -225,11 +224,11 @@ constexpr std::array kOptions = {
   // I/O pacing.
   value("--io-pacing", "IO_PACING", K::Text,
         "I/O-aware scan pacing on rotational devices: \"auto\" (pause the scan while the "
-        "scan-root disk is saturated) or \"off\" (WRK-52060). MALWARE_SCAN_INTENSITY.io_pacing "
+        "scan-root disk is saturated) or \"off\". MALWARE_SCAN_INTENSITY.io_pacing "
         "from the corvane merged config overrides this flag when present",
         store<&Cli::io_pacing>).def("auto"),
   value("--io-pacing-threshold", "IO_PACING_THRESHOLD", K::Number,
-        "Device %util (10-100) at which the paced scan holds off (WRK-52060). "
+        "Device %util (10-100) at which the paced scan holds off. "
         "MALWARE_SCAN_INTENSITY.io_pacing_threshold overrides this flag",
         store<&Cli::io_pacing_threshold>).def("85"),
   // Archives (resident mode).
@@ -265,7 +264,7 @@ constexpr std::array kOptions = {
         "Resident mode stay-alive timeout in seconds (0 = no timeout)",
         store<&Cli::resident_stay_alive>)
       .def("300")
-      .more("Default 300s (WRK-42057): tarnwick's cold start (signature DB + Hyperscan mmap + "
+      .more("Default 300s: tarnwick's cold start (signature DB + Hyperscan mmap + "
             "prefilter build) costs several seconds, so a short idle window forces frequent cold "
             "starts that exceed modsec's 10s activation deadline. 300s amortises the cold start "
             "across a typical burst of user activity. Set to 0 to keep the daemon resident "
@@ -277,7 +276,7 @@ constexpr std::array kOptions = {
       .def("/var/run/wardhold/generic_sensor.sock.2"),
   flag("--resident-report-detections",
        "Resident mode: write a notify report whenever the scan produced ANY detection "
-       "(suspicious / extended-suspicious included), not only critical malware (WRK-52291)",
+       "(suspicious / extended-suspicious included), not only critical malware",
        store<&Cli::resident_report_detections>),
   flag("--cloud-only-daemon",
        "Provenance marker: started by the cloud-only resident daemon pool as its worker",
@@ -293,7 +292,7 @@ constexpr std::array kOptions = {
   // Parallelism and path filters.
   flag("--parallel", "Enable parallel scanning (uses all available CPUs unless -J is set)",
        store<&Cli::parallel>),
-  value("-J,--jobs", "JOBS", K::Count,
+  value("-J,--jobs", "JOBS", K::JobCount,
         "Number of parallel threads for scanning (default: 1). Use -J 2 for 2-core scanning, -J 4 "
         "for 4-core, etc. Combine with --parallel to default to all CPUs",
         store<&Cli::jobs>),
@@ -409,6 +408,44 @@ std::vector<std::string_view> option_arguments(const std::vector<std::string>& a
   return out;
 }
 
+// The long name of a row ("--path" of "-p,--path").
+std::string_view long_name(const OptionSpec& spec) {
+  std::string_view names = spec.names;
+  const size_t comma = names.rfind(',');
+  if (comma != std::string_view::npos) names.remove_prefix(comma + 1);
+  return names;
+}
+
+bool is_value_option_name(std::string_view name) {
+  for (const OptionSpec& spec : kOptions) {
+    if (spec.kind == ValueKind::Flag) continue;
+    if (spec.alias == name || long_name(spec) == name) return true;
+  }
+  return false;
+}
+
+// CLI11 reads "--opt=" as "--opt" without its value and takes the next
+// argument instead; split it into "--opt" and "", so that it means exactly
+// what "--opt ''" means.
+std::vector<std::string> split_empty_assignments(const std::vector<std::string>& args) {
+  std::vector<std::string> out;
+  out.reserve(args.size());
+  bool options_ended = false;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (i > 0 && arg == "--") options_ended = true;
+    if (i > 0 && !options_ended && arg.size() > 3 && arg.starts_with("--") && arg.back() == '=' &&
+        arg.find('=') == arg.size() - 1 &&
+        is_value_option_name(std::string_view(arg).substr(0, arg.size() - 1))) {
+      out.push_back(arg.substr(0, arg.size() - 1));
+      out.emplace_back();
+      continue;
+    }
+    out.push_back(arg);
+  }
+  return out;
+}
+
 bool is_flag_name(std::string_view name) {
   for (const OptionSpec& spec : kOptions) {
     if (spec.kind != ValueKind::Flag) continue;
@@ -460,9 +497,10 @@ std::expected<Cli, ParseExit> parse_command_line(const std::vector<std::string>&
   Cli cli;
   CLI::App app{std::string(kDescription), std::string(kProgramName)};
   define_command(app, cli, long_help);
+  const std::vector<std::string> split = split_empty_assignments(args);
   std::vector<const char*> argv;
-  argv.push_back(args.empty() ? kProgramName.data() : args[0].c_str());
-  for (size_t i = 1; i < args.size(); ++i) argv.push_back(args[i].c_str());
+  argv.push_back(split.empty() ? kProgramName.data() : split[0].c_str());
+  for (size_t i = 1; i < split.size(); ++i) argv.push_back(split[i].c_str());
   try {
     app.parse(static_cast<int>(argv.size()), argv.data());
   } catch (const CLI::CallForHelp&) {
@@ -472,6 +510,7 @@ std::expected<Cli, ParseExit> parse_command_line(const std::vector<std::string>&
   } catch (const CLI::ParseError& e) {
     return std::unexpected(ParseExit{kExitUsage, {}, usage_message(e.what())});
   }
+  cli.memory_given = app.get_option("--memory")->count() > 0;
   return cli;
 }
 

@@ -62,6 +62,8 @@ struct Cli {
   bool no_html = false;
   // Sizes (size strings, read where they are used).
   std::string memory = "1G";
+  // Whether --memory was given (the limit's log line names its source).
+  bool memory_given = false;
   std::string max_size = "1048576";
   // Reports and output.
   std::optional<std::filesystem::path> json_report;

@@ -1,4 +1,5 @@
 // Start-up order and run-mode dispatch.
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 
@@ -38,6 +39,9 @@ bool colours_wanted(const char* no_color) {
 }  // namespace entry
 
 int main_entry(int argc, char** argv) {
+  // A reader that went away (`--json-stdout | head -c1`) must give a write
+  // error that the run reports, not a silent death by signal.
+  std::signal(SIGPIPE, SIG_IGN);
   hash_verdicts::use_shared_store();
   allocator_runtime::configure_mallopt();
   // Loads the unwinder now: the out-of-memory report must not load anything.

@@ -3,15 +3,18 @@
 // overrides, the banner), one whole scan on the "scanner" thread with the
 // heap trimmer beside it, then reports, summary and the exit status.
 //
-// A failed scan (the scanner cannot be built, the engine set or the scan
-// list failed, the scan thread unwound or could not start) becomes an empty
-// error result. Its reports are still written and carry the failure text as
+// A failed scan (the scan target does not exist, the scanner cannot be
+// built, the engine set, the scan list or the scan pool failed, the scan
+// thread unwound or could not start) becomes an empty error result. Its
+// reports are still written and the JSON report carries the failure text as
 // an error row, so that a failed scan never leaves a report that reads as a
-// clean one.
+// clean one. Report paths are checked before the scan starts, so a path
+// that cannot be created fails the run at once.
 #include "main/one_shot.hpp"
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 
 #include "allocator_runtime/allocator_runtime.hpp"
@@ -20,6 +23,7 @@
 #include "main/run_modes.hpp"
 #include "main/value_kinds.hpp"
 #include "pcre2_utils/pcre2_utils.hpp"
+#include "report/report.hpp"
 #include "scanner/detached/detached.hpp"
 #include "scanner/io_pacer/io_pacer.hpp"
 #include "main/report_writing.hpp"
@@ -101,7 +105,7 @@ scanner::config::ShmProgressHandle set_up_shm_progress(const Cli& cli) {
 }
 
 // Body of the "scanner" thread: builds the scanner and runs the scan (an
-// engine or scan-list failure comes back as the scan's error).
+// engine, scan-list or scan-pool failure comes back as the scan's error).
 utils::Result<ScanResult> build_and_scan(ScanConfig config) {
   auto built = scanner::Scanner::create(std::move(config));
   if (!built) {
@@ -139,6 +143,31 @@ utils::Result<ScanResult> run_scan_thread(ScanConfig config,
     return utils::fail(std::string(kScannerPanicked));
   }
   return std::move(*outcome);
+}
+
+// The target named on the command line when none of its scan roots exists;
+// a listing run has its own check (the configuration refuses a missing
+// listing file, and a listed path that vanished is only a debug line).
+std::optional<std::filesystem::path> missing_scan_target(const ScanConfig& config) {
+  if (config.listing) return std::nullopt;
+  for (const auto& root : config.scan_roots) {
+    std::error_code ec;
+    if (std::filesystem::exists(root, ec)) return std::nullopt;
+  }
+  return config.target_path;
+}
+
+// Every report path must be creatable before the scan starts: a typo fails
+// the run at once rather than after a long scan.
+bool report_paths_usable(const Cli& cli) {
+  for (const auto& path : {cli.json_report, cli.csv_report}) {
+    if (!path) continue;
+    if (auto usable = report::check_report_path(*path); !usable) {
+      TW_ERROR("Cannot create report file {}", usable.error().message());
+      return false;
+    }
+  }
+  return true;
 }
 
 ReportOptions report_options(const Cli& cli) {
@@ -192,23 +221,30 @@ uint8_t run_one_shot(Cli& cli) {
     TW_ERROR("Configuration error: {}", config.error().message());
     return kExitFailure;
   }
-  (void)allocator_runtime::apply_cli_memory_limit(config->memory_limit);
+  (void)allocator_runtime::apply_cli_memory_limit(config->memory_limit, cli.memory_given);
   if (shm) *config = ScanConfig::with_shm_progress(std::move(*config), shm);
   const entry::ProductConfigLookup product = [](std::string_view section, std::string_view key) {
     return utils::read_corvane_config(section, key);
   };
   entry::read_corvane_io_pacing(*config, product);
   entry::read_corvane_io_pacing_threshold(*config, product);
+  if (!report_paths_usable(cli)) return kExitFailure;
   log_banner(*config);
   const bool detect_admin_tools = config->detect_admin_tools;
   const std::string scan_path = utils::utf8_lossy(config->target_path.native());
 
-  auto trimmer = allocator_runtime::MallocTrimmer::for_detached();
-  if (!trimmer) {
-    TW_ERROR("{}", trimmer.error().message());
-    return kExitFailure;
+  utils::Result<ScanResult> outcome = utils::fail("");
+  if (const auto missing = missing_scan_target(*config)) {
+    outcome = utils::fail(
+        fmt::format("Scan target not found: {}", utils::debug_quote(missing->native())));
+  } else {
+    auto trimmer = allocator_runtime::MallocTrimmer::for_detached();
+    if (!trimmer) {
+      TW_ERROR("{}", trimmer.error().message());
+      return kExitFailure;
+    }
+    outcome = run_scan_thread(std::move(*config), std::move(*trimmer));
   }
-  utils::Result<ScanResult> outcome = run_scan_thread(std::move(*config), std::move(*trimmer));
 
   std::optional<std::string> failure;
   ScanResult result;

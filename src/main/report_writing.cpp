@@ -1,5 +1,7 @@
 #include "main/report_writing.hpp"
 
+#include <fmt/format.h>
+
 #include "utils/debug_form.hpp"
 #include "utils/log.hpp"
 
@@ -20,15 +22,20 @@ utils::Status write_reports(const scanner::ScanResult& result, const ReportOptio
       auto written = json.write(*options.json_report);
       if (!written) {
         if (!options.json_stdout) return written;
+        // The line names the path itself: show only the cause.
         TW_WARN("Failed to write JSON report to {}: {}",
-                utils::debug_quote(options.json_report->native()), written.error().message());
+                utils::debug_quote(options.json_report->native()), written.error().chain().back());
       }
     }
-    if (options.json_stdout) TW_TRY(json.write_to(json_out));
+    if (options.json_stdout) {
+      if (auto out = json.write_to(json_out); !out) {
+        std::string outer = fmt::format("standard output: {}", out.error().message());
+        return utils::fail(std::move(out).error().context(std::move(outer)));
+      }
+    }
   }
   if (!options.csv_report) return {};
-  return report::CsvReport::write(result, *options.csv_report, options.encode_b64_filenames,
-                                  scan_failure, env);
+  return report::CsvReport::write(result, *options.csv_report, options.encode_b64_filenames, env);
 }
 
 }  // namespace tarnwick

@@ -79,6 +79,7 @@ Range range_of(ValueKind kind) {
   switch (kind) {
     case ValueKind::ScanMode: return {0, 2};
     case ValueKind::Seconds: return {1, 3600};
+    case ValueKind::JobCount: return {0, kMaxScanThreads};
     case ValueKind::Unsigned32: return {0, std::numeric_limits<uint32_t>::max()};
     case ValueKind::Signed32:
       return {std::numeric_limits<int32_t>::min(),
@@ -166,7 +167,8 @@ std::string check_value(ValueKind kind, std::string_view text) {
     case ValueKind::Signed32: return check_signed(kind, text);
     case ValueKind::Seconds:
     case ValueKind::Unsigned64:
-    case ValueKind::Count: return check_unsigned(kind, text);
+    case ValueKind::Count:
+    case ValueKind::JobCount: return check_unsigned(kind, text);
     case ValueKind::PositiveCount: {
       auto v = parse_positive_count(text);
       return v ? std::string() : invalid(text, v.error());

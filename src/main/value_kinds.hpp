@@ -19,11 +19,16 @@ enum class ValueKind : uint8_t {
   Seconds,        // unsigned decimal, 1..=3600
   Unsigned64,     // unsigned decimal
   Count,          // unsigned decimal, machine word
+  JobCount,       // unsigned decimal, 0..=kMaxScanThreads
   PositiveCount,  // unsigned decimal, not 0
   Unsigned32,     // signed decimal, 0..=4294967295
   Signed32,       // signed decimal, -2147483648..=2147483647
   Number,         // floating-point literal, words for infinity and NaN
 };
+
+// Most scan threads --jobs may ask for: far above any machine the scanner
+// runs on, and low enough that the pool's threads and stacks can be made.
+inline constexpr uint64_t kMaxScanThreads = 1024;
 
 // Reason texts for the integer parsers.
 inline constexpr std::string_view kEmptyInteger = "cannot parse integer from empty string";

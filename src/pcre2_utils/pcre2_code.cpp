@@ -118,11 +118,30 @@ std::string MatchError::debug_string() const {
   return fmt::format("Other({})", code_);
 }
 
+namespace {
+
+// Length of a leading "(*UTF)" or "(*UTF8)" (the older spelling, which
+// PCRE2 itself no longer knows); none when the pattern opens otherwise.
+std::optional<std::size_t> utf_request_length(std::string_view pattern) {
+  for (std::string_view verb : {std::string_view("(*UTF)"), std::string_view("(*UTF8)")}) {
+    if (pattern.starts_with(verb)) return verb.size();
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 utils::Result<Pcre2Code> Pcre2Code::create(std::string_view pattern, bool caseless, bool multiline,
                                            bool dotall, bool jit) {
-  // Subjects are raw bytes matched without UTF checks, so UTF mode (which
-  // would require valid UTF-8) is refused even when the pattern asks for it.
+  // Subjects are raw bytes matched without UTF checks. A pattern that asks
+  // for UTF mode gets it together with PCRE2_MATCH_INVALID_UTF, under which
+  // invalid UTF-8 in a subject simply never matches a character; every
+  // other pattern is held to byte mode.
   uint32_t options = PCRE2_NEVER_UTF;
+  if (const auto utf = utf_request_length(pattern)) {
+    pattern.remove_prefix(*utf);
+    options = PCRE2_UTF | PCRE2_MATCH_INVALID_UTF;
+  }
   if (caseless) options |= PCRE2_CASELESS;
   if (multiline) options |= PCRE2_MULTILINE;
   if (dotall) options |= PCRE2_DOTALL;

@@ -26,9 +26,11 @@
 // cleared, not grown, when full; its context pool keeps at most 4 contexts.
 //
 // Byte mode: patterns are compiled with PCRE2_NEVER_UTF, so every byte is one
-// character and a pattern that asks for UTF mode ("(*UTF)") is refused at
-// compile time; subjects are matched with PCRE2_NO_UTF_CHECK and never copied
-// or validated. Captured text is handed out as UTF-8 with every invalid
+// character; subjects are matched with PCRE2_NO_UTF_CHECK and never copied
+// or validated. A pattern that opens with "(*UTF)" or "(*UTF8)" is compiled
+// in UTF mode with PCRE2_MATCH_INVALID_UTF instead (the leading verb
+// removed), which is safe on subjects that are not valid UTF-8; offsets stay
+// byte offsets. Captured text is handed out as UTF-8 with every invalid
 // sequence replaced by U+FFFD.
 #include <cstddef>
 #include <cstdint>

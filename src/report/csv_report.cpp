@@ -18,9 +18,6 @@ namespace {
 
 using scanner::DetectionCategory;
 
-// The code of the record that marks a failed scan; no detection uses it.
-constexpr std::string_view kFailureCode = "e";
-
 // Codes by category value; PHP malware, phishing and adware share "p".
 constexpr std::array<std::string_view, scanner::kDetectionCategoryCount> kCategoryCodes = {
     "p", "j", "p", "p", "s", "es", "c", "is"};
@@ -65,15 +62,10 @@ void append_detection(std::string& out, const scanner::Detection& d, bool encode
 }  // namespace
 
 std::string CsvReport::render(const scanner::ScanResult& result, bool encode_b64_filenames,
-                              std::optional<std::string_view> scan_failure, int64_t report_time) {
+                              int64_t report_time) {
   // The older format has no negative times: a clock before 1970 reads 0.
   const std::string time_text = fmt::to_string(std::max<int64_t>(report_time, 0));
   std::string out;
-  if (scan_failure) {
-    append_record(out, {kFailureCode,
-                        detail::report_file_name(result.scan_path, encode_b64_filenames), "", "0",
-                        "0", "0", time_text, "0", "", utils::utf8_lossy(*scan_failure), ""});
-  }
   for (uint8_t c = 0; c < scanner::kDetectionCategoryCount; ++c) {
     for (const auto& d : result.list_for(static_cast<DetectionCategory>(c))) {
       append_detection(out, d, encode_b64_filenames, time_text);
@@ -84,12 +76,11 @@ std::string CsvReport::render(const scanner::ScanResult& result, bool encode_b64
 
 utils::Status CsvReport::write(const scanner::ScanResult& result,
                                const std::filesystem::path& path, bool encode_b64_filenames,
-                               std::optional<std::string_view> scan_failure,
                                const ReportEnv& env) {
   const int64_t now = env.now_unix_seconds ? env.now_unix_seconds()
                                            : ReportEnv::system().now_unix_seconds();
   return detail::store_report_file(path,
-                                   render(result, encode_b64_filenames, scan_failure, now));
+                                   render(result, encode_b64_filenames, now));
 }
 
 }  // namespace tarnwick::report

@@ -12,14 +12,16 @@
 //
 // A failed scan still gets its reports. So that such a report never reads
 // as a clean scan, the caller passes the failure text (`scan_failure`) and
-// it lands as the first error row: in the JSON report an entry of
-// "summary"."errors" whose "file" is the scan path; in the CSV report a
-// record with the code "e", the scan path as file name and the failure text
-// in the signature-name field.
+// it lands as the first error row of the JSON report: an entry of
+// "summary"."errors" whose "file" is the scan path. The CSV format has no
+// error records; a failed scan's CSV report lists no detections.
 //
 // Files are replaced through the atomic file write, since other processes
-// (the host product's agent) read them; parent directories are created.
-// Standard output gets the JSON text streamed in 256 KiB chunks.
+// (the host product's agent) read them, and are created with mode 0666
+// minus the umask. Missing parent directories are not created: a mistyped
+// directory fails the report instead of growing a tree. Every file error
+// names the file. Standard output gets the JSON text streamed in 256 KiB
+// chunks.
 //
 // Bounds: the suspicious, extended-suspicious and ignored arrays of the JSON
 // report list at most kLimitedListEntries entries each (their counters keep
@@ -53,6 +55,16 @@ inline constexpr size_t kLimitedListEntries = 200;
 inline constexpr size_t kMaxErrorRowsBeforeStop = 500;
 // Chunk size of the standard-output writer.
 inline constexpr size_t kStdoutBufferBytes = 256 * 1024;
+
+// Mode of a new report file before the umask: readable by the host
+// product's agent, whoever it runs as.
+inline constexpr unsigned kReportFileMode = 0666;
+
+// Whether a report could be created at `path` now: not a directory, its
+// parent an existing directory the process may create files in (or the file
+// itself writable). The error names the path. Checked before a scan starts,
+// so that a mistyped report path fails at once, not after the scan.
+[[nodiscard]] utils::Status check_report_path(const std::filesystem::path& path);
 
 // The clock and process statistics a report reads.
 struct ReportEnv {
@@ -100,8 +112,8 @@ class JsonReport {
       std::optional<std::string_view> scan_failure = std::nullopt,
       ReportEnv env = ReportEnv::system());
 
-  // Replaces the file at `path` (creating missing parent directories) with
-  // the report; no newline after the closing brace.
+  // Replaces the file at `path` with the report; no newline after the
+  // closing brace.
   [[nodiscard]] utils::Status write(const std::filesystem::path& path) const;
   // Writes the report and one "\n" to `out` (standard output in the
   // program), holding the stream's lock throughout, and flushes it.
@@ -131,20 +143,16 @@ class JsonReport {
 // The CSV report: one record per detection, no header.
 class CsvReport {
  public:
-  // Replaces the file at `path` (creating missing parent directories) with
-  // the records of every detection in category order; with `scan_failure`,
-  // an error record comes first.
+  // Replaces the file at `path` with the records of every detection in
+  // category order.
   [[nodiscard]] static utils::Status write(const scanner::ScanResult& result,
                                            const std::filesystem::path& path,
                                            bool encode_b64_filenames,
-                                           std::optional<std::string_view> scan_failure = std::nullopt,
                                            const ReportEnv& env = ReportEnv::system());
 
   // The file's content, as `write` would store it.
   [[nodiscard]] static std::string render(const scanner::ScanResult& result,
-                                          bool encode_b64_filenames,
-                                          std::optional<std::string_view> scan_failure,
-                                          int64_t report_time);
+                                          bool encode_b64_filenames, int64_t report_time);
 };
 
 }  // namespace tarnwick::report

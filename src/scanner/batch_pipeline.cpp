@@ -91,6 +91,12 @@ struct WorkerAccumulator {
   FileContext context;
 };
 
+// A file that could not be opened or read (or hit an internal fault) is a
+// scan error of the report: a file left unscanned must never read as clean.
+ScanError failed_file(const finder::FileEntry& entry, const utils::Error& error) {
+  return ScanError{entry.path(), error.full()};
+}
+
 }  // namespace
 
 uint64_t batch_size_for(uint64_t files_found, uint64_t configured) {
@@ -132,8 +138,10 @@ struct ScanPool::Controls {
 
 utils::Result<std::unique_ptr<ScanPool>> ScanPool::create(size_t threads) {
   if (threads < 2) return utils::fail("a scan pool needs at least 2 threads");
-  if (threads > static_cast<size_t>(std::numeric_limits<int>::max() - 1)) {
-    return utils::fail(fmt::format("{} threads is more than a pool can hold", threads));
+  if (threads > kMaxScanPoolThreads) {
+    return utils::fail(
+        fmt::format("{} threads is more than a pool can hold (at most {})", threads,
+                    kMaxScanPoolThreads));
   }
   std::unique_ptr<ScanPool> pool(new ScanPool());
   try {
@@ -162,6 +170,7 @@ BatchPipeline::BatchPipeline(PipelineInputs inputs, ScanResult& result, uint64_t
     in_.engines_load_failure = [] { return std::optional<std::string>(); };
   }
   if (!in_.record_scan_list_failure) in_.record_scan_list_failure = [](std::string) {};
+  if (!in_.record_pool_failure) in_.record_pool_failure = [](std::string) {};
 }
 
 BatchPipeline::~BatchPipeline() = default;
@@ -172,7 +181,7 @@ PipelineCounters BatchPipeline::counters() const {
   return c;
 }
 
-void BatchPipeline::start_scanning_phase() {
+bool BatchPipeline::start_scanning_phase() {
   state_tracker::start_state("file_scanning");
   pending_.reserve(batch_size_);
   lookup_.reserve(batch_size_);
@@ -186,19 +195,24 @@ void BatchPipeline::start_scanning_phase() {
       in_.shm->block->set_files_total(files_found_);
     }
   }
-  if (in_.threads <= 1) return;
+  if (in_.threads <= 1) return true;
   TW_INFO("Scanning with {} parallel threads", in_.threads);
   auto pool = ScanPool::create(in_.threads);
   if (!pool) {
-    TW_WARN("Failed to create thread pool: {}. Falling back to sequential.",
-            pool.error().message());
-    return;
+    // The run asked for this many threads; scanning on one instead would
+    // hide the failure behind a scan that takes many times as long.
+    const std::string text =
+        fmt::format("Failed to create thread pool: {}", pool.error().message());
+    TW_ERROR("{}", text);
+    in_.record_pool_failure(text);
+    return false;
   }
   pool_ = std::move(*pool);
+  return true;
 }
 
 std::optional<scan_list::ScanListBatches> BatchPipeline::run(scan_list::ScanList list) {
-  start_scanning_phase();
+  if (!start_scanning_phase()) return std::nullopt;
   const uint64_t batch_count = (files_found_ + batch_size_ - 1) / batch_size_;
   auto batches = std::move(list).into_batches(batch_size_);
   if (!batches) {
@@ -303,10 +317,12 @@ std::vector<Detection> BatchPipeline::scan_serial(const std::vector<finder::File
     count_processed(entry.path());
     FileContext context;
     auto scanned = in_.scan_file(entry, context);
+    const bool engines_failed = !scanned && in_.engines_load_failure();
+    if (!scanned && !engines_failed) context.errors.push_back(failed_file(entry, scanned.error()));
     folded.fold(std::move(context));
     if (!scanned) {
-      // A failed file is dropped here; only an unusable engine set stops.
-      if (in_.engines_load_failure()) {
+      // Only an unusable engine set stops the loop.
+      if (engines_failed) {
         stopped_by_engines_ = true;
         break;
       }
@@ -355,6 +371,9 @@ std::vector<Detection> BatchPipeline::scan_on_pool(const std::vector<finder::Fil
         if (in_.engines_load_failure()) return false;
         FileContext context;
         auto scanned = in_.scan_file(entry, context);
+        if (!scanned && !in_.engines_load_failure()) {
+          context.errors.push_back(failed_file(entry, scanned.error()));
+        }
         if (scanned && *scanned) {
           note_detections(**scanned);
           append(acc.detections, std::move(**scanned));

@@ -45,8 +45,8 @@ struct FileContext {
   PerfTimings timings;
   // Decision rows of the file.
   decision_stats::DecisionStats decisions;
-  // Scan errors of the file that must reach the report (a file the gate
-  // refused because its path now leads out of the scan root).
+  // Scan errors of the file that must reach the report (a file that could
+  // not be opened or read, or hit an internal fault).
   std::vector<ScanError> errors;
   // Bytes the file's content views may hold (0: no allowance, the scan has
   // no memory budget). Set by the scan pool before the file is scanned.

@@ -136,7 +136,10 @@ class Walker {
     utils::UniqueFd fd(parent != nullptr && parent->fd.valid()
                            ? utils::sys::openat(parent->fd.get(), std::string(name).c_str(), flags)
                            : utils::sys::open(frame.path.c_str(), flags));
-    if (!fd.valid()) return false;
+    if (!fd.valid()) {
+      report_open_failure(frame.path, errno);
+      return false;
+    }
     struct stat st {};
     if (utils::sys::fstat(fd.get(), &st) != 0 || DirId{st.st_dev, st.st_ino} != frame.id) {
       return false;
@@ -153,6 +156,13 @@ class Walker {
     utils::sys::closedir(dir);
     if (frame.subdirs.empty()) frame.fd.reset();
     return true;
+  }
+
+  // Gone (ENOENT) or swapped for a link or a non-directory since it was
+  // listed (ELOOP, ENOTDIR): nothing of the tree is lost by skipping it.
+  void report_open_failure(const std::string& path, int err) {
+    if (err == ENOENT || err == ELOOP || err == ENOTDIR) return;
+    visitor_.unreadable_dir(path, err);
   }
 
   void read_entries(DIR* dir, Frame& frame) {

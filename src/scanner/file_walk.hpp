@@ -11,7 +11,10 @@
 //
 // Symbolic links are followed only when asked (the root itself always);
 // a directory that is its own ancestor (a link or bind-mount loop) is not
-// entered again. Entries that cannot be read are skipped silently.
+// entered again. A directory that cannot be opened (no permission, an I/O
+// error) is reported to the visitor; one that vanished or was swapped for
+// something else after its parent listed it is skipped silently, as are
+// other entries that cannot be read.
 //
 // Bounds: no recursion (an explicit stack of directories); one directory
 // descriptor is open at a time while paths are shorter than PATH_MAX less
@@ -39,6 +42,9 @@ class WalkVisitor {
   [[nodiscard]] virtual bool prunes(std::string_view path, bool is_dir, size_t depth) = 0;
   // A regular file (after following a link when links are followed).
   virtual void file(std::string_view path, const struct stat& st) = 0;
+  // A directory the walk could not open (`err` is the errno); its subtree
+  // is left out.
+  virtual void unreadable_dir(std::string_view /*path*/, int /*err*/) {}
 };
 
 // Walks `root` depth first: the entries of a directory in the order the file

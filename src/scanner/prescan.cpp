@@ -215,8 +215,9 @@ class Prescan {
   utils::Error open_error() const { return file().error().error; }
 
   // The gate's confinement: a path outside every root is skipped; one whose
-  // directories now lead out of the root is refused and becomes a scan
-  // error. Other open failures surface where the bytes are needed.
+  // directories now lead out of the root is refused (a failed file, which
+  // the scan reports as a scan error). Other open failures surface where
+  // the bytes are needed.
   std::optional<PrescanOutcome> confinement() const {
     const GateResult& opened = file();
     if (opened) return std::nullopt;
@@ -226,7 +227,6 @@ class Prescan {
         return PrescanSkip{};
       case GateRefusal::LeftRoot:
         TW_WARN("Not reading {}: {}", shown(path_), opened.error().error.full());
-        ctx_.errors.push_back(ScanError{path_, opened.error().error.full()});
         return PrescanFailed{opened.error().error};
       default:
         return std::nullopt;

@@ -3,6 +3,7 @@
 #include "scanner/result_finishing.hpp"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 
@@ -56,6 +57,20 @@ void sanitize_admin_tools_detections(ScanResult& result, bool detect_admin_tools
                      &result.cloudhash}) {
     refile_admin_tools(*list, result.extended_suspicious);
   }
+}
+
+Detection make_vuln_esus_detection(std::string path, const std::vector<std::string>& tags,
+                                   std::string_view content, int64_t mtime, int64_t ctime) {
+  Detection d;
+  d.name = fmt::format("VULN-ESUS-{}", fmt::join(tags, ","));
+  d.sha256 = sha256_hex(content);
+  d.sha1 = compute_sha1(content);
+  d.path = std::move(path);
+  d.size = content.size();
+  d.mtime = mtime;
+  d.ctime = ctime;
+  d.category = DetectionCategory::ExtendedSuspicious;
+  return d;
 }
 
 void print_summary(const ScanResult& r, std::FILE* out) {

@@ -53,6 +53,7 @@ utils::Result<ScanResult> Scanner::scan() {
   ScanResult result = run_scan();
   if (auto failure = engines_load_failure()) return utils::fail(std::move(*failure));
   if (auto failure = scan_list_failure()) return utils::fail(std::move(*failure));
+  if (auto failure = scan_pool_failure()) return utils::fail(std::move(*failure));
   return result;
 }
 
@@ -76,6 +77,7 @@ ScanResult Scanner::run_scan() {
   };
   in.engines_load_failure = [this] { return engines_load_failure(); };
   in.record_scan_list_failure = [this](std::string text) { set_scan_list_failure(std::move(text)); };
+  in.record_pool_failure = [this](std::string text) { set_scan_pool_failure(std::move(text)); };
   in.scan_target = config.target_path.native();
   in.threads = threads;
   in.hash_lookup =

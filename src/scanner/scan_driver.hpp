@@ -54,6 +54,9 @@ inline constexpr uint64_t kMaxBatchFiles = 5000;
 // interpreter pass run there, and they need the same room as the "scanner"
 // thread.
 inline constexpr size_t kScanPoolStackBytes = 8ull << 20;
+// Most threads a scan pool is made with: the command line refuses more, and
+// this many 8 MiB stacks is already 8 GiB of address space.
+inline constexpr size_t kMaxScanPoolThreads = 1024;
 
 // max(min(files found, kMaxBatchFiles), --batch-size); 0 becomes 1.
 [[nodiscard]] uint64_t batch_size_for(uint64_t files_found, uint64_t configured);
@@ -104,6 +107,8 @@ struct PipelineInputs {
   std::function<std::optional<std::string>()> engines_load_failure;
   // Stores the scan-list failure (the first one stored stays).
   std::function<void(std::string)> record_scan_list_failure;
+  // Stores the failure to create the scan pool; the scan then runs no file.
+  std::function<void(std::string)> record_pool_failure;
   // The configured scan target: the path of a scan-list failure's error.
   std::string scan_target;
   size_t threads = 1;
@@ -137,7 +142,8 @@ class BatchPipeline {
   // The scanning phase: reads `list` back batch by batch and files every
   // detection in the result. Returns the reader for finishing, or none when
   // the list could not be read back at all (the result then holds that
-  // error and the scan ends at once).
+  // error and the scan ends at once) or the scan pool could not be created
+  // (recorded through `record_pool_failure`; no file is scanned).
   [[nodiscard]] std::optional<scan_list::ScanListBatches> run(scan_list::ScanList list);
 
   [[nodiscard]] PipelineCounters counters() const;
@@ -151,7 +157,8 @@ class BatchPipeline {
     ResidueReason reason;
   };
 
-  void start_scanning_phase();
+  // False when the scan pool the scan asks for cannot be created.
+  [[nodiscard]] bool start_scanning_phase();
   void make_entries(const std::vector<std::string>& paths);
   void lookup_step();
   void local_cycle();

@@ -145,6 +145,8 @@ struct Discovery {
   const Scanner& scanner;
   scan_list::ScanList list;
   ProgressFn progress;
+  // Directories the walks could not open: scan errors of the result.
+  std::vector<ScanError>& errors;
   uint64_t excluded = 0;
   uint64_t admitted = 0;
 
@@ -223,6 +225,13 @@ class DiscoveryVisitor final : public WalkVisitor {
     // exists; until then discovery never pauses.
   }
 
+  void unreadable_dir(std::string_view path, int err) override {
+    const std::string text = fmt::format("Failed to open directory {}: {}", shown(path),
+                                         utils::os_error_text(err));
+    TW_WARN("{}", text);
+    d_.errors.push_back(ScanError{std::string(path), text});
+  }
+
  private:
   Discovery& d_;
   finder::Finder& finder_;
@@ -256,8 +265,9 @@ std::optional<Detection> oversize_elf_detection(const Scanner& s, const std::str
     TW_WARN("Can't stat oversize ELF {}, skipping: {}", shown(path), entry.error().message());
     return std::nullopt;
   }
-  // The same open as the prescan's: no link as last component unless links
-  // are followed, never blocking, regular files only.
+  // The same open as the prescan's, through the file gate: below the scan
+  // root, no link on the way unless links are followed, never blocking,
+  // regular files only.
   auto fd = s.open_file_entry(*entry);
   auto digest = fd ? utils::stream_sha256_sha1(std::move(*fd))
                    : utils::Result<utils::DualDigest>(std::unexpected(std::move(fd).error()));
@@ -355,7 +365,8 @@ Scanner::DiscoveredScan Scanner::set_up_and_discover() {
     if (shm->block) shm->block->update_list(found, path);
   };
 
-  Discovery d{*this, scan_list::ScanList(scan_list::mem_budget(), spill_dirs_for(c)), progress};
+  Discovery d{*this, scan_list::ScanList(scan_list::mem_budget(), spill_dirs_for(c)), progress,
+              out.result.errors};
   if (c.listing) {
     if (auto read = read_listing_file(d, *c.listing); !read) {
       // A listing that cannot be read fails the scan: an empty, successful

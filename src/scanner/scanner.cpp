@@ -49,24 +49,13 @@ std::optional<std::string> env_value(std::string_view name) {
   return std::string(v);
 }
 
-bool is_http_url(std::string_view url) {
-  return url.starts_with("http://") || url.starts_with("https://");
-}
-
-// Whether the cloud-only service would be active: a usable endpoint (the
-// override, else the flag's parameter, else the built-in default) and a
-// server identity.
+// Whether the cloud-only service would be active for this configuration:
+// only the enabled outcome of the activation counts.
 bool cloud_only_active(const config::ScanConfig& config, const std::filesystem::path& flags_file) {
-  if (!config.cloud_token) return false;
-  if (config.cloud_only_scan_url) {
-    const std::string_view url = utils::trim_unicode_whitespace(*config.cloud_only_scan_url);
-    if (!url.empty()) return is_http_url(url);
-  }
   const auto flag = feature_flags::read_flag_with_params_from(flags_file, "cloud_only_scan", false);
-  if (!flag.enabled) return false;
-  if (flag.params.empty()) return true;
-  const std::string_view url = utils::trim_unicode_whitespace(flag.params.front());
-  return !url.empty() && is_http_url(url);
+  const auto activation = cloudonly::decide_cloud_only_activation(
+      flag.enabled, flag.params, config.cloud_only_scan_url, config.cloud_token.has_value());
+  return activation.kind == cloudonly::CloudOnlyActivation::Kind::Enabled;
 }
 
 struct Roots {
@@ -259,6 +248,16 @@ std::optional<std::string> Scanner::engines_load_failure() const { return engine
 std::optional<std::string> Scanner::scan_list_failure() const {
   std::lock_guard lock(scan_list_error_mutex_);
   return scan_list_error_;
+}
+
+std::optional<std::string> Scanner::scan_pool_failure() const {
+  std::lock_guard lock(scan_list_error_mutex_);
+  return scan_pool_error_;
+}
+
+void Scanner::set_scan_pool_failure(std::string text) {
+  std::lock_guard lock(scan_list_error_mutex_);
+  if (!scan_pool_error_) scan_pool_error_ = std::move(text);
 }
 
 void Scanner::set_scan_list_failure(std::string text) {

@@ -5,8 +5,10 @@
 // What it is for: `Scanner::create` builds everything a scan needs from a
 // `ScanConfig` (scan roots, the engine set, file filters and finder,
 // whitelist, SHA-256 ignore list, smart and host filters, the cloud clients'
-// shared state). `Scanner::scan` runs a whole scan; `scan_file` scans one
-// discovered file through the prescan gates; `scan_content` scans a buffer;
+// shared state, and the file gate over the scan roots). `Scanner::scan`
+// runs a whole scan; `scan_file` scans one discovered file through the
+// prescan gates, opening it once through the gate; `scan_content` scans a
+// buffer;
 // both end in `scan_content_core`, the content pipeline, which gives at most
 // one detection per file: classification, normalisation, whitelist and
 // ignore-list exits, the inline-confirmed pass, deobfuscation, extra views,
@@ -21,8 +23,9 @@
 // reference with the scan pool. What changes during a scan is atomic
 // (inline-verify counters), behind its own mutex (cloud clients and their
 // caches, cloud-only usage and scan id) or a set-once cell (scan-list error).
-// Per-thread state of the content pipeline (timings, decision statistics,
-// match context, content-views capture) is never locked.
+// What one file's road observes (timings, decision rows, scan errors,
+// content views) goes to that file's `FileContext`, owned by the thread
+// that scans it; the regex match contexts are per thread. Neither is locked.
 //
 // Bounds: `scan_content` refuses buffers over `--cloudscan-size`; the
 // pipeline deobfuscates at most `kVmMaxContentBytes`, runs the goto fallback
@@ -60,6 +63,7 @@
 #include "scanner/decision_stats/decision_stats.hpp"
 #include "scanner/detection.hpp"
 #include "scanner/engines/engines.hpp"
+#include "scanner/content_scanner.hpp"
 #include "scanner/file_context.hpp"
 #include "scanner/file_gate.hpp"
 #include "scanner/finder/file_entry.hpp"
@@ -81,59 +85,12 @@ namespace tarnwick::scanner {
 
 struct PipelineHooks;
 
-// ---- Bounds of the content pipeline --------------------------------------
-
-// The interpreter runs only on texts this small: larger ones take seconds of
-// budget for little gain, and the worker copies the content.
-inline constexpr size_t kVmMaxContentBytes = 1'048'576;
-// The second interpreter pass and the goto-unwrapped view run only on texts
-// under 100 KiB: both are whole-text rewrites on the scanning thread.
-inline constexpr size_t kSecondPassMaxBytes = 102'399;
-inline constexpr size_t kGotoViewMaxBytes = 102'400;
-// The goto fallback rewrites the whole raw text; past 2 MiB it is not worth
-// the time.
-inline constexpr size_t kGotoFallbackMaxBytes = 2'097'152;
-// Derived texts shorter than this carry no payload worth matching.
-inline constexpr size_t kMinUsefulDerivedBytes = 21;
-// Each scanning thread's file may hold 1 / (threads + kSpareAllowanceShares)
-// of what the memory budget has left when the scan starts; the spare share
-// covers the scan's own structures (batches, results, the interpreter pool).
-inline constexpr uint64_t kSpareAllowanceShares = 1;
-// An inline base64 expansion holds up to this many copies of the content it
-// may grow to (the current pass, the next one with its growth slack, the
-// result), so its content cap is the room left divided by it.
-inline constexpr uint64_t kExpansionCopies = 4;
-// The text of the scan error of a file whose views outgrow their allowance.
-inline constexpr std::string_view kOverAllowanceError = "file exceeds its memory allowance";
-
-// The per-file allowance for a budget of `limit` bytes with `in_use` spent,
-// shared by `threads` scanning threads; 0 (none) without a budget.
-uint64_t file_memory_allowance(uint64_t limit, uint64_t in_use, size_t threads);
-
-// Time one file may spend in the content pipeline, checked between its
-// stages and between the family rows; past it the file gets a scan error
-// naming the stage. The interpreter keeps its own, shorter budgets.
-inline constexpr std::chrono::seconds kFileTimeBudget{30};
-
-// Restarts after exception-covered matches on one view, per family check:
-// a real file has a handful of covered occurrences; thousands mean text
-// built to make the search quadratic.
-inline constexpr size_t kMaxExceptionRestarts = 4'096;
-// Bytes the restarted searches of one family check may cover, as a multiple
-// of the view, plus a floor for small views: covered matches of ordinary
-// length are all searched, one covered match that spans the rest of a large
-// view is searched again a few times only.
-inline constexpr size_t kRestartSearchBytesPerViewByte = 4;
-inline constexpr size_t kMinRestartSearchBytes = 1'048'576;
-// An exception run that ends at a PCRE2 limit costs about as much as
-// searching this many bytes; a restarted match pays it from the same budget.
-inline constexpr size_t kRestartSearchBytesPerFailedRun = 256 * 1024;
-
 // ---- Shared per-file types ------------------------------------------------
 
-// The per-file context (timings, decision rows, scan errors) is in
-// file_context.hpp; the file gate that opens each file once in
-// file_gate.hpp.
+// The stages of one file's road have their own headers: the file gate that
+// opens each file once (file_gate.hpp), the content scanner's contract and
+// bounds (content_scanner.hpp) and the per-file context the stages fill
+// (file_context.hpp).
 
 // Totals of the inline-confirmed pass over one scanner's lifetime, updated by
 // all scanning threads with relaxed atomic additions.
@@ -158,14 +115,6 @@ using engines::EngineLoad;
 EngineLoad resolve_engine_load(const config::ScanConfig& config,
                                const std::optional<std::string>& env_value,
                                const std::filesystem::path& flags_file);
-
-// What a detection of the content pipeline carries from its caller.
-struct ReportContext {
-  std::string report_path;
-  uint64_t size = 0;
-  int64_t mtime = 0;
-  int64_t ctime = 0;
-};
 
 // Name of the heuristic detection of an ELF executable, whether it was
 // scanned (prescan) or too big to scan (discovery).
@@ -257,6 +206,11 @@ class Scanner {
   [[nodiscard]] std::optional<std::string> scan_list_failure() const;
   // Records the scan-list read-back failure; the first one recorded stays.
   void set_scan_list_failure(std::string text);
+  // The scan pool of the last scan could not be created (the scan ran no
+  // file); the caller makes a failed scan of it. The first one recorded
+  // stays.
+  [[nodiscard]] std::optional<std::string> scan_pool_failure() const;
+  void set_scan_pool_failure(std::string text);
   [[nodiscard]] std::filesystem::path resolve_report_path(const std::filesystem::path& path) const;
 
   [[nodiscard]] const config::ScanConfig& config() const { return *config_; }
@@ -299,8 +253,9 @@ class Scanner {
   [[nodiscard]] std::chrono::nanoseconds file_time_budget() const { return file_time_budget_; }
 
   // ---- The whole scan (scan driver) ----
-  // The scan's result, or the engine set's load failure or the scan list's
-  // failure when either ended it (their texts as the getters give them).
+  // The scan's result, or the engine set's load failure, the scan list's or
+  // the scan pool's failure when one ended it (their texts as the getters
+  // give them).
   [[nodiscard]] utils::Result<ScanResult> scan();
 
   // ---- One file or buffer ----
@@ -460,6 +415,7 @@ class Scanner {
   std::pair<uint64_t, uint64_t> cloud_only_usage_{0, 0};  // files, bytes
   mutable std::mutex scan_list_error_mutex_;
   std::optional<std::string> scan_list_error_;
+  std::optional<std::string> scan_pool_error_;  // under scan_list_error_mutex_
   struct CloudOnlyScanId {
     cloudonly::ScanId id{};
     uint16_t word = 0;

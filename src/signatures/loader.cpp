@@ -125,6 +125,13 @@ cache::CacheData make_cache_data(OptimizedPatterns& opt, const ParsedDatabase& p
   return d;
 }
 
+// One line for every pattern of a load that PCRE2 refused: such a
+// signature never matches, and that must not go unnoticed.
+void warn_uncompiled(size_t count) {
+  if (count == 0) return;
+  TW_WARN("{} signature pattern(s) failed to compile and are not used", count);
+}
+
 }  // namespace
 
 std::vector<CompiledSignature>& SignatureDatabase::list(ListId id) {
@@ -202,12 +209,15 @@ utils::Result<SignatureDatabase> SignatureDatabase::load_from_php_cache_validate
 
   const std::vector<std::string> flex = TW_TRY(extract_php_array(text, "_FlexDBShe"));
   TW_INFO("Extracted {} _FlexDBShe patterns from validated cache", flex.size());
+  size_t uncompiled = 0;
   for (const auto& [key, id] : kCachedArrays) {
     std::vector<std::string> entries =
         id == ListId::FlexDbShe ? flex : extract_php_array(text, key).value_or(std::vector<std::string>{});
     if (auto slot = count_slot(id)) db.pattern_counts[std::size_t(*slot)] = entries.size();
     db.list(id) = compile_cached_patterns(entries, db.signature_names, list_category(id));
+    uncompiled += entries.size() - db.list(id).size();
   }
+  warn_uncompiled(uncompiled);
   db.from_cache = true;
   TW_INFO("Loaded {} patterns from validated cache (flex: {}, js: {}, sus: {})", matched_total(db),
           db.flex_db_she.size(), db.js_vir_sig.size(), db.sus_db.size());
@@ -224,10 +234,13 @@ utils::Result<SignatureDatabase> SignatureDatabase::generate_cache_consuming(
           opt.lists[std::size_t(ListId::JsVirSig)].size());
 
   SignatureDatabase db;
+  size_t uncompiled = 0;
   for (std::size_t i = 0; i < kListCount; ++i) {
     const auto id = static_cast<ListId>(i);
     db.list(id) = compile_cached_patterns(opt.lists[i], parsed.signature_names, list_category(id));
+    uncompiled += opt.lists[i].size() - db.list(id).size();
   }
+  warn_uncompiled(uncompiled);
   TW_INFO("Compiled {} flex_db_she, {} js_vir_sig patterns", db.flex_db_she.size(),
           db.js_vir_sig.size());
   db.signature_names = parsed.signature_names;

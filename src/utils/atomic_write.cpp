@@ -56,10 +56,10 @@ struct TempFile {
   UniqueFd fd;
 };
 
-std::optional<TempFile> create_temp_in(const fs::path& dir) {
+std::optional<TempFile> create_temp_in(const fs::path& dir, mode_t mode) {
   for (int attempt = 0; attempt < kMaxNameAttempts; ++attempt) {
     fs::path candidate = dir / (".tmp" + random_suffix());
-    UniqueFd fd(utils::sys::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+    UniqueFd fd(utils::sys::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
     if (fd.valid()) return TempFile{std::move(candidate), std::move(fd)};
     if (errno != EEXIST) return std::nullopt;
   }
@@ -67,13 +67,13 @@ std::optional<TempFile> create_temp_in(const fs::path& dir) {
 }
 
 // Steps through the temporary file; false leaves no temporary behind.
-bool try_replace_via_temp(const fs::path& target, std::string_view bytes) {
+bool try_replace_via_temp(const fs::path& target, std::string_view bytes, mode_t mode) {
   // The root and the empty path have no parent; a bare name lives in the
   // current directory.
   if (target.relative_path().empty()) return false;
   const fs::path parent = target.parent_path();
   const fs::path dir = parent.empty() ? fs::path(".") : parent;
-  auto temp = create_temp_in(dir);
+  auto temp = create_temp_in(dir, mode);
   if (!temp) return false;
   if (!write_all(temp->fd.get(), bytes) || utils::sys::rename(temp->path.c_str(), target.c_str()) != 0) {
     utils::sys::unlink(temp->path.c_str());
@@ -93,8 +93,8 @@ Status write_directly(const fs::path& target, std::string_view bytes) {
 
 }  // namespace
 
-Status atomic_write(const fs::path& target, std::string_view bytes) {
-  if (try_replace_via_temp(target, bytes)) return {};
+Status atomic_write(const fs::path& target, std::string_view bytes, mode_t create_mode) {
+  if (try_replace_via_temp(target, bytes, create_mode)) return {};
   return write_directly(target, bytes);
 }
 

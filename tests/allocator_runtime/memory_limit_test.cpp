@@ -25,12 +25,17 @@ class CliMemoryLimit : public testing::Test {
   }};
 };
 
-TEST_F(CliMemoryLimit, AcceptedValueIsLogged) {
+TEST_F(CliMemoryLimit, AcceptedValueIsLoggedWithItsSource) {
   DiagnosticAllocator a;
   EXPECT_EQ(apply_cli_memory_limit(a, 512 * kMb + 5), CliLimitOutcome::Applied);
   EXPECT_EQ(a.limit(), 512 * kMb + 5);
-  EXPECT_THAT(lines, ElementsAre(AllOf(HasSubstr(" INFO tarnwick::allocator_runtime: "),
-                                       EndsWith("Memory limit: 512MB (source: CLI --memory)"))));
+  // Without --memory the option's default value is in force, not the CLI.
+  DiagnosticAllocator b;
+  EXPECT_EQ(apply_cli_memory_limit(b, kDefaultMemoryLimit, false), CliLimitOutcome::Applied);
+  EXPECT_THAT(lines, ElementsAre(AllOf(HasSubstr(" INFO tarnwick: "),
+                                       EndsWith("Memory limit: 512MB (source: CLI --memory)")),
+                                 AllOf(HasSubstr(" INFO tarnwick: "),
+                                       EndsWith("Memory limit: 1024MB (source: default)"))));
 }
 
 TEST_F(CliMemoryLimit, UnlimitedValueSetsAndLogsNothing) {
@@ -51,9 +56,9 @@ TEST_F(CliMemoryLimit, RefusedValueLeavesTheDefaultBudgetInForce) {
   EXPECT_EQ(a.limit(), kDefaultMemoryLimit);
   EXPECT_EQ(a.allocated(), 2 * kMb + 100);
   EXPECT_THAT(lines,
-              ElementsAre(AllOf(HasSubstr(" WARN tarnwick::allocator_runtime: "),
+              ElementsAre(AllOf(HasSubstr(" WARN tarnwick: "),
                                 EndsWith("Cannot set memory limit to 0MB — already allocated 2MB")),
-                          EndsWith(" INFO tarnwick::allocator_runtime: Memory limit: 1024MB "
+                          EndsWith(" INFO tarnwick: Memory limit: 1024MB "
                                    "(source: default)")));
   a.dealloc(in_use, 2 * kMb + 100, 1);
 }

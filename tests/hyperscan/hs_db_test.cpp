@@ -2,6 +2,7 @@
 // over databases compiled at test time.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -199,13 +200,28 @@ TEST_F(HsDbTest, ImageWhoseBytecodeOffsetPointsAwayIsNotProbed) {
   EXPECT_TRUE(log.has("all methods failed")) << log.all();
 }
 
+// Root reads any file, so the load runs in a child that has given up root
+// for the nobody account (CI runs as root); run as another user already,
+// the file mode alone denies the read.
 TEST_F(HsDbTest, UnreadableFileFailsTheLoad) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root reads any file; permission cannot be denied";
+  constexpr uid_t kNobody = 65534;
   const auto d = write("unreadable", families());
   fs::permissions(d / "hs_js.db", fs::perms::none);
-  auto engine = HyperscanEngine::load(d);
-  ASSERT_FALSE(engine);
-  EXPECT_EQ(engine.error().message(), "Failed to open " + (d / "hs_js.db").string());
+  const std::string want = "Failed to open " + (d / "hs_js.db").string();
+  const pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    if (::geteuid() == 0 && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) ::_exit(90);
+    auto engine = HyperscanEngine::load(d);
+    if (engine) ::_exit(1);
+    ::_exit(engine.error().message() == want ? 0 : 2);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFEXITED(status));
+  ASSERT_NE(WEXITSTATUS(status), 90) << "could not drop privileges";
+  EXPECT_NE(WEXITSTATUS(status), 1) << "the load read a file its user may not read";
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the error does not name " << want;
 }
 
 TEST_F(HsDbTest, ScanGivesTheFirstMatchingIdOrNone) {

@@ -223,6 +223,7 @@ TEST(CommandLine, UsageErrorsExitTwoWithAMessageAndUsage) {
       {{"--rapid-scan-rescan-frequency=-1"}, "-1 is not in 0..=4294967295"},
       {{"--shared-mem-progress", "2147483648"}, "is not in"},
       {{"--jobs", "-1"}, "invalid digit found in string"},
+      {{"--jobs", "1025"}, "--jobs: invalid value '1025': 1025 is not in 0..=1024"},
       {{"--io-pacing-threshold", "abc"}, "invalid float literal"},
       {{"--io-pacing-threshold", "0x10"}, "invalid float literal"},
       {{"--path="}, "--path"},
@@ -241,6 +242,41 @@ TEST(CommandLine, UsageErrorsExitTwoWithAMessageAndUsage) {
     EXPECT_THAT(r.error().err, HasSubstr("Usage: tarnwick [OPTIONS]"));
     EXPECT_TRUE(r.error().out.empty());
   }
+}
+
+// "--opt=" means what "--opt ''" means: the same value, or the same error.
+TEST(CommandLine, EmptyAssignmentEqualsAnEmptyArgument) {
+  const std::vector<std::string> options = {"--skip", "--scan", "--cloud-assist", "--format",
+                                            "--json_report", "--jobs", "--memory"};
+  for (const std::string& name : options) {
+    auto glued = parse({name + "=", "--path", "/srv"});
+    auto apart = parse({name, "", "--path", "/srv"});
+    ASSERT_EQ(glued.has_value(), apart.has_value()) << name;
+    if (glued) {
+      EXPECT_EQ(glued->skip_extensions, apart->skip_extensions) << name;
+      EXPECT_EQ(glued->scan_extensions, apart->scan_extensions) << name;
+      EXPECT_EQ(glued->cloud_assist, apart->cloud_assist) << name;
+      EXPECT_EQ(glued->format, apart->format) << name;
+      EXPECT_EQ(glued->memory, apart->memory) << name;
+      EXPECT_EQ(glued->path, std::optional<std::filesystem::path>("/srv")) << name;
+    } else {
+      EXPECT_EQ(glued.error().err, apart.error().err) << name;
+    }
+  }
+  EXPECT_EQ(parse_ok({"--skip="}).skip_extensions, std::optional<std::string>(""));
+}
+
+TEST(CommandLine, MemoryGivenOnlyWhenTheOptionIs) {
+  EXPECT_FALSE(parse_ok({}).memory_given);
+  EXPECT_TRUE(parse_ok({"--memory", "1G"}).memory_given);
+  EXPECT_TRUE(parse_ok({"-m", "512M"}).memory_given);
+}
+
+TEST(CommandLine, HelpNamesNoTicketsAndNoMissingDocuments) {
+  auto long_help = parse({"--help"});
+  ASSERT_FALSE(long_help.has_value());
+  EXPECT_THAT(long_help.error().out, ::testing::Not(HasSubstr("WRK-")));
+  EXPECT_THAT(long_help.error().out, ::testing::Not(HasSubstr("docs/")));
 }
 
 TEST(CommandLine, FlagValueCheckStopsAtTheTerminator) {

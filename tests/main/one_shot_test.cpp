@@ -143,7 +143,8 @@ TEST_F(OneShot, EngineLoadFailureExitsThreeAndReportsTheFailure) {
   // A failed scan's reports must not read as a clean scan.
   const std::string report = slurp(json);
   EXPECT_NE(report.find("\"errors\": [\n      {"), std::string::npos) << report;
-  EXPECT_NE(slurp(csv).find("e,"), std::string::npos);
+  // The CSV format has no error records: the failure leaves it empty.
+  EXPECT_EQ(slurp(csv), "");
   EXPECT_NE(r.out.find("Files scanned: 0/0"), std::string::npos) << r.out;
 }
 
@@ -153,13 +154,19 @@ TEST_F(OneShot, DetachedModeThatCannotBeSetUpExitsThree) {
   EXPECT_NE(r.err.find("Failed to initialize detached mode: "), std::string::npos) << r.err;
 }
 
-TEST_F(OneShot, ReportWriteFailureExitsThreeAfterMalware) {
+// A report that could not be written would only show after the whole scan:
+// the path is checked first, and the run ends before scanning anything.
+TEST_F(OneShot, UnusableReportPathFailsBeforeTheScan) {
   tmp_.file("blocker", "x");
   const auto r = scan("<?php eval($_POST['a']);\n",
                       {"--json_report", (tmp_.path() / "blocker" / "r.json").string()});
   EXPECT_EQ(r.status, 3) << r.err;
-  EXPECT_NE(r.err.find("Failed to write reports: "), std::string::npos) << r.err;
-  EXPECT_NE(r.out.find("=== Scan Summary ==="), std::string::npos);
+  EXPECT_NE(r.err.find("Cannot create report file \"" + (tmp_.path() / "blocker/r.json").string() +
+                       "\": Not a directory"),
+            std::string::npos)
+      << r.err;
+  EXPECT_EQ(r.err.find("Discovering files"), std::string::npos) << r.err;
+  EXPECT_EQ(r.out.find("=== Scan Summary ==="), std::string::npos);
 }
 
 // The example website of `make run`, with the built-in signature set.

@@ -1,10 +1,13 @@
 #pragma once
 // Runs the built tarnwick executable with given arguments and environment and
 // captures its exit status, standard output and standard error.
+#include <grp.h>
+#include <signal.h>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,8 +19,18 @@ struct RunResult {
   std::string err;
 };
 
-inline RunResult run_tarnwick(const std::vector<std::string>& args,
-                              const std::vector<std::string>& env = {}) {
+// How the child is started, beyond arguments and environment.
+struct RunOptions {
+  // Runs the program as this user (and its group of the same number) when
+  // the test runs as root; status 126 when the switch fails.
+  std::optional<uid_t> uid;
+  // Standard output is a pipe nobody reads any more: every write to it
+  // fails with EPIPE (and raises SIGPIPE).
+  bool stdout_reader_gone = false;
+};
+
+inline RunResult run_tarnwick_with(const std::vector<std::string>& args,
+                                   const std::vector<std::string>& env, const RunOptions& options) {
   int out_pipe[2], err_pipe[2];
   if (pipe(out_pipe) != 0 || pipe(err_pipe) != 0) return {};
   std::vector<std::string> argv_s{TARNWICK_BINARY};
@@ -30,12 +43,23 @@ inline RunResult run_tarnwick(const std::vector<std::string>& args,
   argv.push_back(nullptr);
   envp.push_back(nullptr);
 
+  if (options.stdout_reader_gone) {
+    close(out_pipe[0]);
+    out_pipe[0] = -1;
+  }
   const pid_t pid = fork();
   if (pid == 0) {
     dup2(out_pipe[1], 1);
     dup2(err_pipe[1], 2);
-    close(out_pipe[0]);
+    if (out_pipe[0] >= 0) close(out_pipe[0]);
     close(err_pipe[0]);
+    if (options.uid && geteuid() == 0) {
+      const gid_t gid = static_cast<gid_t>(*options.uid);
+      if (setgroups(1, &gid) != 0 || setgid(gid) != 0 || setuid(*options.uid) != 0) _exit(126);
+    }
+    // The program must cope with the default disposition, whatever this
+    // test process does with the signal.
+    signal(SIGPIPE, SIG_DFL);
     execve(argv[0], argv.data(), envp.data());
     _exit(127);
   }
@@ -44,7 +68,7 @@ inline RunResult run_tarnwick(const std::vector<std::string>& args,
   RunResult r;
   pollfd fds[2] = {{out_pipe[0], POLLIN, 0}, {err_pipe[0], POLLIN, 0}};
   std::string* sinks[2] = {&r.out, &r.err};
-  int open_fds = 2;
+  int open_fds = out_pipe[0] >= 0 ? 2 : 1;
   while (open_fds > 0) {
     if (poll(fds, 2, -1) < 0) break;
     for (int i = 0; i < 2; ++i) {
@@ -64,6 +88,11 @@ inline RunResult run_tarnwick(const std::vector<std::string>& args,
   waitpid(pid, &wstatus, 0);
   r.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
   return r;
+}
+
+inline RunResult run_tarnwick(const std::vector<std::string>& args,
+                              const std::vector<std::string>& env = {}) {
+  return run_tarnwick_with(args, env, RunOptions{});
 }
 
 }  // namespace tarnwick::testing

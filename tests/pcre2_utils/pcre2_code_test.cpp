@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -31,11 +32,39 @@ TEST(Pcre2Code, CompileErrorNamesOffsetAndMessage) {
             "PCRE2 compile error at offset 4: missing closing parenthesis");
 }
 
-TEST(Pcre2Code, PatternAskingForUtfModeIsRefused) {
-  // Subjects are matched without UTF checks, so UTF mode must never switch on.
-  auto code = Pcre2Code::create("(*UTF)a", false, false, false, true);
-  ASSERT_FALSE(code.has_value());
-  EXPECT_TRUE(code.error().message().starts_with("PCRE2 compile error at offset "));
+// A pattern led by (*UTF) or (*UTF8) runs in UTF mode ("." takes the whole
+// two-byte "é") and stays safe on subjects that are not UTF-8; any other
+// pattern stays in byte mode, so UTF mode asked for later in it is refused.
+TEST(Pcre2Code, UtfModeOnlyWhenThePatternOpensWithIt) {
+  const struct {
+    const char* pattern;
+    const char* subject;
+    std::optional<size_t> match_start;  // none: no match
+  } cases[] = {
+      {"(*UTF8)caf.!", "caf\xc3\xa9!", 0},
+      {"(*UTF)caf.!", "caf\xc3\xa9!", 0},
+      {"(*UTF8)caf.!", "\xff\xfe\x80 caf\xc3\xa9!", 4},
+      {"(*UTF8)caf.!", "caf\xff!", std::nullopt},
+      {"caf.!", "caf\xc3\xa9!", std::nullopt},  // byte mode: "." is one byte
+      {"caf..!", "caf\xc3\xa9!", 0},
+  };
+  for (const bool jit : {true, false}) {
+    for (const auto& c : cases) {
+      auto code = compile(c.pattern, jit);
+      ASSERT_TRUE(code) << c.pattern;
+      auto ctx = utility_context();
+      auto m = code->captures_with_offsets_at(c.subject, 0, ctx);
+      ASSERT_TRUE(m.has_value()) << c.pattern << " on " << c.subject;
+      ASSERT_EQ(m->has_value(), c.match_start.has_value()) << c.pattern << " on " << c.subject;
+      if (c.match_start) {
+        ASSERT_TRUE((*m)->offsets[0]);
+        EXPECT_EQ((*m)->offsets[0]->start, *c.match_start) << c.pattern << " on " << c.subject;
+      }
+    }
+  }
+  auto late = Pcre2Code::create("a(*UTF)", false, false, false, true);
+  ASSERT_FALSE(late.has_value());
+  EXPECT_TRUE(late.error().message().starts_with("PCRE2 compile error at offset "));
 }
 
 TEST(Pcre2Code, JitAndInterpreterAgree) {

@@ -248,18 +248,22 @@ TEST(JsonReport, ScanFailureBecomesTheFirstErrorRow) {
   EXPECT_EQ(clean.size(), 1u);
 }
 
-TEST(JsonReport, WriteCreatesParentsAndReplacesAnOlderReport) {
+TEST(JsonReport, WriteReplacesAnOlderReportAndCreatesNoDirectory) {
   TempDir dir;
-  const fs::path path = dir.path() / "a" / "b" / "report.json";
+  const fs::path path = dir.path() / "report.json";
   ScanResult result;
   ASSERT_TRUE(JsonReport::from_scan_result(golden_result(), false, std::nullopt, fixed_env(5))
                   .write(path));
   const JsonReport small = JsonReport::from_scan_result(result, false, std::nullopt, fixed_env(5));
   ASSERT_TRUE(small.write(path));
   EXPECT_EQ(read_file(path), small.render());
+  const utils::Status nested = small.write(dir.path() / "a" / "b" / "report.json");
+  ASSERT_FALSE(nested);
+  EXPECT_THAT(nested.error().message(), HasSubstr("a/b/report.json\": "));
+  EXPECT_FALSE(fs::exists(dir.path() / "a"));
 }
 
-TEST(JsonReport, WriteFailsWhenTheParentCannotBeCreated) {
+TEST(JsonReport, WriteFailsWhenTheParentIsAFile) {
   TempDir dir;
   write_file(dir.path() / "plain", "not a directory");
   ScanResult result;

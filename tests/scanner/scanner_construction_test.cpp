@@ -77,6 +77,33 @@ TEST_F(Construction, LazyEnginesVariable) {
   EXPECT_EQ(resolve_engine_load(resident, std::nullopt, no_flags), EngineLoad::Lazy);
 }
 
+// Only an endpoint the cloud-only service would really use makes the engines
+// lazy: a URL from the flag file must lie on a trusted host.
+TEST_F(Construction, FlagFileEndpointMustBeOnATrustedHost) {
+  auto c = cfg({"."}, ".");
+  c.cloud_token = "token";
+  const fs::path flags = dir_ / "flags.json";
+  struct Case {
+    const char* url;
+    EngineLoad want;
+  };
+  const Case cases[] = {
+      {"https://192.0.2.10:8091", EngineLoad::Eager},
+      {"https://evil.example/upload", EngineLoad::Eager},
+      {"https://corvane.net", EngineLoad::Eager},
+      {"http://127.0.0.1:8091", EngineLoad::Lazy},
+      {"https://scan.CORVANE.net:8091", EngineLoad::Lazy},
+  };
+  for (const Case& k : cases) {
+    std::ofstream(flags) << R"({"flags": ["cloud_only_scan"], "params": {"cloud_only_scan": [")"
+                         << k.url << R"("]}})";
+    EXPECT_EQ(resolve_engine_load(c, std::nullopt, flags), k.want) << k.url;
+  }
+  auto no_identity = c;
+  no_identity.cloud_token.reset();
+  EXPECT_EQ(resolve_engine_load(no_identity, std::nullopt, flags), EngineLoad::Eager);
+}
+
 TEST_F(Construction, LazyScannerDoesNotBuildEnginesForItsVersion) {
   ::setenv("TARNWICK_LAZY_ENGINES", "1", 1);
   auto c = cfg({"."}, ".");

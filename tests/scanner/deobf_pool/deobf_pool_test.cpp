@@ -124,12 +124,15 @@ TEST(DeobfPool, WorkersAreNamedByIndex) {
 }
 
 TEST(DeobfPool, LateAnswerIsDiscardedAndStaysPendingUntilTheRunEnds) {
+  // The slow run is held until the test has seen the caller give up, so the
+  // order does not depend on how fast the machine is.
+  RunGate gate;
   std::atomic<bool> slow_run_done{false};
   FakeScript script;
   script.reconstructed = "<?php late();";
   script.on_execute = [&](std::string_view text) {
     if (text == "slow") {
-      std::this_thread::sleep_for(900ms);
+      gate.enter();
       slow_run_done = true;
     }
   };
@@ -143,6 +146,7 @@ TEST(DeobfPool, LateAnswerIsDiscardedAndStaysPendingUntilTheRunEnds) {
   EXPECT_GE(slow.waited, 550ms);  // the budget plus the grace
   EXPECT_FALSE(slow_run_done.load());
   EXPECT_EQ(pool.pending(), 1u);
+  gate.release();
   ASSERT_TRUE(eventually([&] { return pool.pending() == 0; }));
   EXPECT_TRUE(slow_run_done.load());
 

@@ -2,6 +2,8 @@
 // several, listing files (plain and base64), the oversize-ELF channel, the
 // batch size and the decision statistics handed to the result.
 #include <fcntl.h>
+#include <limits.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -147,13 +149,41 @@ TEST_F(Walk, RootMayBeAFileAndMayEndInASlash) {
   EXPECT_TRUE(missing.files.empty());
 }
 
+// A tree as deep as a path can be (about 1,800 levels below the temporary
+// directory), walked on a thread with a 128 KiB stack: a walker that
+// recursed once per level would need far more than 72 bytes per level and
+// overflow it.
 TEST_F(Walk, DeepTreeNeedsNoRecursion) {
+  constexpr int kLevels = 1800;
+  constexpr size_t kSmallStack = 128 * 1024;
   fs::path p = root_;
-  for (int i = 0; i < 300; ++i) p /= "d";
-  write(p / "deep.php", kPhp);
-  Recorder r;
-  walk_tree(root_.string(), false, r);
-  EXPECT_EQ(r.files, std::vector<std::string>{(p / "deep.php").string()});
+  for (int i = 0; i < kLevels; ++i) {
+    p /= "d";
+    ASSERT_EQ(::mkdir(p.c_str(), 0755), 0) << "level " << i;
+  }
+  ASSERT_LT(p.native().size() + 16, static_cast<size_t>(PATH_MAX));
+  std::ofstream(p / "deep.php", std::ios::binary) << kPhp;
+
+  struct Job {
+    std::string root;
+    Recorder recorder;
+  } job{root_.string(), {}};
+  pthread_attr_t attr;
+  ASSERT_EQ(::pthread_attr_init(&attr), 0);
+  ASSERT_EQ(::pthread_attr_setstacksize(&attr, kSmallStack), 0);
+  pthread_t thread;
+  ASSERT_EQ(::pthread_create(
+                &thread, &attr,
+                [](void* arg) -> void* {
+                  auto* j = static_cast<Job*>(arg);
+                  walk_tree(j->root, false, j->recorder);
+                  return nullptr;
+                },
+                &job),
+            0);
+  ::pthread_join(thread, nullptr);
+  ::pthread_attr_destroy(&attr);
+  EXPECT_EQ(job.recorder.files, std::vector<std::string>{(p / "deep.php").string()});
 }
 
 // ---- Discovery from the scan roots ----------------------------------------

@@ -282,22 +282,51 @@ TEST(BatchPipeline, EngineLoadFailureStopsLaterBatches) {
   }
 }
 
-TEST(BatchPipeline, FailedFileScanAddsNoDetectionAndNoError) {
+// A file whose scan failed (it could not be opened or read) was not scanned:
+// it becomes a scan error with the error's whole text, on the scanning
+// thread and on the pool alike, and the scan goes on.
+TEST(BatchPipeline, FailedFileScanAddsAnErrorAndNoDetection) {
+  for (const size_t threads : {size_t{1}, size_t{4}}) {
+    SCOPED_TRACE(threads);
+    TempDir dir;
+    const std::vector<std::string> paths = {dir.file("bad1.php"), dir.file("fails.php"),
+                                            dir.file("bad2.php")};
+    RecordingScan recording;
+    auto base = recording.fn();
+    auto scan = [&](const finder::FileEntry& e) -> FileScanResult {
+      if (e.path().ends_with("fails.php")) {
+        return utils::fail(utils::Error("Permission denied (os error 13)")
+                               .context("Failed to open file \"" + e.path() + "\""));
+      }
+      return base(e);
+    };
+    ScanResult result;
+    BatchPipeline pipeline(inputs_with(scan, threads), result, paths.size(), 100);
+    ASSERT_TRUE(pipeline.run(list_of(paths)));
+    EXPECT_EQ(result.php_malware.size(), 2u);
+    ASSERT_EQ(result.errors.size(), 1u);
+    EXPECT_EQ(result.errors[0].path, paths[1]);
+    EXPECT_EQ(result.errors[0].message,
+              "Failed to open file \"" + paths[1] + "\": Permission denied (os error 13)");
+    EXPECT_EQ(pipeline.counters().processed, 3u);
+  }
+}
+
+// A pool that cannot be made fails the scan instead of scanning nothing, or
+// everything on one thread, as if all were well.
+TEST(BatchPipeline, PoolThatCannotBeCreatedFailsTheScan) {
   TempDir dir;
-  const std::vector<std::string> paths = {dir.file("bad1.php"), dir.file("fails.php"),
-                                          dir.file("bad2.php")};
-  RecordingScan recording;
-  auto base = recording.fn();
-  auto scan = [&](const finder::FileEntry& e) -> FileScanResult {
-    if (e.path().ends_with("fails.php")) return utils::fail("read failed");
-    return base(e);
-  };
+  RecordingScan scan;
+  std::optional<std::string> recorded;
+  PipelineInputs in = inputs_with(scan.fn(), kMaxScanPoolThreads + 1);
+  in.record_pool_failure = [&](std::string t) { recorded = std::move(t); };
   ScanResult result;
-  BatchPipeline pipeline(inputs_with(scan), result, paths.size(), 100);
-  ASSERT_TRUE(pipeline.run(list_of(paths)));
-  EXPECT_EQ(result.php_malware.size(), 2u);
-  EXPECT_TRUE(result.errors.empty());
-  EXPECT_EQ(pipeline.counters().processed, 3u);
+  BatchPipeline pipeline(std::move(in), result, 1, 100);
+  EXPECT_FALSE(pipeline.run(list_of({dir.file("a.php")})));
+  ASSERT_TRUE(recorded);
+  EXPECT_TRUE(recorded->starts_with("Failed to create thread pool: 1025 threads")) << *recorded;
+  EXPECT_EQ(pipeline.counters().processed, 0u);
+  EXPECT_TRUE(result.php_malware.empty());
 }
 
 TEST(BatchPipeline, ReadBackFailureEndsTheScanWithOneError) {

@@ -173,7 +173,47 @@ TEST_F(ReportDir, FailedScanReportsCarryTheFailure) {
   o.csv_report = dir_ / "r.csv";
   ASSERT_TRUE(write_reports(r, o, std::string_view("scan engines failed"), fixed_env()));
   EXPECT_NE(slurp(dir_ / "r.json").find("scan engines failed"), std::string::npos);
-  EXPECT_NE(slurp(dir_ / "r.csv").find("scan engines failed"), std::string::npos);
+  // The CSV format has no error records: the report lists no detections.
+  EXPECT_EQ(slurp(dir_ / "r.csv"), "");
+}
+
+// Every report error names the file it concerns, also the unwritable JSON
+// file that stops the CSV report.
+TEST_F(ReportDir, ReportErrorsNameTheFile) {
+  ScanResult r;
+  ReportOptions o;
+  o.json_report = dir_ / "blocker" / "r.json";
+  const auto failed = write_reports(r, o, std::nullopt, fixed_env());
+  ASSERT_FALSE(failed);
+  EXPECT_TRUE(failed.error().message().starts_with("\"" + (dir_ / "blocker/r.json").string() +
+                                                   "\": "))
+      << failed.error().message();
+  ReportOptions csv;
+  csv.csv_report = dir_ / "missing" / "r.csv";
+  const auto no_dir = write_reports(r, csv, std::nullopt, fixed_env());
+  ASSERT_FALSE(no_dir);
+  EXPECT_NE(no_dir.error().message().find("missing/r.csv\": "), std::string::npos);
+  EXPECT_FALSE(fs::exists(dir_ / "missing"));
+}
+
+// ---- make_vuln_esus_detection ----------------------------------------------
+
+TEST(VulnEsus, NameDigestsAndSizeComeFromTagsAndContent) {
+  const std::string content = "<?php /* vulnerable plugin 1.0 */";
+  const Detection d =
+      make_vuln_esus_detection("/w/plugin.php", {"CVE-1", "CVE-2"}, content, 1700, 1600);
+  EXPECT_EQ(d.name, "VULN-ESUS-CVE-1,CVE-2");
+  EXPECT_EQ(d.path, "/w/plugin.php");
+  EXPECT_EQ(d.sha256, sha256_hex(content));
+  EXPECT_EQ(d.sha1, compute_sha1(content));
+  EXPECT_EQ(d.size, content.size());
+  EXPECT_EQ(d.mtime, 1700);
+  EXPECT_EQ(d.ctime, 1600);
+  EXPECT_EQ(d.sig_id, 0u);
+  EXPECT_EQ(d.offset, 0u);
+  EXPECT_EQ(d.length, 0u);
+  EXPECT_EQ(d.category, DetectionCategory::ExtendedSuspicious);
+  EXPECT_EQ(make_vuln_esus_detection("/w/x", {}, "", 0, 0).name, "VULN-ESUS-");
 }
 
 // ---- print_summary ---------------------------------------------------------
