@@ -24,6 +24,21 @@ std::string replace_every(std::string_view text, std::string_view from, std::str
 // Non-overlapping occurrences of a non-empty needle, counted left to right.
 std::size_t count_occurrences(std::string_view text, std::string_view needle);
 
+// Length of the leading run of ASCII bytes (below 0x80), read sixteen
+// bytes at a time: the fast path of the UTF-8 readers.
+[[nodiscard]] std::size_t ascii_prefix_length(std::string_view bytes);
+
+// Offset of the first byte at or after `from` that is ASCII whitespace (TAB,
+// LF, VT, FF, CR, SPACE) or equal to `extra`, or the size when there is none.
+[[nodiscard]] std::size_t find_ascii_space_or(std::string_view bytes, std::size_t from,
+                                              char extra);
+// Offset of the first byte at or after `from` equal to `a` or `b`, or the size.
+[[nodiscard]] std::size_t find_either(std::string_view bytes, std::size_t from, char a, char b);
+
+// Every occurrence of a non-empty `from` replaced by `to` in `text` itself;
+// a text without `from` is not touched (no copy). True when it changed.
+bool replace_every_in_place(std::string& text, std::string_view from, std::string_view to);
+
 // Either a view of the caller's bytes or a buffer of its own.
 class BytesView {
  public:
@@ -36,6 +51,11 @@ class BytesView {
   }
   [[nodiscard]] bool is_borrowed() const { return std::holds_alternative<std::string_view>(data_); }
   [[nodiscard]] std::string to_string() const { return std::string(view()); }
+  // The owned buffer itself (moved out), or a copy of the borrowed bytes.
+  [[nodiscard]] std::string take() && {
+    if (auto* s = std::get_if<std::string>(&data_)) return std::move(*s);
+    return std::string(std::get<std::string_view>(data_));
+  }
 
  private:
   explicit BytesView(std::string_view v) : data_(v) {}
