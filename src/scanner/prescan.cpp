@@ -193,13 +193,19 @@ utils::Result<BoundedRead> Scanner::read_file_entry_bounded(const finder::FileEn
   out.bytes.reserve(static_cast<size_t>(std::min(cap, size_now)));
   while (out.bytes.size() < limit) {
     const size_t old = out.bytes.size();
-    const size_t chunk = static_cast<size_t>(std::min<uint64_t>(limit - old, kReadChunkBytes));
-    out.bytes.resize(old + chunk);
-    auto got = pread_full(fd.get(), out.bytes.data() + old, chunk, old);
+    // The first read asks for the size the file has now and one byte more
+    // (which tells a file that grew); later reads go by whole chunks.
+    const uint64_t want = old == 0 ? size_now + 1 : kReadChunkBytes;
+    const size_t chunk = static_cast<size_t>(std::min<uint64_t>({limit - old, want, kReadChunkBytes}));
+    // The buffer grows without being zero-filled first: pread writes it.
+    utils::Result<size_t> got = size_t{0};
+    out.bytes.resize_and_overwrite(old + chunk, [&](char* buf, size_t) {
+      got = pread_full(fd.get(), buf + old, chunk, old);
+      return old + (got ? *got : 0);
+    });
     if (!got) {
       return utils::fail(std::move(got).error().context(fmt::format("Failed to read file {}", shown(path))));
     }
-    out.bytes.resize(old + *got);
     if (*got < chunk) break;  // end of file
   }
   out.complete = out.bytes.size() <= cap;
