@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "main/cli.hpp"
+#include "main/scan_config_builder.hpp"
 #include "scanner/config/config.hpp"
 #include "scanner/content_views/content_views.hpp"
 #include "scanner/scanner.hpp"
@@ -58,7 +59,7 @@ uint8_t run_content_views(Cli& cli) {
     return kExitFailure;
   }
   cli.file = file;
-  auto config = scanner::config::ScanConfig::from_cli(cli);
+  auto config = scan_config::from_cli(cli);
   if (!config) {
     TW_ERROR("Invalid configuration: {}", config.error().full());
     return kExitFailure;

@@ -17,11 +17,13 @@
 #include "allocator_runtime/allocator_runtime.hpp"
 #include "deobfuscator/helpers/decompress.hpp"
 #include "main/cli.hpp"
+#include "main/scan_config_builder.hpp"
 #include "main/run_modes.hpp"
 #include "main/value_kinds.hpp"
 #include "pcre2_utils/pcre2_utils.hpp"
 #include "scanner/detached/detached.hpp"
 #include "scanner/io_pacer/io_pacer.hpp"
+#include "main/report_writing.hpp"
 #include "scanner/result_finishing.hpp"
 #include "scanner/scanner.hpp"
 #include "shm_progress/shm_progress.hpp"
@@ -107,8 +109,8 @@ void apply_memory_limit(const Cli& cli) {
                                                          : allocator_runtime::kDefaultMemoryLimit);
 }
 
-// Body of the "scanner" thread: builds the scanner, runs the scan, and turns
-// an engine or scan-list failure into an error.
+// Body of the "scanner" thread: builds the scanner and runs the scan (an
+// engine or scan-list failure comes back as the scan's error).
 utils::Result<ScanResult> build_and_scan(ScanConfig config) {
   auto built = scanner::Scanner::create(std::move(config));
   if (!built) {
@@ -117,11 +119,8 @@ utils::Result<ScanResult> build_and_scan(ScanConfig config) {
   }
   std::unique_ptr<scanner::Scanner> scanner = std::move(*built);
   allocator_runtime::glibc_malloc_trim();
-  ScanResult result = scanner->scan();
-  std::optional<std::string> failure = scanner->engines_load_failure();
-  if (!failure) failure = scanner->scan_list_failure();
+  utils::Result<ScanResult> result = scanner->scan();
   scanner.reset();
-  if (failure) return utils::fail(*failure);
   return result;
 }
 
@@ -151,8 +150,8 @@ utils::Result<ScanResult> run_scan_thread(ScanConfig config,
   return std::move(*outcome);
 }
 
-scanner::ReportOptions report_options(const Cli& cli) {
-  return scanner::ReportOptions{cli.json_report, cli.json_stdout, cli.csv_report,
+ReportOptions report_options(const Cli& cli) {
+  return ReportOptions{cli.json_report, cli.json_stdout, cli.csv_report,
                                 cli.encode_b64_filenames};
 }
 
@@ -198,7 +197,7 @@ uint8_t run_one_shot(Cli& cli) {
   const scanner::config::ShmProgressHandle shm = set_up_shm_progress(cli);
   apply_memory_limit(cli);
 
-  auto config = ScanConfig::from_cli(cli);
+  auto config = scan_config::from_cli(cli);
   if (!config) {
     TW_ERROR("Configuration error: {}", config.error().message());
     return kExitFailure;
@@ -232,7 +231,7 @@ uint8_t run_one_shot(Cli& cli) {
     result = ScanResult::error_result(scan_path, "");
   }
 
-  const utils::Status written = scanner::write_reports(result, report_options(cli), failure);
+  const utils::Status written = write_reports(result, report_options(cli), failure);
   if (*detached) {
     if (auto done = (*detached)->complete(); !done) {
       TW_ERROR("Failed to complete detached scan: {}", done.error().message());

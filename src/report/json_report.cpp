@@ -17,7 +17,7 @@
 #include <cmath>
 #include <limits>
 
-#include "main/cli.hpp"
+#include "utils/version.hpp"
 #include "report/report.hpp"
 #include "report/report_text.hpp"
 #include "utils/debug_form.hpp"
@@ -218,7 +218,7 @@ ordered_json build_summary(const scanner::ScanResult& r, const proc_stats::ProcS
                            int64_t report_time, std::optional<std::string_view> failure) {
   ordered_json s = ordered_json::object();
   s["scan_path"] = utils::utf8_lossy(r.scan_path);
-  s["ql_version"] = fmt::format("tarnwick-{}", kProgramVersion);
+  s["ql_version"] = fmt::format("tarnwick-{}", utils::kProgramVersion);
   s["db_version"] = utils::utf8_lossy(r.db_version);
   s["scan_time"] = seconds(r.scan_time);
   s["report_time"] = report_time;

@@ -74,26 +74,9 @@ namespace {
 
 constexpr std::string_view kLogTarget = "tarnwick::scanner";
 
-void add_timings(PerfTimings& into, const PerfTimings& from) {
-  into.deobfuscate_time += from.deobfuscate_time;
-  into.scan_time_hs += from.scan_time_hs;
-  into.smart_time_hs += from.smart_time_hs;
-  into.scan_time_preg += from.scan_time_preg;
-  into.smart_time_preg += from.smart_time_preg;
-}
-
-void add_timings(ScanResult& into, const PerfTimings& from) {
-  into.deobfuscate_time += from.deobfuscate_time;
-  into.scan_time_hs += from.scan_time_hs;
-  into.smart_time_hs += from.smart_time_hs;
-  into.scan_time_preg += from.scan_time_preg;
-  into.smart_time_preg += from.smart_time_preg;
-}
-
-// Hands the calling thread's timings and decision rows to the result.
-void drain_thread_state_into(ScanResult& result) {
-  result.decision_stats.merge(decision_stats::take_thread_collector());
-  add_timings(result, take_thread_perf_timings());
+// Moves the calling thread's decision rows into the file's context.
+void take_thread_rows(FileContext& context) {
+  context.decisions.merge(decision_stats::take_thread_collector());
 }
 
 template <typename T>
@@ -106,11 +89,11 @@ void append(std::vector<T>& into, std::vector<T>&& from) {
               std::make_move_iterator(from.end()));
 }
 
-// One accumulator of the pool's fold.
+// One accumulator of the pool's fold: the detections and the folded
+// contexts of a run of consecutive files.
 struct WorkerAccumulator {
   std::vector<Detection> detections;
-  PerfTimings timings;
-  decision_stats::DecisionStats stats;
+  FileContext context;
 };
 
 }  // namespace
@@ -320,9 +303,13 @@ void BatchPipeline::note_detections(const std::vector<Detection>& detections) co
 
 std::vector<Detection> BatchPipeline::scan_serial(const std::vector<finder::FileEntry>& local) {
   std::vector<Detection> found;
+  FileContext folded;
   for (const auto& entry : local) {
     count_processed(entry.path());
-    auto scanned = in_.scan_file(entry);
+    FileContext context;
+    auto scanned = in_.scan_file(entry, context);
+    take_thread_rows(context);
+    folded.fold(std::move(context));
     if (!scanned) {
       // A failed file is dropped here; only an unusable engine set stops.
       if (in_.engines_load_failure()) {
@@ -335,7 +322,8 @@ std::vector<Detection> BatchPipeline::scan_serial(const std::vector<finder::File
     note_detections(**scanned);
     append(found, std::move(**scanned));
   }
-  drain_thread_state_into(result_);
+  take_thread_rows(folded);
+  folded.fold_into(result_);
   return found;
 }
 
@@ -355,8 +343,7 @@ class FoldBody {
   }
   void join(FoldBody& right) {
     append(acc_.detections, std::move(right.acc_.detections));
-    add_timings(acc_.timings, right.acc_.timings);
-    acc_.stats.merge(right.acc_.stats);
+    acc_.context.fold(std::move(right.acc_.context));
   }
   WorkerAccumulator& result() { return acc_; }
 
@@ -373,13 +360,14 @@ std::vector<Detection> BatchPipeline::scan_on_pool(const std::vector<finder::Fil
       [this](const finder::FileEntry& entry, WorkerAccumulator& acc) {
         count_processed(entry.path());
         if (in_.engines_load_failure()) return false;
-        auto scanned = in_.scan_file(entry);
+        FileContext context;
+        auto scanned = in_.scan_file(entry, context);
         if (scanned && *scanned) {
           note_detections(**scanned);
           append(acc.detections, std::move(**scanned));
         }
-        add_timings(acc.timings, take_thread_perf_timings());
-        acc.stats.merge(decision_stats::take_thread_collector());
+        take_thread_rows(context);
+        acc.context.fold(std::move(context));
         return true;
       };
   FoldBody body(local, scan_one);
@@ -388,8 +376,7 @@ std::vector<Detection> BatchPipeline::scan_on_pool(const std::vector<finder::Fil
   });
   if (in_.engines_load_failure()) stopped_by_engines_ = true;
   WorkerAccumulator& acc = body.result();
-  result_.decision_stats.merge(acc.stats);
-  add_timings(result_, acc.timings);
+  acc.context.fold_into(result_);
   return std::move(acc.detections);
 }
 

@@ -201,6 +201,7 @@ struct ContentPipeline {
   std::string ext;
   bool esus_only;
   const ReportContext& report;
+  FileContext& ctx;
 
   bool is_php = false;
   bool is_html = false;
@@ -273,7 +274,7 @@ FileScanResult ContentPipeline::run() {
 
   const auto pcre_start = Clock::now();
   auto hit = match_families();
-  thread_perf_timings().scan_time_preg += since(pcre_start);
+  ctx.timings.scan_time_preg += since(pcre_start);
   state_tracker::record_substate("pcre_matching", seconds_since(pcre_start));
   if (!hit) {
     settle_hyperscan(false);
@@ -324,7 +325,7 @@ std::optional<Detection> ContentPipeline::inline_pass() {
   if (!hooks.has_multi_pattern || !hooks.scan_inline_verify) return std::nullopt;
   const auto start = Clock::now();
   InlineVerifyOutcome out = hooks.scan_inline_verify(content, norm, path, cfg.with_suspicious);
-  thread_perf_timings().scan_time_hs += since(start);
+  ctx.timings.scan_time_hs += since(start);
 
   InlineVerifyAggregateStats& stats = *scanner.inline_verify_stats_;
   constexpr auto kRelaxed = std::memory_order_relaxed;
@@ -346,7 +347,7 @@ std::optional<Detection> ContentPipeline::inline_pass() {
   if (!critical || Scanner::exception_covers(norm, d.offset, db, pcre2_utils::scanning_context())) {
     return std::nullopt;  // set aside: the full pipeline decides
   }
-  thread_perf_timings().scan_time_preg += since(pipeline_start);
+  ctx.timings.scan_time_preg += since(pipeline_start);
   state_tracker::record_substate("pcre_matching", seconds_since(pipeline_start));
   record_iv_observations(path, content, norm.size(), d, out.raw_hit);
   return std::move(out.detection);
@@ -440,7 +441,7 @@ void ContentPipeline::deobfuscate() {
     }
   }
 
-  thread_perf_timings().deobfuscate_time += since(start);
+  ctx.timings.deobfuscate_time += since(start);
   state_tracker::record_substate("deobfuscation", seconds_since(start));
   if (cfg.deobfuscate) {
     add_decision("deobfuscator", deobf_text ? "deobfuscated" : "nothing_to_deobfuscate", path,
@@ -528,7 +529,7 @@ ContentPipeline::HsStop ContentPipeline::multi_pattern_stage() {
       }
     }
   }
-  thread_perf_timings().scan_time_hs += since(start);
+  ctx.timings.scan_time_hs += since(start);
   if (esus_only) add_decision("checker_before_norm", "SCAN", path, content.size());
   return HsStop::GoOn;
 }
@@ -692,13 +693,14 @@ FileScanResult ContentPipeline::finish(Detection d) const {
 
 FileScanResult Scanner::scan_content_core(std::string_view content, std::string_view path,
                                           std::string_view extension, bool esus_only,
-                                          const ReportContext& report) const {
+                                          const ReportContext& report,
+                                          FileContext& context) const {
   auto set = engines_->get();
   if (!set) return std::unexpected(std::move(set).error());
   const PipelineHooks hooks = hooks_for_tests_ ? *hooks_for_tests_ : default_pipeline_hooks(**set);
   ContentPipeline pipeline{
       *this,     *config_, hooks, *(*set)->db, content, path, lower_extension(extension),
-      esus_only, report};
+      esus_only, report,     context};
   return pipeline.run();
 }
 
@@ -712,7 +714,8 @@ FileScanResult Scanner::scan_content(std::string_view content, std::string_view 
              config_->cloudscan_size);
   } else if (!content.empty()) {
     const ReportContext report{std::string(path), content.size(), 0, 0};
-    result = scan_content_core(content, path, extension, false, report);
+    FileContext context;
+    result = scan_content_core(content, path, extension, false, report, context);
   }
   state_tracker::end_file();
   return result;

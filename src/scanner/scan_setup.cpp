@@ -31,6 +31,7 @@
 #include "utils/file_io.hpp"
 #include "utils/log.hpp"
 #include "utils/text.hpp"
+#include "utils/sys.hpp"
 
 namespace tarnwick::scanner {
 namespace {
@@ -136,7 +137,7 @@ class LineReader {
  private:
   utils::Status fill() {
     while (true) {
-      const ssize_t n = ::read(fd_.get(), buf_.data(), buf_.size());
+      const ssize_t n = utils::sys::read(fd_.get(), buf_.data(), buf_.size());
       if (n < 0 && errno == EINTR) continue;
       if (n < 0) return utils::fail(utils::os_error_text(errno));
       pos_ = 0;
@@ -190,7 +191,7 @@ struct Discovery {
 utils::Status read_listing_file(Discovery& d, const std::filesystem::path& listing) {
   const Scanner& s = d.scanner;
   TW_INFO("Reading file listing from {}", shown(listing.native()));
-  utils::UniqueFd fd(::open(listing.c_str(), O_RDONLY | O_CLOEXEC));
+  utils::UniqueFd fd(utils::sys::open(listing.c_str(), O_RDONLY | O_CLOEXEC));
   if (!fd.valid()) {
     return utils::fail(utils::Error(utils::os_error_text(errno))
                            .context(fmt::format("Cannot open listing file: {}", shown(listing.native()))));
@@ -222,7 +223,7 @@ utils::Status read_listing_file(Discovery& d, const std::filesystem::path& listi
       continue;
     }
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) {
+    if (utils::sys::stat(path.c_str(), &st) != 0) {
       TW_DEBUG("Listing file: path does not exist, skipping: {}", shown(path));
       continue;
     }

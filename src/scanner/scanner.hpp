@@ -60,6 +60,8 @@
 #include "scanner/decision_stats/decision_stats.hpp"
 #include "scanner/detection.hpp"
 #include "scanner/engines/engines.hpp"
+#include "scanner/file_context.hpp"
+#include "scanner/file_gate.hpp"
 #include "scanner/finder/file_entry.hpp"
 #include "scanner/finder/finder.hpp"
 #include "scanner/result/result.hpp"
@@ -97,22 +99,9 @@ inline constexpr size_t kMinUsefulDerivedBytes = 21;
 
 // ---- Shared per-file types ------------------------------------------------
 
-using Duration = std::chrono::nanoseconds;
-
-// Five per-thread durations of the per-file pipeline, in report order. The
-// prescan and the content pipeline add to the calling thread's set; the scan
-// driver takes them whole after each file.
-struct PerfTimings {
-  Duration deobfuscate_time{};
-  Duration scan_time_hs{};
-  Duration smart_time_hs{};
-  Duration scan_time_preg{};
-  Duration smart_time_preg{};
-};
-// The calling thread's timings.
-PerfTimings& thread_perf_timings();
-// Takes the calling thread's timings, leaving zeros.
-PerfTimings take_thread_perf_timings();
+// The per-file context (timings, decision rows, scan errors) is in
+// file_context.hpp; the file gate that opens each file once in
+// file_gate.hpp.
 
 // Totals of the inline-confirmed pass over one scanner's lifetime, updated by
 // all scanning threads with relaxed atomic additions.
@@ -264,17 +253,29 @@ class Scanner {
   void set_pipeline_hooks_for_tests(std::shared_ptr<const PipelineHooks> hooks);
 
   // ---- The whole scan (scan driver) ----
-  ScanResult scan();
+  // The scan's result, or the engine set's load failure or the scan list's
+  // failure when either ended it (their texts as the getters give them).
+  [[nodiscard]] utils::Result<ScanResult> scan();
 
   // ---- One file or buffer ----
-  // Prescan gates, then the content pipeline (prescan files).
+  // Prescan gates, then the content pipeline (prescan files). What the
+  // file's road observes goes to `context`; the forms without one drop it.
+  [[nodiscard]] FileScanResult scan_file(const finder::FileEntry& entry,
+                                         const config::ScanConfig& config,
+                                         FileContext& context) const;
   [[nodiscard]] FileScanResult scan_file(const finder::FileEntry& entry,
                                          const config::ScanConfig& config) const;
+  [[nodiscard]] PrescanOutcome prescan_file(const finder::FileEntry& entry,
+                                            const config::ScanConfig& config,
+                                            FileContext& context) const;
   [[nodiscard]] PrescanOutcome prescan_file(const finder::FileEntry& entry,
                                             const config::ScanConfig& config) const;
   // `scan_file` with an internal fault (an escaped exception) turned into a
   // failed file; what the scan pool and the scanning thread call.
-  [[nodiscard]] FileScanResult scan_file_guarded(const finder::FileEntry& entry) const;
+  [[nodiscard]] FileScanResult scan_file_guarded(const finder::FileEntry& entry,
+                                                 FileContext& context) const;
+  // The gate through which every discovered file is opened (once).
+  [[nodiscard]] const FileGate& file_gate() const { return *gate_; }
   [[nodiscard]] utils::Result<utils::UniqueFd> open_file_entry(const finder::FileEntry& entry) const;
   [[nodiscard]] utils::Result<BoundedRead> read_file_entry_bounded(const finder::FileEntry& entry,
                                                                    uint64_t cap) const;
@@ -286,7 +287,8 @@ class Scanner {
   // set is unavailable, else no detection or exactly one.
   [[nodiscard]] FileScanResult scan_content_core(std::string_view content, std::string_view path,
                                                  std::string_view extension, bool esus_only,
-                                                 const ReportContext& report) const;
+                                                 const ReportContext& report,
+                                                 FileContext& context) const;
 
   // Moves detections whose SHA-256 is on the ignore list out of
   // `detections`; returns them re-filed as IgnoredByHash (content_hash.cpp).
@@ -362,6 +364,7 @@ class Scanner {
   std::shared_ptr<InlineVerifyAggregateStats> inline_verify_stats_;
   std::vector<std::filesystem::path> scan_roots_;
   std::vector<std::filesystem::path> canonical_roots_;
+  std::shared_ptr<const FileGate> gate_;
   struct GuardedCloudScanner {
     std::mutex mutex;
     cloudscan::CloudScanner client;
@@ -384,6 +387,9 @@ class Scanner {
   };
   std::mutex cloud_only_scan_id_mutex_;
   std::shared_ptr<CloudOnlyScanId> cloud_only_scan_id_;
+
+  // Discovery, batches and finishing, whatever failure they meet.
+  ScanResult run_scan();
 
   // The hash-lookup client and hash-verdict reporting of a scanner with a
   // server identity.
