@@ -1,5 +1,6 @@
 #include "utils/text.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -188,6 +189,38 @@ std::size_t find_ascii_space_or(std::string_view bytes, std::size_t from, char e
     if (c == ' ' || (c >= '\t' && c <= '\r') || c == extra) return i;
   }
   return n;
+}
+
+std::uint64_t ByteFinder::block_mask(std::size_t block) const {
+  const char* p = text_.data() + (block << 6);
+  const std::size_t len = std::min<std::size_t>(64, text_.size() - (block << 6));
+  std::uint64_t mask = 0;
+#if defined(__SSE2__)
+  if (len == 64) {
+    const __m128i tab = _mm_set1_epi8('\t');
+    const __m128i four = _mm_set1_epi8(4);
+    const __m128i space = _mm_set1_epi8(' ');
+    const __m128i va = _mm_set1_epi8(a_);
+    const __m128i vb = _mm_set1_epi8(b_);
+    for (int k = 0; k < 4; ++k) {
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
+      __m128i hit = _mm_or_si128(_mm_cmpeq_epi8(v, va), _mm_cmpeq_epi8(v, vb));
+      if (space_) {
+        const __m128i t = _mm_sub_epi8(v, tab);
+        hit = _mm_or_si128(hit, _mm_or_si128(_mm_cmpeq_epi8(_mm_min_epu8(t, four), t),
+                                             _mm_cmpeq_epi8(v, space)));
+      }
+      mask |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(hit))) << (16 * k);
+    }
+    return mask;
+  }
+#endif
+  for (std::size_t i = 0; i < len; ++i) {
+    const char c = p[i];
+    const bool ws = c == ' ' || (c >= '\t' && c <= '\r');
+    if ((space_ && ws) || c == a_ || c == b_) mask |= std::uint64_t{1} << i;
+  }
+  return mask;
 }
 
 std::size_t find_either(std::string_view bytes, std::size_t from, char a, char b) {

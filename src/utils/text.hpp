@@ -35,6 +35,46 @@ std::size_t count_occurrences(std::string_view text, std::string_view needle);
 // Offset of the first byte at or after `from` equal to `a` or `b`, or the size.
 [[nodiscard]] std::size_t find_either(std::string_view bytes, std::size_t from, char a, char b);
 
+// Finds, left to right, the bytes of a text that are ASCII whitespace (when
+// asked for) or equal to `a` or `b`. Marks are computed 64 bytes at a time
+// and kept for the current block, so a walk that asks again and again from
+// nearby positions pays one block scan per 64 bytes. The text may be
+// rewritten behind the walk (in-place passes): only bytes at or after the
+// asked position are ever read.
+class ByteFinder {
+ public:
+  ByteFinder(std::string_view text, bool ascii_space, char a, char b)
+      : text_(text), space_(ascii_space), a_(a), b_(b) {}
+
+  // The first matching position at or after `from`, or the text's size.
+  std::size_t next(std::size_t from) {
+    const std::size_t n = text_.size();
+    std::size_t block = from >> 6;
+    std::uint64_t skip_low = ~std::uint64_t{0} << (from & 63);
+    while ((block << 6) < n) {
+      if (block != block_) {
+        mask_ = block_mask(block);
+        block_ = block;
+      }
+      const std::uint64_t m = mask_ & skip_low;
+      if (m != 0) return (block << 6) + static_cast<std::size_t>(__builtin_ctzll(m));
+      ++block;
+      skip_low = ~std::uint64_t{0};
+    }
+    return n;
+  }
+
+ private:
+  [[nodiscard]] std::uint64_t block_mask(std::size_t block) const;
+
+  std::string_view text_;
+  bool space_;
+  char a_;
+  char b_;
+  std::size_t block_ = static_cast<std::size_t>(-1);
+  std::uint64_t mask_ = 0;
+};
+
 // Every occurrence of a non-empty `from` replaced by `to` in `text` itself;
 // a text without `from` is not touched (no copy). True when it changed.
 bool replace_every_in_place(std::string& text, std::string_view from, std::string_view to);

@@ -78,8 +78,9 @@ void collapse_runs(std::string& text, DropRule drop) {
   const std::size_t n = text.size();
   std::size_t w = 0;
   std::size_t i = 0;
+  utils::ByteFinder finder(text, true, '@', '@');
   while (i < n) {
-    const std::size_t j0 = utils::find_ascii_space_or(text, i, '@');
+    const std::size_t j0 = finder.next(i);
     keep_span(d, w, i, j0);
     i = j0;
     if (i == n) break;
@@ -104,8 +105,9 @@ void collapse_whitespace_fast_in_place(std::string& text) {
   const std::size_t n = text.size();
   std::size_t w = 0;
   std::size_t i = 0;
+  utils::ByteFinder finder(text, true, ' ', ' ');
   while (i < n) {
-    const std::size_t j0 = utils::find_ascii_space_or(text, i, ' ');
+    const std::size_t j0 = finder.next(i);
     keep_span(d, w, i, j0);
     i = j0;
     if (i == n) break;
@@ -130,8 +132,9 @@ void normalize_php_content_bytes_in_place(std::string& text) {
   // text is overwritten as it goes.
   char before = 0;
   bool have_before = false;
+  utils::ByteFinder finder(text, false, ' ', '@');
   while (i < n) {
-    const std::size_t j0 = utils::find_either(text, i, ' ', '@');
+    const std::size_t j0 = finder.next(i);
     if (j0 > i) {
       before = d[j0 - 1];
       have_before = true;

@@ -173,8 +173,8 @@ std::string decode_layers(std::string text) {
 }
 
 bool has_adjacent_pass_ws(std::string_view text) {
-  for (std::size_t i = utils::find_ascii_space_or(text, 0, ' '); i + 1 < text.size();
-       i = utils::find_ascii_space_or(text, i + 1, ' ')) {
+  utils::ByteFinder finder(text, true, ' ', ' ');
+  for (std::size_t i = finder.next(0); i + 1 < text.size(); i = finder.next(i + 1)) {
     if (detail::is_pass_ws(text[i + 1])) return true;
   }
   return false;
@@ -205,8 +205,9 @@ void fuse_at_ws_ops_in_place(std::string& text) {
   const std::size_t n = text.size();
   std::size_t w = 0;
   std::size_t i = 0;
+  utils::ByteFinder finder(text, true, '@', '@');
   while (i < n) {
-    const std::size_t j0 = utils::find_ascii_space_or(text, i, '@');
+    const std::size_t j0 = finder.next(i);
     if (w != i) std::memmove(d + w, d + i, j0 - i);
     w += j0 - i;
     i = j0;
