@@ -32,6 +32,7 @@
 #include "scanner/normalize/unicode_text.hpp"
 #include "scanner/php_tokenizer/php_tokenizer.hpp"
 #include "scanner/pipeline_hooks.hpp"
+#include "scanner/deobf_pool/deobf_pool.hpp"
 #include "scanner/scanner.hpp"
 #include "state_tracker/state_tracker.hpp"
 #include "utils/debug_form.hpp"
@@ -146,17 +147,21 @@ enum class RowFamily { Php, Js, Adware, Phishing, Suspicious, Cron };
 struct FamilyRow {
   RowFamily family;
   RowView view;
+  // A hit on this row settles the multi-pattern figures and is counted in
+  // the decision rows; hits on derived views (interpreter eval text, goto
+  // unwrapped, string-joined) are not.
+  bool reported = true;
 };
 
 // The fixed family order; the first hit stops the walk.
 constexpr FamilyRow kFamilyRows[] = {
     {RowFamily::Php, RowView::Normalised},
     {RowFamily::Php, RowView::KeptRawNormalised},
-    {RowFamily::Php, RowView::VmEval},
-    {RowFamily::Php, RowView::GotoUnwrapped},
+    {RowFamily::Php, RowView::VmEval, false},
+    {RowFamily::Php, RowView::GotoUnwrapped, false},
     {RowFamily::Php, RowView::Raw},
     {RowFamily::Js, RowView::Normalised},
-    {RowFamily::Js, RowView::StringJoined},
+    {RowFamily::Js, RowView::StringJoined, false},
     {RowFamily::Js, RowView::Raw},
     {RowFamily::Adware, RowView::Normalised},
     {RowFamily::Adware, RowView::Raw},
@@ -202,6 +207,7 @@ struct ContentPipeline {
   bool esus_only;
   const ReportContext& report;
   FileContext& ctx;
+  InlineVerifyAggregateStats& iv_stats;
 
   bool is_php = false;
   bool is_html = false;
@@ -288,8 +294,7 @@ FileScanResult ContentPipeline::run() {
     return finish(esus_detection());
   }
   auto& [detection, row] = *hit;
-  const bool unreported_row = row == 2 || row == 3 || row == 6;  // VM eval, goto, string-joined
-  if (!unreported_row) {
+  if (kFamilyRows[row].reported) {
     settle_hyperscan(true);
     const RowView view = kFamilyRows[row].view;
     const std::string label =
@@ -332,7 +337,7 @@ std::optional<Detection> ContentPipeline::inline_pass() {
   InlineVerifyOutcome out = hooks.scan_inline_verify(content, norm, path, cfg.with_suspicious);
   ctx.timings.scan_time_hs += since(start);
 
-  InlineVerifyAggregateStats& stats = *scanner.inline_verify_stats_;
+  InlineVerifyAggregateStats& stats = iv_stats;
   constexpr auto kRelaxed = std::memory_order_relaxed;
   stats.files_scanned.fetch_add(1, kRelaxed);
   stats.hs_matches.fetch_add(out.hs_matches, kRelaxed);
@@ -372,7 +377,7 @@ void ContentPipeline::interpreter_stage(bool& kept_vm_text, bool& dropped_tiny) 
                     !Scanner::is_ioncube_or_binary(content);
   if (!gate) return;
   const uint64_t pending = hooks.vm_pending ? hooks.vm_pending() : 0;
-  if (pending >= kVmMaxPending) {
+  if (pending >= deobf_pool::kMaxPendingJobs) {
     TW_DEBUG("VM skipped (too many pending threads) path={}", utils::debug_quote(path));
     return;
   }
@@ -705,16 +710,26 @@ FileScanResult ContentPipeline::finish(Detection d) const {
   return std::optional<std::vector<Detection>>(std::move(out));
 }
 
+std::shared_ptr<const PipelineHooks> Scanner::pipeline_hooks(const engines::EngineSet& set) const {
+  std::shared_ptr<const PipelineHooks> hooks = hooks_.load(std::memory_order_acquire);
+  if (hooks) return hooks;
+  // Built once for the scanner's engine set; a racing builder's copy is
+  // dropped in favour of the one stored first.
+  auto built = std::make_shared<const PipelineHooks>(default_pipeline_hooks(set));
+  if (hooks_.compare_exchange_strong(hooks, built, std::memory_order_acq_rel)) return built;
+  return hooks;
+}
+
 FileScanResult Scanner::scan_content_core(std::string_view content, std::string_view path,
                                           std::string_view extension, bool esus_only,
                                           const ReportContext& report,
                                           FileContext& context) const {
   auto set = engines_->get();
   if (!set) return std::unexpected(std::move(set).error());
-  const PipelineHooks hooks = hooks_for_tests_ ? *hooks_for_tests_ : default_pipeline_hooks(**set);
-  ContentPipeline pipeline{
-      *this,     *config_, hooks, *(*set)->db, content, path, lower_extension(extension),
-      esus_only, report,     context};
+  const std::shared_ptr<const PipelineHooks> hooks = pipeline_hooks(**set);
+  ContentPipeline pipeline{*this,     *config_, *hooks,  *(*set)->db,          content,
+                           path,      lower_extension(extension), esus_only, report, context,
+                           *inline_verify_stats_};
   return pipeline.run();
 }
 

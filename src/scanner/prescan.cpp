@@ -68,7 +68,6 @@ constexpr std::string_view kDieGuardPattern =
 // costs no more than one chunk past the cap.
 constexpr size_t kReadChunkBytes = 1 << 20;
 
-constexpr std::string_view kHeuristicElfName = "SMW-HEUR-ELF";
 constexpr std::string_view kMuPluginOversizeName = "SMW-HEUR-MUPLUGIN-OVERSIZE";
 
 std::string shown(std::string_view path) { return utils::debug_quote(path); }
@@ -195,21 +194,6 @@ std::optional<std::string> read_elf_header(const OpenedFile& file) {
   return header;
 }
 
-Detection heuristic_detection(std::string report_path, std::string_view name,
-                              const utils::DualDigest& digest, const finder::FileEntry& entry,
-                              DetectionCategory category) {
-  Detection d;
-  d.path = std::move(report_path);
-  d.name = std::string(name);
-  d.sha256 = digest.sha256_hex;
-  d.sha1 = digest.sha1_hex;
-  d.size = digest.bytes;
-  d.mtime = static_cast<int64_t>(entry.mtime());
-  d.ctime = entry.ctime();
-  d.category = category;
-  return d;
-}
-
 class Prescan {
  public:
   Prescan(const Scanner& scanner, const finder::FileEntry& entry, const config::ScanConfig& config,
@@ -301,7 +285,9 @@ class Prescan {
                digest->sha1_hex);
       return PrescanSkip{};
     }
-    return detections(heuristic_detection(report_path(), kHeuristicElfName, *digest, entry_, category));
+    return detections(heuristic_detection(report_path(), kHeuristicElfName, *digest,
+                                          static_cast<int64_t>(entry_.mtime()), entry_.ctime(),
+                                          category));
   }
 
   SizeGate size_gate() const {
@@ -346,7 +332,8 @@ class Prescan {
     TW_INFO("{}: {} bytes PHP under mu-plugins, above the {} byte cap — reported as {} without "
             "scanning (WRK-55219)",
             shown(path_), digest->bytes, kMuPluginScanLimit, kMuPluginOversizeName);
-    return detections(heuristic_detection(report_path(), kMuPluginOversizeName, *digest, entry_,
+    return detections(heuristic_detection(report_path(), kMuPluginOversizeName, *digest,
+                                          static_cast<int64_t>(entry_.mtime()), entry_.ctime(),
                                           DetectionCategory::PhpMalware));
   }
 
@@ -463,6 +450,21 @@ class Prescan {
 };
 
 }  // namespace
+
+Detection heuristic_detection(std::string report_path, std::string_view name,
+                              const utils::DualDigest& digest, int64_t mtime, int64_t ctime,
+                              DetectionCategory category) {
+  Detection d;
+  d.path = std::move(report_path);
+  d.name = std::string(name);
+  d.sha256 = digest.sha256_hex;
+  d.sha1 = digest.sha1_hex;
+  d.size = digest.bytes;
+  d.mtime = mtime;
+  d.ctime = ctime;
+  d.category = category;
+  return d;
+}
 
 PrescanOutcome Scanner::prescan_file(const finder::FileEntry& entry,
                                      const config::ScanConfig& config,

@@ -282,7 +282,7 @@ void Scanner::set_ignore_hashes_for_tests(whitelist::ReloadableIgnoreHashList li
 }
 
 void Scanner::set_pipeline_hooks_for_tests(std::shared_ptr<const PipelineHooks> hooks) {
-  hooks_for_tests_ = std::move(hooks);
+  hooks_.store(std::move(hooks), std::memory_order_release);
 }
 
 }  // namespace tarnwick::scanner

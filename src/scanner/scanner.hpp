@@ -68,6 +68,7 @@
 #include "scanner/scan_list/scan_list.hpp"
 #include "signatures/compiled_signature.hpp"
 #include "signatures/signatures.hpp"
+#include "utils/digest.hpp"
 #include "utils/error.hpp"
 #include "utils/unique_fd.hpp"
 #include "whitelist/whitelist.hpp"
@@ -92,8 +93,6 @@ inline constexpr size_t kGotoViewMaxBytes = 102'400;
 // The goto fallback rewrites the whole raw text; past 2 MiB it is not worth
 // the time.
 inline constexpr size_t kGotoFallbackMaxBytes = 2'097'152;
-// Interpreter jobs in flight at which a file is scanned without one.
-inline constexpr uint64_t kVmMaxPending = 4;
 // Derived texts shorter than this carry no payload worth matching.
 inline constexpr size_t kMinUsefulDerivedBytes = 21;
 
@@ -134,6 +133,16 @@ struct ReportContext {
   int64_t mtime = 0;
   int64_t ctime = 0;
 };
+
+// Name of the heuristic detection of an ELF executable, whether it was
+// scanned (prescan) or too big to scan (discovery).
+inline constexpr std::string_view kHeuristicElfName = "SMW-HEUR-ELF";
+
+// A detection reported from a file's hashes alone (ELF heuristics, the
+// oversize mu-plugin rule): no signature, offset or length (prescan.cpp).
+[[nodiscard]] Detection heuristic_detection(std::string report_path, std::string_view name,
+                                            const utils::DualDigest& digest, int64_t mtime,
+                                            int64_t ctime, DetectionCategory category);
 
 // Result of the bounded read of a discovered file.
 struct BoundedRead {
@@ -180,7 +189,8 @@ std::string sha256_hex(std::string_view content);
 // The hash when present and non-empty, else "" after a warning.
 std::string sha256_or_warn(const std::optional<std::string>& hash, std::string_view path,
                            std::string_view context);
-// Paths under /var/spool/cron (ASCII case ignored); false for non-UTF-8.
+// Paths under /var/spool/cron (ASCII case ignored); false for non-UTF-8
+// (the cron family's rule, `filters::cron_family_applies`).
 bool is_crontab_file(std::string_view path);
 // Fonts, media and wasm: never scanned. `extension` is lower case.
 bool is_pure_binary_extension(std::string_view extension);
@@ -395,9 +405,12 @@ class Scanner {
   // server identity.
   void set_up_cloud_lookup(const config::ScanConfig& config);
 
-  // ---- Private helpers of the content pipeline (content_pipeline.cpp) ----
-  std::shared_ptr<const PipelineHooks> hooks_for_tests_;
-  friend struct ContentPipeline;
+  // ---- The content pipeline's services (content_pipeline.cpp) ----
+  // Built from the engine set at the first file that needs them, then kept
+  // for every later file of the scanner; tests may install their own.
+  mutable std::atomic<std::shared_ptr<const PipelineHooks>> hooks_;
+  [[nodiscard]] std::shared_ptr<const PipelineHooks> pipeline_hooks(
+      const engines::EngineSet& set) const;
 
   // ---- Helpers added by the scan driver and prescan (keep below) ----
  public:
