@@ -62,9 +62,8 @@ constexpr size_t kGotoSpaghettiCount = 3;
 enum class IvOutcome { NotRun, NoMatch, Matched };
 
 bool contains(std::string_view t, std::string_view needle) {
-  return t.find(needle) != std::string_view::npos;
+  return utils::contains_bytes(t, needle);
 }
-
 double seconds_since(Clock::time_point start) {
   return std::chrono::duration<double>(Clock::now() - start).count();
 }

@@ -24,7 +24,7 @@ using php_tokenizer::PhpTokenizer;
 namespace norm = normalize;
 
 bool contains(std::string_view t, std::string_view needle) {
-  return t.find(needle) != std::string_view::npos;
+  return utils::contains_bytes(t, needle);
 }
 
 // ASCII case-insensitive search for a needle that starts with "<".

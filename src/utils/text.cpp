@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
+
+#include <string.h>
 #include <cstdint>
 #include <optional>
 
@@ -221,6 +224,12 @@ std::uint64_t ByteFinder::block_mask(std::size_t block) const {
     if ((space_ && ws) || c == a_ || c == b_) mask |= std::uint64_t{1} << i;
   }
   return mask;
+}
+
+bool contains_bytes(std::string_view text, std::string_view needle) {
+  if (needle.empty()) return true;
+  if (needle.size() == 1) return std::memchr(text.data(), needle[0], text.size()) != nullptr;
+  return ::memmem(text.data(), text.size(), needle.data(), needle.size()) != nullptr;
 }
 
 std::size_t find_either(std::string_view bytes, std::size_t from, char a, char b) {

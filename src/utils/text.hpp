@@ -28,6 +28,38 @@ std::size_t count_occurrences(std::string_view text, std::string_view needle);
 // bytes at a time: the fast path of the UTF-8 readers.
 [[nodiscard]] std::size_t ascii_prefix_length(std::string_view bytes);
 
+// Whether `needle` occurs in `text` (exact bytes). A library substring
+// search (memmem): unlike a first-byte scan with compares it does not slow
+// down when the needle's first byte is common in the text.
+[[nodiscard]] bool contains_bytes(std::string_view text, std::string_view needle);
+
+// Copies `n` bytes from `src` to `dst` below it (dst < src, ranges may
+// overlap): the compaction step of the in-place passes. Short spans, the
+// common case between two spaces, are copied inline.
+inline void move_down(char* dst, const char* src, std::size_t n) {
+  // Both halves are loaded before either is stored, so overlap is safe.
+  if (n >= 8 && n <= 16) {
+    std::uint64_t a, b;
+    __builtin_memcpy(&a, src, 8);
+    __builtin_memcpy(&b, src + n - 8, 8);
+    __builtin_memcpy(dst, &a, 8);
+    __builtin_memcpy(dst + n - 8, &b, 8);
+  } else if (n >= 4 && n < 8) {
+    std::uint32_t a, b;
+    __builtin_memcpy(&a, src, 4);
+    __builtin_memcpy(&b, src + n - 4, 4);
+    __builtin_memcpy(dst, &a, 4);
+    __builtin_memcpy(dst + n - 4, &b, 4);
+  } else if (n > 0 && n < 4) {
+    const char a = src[0], b = src[n / 2], c = src[n - 1];
+    dst[0] = a;
+    dst[n / 2] = b;
+    dst[n - 1] = c;
+  } else if (n > 16) {
+    __builtin_memmove(dst, src, n);
+  }
+}
+
 // Offset of the first byte at or after `from` that is ASCII whitespace (TAB,
 // LF, VT, FF, CR, SPACE) or equal to `extra`, or the size when there is none.
 [[nodiscard]] std::size_t find_ascii_space_or(std::string_view bytes, std::size_t from,

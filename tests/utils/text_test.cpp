@@ -45,6 +45,19 @@ TEST(ByteScans, BlockedScansAgreeWithByteWiseOnes) {
   }
 }
 
+TEST(ByteScans, MoveDownCopiesOverlappingSpansOfEveryLength) {
+  for (std::size_t n = 0; n <= 40; ++n) {
+    for (std::size_t gap = 1; gap <= 20; ++gap) {
+      std::string buf;
+      for (std::size_t i = 0; i < n + gap + 4; ++i) buf.push_back(static_cast<char>('A' + i % 50));
+      std::string want = buf;
+      for (std::size_t k = 0; k < n; ++k) want[2 + k] = buf[2 + gap + k];
+      move_down(buf.data() + 2, buf.data() + 2 + gap, n);
+      ASSERT_EQ(buf, want) << n << " " << gap;
+    }
+  }
+}
+
 TEST(StripBom, Table) {
   struct Case {
     std::string in;

@@ -45,7 +45,7 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kNoBreakSpace = "\xC2\xA0";
 
 bool contains(std::string_view text, std::string_view needle) {
-  return text.find(needle) != std::string_view::npos;
+  return utils::contains_bytes(text, needle);
 }
 bool contains(std::string_view text, char c) { return text.find(c) != std::string_view::npos; }
 

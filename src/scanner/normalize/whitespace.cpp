@@ -64,7 +64,7 @@ bool drop_run_html(const RunContext& r) {
 // Copies the bytes [from, to) of `d` down to the write position `w`; nothing
 // moves while no byte has been dropped yet (w == from).
 void keep_span(char* d, std::size_t& w, std::size_t from, std::size_t to) {
-  if (w != from) std::memmove(d + w, d + from, to - from);
+  if (w != from) utils::move_down(d + w, d + from, to - from);
   w += to - from;
 }
 

@@ -41,7 +41,7 @@ constexpr std::string_view kIdeograph5185 = "\xE5\x86\x85";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 bool contains(std::string_view text, std::string_view needle) {
-  return text.find(needle) != std::string_view::npos;
+  return utils::contains_bytes(text, needle);
 }
 
 const std::string& group(const GroupList& g, std::size_t i) {
@@ -208,7 +208,7 @@ void fuse_at_ws_ops_in_place(std::string& text) {
   utils::ByteFinder finder(text, true, '@', '@');
   while (i < n) {
     const std::size_t j0 = finder.next(i);
-    if (w != i) std::memmove(d + w, d + i, j0 - i);
+    if (w != i) utils::move_down(d + w, d + i, j0 - i);
     w += j0 - i;
     i = j0;
     if (i == n) break;
