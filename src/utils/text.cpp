@@ -228,8 +228,22 @@ std::uint64_t ByteFinder::block_mask(std::size_t block) const {
 
 bool contains_bytes(std::string_view text, std::string_view needle) {
   if (needle.empty()) return true;
-  if (needle.size() == 1) return std::memchr(text.data(), needle[0], text.size()) != nullptr;
-  return ::memmem(text.data(), text.size(), needle.data(), needle.size()) != nullptr;
+  if (needle.size() > text.size()) return false;
+  // Candidates by a vector search for the first byte, while they are rare;
+  // when the first byte turns out to be common the rest goes to memmem.
+  constexpr int kDenseHits = 32;
+  const char* p = text.data();
+  const char* const end = p + text.size() - needle.size() + 1;
+  for (int hits = 0; hits < kDenseHits; ++hits) {
+    const void* at = std::memchr(p, needle[0], static_cast<std::size_t>(end - p));
+    if (at == nullptr) return false;
+    const char* c = static_cast<const char*>(at);
+    if (std::memcmp(c + 1, needle.data() + 1, needle.size() - 1) == 0) return true;
+    p = c + 1;
+    if (p >= end) return false;
+  }
+  const std::size_t rest = static_cast<std::size_t>(text.data() + text.size() - p);
+  return ::memmem(p, rest, needle.data(), needle.size()) != nullptr;
 }
 
 std::size_t find_either(std::string_view bytes, std::size_t from, char a, char b) {

@@ -58,6 +58,22 @@ TEST(ByteScans, MoveDownCopiesOverlappingSpansOfEveryLength) {
   }
 }
 
+TEST(ByteScans, ContainsBytesFindsNeedlesPastManyFirstByteHits) {
+  // Past 32 false starts the search changes method; hits before, at and
+  // after that point, at the very end, and misses must all be right.
+  for (std::size_t false_starts : {0u, 1u, 31u, 32u, 33u, 200u}) {
+    std::string text;
+    for (std::size_t i = 0; i < false_starts; ++i) text += "cx";
+    EXPECT_FALSE(contains_bytes(text, "chr")) << false_starts;
+    EXPECT_TRUE(contains_bytes(text + "chr", "chr")) << false_starts;
+    EXPECT_TRUE(contains_bytes(text + "chrx", "chr")) << false_starts;
+    EXPECT_FALSE(contains_bytes(text + "ch", "chr")) << false_starts;
+  }
+  EXPECT_TRUE(contains_bytes("abc", ""));
+  EXPECT_FALSE(contains_bytes("ab", "abc"));
+  EXPECT_TRUE(contains_bytes("abc", "abc"));
+}
+
 TEST(StripBom, Table) {
   struct Case {
     std::string in;
