@@ -229,21 +229,36 @@ std::uint64_t ByteFinder::block_mask(std::size_t block) const {
 bool contains_bytes(std::string_view text, std::string_view needle) {
   if (needle.empty()) return true;
   if (needle.size() > text.size()) return false;
-  // Candidates by a vector search for the first byte, while they are rare;
-  // when the first byte turns out to be common the rest goes to memmem.
-  constexpr int kDenseHits = 32;
+  if (needle.size() == 1) return std::memchr(text.data(), needle[0], text.size()) != nullptr;
+  // Candidates are positions where the needle's first two bytes stand,
+  // found sixteen at a time; each is confirmed by a compare of the rest.
   const char* p = text.data();
-  const char* const end = p + text.size() - needle.size() + 1;
-  for (int hits = 0; hits < kDenseHits; ++hits) {
-    const void* at = std::memchr(p, needle[0], static_cast<std::size_t>(end - p));
-    if (at == nullptr) return false;
-    const char* c = static_cast<const char*>(at);
-    if (std::memcmp(c + 1, needle.data() + 1, needle.size() - 1) == 0) return true;
-    p = c + 1;
-    if (p >= end) return false;
+  const std::size_t last = text.size() - needle.size();  // last possible start
+  const std::size_t rest = needle.size() - 2;
+  std::size_t i = 0;
+#if defined(__SSE2__)
+  const __m128i first = _mm_set1_epi8(needle[0]);
+  const __m128i second = _mm_set1_epi8(needle[1]);
+  // Both loads of a block stay inside the text: i + 16 < size.
+  for (; i + 16 <= last + 1 && i + 17 <= text.size(); i += 16) {
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + 1));
+    auto mask = static_cast<unsigned>(
+        _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(a, first), _mm_cmpeq_epi8(b, second))));
+    while (mask != 0) {
+      const std::size_t at = i + static_cast<std::size_t>(__builtin_ctz(mask));
+      if (std::memcmp(p + at + 2, needle.data() + 2, rest) == 0) return true;
+      mask &= mask - 1;
+    }
   }
-  const std::size_t rest = static_cast<std::size_t>(text.data() + text.size() - p);
-  return ::memmem(p, rest, needle.data(), needle.size()) != nullptr;
+#endif
+  for (; i <= last; ++i) {
+    if (p[i] == needle[0] && p[i + 1] == needle[1] &&
+        std::memcmp(p + i + 2, needle.data() + 2, rest) == 0) {
+      return true;
+    }
+  }
+  return false;
 }
 
 std::size_t find_either(std::string_view bytes, std::size_t from, char a, char b) {

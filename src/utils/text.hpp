@@ -28,9 +28,9 @@ std::size_t count_occurrences(std::string_view text, std::string_view needle);
 // bytes at a time: the fast path of the UTF-8 readers.
 [[nodiscard]] std::size_t ascii_prefix_length(std::string_view bytes);
 
-// Whether `needle` occurs in `text` (exact bytes): a vector search for the
-// first byte while its occurrences are rare, then the library substring
-// search (memmem), which does not slow down when the first byte is common.
+// Whether `needle` occurs in `text` (exact bytes). Candidates are the
+// places of the needle's first two bytes, found sixteen at a time, so a
+// needle whose first byte is common ("chr") costs no more than a rare one.
 [[nodiscard]] bool contains_bytes(std::string_view text, std::string_view needle);
 
 // Copies `n` bytes from `src` to `dst` below it (dst < src, ranges may

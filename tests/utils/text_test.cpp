@@ -59,15 +59,22 @@ TEST(ByteScans, MoveDownCopiesOverlappingSpansOfEveryLength) {
 }
 
 TEST(ByteScans, ContainsBytesFindsNeedlesPastManyFirstByteHits) {
-  // Past 32 false starts the search changes method; hits before, at and
-  // after that point, at the very end, and misses must all be right.
-  for (std::size_t false_starts : {0u, 1u, 31u, 32u, 33u, 200u}) {
+  // Many false starts (first byte, and first two bytes), hits in and
+  // across sixteen-byte blocks and at the very end, and misses.
+  for (std::size_t false_starts : {0u, 1u, 7u, 8u, 9u, 31u, 32u, 33u, 200u}) {
     std::string text;
     for (std::size_t i = 0; i < false_starts; ++i) text += "cx";
     EXPECT_FALSE(contains_bytes(text, "chr")) << false_starts;
     EXPECT_TRUE(contains_bytes(text + "chr", "chr")) << false_starts;
     EXPECT_TRUE(contains_bytes(text + "chrx", "chr")) << false_starts;
     EXPECT_FALSE(contains_bytes(text + "ch", "chr")) << false_starts;
+  }
+  for (std::size_t pad = 0; pad < 40; ++pad) {
+    const std::string lead(pad, 'c');
+    EXPECT_TRUE(contains_bytes(lead + "chr", "chr")) << pad;
+    EXPECT_TRUE(contains_bytes(lead + "chr" + lead, "chr")) << pad;
+    EXPECT_FALSE(contains_bytes(lead + "chxchchc" + lead + "ch", "chr")) << pad;
+    EXPECT_TRUE(contains_bytes(lead + "<?php", "<?php")) << pad;
   }
   EXPECT_TRUE(contains_bytes("abc", ""));
   EXPECT_FALSE(contains_bytes("ab", "abc"));
