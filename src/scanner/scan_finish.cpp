@@ -29,7 +29,10 @@ void end_scanning_phase(const FinishInputs& in, ScanResult& result) {
     std::error_code ignored;
     std::filesystem::remove(*config.progress_file, ignored);
   }
-  if (in.progress && in.progress->console_on()) in.progress->display_progress(in.files_found);
+  if (in.progress && in.progress->console_on()) {
+    in.progress->display_progress(in.progress->files_total());
+    in.progress->end_line();
+  }
   if (config.shm_progress) {
     std::lock_guard lock(config.shm_progress->mutex);
     if (config.shm_progress->block) config.shm_progress->block->done();

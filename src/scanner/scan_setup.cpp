@@ -347,7 +347,9 @@ Scanner::DiscoveredScan Scanner::set_up_and_discover() {
   out.started = std::chrono::steady_clock::now();
   out.result.scan_path = utils::utf8_lossy(c.target_path.native());
   out.result.db_version = db_version();
-  out.progress = std::make_shared<progress::Progress>();
+  // The console line stays off for quiet and detached runs.
+  out.progress = std::make_shared<progress::Progress>(0, c.quiet || c.detached_mode);
+  out.progress->set_progress_file(c.progress_file);
 
   state_tracker::start_state("file_discovery");
   const config::ShmProgressHandle& shm = c.shm_progress;
@@ -398,7 +400,8 @@ Scanner::DiscoveredScan Scanner::set_up_and_discover() {
   big_elf_detections(*this, finder_, out.result, progress, found);
 
   const std::string rep = representative_path(d.list, c);
-  tracker->update_list(found, rep);
+  tracker->set_files_total(found);
+  tracker->flush_list_complete(found, rep);
   if (shm) {
     std::lock_guard lock(shm->mutex);
     if (shm->block) shm->block->update_list(found, rep);
