@@ -28,6 +28,7 @@
 #include "allocator_runtime/allocator_runtime.hpp"
 #include "scanner/decision_stats/decision_stats.hpp"
 #include "scanner/scan_driver.hpp"
+#include "scanner/shm_update.hpp"
 #include "shm_progress/shm_progress.hpp"
 #include "state_tracker/state_tracker.hpp"
 #include "utils/debug_form.hpp"
@@ -189,10 +190,10 @@ bool BatchPipeline::start_scanning_phase() {
   in_.progress->reset_timer();
   if (in_.shm) {
     std::lock_guard lock(in_.shm->mutex);
-    if (in_.shm->block) {
-      in_.shm->block->reset_scan_timer();
-      in_.shm->block->set_stage(shm_progress::kStageScanning);
-      in_.shm->block->set_files_total(files_found_);
+    if (auto* block = in_.shm->usable()) {
+      block->reset_scan_timer();
+      block->set_stage(shm_progress::kStageScanning);
+      block->set_files_total(files_found_);
     }
   }
   if (in_.threads <= 1) return true;
@@ -295,9 +296,7 @@ void BatchPipeline::local_cycle() {
 void BatchPipeline::count_processed(std::string_view path) {
   const uint64_t n = processed_.fetch_add(1) + 1;
   in_.progress->update_scan(path);
-  if (!in_.shm) return;
-  std::lock_guard lock(in_.shm->mutex);
-  if (in_.shm->block) in_.shm->block->update_scan(path, n, files_found_);
+  update_shm_progress(in_.shm, path, n, files_found_);
 }
 
 void BatchPipeline::note_detections(const std::vector<Detection>& detections) const {

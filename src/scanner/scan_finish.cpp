@@ -35,7 +35,7 @@ void end_scanning_phase(const FinishInputs& in, ScanResult& result) {
   }
   if (config.shm_progress) {
     std::lock_guard lock(config.shm_progress->mutex);
-    if (config.shm_progress->block) config.shm_progress->block->done();
+    if (auto* block = config.shm_progress->usable()) block->done();
   }
   state_tracker::end_state();
 }

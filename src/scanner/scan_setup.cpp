@@ -355,7 +355,7 @@ Scanner::DiscoveredScan Scanner::set_up_and_discover() {
   const config::ShmProgressHandle& shm = c.shm_progress;
   if (shm) {
     std::lock_guard lock(shm->mutex);
-    if (shm->block) shm->block->set_stage(shm_progress::kStageListing);
+    if (auto* block = shm->usable()) block->set_stage(shm_progress::kStageListing);
   }
   const auto discovery_started = std::chrono::steady_clock::now();
 
@@ -364,7 +364,7 @@ Scanner::DiscoveredScan Scanner::set_up_and_discover() {
     tracker->update_list(found, path);
     if (!shm) return;
     std::lock_guard lock(shm->mutex);
-    if (shm->block) shm->block->update_list(found, path);
+    if (auto* block = shm->usable()) block->update_list(found, path);
   };
 
   Discovery d{*this, scan_list::ScanList(scan_list::mem_budget(), spill_dirs_for(c)), progress,
@@ -404,7 +404,7 @@ Scanner::DiscoveredScan Scanner::set_up_and_discover() {
   tracker->flush_list_complete(found, rep);
   if (shm) {
     std::lock_guard lock(shm->mutex);
-    if (shm->block) shm->block->update_list(found, rep);
+    if (auto* block = shm->usable()) block->update_list(found, rep);
   }
   state_tracker::end_state();
 

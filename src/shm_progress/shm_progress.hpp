@@ -1,43 +1,100 @@
 #pragma once
 // The shared-memory progress block: a System V segment through which the
-// host product's agent follows a running scan (stage, files found, files
-// done).
+// host product's agent follows a running scan.
 //
-// The block itself is not part of this build yet. `ShmProgress::create`
-// therefore refuses, so a run given `--shared-mem-progress` logs that the
-// block could not be set up and scans without one. The update calls are the
-// points where the scan reports to the block; on this stand-in they do
-// nothing. Callers hold the block behind the mutex of
+// The segment is 5000 bytes. Every change of the record rewrites it as one
+// compact JSON text (members in declared order) followed by zero bytes: the
+// whole block is zeroed, then the text copied, with no other
+// synchronisation with readers. A text that would not fit (a very long
+// current file name) is written with that name shortened on a character
+// boundary and ended by "..."; the record keeps the full name.
+//
+// Either side may create the segment. A segment this process attaches to
+// must be owned and created by the running user or root and must not be
+// writable by others: the block carries every scanned path, and any local
+// user can create a segment under a key first. Only a handle that created
+// its segment removes it when dropped.
+//
+// Not thread-safe: callers hold the handle behind the mutex of
 // `scanner::config::GuardedShmProgress`.
+#include <sys/types.h>
+
+#include <chrono>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "utils/error.hpp"
 
 namespace tarnwick::shm_progress {
 
-// Stages the block shows.
-inline constexpr uint8_t kStageListing = 1;
-inline constexpr uint8_t kStageScanning = 2;
+inline constexpr size_t kBlockSize = 5000;
+// Longest text; the byte after it is always zero.
+inline constexpr size_t kMaxText = kBlockSize - 1;
+
+enum class ProgressStage : uint8_t { Start = 0, List = 1, Scan = 2, Done = 3 };
+inline constexpr ProgressStage kStageListing = ProgressStage::List;
+inline constexpr ProgressStage kStageScanning = ProgressStage::Scan;
+
+std::string_view stage_name(ProgressStage stage);
+
+struct ProgressData {
+  std::string self;
+  double started = 0.0;
+  double updated = 0.0;
+  double progress = 0.0;
+  uint64_t time_elapsed = 0;
+  uint64_t time_left = 0;
+  uint64_t files_left = 0;
+  uint64_t files_total = 0;
+  std::string current_file;
+  ProgressStage stage = ProgressStage::Start;
+  std::optional<double> list_speed;
+  std::optional<double> scan_speed;
+
+  // Compact JSON, members in the order above; non-finite floats and absent
+  // speeds are null.
+  [[nodiscard]] utils::Result<std::string> to_json() const;
+};
 
 class ShmProgress {
  public:
-  // Attaches to (or, with `create`, creates) the segment of `key`.
-  [[nodiscard]] static utils::Result<std::shared_ptr<ShmProgress>> create(int32_t /*key*/,
-                                                                          bool /*create*/) {
-    return utils::fail("shared-memory progress is not available in this build");
-  }
+  // Attaches to (or, with `create`, creates) the segment of `key` and
+  // writes the initial record.
+  [[nodiscard]] static utils::Result<std::shared_ptr<ShmProgress>> create(int32_t key, bool create);
 
-  void reset_scan_timer() {}
-  void set_stage(uint8_t /*stage*/) {}
-  void set_files_total(uint64_t /*total*/) {}
-  void update_list(uint64_t /*found*/, std::string_view /*path*/) {}
-  void update_scan(std::string_view /*path*/, uint64_t /*done*/, uint64_t /*total*/) {}
-  void done() {}
+  ShmProgress(const ShmProgress&) = delete;
+  ShmProgress& operator=(const ShmProgress&) = delete;
+  ~ShmProgress();
+
+  void reset_scan_timer();
+  void set_stage(ProgressStage stage);
+  void set_files_total(uint64_t total);
+  void update_list(uint64_t found, std::string_view path);
+  void update_scan(std::string_view path, uint64_t done, uint64_t total);
+  void done();
+
+  // Serialises the record into the block.
+  [[nodiscard]] utils::Status write();
+  void detach();
+
+  [[nodiscard]] const ProgressData& data() const { return data_; }
+  [[nodiscard]] int segment_id() const { return id_; }
 
  private:
   ShmProgress() = default;
+  [[nodiscard]] double seconds_since_timer() const;
+  void touch_and_write();
+  void copy_in(std::string_view text);
+
+  ProgressData data_;
+  std::chrono::steady_clock::time_point scan_timer_;
+  void* addr_ = nullptr;
+  int id_ = -1;
+  bool created_ = false;
+  bool attached_ = false;
 };
 
 }  // namespace tarnwick::shm_progress

@@ -27,6 +27,7 @@
 #include "rapidscan/rapidscan.hpp"
 #include "scanner/io_pacer/io_pacer.hpp"
 #include "utils/error.hpp"
+#include "utils/poison.hpp"
 
 namespace tarnwick::shm_progress {
 class ShmProgress;
@@ -42,10 +43,16 @@ inline constexpr size_t kMaxGlobMatches = 1'000'000;
 // Longer than PATH_MAX twice over is not a path pattern.
 inline constexpr size_t kMaxGlobPatternBytes = 8192;
 
-// The shared-memory progress block with the mutex that guards it.
+// The shared-memory progress block with the mutex that guards it. A
+// thread that threw while holding the mutex poisons it; `usable` then
+// gives null and every later update is skipped. Call `usable` only with
+// the mutex held.
 struct GuardedShmProgress {
-  std::mutex mutex;
+  utils::PoisonMutex mutex;
   std::shared_ptr<shm_progress::ShmProgress> block;
+  [[nodiscard]] shm_progress::ShmProgress* usable() const {
+    return mutex.poisoned() ? nullptr : block.get();
+  }
 };
 using ShmProgressHandle = std::shared_ptr<GuardedShmProgress>;
 
