@@ -829,7 +829,7 @@ FileScanResult Scanner::scan_content(std::string_view content, std::string_view 
 
 FileScanResult Scanner::scan_content(std::string_view content, std::string_view path,
                                      std::string_view extension, FileContext& context) const {
-  state_tracker::start_file(utils::utf8_lossy(path));
+  if (state_tracker::enabled()) state_tracker::start_file(utils::utf8_lossy(path));
   hash_verdicts::begin_file();
   FileScanResult result = std::optional<std::vector<Detection>>{};
   if (content.size() > config_->cloudscan_size) {

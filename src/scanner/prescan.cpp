@@ -108,7 +108,7 @@ struct SizeGate {
 // Ends the calling thread's state-trace file on every way out.
 struct TraceFileScope {
   explicit TraceFileScope(std::string_view path) {
-    state_tracker::start_file(utils::utf8_lossy(path));
+    if (state_tracker::enabled()) state_tracker::start_file(utils::utf8_lossy(path));
   }
   ~TraceFileScope() { state_tracker::end_file(); }
   TraceFileScope(const TraceFileScope&) = delete;

@@ -16,6 +16,8 @@
 #include <thread>
 #include <vector>
 
+#include "main/run_binary.hpp"
+
 namespace tarnwick::progress {
 namespace {
 
@@ -328,6 +330,27 @@ TEST(ProgressFile, ConcurrentUpdatesCountEveryFile) {
   for (auto& t : threads) t.join();
   EXPECT_EQ(p.files_done(), 8000U);
   EXPECT_NE(slurp(tmp.path() / "p.json").find(R"("stage":"scan")"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tarnwick::progress
+
+namespace tarnwick::progress {
+namespace {
+
+// Through the built executable: stdout is a pipe, so no console line; the
+// progress file is removed when the scan has finished.
+TEST(ProgressInAScan, FileRemovedAndNoLineOnAPipe) {
+  TempDir tmp;
+  fs::create_directory(tmp.path() / "site");
+  std::ofstream(tmp.path() / "site" / "a.php") << "<?php echo 1;\n";
+  const fs::path file = tmp.path() / "progress.json";
+  const auto r = testing::run_tarnwick(
+      {"--path", (tmp.path() / "site").string(), "--progress", file.string()}, {"NO_COLOR=1"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_FALSE(fs::exists(file));
+  EXPECT_EQ(r.out.find("files/s"), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find('\r'), std::string::npos);
 }
 
 }  // namespace
