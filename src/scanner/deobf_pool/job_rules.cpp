@@ -25,7 +25,7 @@ php_vm::VmLimits limits_for(const Budget& budget) {
   limits.array_size_limit = kArraySizeLimit;
   limits.memory_limit = kMemoryLimit;
   limits.eval_depth_limit = kEvalDepthLimit;
-  limits.deadline = std::chrono::steady_clock::now() + budget.time;
+  limits.deadline = php_vm::VmDeadline::after(budget.time);
   return limits;
 }
 

@@ -1,0 +1,155 @@
+#pragma once
+// The PHP tokenizer of the interpreter: the bytes of one PHP text become a
+// list of tokens for the parser.
+//
+// The texts are hostile and often broken, so the tokenizer never reports a
+// syntax error: bytes that start no token are skipped, unclosed strings are
+// dropped, and the list always ends with exactly one `Eof`. The only failure
+// is `VmError` `Timeout`: the run's deadline passed at a clock reading (once
+// per 1,024 steps of the main loop and once per 4,096 bytes scanned for an
+// open tag), or the position stalled. It works on bytes and assumes no
+// encoding, except that a text starting with FF FE is narrowed from
+// UTF-16LE first.
+//
+// Every tokenization hands its (narrowed) input to
+// `builtins::remember_current_script`, which keeps the first text of a run.
+//
+// Ownership: a `Tokenizer` borrows its input for one call; tokens own their
+// payloads. Thread-safety: one tokenizer per thread, used once.
+// Bounds: linear in the input; no recursion.
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "php_vm/vm_deadline.hpp"
+#include "php_vm/vm_error.hpp"
+
+namespace tarnwick::php_vm {
+class DebugWriter;
+}
+
+namespace tarnwick::php_vm::tokenizer {
+
+// The 127 token kinds, numbered in this order.
+enum class TokenKind : uint8_t {
+  // Payload kinds.
+  IntLiteral,        // int_value
+  FloatLiteral,      // float_value
+  StringLiteral,     // text: bytes
+  Identifier,        // text: name
+  Variable,          // text: name without '$'
+  VariableVariable,  // none
+  // Keywords.
+  If, Else, ElseIf, While, For, ForEach, As, Do, Return, Function, Eval, Assert, Echo, Print,
+  Define, List, Switch, Case, Default, Break, Continue, Goto, Global, Static, Isset, Unset, Empty,
+  Die, CreateFunction, Class, Interface, Trait, Abstract, Extends, Implements, Try, Catch, Finally,
+  Throw, Final, Namespace, Use, Instanceof, New, Include, IncludeOnce, Require, RequireOnce,
+  EndIf, EndWhile, EndFor, EndForEach, EndSwitch, Public, Private, Protected, Const, KeywordAnd,
+  KeywordOr, KeywordXor,
+  InlineHtml,  // text: bytes
+  // Operators and punctuation.
+  Backslash, Ellipsis, Plus, Minus, Star, Power, Slash, Percent, Dot, Amp, Pipe, Caret, Tilde,
+  Exclaim, At, DoubleAmp, DoublePipe, ShiftLeft, ShiftRight, Eq, NotEq, Identical, NotIdentical,
+  Lt, Gt, LtEq, GtEq, Assign, PlusAssign, MinusAssign, StarAssign, SlashAssign, DotAssign,
+  AmpAssign, PipeAssign, CaretAssign, PercentAssign, ShiftLeftAssign, ShiftRightAssign,
+  PowerAssign, NullCoalesceAssign, Increment, Decrement, OpenParen, CloseParen, OpenBracket,
+  CloseBracket, OpenBrace, CloseBrace, Semicolon, Comma, Arrow, ObjectOp, DoubleColon, Question,
+  Colon, DoubleQuestion,
+  // Tags never appear in a finished list: the tokenizer consumes them.
+  OpenTag, CloseTag,
+  Eof,
+};
+
+inline constexpr size_t kTokenKindCount = 127;
+
+// The kind's name as the debug form shows it ("DoubleQuestion").
+std::string_view token_kind_name(TokenKind kind);
+
+struct Token {
+  TokenKind kind = TokenKind::Eof;
+  int64_t int_value = 0;    // IntLiteral
+  double float_value = 0;   // FloatLiteral
+  std::string text;         // StringLiteral, InlineHtml: bytes; Identifier, Variable: name
+
+  static Token of(TokenKind kind) { return Token{kind, 0, 0, {}}; }
+  static Token integer(int64_t v) { return Token{TokenKind::IntLiteral, v, 0, {}}; }
+  static Token floating(double v) { return Token{TokenKind::FloatLiteral, 0, v, {}}; }
+  static Token string(std::string bytes) { return Token{TokenKind::StringLiteral, 0, 0, std::move(bytes)}; }
+  static Token identifier(std::string name) { return Token{TokenKind::Identifier, 0, 0, std::move(name)}; }
+  static Token variable(std::string name) { return Token{TokenKind::Variable, 0, 0, std::move(name)}; }
+  static Token inline_html(std::string bytes) { return Token{TokenKind::InlineHtml, 0, 0, std::move(bytes)}; }
+
+  // Equal kinds and equal payloads (numbers numerically, bytes exactly).
+  friend bool operator==(const Token& a, const Token& b);
+
+  // The debug form: the kind's name, then for the payload kinds the payload
+  // in parentheses (`IntLiteral(5)`, `StringLiteral([104, 105])`,
+  // `Variable("a")`).
+  [[nodiscard]] std::string debug_form() const;
+  void write_debug(DebugWriter& out) const;
+};
+
+// A name as the tokenizer stores it: ASCII bytes unchanged, every byte from
+// 0x80 as "_x" and two lowercase hex digits (C3 A9 -> "_xc3_xa9").
+std::string bytes_to_var_name(std::string_view bytes);
+
+class Tokenizer {
+ public:
+  // Clock readings are this many steps apart in the main loop.
+  static constexpr uint64_t kClockStepInterval = 1024;
+  // And this many bytes apart while scanning for an open tag.
+  static constexpr size_t kOpenTagClockInterval = 4096;
+  // A position that has not moved for more steps than this ends the run.
+  static constexpr uint32_t kStallLimit = 100;
+
+  // A tokenizer over `input` (borrowed until the call returns).
+  explicit Tokenizer(std::string_view input);
+
+  // The whole token list, ending with exactly one `Eof`, or `Timeout`.
+  [[nodiscard]] VmResult<std::vector<Token>> tokenize_with_deadline(VmDeadline deadline);
+
+ private:
+  enum class Step : uint8_t { Continue, Done };
+
+  VmResult<std::vector<Token>> run();
+  bool start_bare_code();
+  bool deadline_passed_at_step();
+
+  // The readers, in the order of the algorithm.
+  std::string skip_to_php_open();
+  bool skip_whitespace_and_comments();
+  Token read_number();
+  Token read_identifier();
+  bool read_single_quoted_string(std::string& out);
+  bool read_double_quoted_string(Token& first);
+  bool read_interpolation_index(std::vector<Token>& out);
+  void read_escape_sequence(std::string& out);
+  bool read_heredoc(Token& out);
+
+  bool read_token(Token& out);
+  bool read_variable(Token& out);
+  bool read_operator(Token& out);
+  bool try_simple_interpolation(std::vector<Token>& out);
+  bool try_dollar_brace_interpolation(std::vector<Token>& out);
+  bool try_brace_dollar_interpolation(std::vector<Token>& out);
+  bool read_index_groups(std::vector<Token>& out);
+  bool read_quoted_name(char quote, std::string& out);
+  void halt_compiler(std::vector<Token>& tokens);
+
+  std::string_view input_;
+  size_t end_;
+  size_t pos_ = 0;
+  std::deque<Token> queue_;
+  VmDeadline deadline_;
+  uint64_t steps_ = 0;
+  bool deadline_hit_ = false;
+  // Set while scanning: no "*/" lies at or after this position, so an
+  // index reader that meets "/*" past it knows at once the comment runs to
+  // the end (keeps failed interpolations linear).
+  size_t no_comment_end_from_;
+};
+
+}  // namespace tarnwick::php_vm::tokenizer
