@@ -61,8 +61,9 @@ template <typename F>
   using R = std::invoke_result_t<F&>;
   static_assert(!std::is_void_v<R>, "a guarded step returns its result as a value");
   if (stack_guard_detail::has_headroom()) return std::optional<R>(step());
+  using Step = std::remove_reference_t<F>;
   struct Call {
-    F* step;
+    Step* step;
     std::optional<R> out;
   } call{&step, std::nullopt};
   auto thunk = [](void* p) {
