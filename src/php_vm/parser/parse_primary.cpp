@@ -124,7 +124,15 @@ std::optional<std::string> static_scope_name(const Expr& e) {
 // ---- Postfix chains ----
 
 VmResult<Expr> Parser::parse_postfix() {
-  Expr e = PARSE_TRY(parse_primary());
+  auto first = parse_primary();
+  if (!first) return first;
+  switch (kind()) {
+    case TokenKind::Increment: case TokenKind::Decrement: case TokenKind::OpenParen:
+    case TokenKind::OpenBracket: case TokenKind::OpenBrace: case TokenKind::ObjectOp:
+    case TokenKind::DoubleColon: break;
+    default: return first;  // the usual case: no postfix step
+  }
+  Expr e = std::move(*first);
   for (;;) {
     switch (kind()) {
       case TokenKind::Increment:
