@@ -121,7 +121,69 @@ VmResult<Expr> Parser::parse_logical_expr(uint8_t min_precedence) {
 
 // ---- Assignment ----
 
+namespace {
+
+// Tokens that no operator level takes after an operand: a lone operand
+// before one of them is the whole assignment-level expression.
+bool ends_operand(TokenKind k) {
+  switch (k) {
+    case TokenKind::Comma:
+    case TokenKind::CloseParen:
+    case TokenKind::CloseBracket:
+    case TokenKind::CloseBrace:
+    case TokenKind::Semicolon:
+    case TokenKind::CloseTag:
+    case TokenKind::Arrow:
+    case TokenKind::Colon:
+    case TokenKind::Eof: return true;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+std::optional<Expr> Parser::take_plain_operand() {
+  switch (peek_kind(1)) {
+    case TokenKind::Increment:
+    case TokenKind::Decrement:
+    case TokenKind::OpenParen:
+    case TokenKind::OpenBracket:
+    case TokenKind::OpenBrace:
+    case TokenKind::ObjectOp:
+    case TokenKind::DoubleColon: return std::nullopt;  // a postfix step follows
+    default: break;
+  }
+  const Token& t = current();
+  std::optional<Expr> leaf;
+  switch (t.kind) {
+    case TokenKind::IntLiteral: leaf.emplace(ex::IntLiteral{t.int_value}); break;
+    case TokenKind::FloatLiteral: leaf.emplace(ex::FloatLiteral{t.float_value}); break;
+    case TokenKind::StringLiteral: leaf.emplace(ex::StringLiteral{t.text}); break;
+    case TokenKind::Variable:
+      if (t.text == "this") {
+        leaf.emplace(ex::This{});
+      } else if (t.text == "GLOBALS") {
+        leaf.emplace(ex::Globals{});
+      } else {
+        leaf.emplace(ex::Variable{t.text});
+      }
+      break;
+    default: return std::nullopt;
+  }
+  advance();
+  return leaf;
+}
+
 VmResult<Expr> Parser::parse_assignment_expr() {
+  // Shortcut for the commonest operand, a literal or variable standing
+  // alone (`f($a, 'x')`, `$b = 1;`): the same node, the same single tick
+  // of the infix loop, without descending through every level.
+  if (depth_ < kMaxExpressionDepth && ends_operand(peek_kind(1))) {
+    if (auto leaf = take_plain_operand()) {
+      PARSE_CHECK(tick());
+      return std::move(*leaf);
+    }
+  }
   return nested(depth_, kMaxExpressionDepth, [this] { return parse_assignment_level(); });
 }
 
@@ -180,7 +242,9 @@ std::string Parser::read_instanceof_class_name() {
 }
 
 VmResult<Expr> Parser::parse_binop(uint8_t min_precedence) {
-  auto first = parse_unary();
+  // A literal or variable without a postfix step is its own prefix level.
+  auto plain = take_plain_operand();
+  auto first = plain ? VmResult<Expr>(std::move(*plain)) : parse_unary();
   if (!first) return first;
   PARSE_CHECK(tick());
   {
@@ -294,6 +358,7 @@ VmResult<Expr> Parser::parse_prefix_inc_dec() {
 // ---- Assignment targets ----
 
 VmResult<AssignTarget> Parser::expr_to_assign_target(const Expr& e) {
+  if (auto* v = e.get_if<ex::Variable>()) return AssignTarget(tg::Variable{v->name});
   // Walk down the access chain to its innermost place, remembering the
   // steps; postfix chains are as long as their input, so no recursion.
   std::vector<const Expr*> steps;

@@ -122,7 +122,10 @@ class Parser {
   [[nodiscard]] TokenKind kind() const { return current().kind; }
   // The kind `ahead` tokens after the current one (`Eof` past the end and
   // once timed out).
-  [[nodiscard]] TokenKind peek_kind(size_t ahead) const;
+  [[nodiscard]] TokenKind peek_kind(size_t ahead) const {
+    if (timed_out_ || pos_ + ahead >= tokens_.size()) return TokenKind::Eof;
+    return tokens_[pos_ + ahead].kind;
+  }
   [[nodiscard]] bool at(TokenKind k) const { return kind() == k; }
   // Move to the next token (never past the end).
   void advance() {
@@ -255,6 +258,9 @@ class Parser {
   VmResult<Stmt> dispatch_statement();
   VmResult<Stmt> parse_bare_block();
   VmResult<Expr> parse_assignment_level();
+  // A literal or variable at the current token that no postfix step
+  // follows, consumed; none otherwise.
+  std::optional<Expr> take_plain_operand();
   VmResult<Expr> parse_cast_or_postfix();
   VmResult<Expr> parse_prefix_inc_dec();
   VmResult<Expr> parse_variable_variable();
