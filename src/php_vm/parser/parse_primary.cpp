@@ -126,15 +126,18 @@ std::optional<std::string> static_scope_name(const Expr& e) {
 // ---- Postfix chains ----
 
 VmResult<Expr> Parser::parse_postfix() {
-  auto first = parse_primary();
-  if (!first) return first;
+  VmResult<Expr> result = parse_primary();
+  if (!result) return result;
   switch (kind()) {
     case TokenKind::Increment: case TokenKind::Decrement: case TokenKind::OpenParen:
     case TokenKind::OpenBracket: case TokenKind::OpenBrace: case TokenKind::ObjectOp:
-    case TokenKind::DoubleColon: break;
-    default: return first;  // the usual case: no postfix step
+    case TokenKind::DoubleColon: result = postfix_rest(std::move(*result)); break;
+    default: break;  // the usual case: no postfix step
   }
-  Expr e = std::move(*first);
+  return result;
+}
+
+VmResult<Expr> Parser::postfix_rest(Expr e) {
   for (;;) {
     switch (kind()) {
       case TokenKind::Increment:
