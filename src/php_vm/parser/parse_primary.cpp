@@ -80,6 +80,10 @@ std::optional<std::string_view> keyword_member_name(TokenKind k) {
   }
 }
 
+// Room made at once for call arguments and array elements: most lists
+// are this short, so they are allocated once and never moved.
+constexpr size_t kArgsReserve = 4;
+
 // Expressions a `(` after them calls.
 bool is_callable_shape(const Expr& e) {
   switch (e.kind()) {
@@ -416,6 +420,7 @@ VmResult<Expr> Parser::parse_paren_expr() {
 VmResult<std::vector<Expr>> Parser::parse_call_args() {
   std::vector<Expr> args;
   if (at(TokenKind::CloseParen)) return args;
+  args.reserve(kArgsReserve);
   for (;;) {
     eat(TokenKind::Ellipsis);  // the spread marker is ignored
     args.push_back(PARSE_TRY(parse_expression()));
@@ -425,6 +430,7 @@ VmResult<std::vector<Expr>> Parser::parse_call_args() {
 
 VmResult<std::vector<ast::ArrayElement>> Parser::parse_array_elements(TokenKind closing) {
   std::vector<ast::ArrayElement> elements;
+  if (!at(closing)) elements.reserve(kArgsReserve);
   while (!at(closing)) {
     Expr first = PARSE_TRY(parse_expression());
     if (eat(TokenKind::Arrow)) {
