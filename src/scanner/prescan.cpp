@@ -490,7 +490,7 @@ FileScanResult Scanner::scan_file(const finder::FileEntry& entry, const config::
   auto& c = std::get<PrescanContent>(outcome);
   const ReportContext report{resolve_report_path(std::filesystem::path(entry.path())).native(),
                              c.actual_size, static_cast<int64_t>(entry.mtime()), entry.ctime()};
-  return scan_content_core(c.bytes, entry.path(), c.extension, c.esus_only, report, context);
+  return content_->scan(c.bytes, entry.path(), c.extension, c.esus_only, report, context);
 }
 
 FileScanResult Scanner::scan_file(const finder::FileEntry& entry,
