@@ -251,7 +251,9 @@ struct ContentPipeline {
   std::optional<Detection> inline_pass();
   void deobfuscate();
   void interpreter_stage(bool& kept_vm_text, bool& dropped_tiny);
-  std::string goto_unwrap(std::string_view text) const;
+  // The unwrapped text, or none when unwrapping gives nothing new (the
+  // caller keeps the text it has instead of a copy of it).
+  std::optional<std::string> goto_unwrap(std::string_view text) const;
   // False when the file's views outgrow its memory allowance.
   [[nodiscard]] bool build_views();
   [[nodiscard]] uint64_t held_bytes() const;
@@ -400,12 +402,12 @@ std::optional<Detection> ContentPipeline::inline_pass() {
   return std::move(out.detection);
 }
 
-std::string ContentPipeline::goto_unwrap(std::string_view text) const {
-  if (!hooks.unwrap_goto) return std::string(text);
+std::optional<std::string> ContentPipeline::goto_unwrap(std::string_view text) const {
+  if (!hooks.unwrap_goto) return std::nullopt;
   const std::string stripped = utils::utf8_lossy(PhpTokenizer::strip_comments_fast(text).view());
   auto out = hooks.unwrap_goto(stripped);
-  if (out && out->size() >= kMinUsefulDerivedBytes && *out != text) return std::move(*out);
-  return std::string(text);
+  if (out && out->size() >= kMinUsefulDerivedBytes && *out != text) return out;
+  return std::nullopt;
 }
 
 void ContentPipeline::interpreter_stage(bool& kept_vm_text, bool& dropped_tiny) {
@@ -451,7 +453,8 @@ void ContentPipeline::interpreter_stage(bool& kept_vm_text, bool& dropped_tiny) 
   } else {
     kept_vm_text = true;
     if (contains(t, "goto ")) {
-      deobf_text = goto_unwrap(t);
+      std::optional<std::string> unwrapped = goto_unwrap(t);
+      deobf_text = unwrapped ? std::move(*unwrapped) : std::move(t);
     } else if (contains(t, "base64_decode") && contains(t, "eval(")) {
       deobf_text = PhpTokenizer::normalize_for_scanning(t);
     } else {
@@ -460,10 +463,9 @@ void ContentPipeline::interpreter_stage(bool& kept_vm_text, bool& dropped_tiny) 
   }
 
   if (content.size() <= kGotoViewMaxBytes && raw_gotos >= kGotoSpaghettiCount) {
-    std::string unwrapped = goto_unwrap(content);
-    if (unwrapped.size() >= kMinUsefulDerivedBytes && unwrapped != content) {
-      goto_text = std::move(unwrapped);
-    }
+    // Unwrapping gives a text of the useful size that differs from the
+    // content, or none.
+    goto_text = goto_unwrap(content);
   }
 }
 
@@ -478,12 +480,12 @@ void ContentPipeline::deobfuscate() {
     const size_t gotos = utils::count_occurrences(content, "goto ");
     if (gotos >= kGotoSpaghettiCount) {
       // The goto view, when made, is this same unwrapping of the raw text.
-      std::string unwrapped = goto_text ? *goto_text : goto_unwrap(content);
-      if (unwrapped.size() >= kMinUsefulDerivedBytes && unwrapped != content) {
+      std::optional<std::string> unwrapped = goto_text ? goto_text : goto_unwrap(content);
+      if (unwrapped) {
         TW_INFO(
             "goto fallback (with function scope) applied path={} goto_count={} unwrapped_len={}",
-            utils::debug_quote(path), gotos, unwrapped.size());
-        deobf_text = std::move(unwrapped);
+            utils::debug_quote(path), gotos, unwrapped->size());
+        deobf_text = std::move(*unwrapped);
       }
     }
   }

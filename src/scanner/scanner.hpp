@@ -118,6 +118,16 @@ struct BoundedRead {
   uint64_t actual_size = 0;
 };
 
+// Each scanning thread reuses the buffer of its last file read for the next
+// one while the buffer holds at most this much; a larger one is released once
+// its file is scanned, so a thread keeps no more than this between files.
+inline constexpr size_t kKeptReadBufferBytes = 1'048'576;
+// Hands a file's read buffer back to the calling thread for its next read
+// (released instead when over kKeptReadBufferBytes); what the thread keeps,
+// in bytes of capacity.
+void give_back_read_buffer(std::string&& bytes);
+size_t kept_read_buffer_capacity();
+
 // Outcome of the prescan gates of one file.
 struct PrescanSkip {
   bool smart_skipped = false;
