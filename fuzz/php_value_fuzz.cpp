@@ -12,14 +12,14 @@
 #include "php_vm/evaluator/evaluator.hpp"
 #include "php_vm/value/value.hpp"
 
+#include "fuzz_checks.hpp"
+
 using tarnwick::php_vm::value::PhpValue;
 namespace value = tarnwick::php_vm::value;
 
-namespace {
+using tarnwick::fuzz::check;
 
-void check(bool ok) {
-  if (!ok) std::abort();
-}
+namespace {
 
 void check_float_text(double d) {
   char buf[value::kMaxFloatTextSize];
