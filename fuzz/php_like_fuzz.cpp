@@ -7,10 +7,9 @@
 #include <string>
 #include <string_view>
 
+#include "fuzz_checks.hpp"
 #include "scanner/normalize/normalize.hpp"
 #include "utils/debug_form.hpp"
-
-#include "fuzz_checks.hpp"
 
 namespace nz = tarnwick::scanner::normalize;
 using tarnwick::utils::is_valid_utf8;

@@ -6,10 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "fuzz_checks.hpp"
 #include "scanner/php_tokenizer/php_tokenizer.hpp"
 #include "utils/debug_form.hpp"
-
-#include "fuzz_checks.hpp"
 
 using tarnwick::scanner::php_tokenizer::PhpToken;
 using tarnwick::scanner::php_tokenizer::PhpTokenizer;

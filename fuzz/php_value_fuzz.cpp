@@ -9,10 +9,9 @@
 #include <cstring>
 #include <string_view>
 
+#include "fuzz_checks.hpp"
 #include "php_vm/evaluator/evaluator.hpp"
 #include "php_vm/value/value.hpp"
-
-#include "fuzz_checks.hpp"
 
 using tarnwick::php_vm::value::PhpValue;
 namespace value = tarnwick::php_vm::value;

@@ -9,12 +9,11 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "fuzz_checks.hpp"
 #include "php_vm/builtins/builtins.hpp"
 #include "php_vm/debug_writer.hpp"
 #include "php_vm/tokenizer/tokenizer.hpp"
 #include "utils/debug_form.hpp"
-
-#include "fuzz_checks.hpp"
 
 namespace pv = tarnwick::php_vm;
 using pv::tokenizer::Token;

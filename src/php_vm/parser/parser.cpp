@@ -184,7 +184,8 @@ VmResult<std::vector<Stmt>> Parser::parse_block_inner(bool brace_aware) {
   }
 }
 
-VmResult<void> Parser::parse_statement_or_skip(std::vector<Stmt>& out, bool in_block, bool brace_aware) {
+VmResult<void> Parser::parse_statement_or_skip(std::vector<Stmt>& out, bool in_block,
+                                               bool brace_aware) {
   PARSE_CHECK(tick());
   size_t start = pos_;
   auto stmt = parse_statement();

@@ -103,7 +103,8 @@ class Parser {
   // One step of a statement list: a statement appended to `out`, or a
   // failed one reported and skipped (`brace_aware` as for blocks). Only
   // `Timeout` comes back as an error.
-  [[nodiscard]] VmResult<void> parse_statement_or_skip(std::vector<Stmt>& out, bool in_block, bool brace_aware);
+  [[nodiscard]] VmResult<void> parse_statement_or_skip(std::vector<Stmt>& out, bool in_block,
+                                                       bool brace_aware);
 
   // If the current token has `kind`, advance and answer true.
   bool eat(TokenKind kind);
