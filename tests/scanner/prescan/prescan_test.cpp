@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "support/log_lines.hpp"
+#include "support/site_tree.hpp"
 #include "scanner/decision_stats/decision_stats.hpp"
 #include "scanner/scanner.hpp"
 #include "utils/digest.hpp"
@@ -42,8 +43,7 @@ class Prescan : public ::testing::Test {
  protected:
   void SetUp() override {
     ::setenv("TARNWICK_LAZY_ENGINES", "1", 1);
-    std::string tmpl = (fs::temp_directory_path() / "tw-prescan-XXXXXX").string();
-    base_ = ::mkdtemp(tmpl.data());
+    base_ = test_support::make_temp_dir("tw-prescan-");
     root_ = base_ / "site";
     fs::create_directories(root_);
   }
@@ -53,25 +53,14 @@ class Prescan : public ::testing::Test {
     fs::remove_all(base_);
   }
 
-  config::ScanConfig config() const {
-    config::ScanConfig c{};
-    c.scan_roots = {root_};
-    c.target_path = root_;
-    c.max_size = kMiB;
-    c.cloudscan_size = 650 * 1024;
-    return c;
-  }
+  config::ScanConfig config() const { return test_support::root_config(root_, kMiB); }
   std::unique_ptr<Scanner> scanner(config::ScanConfig c) const {
-    auto s = Scanner::create(std::move(c));
-    EXPECT_TRUE(s) << s.error().full();
-    return std::move(*s);
+    return test_support::make_scanner(std::move(c));
   }
   std::unique_ptr<Scanner> scanner() const { return scanner(config()); }
 
   std::string write(const fs::path& p, const std::string& content) const {
-    fs::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary) << content;
-    return p.string();
+    return test_support::write_file(p, content);
   }
   std::string sparse(const fs::path& p, uint64_t size) const {
     fs::create_directories(p.parent_path());
@@ -81,11 +70,7 @@ class Prescan : public ::testing::Test {
     ::close(fd);
     return p.string();
   }
-  static finder::FileEntry entry(const std::string& path) {
-    auto e = finder::FileEntry::from_path_no_fd(path);
-    EXPECT_TRUE(e) << path;
-    return std::move(*e);
-  }
+  static finder::FileEntry entry(const std::string& path) { return test_support::entry_of(path); }
 
   fs::path base_;
   fs::path root_;
@@ -474,6 +459,49 @@ TEST_F(Prescan, OversizeReadCapReadsPastTheSizeLimit) {
       s->prescan_file(entry(sparse(root_ / "mu-plugins" / "x.php", 20 * kMiB)), s->config());
   ASSERT_TRUE(std::holds_alternative<PrescanContent>(mu));
   EXPECT_EQ(std::get<PrescanContent>(mu).bytes.size(), 3000u);
+}
+
+}  // namespace
+}  // namespace tarnwick::scanner
+
+namespace tarnwick::scanner {
+namespace {
+
+// A thread reads each file into the buffer of its last one: the bytes must be
+// the new file's alone, a buffer up to the kept size stays with the thread,
+// and the buffer of an oversized file is released rather than kept.
+TEST_F(Prescan, ReadBufferIsReusedAcrossFilesAndReleasedAfterAnOversizedOne) {
+  auto cfg = config();
+  cfg.max_size = 4 * kMiB;
+  auto s = scanner(cfg);
+  give_back_read_buffer(std::string());
+  const size_t kNone = std::string().capacity();
+  struct Step {
+    std::string name;
+    std::string content;
+    bool kept;  // the thread keeps the buffer once it is handed back
+  };
+  const std::vector<Step> steps = {
+      {"long.txt", std::string(5000, 'a') + "tail_of_the_long_file", true},
+      {"short.txt", "short", true},
+      {"huge.txt", std::string(kKeptReadBufferBytes + 4096, 'h'), false},
+      {"after.txt", "after the huge one", true},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    auto out = s->prescan_file(entry(write(root_ / step.name, step.content)), s->config());
+    ASSERT_TRUE(std::holds_alternative<PrescanContent>(out));
+    std::string bytes = std::move(std::get<PrescanContent>(out).bytes);
+    EXPECT_EQ(bytes, step.content);
+    EXPECT_EQ(kept_read_buffer_capacity(), kNone);  // taken by the read
+    const size_t capacity = bytes.capacity();
+    give_back_read_buffer(std::move(bytes));
+    if (step.kept) {
+      EXPECT_EQ(kept_read_buffer_capacity(), capacity);
+    } else {
+      EXPECT_EQ(kept_read_buffer_capacity(), kNone);
+    }
+  }
 }
 
 }  // namespace
