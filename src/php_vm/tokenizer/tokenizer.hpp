@@ -19,7 +19,6 @@
 // Bounds: linear in the input; no recursion.
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -112,44 +111,70 @@ class Tokenizer {
   [[nodiscard]] VmResult<std::vector<Token>> tokenize_with_deadline(VmDeadline deadline);
 
  private:
-  enum class Step : uint8_t { Continue, Done };
+  static constexpr size_t kNone = static_cast<size_t>(-1);
+
+  // What the open-tag scan found.
+  struct OpenTagScan {
+    std::string_view html;  // the bytes before the tag (or all scanned bytes)
+    bool found;             // a tag was found and skipped
+    bool interrupted;       // the deadline stopped the scan; the position is unchanged
+  };
+
+  // One remembered outcome of the index groups read after a comment (see
+  // read_groups_and_close).
+  struct GroupMemo {
+    size_t from = kNone;  // the position right after the comment
+    bool ok = false;
+    std::vector<Token> tokens;  // the tokens read from there on
+    size_t end = 0;             // the position after the closing '}'
+  };
 
   VmResult<std::vector<Token>> run();
+  bool tick();
   bool start_bare_code();
-  bool deadline_passed_at_step();
 
-  // The readers, in the order of the algorithm.
-  std::string skip_to_php_open();
+  // The readers, in the order of the algorithm. Readers taking a position
+  // return the position after what they read.
+  OpenTagScan skip_to_php_open();
   bool skip_whitespace_and_comments();
-  Token read_number();
-  Token read_identifier();
-  bool read_single_quoted_string(std::string& out);
+  size_t skip_whitespace_and_comments_from(size_t p, size_t* after_first_comment);
+  size_t read_number(size_t p, Token& out) const;
+  size_t read_identifier(size_t p, Token& out) const;
+  size_t read_single_quoted_string(size_t p, std::string& out, bool& closed) const;
   bool read_double_quoted_string(Token& first);
-  bool read_interpolation_index(std::vector<Token>& out);
-  void read_escape_sequence(std::string& out);
+  size_t read_interpolation_index(size_t p, std::vector<Token>& out);
+  size_t read_escape_sequence(size_t p, std::string& out) const;
   bool read_heredoc(Token& out);
 
   bool read_token(Token& out);
   bool read_variable(Token& out);
   bool read_operator(Token& out);
-  bool try_simple_interpolation(std::vector<Token>& out);
-  bool try_dollar_brace_interpolation(std::vector<Token>& out);
-  bool try_brace_dollar_interpolation(std::vector<Token>& out);
-  bool read_index_groups(std::vector<Token>& out);
-  bool read_quoted_name(char quote, std::string& out);
-  void halt_compiler(std::vector<Token>& tokens);
+  size_t read_backquoted(size_t p, std::string& out) const;
+  size_t read_plain_double_quoted(size_t p, std::string& out, bool& closed) const;
+  size_t name_end(size_t p) const;
+  bool try_interpolation(std::vector<Token>& out);
+  bool read_groups_and_close(size_t p, std::vector<Token>& out);
+  size_t block_comment_end(size_t from);
+  size_t line_comment_end(size_t from);
+  void halt_compiler();
 
   std::string_view input_;
   size_t end_;
   size_t pos_ = 0;
-  std::deque<Token> queue_;
+  std::vector<Token> tokens_;
+  std::vector<Token> queue_;
   VmDeadline deadline_;
   uint64_t steps_ = 0;
-  bool deadline_hit_ = false;
-  // Set while scanning: no "*/" lies at or after this position, so an
-  // index reader that meets "/*" past it knows at once the comment runs to
-  // the end (keeps failed interpolations linear).
-  size_t no_comment_end_from_;
+
+  // Failed interpolations restart one byte later and may scan the same
+  // comments again; these keep every rescan constant-time. The first "*/"
+  // at or after block_from_ is at block_at_ (kNone: there is none), and
+  // likewise for the end of a line comment.
+  size_t block_from_ = kNone;
+  size_t block_at_ = kNone;
+  size_t line_from_ = kNone;
+  size_t line_at_ = kNone;
+  GroupMemo group_memo_;
 };
 
 }  // namespace tarnwick::php_vm::tokenizer
