@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "php_vm/parser/parse_assign_statement.hpp"
 #include "php_vm/parser/parse_util.hpp"
 #include "php_vm/parser/parser.hpp"
 
@@ -161,18 +162,13 @@ VmResult<Stmt> Parser::parse_for() {
 VmResult<Stmt> Parser::parse_for_inner_stmt() {
   if (timed_out_) return std::unexpected(VmError::timeout());
   Expr e = PARSE_TRY(parse_expression());
-  const TokenKind k = kind();
-  const auto op = compound_op_of(k);
-  if (!op && k != TokenKind::Assign && !is_power_or_coalesce_assign(k)) {
-    return Stmt(st::Expression{std::move(e)});
-  }
+  if (is_compound_statement_token(kind())) return read_compound_statement(*this, std::move(e));
+  if (!at(TokenKind::Assign)) return Stmt(st::Expression{std::move(e)});
   advance();
   AssignTarget target = PARSE_TRY(expr_to_assign_target(e));
   if (timed_out_) return std::unexpected(VmError::timeout());
   Expr value = PARSE_TRY(parse_expression());
-  if (op) return Stmt(st::CompoundAssign{std::move(target), *op, std::move(value)});
-  if (k == TokenKind::Assign) return Stmt(st::Assign{std::move(target), std::move(value)});
-  return power_or_coalesce_assign(k, std::move(target), e, std::move(value));
+  return Stmt(st::Assign{std::move(target), std::move(value)});
 }
 
 VmResult<std::string> Parser::parse_foreach_var(std::vector<Stmt>& pre_statements) {

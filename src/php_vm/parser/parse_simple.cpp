@@ -13,6 +13,7 @@
 // `const` are read and dropped.
 #include <string>
 
+#include "php_vm/parser/parse_assign_statement.hpp"
 #include "php_vm/parser/parse_util.hpp"
 #include "php_vm/parser/parser.hpp"
 #include "utils/debug_form.hpp"
@@ -23,8 +24,20 @@ namespace {
 namespace st = ast::stmt;
 using StmtList = std::vector<Stmt>;
 
-Stmt once_only_group(StmtList body) {
-  return Stmt(st::DoWhile{std::move(body), Expr(ast::expr::False{})});
+// The innermost value of an assignment chain (`$c` in `$a = $b .= $c`):
+// the place a `**=` or `??=` right after the chain belongs to. Null when
+// `e` is no assignment.
+Expr* innermost_assigned_value(Expr& e) {
+  Expr* value = nullptr;
+  for (Expr* at = &e;; value = at) {
+    if (auto* a = at->get_if<ast::expr::Assign>()) {
+      at = a->value.get();
+    } else if (auto* c = at->get_if<ast::expr::CompoundAssign>()) {
+      at = c->value.get();
+    } else {
+      return value;
+    }
+  }
 }
 
 bool at_statement_end(const Parser& p) {
@@ -79,21 +92,6 @@ void drop_body(Parser& p) {
   }
 }
 
-// `target op= value` after the left side `place`, with the compound token
-// current: the statement for it.
-VmResult<Stmt> finish_compound(Parser& p, Expr place) {
-  const TokenKind k = p.kind();
-  p.advance();
-  AssignTarget target = PARSE_TRY(Parser::expr_to_assign_target(place));
-  if (p.timed_out()) return std::unexpected(VmError::timeout());
-  Expr value = PARSE_TRY(p.parse_expression());
-  p.expect_semicolon();
-  if (auto op = Parser::compound_op_of(k)) {
-    return Stmt(st::CompoundAssign{std::move(target), *op, std::move(value)});
-  }
-  return Parser::power_or_coalesce_assign(k, std::move(target), place, std::move(value));
-}
-
 // `target = value` after the left side `place`, with `=` current. A value
 // that holds `**=`/`??=` assignments runs them first, in one group.
 VmResult<Stmt> finish_assign(Parser& p, const Expr& place) {
@@ -109,6 +107,40 @@ VmResult<Stmt> finish_assign(Parser& p, const Expr& place) {
 
 }  // namespace
 
+Stmt once_only_group(StmtList body) {
+  return Stmt(st::DoWhile{std::move(body), Expr(ast::expr::False{})});
+}
+
+bool is_compound_statement_token(TokenKind kind) {
+  return Parser::compound_op_of(kind).has_value() || Parser::is_power_or_coalesce_assign(kind);
+}
+
+VmResult<Stmt> read_compound_statement(Parser& p, Expr place) {
+  const TokenKind k = p.kind();
+  p.advance();
+  if (auto op = Parser::compound_op_of(k)) {
+    AssignTarget target = PARSE_TRY(Parser::expr_to_assign_target(place));
+    if (p.timed_out()) return std::unexpected(VmError::timeout());
+    Expr value = PARSE_TRY(p.parse_expression());
+    return Stmt(st::CompoundAssign{std::move(target), *op, std::move(value)});
+  }
+  Expr* chain_value = innermost_assigned_value(place);
+  const Expr& own_place = chain_value ? *chain_value : place;
+  auto target = Parser::expr_to_assign_target(own_place);
+  if (!target) {
+    if (!chain_value) return std::unexpected(std::move(target).error());
+    // As inside a chained value: the operator is dropped, the assignment kept.
+    return Parser::expression_statement(std::move(place));
+  }
+  if (p.timed_out()) return std::unexpected(VmError::timeout());
+  ChainedValue value = PARSE_TRY(p.parse_chained_assign_value());
+  StmtList run = std::move(value.before);
+  run.push_back(Parser::power_or_coalesce_assign(k, std::move(*target), own_place, std::move(value.value)));
+  if (chain_value) run.push_back(Parser::expression_statement(std::move(place)));
+  if (run.size() == 1) return std::move(run.front());
+  return once_only_group(std::move(run));
+}
+
 // ---- Expression and assignment statements ----
 
 VmResult<Stmt> Parser::parse_expression_or_assign_stmt() {
@@ -123,8 +155,10 @@ VmResult<Stmt> Parser::parse_expression_or_assign_stmt() {
   }
   const bool list_keyword = at(TokenKind::List);
   Expr e = PARSE_TRY(parse_expression());
-  if (!list_keyword && (compound_op_of(kind()) || is_power_or_coalesce_assign(kind()))) {
-    return finish_compound(*this, std::move(e));
+  if (!list_keyword && is_compound_statement_token(kind())) {
+    Stmt s = PARSE_TRY(read_compound_statement(*this, std::move(e)));
+    expect_semicolon();
+    return s;
   }
   if (!timed_out_) {
     if (at_statement_end(*this)) {
