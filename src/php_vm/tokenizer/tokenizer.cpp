@@ -174,7 +174,7 @@ bool Tokenizer::tick() {
 }
 
 VmResult<std::vector<Token>> Tokenizer::run() {
-  tokens_.reserve(input_.size() / 6 + 4);
+  tokens_.reserve(input_.size() / 4 + 4);
   const OpenTagScan first = skip_to_php_open();
   if (!first.found && !first.interrupted && !start_bare_code()) pos_ = end_;
 
@@ -188,9 +188,10 @@ VmResult<std::vector<Token>> Tokenizer::run() {
       stalled = 0;
       last_pos = pos_;
     }
-    if (!queue_.empty()) {
+    if (!queue_.empty() || flush_pending_) {
       for (Token& t : queue_) tokens_.push_back(std::move(t));
       queue_.clear();
+      flush_pending_ = false;
       if (tick()) return std::unexpected(VmError::timeout());
     }
     if (!skip_whitespace_and_comments()) break;
@@ -387,7 +388,8 @@ bool Tokenizer::read_token(Token& out) {
       return true;
     }
     case '"':
-      return read_double_quoted_string(out);
+      read_double_quoted_string();
+      return false;  // already in the list
     case '`': {
       std::string bytes;
       pos_ = read_backquoted(pos_, bytes);
@@ -598,27 +600,29 @@ size_t Tokenizer::read_plain_double_quoted(size_t p, std::string& out, bool& clo
   return end_;
 }
 
-bool Tokenizer::read_double_quoted_string(Token& first) {
+bool Tokenizer::read_double_quoted_string() {
+  // The string's tokens go straight to the list: the first is the string's
+  // own token, the rest would wait in the queue for the next step, and
+  // nothing else is appended in between. An unclosed string takes them back.
+  const size_t mark = tokens_.size();
   size_t p = pos_ + 1;
   std::string pending;
-  std::vector<Token> parts;
-  std::vector<Token> interpolation;
+  std::vector<Token>& interpolation = interpolation_;
   bool interpolated = false;
   while (p < end_) {
     const char c = input_[p];
     if (c == '"') {
       pos_ = p + 1;
       if (!interpolated) {
-        first = Token::string(std::move(pending));
+        tokens_.push_back(Token::string(std::move(pending)));
         return true;
       }
       if (!pending.empty()) {
-        parts.push_back(Token::string(std::move(pending)));
+        tokens_.push_back(Token::string(std::move(pending)));
       } else {
-        parts.pop_back();  // the trailing Dot
+        tokens_.pop_back();  // the trailing Dot
       }
-      first = std::move(parts.front());
-      for (size_t i = 1; i < parts.size(); ++i) queue_.push_back(std::move(parts[i]));
+      if (tokens_.size() - mark > 1) flush_pending_ = true;
       return true;
     }
     if (c == '\\') {
@@ -630,22 +634,36 @@ bool Tokenizer::read_double_quoted_string(Token& first) {
       interpolation.clear();
       if (try_interpolation(interpolation)) {
         if (!pending.empty()) {
-          parts.push_back(Token::string(std::move(pending)));
+          tokens_.push_back(Token::string(std::move(pending)));
           pending.clear();
-          parts.push_back(Token::of(TokenKind::Dot));
+          tokens_.push_back(Token::of(TokenKind::Dot));
         }
-        for (Token& t : interpolation) parts.push_back(std::move(t));
-        parts.push_back(Token::of(TokenKind::Dot));
+        for (Token& t : interpolation) tokens_.push_back(std::move(t));
+        tokens_.push_back(Token::of(TokenKind::Dot));
         interpolated = true;
         p = pos_;
         continue;
       }
     }
-    pending += c;
-    ++p;
+    const size_t run = plain_run(p);
+    pending.append(input_.substr(p, run));
+    p += run;
   }
-  pos_ = end_;  // unclosed: no token
+  tokens_.resize(mark);  // unclosed: no token
+  pos_ = end_;
   return false;
+}
+
+// Bytes from `p` that need no attention inside a double-quoted string (at
+// least one: the byte at `p` itself).
+size_t Tokenizer::plain_run(size_t p) const {
+  size_t q = p + 1;
+  while (q < end_) {
+    const char c = input_[q];
+    if (c == '"' || c == '\\' || c == '$' || c == '{') break;
+    ++q;
+  }
+  return q - p;
 }
 
 bool Tokenizer::try_interpolation(std::vector<Token>& out) {

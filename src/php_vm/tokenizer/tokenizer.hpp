@@ -69,17 +69,34 @@ std::string_view token_kind_name(TokenKind kind);
 
 struct Token {
   TokenKind kind = TokenKind::Eof;
-  int64_t int_value = 0;    // IntLiteral
-  double float_value = 0;   // FloatLiteral
-  std::string text;         // StringLiteral, InlineHtml: bytes; Identifier, Variable: name
+  // The number of a numeric token; only the member of its kind is set.
+  union {
+    int64_t int_value = 0;  // IntLiteral
+    double float_value;     // FloatLiteral
+  };
+  std::string text;  // StringLiteral, InlineHtml: bytes; Identifier, Variable: name
 
-  static Token of(TokenKind kind) { return Token{kind, 0, 0, {}}; }
-  static Token integer(int64_t v) { return Token{TokenKind::IntLiteral, v, 0, {}}; }
-  static Token floating(double v) { return Token{TokenKind::FloatLiteral, 0, v, {}}; }
-  static Token string(std::string bytes) { return Token{TokenKind::StringLiteral, 0, 0, std::move(bytes)}; }
-  static Token identifier(std::string name) { return Token{TokenKind::Identifier, 0, 0, std::move(name)}; }
-  static Token variable(std::string name) { return Token{TokenKind::Variable, 0, 0, std::move(name)}; }
-  static Token inline_html(std::string bytes) { return Token{TokenKind::InlineHtml, 0, 0, std::move(bytes)}; }
+  static Token of(TokenKind kind) { return with_text(kind, {}); }
+  static Token integer(int64_t v) {
+    Token t = of(TokenKind::IntLiteral);
+    t.int_value = v;
+    return t;
+  }
+  static Token floating(double v) {
+    Token t = of(TokenKind::FloatLiteral);
+    t.float_value = v;
+    return t;
+  }
+  static Token string(std::string bytes) { return with_text(TokenKind::StringLiteral, std::move(bytes)); }
+  static Token identifier(std::string name) { return with_text(TokenKind::Identifier, std::move(name)); }
+  static Token variable(std::string name) { return with_text(TokenKind::Variable, std::move(name)); }
+  static Token inline_html(std::string bytes) { return with_text(TokenKind::InlineHtml, std::move(bytes)); }
+  static Token with_text(TokenKind kind, std::string text) {
+    Token t;
+    t.kind = kind;
+    t.text = std::move(text);
+    return t;
+  }
 
   // Equal kinds and equal payloads (numbers numerically, bytes exactly).
   friend bool operator==(const Token& a, const Token& b);
@@ -141,7 +158,8 @@ class Tokenizer {
   size_t read_number(size_t p, Token& out) const;
   size_t read_identifier(size_t p, Token& out) const;
   size_t read_single_quoted_string(size_t p, std::string& out, bool& closed) const;
-  bool read_double_quoted_string(Token& first);
+  bool read_double_quoted_string();
+  size_t plain_run(size_t p) const;
   size_t read_interpolation_index(size_t p, std::vector<Token>& out);
   size_t read_escape_sequence(size_t p, std::string& out) const;
   bool read_heredoc(Token& out);
@@ -163,6 +181,10 @@ class Tokenizer {
   size_t pos_ = 0;
   std::vector<Token> tokens_;
   std::vector<Token> queue_;
+  // The last string's extra tokens were appended directly; the next step
+  // counts their hand-over as the queue's flush.
+  bool flush_pending_ = false;
+  std::vector<Token> interpolation_;  // scratch for one interpolation
   VmDeadline deadline_;
   uint64_t steps_ = 0;
 

@@ -32,14 +32,19 @@ struct Toks {
     return *this;
   }
   Toks& times(size_t n, std::initializer_list<Token> more) {
+    list.reserve(list.size() + n * more.size());
     for (size_t i = 0; i < n; ++i) add(more);
     return *this;
   }
   // The list with its closing `Eof`.
-  [[nodiscard]] std::vector<Token> done() const {
+  [[nodiscard]] std::vector<Token> done() const& {
     std::vector<Token> out = list;
     out.push_back(k(K::Eof));
     return out;
+  }
+  [[nodiscard]] std::vector<Token> done() && {
+    list.push_back(k(K::Eof));
+    return std::move(list);
   }
 };
 
