@@ -1,7 +1,8 @@
 // Fuzzes the interpreter's PHP tokenizer: without a deadline it must always
 // succeed, end its list with exactly one Eof, never emit a tag token, keep
 // names ASCII (variables from quoted names valid UTF-8), keep every debug
-// form within the message cap, and hand the text to the run's script cell.
+// form within the message cap, and hand the text to the run's script cell;
+// under a passed deadline it either times out or gives the same tokens.
 // Run by hand with the token dictionary:
 //   php_vm_tokenizer_fuzz -dict=fuzz/dict/php_vm_tokenizer.dict fuzz/corpus/php_vm_tokenizer_fuzz
 #include <cstdint>
@@ -51,5 +52,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   check(pv::builtins::current_script != nullptr);
   const bool utf16 = size >= 2 && data[0] == 0xFF && data[1] == 0xFE;
   if (!utf16) check(*pv::builtins::current_script == input);
+
+  // Under a passed deadline: Timeout, or (below the first open-tag clock
+  // reading) exactly the same tokens.
+  pv::tokenizer::Tokenizer again(input);
+  const auto late = again.tokenize_with_deadline(pv::VmDeadline{0, 0});
+  if (!late) {
+    check(late.error().kind() == pv::VmErrorKind::Timeout);
+  } else if (size < pv::tokenizer::Tokenizer::kOpenTagClockInterval) {
+    check(*late == *tokens);
+  }
   return 0;
 }

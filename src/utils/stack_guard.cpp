@@ -128,14 +128,14 @@ std::optional<size_t> stack_room_left() {
 
 size_t stack_segments_made() { return t_stacks.segments.size(); }
 
-namespace stack_guard_detail {
-
-bool has_headroom() {
+bool has_stack_headroom() {
   char* low = current_low(t_stacks);
   if (low == nullptr) return false;
   char* here = static_cast<char*>(__builtin_frame_address(0));
   return here > low && static_cast<size_t>(here - low) >= kStackHeadroom;
 }
+
+namespace stack_guard_detail {
 
 bool run_on_segment(void (*fn)(void*), void* arg) {
   ThreadStacks& ts = t_stacks;

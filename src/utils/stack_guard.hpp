@@ -45,9 +45,11 @@ inline constexpr size_t kMaxStackSegments = 16;
 // Number of segments the calling thread has made so far (they are reused).
 [[nodiscard]] size_t stack_segments_made();
 
+// True when at least kStackHeadroom bytes are known to be left, so a step
+// may run right here.
+[[nodiscard]] bool has_stack_headroom();
+
 namespace stack_guard_detail {
-// True when at least kStackHeadroom bytes are known to be left.
-[[nodiscard]] bool has_headroom();
 // Runs fn(arg) on the next free segment of this thread. False when no
 // segment could be had (fn not run). An exception escaping fn is rethrown
 // here, after the switch back.
@@ -60,7 +62,7 @@ template <typename F>
 [[nodiscard]] auto with_stack_room(F&& step) -> std::optional<std::invoke_result_t<F&>> {
   using R = std::invoke_result_t<F&>;
   static_assert(!std::is_void_v<R>, "a guarded step returns its result as a value");
-  if (stack_guard_detail::has_headroom()) return std::optional<R>(step());
+  if (has_stack_headroom()) return std::optional<R>(step());
   using Step = std::remove_reference_t<F>;
   struct Call {
     Step* step;

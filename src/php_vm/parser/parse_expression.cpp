@@ -107,7 +107,9 @@ VmResult<Expr> Parser::parse_expression() {
 }
 
 VmResult<Expr> Parser::parse_logical_expr(uint8_t min_precedence) {
-  Expr left = PARSE_TRY(parse_assignment_expr());
+  auto first = parse_assignment_expr();
+  if (!first || !word_op(kind())) return first;  // the usual case: no word operator
+  Expr left = std::move(*first);
   for (;;) {
     auto op = word_op(kind());
     if (!op || op->precedence < min_precedence) return left;
@@ -124,10 +126,10 @@ VmResult<Expr> Parser::parse_assignment_expr() {
 }
 
 VmResult<Expr> Parser::parse_assignment_level() {
-  Expr left = PARSE_TRY(parse_ternary());
+  auto left = parse_ternary();
   TokenKind k = kind();
-  if (!is_assignment_token(k)) return left;
-  auto target = expr_to_assign_target(left);
+  if (!left || !is_assignment_token(k)) return left;
+  auto target = expr_to_assign_target(*left);
   advance();
   Expr value = PARSE_TRY(parse_assignment_expr());
   // A left side that denotes no place is dropped with its error: the
@@ -139,8 +141,9 @@ VmResult<Expr> Parser::parse_assignment_level() {
 // ---- Ternary and null coalescing ----
 
 VmResult<Expr> Parser::parse_ternary() {
-  Expr condition = PARSE_TRY(parse_null_coalesce());
-  if (!at(TokenKind::Question)) return condition;
+  auto first = parse_null_coalesce();
+  if (!first || !at(TokenKind::Question)) return first;
+  Expr condition = std::move(*first);
   advance();
   std::optional<ast::Box<Expr>> then_expr;
   if (at(TokenKind::Colon)) {
@@ -154,8 +157,9 @@ VmResult<Expr> Parser::parse_ternary() {
 }
 
 VmResult<Expr> Parser::parse_null_coalesce() {
-  Expr left = PARSE_TRY(parse_binop(0));
-  if (!at(TokenKind::DoubleQuestion)) return left;
+  auto first = parse_binop(0);
+  if (!first || !at(TokenKind::DoubleQuestion)) return first;
+  Expr left = std::move(*first);
   advance();
   Expr right = PARSE_TRY(chain([this] { return parse_null_coalesce(); }));
   return Expr(ex::NullCoalesce{std::move(left), std::move(right)});
@@ -176,9 +180,18 @@ std::string Parser::read_instanceof_class_name() {
 }
 
 VmResult<Expr> Parser::parse_binop(uint8_t min_precedence) {
-  Expr left = PARSE_TRY(parse_unary());
-  for (;;) {
-    PARSE_CHECK(tick());
+  auto first = parse_unary();
+  if (!first) return first;
+  PARSE_CHECK(tick());
+  {
+    // The usual case: no operator binds here.
+    TokenKind k = kind();
+    auto op = infix_op(k);
+    if (k != TokenKind::Instanceof && (!op || op->precedence < min_precedence)) return first;
+  }
+  Expr left = std::move(*first);
+  for (bool ticked = true;; ticked = false) {
+    if (!ticked) PARSE_CHECK(tick());
     TokenKind k = kind();
     if (k == TokenKind::Instanceof) {
       advance();

@@ -9,8 +9,6 @@
 // no recursion. Constructs the interpreter does not model (`new` of a
 // computed class, property names in braces, static access on an arbitrary
 // expression) are read in full and become `Null`.
-#include <algorithm>
-
 #include "php_vm/parser/parse_util.hpp"
 #include "php_vm/parser/parser.hpp"
 
@@ -21,11 +19,15 @@ namespace tg = ast::target;
 
 namespace {
 
-std::string ascii_lower(std::string_view s) {
-  std::string out(s);
-  std::transform(out.begin(), out.end(), out.begin(),
-                 [](unsigned char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : char(c); });
-  return out;
+// ASCII case-insensitive equality with a lower-case word.
+bool is_word(std::string_view s, std::string_view lower_word) {
+  if (s.size() != lower_word.size()) return false;
+  for (size_t i = 0; i < s.size(); ++i) {
+    unsigned char c = static_cast<unsigned char>(s[i]);
+    if (c >= 'A' && c <= 'Z') c = static_cast<unsigned char>(c - 'A' + 'a');
+    if (c != static_cast<unsigned char>(lower_word[i])) return false;
+  }
+  return true;
 }
 
 // The name a keyword token gives after `->` (`$o->list`), or none when the
@@ -124,7 +126,15 @@ std::optional<std::string> static_scope_name(const Expr& e) {
 // ---- Postfix chains ----
 
 VmResult<Expr> Parser::parse_postfix() {
-  Expr e = PARSE_TRY(parse_primary());
+  auto first = parse_primary();
+  if (!first) return first;
+  switch (kind()) {
+    case TokenKind::Increment: case TokenKind::Decrement: case TokenKind::OpenParen:
+    case TokenKind::OpenBracket: case TokenKind::OpenBrace: case TokenKind::ObjectOp:
+    case TokenKind::DoubleColon: break;
+    default: return first;  // the usual case: no postfix step
+  }
+  Expr e = std::move(*first);
   for (;;) {
     switch (kind()) {
       case TokenKind::Increment:
@@ -286,14 +296,22 @@ VmResult<Expr> Parser::parse_primary() {
       return Expr(ex::StringLiteral{std::move(bytes)});
     }
     case TokenKind::Identifier: {
-      std::string lower = ascii_lower(t.text);
-      if (lower == "true" || lower == "false" || lower == "null") {
-        advance();
-        if (lower == "true") return Expr(ex::True{});
-        if (lower == "false") return Expr(ex::False{});
-        return Expr(ex::Null{});
+      const std::string_view name = t.text;
+      if (name.size() == 4 || name.size() == 5) {
+        if (is_word(name, "true")) {
+          advance();
+          return Expr(ex::True{});
+        }
+        if (is_word(name, "false")) {
+          advance();
+          return Expr(ex::False{});
+        }
+        if (is_word(name, "null")) {
+          advance();
+          return Expr(ex::Null{});
+        }
+        if (is_word(name, "array")) return parse_array_literal_keyword();
       }
-      if (lower == "array") return parse_array_literal_keyword();
       return parse_named_call_or_constant();
     }
     case TokenKind::Variable: {
@@ -379,7 +397,7 @@ VmResult<Expr> Parser::parse_named_call_or_constant() {
   advance();
   auto args = PARSE_TRY(parse_call_args());
   PARSE_CHECK(expect(TokenKind::CloseParen));
-  if (args.size() == 1 && ascii_lower(name) == "defined") {
+  if (args.size() == 1 && is_word(name, "defined")) {
     return Expr(ex::DefinedCall{std::move(args[0])});
   }
   return Expr(ex::FunctionCall{Expr(ex::StringLiteral{std::move(name)}), std::move(args)});

@@ -18,11 +18,6 @@ namespace tarnwick::php_vm::parser {
 
 namespace {
 
-const Token& eof_token() {
-  static const Token eof = Token::of(TokenKind::Eof);
-  return eof;
-}
-
 // `VM_DEBUG` is read afresh at every skipped error; any value that is
 // valid UTF-8 (the empty one included) switches the lines on.
 bool debug_lines_enabled() {
@@ -37,9 +32,9 @@ Parser::Parser(std::span<const Token> tokens, VmDeadline deadline)
 
 // ---- Token access ----
 
-const Token& Parser::current() const {
-  if (timed_out_ || pos_ >= tokens_.size()) return eof_token();
-  return tokens_[pos_];
+const Token& Parser::eof_token() {
+  static const Token eof = Token::of(TokenKind::Eof);
+  return eof;
 }
 
 TokenKind Parser::peek_kind(size_t ahead) const {
@@ -47,8 +42,7 @@ TokenKind Parser::peek_kind(size_t ahead) const {
   return tokens_[pos_ + ahead].kind;
 }
 
-VmResult<void> Parser::tick() {
-  if (!deadline_.is_set()) return {};
+VmResult<void> Parser::tick_with_deadline() {
   ++steps_;
   if (steps_ % kTicksPerClockRead == 0 && deadline_.passed()) {
     timed_out_ = true;

@@ -115,7 +115,10 @@ class Parser {
   // ---- Token access (shared by all readers) ----
 
   // The current token: `Eof` at or past the end and once timed out.
-  [[nodiscard]] const Token& current() const;
+  [[nodiscard]] const Token& current() const {
+    if (timed_out_ || pos_ >= tokens_.size()) return eof_token();
+    return tokens_[pos_];
+  }
   [[nodiscard]] TokenKind kind() const { return current().kind; }
   // The kind `ahead` tokens after the current one (`Eof` past the end and
   // once timed out).
@@ -129,7 +132,10 @@ class Parser {
   [[nodiscard]] bool timed_out() const { return timed_out_; }
   // One deadline tick: `Timeout` once the deadline has passed (and the
   // timed-out flag set).
-  [[nodiscard]] VmResult<void> tick();
+  [[nodiscard]] VmResult<void> tick() {
+    if (!deadline_.is_set()) return {};
+    return tick_with_deadline();
+  }
   // Deadline ticks taken so far (stays 0 without a deadline).
   [[nodiscard]] uint32_t step_count() const { return steps_; }
   // Skip from a failed statement to the next statement boundary.
@@ -244,6 +250,8 @@ class Parser {
     return nested(chain_depth_, kMaxChainDepth, step);
   }
 
+  static const Token& eof_token();
+  VmResult<void> tick_with_deadline();
   VmResult<Stmt> dispatch_statement();
   VmResult<Stmt> parse_bare_block();
   VmResult<Expr> parse_assignment_level();
@@ -277,6 +285,11 @@ template <class F>
 auto Parser::nested(uint32_t& counter, uint32_t limit, F&& step) -> std::invoke_result_t<F&> {
   if (counter >= limit) return std::unexpected(depth_error());
   ++counter;
+  if (utils::has_stack_headroom()) {
+    auto r = step();
+    --counter;
+    return r;
+  }
   auto out = utils::with_stack_room(step);
   --counter;
   if (!out) return std::unexpected(depth_error());

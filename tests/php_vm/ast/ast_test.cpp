@@ -8,6 +8,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -106,6 +107,31 @@ TEST(AstDebugForm, Nodes) {
        "true }], body: [Return(Some(Variable(\"x\")))], use_vars: [(\"y\", true)] }"},
   };
   for (const auto& c : cases) EXPECT_EQ(c.form(), c.expected) << c.what;
+}
+
+// The variant order is the kinds' numbering and the names follow it.
+TEST(AstKinds, NumberingMatchesTheNames) {
+  EXPECT_EQ((Expr{expr::Instanceof{var("a"), "C"}}.kind()), ExprKind::Instanceof);
+  EXPECT_EQ(static_cast<int>(ExprKind::Instanceof), 41);
+  EXPECT_EQ(Expr{expr::Closure{}}.kind(), ExprKind::Closure);
+  EXPECT_EQ(Expr{expr::ListExpr{}}.kind(), ExprKind::ListExpr);
+  EXPECT_EQ(static_cast<int>(StmtKind::InlineHtml), 24);
+  EXPECT_EQ(Stmt{stmt::Include{var("f")}}.kind(), StmtKind::Include);
+  EXPECT_EQ(static_cast<int>(AssignTargetKind::StaticProperty), 7);
+  EXPECT_EQ((AssignTarget{target::ObjectPropertyDynamic{AssignTarget{}, var("p")}}.kind()),
+            AssignTargetKind::ObjectPropertyDynamic);
+  std::set<std::string_view> names;
+  for (size_t i = 0; i < kExprKindCount; ++i) names.insert(expr_kind_name(static_cast<ExprKind>(i)));
+  EXPECT_EQ(names.size(), kExprKindCount);
+  names.clear();
+  for (size_t i = 0; i < kStmtKindCount; ++i) names.insert(stmt_kind_name(static_cast<StmtKind>(i)));
+  EXPECT_EQ(names.size(), kStmtKindCount);
+  EXPECT_EQ(expr_kind_name(ExprKind::Instanceof), "Instanceof");
+  EXPECT_EQ(stmt_kind_name(StmtKind::InlineHtml), "InlineHtml");
+  EXPECT_EQ(assign_target_kind_name(AssignTargetKind::StaticProperty), "StaticProperty");
+  EXPECT_EQ(std::variant_size_v<Expr::Node>, kExprKindCount);
+  EXPECT_EQ(std::variant_size_v<Stmt::Node>, kStmtKindCount);
+  EXPECT_EQ(std::variant_size_v<AssignTarget::Node>, kAssignTargetKindCount);
 }
 
 TEST(AstDebugForm, AbsentAndEmptyListsDiffer) {

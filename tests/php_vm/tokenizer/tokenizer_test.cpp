@@ -4,14 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
 #include "php_vm/builtins/builtins.hpp"
 #include "php_vm/debug_writer.hpp"
+#include "support/text.hpp"
 
 namespace tarnwick::php_vm::tokenizer {
 namespace {
+
+namespace test_support = tarnwick::test_support;
 
 // Tokens in a compact, readable form: the kind's name, then any payload in
 // parentheses, byte payloads as text with non-printable bytes as \xNN.
@@ -269,6 +273,20 @@ TEST(Token, DebugForms) {
   EXPECT_EQ(Token::string(std::string(5000, 'a')).debug_form().size(), DebugWriter::kMessageCap + 3);
 }
 
+TEST(Token, KindsAreNumberedAndNamedInOrder) {
+  EXPECT_EQ(static_cast<int>(TokenKind::VariableVariable), 5);
+  EXPECT_EQ(static_cast<int>(TokenKind::KeywordXor), 65);
+  EXPECT_EQ(static_cast<int>(TokenKind::InlineHtml), 66);
+  EXPECT_EQ(static_cast<int>(TokenKind::DoubleQuestion), 123);
+  EXPECT_EQ(static_cast<int>(TokenKind::Eof), 126);
+  std::set<std::string_view> names;
+  for (size_t i = 0; i < kTokenKindCount; ++i) names.insert(token_kind_name(static_cast<TokenKind>(i)));
+  EXPECT_EQ(names.size(), kTokenKindCount);
+  EXPECT_EQ(names.count(""), 0u);
+  EXPECT_EQ(token_kind_name(TokenKind::KeywordXor), "KeywordXor");
+  EXPECT_EQ(token_kind_name(TokenKind::Eof), "Eof");
+}
+
 TEST(Token, EqualityIsByKindAndPayload) {
   EXPECT_EQ(Token::integer(1), Token::integer(1));
   EXPECT_NE(Token::integer(1), Token::integer(2));
@@ -306,6 +324,31 @@ TEST(TokenizerDeadline, TheOpenTagScanReadsTheClock) {
   for (int i = 0; i < 3'000; ++i) html += "<p>";
   EXPECT_EQ(tokenize(html), "Eof");
   EXPECT_EQ(tokenize(html, VmDeadline{0, 0}), "error: wall-clock timeout exceeded");
+}
+
+// Every failed interpolation restarts one byte after its start; an index
+// holding a comment must not send each restart to the comment's end again.
+// Rescanning would take minutes here; read once it takes milliseconds.
+TEST(TokenizerDeadline, ManyFailedIndexesWithACommentStayLinear) {
+  const VmDeadline generous = VmDeadline::after(std::chrono::seconds(60));
+  const size_t groups = 200'000;
+  struct Case {
+    std::string what;
+    std::string text;
+    std::string tail;
+  };
+  const Case cases[] = {
+      {"unclosed block comment", "<?php \"" + test_support::repeat("{$a[/*", groups), "Eof"},
+      {"line comment without a line end", "<?php \"" + test_support::repeat("{$a[//", groups), "Eof"},
+      {"a far comment end, then a long name and no ']'",
+       "<?php \"" + test_support::repeat("{$a[/*", groups) + "*/" + std::string(100'000, 'x') +
+           "\";",
+       "Semicolon Eof"},
+  };
+  for (const auto& c : cases) {
+    const std::string tokens = tokenize(c.text, generous);
+    EXPECT_TRUE(tokens.ends_with(c.tail)) << c.what << ": " << tokens.substr(0, 200);
+  }
 }
 
 TEST(TokenizerScript, TheRunsFirstTextStaysInTheCell) {
