@@ -312,6 +312,30 @@ TEST(ParserStatements, BraceAwareRecoveryInFunctionBodiesOnly) {
             (Lines{if_stmt(v("x"), "[" + call_stmt("b") + "]", "[]", "None"), call_stmt("c"), call_stmt("d")}));
 }
 
+TEST(ParserStatements, LongMemberAndNameListsTakeDeadlineTicks) {
+  // Neither text holds an expression: only the per-member and per-name
+  // ticks can notice a deadline that has passed.
+  const VmDeadline past{0, 0};
+  const std::pair<const char*, std::string> cases[] = {
+      {"class members", "class C { " + repeat("var $a; ", 100) + "}"},
+      {"global names", "global " + repeat("$a, ", 99) + "$a;"},
+  };
+  for (const auto& [name, php] : cases) {
+    const std::string text = "<?php " + php;
+    tokenizer::Tokenizer t(text);
+    auto tokens = t.tokenize_with_deadline(VmDeadline::none());
+    ASSERT_TRUE(tokens) << name;
+    Parser late(*tokens, past);
+    auto r = late.parse();
+    ASSERT_FALSE(r) << name;
+    EXPECT_EQ(r.error().kind(), VmErrorKind::Timeout) << name;
+    Parser in_time(*tokens, VmDeadline::none());
+    auto ok = in_time.parse();
+    ASSERT_TRUE(ok) << name;
+    EXPECT_EQ(ok->size(), 1u) << name;
+  }
+}
+
 // ---- Statement nesting ----
 
 // How many `If`/`DoWhile` levels lead to the innermost statement, and that
