@@ -10,8 +10,14 @@
 #include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/common_interface_defs.h>
 #define TW_ASAN_FIBERS 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TW_ASAN_FIBERS 1
+#endif
+#endif
+#ifdef TW_ASAN_FIBERS
+#include <sanitizer/common_interface_defs.h>
 #endif
 
 namespace tarnwick::utils {

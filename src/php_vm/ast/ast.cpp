@@ -116,17 +116,7 @@ void release_node(Node& node, std::vector<Node> ReleaseWork::*list) {
 }
 
 // Kinds that own no node: their destruction cannot recurse.
-bool is_leaf(const Expr::Node& n) {
-  switch (static_cast<ExprKind>(n.index())) {
-    case ExprKind::IntLiteral: case ExprKind::FloatLiteral: case ExprKind::StringLiteral:
-    case ExprKind::Null: case ExprKind::True: case ExprKind::False: case ExprKind::Variable:
-    case ExprKind::Globals: case ExprKind::PreIncDec: case ExprKind::PostIncDec:
-    case ExprKind::ConstantRef: case ExprKind::StaticAccess: case ExprKind::This:
-      return true;
-    default:
-      return false;
-  }
-}
+bool is_leaf(const Expr::Node& n) { return Expr::is_leaf_kind(static_cast<ExprKind>(n.index())); }
 bool is_leaf(const AssignTarget::Node& n) {
   const auto k = static_cast<AssignTargetKind>(n.index());
   return k == AssignTargetKind::Variable || k == AssignTargetKind::StaticProperty;
@@ -151,10 +141,6 @@ std::string_view name_at(const std::array<std::string_view, N>& names, size_t i)
 // ---- Expr ----
 Expr::Expr() : node(expr::Null{}) {}
 Expr::Expr(const Expr& other) : node(expr::Null{}) { copy_node(*this, other, &CopyWork::exprs); }
-Expr::Expr(Expr&& other) noexcept : node(std::move(other.node)) {
-  // A moved-from node becomes a leaf, so its destruction has no list to walk.
-  if (!is_leaf(node)) other.node.template emplace<expr::Null>();
-}
 Expr& Expr::operator=(const Expr& other) {
   if (this != &other) {
     Expr copy(other);
@@ -171,9 +157,7 @@ Expr& Expr::operator=(Expr&& other) noexcept {
   }
   return *this;
 }
-Expr::~Expr() {
-  if (!is_leaf(node)) release_node(node, &ReleaseWork::exprs);
-}
+void Expr::release() { release_node(node, &ReleaseWork::exprs); }
 
 // ---- AssignTarget ----
 AssignTarget::AssignTarget() : node(target::Variable{}) {}

@@ -106,10 +106,17 @@ VmResult<Expr> Parser::parse_expression() {
   return parse_logical_expr(1);
 }
 
+// The readers below return one local on every path, so the result is
+// built in place in the caller's slot; the rarer operator cases are the
+// `_rest` functions.
+
 VmResult<Expr> Parser::parse_logical_expr(uint8_t min_precedence) {
-  auto first = parse_assignment_expr();
-  if (!first || !word_op(kind())) return first;  // the usual case: no word operator
-  Expr left = std::move(*first);
+  VmResult<Expr> result = parse_assignment_expr();
+  if (result && word_op(kind())) result = logical_rest(std::move(*result), min_precedence);
+  return result;
+}
+
+VmResult<Expr> Parser::logical_rest(Expr left, uint8_t min_precedence) {
   for (;;) {
     auto op = word_op(kind());
     if (!op || op->precedence < min_precedence) return left;
@@ -121,15 +128,81 @@ VmResult<Expr> Parser::parse_logical_expr(uint8_t min_precedence) {
 
 // ---- Assignment ----
 
+namespace {
+
+// Tokens that no operator level takes after an operand: a lone operand
+// before one of them is the whole assignment-level expression.
+bool ends_operand(TokenKind k) {
+  switch (k) {
+    case TokenKind::Comma:
+    case TokenKind::CloseParen:
+    case TokenKind::CloseBracket:
+    case TokenKind::CloseBrace:
+    case TokenKind::Semicolon:
+    case TokenKind::CloseTag:
+    case TokenKind::Arrow:
+    case TokenKind::Colon:
+    case TokenKind::Eof: return true;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+std::optional<Expr> Parser::take_plain_operand() {
+  switch (peek_kind(1)) {
+    case TokenKind::Increment:
+    case TokenKind::Decrement:
+    case TokenKind::OpenParen:
+    case TokenKind::OpenBracket:
+    case TokenKind::OpenBrace:
+    case TokenKind::ObjectOp:
+    case TokenKind::DoubleColon: return std::nullopt;  // a postfix step follows
+    default: break;
+  }
+  const Token& t = current();
+  std::optional<Expr> leaf;
+  switch (t.kind) {
+    case TokenKind::IntLiteral: leaf.emplace(ex::IntLiteral{t.int_value}); break;
+    case TokenKind::FloatLiteral: leaf.emplace(ex::FloatLiteral{t.float_value}); break;
+    case TokenKind::StringLiteral: leaf.emplace(ex::StringLiteral{t.text}); break;
+    case TokenKind::Variable:
+      if (t.text == "this") {
+        leaf.emplace(ex::This{});
+      } else if (t.text == "GLOBALS") {
+        leaf.emplace(ex::Globals{});
+      } else {
+        leaf.emplace(ex::Variable{t.text});
+      }
+      break;
+    default: return std::nullopt;
+  }
+  advance();
+  return leaf;
+}
+
 VmResult<Expr> Parser::parse_assignment_expr() {
+  // Shortcut for the commonest operand, a literal or variable standing
+  // alone (`f($a, 'x')`, `$b = 1;`): the same node, the same single tick
+  // of the infix loop, without descending through every level.
+  if (depth_ < kMaxExpressionDepth && ends_operand(peek_kind(1))) {
+    if (auto leaf = take_plain_operand()) {
+      PARSE_CHECK(tick());
+      return std::move(*leaf);
+    }
+  }
   return nested(depth_, kMaxExpressionDepth, [this] { return parse_assignment_level(); });
 }
 
 VmResult<Expr> Parser::parse_assignment_level() {
-  auto left = parse_ternary();
+  VmResult<Expr> result = parse_ternary();
+  if (result && is_assignment_token(kind())) result = assignment_rest(std::move(*result));
+  return result;
+}
+
+VmResult<Expr> Parser::assignment_rest(Expr left) {
   TokenKind k = kind();
-  if (!left || !is_assignment_token(k)) return left;
-  auto target = expr_to_assign_target(*left);
+  auto target = expr_to_assign_target(left);
   advance();
   Expr value = PARSE_TRY(parse_assignment_expr());
   // A left side that denotes no place is dropped with its error: the
@@ -141,9 +214,12 @@ VmResult<Expr> Parser::parse_assignment_level() {
 // ---- Ternary and null coalescing ----
 
 VmResult<Expr> Parser::parse_ternary() {
-  auto first = parse_null_coalesce();
-  if (!first || !at(TokenKind::Question)) return first;
-  Expr condition = std::move(*first);
+  VmResult<Expr> result = parse_null_coalesce();
+  if (result && at(TokenKind::Question)) result = ternary_rest(std::move(*result));
+  return result;
+}
+
+VmResult<Expr> Parser::ternary_rest(Expr condition) {
   advance();
   std::optional<ast::Box<Expr>> then_expr;
   if (at(TokenKind::Colon)) {
@@ -157,9 +233,12 @@ VmResult<Expr> Parser::parse_ternary() {
 }
 
 VmResult<Expr> Parser::parse_null_coalesce() {
-  auto first = parse_binop(0);
-  if (!first || !at(TokenKind::DoubleQuestion)) return first;
-  Expr left = std::move(*first);
+  VmResult<Expr> result = parse_binop(0);
+  if (result && at(TokenKind::DoubleQuestion)) result = null_coalesce_rest(std::move(*result));
+  return result;
+}
+
+VmResult<Expr> Parser::null_coalesce_rest(Expr left) {
   advance();
   Expr right = PARSE_TRY(chain([this] { return parse_null_coalesce(); }));
   return Expr(ex::NullCoalesce{std::move(left), std::move(right)});
@@ -180,16 +259,23 @@ std::string Parser::read_instanceof_class_name() {
 }
 
 VmResult<Expr> Parser::parse_binop(uint8_t min_precedence) {
-  auto first = parse_unary();
-  if (!first) return first;
-  PARSE_CHECK(tick());
-  {
-    // The usual case: no operator binds here.
-    TokenKind k = kind();
-    auto op = infix_op(k);
-    if (k != TokenKind::Instanceof && (!op || op->precedence < min_precedence)) return first;
+  // A literal or variable without a postfix step is its own prefix level.
+  auto plain = take_plain_operand();
+  VmResult<Expr> result = plain ? VmResult<Expr>(std::move(*plain)) : parse_unary();
+  if (!result) return result;
+  if (auto ticked = tick(); !ticked) {
+    result = std::unexpected(std::move(ticked).error());
+    return result;
   }
-  Expr left = std::move(*first);
+  TokenKind k = kind();
+  auto op = infix_op(k);
+  if (k == TokenKind::Instanceof || (op && op->precedence >= min_precedence)) {
+    result = binop_rest(std::move(*result), min_precedence);
+  }
+  return result;
+}
+
+VmResult<Expr> Parser::binop_rest(Expr left, uint8_t min_precedence) {
   for (bool ticked = true;; ticked = false) {
     if (!ticked) PARSE_CHECK(tick());
     TokenKind k = kind();
@@ -294,6 +380,7 @@ VmResult<Expr> Parser::parse_prefix_inc_dec() {
 // ---- Assignment targets ----
 
 VmResult<AssignTarget> Parser::expr_to_assign_target(const Expr& e) {
+  if (auto* v = e.get_if<ex::Variable>()) return AssignTarget(tg::Variable{v->name});
   // Walk down the access chain to its innermost place, remembering the
   // steps; postfix chains are as long as their input, so no recursion.
   std::vector<const Expr*> steps;

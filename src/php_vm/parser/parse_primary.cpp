@@ -80,6 +80,10 @@ std::optional<std::string_view> keyword_member_name(TokenKind k) {
   }
 }
 
+// Room made at once for call arguments and array elements: most lists
+// are this short, so they are allocated once and never moved.
+constexpr size_t kArgsReserve = 4;
+
 // Expressions a `(` after them calls.
 bool is_callable_shape(const Expr& e) {
   switch (e.kind()) {
@@ -126,15 +130,18 @@ std::optional<std::string> static_scope_name(const Expr& e) {
 // ---- Postfix chains ----
 
 VmResult<Expr> Parser::parse_postfix() {
-  auto first = parse_primary();
-  if (!first) return first;
+  VmResult<Expr> result = parse_primary();
+  if (!result) return result;
   switch (kind()) {
     case TokenKind::Increment: case TokenKind::Decrement: case TokenKind::OpenParen:
     case TokenKind::OpenBracket: case TokenKind::OpenBrace: case TokenKind::ObjectOp:
-    case TokenKind::DoubleColon: break;
-    default: return first;  // the usual case: no postfix step
+    case TokenKind::DoubleColon: result = postfix_rest(std::move(*result)); break;
+    default: break;  // the usual case: no postfix step
   }
-  Expr e = std::move(*first);
+  return result;
+}
+
+VmResult<Expr> Parser::postfix_rest(Expr e) {
   for (;;) {
     switch (kind()) {
       case TokenKind::Increment:
@@ -413,6 +420,7 @@ VmResult<Expr> Parser::parse_paren_expr() {
 VmResult<std::vector<Expr>> Parser::parse_call_args() {
   std::vector<Expr> args;
   if (at(TokenKind::CloseParen)) return args;
+  args.reserve(kArgsReserve);
   for (;;) {
     eat(TokenKind::Ellipsis);  // the spread marker is ignored
     args.push_back(PARSE_TRY(parse_expression()));
@@ -422,6 +430,7 @@ VmResult<std::vector<Expr>> Parser::parse_call_args() {
 
 VmResult<std::vector<ast::ArrayElement>> Parser::parse_array_elements(TokenKind closing) {
   std::vector<ast::ArrayElement> elements;
+  if (!at(closing)) elements.reserve(kArgsReserve);
   while (!at(closing)) {
     Expr first = PARSE_TRY(parse_expression());
     if (eat(TokenKind::Arrow)) {

@@ -37,11 +37,6 @@ const Token& Parser::eof_token() {
   return eof;
 }
 
-TokenKind Parser::peek_kind(size_t ahead) const {
-  if (timed_out_ || pos_ + ahead >= tokens_.size()) return TokenKind::Eof;
-  return tokens_[pos_ + ahead].kind;
-}
-
 VmResult<void> Parser::tick_with_deadline() {
   ++steps_;
   if (steps_ % kTicksPerClockRead == 0 && deadline_.passed()) {

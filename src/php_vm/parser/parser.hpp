@@ -122,7 +122,10 @@ class Parser {
   [[nodiscard]] TokenKind kind() const { return current().kind; }
   // The kind `ahead` tokens after the current one (`Eof` past the end and
   // once timed out).
-  [[nodiscard]] TokenKind peek_kind(size_t ahead) const;
+  [[nodiscard]] TokenKind peek_kind(size_t ahead) const {
+    if (timed_out_ || pos_ + ahead >= tokens_.size()) return TokenKind::Eof;
+    return tokens_[pos_ + ahead].kind;
+  }
   [[nodiscard]] bool at(TokenKind k) const { return kind() == k; }
   // Move to the next token (never past the end).
   void advance() {
@@ -245,6 +248,14 @@ class Parser {
   auto nested(uint32_t& counter, uint32_t limit, F&& step) -> std::invoke_result_t<F&>;
   // One more link of an operator chain that recurses outside the
   // expression depth.
+  // Runs `step` and takes the counter back; one return, so the result is
+  // built in the caller's slot.
+  template <class F>
+  static auto run_counted(uint32_t& counter, F& step) -> std::invoke_result_t<F&> {
+    std::invoke_result_t<F&> r = step();
+    --counter;
+    return r;
+  }
   template <class F>
   auto chain(F&& step) -> std::invoke_result_t<F&> {
     return nested(chain_depth_, kMaxChainDepth, step);
@@ -255,6 +266,15 @@ class Parser {
   VmResult<Stmt> dispatch_statement();
   VmResult<Stmt> parse_bare_block();
   VmResult<Expr> parse_assignment_level();
+  VmResult<Expr> logical_rest(Expr left, uint8_t min_precedence);
+  VmResult<Expr> assignment_rest(Expr left);
+  VmResult<Expr> ternary_rest(Expr condition);
+  VmResult<Expr> null_coalesce_rest(Expr left);
+  VmResult<Expr> binop_rest(Expr left, uint8_t min_precedence);
+  VmResult<Expr> postfix_rest(Expr e);
+  // A literal or variable at the current token that no postfix step
+  // follows, consumed; none otherwise.
+  std::optional<Expr> take_plain_operand();
   VmResult<Expr> parse_cast_or_postfix();
   VmResult<Expr> parse_prefix_inc_dec();
   VmResult<Expr> parse_variable_variable();
@@ -285,11 +305,7 @@ template <class F>
 auto Parser::nested(uint32_t& counter, uint32_t limit, F&& step) -> std::invoke_result_t<F&> {
   if (counter >= limit) return std::unexpected(depth_error());
   ++counter;
-  if (utils::has_stack_headroom()) {
-    auto r = step();
-    --counter;
-    return r;
-  }
+  if (utils::has_stack_headroom()) return run_counted(counter, step);
   auto out = utils::with_stack_room(step);
   --counter;
   if (!out) return std::unexpected(depth_error());
