@@ -102,7 +102,7 @@ std::shared_ptr<whitelist::OptionalWhitelist> load_whitelist(const config::ScanC
     return none;
   }
   auto loaded = whitelist::OptionalWhitelist::load_if_exists(path);
-  if (const auto* db = loaded.get()) TW_INFO("Whitelist loaded with {} known files", db->size());
+  if (const auto* db = loaded.get()) TW_INFO("Whitelist loaded with {} known files", db->known_files());
   return std::make_shared<whitelist::OptionalWhitelist>(std::move(loaded));
 }
 
