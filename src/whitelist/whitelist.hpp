@@ -58,7 +58,19 @@ inline constexpr std::size_t kHeaderBytes = kChunkCount * 4;
 // One record: a raw SHA-1 digest.
 inline constexpr std::size_t kRecordBytes = 20;
 
+// Releases the chunk block of a `WhitelistDb` (0: plain alignment).
+struct ChunkStorageFree {
+  std::size_t alignment = 0;
+  void operator()(std::uint8_t* p) const;
+};
+
 // The whitelist database: 256 chunks of sorted SHA-1 records.
+//
+// Each chunk carries a small index over its records, built at load time: the
+// first record of every bucket of digests sharing their next few bits. A
+// lookup binary-searches only the digest's bucket, a few hundred contiguous
+// bytes, instead of walking a large chunk with a cache miss per step. The
+// answer is the one of a binary search over the whole chunk.
 class WhitelistDb {
  public:
   WhitelistDb() = default;
@@ -85,7 +97,24 @@ class WhitelistDb {
   [[nodiscard]] std::uint64_t known_files() const { return known_files_; }
 
  private:
-  std::array<std::vector<std::uint8_t>, kChunkCount> chunks_;
+  struct Chunk {
+    const std::uint8_t* data = nullptr;  // inside `storage_`
+    std::size_t size = 0;
+    // The chunk's slice of `index_`: starts[b] is the first record whose
+    // bucket is at least b, the bucket of a record being the top `bits`
+    // bits of its bytes 1..3; 2^bits + 1 entries.
+    std::size_t index_at = 0;
+    unsigned bits = 0;
+  };
+  // All chunks in one block, in file order.
+  using Storage = std::unique_ptr<std::uint8_t[], ChunkStorageFree>;
+  static Storage allocate(std::size_t bytes);
+  // Fills `index_` for all chunks once their bytes are in place.
+  void build_index();
+
+  Storage storage_;
+  std::array<Chunk, kChunkCount> chunks_;
+  std::vector<std::uint32_t> index_;
   std::uint64_t known_files_ = 0;
 };
 

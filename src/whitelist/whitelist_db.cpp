@@ -5,7 +5,10 @@
 // has left before its buffer is allocated, so a damaged header claiming
 // gigabytes fails as the short read it is instead of exhausting the memory
 // budget.
+#include <sys/mman.h>
+
 #include <algorithm>
+#include <new>
 #include <cstring>
 
 #include "utils/file_io.hpp"
@@ -24,6 +27,23 @@ using utils::Error;
 std::uint32_t le32(const std::uint8_t* p) {
   return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
          static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
+}
+
+// Records per index bucket aimed at: a bucket spans a few cache lines.
+constexpr std::size_t kRecordsPerBucket = 16;
+// Alignment and advice unit of large chunk blocks (x86-64 and arm64).
+constexpr std::size_t kHugePage = 2u << 20;
+// Bucket bytes fetched ahead of the search: a bucket of a sorted chunk
+// of uniformly spread digests rarely holds more than this.
+constexpr std::size_t kPrefetchBytes = 640;
+// Largest bucket index width; bits come from digest bytes 1..3.
+constexpr unsigned kMaxBucketBits = 20;
+
+std::uint32_t bucket_key(const std::uint8_t* record, unsigned bits) {
+  if (bits == 0) return 0;
+  const std::uint32_t next24 = static_cast<std::uint32_t>(record[1]) << 16 |
+                               static_cast<std::uint32_t>(record[2]) << 8 | record[3];
+  return next24 >> (24 - bits);
 }
 
 std::unexpected<Error> chunk_failure(std::size_t k, Error cause) {
@@ -47,19 +67,31 @@ utils::Result<WhitelistDb> WhitelistDb::load(const std::filesystem::path& path) 
     return utils::fail(std::move(r).error().context("Failed to read whitelist header"));
   }
 
-  WhitelistDb db;
+  // Every length is held against the bytes the file has left before the
+  // one block for all chunks is allocated.
+  std::array<std::uint32_t, kChunkCount> lengths{};
   std::uint64_t left = file_size > kHeaderBytes ? file_size - kHeaderBytes : 0;
+  std::size_t total = 0;
   for (std::size_t k = 0; k < kChunkCount; ++k) {
-    const std::uint32_t len = le32(header.data() + 4 * k);
-    if (len == 0) continue;
-    if (len > left) return chunk_failure(k, Error(std::string(detail::kUnexpectedEof)));
-    left -= len;
-    std::vector<std::uint8_t>& chunk = db.chunks_[k];
-    chunk.resize(len);
-    if (auto r = detail::read_exact(fd->get(), chunk.data(), len); !r) {
+    lengths[k] = le32(header.data() + 4 * k);
+    if (lengths[k] > left) return chunk_failure(k, Error(std::string(detail::kUnexpectedEof)));
+    left -= lengths[k];
+    total += lengths[k];
+  }
+
+  WhitelistDb db;
+  db.storage_ = allocate(total);
+  std::uint8_t* at = db.storage_.get();
+  for (std::size_t k = 0; k < kChunkCount; ++k) {
+    Chunk& chunk = db.chunks_[k];
+    chunk.data = at;
+    chunk.size = lengths[k];
+    if (auto r = detail::read_exact(fd->get(), at, lengths[k]); !r) {
       return chunk_failure(k, std::move(r).error());
     }
+    at += lengths[k];
   }
+  db.build_index();
   db.known_files_ = file_size < kHeaderBytes ? 0 : (file_size - kHeaderBytes) / kRecordBytes;
   TW_INFO("Loaded {} known files from {}", db.known_files_, detail::quoted(path));
   return db;
@@ -77,24 +109,93 @@ WhitelistDb WhitelistDb::from_digests(const std::vector<std::string>& sha1_hex) 
   std::sort(records.begin(), records.end());
   records.erase(std::unique(records.begin(), records.end()), records.end());
   WhitelistDb db;
-  for (const auto& rec : records) db.chunks_[rec[0]].insert(db.chunks_[rec[0]].end(), rec.begin(), rec.end());
+  db.storage_ = allocate(records.size() * kRecordBytes);
+  std::uint8_t* at = db.storage_.get();
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    std::copy(records[i].begin(), records[i].end(), at + i * kRecordBytes);
+  }
+  // Records are sorted, so each chunk is the run of records with its first byte.
+  std::size_t i = 0;
+  for (std::size_t k = 0; k < kChunkCount; ++k) {
+    Chunk& chunk = db.chunks_[k];
+    chunk.data = at + i * kRecordBytes;
+    const std::size_t first = i;
+    while (i < records.size() && records[i][0] == k) ++i;
+    chunk.size = (i - first) * kRecordBytes;
+  }
+  db.build_index();
   db.known_files_ = records.size();
   return db;
 }
 
 bool WhitelistDb::contains(std::string_view sha1_hex) const {
-  const auto bytes = utils::hex::decode(sha1_hex);
-  if (!bytes || bytes->size() != kRecordBytes) return false;
-  return contains_bytes(bytes->data());
+  std::array<std::uint8_t, kRecordBytes> digest;
+  if (!utils::hex::decode_into(sha1_hex, digest)) return false;
+  return contains_bytes(digest.data());
+}
+
+void ChunkStorageFree::operator()(std::uint8_t* p) const {
+  if (alignment == 0) {
+    ::operator delete[](p);
+  } else {
+    ::operator delete[](p, std::align_val_t{alignment});
+  }
+}
+
+WhitelistDb::Storage WhitelistDb::allocate(std::size_t bytes) {
+  if (bytes < kHugePage) return Storage(new std::uint8_t[bytes], ChunkStorageFree{0});
+  // A large database is searched at random: on huge pages a lookup costs
+  // one TLB entry instead of a page walk. Only advice; the kernel may
+  // decline.
+  auto* p = new (std::align_val_t{kHugePage}) std::uint8_t[bytes];
+  (void)::madvise(p, bytes / kHugePage * kHugePage, MADV_HUGEPAGE);
+  return Storage(p, ChunkStorageFree{kHugePage});
+}
+
+void WhitelistDb::build_index() {
+  std::size_t entries = 0;
+  for (Chunk& chunk : chunks_) {
+    // A trailing partial record is never indexed nor searched.
+    const std::size_t n = chunk.size / kRecordBytes;
+    chunk.bits = 0;
+    while (chunk.bits < kMaxBucketBits && (n >> (chunk.bits + 1)) >= kRecordsPerBucket) ++chunk.bits;
+    chunk.index_at = entries;
+    entries += (std::size_t{1} << chunk.bits) + 1;
+  }
+  index_.assign(entries, 0);
+  for (const Chunk& chunk : chunks_) {
+    const std::size_t n = chunk.size / kRecordBytes;
+    std::uint32_t* starts = index_.data() + chunk.index_at;
+    const std::size_t buckets = std::size_t{1} << chunk.bits;
+    // One pass in record order. Starts only ever grow, so every bucket is a
+    // valid range even when the records are out of order (such a chunk may
+    // then miss digests it holds, as any binary search over it would).
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+      const std::uint32_t key = bucket_key(chunk.data + i * kRecordBytes, chunk.bits);
+      while (next <= key) starts[next++] = static_cast<std::uint32_t>(i);
+    }
+    while (next <= buckets) starts[next++] = static_cast<std::uint32_t>(n);
+  }
 }
 
 bool WhitelistDb::contains_bytes(const std::uint8_t* digest) const {
-  const std::vector<std::uint8_t>& chunk = chunks_[digest[0]];
-  // A trailing partial record is never searched.
-  std::size_t lo = 0;
-  std::size_t hi = chunk.size() / kRecordBytes;
-  const std::uint8_t* base = chunk.data();
-  // Lower bound: the first record not less than the digest.
+  const Chunk& chunk = chunks_[digest[0]];
+  const std::size_t n = chunk.size / kRecordBytes;
+  if (n == 0) return false;
+  const std::uint32_t key = bucket_key(digest, chunk.bits);
+  const std::uint32_t* starts = index_.data() + chunk.index_at;
+  std::size_t lo = starts[key];
+  std::size_t hi = starts[key + 1];
+  const std::uint8_t* base = chunk.data;
+  // Ask for the bucket's cache lines at once, so that the search steps do
+  // not each wait for memory in turn.
+  const std::uint8_t* first = base + lo * kRecordBytes;
+  const std::uint8_t* last = base + hi * kRecordBytes;
+  for (const std::uint8_t* p = first; p < last && p < first + kPrefetchBytes; p += 64) {
+    __builtin_prefetch(p);
+  }
+  // Lower bound within the bucket: the first record not less than the digest.
   while (lo < hi) {
     const std::size_t mid = lo + (hi - lo) / 2;
     if (std::memcmp(base + mid * kRecordBytes, digest, kRecordBytes) < 0) {
@@ -103,7 +204,6 @@ bool WhitelistDb::contains_bytes(const std::uint8_t* digest) const {
       hi = mid;
     }
   }
-  const std::size_t n = chunk.size() / kRecordBytes;
   return lo < n && std::memcmp(base + lo * kRecordBytes, digest, kRecordBytes) == 0;
 }
 

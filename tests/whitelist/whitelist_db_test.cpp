@@ -1,6 +1,10 @@
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <fstream>
+#include <iterator>
+#include <set>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -9,6 +13,7 @@
 
 #include "allocator_runtime/allocator_runtime.hpp"
 #include "support/log_lines.hpp"
+#include "tools/whitelist_writer.hpp"
 #include "utils/hex.hpp"
 #include "whitelist/temp_tree.hpp"
 #include "whitelist/whitelist.hpp"
@@ -189,6 +194,43 @@ TEST(WhitelistDbDeathTest, OversizedChunkClaimFailsWithinTheBudget) {
         ::_exit(ok ? 0 : 1);
       },
       ::testing::ExitedWithCode(0), "");
+}
+
+// A database large enough for the per-chunk bucket index to be in use
+// answers as a search over whole chunks: every held digest is found, and
+// digests next to held ones (same bucket, one bit off at the end) are not.
+TEST(WhitelistDb, LargeDatabaseAgreesWithAPlainSet) {
+  auto held = test_tools::random_sha1_records(200'000, 7);
+  TempTree tree;
+  ASSERT_TRUE(test_tools::write_whitelist_db(tree.at("w.db"), held));
+  const auto db = WhitelistDb::load(tree.at("w.db"));
+  ASSERT_TRUE(db.has_value()) << db.error().full();
+  const std::set<test_tools::Sha1Record> set(held.begin(), held.end());
+  for (std::size_t i = 0; i < held.size(); i += 13) {
+    ASSERT_TRUE(db->contains(hex_of(std::string_view(reinterpret_cast<const char*>(held[i].data()), 20))));
+    for (std::uint8_t flip : {0x01, 0x80}) {
+      auto near = held[i];
+      near[19] ^= flip;
+      const std::string_view bytes(reinterpret_cast<const char*>(near.data()), 20);
+      ASSERT_EQ(db->contains(hex_of(bytes)), set.contains(near)) << hex_of(bytes);
+    }
+  }
+  // Records out of order within their chunks may hide held digests, but a
+  // lookup still only ever matches a record of its own chunk: digests that
+  // are not in the file are never found (and the sanitizer build checks
+  // that no lookup reads outside its chunk).
+  std::string bytes;
+  {
+    std::ifstream in(tree.at("w.db"), std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  std::reverse(bytes.begin() + kHeaderBytes, bytes.end());
+  const auto scrambled = WhitelistDb::load(tree.write("s.db", bytes));
+  ASSERT_TRUE(scrambled.has_value());
+  for (const auto& r : test_tools::random_sha1_records(20'000, 99)) {
+    const std::string_view absent(reinterpret_cast<const char*>(r.data()), 20);
+    ASSERT_FALSE(scrambled->contains(hex_of(absent))) << hex_of(absent);
+  }
 }
 
 TEST(WhitelistDb, FromDigestsMatchesTheLoadedForm) {
