@@ -30,12 +30,12 @@ std::uint32_t le32(const std::uint8_t* p) {
 }
 
 // Records per index bucket aimed at: a bucket spans a few cache lines.
-constexpr std::size_t kRecordsPerBucket = 16;
+constexpr std::size_t kRecordsPerBucket = 32;
 // Alignment and advice unit of large chunk blocks (x86-64 and arm64).
 constexpr std::size_t kHugePage = 2u << 20;
 // Bucket bytes fetched ahead of the search: a bucket of a sorted chunk
 // of uniformly spread digests rarely holds more than this.
-constexpr std::size_t kPrefetchBytes = 640;
+constexpr std::size_t kPrefetchBytes = 1280;
 // Largest bucket index width; bits come from digest bytes 1..3.
 constexpr unsigned kMaxBucketBits = 20;
 
@@ -44,6 +44,25 @@ std::uint32_t bucket_key(const std::uint8_t* record, unsigned bits) {
   const std::uint32_t next24 = static_cast<std::uint32_t>(record[1]) << 16 |
                                static_cast<std::uint32_t>(record[2]) << 8 | record[3];
   return next24 >> (24 - bits);
+}
+
+// A record as three big-endian words, compared in byte order.
+struct Key {
+  std::uint64_t a, b;
+  std::uint32_t c;
+};
+
+Key key_of(const std::uint8_t* p) {
+  std::uint64_t a, b;
+  std::uint32_t c;
+  std::memcpy(&a, p, 8);
+  std::memcpy(&b, p + 8, 8);
+  std::memcpy(&c, p + 16, 4);
+  return Key{__builtin_bswap64(a), __builtin_bswap64(b), __builtin_bswap32(c)};
+}
+
+bool less(const Key& x, const Key& y) {
+  return (x.a < y.a) | ((x.a == y.a) & ((x.b < y.b) | ((x.b == y.b) & (x.c < y.c))));
 }
 
 std::unexpected<Error> chunk_failure(std::size_t k, Error cause) {
@@ -195,15 +214,17 @@ bool WhitelistDb::contains_bytes(const std::uint8_t* digest) const {
   for (const std::uint8_t* p = first; p < last && p < first + kPrefetchBytes; p += 64) {
     __builtin_prefetch(p);
   }
-  // Lower bound within the bucket: the first record not less than the digest.
-  while (lo < hi) {
-    const std::size_t mid = lo + (hi - lo) / 2;
-    if (std::memcmp(base + mid * kRecordBytes, digest, kRecordBytes) < 0) {
-      lo = mid + 1;
-    } else {
-      hi = mid;
-    }
+  // Lower bound within the bucket: the first record not less than the
+  // digest. Each halving step picks its side without a branch, so the
+  // processor never guesses, and undoes, the direction of a step.
+  const Key want = key_of(digest);
+  std::size_t len = hi - lo;
+  while (len > 1) {
+    const std::size_t half = len / 2;
+    lo = less(key_of(base + (lo + half - 1) * kRecordBytes), want) ? lo + half : lo;
+    len -= half;
   }
+  if (len == 1 && less(key_of(base + lo * kRecordBytes), want)) ++lo;
   return lo < n && std::memcmp(base + lo * kRecordBytes, digest, kRecordBytes) == 0;
 }
 
