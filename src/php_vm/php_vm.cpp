@@ -1,16 +1,20 @@
 #include "php_vm/php_vm.hpp"
 
+#include "php_vm/builtins/builtins.hpp"
+
 namespace tarnwick::php_vm {
 
 void PhpVm::reset() {
   eval_captures_.clear();
-  limits_.deadline.reset();
+  limits_.deadline = VmDeadline::none();
 }
 
-std::expected<VmOutcome, VmError> PhpVm::execute(std::string_view /*source*/) {
+VmResult<VmOutcome> PhpVm::execute(std::string_view /*source*/) {
   eval_captures_.clear();
-  return std::unexpected(
-      VmError{VmErrorKind::NotAvailable, "PHP interpreter not available in this build"});
+  // A run starts its deadline (and empties the current-script cell) even
+  // though nothing is evaluated yet.
+  builtins::set_vm_deadline(limits_.deadline);
+  return VmOutcome{};
 }
 
 std::optional<std::string_view> PhpVm::best_deobfuscation_result() const {

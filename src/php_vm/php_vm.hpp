@@ -6,8 +6,8 @@
 // source from those captures for the scanner. Callers set the limits, call
 // `reset`, `execute`, and then read the captures and the rebuilt texts.
 //
-// This build carries no evaluator yet: `execute` runs nothing and answers
-// with a `VmErrorKind::NotAvailable` error, so a run captures nothing and
+// This build carries no evaluator yet: `execute` starts the run's deadline
+// and succeeds without running anything, so a run captures nothing and
 // every rebuilt text is absent. The deobfuscation pool treats that as "no
 // answer" and the scan goes on without interpreter views.
 //
@@ -17,7 +17,6 @@
 // pool keeps one per worker, the scanner one per scanning thread).
 // Bounds: every run is bounded by the limits below; the defaults are the
 // sandbox's own ceilings and callers only ever lower or set them per run.
-#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <expected>
@@ -26,20 +25,10 @@
 #include <string_view>
 #include <vector>
 
+#include "php_vm/vm_deadline.hpp"
+#include "php_vm/vm_error.hpp"
+
 namespace tarnwick::php_vm {
-
-enum class VmErrorKind : uint8_t {
-  NotAvailable,      // this build has no evaluator
-  InstructionLimit,  // instruction budget spent
-  Deadline,          // deadline reached
-  SizeLimit,         // a string, array or memory limit was exceeded
-  Parse,             // the text is not PHP the parser accepts
-};
-
-struct VmError {
-  VmErrorKind kind = VmErrorKind::NotAvailable;
-  std::string message;
-};
 
 // The limits of one run. Callers set them after `reset`, before `execute`.
 struct VmLimits {
@@ -59,8 +48,8 @@ struct VmLimits {
   size_t array_size_limit = kDefaultArraySizeLimit;
   size_t memory_limit = kDefaultMemoryLimit;
   uint32_t eval_depth_limit = kDefaultEvalDepthLimit;
-  // The monotonic instant the run must stop by; none means no deadline.
-  std::optional<std::chrono::steady_clock::time_point> deadline;
+  // The monotonic instant the run must stop by; none by default.
+  VmDeadline deadline;
 };
 
 // What a run gives back when it does not fail. The value model comes with
@@ -80,7 +69,7 @@ class PhpVm {
 
   // Runs `source` under the limits. Captures made before a failure stay
   // readable; callers that only want the captures may ignore the outcome.
-  [[nodiscard]] std::expected<VmOutcome, VmError> execute(std::string_view source);
+  [[nodiscard]] VmResult<VmOutcome> execute(std::string_view source);
 
   // The code handed to eval-like functions during the last run, in order.
   [[nodiscard]] const std::vector<std::string>& eval_captures() const { return eval_captures_; }

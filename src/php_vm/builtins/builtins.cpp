@@ -1,7 +1,5 @@
 #include "php_vm/builtins/builtins.hpp"
 
-#include <time.h>
-
 #include <vector>
 
 #include "deobfuscator/helpers/decode_ops.hpp"
@@ -13,19 +11,6 @@ namespace {
 
 namespace decode_ops = deobfuscator::helpers::decode_ops;
 namespace safe_exec = deobfuscator::helpers::safe_exec;
-
-constexpr uint64_t kNanosPerSecond = 1'000'000'000;
-
-struct MonotonicNow {
-  uint64_t secs;
-  uint32_t nanos;
-};
-
-MonotonicNow monotonic_now() {
-  timespec ts{};
-  clock_gettime(CLOCK_MONOTONIC, &ts);
-  return {static_cast<uint64_t>(ts.tv_sec), static_cast<uint32_t>(ts.tv_nsec)};
-}
 
 // Only ASCII letters are lowered; other bytes stay as they are.
 std::string lower_name(std::string_view name) {
@@ -64,18 +49,16 @@ std::optional<std::string> delegate_to_safe_exec(std::string_view lowered,
 
 thread_local VmDeadline VM_DEADLINE;
 
-VmDeadline VmDeadline::after(std::chrono::nanoseconds budget) {
-  const MonotonicNow now = monotonic_now();
-  const uint64_t add = budget.count() > 0 ? static_cast<uint64_t>(budget.count()) : 0;
-  const uint64_t nanos = now.nanos + add % kNanosPerSecond;
-  return {now.secs + add / kNanosPerSecond + nanos / kNanosPerSecond,
-          static_cast<uint32_t>(nanos % kNanosPerSecond)};
+thread_local std::optional<value::PhpString> current_script;
+
+void set_vm_deadline(VmDeadline deadline) {
+  VM_DEADLINE = deadline;
+  current_script.reset();
 }
 
-bool VmDeadline::passed() const {
-  if (!is_set()) return false;
-  const MonotonicNow now = monotonic_now();
-  return now.secs > secs || (now.secs == secs && now.nanos >= nanos);
+void remember_current_script(std::string_view bytes) {
+  if (current_script) return;
+  current_script = value::PhpString::from_latin1(bytes);
 }
 
 std::optional<std::string> execute_via_vm(std::string_view name,

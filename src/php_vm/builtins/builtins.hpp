@@ -7,40 +7,41 @@
 // (no value) for every other name.
 //
 // Per-thread state: VM_DEADLINE, the evaluation deadline of the run on this
-// thread. Each thread has its own; a thread that never ran the interpreter
-// has no deadline. Nothing here is shared between threads, so no locks.
+// thread, and current_script, the run's own text. Each thread has its own;
+// a thread that never ran the interpreter has neither. Nothing here is
+// shared between threads, so no locks.
 //
 // Bounds: every call goes through the safe functions, which cap their own
 // output (see deobfuscator/helpers/helpers.hpp).
-#include <cstdint>
-#include <chrono>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "php_vm/value/value.hpp"
+#include "php_vm/vm_deadline.hpp"
+
 namespace tarnwick::php_vm::builtins {
 
-// A monotonic-clock instant (CLOCK_MONOTONIC). A nanosecond field of
-// kNoDeadlineNanos means "no deadline".
-struct VmDeadline {
-  static constexpr uint32_t kNoDeadlineNanos = 1'000'000'000;
-
-  uint64_t secs = 0;
-  uint32_t nanos = kNoDeadlineNanos;
-
-  static VmDeadline none() { return {}; }
-  // The instant `budget` from now on the monotonic clock.
-  static VmDeadline after(std::chrono::nanoseconds budget);
-
-  [[nodiscard]] bool is_set() const { return nanos != kNoDeadlineNanos; }
-  // True when a deadline is set and the monotonic clock has reached it.
-  [[nodiscard]] bool passed() const;
-};
+// The run's deadline type, shared with the front end.
+using VmDeadline = php_vm::VmDeadline;
 
 // The deadline of the current interpreter run on this thread. Written by
 // the interpreter; the builtins and the safe functions only read it.
 extern thread_local VmDeadline VM_DEADLINE;
+
+// The text of the current run on this thread: the first text tokenized
+// since the run started, kept for the emulated reads of the script's own
+// file, shared with the values that read it. Empty until then.
+extern thread_local std::optional<value::PhpString> current_script;
+
+// Starts a run's deadline on this thread: sets VM_DEADLINE and empties the
+// current-script cell, so the run's first tokenized text fills it.
+void set_vm_deadline(VmDeadline deadline);
+
+// Keeps a copy of `bytes` as the current script when the cell is empty;
+// otherwise does nothing. Never fails.
+void remember_current_script(std::string_view bytes);
 
 // Runs the builtin `name` (ASCII-lower-cased) on string arguments, each a
 // PHP string of the given text's bytes. No value when no builtin handles

@@ -67,6 +67,7 @@ TEST(VmDeadline, NoDeadlineIsEncodedInTheNanosecondField) {
   EXPECT_TRUE(soon.is_set());
   EXPECT_LT(soon.nanos, 1'000'000'000u);
   const VmDeadline now = VmDeadline::after(std::chrono::nanoseconds(0));
+  std::this_thread::sleep_for(std::chrono::microseconds(10));  // strictly later
   EXPECT_TRUE(now.passed());
 }
 

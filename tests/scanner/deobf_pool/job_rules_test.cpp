@@ -145,18 +145,19 @@ TEST(RunJob, AnswerCarriesEvalTextAndAppendedCapture) {
 
 TEST(RunJob, SetsTheRunLimitsFromTheBudget) {
   FakeDeobfuscator vm = fake({{}, {}, "x", {}, {}});
-  const auto before = std::chrono::steady_clock::now();
+  const auto before = php_vm::VmDeadline::after(milliseconds(3'000));
   (void)run_job(vm, "<?php", {milliseconds(3'000), 3'000'000});
-  const auto after = std::chrono::steady_clock::now();
+  const auto after = php_vm::VmDeadline::after(milliseconds(3'000));
   const php_vm::VmLimits& l = vm.limits();
   EXPECT_EQ(l.instruction_budget, 3'000'000u);
   EXPECT_EQ(l.string_size_limit, 2'097'152u);
   EXPECT_EQ(l.array_size_limit, 10'000u);
   EXPECT_EQ(l.memory_limit, 10'485'760u);
   EXPECT_EQ(l.eval_depth_limit, 20u);
-  ASSERT_TRUE(l.deadline);
-  EXPECT_GE(*l.deadline, before + milliseconds(3'000));
-  EXPECT_LE(*l.deadline, after + milliseconds(3'000));
+  ASSERT_TRUE(l.deadline.is_set());
+  const auto at = [](const php_vm::VmDeadline& d) { return std::pair(d.secs, d.nanos); };
+  EXPECT_GE(at(l.deadline), at(before));
+  EXPECT_LE(at(l.deadline), at(after));
 }
 
 TEST(SecondPass, NoInlineFallbackAndNoAppending) {

@@ -1,0 +1,7 @@
+<?php
+$x = <<<EOT
+  a $x
+  EOT;
+$y = <<<'N'
+raw
+N

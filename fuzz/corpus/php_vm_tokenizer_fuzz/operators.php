@@ -1,0 +1,1 @@
+<?php $f = create_function('$a', "return \$a;"); `ls` ?? $b ??= !== <=> ... @$c->d::e; /* open

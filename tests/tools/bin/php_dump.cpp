@@ -1,0 +1,54 @@
+// Dumps what the interpreter's front end makes of a PHP file.
+//
+//   php_dump --tokens FILE   one token debug form per line
+//
+// Exit status: 0 on success, 1 when the file cannot be read or the front
+// end fails, 2 on a usage error.
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "php_vm/debug_writer.hpp"
+#include "php_vm/tokenizer/tokenizer.hpp"
+
+namespace pv = tarnwick::php_vm;
+
+namespace {
+
+int usage() {
+  std::fprintf(stderr, "usage: php_dump --tokens FILE\n");
+  return 2;
+}
+
+int dump_tokens(const std::string& text) {
+  pv::tokenizer::Tokenizer tokenizer(text);
+  auto tokens = tokenizer.tokenize_with_deadline(pv::VmDeadline::none());
+  if (!tokens) {
+    std::fprintf(stderr, "php_dump: %s\n", tokens.error().message().c_str());
+    return 1;
+  }
+  std::string out;
+  for (const auto& token : *tokens) {
+    pv::DebugWriter line(SIZE_MAX);  // a dump shows every byte
+    token.write_debug(line);
+    out += line.str();
+    out += '\n';
+  }
+  std::fwrite(out.data(), 1, out.size(), stdout);
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3 || std::strcmp(argv[1], "--tokens") != 0) return usage();
+  std::ifstream in(argv[2], std::ios::binary);
+  if (!in) {
+    std::fprintf(stderr, "php_dump: cannot read %s\n", argv[2]);
+    return 1;
+  }
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return dump_tokens(text);
+}
