@@ -13,7 +13,7 @@
 #include <cerrno>
 #include <deque>
 
-#include "signatures/codec.hpp"
+#include "utils/base64.hpp"
 #include "utils/debug_form.hpp"
 #include "utils/file_io.hpp"
 #include "utils/log.hpp"
@@ -162,10 +162,9 @@ utils::Result<IgnorePathList> IgnorePathList::load_capped(const std::filesystem:
     if (!utils::is_valid_utf8(piece)) continue;
     const std::string_view text = utils::trim_unicode_whitespace(piece);
     if (text.empty() || text.front() == '#') continue;
-    auto decoded = signatures::codec::base64_decode_strict(text);
+    auto decoded = utils::base64_decode_strict(text);
     if (!decoded) {
-      TW_DEBUG("Skipping undecodable ignore-path line in {}: {}", detail::quoted(path),
-               "Invalid base64 text");
+      TW_DEBUG("Skipping undecodable ignore-path line in {}: {}", detail::quoted(path), decoded.error());
       continue;
     }
     take_entry(*decoded, path, list.paths_);

@@ -7,11 +7,12 @@
 
 #include "utils/debug_form.hpp"
 #include "utils/file_io.hpp"
+#include "utils/sys.hpp"
 
 namespace tarnwick::whitelist::detail {
 
 std::expected<utils::UniqueFd, int> open_read(const std::filesystem::path& path) {
-  utils::UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  utils::UniqueFd fd(utils::sys::open(path.c_str(), O_RDONLY | O_CLOEXEC));
   if (!fd.valid()) return std::unexpected(errno);
   return fd;
 }
@@ -20,7 +21,7 @@ std::expected<std::size_t, int> read_up_to(int fd, void* buf, std::size_t len) {
   auto* out = static_cast<char*>(buf);
   std::size_t done = 0;
   while (done < len) {
-    const ssize_t n = ::read(fd, out + done, len - done);
+    const ssize_t n = utils::sys::read(fd, out + done, len - done);
     if (n < 0) {
       if (errno == EINTR) continue;
       return std::unexpected(errno);
@@ -40,19 +41,19 @@ utils::Status read_exact(int fd, void* buf, std::size_t len) {
 
 std::expected<struct stat, int> fstat_fd(int fd) {
   struct stat st {};
-  if (::fstat(fd, &st) != 0) return std::unexpected(errno);
+  if (utils::sys::fstat(fd, &st) != 0) return std::unexpected(errno);
   return st;
 }
 
 std::expected<struct stat, int> stat_path(const std::filesystem::path& path) {
   struct stat st {};
-  if (::stat(path.c_str(), &st) != 0) return std::unexpected(errno);
+  if (utils::sys::stat(path.c_str(), &st) != 0) return std::unexpected(errno);
   return st;
 }
 
 std::expected<struct stat, int> lstat_path(const std::string& path) {
   struct stat st {};
-  if (::lstat(path.c_str(), &st) != 0) return std::unexpected(errno);
+  if (utils::sys::lstat(path.c_str(), &st) != 0) return std::unexpected(errno);
   return st;
 }
 

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "signatures/codec.hpp"
+#include "utils/base64.hpp"
 #include "support/log_lines.hpp"
 #include "whitelist/temp_tree.hpp"
 #include "whitelist/whitelist.hpp"
@@ -17,7 +17,7 @@ namespace {
 using testing::kUserUid;
 using testing::TempTree;
 
-std::string b64(std::string_view path) { return signatures::codec::base64_encode(path); }
+std::string b64(std::string_view path) { return utils::base64_encode(path); }
 
 // A tree with trusted and untrusted links below a canonical temporary root.
 // Ownership is only arranged when running as root; the tests that need it
@@ -94,6 +94,8 @@ TEST_F(LinkTree, LoadKeepsResolvedEntriesAndDropsBadLines) {
   EXPECT_TRUE(list->holds(at("a/b")));
   const std::string q = "\"" + file + "\"";
   EXPECT_EQ(logs.count("Skipping undecodable ignore-path line in " + q), 2u) << logs.all();
+  EXPECT_TRUE(logs.has("Skipping undecodable ignore-path line in " + q + ": Invalid symbol 33, offset 0."));
+  EXPECT_TRUE(logs.has("Skipping undecodable ignore-path line in " + q + ": Invalid input length"));
   EXPECT_TRUE(logs.has("Dropping ignore-path entry \"relative/dir\" from " + q +
                        ": not an absolute path without . or .. components"));
   EXPECT_TRUE(logs.has("Dropping ignore-path entry \"" + at("a/../b") + "\" from " + q +

@@ -15,6 +15,7 @@
 #include "support/log_lines.hpp"
 #include "tools/whitelist_writer.hpp"
 #include "utils/hex.hpp"
+#include "utils/sys.hpp"
 #include "whitelist/temp_tree.hpp"
 #include "whitelist/whitelist.hpp"
 
@@ -160,6 +161,24 @@ TEST(WhitelistDb, MissingFileAndDirectory) {
   ASSERT_FALSE(dir.has_value());
   EXPECT_EQ(dir.error().message(), "Failed to read whitelist header");
   EXPECT_EQ(dir.error().chain().back(), "Is a directory (os error 21)");
+}
+
+// A read that fails (not a short file) names the chunk and keeps the
+// system's error as the cause.
+TEST(WhitelistDb, ReadFailureNamesTheChunk) {
+  std::vector<std::string> chunks(256);
+  chunks[3] = digest(3, 1, 1);
+  TempTree tree;
+  const std::string path = tree.write("w.db", db_bytes(chunks));
+  int reads = 0;
+  utils::sys::ScopedFaults faults([&](utils::sys::Call call) -> std::optional<utils::sys::Fault> {
+    if (call != utils::sys::Call::Read || ++reads == 1) return std::nullopt;  // header read passes
+    return utils::sys::Fault{EIO};
+  });
+  const auto db = WhitelistDb::load(path);
+  ASSERT_FALSE(db.has_value());
+  EXPECT_EQ(db.error().message(), "Failed to read whitelist chunk 3");
+  EXPECT_EQ(db.error().chain().back(), "Input/output error (os error 5)");
 }
 
 TEST(WhitelistDb, LoadIfExistsKeepsTheDatabaseAndLogsTheCount) {
