@@ -2,9 +2,21 @@
 //
 // The loader trusts the file's header for the shape of the chunks but not
 // for their size: every chunk length is checked against the bytes the file
-// has left before its buffer is allocated, so a damaged header claiming
-// gigabytes fails as the short read it is instead of exhausting the memory
-// budget.
+// has left before the block for the chunks is allocated, so a damaged
+// header claiming gigabytes fails as the short read it is instead of
+// exhausting the memory budget.
+//
+// Lookup design. A production database holds about 10^7 digests (200 MB),
+// so a chunk is ~800 KB and a plain binary search in it costs a dozen
+// dependent memory misses. SHA-1 digests are spread uniformly, so each
+// chunk gets an index of bucket starts keyed by the digest bits after the
+// first byte, sized for about 32 records per bucket (the whole index is
+// ~1/160 of the data and stays in the caches). A lookup reads one index
+// entry, asks for the bucket's few cache lines at once, and binary-searches
+// them with branch-free steps: about one memory miss in all. The bucket
+// starts are built by one monotone pass, so for sorted records the answer
+// equals a lower-bound search over the whole chunk, and for unsorted ones
+// every range still lies inside the chunk.
 #include <sys/mman.h>
 
 #include <algorithm>
