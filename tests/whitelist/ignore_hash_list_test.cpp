@@ -2,6 +2,9 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <thread>
+#include <vector>
+#include <atomic>
 
 #include <gtest/gtest.h>
 
@@ -178,6 +181,36 @@ TEST(ReloadableIgnoreHashList, ReloadsOnANewTimeAndEmptiesWhenDeleted) {
   list.maybe_reload();
   EXPECT_EQ(list.size(), 1u);
   EXPECT_TRUE(list.current()->contains(kOther));
+}
+
+// Readers on other threads keep whole snapshots while the list reloads:
+// every set they see is one of the file's two versions, never a mix.
+TEST(ReloadableIgnoreHashList, ReadersSeeWholeSetsDuringReloads) {
+  TempTree tree;
+  const std::string path = tree.write("h.txt", kLower + "\n");
+  const auto list = ReloadableIgnoreHashList::load_from(path);
+  std::atomic<bool> done{false};
+  std::atomic<int> bad{0};
+  std::vector<std::thread> readers;
+  for (int t = 0; t < 4; ++t) {
+    readers.emplace_back([&] {
+      while (!done.load()) {
+        const auto set = list.current();
+        const bool one = set->size() == 1 && set->contains(kLower);
+        const bool two = set->size() == 2 && set->contains(kLower) && set->contains(kOther);
+        if (!one && !two) bad.fetch_add(1);
+      }
+    });
+  }
+  for (int i = 0; i < 200; ++i) {
+    tree.write("h.txt", i % 2 == 0 ? kLower + "\n" + kOther + "\n" : kLower + "\n");
+    TempTree::set_mtime(path, 1'700'000'000 + i, 0);
+    list.maybe_reload();
+  }
+  done.store(true);
+  for (auto& r : readers) r.join();
+  EXPECT_EQ(bad.load(), 0);
+  EXPECT_EQ(list.size(), 1u);
 }
 
 }  // namespace
