@@ -58,16 +58,21 @@ std::shared_ptr<const FileGate> FileGate::create(
     struct stat st {};
     if (utils::sys::stat(root.c_str(), &st) != 0) return;
     std::string prefix = strip_trailing_slashes(root.native());
+    std::string leaf;
     if (!S_ISDIR(st.st_mode)) {
+      const size_t cut = prefix.rfind('/');
+      leaf = cut == std::string::npos ? prefix : prefix.substr(cut + 1);
       const size_t slash = prefix.rfind('/');
-      prefix = slash == std::string::npos ? "." : slash == 0 ? "/" : prefix.substr(0, slash);
+      // A bare file name stands for the current directory: its paths are
+      // relative ones, matched by the empty prefix.
+      prefix = slash == std::string::npos ? "" : slash == 0 ? "/" : prefix.substr(0, slash);
     }
     for (const Root& r : gate->roots_) {
-      if (r.prefix == prefix && r.canonical == canonical) return;
+      if (r.prefix == prefix && r.leaf == leaf && r.canonical == canonical) return;
     }
-    utils::UniqueFd dir(utils::sys::open(prefix.c_str(), kDirFlags));
+    utils::UniqueFd dir(utils::sys::open(prefix.empty() ? "." : prefix.c_str(), kDirFlags));
     if (!dir.valid()) return;
-    gate->roots_.push_back(Root{std::move(prefix), std::move(dir), canonical});
+    gate->roots_.push_back(Root{std::move(prefix), std::move(leaf), std::move(dir), canonical});
   };
   for (const auto& root : roots) add(root, false);
   for (const auto& root : canonical_roots) add(root, true);
@@ -79,11 +84,17 @@ FileGate::Located FileGate::locate(std::string_view path, bool canonical_only) c
   for (const Root& root : roots_) {
     if (canonical_only && !root.canonical) continue;
     const std::string_view prefix = root.prefix;
+    if (prefix.empty() && path.starts_with('/')) continue;
     if (!path.starts_with(prefix)) continue;
-    if (prefix != "/" && path.size() > prefix.size() && path[prefix.size()] != '/') continue;
+    if (!prefix.empty() && prefix != "/" && path.size() > prefix.size() &&
+        path[prefix.size()] != '/') {
+      continue;
+    }
     if (best.root != nullptr && best.root->prefix.size() >= prefix.size()) continue;
     std::string_view rest = path.substr(prefix.size());
     while (!rest.empty() && rest.front() == '/') rest.remove_prefix(1);
+    // A file root holds that one file only.
+    if (!root.leaf.empty() && rest != root.leaf) continue;
     best = Located{&root, std::string(rest)};
   }
   return best;

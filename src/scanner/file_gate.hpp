@@ -90,7 +90,11 @@ class FileGate {
 
  private:
   struct Root {
-    std::string prefix;  // the root's directory as a path, no trailing '/'
+    // The root's directory as a path, no trailing '/'; empty for the
+    // current directory of a bare file name, which relative paths reach.
+    std::string prefix;
+    // For a root that is a file: its name, the one path the root holds.
+    std::string leaf;
     utils::UniqueFd dir;
     bool canonical = false;
   };

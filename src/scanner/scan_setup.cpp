@@ -265,8 +265,9 @@ std::optional<Detection> oversize_elf_detection(const Scanner& s, const std::str
     TW_WARN("Can't stat oversize ELF {}, skipping: {}", shown(path), entry.error().message());
     return std::nullopt;
   }
-  // The same open as the prescan's: no link as last component unless links
-  // are followed, never blocking, regular files only.
+  // The same open as the prescan's, through the file gate: below the scan
+  // root, no link on the way unless links are followed, never blocking,
+  // regular files only.
   auto fd = s.open_file_entry(*entry);
   auto digest = fd ? utils::stream_sha256_sha1(std::move(*fd))
                    : utils::Result<utils::DualDigest>(std::unexpected(std::move(fd).error()));

@@ -5,8 +5,10 @@
 // What it is for: `Scanner::create` builds everything a scan needs from a
 // `ScanConfig` (scan roots, the engine set, file filters and finder,
 // whitelist, SHA-256 ignore list, smart and host filters, the cloud clients'
-// shared state). `Scanner::scan` runs a whole scan; `scan_file` scans one
-// discovered file through the prescan gates; `scan_content` scans a buffer;
+// shared state, and the file gate over the scan roots). `Scanner::scan`
+// runs a whole scan; `scan_file` scans one discovered file through the
+// prescan gates, opening it once through the gate; `scan_content` scans a
+// buffer;
 // both end in `scan_content_core`, the content pipeline, which gives at most
 // one detection per file: classification, normalisation, whitelist and
 // ignore-list exits, the inline-confirmed pass, deobfuscation, extra views,
@@ -21,8 +23,9 @@
 // reference with the scan pool. What changes during a scan is atomic
 // (inline-verify counters), behind its own mutex (cloud clients and their
 // caches, cloud-only usage and scan id) or a set-once cell (scan-list error).
-// Per-thread state of the content pipeline (timings, decision statistics,
-// match context, content-views capture) is never locked.
+// What one file's road observes (timings, decision rows, scan errors,
+// content views) goes to that file's `FileContext`, owned by the thread
+// that scans it; the regex match contexts are per thread. Neither is locked.
 //
 // Bounds: `scan_content` refuses buffers over `--cloudscan-size`; the
 // pipeline deobfuscates at most `kVmMaxContentBytes`, runs the goto fallback
@@ -60,6 +63,7 @@
 #include "scanner/decision_stats/decision_stats.hpp"
 #include "scanner/detection.hpp"
 #include "scanner/engines/engines.hpp"
+#include "scanner/content_scanner.hpp"
 #include "scanner/file_context.hpp"
 #include "scanner/file_gate.hpp"
 #include "scanner/finder/file_entry.hpp"
@@ -81,26 +85,12 @@ namespace tarnwick::scanner {
 
 struct PipelineHooks;
 
-// ---- Bounds of the content pipeline --------------------------------------
-
-// The interpreter runs only on texts this small: larger ones take seconds of
-// budget for little gain, and the worker copies the content.
-inline constexpr size_t kVmMaxContentBytes = 1'048'576;
-// The second interpreter pass and the goto-unwrapped view run only on texts
-// under 100 KiB: both are whole-text rewrites on the scanning thread.
-inline constexpr size_t kSecondPassMaxBytes = 102'399;
-inline constexpr size_t kGotoViewMaxBytes = 102'400;
-// The goto fallback rewrites the whole raw text; past 2 MiB it is not worth
-// the time.
-inline constexpr size_t kGotoFallbackMaxBytes = 2'097'152;
-// Derived texts shorter than this carry no payload worth matching.
-inline constexpr size_t kMinUsefulDerivedBytes = 21;
-
 // ---- Shared per-file types ------------------------------------------------
 
-// The per-file context (timings, decision rows, scan errors) is in
-// file_context.hpp; the file gate that opens each file once in
-// file_gate.hpp.
+// The stages of one file's road have their own headers: the file gate that
+// opens each file once (file_gate.hpp), the content scanner's contract and
+// bounds (content_scanner.hpp) and the per-file context the stages fill
+// (file_context.hpp).
 
 // Totals of the inline-confirmed pass over one scanner's lifetime, updated by
 // all scanning threads with relaxed atomic additions.
@@ -125,14 +115,6 @@ using engines::EngineLoad;
 EngineLoad resolve_engine_load(const config::ScanConfig& config,
                                const std::optional<std::string>& env_value,
                                const std::filesystem::path& flags_file);
-
-// What a detection of the content pipeline carries from its caller.
-struct ReportContext {
-  std::string report_path;
-  uint64_t size = 0;
-  int64_t mtime = 0;
-  int64_t ctime = 0;
-};
 
 // Name of the heuristic detection of an ELF executable, whether it was
 // scanned (prescan) or too big to scan (discovery).

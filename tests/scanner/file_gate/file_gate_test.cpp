@@ -259,6 +259,33 @@ TEST_F(FileGateTest, FileReplacedAfterDiscoveryIsRefused) {
   EXPECT_EQ(opened.error().refusal, GateRefusal::Replaced);
 }
 
+TEST_F(FileGateTest, FileRootHoldsThatFileOnly) {
+  const std::string one = write(root_ / "one.php", "one");
+  const std::string two = write(root_ / "two.php", "two");
+  const fs::path cwd = fs::current_path();
+  fs::current_path(root_);
+  struct Case {
+    std::string root;
+    std::string path;
+    bool opened;
+  };
+  const Case cases[] = {
+      {one, one, true},
+      {one, two, false},
+      {"one.php", "one.php", true},
+      {"one.php", "two.php", false},
+      {"./one.php", "./one.php", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.root + " " + c.path);
+    const auto g = FileGate::create({c.root}, {}, false);
+    const auto opened = g->open(entry(c.path));
+    EXPECT_EQ(opened.has_value(), c.opened);
+    if (!c.opened && !opened) EXPECT_EQ(opened.error().refusal, GateRefusal::OutsideRoots);
+  }
+  fs::current_path(cwd);
+}
+
 TEST_F(FileGateTest, FollowedLinksAreOpenedWithoutConfinement) {
   write(outside_ / "x.php", "outside");
   fs::create_symlink(outside_, root_ / "dir-out");
