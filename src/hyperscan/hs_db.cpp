@@ -14,6 +14,7 @@
 #include "utils/file_io.hpp"
 #include "utils/log.hpp"
 #include "utils/unique_fd.hpp"
+#include "utils/sys.hpp"
 
 namespace tarnwick::hyperscan {
 namespace {
@@ -33,7 +34,7 @@ utils::Result<std::string> read_all(int fd, std::uint64_t size, const std::files
   std::string bytes(size, '\0');
   std::size_t done = 0;
   while (done < bytes.size()) {
-    const ssize_t n = ::pread(fd, bytes.data() + done, bytes.size() - done,
+    const ssize_t n = utils::sys::pread(fd, bytes.data() + done, bytes.size() - done,
                               static_cast<off_t>(done));
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return utils::fail(os_error(fmt::format("Failed to read {}", path.string()), errno));
@@ -73,21 +74,21 @@ HsDb::~HsDb() {
     pool_.clear();
   }
   if (owned_db_) hs_free_database(owned_db_);
-  if (map_) ::munmap(map_, map_len_);
+  if (map_) utils::sys::munmap(map_, map_len_);
 }
 
 utils::Result<std::shared_ptr<HsDb>> HsDb::load_from_file(const std::filesystem::path& path) {
   const std::string shown = path.string();
   struct stat st{};
-  if (::stat(path.c_str(), &st) != 0) {
+  if (utils::sys::stat(path.c_str(), &st) != 0) {
     TW_DEBUG("Hyperscan database not found: {}", shown);
     return nullptr;
   }
   // Non-blocking, so a FIFO put in place of a database cannot stall the
   // engine build; regular files read the same either way.
-  utils::UniqueFd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  utils::UniqueFd fd(utils::sys::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   if (!fd.valid()) return utils::fail(os_error(fmt::format("Failed to open {}", shown), errno));
-  if (::fstat(fd.get(), &st) != 0) {
+  if (utils::sys::fstat(fd.get(), &st) != 0) {
     return utils::fail(os_error(fmt::format("Failed to read metadata for {}", shown), errno));
   }
   const auto size = static_cast<std::uint64_t>(st.st_size);
@@ -116,7 +117,7 @@ utils::Result<std::shared_ptr<HsDb>> HsDb::load_from_file(const std::filesystem:
   }
 
   if (size > SIZE_MAX) return utils::fail(fmt::format("Failed to mmap {}", shown));
-  void* map = ::mmap(nullptr, static_cast<std::size_t>(size), PROT_READ, MAP_PRIVATE, fd.get(), 0);
+  void* map = utils::sys::mmap(nullptr, static_cast<std::size_t>(size), PROT_READ, MAP_PRIVATE, fd.get(), 0);
   if (map == MAP_FAILED) {
     return utils::fail(os_error(fmt::format("Failed to mmap {}", shown), errno));
   }
@@ -133,7 +134,7 @@ utils::Result<std::shared_ptr<HsDb>> HsDb::load_from_file(const std::filesystem:
     return out;
   }
   if (probe != nullptr) hs_free_scratch(probe);
-  ::munmap(map, static_cast<std::size_t>(size));
+  utils::sys::munmap(map, static_cast<std::size_t>(size));
 
   TW_DEBUG("Mmap failed (error {}), trying deserialization for {}", probe_rc, shown);
   out->bytes_ = TW_TRY(read_all(fd.get(), size, path));

@@ -1,14 +1,15 @@
 // The content-views run: the views the signature matcher would see for one
 // file, as JSON on standard output.
 //
-// The run stays on the calling thread: the capture is per thread, so
-// `begin_for`, the buffer scan and `take` must share one.
+// The capture travels in the buffer scan's per-file context, which the run
+// sets up before the scan and reads afterwards.
 #include <cstdint>
 #include <cstdio>
 #include <iostream>
 #include <limits>
 
 #include "main/cli.hpp"
+#include "main/scan_config_builder.hpp"
 #include "scanner/config/config.hpp"
 #include "scanner/content_views/content_views.hpp"
 #include "scanner/scanner.hpp"
@@ -58,7 +59,7 @@ uint8_t run_content_views(Cli& cli) {
     return kExitFailure;
   }
   cli.file = file;
-  auto config = scanner::config::ScanConfig::from_cli(cli);
+  auto config = scan_config::from_cli(cli);
   if (!config) {
     TW_ERROR("Invalid configuration: {}", config.error().full());
     return kExitFailure;
@@ -70,9 +71,10 @@ uint8_t run_content_views(Cli& cli) {
     return kExitFailure;
   }
   const std::string shown = utils::escape_for_log(file.native());
-  scanner::content_views::begin_for(file.native(), *content);
-  auto scanned = (*scanner)->scan_content(*content, file.native(), file_extension(file));
-  auto views = scanner::content_views::take();
+  scanner::FileContext context;
+  context.views = scanner::content_views::capture_for(file.native(), *content);
+  auto scanned = (*scanner)->scan_content(*content, file.native(), file_extension(file), context);
+  const auto& views = context.views;
   if (!scanned) {
     TW_ERROR("Failed to prepare content views for {}: {}", shown, scanned.error().full());
     return kExitFailure;

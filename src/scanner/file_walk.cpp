@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "utils/unique_fd.hpp"
+#include "utils/sys.hpp"
 
 namespace tarnwick::scanner {
 namespace {
@@ -75,7 +76,7 @@ class Walker {
   void run(const std::string& root) {
     struct stat st {};
     // The root is always followed: it is the target the user named.
-    if (::stat(root.c_str(), &st) != 0) return;
+    if (utils::sys::stat(root.c_str(), &st) != 0) return;
     const bool is_dir = S_ISDIR(st.st_mode);
     if (visitor_.prunes(root, is_dir, 0)) return;
     if (S_ISREG(st.st_mode)) {
@@ -121,18 +122,20 @@ class Walker {
   bool list(Frame& frame, bool is_root) {
     int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NONBLOCK;
     if (!follow_ && !is_root) flags |= O_NOFOLLOW;
-    utils::UniqueFd fd(::open(frame.path.c_str(), flags));
+    utils::UniqueFd fd(utils::sys::open(frame.path.c_str(), flags));
     if (!fd.valid()) {
       report_open_failure(frame.path, errno);
       return false;
     }
     struct stat st {};
-    if (::fstat(fd.get(), &st) != 0 || DirId{st.st_dev, st.st_ino} != frame.id) return false;
-    DIR* dir = ::fdopendir(fd.get());
+    if (utils::sys::fstat(fd.get(), &st) != 0 || DirId{st.st_dev, st.st_ino} != frame.id) {
+      return false;
+    }
+    DIR* dir = utils::sys::fdopendir(fd.get());
     if (dir == nullptr) return false;
     fd.release();  // owned by `dir` now
     read_entries(dir, frame);
-    ::closedir(dir);
+    utils::sys::closedir(dir);
     return true;
   }
 
@@ -148,13 +151,13 @@ class Walker {
     const int stat_flags = follow_ ? 0 : AT_SYMLINK_NOFOLLOW;
     while (true) {
       errno = 0;
-      const struct dirent* e = ::readdir(dir);
+      const struct dirent* e = utils::sys::readdir(dir);
       if (e == nullptr) return;  // end, or a listing error: keep what was read
       const std::string_view name(e->d_name);
       if (name == "." || name == "..") continue;
       if (skippable_type(e->d_type, follow_)) continue;
       struct stat st {};
-      if (::fstatat(dfd, e->d_name, &st, stat_flags) != 0) continue;
+      if (utils::sys::fstatat(dfd, e->d_name, &st, stat_flags) != 0) continue;
       const bool is_dir = S_ISDIR(st.st_mode);
       std::string path = join(frame.path, name);
       if (visitor_.prunes(path, is_dir, frame.depth + 1)) continue;

@@ -100,7 +100,8 @@ struct PipelineHooks {
   std::function<std::string(std::string_view text)> expand_inline_base64;
 };
 
-// The services this build has for an engine set.
-PipelineHooks default_pipeline_hooks(const engines::EngineSet& set);
+// The services this build has for an engine set; interpreter jobs run with
+// `output_cap` (the scan's --max-decompress-size) as their output cap.
+PipelineHooks default_pipeline_hooks(const engines::EngineSet& set, uint64_t output_cap);
 
 }  // namespace tarnwick::scanner

@@ -11,9 +11,9 @@
 #include <array>
 #include <optional>
 
-#include <zlib.h>
 
 #include "deobfuscator/helpers/decode_ops.hpp"
+#include "utils/inflate.hpp"
 
 namespace tarnwick::scanner::base64_expand {
 
@@ -37,9 +37,6 @@ constexpr std::array<Spelling, 3> kSpellings = {{
 
 constexpr std::string_view kEvalOpen = "eval(";
 
-// Working buffer of one inflate step.
-constexpr std::size_t kInflateChunkBytes = 32 * 1024;
-
 bool is_base64_byte(unsigned char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' ||
          c == '/' || c == '=';
@@ -52,32 +49,16 @@ const Spelling* spelling_at(std::string_view content, std::size_t pos) {
   return nullptr;
 }
 
-// Inflates a zlib stream (window_bits 15) or raw deflate data (-15). The
-// stream must end properly and give 1..kMaxInflatedBytes bytes.
+// Inflates a zlib stream or raw deflate data through the one inflate loop.
+// The stream must end properly and give 1..kMaxInflatedBytes bytes.
 std::optional<std::string> inflate_bounded(std::string_view data, int window_bits) {
-  z_stream zs{};
-  if (inflateInit2(&zs, window_bits) != Z_OK) return std::nullopt;
-  zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
-  zs.avail_in = static_cast<uInt>(data.size());
   std::string out;
-  std::array<unsigned char, kInflateChunkBytes> chunk{};
-  int rc = Z_OK;
-  while (rc == Z_OK) {
-    zs.next_out = chunk.data();
-    zs.avail_out = static_cast<uInt>(chunk.size());
-    rc = inflate(&zs, Z_NO_FLUSH);
-    if (rc != Z_OK && rc != Z_STREAM_END) break;
-    const std::size_t produced = chunk.size() - zs.avail_out;
-    if (out.size() + produced > kMaxInflatedBytes) {
-      rc = Z_MEM_ERROR;
-      break;
-    }
-    out.append(reinterpret_cast<const char*>(chunk.data()), produced);
-    // No progress with input left means the stream is truncated.
-    if (rc == Z_OK && produced == 0 && zs.avail_in == 0) rc = Z_BUF_ERROR;
-  }
-  inflateEnd(&zs);
-  if (rc != Z_STREAM_END || out.empty()) return std::nullopt;
+  const auto done = utils::inflate_stream(data, window_bits, [&](std::string_view piece) {
+    if (out.size() + piece.size() > kMaxInflatedBytes) return false;
+    out.append(piece);
+    return true;
+  });
+  if (!done || out.empty()) return std::nullopt;
   return out;
 }
 
@@ -88,9 +69,9 @@ std::optional<std::string> decode_payload(std::string_view payload, Kind kind) {
     case Kind::Plain:
       return raw;
     case Kind::Zlib:
-      return inflate_bounded(*raw, 15);
+      return inflate_bounded(*raw, utils::kZlibBits);
     case Kind::RawDeflate:
-      return inflate_bounded(*raw, -15);
+      return inflate_bounded(*raw, utils::kRawDeflateBits);
   }
   return std::nullopt;
 }

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "utils/file_io.hpp"
+#include "utils/sys.hpp"
 
 namespace tarnwick::scanner::finder {
 
@@ -25,16 +26,16 @@ FileEntry FileEntry::from_stat(std::string path, const struct stat& st) {
 
 utils::Result<FileEntry> FileEntry::from_path_no_fd(std::string path) {
   struct stat st {};
-  if (::stat(path.c_str(), &st) != 0) return utils::fail(utils::os_error_text(errno));
+  if (utils::sys::stat(path.c_str(), &st) != 0) return utils::fail(utils::os_error_text(errno));
   return from_stat(std::move(path), st);
 }
 
 utils::Result<FileEntry> FileEntry::open_at_discovery(std::string path, bool follow_symlinks) {
   const int flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK | (follow_symlinks ? 0 : O_NOFOLLOW);
-  utils::UniqueFd fd(::open(path.c_str(), flags));
+  utils::UniqueFd fd(utils::sys::open(path.c_str(), flags));
   if (!fd.valid()) return utils::fail(utils::os_error_text(errno));
   struct stat st {};
-  if (::fstat(fd.get(), &st) != 0) return utils::fail(utils::os_error_text(errno));
+  if (utils::sys::fstat(fd.get(), &st) != 0) return utils::fail(utils::os_error_text(errno));
   if (!S_ISREG(st.st_mode)) return utils::fail("not a regular file");
   FileEntry e = from_stat(std::move(path), st);
   e.file_ = std::make_shared<const utils::UniqueFd>(std::move(fd));
@@ -91,7 +92,7 @@ FileEntry& FileEntry::operator=(FileEntry&& other) noexcept {
 
 bool FileEntry::unchanged_since_discovery() const {
   struct stat st {};
-  const int rc = file_ ? ::fstat(file_->get(), &st) : ::stat(path_.c_str(), &st);
+  const int rc = file_ ? utils::sys::fstat(file_->get(), &st) : utils::sys::stat(path_.c_str(), &st);
   if (rc != 0) return false;
   const uint64_t size = st.st_size < 0 ? 0 : static_cast<uint64_t>(st.st_size);
   return size == size_ && static_cast<uint64_t>(st.st_ino) == ino_ &&

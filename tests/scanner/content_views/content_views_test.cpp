@@ -1,4 +1,4 @@
-// Content views: the per-thread capture, its JSON form and the
+// Content views: the capture in a file's context, its JSON form and the
 // `--content-views` run of the executable.
 #include <gtest/gtest.h>
 
@@ -16,19 +16,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(ContentViews, RecordWithoutCaptureChangesNothing) {
-  ASSERT_FALSE(take());
-  record_main(true, false, false, std::nullopt, "x");
-  EXPECT_EQ(current(), nullptr);
-  EXPECT_FALSE(take());
-}
-
 TEST(ContentViews, JsonOfPlainAndDeobfuscatedFiles) {
-  begin_for("/a.php", "<?php \xff");
-  record_main(true, false, false, std::nullopt, "<?php");
-  auto plain = take();
-  ASSERT_TRUE(plain);
-  const auto j = plain->to_json();
+  auto plain = capture_for("/a.php", "<?php \xff");
+  record_main(&plain, true, false, false, std::nullopt, "<?php");
+  const auto j = plain.to_json();
   EXPECT_EQ(j["content_type"], "php");
   EXPECT_EQ(j["deobfuscated"], false);
   EXPECT_EQ(j["size"], 7);
@@ -36,12 +27,9 @@ TEST(ContentViews, JsonOfPlainAndDeobfuscatedFiles) {
   EXPECT_EQ(j["views"]["raw_normalized"], "<?php");
   EXPECT_TRUE(j["views"]["vm_eval_normalized"].is_null());
 
-  begin_for("/b", "x");
-  begin_for("/c", "y");  // the second capture replaces the first
-  record_main(false, false, true, std::string_view("before"), "after");
-  auto deob = take();
-  ASSERT_TRUE(deob);
-  const auto k = deob->to_json();
+  auto deob = capture_for("/c", "y");
+  record_main(&deob, false, false, true, std::string_view("before"), "after");
+  const auto k = deob.to_json();
   EXPECT_EQ(k["path"], "/c");
   EXPECT_EQ(k["content_type"], "other");
   EXPECT_EQ(k["deobfuscated"], true);
@@ -49,15 +37,29 @@ TEST(ContentViews, JsonOfPlainAndDeobfuscatedFiles) {
   EXPECT_EQ(k["views"]["deobfuscated_normalized"], "after");
 }
 
-TEST(ContentViews, CaptureIsPerThread) {
-  begin_for("/main", "m");
-  std::thread([] {
-    record_main(false, true, false, std::nullopt, "other thread");
-    EXPECT_EQ(current(), nullptr);
+// The capture belongs to the context of the file that asked for it: a scan
+// with another context, on this thread or another, leaves it alone.
+TEST(ContentViews, CaptureBelongsToItsFilesContext) {
+  ::setenv("TARNWICK_LAZY_ENGINES", "1", 1);
+  config::ScanConfig c{};
+  c.scan_roots = {"/"};
+  c.target_path = "/";
+  c.cloudscan_size = 1 << 20;
+  auto s = Scanner::create_for_content_views(std::move(c));
+  ::unsetenv("TARNWICK_LAZY_ENGINES");
+  ASSERT_TRUE(s) << s.error().full();
+  FileContext mine;
+  mine.views = capture_for("/mine.php", "<?php   echo 1;");
+  std::thread([&] {
+    FileContext other;
+    EXPECT_TRUE((*s)->scan_content("<?php   echo 2;", "/other.php", "php", other));
+    EXPECT_FALSE(other.views);
   }).join();
-  auto mine = take();
-  ASSERT_TRUE(mine);
-  EXPECT_TRUE(mine->raw_normalized.empty());
+  EXPECT_TRUE((*s)->scan_content("<?php   echo 3;", "/third.php", "php"));
+  EXPECT_TRUE(mine.views->raw_normalized.empty());
+  ASSERT_TRUE((*s)->scan_content("<?php   echo 1;", "/mine.php", "php", mine));
+  EXPECT_EQ(mine.views->raw_normalized, "<?php echo 1;");
+  EXPECT_EQ(mine.views->path, "/mine.php");
 }
 
 std::string run(const std::string& args, int& status) {
