@@ -284,4 +284,8 @@ void Scanner::set_pipeline_hooks_for_tests(std::shared_ptr<const PipelineHooks> 
   hooks_.store(std::move(hooks), std::memory_order_release);
 }
 
+void Scanner::set_io_pacer_clock_for_tests(std::shared_ptr<io_pacer::Clock> clock) {
+  io_pacer_clock_ = std::move(clock);
+}
+
 }  // namespace tarnwick::scanner

@@ -23,6 +23,7 @@
 #include "scanner/io_pacer/text_file.hpp"
 #include "utils/debug_form.hpp"
 #include "utils/log.hpp"
+#include "utils/sys.hpp"
 #include "utils/text.hpp"
 
 namespace tarnwick::scanner::io_pacer {
@@ -65,7 +66,7 @@ std::optional<Disk> disk_of(const fs::path& sysfs, const std::string& key) {
   if (ec) return std::nullopt;
   const std::vector<std::string> parts = components_of(target);
   struct stat st {};
-  const bool partition = ::stat((link / "partition").c_str(), &st) == 0;
+  const bool partition = utils::sys::stat((link / "partition").c_str(), &st) == 0;
   const size_t from_end = partition ? 2 : 1;
   if (parts.size() < from_end) return std::nullopt;
   Disk disk{parts[parts.size() - from_end], key};
@@ -94,7 +95,7 @@ bool has_busy_counter(const fs::path& diskstats, const std::string& key) {
 std::optional<std::string> paced_disk_of(const fs::path& root, const fs::path& sysfs,
                                          const fs::path& diskstats) {
   struct stat st {};
-  if (::stat(root.c_str(), &st) != 0) return std::nullopt;
+  if (utils::sys::stat(root.c_str(), &st) != 0) return std::nullopt;
   const std::optional<Disk> disk = disk_of(sysfs, device_key(st.st_dev));
   if (!disk || !is_rotational(sysfs, disk->name)) return std::nullopt;
   if (!has_busy_counter(diskstats, disk->key)) return std::nullopt;
