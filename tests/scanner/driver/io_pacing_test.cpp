@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -126,6 +127,59 @@ TEST(ScanPacing, ABusyRotatingDiskHoldsTheScanAndTheReportCountsThePauses) {
     EXPECT_EQ(log.has(line), c.paused) << log.all();
     EXPECT_EQ(log.has("io_pacer: resuming scan after"), c.paused);
     EXPECT_EQ(log.has("io_pacer: armed on device(s) 8:0 at 85% util threshold"), c.paused);
+  }
+  fs::remove_all(dir);
+}
+
+// Counts the pacer's clock reads; time stands still, so after its baseline
+// a pacer reads the clock once per call and samples no more.
+class CountingClock final : public io_pacer::Clock {
+ public:
+  TimePoint now() override {
+    reads.fetch_add(1);
+    return TimePoint{std::chrono::hours(1)};
+  }
+  void sleep_for(std::chrono::nanoseconds) override {}
+  std::atomic<uint64_t> reads{0};
+};
+
+TEST(ScanPacing, TheWalkAsksEvery512thFileAndPoolWorkersNever) {
+  std::string tmpl = (fs::temp_directory_path() / "tw-pacing-XXXXXX").string();
+  ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
+  const fs::path dir = tmpl;
+  const fs::path tree = dir / "www";
+  fs::create_directories(tree);
+  for (int i = 0; i < 1024; ++i) {
+    std::ofstream(tree / ("page" + std::to_string(i) + ".php"))
+        << "<?php\n// page " << i << "\necho 'a page of the site, nothing more';\n";
+  }
+  tt::SigDb db;
+  db.add(tt::SigList::FlexDbShe, R"(eval\(\$_POST)", "Backdoor.PHP.EvalPost");
+  db.version = "2024.05";
+  ASSERT_TRUE(tt::write_sigdb(dir / "sigs.db", db));
+  FakeDiskTree disk;
+  disk.add_partition(FakeDiskTree::key_of(tree), "sda", "sda1", "8:0", "1");
+  disk.write_stats({{"8:0", 0}});
+
+  struct Case {
+    const char* jobs;
+    uint64_t reads;  // one when built, two in the walk, one per file scanned on the scanning thread
+  };
+  for (const Case c : {Case{"2", 3}, Case{"1", 3 + 1024}}) {
+    SCOPED_TRACE(c.jobs);
+    auto cli = parse_command_line({"tarnwick", "--path", tree.string(), "--avdb",
+                                   (dir / "sigs.db").string(), "--jobs", c.jobs});
+    ASSERT_TRUE(cli);
+    auto config = scan_config::from_cli(*cli);
+    ASSERT_TRUE(config) << config.error().full();
+    auto scanner = Scanner::create(std::move(*config));
+    ASSERT_TRUE(scanner) << scanner.error().full();
+    auto clock = std::make_shared<CountingClock>();
+    (*scanner)->set_io_pacer_clock_for_tests(clock);
+    auto result = (*scanner)->scan();
+    ASSERT_TRUE(result) << result.error().full();
+    EXPECT_EQ(result->scanned_files, 1024u);
+    EXPECT_EQ(clock->reads.load(), c.reads);
   }
   fs::remove_all(dir);
 }
