@@ -61,26 +61,53 @@ std::string slurp(const fs::path& p) {
   return s.str();
 }
 
-TEST(ScanPacing, ABusyRotatingDiskHoldsTheScanAndTheReportCountsThePauses) {
-  std::string tmpl = (fs::temp_directory_path() / "tw-pacing-XXXXXX").string();
-  ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-  const fs::path dir = tmpl;
-  const fs::path tree = dir / "www";
-  fs::create_directories(tree);
-  for (int i = 0; i < 8; ++i) {
-    std::ofstream(tree / ("page" + std::to_string(i) + ".php"))
-        << "<?php\n// page " << i << "\necho 'a page of the site, nothing more';\n";
+// A site of small PHP pages under www/, a one-signature database and a
+// listing file naming every page.
+class ScanPacing : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string tmpl = (fs::temp_directory_path() / "tw-pacing-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
+    dir_ = tmpl;
+    fs::create_directories(tree_ = dir_ / "www");
+    tt::SigDb db;
+    db.add(tt::SigList::FlexDbShe, R"(eval\(\$_POST)", "Backdoor.PHP.EvalPost");
+    db.version = "2024.05";
+    ASSERT_TRUE(tt::write_sigdb(dir_ / "sigs.db", db));
   }
-  tt::SigDb db;
-  db.add(tt::SigList::FlexDbShe, R"(eval\(\$_POST)", "Backdoor.PHP.EvalPost");
-  db.version = "2024.05";
-  ASSERT_TRUE(tt::write_sigdb(dir / "sigs.db", db));
+  void TearDown() override { fs::remove_all(dir_); }
 
-  {
-    std::ofstream listing(dir / "listing.txt");
-    for (int i = 0; i < 8; ++i) listing << (tree / ("page" + std::to_string(i) + ".php")).string() << "\n";
+  void make_pages(int n) {
+    std::ofstream listing(dir_ / "listing.txt");
+    for (int i = 0; i < n; ++i) {
+      const fs::path page = tree_ / ("page" + std::to_string(i) + ".php");
+      std::ofstream(page) << "<?php\n// page " << i << "\necho 'a page of the site';\n";
+      listing << page.string() << "\n";
+    }
   }
 
+  std::unique_ptr<Scanner> make_scanner(bool from_listing, const char* jobs,
+                                        std::shared_ptr<io_pacer::Clock> clock) {
+    auto cli = parse_command_line(
+        {"tarnwick", from_listing ? "--listing" : "--path",
+         from_listing ? (dir_ / "listing.txt").string() : tree_.string(), "--avdb",
+         (dir_ / "sigs.db").string(), "--jobs", jobs});
+    EXPECT_TRUE(cli);
+    auto config = scan_config::from_cli(*cli);
+    EXPECT_TRUE(config) << config.error().full();
+    auto scanner = Scanner::create(std::move(*config));
+    EXPECT_TRUE(scanner) << scanner.error().full();
+    if (!scanner) return nullptr;
+    (*scanner)->set_io_pacer_clock_for_tests(std::move(clock));
+    return std::move(*scanner);
+  }
+
+  fs::path dir_;
+  fs::path tree_;
+};
+
+TEST_F(ScanPacing, ABusyRotatingDiskHoldsTheScanAndTheReportCountsThePauses) {
+  make_pages(8);
   struct Case {
     const char* name;
     const char* rotational;
@@ -93,31 +120,22 @@ TEST(ScanPacing, ABusyRotatingDiskHoldsTheScanAndTheReportCountsThePauses) {
     SCOPED_TRACE(c.name);
     FakeDiskTree disk;
     test_support::ScopedEnv intervals("TARNWICK_IO_PACE_INTERVALS_MS", "0,1000");
-    disk.add_partition(FakeDiskTree::key_of(tree), "sda", "sda1", "8:0", c.rotational);
+    disk.add_partition(FakeDiskTree::key_of(tree_), "sda", "sda1", "8:0", c.rotational);
     disk.write_stats({{"8:0", 0}});
-
-    auto cli = parse_command_line(
-        {"tarnwick", c.listing ? "--listing" : "--path",
-         c.listing ? (dir / "listing.txt").string() : tree.string(), "--avdb",
-         (dir / "sigs.db").string(), "--jobs", "1"});
-    ASSERT_TRUE(cli);
-    auto config = scan_config::from_cli(*cli);
-    ASSERT_TRUE(config) << config.error().full();
-    auto scanner = Scanner::create(std::move(*config));
-    ASSERT_TRUE(scanner) << scanner.error().full();
-    (*scanner)->set_io_pacer_clock_for_tests(std::make_shared<DiskClock>(disk, "8:0", 20s));
+    auto scanner = make_scanner(c.listing, "1", std::make_shared<DiskClock>(disk, "8:0", 20s));
+    ASSERT_TRUE(scanner);
 
     test_support::LogLines log;
-    auto result = (*scanner)->scan();
+    auto result = scanner->scan();
     ASSERT_TRUE(result) << result.error().full();
     EXPECT_EQ(result->scanned_files, 8u);
     EXPECT_EQ(result->io_pause_count != 0, c.paused);
     EXPECT_EQ(result->io_paused != Duration{}, c.paused);
 
     ReportOptions options;
-    options.json_report = dir / "report.json";
+    options.json_report = dir_ / "report.json";
     ASSERT_TRUE(write_reports(*result, options));
-    const auto json = nlohmann::json::parse(slurp(dir / "report.json"));
+    const auto json = nlohmann::json::parse(slurp(dir_ / "report.json"));
     EXPECT_EQ(json["summary"]["io_pause_count"].get<uint64_t>(), result->io_pause_count);
 
     const std::string line =
@@ -128,7 +146,6 @@ TEST(ScanPacing, ABusyRotatingDiskHoldsTheScanAndTheReportCountsThePauses) {
     EXPECT_EQ(log.has("io_pacer: resuming scan after"), c.paused);
     EXPECT_EQ(log.has("io_pacer: armed on device(s) 8:0 at 85% util threshold"), c.paused);
   }
-  fs::remove_all(dir);
 }
 
 // Counts the pacer's clock reads; time stands still, so after its baseline
@@ -143,45 +160,25 @@ class CountingClock final : public io_pacer::Clock {
   std::atomic<uint64_t> reads{0};
 };
 
-TEST(ScanPacing, TheWalkAsksEvery512thFileAndPoolWorkersNever) {
-  std::string tmpl = (fs::temp_directory_path() / "tw-pacing-XXXXXX").string();
-  ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-  const fs::path dir = tmpl;
-  const fs::path tree = dir / "www";
-  fs::create_directories(tree);
-  for (int i = 0; i < 1024; ++i) {
-    std::ofstream(tree / ("page" + std::to_string(i) + ".php"))
-        << "<?php\n// page " << i << "\necho 'a page of the site, nothing more';\n";
-  }
-  tt::SigDb db;
-  db.add(tt::SigList::FlexDbShe, R"(eval\(\$_POST)", "Backdoor.PHP.EvalPost");
-  db.version = "2024.05";
-  ASSERT_TRUE(tt::write_sigdb(dir / "sigs.db", db));
+TEST_F(ScanPacing, TheWalkAsksEvery512thFileAndPoolWorkersNever) {
+  make_pages(1024);
   FakeDiskTree disk;
-  disk.add_partition(FakeDiskTree::key_of(tree), "sda", "sda1", "8:0", "1");
+  disk.add_partition(FakeDiskTree::key_of(tree_), "sda", "sda1", "8:0", "1");
   disk.write_stats({{"8:0", 0}});
-
   struct Case {
     const char* jobs;
     uint64_t reads;  // one when built, two in the walk, one per file scanned on the scanning thread
   };
   for (const Case c : {Case{"2", 3}, Case{"1", 3 + 1024}}) {
     SCOPED_TRACE(c.jobs);
-    auto cli = parse_command_line({"tarnwick", "--path", tree.string(), "--avdb",
-                                   (dir / "sigs.db").string(), "--jobs", c.jobs});
-    ASSERT_TRUE(cli);
-    auto config = scan_config::from_cli(*cli);
-    ASSERT_TRUE(config) << config.error().full();
-    auto scanner = Scanner::create(std::move(*config));
-    ASSERT_TRUE(scanner) << scanner.error().full();
     auto clock = std::make_shared<CountingClock>();
-    (*scanner)->set_io_pacer_clock_for_tests(clock);
-    auto result = (*scanner)->scan();
+    auto scanner = make_scanner(false, c.jobs, clock);
+    ASSERT_TRUE(scanner);
+    auto result = scanner->scan();
     ASSERT_TRUE(result) << result.error().full();
     EXPECT_EQ(result->scanned_files, 1024u);
     EXPECT_EQ(clock->reads.load(), c.reads);
   }
-  fs::remove_all(dir);
 }
 
 }  // namespace
