@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <cstdlib>
 
 #include "hyperscan/hyperscan.hpp"
@@ -20,6 +22,30 @@ namespace tarnwick::hyperscan {
 namespace {
 
 constexpr std::string_view kLogTarget = "tarnwick::hyperscan::engine";
+
+// Where an in-place image's header keeps its bytecode: the length (u32 at
+// byte 8) and the offset from the image's start (u32 at byte 36). Hyperscan
+// follows the offset without checking it against anything (it cannot know
+// the size of the memory it is given), so the loader checks that the
+// bytecode lies inside the file before handing the map over.
+constexpr std::size_t kImageLengthAt = 8;
+constexpr std::size_t kImageBytecodeAt = 36;
+constexpr std::size_t kImageHeaderBytes = 40;
+
+std::uint32_t image_u32(const void* map, std::size_t at) {
+  std::uint32_t v = 0;
+  std::memcpy(&v, static_cast<const char*>(map) + at, sizeof v);
+  return v;
+}
+
+// Whether the header of the mapped file puts its bytecode inside the file
+// (a serialised database, whose header differs, never passes).
+bool image_fits(const void* map, std::uint64_t size) {
+  if (size < kImageHeaderBytes) return false;
+  const std::uint64_t length = image_u32(map, kImageLengthAt);
+  const std::uint64_t bytecode = image_u32(map, kImageBytecodeAt);
+  return bytecode >= kImageHeaderBytes && bytecode + length <= size;
+}
 
 utils::Error os_error(std::string outer, int err) {
   return utils::Error(utils::os_error_text(err)).context(std::move(outer));
@@ -122,9 +148,15 @@ utils::Result<std::shared_ptr<HsDb>> HsDb::load_from_file(const std::filesystem:
     return utils::fail(os_error(fmt::format("Failed to mmap {}", shown), errno));
   }
   // The probe: Hyperscan validates a database before allocating scratch for
-  // it, so success means the mapped bytes are a usable in-memory image.
+  // it, so success means the mapped bytes are a usable in-memory image. It
+  // reads (and checksums) the bytecode where the image's header says it is,
+  // so a header pointing past the file is no image: probing it would read
+  // past the end of the map.
   hs_scratch* probe = nullptr;
-  const hs_error_t probe_rc = hs_alloc_scratch(static_cast<const hs_database*>(map), &probe);
+  hs_error_t probe_rc = image_fits(map, size) ? HS_SUCCESS : HS_INVALID;
+  if (probe_rc == HS_SUCCESS) {
+    probe_rc = hs_alloc_scratch(static_cast<const hs_database*>(map), &probe);
+  }
   if (probe_rc == HS_SUCCESS && probe != nullptr) {
     hs_free_scratch(probe);
     out->map_ = map;

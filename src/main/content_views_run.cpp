@@ -12,6 +12,7 @@
 #include "main/scan_config_builder.hpp"
 #include "scanner/config/config.hpp"
 #include "scanner/content_views/content_views.hpp"
+#include "scanner/normalize/unicode_text.hpp"
 #include "scanner/scanner.hpp"
 #include "utils/debug_form.hpp"
 #include "utils/file_io.hpp"
@@ -65,12 +66,25 @@ uint8_t run_content_views(Cli& cli) {
     return kExitFailure;
   }
   adjust_for_content_views(*config);
+  // Say why the file gets no content pipeline instead of printing no views.
+  const std::string shown = utils::escape_for_log(file.native());
+  if (content->size() > config->cloudscan_size) {
+    TW_ERROR("Cannot show content views for {}: its {} bytes are over the cloud-scan size of {} "
+             "bytes, so it gets no content pipeline",
+             shown, content->size(), config->cloudscan_size);
+    return kExitFailure;
+  }
+  if (content->empty()) {
+    TW_WARN("{} is empty, so it gets no content pipeline", shown);
+  } else if (scanner::is_pure_binary_extension(
+                 scanner::normalize::detail::to_lower_unicode(file_extension(file)))) {
+    TW_WARN("{} has a binary file extension, so it gets no content pipeline", shown);
+  }
   auto scanner = scanner::Scanner::create_for_content_views(std::move(*config));
   if (!scanner) {
     TW_ERROR("Failed to initialize scanner: {}", scanner.error().full());
     return kExitFailure;
   }
-  const std::string shown = utils::escape_for_log(file.native());
   scanner::FileContext context;
   context.views = scanner::content_views::capture_for(file.native(), *content);
   auto scanned = (*scanner)->scan_content(*content, file.native(), file_extension(file), context);

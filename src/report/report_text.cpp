@@ -21,8 +21,9 @@ namespace tarnwick::report::detail {
 std::string base64_encode(std::string_view bytes) { return utils::base64_encode(bytes); }
 
 std::string report_file_name(std::string_view path_bytes, bool encode_b64) {
-  std::string text = utils::utf8_lossy(path_bytes);
-  return encode_b64 ? base64_encode(text) : text;
+  // The base64 form carries the name's own bytes, so that a name that is not
+  // UTF-8 can still be found from the report; the plain form must be text.
+  return encode_b64 ? base64_encode(path_bytes) : utils::utf8_lossy(path_bytes);
 }
 
 utils::Error report_file_error(const std::filesystem::path& path, int err) {

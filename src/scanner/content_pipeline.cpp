@@ -22,6 +22,7 @@
 #include <string>
 #include <string_view>
 
+#include "allocator_runtime/allocator_runtime.hpp"
 #include "deobfuscator/helpers/string_ops.hpp"
 #include "filters/filters.hpp"
 #include "hash_verdicts/verdict_record.hpp"
@@ -63,9 +64,8 @@ constexpr size_t kGotoSpaghettiCount = 3;
 enum class IvOutcome { NotRun, NoMatch, Matched };
 
 bool contains(std::string_view t, std::string_view needle) {
-  return t.find(needle) != std::string_view::npos;
+  return utils::contains_bytes(t, needle);
 }
-
 double seconds_since(Clock::time_point start) {
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
@@ -229,8 +229,18 @@ struct ContentPipeline {
   std::optional<HsPrecheck> precheck;
   bool verdict_recorded = false;
   Clock::time_point pipeline_start;
+  // Candidates of the working normalised and the raw view, computed when a
+  // row first needs them (a file that ends early, or whose gates skip the
+  // rows, never pays for the automaton pass over that view).
   std::optional<FamilyCandidates> norm_candidates;
   std::optional<FamilyCandidates> raw_candidates;
+  bool norm_candidates_done = false;
+  bool raw_candidates_done = false;
+
+  Clock::time_point deadline;
+  bool timed_out = false;
+  // True (and the file's scan error noted) once the file's time is up.
+  [[nodiscard]] bool out_of_time(std::string_view stage);
 
   [[nodiscard]] bool pcre_pass() const { return base64_expanded || iv_set_aside || deobfuscated; }
 
@@ -242,7 +252,11 @@ struct ContentPipeline {
   void deobfuscate();
   void interpreter_stage(bool& kept_vm_text, bool& dropped_tiny);
   std::string goto_unwrap(std::string_view text) const;
-  void build_views();
+  // False when the file's views outgrow its memory allowance.
+  [[nodiscard]] bool build_views();
+  [[nodiscard]] uint64_t held_bytes() const;
+  [[nodiscard]] std::optional<std::string> expand_within_allowance(std::string_view text,
+                                                                   uint64_t also_held, bool& over);
   enum class HsStop { GoOn, None, Esus };
   HsStop multi_pattern_stage();
   std::optional<std::pair<Detection, size_t>> match_families();
@@ -258,31 +272,45 @@ FileScanResult ContentPipeline::run() {
   classify();
   is_js_ext = ext == "js" || ext == "jsx" || ext == "mjs";
   pipeline_start = Clock::now();
+  deadline = pipeline_start + scanner.file_time_budget();
   if (!esus_only) add_decision(ctx, "checker_before_norm", "SCAN", path, content.size());
+  const auto none = [] { return FileScanResult(std::optional<std::vector<Detection>>{}); };
 
   const auto norm_start = Clock::now();
   norm = Scanner::normalize_content_with_hints(content, false, is_php, is_html);
   state_tracker::record_substate("normalization", seconds_since(norm_start));
+  if (out_of_time("normalization")) return none();
 
-  if (whitelisted() || ignored()) return std::optional<std::vector<Detection>>{};
+  if (whitelisted() || ignored()) return none();
   if (auto hit = inline_pass()) return finish(std::move(*hit));
+  if (out_of_time("inline_verify")) return none();
 
   deobfuscate();
-  build_views();
+  if (out_of_time("deobfuscation")) return none();
+  if (!build_views()) {
+    // The file's own scan error; the scan goes on with the next file.
+    TW_DEBUG("{} exceeds its memory allowance of {} bytes", utils::debug_quote(path),
+             ctx.memory_allowance);
+    ctx.errors.push_back(ScanError{report.report_path, std::string(kOverAllowanceError)});
+    return none();
+  }
+  if (out_of_time("views")) return none();
 
   switch (multi_pattern_stage()) {
     case HsStop::None:
-      return std::optional<std::vector<Detection>>{};
+      return none();
     case HsStop::Esus:
       return finish(esus_detection());
     case HsStop::GoOn:
       break;
   }
+  if (out_of_time("multi_pattern")) return none();
 
   const auto pcre_start = Clock::now();
   auto hit = match_families();
   ctx.timings.scan_time_preg += since(pcre_start);
   state_tracker::record_substate("pcre_matching", seconds_since(pcre_start));
+  if (timed_out) return none();
   if (!hit) {
     settle_hyperscan(false);
     if (iv != IvOutcome::NoMatch) decision_with_verdict(ctx, "pcre", "no_match", path, content);
@@ -299,6 +327,19 @@ FileScanResult ContentPipeline::run() {
     decision_with_verdict(ctx, "pcre", label, path, content);
   }
   return finish(std::move(detection));
+}
+
+bool ContentPipeline::out_of_time(std::string_view stage) {
+  if (timed_out) return true;
+  if (Clock::now() <= deadline) return false;
+  timed_out = true;
+  const auto budget = std::chrono::duration_cast<std::chrono::milliseconds>(scanner.file_time_budget());
+  TW_DEBUG("{} ran out of its time budget in stage {}", utils::debug_quote(path), stage);
+  ctx.errors.push_back(ScanError{
+      report.report_path,
+      fmt::format("file exceeds its time budget of {} in stage \"{}\"", utils::debug_duration(budget),
+                  stage)});
+  return true;
 }
 
 void ContentPipeline::classify() {
@@ -455,12 +496,47 @@ void ContentPipeline::deobfuscate() {
   }
 }
 
-void ContentPipeline::build_views() {
+uint64_t ContentPipeline::held_bytes() const {
+  uint64_t n = content.size() + norm.size();
+  for (const auto* v : {&kept_raw_norm, &deobf_text, &vm_eval, &goto_text}) {
+    if (*v) n += (*v)->size();
+  }
+  return n;
+}
+
+// The expansion of `text` with its content cap lowered to what the file's
+// allowance still covers. Sets `over` when that lower cap refused a literal
+// the ordinary cap might have taken: the file then outgrows its allowance.
+std::optional<std::string> ContentPipeline::expand_within_allowance(std::string_view text,
+                                                                    uint64_t also_held,
+                                                                    bool& over) {
+  base64_expand::ExpansionLimits limits;
+  limits.deadline = deadline;
+  const uint64_t allowance = ctx.memory_allowance;
+  if (allowance != 0) {
+    const uint64_t held = held_bytes() + also_held;
+    const uint64_t room = allowance > held ? (allowance - held) / kExpansionCopies : 0;
+    limits.max_content_bytes = static_cast<size_t>(std::min<uint64_t>(limits.max_content_bytes, room));
+  }
+  base64_expand::ExpansionStats stats;
+  std::string expanded = hooks.expand_inline_base64(text, limits, &stats);
+  if (stats.deadline_reached) (void)out_of_time("base64_expansion");
+  if (limits.max_content_bytes < base64_expand::kMaxExpandedBytes && stats.refused_for_room > 0) {
+    over = true;
+    return std::nullopt;
+  }
+  return expanded;
+}
+
+bool ContentPipeline::build_views() {
+  bool over = false;
   if (deobf_text) {
     std::string d = std::move(*deobf_text);
+    deobf_text.reset();
     if (hooks.expand_inline_base64) {
-      std::string expanded = hooks.expand_inline_base64(d);
-      if (expanded.size() != d.size()) d = std::move(expanded);
+      std::optional<std::string> expanded = expand_within_allowance(d, d.size(), over);
+      if (over) return false;
+      if (expanded->size() != d.size()) d = std::move(*expanded);
     }
     deobfuscated = true;
     kept_raw_norm = std::move(norm);
@@ -470,18 +546,21 @@ void ContentPipeline::build_views() {
     deobfuscated = false;
     raw_is_normalised = norm == content;
   }
+  if (ctx.memory_allowance != 0 && held_bytes() > ctx.memory_allowance) return false;
   content_views::record_main(
       ctx.views_capture(), is_php, is_html, deobfuscated,
       kept_raw_norm ? std::optional<std::string_view>(*kept_raw_norm) : std::nullopt, norm);
   if (is_php && hooks.expand_inline_base64 && contains(norm, "base64_decode") &&
       contains(norm, "eval(")) {
-    std::string expanded = hooks.expand_inline_base64(norm);
-    if (expanded.size() != norm.size()) {
-      norm = std::move(expanded);
+    std::optional<std::string> expanded = expand_within_allowance(norm, 0, over);
+    if (over) return false;
+    if (expanded->size() != norm.size()) {
+      norm = std::move(*expanded);
       base64_expanded = true;
       content_views::record_deobfuscated_normalized(ctx.views_capture(), norm);
     }
   }
+  return ctx.memory_allowance == 0 || held_bytes() <= ctx.memory_allowance;
 }
 
 ContentPipeline::HsStop ContentPipeline::multi_pattern_stage() {
@@ -559,15 +638,14 @@ std::optional<std::pair<Detection, size_t>> ContentPipeline::match_families() {
     add_decision(ctx, "files_submitted_to_scan_pcre", "original", path, content.size());
     add_decision(ctx, "files_submitted_to_scan_pcre", "unwrapped", path, norm.size());
   }
-  if (pcre_pass()) {
-    norm_candidates = own_candidates(norm);
-    if (!raw_is_normalised) raw_candidates = own_candidates(content);
-  }
   for (size_t row = 0; row < std::size(kFamilyRows); ++row) {
+    if (out_of_time("pcre_matching")) return std::nullopt;
     if (auto d = match_row(row, php_gate, js_gate, sus_gate)) {
       return std::make_pair(std::move(*d), row);
     }
   }
+  // A row cut short by the deadline found nothing it can vouch for.
+  (void)out_of_time("pcre_matching");
   return std::nullopt;
 }
 
@@ -581,22 +659,22 @@ std::optional<Detection> ContentPipeline::match_row(size_t row, bool php_gate, b
     Scanner::DetectionResult res;
     switch (r.family) {
       case RowFamily::Php:
-        res = Scanner::check_php_malware_first(view, db, set);
+        res = Scanner::check_php_malware_first(view, db, set, deadline);
         break;
       case RowFamily::Js:
-        res = Scanner::check_js_malware_first(view, db, set);
+        res = Scanner::check_js_malware_first(view, db, set, deadline);
         break;
       case RowFamily::Adware:
-        res = Scanner::check_adware_first(view, db);
+        res = Scanner::check_adware_first(view, db, deadline);
         break;
       case RowFamily::Phishing:
-        res = Scanner::check_phishing_first(view, db);
+        res = Scanner::check_phishing_first(view, db, deadline);
         break;
       case RowFamily::Suspicious:
-        res = Scanner::check_suspicious_first(view, db, set);
+        res = Scanner::check_suspicious_first(view, db, set, deadline);
         break;
       case RowFamily::Cron:
-        res = Scanner::check_cron_first(view, db, set);
+        res = Scanner::check_cron_first(view, db, set, deadline);
         break;
     }
     return res ? std::move(*res) : std::nullopt;
@@ -605,8 +683,21 @@ std::optional<Detection> ContentPipeline::match_row(size_t row, bool php_gate, b
     auto c = own_candidates(view);
     return check(view, c ? &*c : nullptr);
   };
-  const FamilyCandidates* nc = norm_candidates ? &*norm_candidates : nullptr;
-  const FamilyCandidates* rc = raw_candidates ? &*raw_candidates : nullptr;
+  const bool uses_candidates = r.family != RowFamily::Adware && r.family != RowFamily::Phishing;
+  auto norm_set = [&]() -> const FamilyCandidates* {
+    if (pcre && uses_candidates && !norm_candidates_done) {
+      norm_candidates = own_candidates(norm);
+      norm_candidates_done = true;
+    }
+    return norm_candidates ? &*norm_candidates : nullptr;
+  };
+  auto raw_set = [&]() -> const FamilyCandidates* {
+    if (pcre && uses_candidates && !raw_is_normalised && !raw_candidates_done) {
+      raw_candidates = own_candidates(content);
+      raw_candidates_done = true;
+    }
+    return raw_candidates ? &*raw_candidates : nullptr;
+  };
 
   switch (r.family) {
     case RowFamily::Php:
@@ -633,7 +724,7 @@ std::optional<Detection> ContentPipeline::match_row(size_t row, bool php_gate, b
       const bool adware_or_phishing =
           r.family == RowFamily::Adware || r.family == RowFamily::Phishing;
       if (!adware_or_phishing && !pcre) return std::nullopt;
-      return check(norm, nc);
+      return check(norm, norm_set());
     }
     case RowView::KeptRawNormalised:
       if (!deobfuscated || !kept_raw_norm) return std::nullopt;
@@ -654,7 +745,7 @@ std::optional<Detection> ContentPipeline::match_row(size_t row, bool php_gate, b
     case RowView::Raw: {
       const bool needs_pcre = r.family != RowFamily::Adware && r.family != RowFamily::Phishing;
       if (raw_is_normalised || (needs_pcre && !pcre)) return std::nullopt;
-      return check(content, rc);
+      return check(content, raw_set());
     }
     case RowView::StringJoined: {
       if (!is_html || (!contains(content, "\"") && !contains(content, "'"))) return std::nullopt;
@@ -695,6 +786,13 @@ FileScanResult ContentPipeline::finish(Detection d) const {
   std::vector<Detection> out;
   out.push_back(std::move(d));
   return std::optional<std::vector<Detection>>(std::move(out));
+}
+
+uint64_t file_memory_allowance(uint64_t limit, uint64_t in_use, size_t threads) {
+  if (limit == allocator_runtime::kUnlimited) return 0;
+  const uint64_t left = limit > in_use ? limit - in_use : 0;
+  // At least one byte, so that a budget already spent still reads as one.
+  return std::max<uint64_t>(1, left / (std::max<size_t>(threads, 1) + kSpareAllowanceShares));
 }
 
 std::shared_ptr<const PipelineHooks> Scanner::pipeline_hooks(const engines::EngineSet& set) const {

@@ -19,10 +19,16 @@
 //
 // Bounds: the named sizes below, the output cap of decoding helpers and
 // interpreter jobs (the scan's --max-decompress-size), and the match limits
-// of pcre2_utils on every regular expression. No step recurses on content.
+// of pcre2_utils on every regular expression; per file, a memory allowance
+// for its views (a share of the budget) and a time budget (each ends the
+// file with its own scan error, and the scan goes on); per family check, a
+// budget of restarts after exception-covered matches. No step recurses on
+// content.
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace tarnwick::scanner {
 
@@ -38,6 +44,39 @@ inline constexpr size_t kGotoViewMaxBytes = 102'400;
 inline constexpr size_t kGotoFallbackMaxBytes = 2'097'152;
 // Derived texts shorter than this carry no payload worth matching.
 inline constexpr size_t kMinUsefulDerivedBytes = 21;
+// Each scanning thread's file may hold 1 / (threads + kSpareAllowanceShares)
+// of what the memory budget has left when the scan starts; the spare share
+// covers the scan's own structures (batches, results, the interpreter pool).
+inline constexpr uint64_t kSpareAllowanceShares = 1;
+// An inline base64 expansion holds up to this many copies of the content it
+// may grow to (the current pass, the next one with its growth slack, the
+// result), so its content cap is the room left divided by it.
+inline constexpr uint64_t kExpansionCopies = 4;
+// The text of the scan error of a file whose views outgrow their allowance.
+inline constexpr std::string_view kOverAllowanceError = "file exceeds its memory allowance";
+
+// The per-file allowance for a budget of `limit` bytes with `in_use` spent,
+// shared by `threads` scanning threads; 0 (none) without a budget.
+uint64_t file_memory_allowance(uint64_t limit, uint64_t in_use, size_t threads);
+
+// Time one file may spend in the content pipeline, checked between its
+// stages and between the family rows; past it the file gets a scan error
+// naming the stage. The interpreter keeps its own, shorter budgets.
+inline constexpr std::chrono::seconds kFileTimeBudget{30};
+
+// Restarts after exception-covered matches on one view, per family check:
+// a real file has a handful of covered occurrences; thousands mean text
+// built to make the search quadratic.
+inline constexpr size_t kMaxExceptionRestarts = 4'096;
+// Bytes the restarted searches of one family check may cover, as a multiple
+// of the view, plus a floor for small views: covered matches of ordinary
+// length are all searched, one covered match that spans the rest of a large
+// view is searched again a few times only.
+inline constexpr size_t kRestartSearchBytesPerViewByte = 4;
+inline constexpr size_t kMinRestartSearchBytes = 1'048'576;
+// An exception run that ends at a PCRE2 limit costs about as much as
+// searching this many bytes; a restarted match pays it from the same budget.
+inline constexpr size_t kRestartSearchBytesPerFailedRun = 256 * 1024;
 
 // What a detection of the content pipeline carries from its caller.
 struct ReportContext {

@@ -48,6 +48,9 @@ struct FileContext {
   // Scan errors of the file that must reach the report (a file that could
   // not be opened or read, or hit an internal fault).
   std::vector<ScanError> errors;
+  // Bytes the file's content views may hold (0: no allowance, the scan has
+  // no memory budget). Set by the scan pool before the file is scanned.
+  uint64_t memory_allowance = 0;
   // The content views of the file, when the caller asked for them (set
   // before the scan); not folded.
   std::optional<content_views::ContentViews> views;

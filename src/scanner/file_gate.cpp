@@ -152,12 +152,13 @@ int FileGate::open_beneath(int dir, const std::string& relative, bool& at_last) 
     const int err = errno;
     if (err == ENOSYS) {
       no_openat2_.store(true, std::memory_order_relaxed);
-    } else if (err != EPERM && !link_or_moved(err)) {
+    } else if (err != EPERM && err != ENAMETOOLONG && !link_or_moved(err)) {
       at_last = true;
       errno = err;
       return -1;
     }
-    // A link, a moved path or a refused call: the walk tells where.
+    // A link, a moved path, a path longer than one call takes or a refused
+    // call: the walk, one component at a time, tells where or opens it.
   }
   return walk_beneath(dir, relative, at_last);
 }

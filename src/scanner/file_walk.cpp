@@ -7,13 +7,17 @@
 // to the visitor at once, subdirectories are noted (name, device, inode) and
 // entered after the listing, when the descriptor is closed again. That keeps
 // one descriptor open however deep the tree is; the stack of frames holds
-// only the names of subdirectories still to enter.
+// only the names of subdirectories still to enter. Only where a path grows
+// so long that a child's path could pass PATH_MAX does a frame keep its
+// descriptor, and its children are opened relative to it: the depth of a
+// tree in bytes does not matter.
 #include "scanner/file_walk.hpp"
 
 #include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <climits>
 #include <cerrno>
 #include <cstring>
 #include <vector>
@@ -37,6 +41,8 @@ struct PendingDir {
 
 struct Frame {
   std::string path;
+  // Held only by a frame whose children's paths may be too long to open.
+  utils::UniqueFd fd;
   DirId id;
   size_t depth = 0;
   std::vector<PendingDir> subdirs;
@@ -87,7 +93,7 @@ class Walker {
     Frame top;
     top.path = root;
     top.id = DirId{st.st_dev, st.st_ino};
-    if (!list(top, /*is_root=*/true)) return;
+    if (!list(top, nullptr, /*is_root=*/true)) return;
     stack_.push_back(std::move(top));
     descend();
   }
@@ -106,7 +112,7 @@ class Walker {
       child.path = join(top.path, sub.name);
       child.id = sub.id;
       child.depth = top.depth + 1;
-      if (list(child, /*is_root=*/false)) stack_.push_back(std::move(child));
+      if (list(child, &top, sub.name, /*is_root=*/false)) stack_.push_back(std::move(child));
     }
   }
 
@@ -117,12 +123,19 @@ class Walker {
     return false;
   }
 
-  // Opens and lists one directory; false when it cannot be opened or is not
-  // the directory its parent listed.
-  bool list(Frame& frame, bool is_root) {
+  bool list(Frame& frame, const Frame* parent, bool is_root) {
+    return list(frame, parent, {}, is_root);
+  }
+
+  // Opens and lists one directory (by path, or by name below its parent's
+  // descriptor when the parent holds one); false when it cannot be opened
+  // or is not the directory its parent listed.
+  bool list(Frame& frame, const Frame* parent, std::string_view name, bool is_root) {
     int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NONBLOCK;
     if (!follow_ && !is_root) flags |= O_NOFOLLOW;
-    utils::UniqueFd fd(utils::sys::open(frame.path.c_str(), flags));
+    utils::UniqueFd fd(parent != nullptr && parent->fd.valid()
+                           ? utils::sys::openat(parent->fd.get(), std::string(name).c_str(), flags)
+                           : utils::sys::open(frame.path.c_str(), flags));
     if (!fd.valid()) {
       report_open_failure(frame.path, errno);
       return false;
@@ -131,11 +144,17 @@ class Walker {
     if (utils::sys::fstat(fd.get(), &st) != 0 || DirId{st.st_dev, st.st_ino} != frame.id) {
       return false;
     }
+    // A child's path is this path, "/" and up to NAME_MAX bytes.
+    if (frame.path.size() + 1 + NAME_MAX >= PATH_MAX) {
+      frame.fd.reset(utils::sys::dup_cloexec(fd.get()));
+      if (!frame.fd.valid()) return false;
+    }
     DIR* dir = utils::sys::fdopendir(fd.get());
     if (dir == nullptr) return false;
     fd.release();  // owned by `dir` now
     read_entries(dir, frame);
     utils::sys::closedir(dir);
+    if (frame.subdirs.empty()) frame.fd.reset();
     return true;
   }
 

@@ -95,8 +95,10 @@ PipelineHooks default_pipeline_hooks(const engines::EngineSet& set, uint64_t out
   hooks.unwrap_goto = [](std::string_view text) -> std::optional<std::string> {
     return deobfuscator::goto_::unwrap_goto_in_functions(text);
   };
-  hooks.expand_inline_base64 = [](std::string_view text) {
-    return base64_expand::expand_inline_base64_evals(text);
+  hooks.expand_inline_base64 = [](std::string_view text,
+                                  const base64_expand::ExpansionLimits& limits,
+                                  base64_expand::ExpansionStats* stats) {
+    return base64_expand::expand_inline_base64_evals(text, limits, stats);
   };
   return hooks;
 }

@@ -2,6 +2,7 @@
 // batch pipeline and finishing, in that order, on the calling thread.
 #include <thread>
 
+#include "allocator_runtime/allocator_runtime.hpp"
 #include "scanner/decision_stats/decision_stats.hpp"
 #include "scanner/scan_driver.hpp"
 #include "scanner/scanner.hpp"
@@ -66,15 +67,19 @@ ScanResult Scanner::run_scan() {
   std::shared_ptr<progress::Progress> progress =
       found.progress ? found.progress : std::make_shared<progress::Progress>();
   pipeline::PipelineInputs in;
-  in.scan_file = [this](const finder::FileEntry& entry, FileContext& context) {
+  const size_t threads = pipeline::thread_count_for(
+      config.jobs, config.parallel, std::max(1u, std::thread::hardware_concurrency()));
+  const uint64_t allowance = file_memory_allowance(
+      allocator_runtime::ALLOCATOR.limit(), allocator_runtime::ALLOCATOR.allocated(), threads);
+  in.scan_file = [this, allowance](const finder::FileEntry& entry, FileContext& context) {
+    context.memory_allowance = allowance;
     return scan_file_guarded(entry, context);
   };
   in.engines_load_failure = [this] { return engines_load_failure(); };
   in.record_scan_list_failure = [this](std::string text) { set_scan_list_failure(std::move(text)); };
   in.record_pool_failure = [this](std::string text) { set_scan_pool_failure(std::move(text)); };
   in.scan_target = config.target_path.native();
-  in.threads = pipeline::thread_count_for(config.jobs, config.parallel,
-                                          std::max(1u, std::thread::hardware_concurrency()));
+  in.threads = threads;
   in.hash_lookup =
       has_cloud_scanner() ? pipeline::HashLookup::SwitchedOff : pipeline::HashLookup::None;
   in.shm = config.shm_progress;

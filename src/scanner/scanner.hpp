@@ -252,6 +252,9 @@ class Scanner {
   // The clock and sleep of the I/O pacer of later scans; null restores the
   // system clock.
   void set_io_pacer_clock_for_tests(std::shared_ptr<io_pacer::Clock> clock);
+  // Replaces kFileTimeBudget.
+  void set_file_time_budget_for_tests(std::chrono::nanoseconds budget) { file_time_budget_ = budget; }
+  [[nodiscard]] std::chrono::nanoseconds file_time_budget() const { return file_time_budget_; }
 
   // ---- The whole scan (scan driver) ----
   // The scan's result, or the engine set's load failure, the scan list's or
@@ -321,39 +324,67 @@ class Scanner {
   // database) with the calling thread's signature match context; adware and
   // phishing always run the whole list.
   using SignatureList = std::vector<signatures::CompiledSignature>;
+  // A family check stops (finding nothing more) once this time has passed;
+  // the clock is read between signatures.
+  using Deadline = std::chrono::steady_clock::time_point;
+  static constexpr Deadline kNoDeadline = Deadline::max();
   using DetectionResult = utils::Result<std::optional<Detection>>;
   static DetectionResult check_php_malware_first(std::string_view view,
                                                  const signatures::SignatureDatabase& db,
-                                                 const CandidateIndexes* candidates);
+                                                 const CandidateIndexes* candidates,
+      Deadline deadline = kNoDeadline);
   static DetectionResult check_js_malware_first(std::string_view view,
                                                 const signatures::SignatureDatabase& db,
-                                                const CandidateIndexes* candidates);
+                                                const CandidateIndexes* candidates,
+      Deadline deadline = kNoDeadline);
   static DetectionResult check_adware_first(std::string_view view,
-                                            const signatures::SignatureDatabase& db);
+                                            const signatures::SignatureDatabase& db,
+      Deadline deadline = kNoDeadline);
   static DetectionResult check_phishing_first(std::string_view view,
-                                              const signatures::SignatureDatabase& db);
+                                              const signatures::SignatureDatabase& db,
+      Deadline deadline = kNoDeadline);
   static DetectionResult check_suspicious_first(std::string_view view,
                                                 const signatures::SignatureDatabase& db,
-                                                const CandidateIndexes* candidates);
+                                                const CandidateIndexes* candidates,
+      Deadline deadline = kNoDeadline);
   static DetectionResult check_cron_first(std::string_view view,
                                           const signatures::SignatureDatabase& db,
-                                          const CandidateIndexes* candidates);
+                                          const CandidateIndexes* candidates,
+      Deadline deadline = kNoDeadline);
   // The first signature of `list` (over `candidates` when given) that
   // matches, with its category or the override.
   static DetectionResult check_signatures_first_ctx(
       std::string_view view, const SignatureList& list, const CandidateIndexes* candidates,
       std::optional<DetectionCategory> category_override, const signatures::SignatureDatabase& db,
-      pcre2_utils::Pcre2MatchContext& ctx);
+      pcre2_utils::Pcre2MatchContext& ctx,
+      Deadline deadline = kNoDeadline);
+  // Searches again after a match that an exception covers, shared by the
+  // signatures tried on one view. A restart searches the rest of the view
+  // again, so hostile text (a long match covered at every start) would make
+  // them quadratic; past the budget the view is judged on the matches found
+  // so far (a covered match stays covered) and one debug line says so.
+  struct RestartBudget {
+    explicit RestartBudget(size_t view_size);
+    size_t restarts_left;       // from kMaxExceptionRestarts
+    size_t search_bytes_left;   // bytes the restarted searches may cover
+    size_t restarts = 0;        // restarts made
+    bool spent = false;         // a restart was refused
+  };
   // One signature over one view: the first match no exception of `db`
-  // covers, named through `db`'s name table for merged members.
+  // covers, named through `db`'s name table for merged members. Without a
+  // budget, the call has one of its own.
   static std::optional<Detection> match_signature_with_offset_ctx(
       std::string_view view, const signatures::CompiledSignature& signature,
-      const signatures::SignatureDatabase& db, pcre2_utils::Pcre2MatchContext& ctx);
+      const signatures::SignatureDatabase& db, pcre2_utils::Pcre2MatchContext& ctx,
+      RestartBudget* budget = nullptr);
   // Whether an exception signature of `db` matches the window around a
   // match at `start` (from start - 10, 70 bytes, clamped to the view).
+  // Exception runs that fail (a match or depth limit) are counted into
+  // `failed_runs` when given.
   static bool exception_covers(std::string_view view, size_t start,
                                const signatures::SignatureDatabase& db,
-                               pcre2_utils::Pcre2MatchContext& ctx);
+                               pcre2_utils::Pcre2MatchContext& ctx,
+                               size_t* failed_runs = nullptr);
 
  private:
   Scanner() = default;
@@ -411,6 +442,7 @@ class Scanner {
   mutable std::atomic<std::shared_ptr<const PipelineHooks>> hooks_;
   [[nodiscard]] std::shared_ptr<const PipelineHooks> pipeline_hooks(
       const engines::EngineSet& set) const;
+  std::chrono::nanoseconds file_time_budget_ = kFileTimeBudget;
 
   // ---- Helpers added by the scan driver and prescan (keep below) ----
  public:

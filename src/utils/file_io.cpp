@@ -32,11 +32,20 @@ std::string os_error_text(int err) {
 
 std::expected<std::string, ReadFileFailure> read_file_bounded(const std::filesystem::path& path,
                                                               std::uint64_t max_bytes) {
-  UniqueFd fd(utils::sys::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  // Non-blocking, so that a FIFO put at the path cannot stall the open; only
+  // a regular file is then read, and one over the bound is not read at all.
+  UniqueFd fd(utils::sys::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   if (!fd.valid()) return failure(errno);
   struct stat st {};
   if (utils::sys::fstat(fd.get(), &st) != 0) return failure(errno);
   if (S_ISDIR(st.st_mode)) return failure(EISDIR);
+  if (!S_ISREG(st.st_mode)) {
+    return std::unexpected(ReadFileFailure{EINVAL, "not a regular file"});
+  }
+  if (static_cast<std::uint64_t>(st.st_size) > max_bytes) {
+    return std::unexpected(
+        ReadFileFailure{EFBIG, fmt::format("file is larger than the limit of {} bytes", max_bytes)});
+  }
   std::string out;
   char buf[kReadChunk];
   for (;;) {

@@ -1,8 +1,10 @@
 #include "scanner/finder/file_entry.hpp"
 
-#include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <climits>
 
 #include "utils/file_io.hpp"
 #include "utils/sys.hpp"
@@ -24,9 +26,36 @@ FileEntry FileEntry::from_stat(std::string path, const struct stat& st) {
   return e;
 }
 
+namespace {
+
+// stat(2) of a path of any length: one past PATH_MAX cannot be named in one
+// call, so its directories are opened one component at a time (following
+// links, as stat does) and the last name is looked up in the last of them.
+int stat_any_length(const std::string& path, struct stat* st) {
+  if (path.size() < PATH_MAX) return utils::sys::stat(path.c_str(), st);
+  const size_t last = path.rfind('/');
+  if (path[0] != '/' || last == std::string::npos || last + 1 == path.size()) {
+    errno = ENAMETOOLONG;
+    return -1;
+  }
+  utils::UniqueFd dir(utils::sys::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC));
+  size_t at = 1;
+  while (dir.valid() && at < last) {
+    const size_t slash = path.find('/', at);
+    const std::string name = path.substr(at, slash - at);
+    at = slash + 1;
+    if (name.empty() || name == ".") continue;
+    dir.reset(utils::sys::openat(dir.get(), name.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+  }
+  if (!dir.valid()) return -1;
+  return utils::sys::fstatat(dir.get(), path.c_str() + last + 1, st, 0);
+}
+
+}  // namespace
+
 utils::Result<FileEntry> FileEntry::from_path_no_fd(std::string path) {
   struct stat st {};
-  if (utils::sys::stat(path.c_str(), &st) != 0) return utils::fail(utils::os_error_text(errno));
+  if (stat_any_length(path, &st) != 0) return utils::fail(utils::os_error_text(errno));
   return from_stat(std::move(path), st);
 }
 

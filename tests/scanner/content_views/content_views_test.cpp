@@ -1,6 +1,7 @@
 // Content views: the capture in a file's context, its JSON form and the
 // `--content-views` run of the executable.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -95,6 +96,50 @@ TEST(ContentViewsRun, PrintsSortedJsonOrFailsOnMissingFile) {
   while ((n = fread(buf, 1, sizeof buf, p)) > 0) err.append(buf, n);
   EXPECT_EQ(WEXITSTATUS(::pclose(p)), 3);
   EXPECT_NE(err.find("Cannot read"), std::string::npos);
+  fs::remove_all(dir);
+}
+
+// Standard error and exit status of a run, killed after 20 s so that a
+// blocking open fails the test instead of hanging it.
+std::string run_err(const std::string& args, int& status) {
+  std::string err;
+  FILE* p = ::popen(("timeout 20 " + std::string(TARNWICK_BINARY) + " " + args + " 2>&1 >/dev/null")
+                        .c_str(),
+                    "r");
+  char buf[4096];
+  size_t n;
+  while ((n = fread(buf, 1, sizeof buf, p)) > 0) err.append(buf, n);
+  status = WEXITSTATUS(::pclose(p));
+  return err;
+}
+
+TEST(ContentViewsRun, SaysWhyAFileGetsNoPipeline) {
+  const fs::path dir = fs::temp_directory_path() / ("tw_cv_np_" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  ASSERT_EQ(::mkfifo((dir / "fifo.php").c_str(), 0600), 0);
+  std::ofstream(dir / "big.php") << "<?php " << std::string(2000, 'x');
+  std::ofstream(dir / "empty.php");
+  struct Case {
+    std::string args;
+    int status;
+    std::string said;
+  } cases[] = {
+      // A FIFO or a device is refused at once: no blocking open, no read of
+      // an endless device.
+      {"--content-views " + (dir / "fifo.php").string(), 3, "not a regular file"},
+      {"--content-views /dev/zero", 3, "not a regular file"},
+      {"--avdb " + (dir / "fifo.php").string() + " --path " + dir.string(), 3,
+       "Failed to read \"" + (dir / "fifo.php").string() + "\""},
+      {"--content-views " + (dir / "big.php").string() + " --cloudscan-size 1K", 3,
+       "over the cloud-scan size of 1024 bytes, so it gets no content pipeline"},
+      {"--content-views " + (dir / "empty.php").string(), 0, "is empty, so it gets no content pipeline"},
+  };
+  for (const auto& c : cases) {
+    int status = -1;
+    const std::string err = run_err(c.args, status);
+    EXPECT_EQ(status, c.status) << c.args << "\n" << err;
+    EXPECT_NE(err.find(c.said), std::string::npos) << c.args << "\n" << err;
+  }
   fs::remove_all(dir);
 }
 
