@@ -314,6 +314,7 @@ std::vector<Detection> BatchPipeline::scan_serial(const std::vector<finder::File
   std::vector<Detection> found;
   FileContext folded;
   for (const auto& entry : local) {
+    if (in_.pace) in_.pace();
     count_processed(entry.path());
     FileContext context;
     auto scanned = in_.scan_file(entry, context);

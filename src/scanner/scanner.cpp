@@ -283,4 +283,8 @@ void Scanner::set_ignore_hashes_for_tests(whitelist::ReloadableIgnoreHashList li
   content_->set_ignore_hashes_for_tests(std::move(list));
 }
 
+void Scanner::set_io_pacer_clock_for_tests(std::shared_ptr<io_pacer::Clock> clock) {
+  io_pacer_clock_ = std::move(clock);
+}
+
 }  // namespace tarnwick::scanner
