@@ -283,6 +283,15 @@ constexpr bool kSanitized = false;
 struct Child {
   pid_t pid = -1;
   UniqueFd err;
+  Child(pid_t p, UniqueFd e) : pid(p), err(std::move(e)) {}
+  Child(const Child&) = delete;
+  Child& operator=(const Child&) = delete;
+  // A child left behind by a failed assertion is not left running.
+  ~Child() {
+    if (pid <= 0) return;
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+  }
 };
 
 Child fork_child(const std::function<void()>& body) {
@@ -313,15 +322,16 @@ std::string drain(int fd) {
 }
 
 // Wait status, or none after `limit` (the child is then killed).
-std::optional<int> wait_for(pid_t pid, std::chrono::milliseconds limit) {
+std::optional<int> wait_for(Child& child, std::chrono::milliseconds limit) {
   const auto end = std::chrono::steady_clock::now() + limit;
   int status = 0;
   while (std::chrono::steady_clock::now() < end) {
-    if (::waitpid(pid, &status, WNOHANG) == pid) return status;
+    if (::waitpid(child.pid, &status, WNOHANG) == child.pid) {
+      child.pid = -1;
+      return status;
+    }
     std::this_thread::sleep_for(5ms);
   }
-  ::kill(pid, SIGKILL);
-  ::waitpid(pid, &status, 0);
   return std::nullopt;
 }
 
@@ -409,7 +419,7 @@ TEST(DetachedCrash, FatalSignalsLeaveTheMarkerAndTheirLines) {
       c.crash(tmp.path());
     });
     const std::string err = drain(child.err.get());
-    const auto status = wait_for(child.pid, 20s);
+    const auto status = wait_for(child, 20s);
     ASSERT_TRUE(status) << c.name;
     ASSERT_TRUE(WIFSIGNALED(*status)) << c.name << " status " << *status << "\n" << err;
     EXPECT_EQ(WTERMSIG(*status), c.signal) << c.name;
@@ -421,6 +431,22 @@ TEST(DetachedCrash, FatalSignalsLeaveTheMarkerAndTheirLines) {
     EXPECT_EQ(st.st_mode & 0777, c.mode) << c.name;
     for (const auto& line : c.lines) EXPECT_NE(err.find(line), std::string::npos) << c.name << "\n" << err;
   }
+}
+
+// A panic that the scan thread's boundary turns into an error result must
+// not make the marker: the agent would read reports not yet written.
+TEST(DetachedCrash, PanicCaughtAtAThreadBoundaryMakesNoMarker) {
+  TempDir tmp;
+  Child child = fork_child([&] {
+    set_up_in_child(tmp.path());
+    auto t = utils::NamedThread::spawn("scanner", 0, [] { throw utils::Panic("boom"); });
+    if (!t || t->join() == nullptr) ::_exit(101);
+  });
+  const std::string err = drain(child.err.get());
+  const auto status = wait_for(child, 10s);
+  ASSERT_TRUE(status && WIFEXITED(*status)) << err;
+  EXPECT_EQ(WEXITSTATUS(*status), 0) << err;
+  EXPECT_FALSE(fs::exists(tmp.path() / "77" / "done"));
 }
 
 // The first handler is held in its write to a full standard error; a
@@ -437,7 +463,7 @@ TEST(DetachedCrash, SecondSignalInsideTheHandlerExitsWith128PlusSignal) {
     });
     ASSERT_TRUE(appears_within(tmp.path() / "77" / "done", 10s)) << second;
     ::kill(child.pid, second);
-    const auto status = wait_for(child.pid, 10s);
+    const auto status = wait_for(child, 10s);
     ASSERT_TRUE(status) << "the handler did not end the process on signal " << second;
     ASSERT_TRUE(WIFEXITED(*status)) << second << " status " << *status;
     EXPECT_EQ(WEXITSTATUS(*status), 128 + second);
@@ -448,7 +474,6 @@ TEST(DetachedCrash, SecondSignalInsideTheHandlerExitsWith128PlusSignal) {
 // report's first write blocks, so the marker can only be seen while the
 // child waits if it was made before the report.
 TEST(DetachedCrash, MemoryBudgetExitMakesTheMarkerBeforeItsReport) {
-  if (kSanitized) GTEST_SKIP() << "the sanitizer runtime replaces the allocator";
   TempDir tmp;
   Child child = fork_child([&] {
     set_up_in_child(tmp.path());
@@ -460,7 +485,7 @@ TEST(DetachedCrash, MemoryBudgetExitMakesTheMarkerBeforeItsReport) {
   });
   const bool marker_first = appears_within(tmp.path() / "77" / "done", 10s);
   const std::string err = drain(child.err.get());
-  const auto status = wait_for(child.pid, 10s);
+  const auto status = wait_for(child, 10s);
   EXPECT_TRUE(marker_first);
   ASSERT_TRUE(status);
   ASSERT_TRUE(WIFEXITED(*status)) << *status;
@@ -494,7 +519,7 @@ TEST(DetachedCrash, DonePathOfBufferSizeIsRefused) {
       ::_exit(1);
     });
     const std::string err = drain(child.err.get());
-    const auto status = wait_for(child.pid, 10s);
+    const auto status = wait_for(child, 10s);
     ASSERT_TRUE(status && WIFEXITED(*status));
     if (done_length < kCrashPathBuffer) {
       EXPECT_EQ(WEXITSTATUS(*status), 0) << err;
