@@ -144,22 +144,37 @@ TEST_F(DetachedRun, PlantedLinksAreNeverFollowed) {
   }
 }
 
-// Writes past 64 bytes fail: the pid fits, the reports do not. The run still
-// leaves its marker, but neither a partial report nor an earlier one.
+// A report that cannot be written, found before the scan (a CSV path in a
+// missing directory) or while writing (writes past 64 bytes fail: the pid
+// fits, the reports do not). The run still leaves its marker, but neither a
+// partial report nor an earlier one.
 TEST_F(DetachedRun, ReportThatCannotBeWrittenLeavesDoneNoReportAndStatusThree) {
-  const fs::path work = tmp_.dir("base/5");
-  std::ofstream(work / "report.json") << "{\"from\": \"an earlier run\"}";
-  std::ofstream(work / "report.csv") << "earlier";
-  std::ofstream(work / "done");
-  RunOptions options;
-  options.file_size_limit = 64;
-  const auto r = run("5", {}, options);
-  EXPECT_EQ(r.status, 3) << r.err;
-  EXPECT_NE(r.err.find("Failed to write reports: "), std::string::npos) << r.err;
-  EXPECT_TRUE(fs::exists(work / "done"));
-  EXPECT_FALSE(fs::exists(work / "report.json"));
-  EXPECT_FALSE(fs::exists(work / "report.csv"));
-  EXPECT_EQ(r.err.find("Sent completion notification"), std::string::npos) << r.err;
+  struct Case {
+    std::string name;
+    std::vector<std::string> extra;
+    std::optional<rlim_t> file_size_limit;
+    std::string message;
+    bool csv_in_workdir;  // else the work directory's "report.csv" is not this run's
+  } cases[] = {
+      {"path checked first", {"--csv_report", (tmp_.path() / "missing/r.csv").string()},
+       std::nullopt, "Cannot create report file ", false},
+      {"write fails", {}, 64, "Failed to write reports: ", true},
+  };
+  for (const auto& c : cases) {
+    fs::remove_all(base());
+    const fs::path work = tmp_.dir("base/5");
+    std::ofstream(work / "report.json") << "{\"from\": \"an earlier run\"}";
+    std::ofstream(work / "report.csv") << "earlier";
+    RunOptions options;
+    options.file_size_limit = c.file_size_limit;
+    const auto r = run("5", c.extra, options);
+    EXPECT_EQ(r.status, 3) << c.name << "\n" << r.err;
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    EXPECT_TRUE(fs::exists(work / "done")) << c.name;
+    EXPECT_FALSE(fs::exists(work / "report.json")) << c.name;
+    EXPECT_EQ(fs::exists(work / "report.csv"), !c.csv_in_workdir) << c.name;
+    EXPECT_EQ(r.err.find("Sent completion notification"), std::string::npos) << r.err;
+  }
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ std::atomic<int> g_workdir_fd{-1};
 std::atomic<bool> g_installed{false};
 // Set by the first entry into the signal handler.
 std::atomic<bool> g_entered{false};
-std::terminate_handler g_previous_terminate = nullptr;
+std::atomic<std::terminate_handler> g_previous_terminate{nullptr};
 
 static_assert(std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_always_lock_free,
               "the signal handler needs lock-free atomics");
@@ -137,7 +137,7 @@ void crash_signal_handler(int sig) {
     write_stderr(std::strerror(errno));
     write_stderr("\n");
   }
-  if (g_previous_terminate != nullptr) g_previous_terminate();
+  if (const std::terminate_handler previous = g_previous_terminate.load()) previous();
   std::abort();
 }
 
@@ -168,7 +168,8 @@ utils::Status DetachedMode::install_crash_handlers() {
   g_installed.store(true, std::memory_order_release);
   (void)utils::ensure_signal_stack();
   install_signal_handlers();
-  g_previous_terminate = std::set_terminate(terminate_hook);
+  g_previous_terminate.store(std::get_terminate());
+  std::set_terminate(terminate_hook);
   allocator_runtime::set_done_marker_hook(write_done_marker_signal_safe);
   TW_INFO("Detached crash handlers installed (done={})", utils::debug_quote(done_path_.native()));
   return {};
