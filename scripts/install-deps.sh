@@ -14,6 +14,7 @@ PACKAGES=(
   libicu-dev libzip-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   python3
+  php8.2-cli
 )
 
 missing=()

@@ -29,7 +29,7 @@ TEST(PhpVm, ARunStartsItsDeadlineAndEmptiesTheCurrentScript) {
   vm.limits().deadline = VmDeadline::after(std::chrono::hours(1));
   ASSERT_TRUE(vm.execute("<?php echo 1;"));
   EXPECT_EQ(builtins::VM_DEADLINE, vm.limits().deadline);
-  EXPECT_EQ(builtins::current_script, nullptr);
+  EXPECT_FALSE(builtins::current_script.has_value());
   builtins::set_vm_deadline(VmDeadline::none());
 }
 

@@ -49,7 +49,7 @@ std::optional<std::string> delegate_to_safe_exec(std::string_view lowered,
 
 thread_local VmDeadline VM_DEADLINE;
 
-thread_local std::shared_ptr<const std::string> current_script;
+thread_local std::optional<value::PhpString> current_script;
 
 void set_vm_deadline(VmDeadline deadline) {
   VM_DEADLINE = deadline;
@@ -58,7 +58,7 @@ void set_vm_deadline(VmDeadline deadline) {
 
 void remember_current_script(std::string_view bytes) {
   if (current_script) return;
-  current_script = std::make_shared<const std::string>(bytes);
+  current_script = value::PhpString::from_latin1(bytes);
 }
 
 std::optional<std::string> execute_via_vm(std::string_view name,

@@ -13,12 +13,12 @@
 //
 // Bounds: every call goes through the safe functions, which cap their own
 // output (see deobfuscator/helpers/helpers.hpp).
-#include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "php_vm/value/value.hpp"
 #include "php_vm/vm_deadline.hpp"
 
 namespace tarnwick::php_vm::builtins {
@@ -32,8 +32,8 @@ extern thread_local VmDeadline VM_DEADLINE;
 
 // The text of the current run on this thread: the first text tokenized
 // since the run started, kept for the emulated reads of the script's own
-// file. Empty (null) until then.
-extern thread_local std::shared_ptr<const std::string> current_script;
+// file, shared with the values that read it. Empty until then.
+extern thread_local std::optional<value::PhpString> current_script;
 
 // Starts a run's deadline on this thread: sets VM_DEADLINE and empties the
 // current-script cell, so the run's first tokenized text fills it.
