@@ -153,7 +153,10 @@ utils::Result<DetachedMode> DetachedMode::create(const std::string& scan_id,
   d.done_path_ = d.workdir_ / kDoneName;
   d.sensor_socket_ = sensor_socket ? *sensor_socket : fs::path(kDefaultSensorSocket);
   TW_TRY(remove_stale_marker(d.workdir_fd_.get(), d.done_path_));
+  // An earlier run's reports in the work directory would pass for this
+  // run's if it crashed before writing its own.
   for (const fs::path* report : {&d.json_report_, &d.csv_report_}) {
+    if (report->parent_path() != d.workdir_) continue;
     TW_TRY(remove_if_present(d.workdir_fd_.get(), d.workdir_, *report, "report of an earlier run"));
   }
   TW_TRY(save_pid(d.workdir_fd_.get(), d.pid_path_));

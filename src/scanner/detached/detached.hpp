@@ -63,8 +63,9 @@ class DetachedMode {
   // Validates the id (not empty; no "..", "/", "\" or NUL byte), creates the
   // work directory with its parents (an existing one is fine, a link in its
   // place fails), removes the "done" marker an earlier run of the same id
-  // left and both of this run's report paths (a crash must not leave an
-  // earlier run's reports next to a fresh marker), and writes the pid.
+  // left and the reports it left in the work directory (a crash must not
+  // leave an earlier run's reports next to a fresh marker), and writes the
+  // pid.
   // `base_dir` none: `kDefaultBaseDir`; `sensor_socket` none:
   // `kDefaultSensorSocket`; report paths none: the files in the work
   // directory.

@@ -107,8 +107,11 @@ TEST(DetachedSetUp, PathsAndEarlierRunsLeftovers) {
     EXPECT_FALSE(fs::exists(work / name)) << name;
   }
 
+  // A report path of the caller's outside the work directory is left alone.
+  std::ofstream(tmp.path() / "mine.json") << "theirs";
   const DetachedMode given = make(tmp.path() / "base", "43", tmp.path() / "sock",
                                   tmp.path() / "mine.json");
+  EXPECT_EQ(slurp(tmp.path() / "mine.json"), "theirs");
   EXPECT_EQ(given.json_report_path(), tmp.path() / "mine.json");
   EXPECT_EQ(given.csv_report_path(), tmp.path() / "base/43/report.csv");
   EXPECT_EQ(given.sensor_socket(), tmp.path() / "sock");
