@@ -6,8 +6,16 @@ BUILD_DIR ?= build
 ASAN_DIR ?= build-asan
 JOBS ?= $(shell nproc)
 SAMPLE_DIR ?= $(BUILD_DIR)/sample-tree
+# Fuzzing: libFuzzer targets built with clang-19 under ASan/UBSan; each runs
+# FUZZ_TIME seconds over a copy of its corpus (fuzz/corpus/<target> is never
+# written), FUZZ_JOBS targets at a time. Corpora grown and crash artifacts
+# are kept under FUZZ_OUT/<target>/.
+FUZZ_DIR ?= build-fuzz
+FUZZ_TIME ?= 60
+FUZZ_JOBS ?= $(JOBS)
+FUZZ_OUT ?= $(FUZZ_DIR)/fuzz-runs
 
-.PHONY: deps program build run test asan-test clean
+.PHONY: deps program build run test asan-test fuzz clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -34,5 +42,9 @@ asan-test: deps $(ASAN_DIR)/build.ninja
 	cmake --build $(ASAN_DIR) -j $(JOBS)
 	cd $(ASAN_DIR) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
 
+fuzz: deps
+	FUZZ_DIR=$(FUZZ_DIR) FUZZ_TIME=$(FUZZ_TIME) FUZZ_JOBS=$(FUZZ_JOBS) FUZZ_OUT=$(FUZZ_OUT) \
+	  JOBS=$(JOBS) bash scripts/fuzz-run.sh
+
 clean:
-	rm -rf $(BUILD_DIR) $(ASAN_DIR)
+	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(FUZZ_DIR)

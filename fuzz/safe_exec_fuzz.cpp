@@ -19,7 +19,7 @@ constexpr size_t kMaxArgs = 5;
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  safe_exec::set_max_decompress_size(kFuzzOutputCap);
+  const safe_exec::ScopedMaxDecompressSize cap(kFuzzOutputCap);
   const std::string_view input(reinterpret_cast<const char*>(data), size);
   std::vector<std::string> fields;
   size_t start = 0;

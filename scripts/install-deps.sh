@@ -5,7 +5,7 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential cmake ninja-build pkg-config git
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-19 libclang-rt-19-dev
   libpcre2-dev libhyperscan-dev libre2-dev
   zlib1g-dev libzstd-dev libbz2-dev liblzma-dev
   libssl-dev libcurl4-openssl-dev

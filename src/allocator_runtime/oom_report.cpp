@@ -15,6 +15,7 @@
 
 #include "allocator_runtime/allocator_runtime.hpp"
 #include "allocator_runtime/oom_report.hpp"
+#include "utils/sys.hpp"
 
 // Defined by the linker at the first byte of the output file's ELF header,
 // i.e. at the executable's load address once mapped.
@@ -69,7 +70,7 @@ class Line {
     const char* p = buf_;
     std::size_t left = len_;
     while (left > 0) {
-      ssize_t w = ::write(fd, p, left);
+      ssize_t w = utils::sys::write(fd, p, left);
       if (w < 0 && errno == EINTR) continue;
       if (w <= 0) return;
       p += w;

@@ -9,6 +9,7 @@
 #include "utils/file_io.hpp"
 #include "utils/log.hpp"
 #include "utils/text.hpp"
+#include "utils/sys.hpp"
 
 namespace tarnwick::feature_flags {
 namespace {
@@ -30,7 +31,7 @@ Cache g_cache;
 
 std::optional<FileTime> modification_time(const std::filesystem::path& path) {
   struct stat st {};
-  if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+  if (utils::sys::stat(path.c_str(), &st) != 0) return std::nullopt;
   return FileTime{st.st_mtim.tv_sec, st.st_mtim.tv_nsec};
 }
 

@@ -4,27 +4,27 @@
 //
 // The filter files are not read yet: `CorvaneFilter::create` gives a
 // disabled filter that passes every path, and `load_admin_ignore_paths_from`
-// gives no directories. It plugs into the finder through its `HostFilter`
-// seam. Immutable after creation; safe to share between threads.
+// gives no directories. It implements the `HostFilter` interface
+// (host_filter.hpp). Immutable after creation; safe to share between threads.
 #include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "scanner/finder/finder.hpp"
+#include "filters/host_filter.hpp"
 
 namespace tarnwick::filters {
 
 inline constexpr std::string_view kAdminIgnorePathsFile =
     "/etc/sysconfig/corvane/malware-filters-admin-conf/processed/ignored/av-admin-paths.txt";
 
-class CorvaneFilter final : public scanner::finder::HostFilter {
+class CorvaneFilter final : public HostFilter {
  public:
   static CorvaneFilter create() { return CorvaneFilter(); }
   // Enabled when at least one filter file exists; none is read yet.
   [[nodiscard]] bool enabled() const { return false; }
-  [[nodiscard]] scanner::finder::HostVerdict check(std::string_view /*path_text*/) const override {
-    return scanner::finder::HostVerdict::Scan;
+  [[nodiscard]] HostVerdict check(std::string_view /*path_text*/) const override {
+    return HostVerdict::Scan;
   }
 };
 

@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include "filters/filters.hpp"
+
+#include "filters/cron_paths.hpp"
 #include "utils/debug_form.hpp"
 
 namespace tarnwick::filters {
@@ -206,13 +208,7 @@ bool FileFilter::should_skip_by_owner(std::string_view /*path*/, uint32_t /*uid*
   return false;
 }
 
-bool FileFilter::is_cron_file(std::string_view path) {
-  // The needles are ASCII, and replacing invalid UTF-8 with U+FFFD never
-  // creates or removes an ASCII run, so the raw bytes answer the same.
-  return path.find("/etc/cron") != std::string_view::npos ||
-         path.find("/var/spool/cron") != std::string_view::npos ||
-         path.ends_with("/crontab") || path.find("/crontabs/") != std::string_view::npos;
-}
+bool FileFilter::is_cron_file(std::string_view path) { return cron_database_applies(path); }
 
 bool FileFilter::is_php_ext(std::string_view ext) {
   static constexpr std::array<std::string_view, 11> kPhp = {

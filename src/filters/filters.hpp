@@ -103,7 +103,8 @@ class FileFilter {
   // The filter has no owner rule: every file passes whatever its owner.
   [[nodiscard]] bool should_skip_by_owner(std::string_view path, uint32_t uid) const;
 
-  // Cron tables: system cron directories, spools and files named crontab.
+  // Cron tables: system cron directories, spools and files named crontab
+  // (the multi-pattern pass's rule, `cron_database_applies`).
   [[nodiscard]] static bool is_cron_file(std::string_view path);
   // The PHP family of extensions (exact, lower case).
   [[nodiscard]] static bool is_php_ext(std::string_view ext);

@@ -8,6 +8,7 @@
 #include "utils/file_io.hpp"
 #include "utils/log.hpp"
 #include "utils/text.hpp"
+#include "utils/sys.hpp"
 
 namespace tarnwick::hyperscan {
 namespace {
@@ -21,7 +22,7 @@ std::string_view bool_text(bool v) { return v ? "true" : "false"; }
 
 bool path_exists(const std::filesystem::path& path) {
   struct stat st{};
-  return ::stat(path.c_str(), &st) == 0;
+  return utils::sys::stat(path.c_str(), &st) == 0;
 }
 
 std::string read_version(const std::filesystem::path& dir) {

@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <cstdlib>
 
 #include "hyperscan/hyperscan.hpp"
@@ -14,11 +16,36 @@
 #include "utils/file_io.hpp"
 #include "utils/log.hpp"
 #include "utils/unique_fd.hpp"
+#include "utils/sys.hpp"
 
 namespace tarnwick::hyperscan {
 namespace {
 
 constexpr std::string_view kLogTarget = "tarnwick::hyperscan::engine";
+
+// Where an in-place image's header keeps its bytecode: the length (u32 at
+// byte 8) and the offset from the image's start (u32 at byte 36). Hyperscan
+// follows the offset without checking it against anything (it cannot know
+// the size of the memory it is given), so the loader checks that the
+// bytecode lies inside the file before handing the map over.
+constexpr std::size_t kImageLengthAt = 8;
+constexpr std::size_t kImageBytecodeAt = 36;
+constexpr std::size_t kImageHeaderBytes = 40;
+
+std::uint32_t image_u32(const void* map, std::size_t at) {
+  std::uint32_t v = 0;
+  std::memcpy(&v, static_cast<const char*>(map) + at, sizeof v);
+  return v;
+}
+
+// Whether the header of the mapped file puts its bytecode inside the file
+// (a serialised database, whose header differs, never passes).
+bool image_fits(const void* map, std::uint64_t size) {
+  if (size < kImageHeaderBytes) return false;
+  const std::uint64_t length = image_u32(map, kImageLengthAt);
+  const std::uint64_t bytecode = image_u32(map, kImageBytecodeAt);
+  return bytecode >= kImageHeaderBytes && bytecode + length <= size;
+}
 
 utils::Error os_error(std::string outer, int err) {
   return utils::Error(utils::os_error_text(err)).context(std::move(outer));
@@ -33,7 +60,7 @@ utils::Result<std::string> read_all(int fd, std::uint64_t size, const std::files
   std::string bytes(size, '\0');
   std::size_t done = 0;
   while (done < bytes.size()) {
-    const ssize_t n = ::pread(fd, bytes.data() + done, bytes.size() - done,
+    const ssize_t n = utils::sys::pread(fd, bytes.data() + done, bytes.size() - done,
                               static_cast<off_t>(done));
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return utils::fail(os_error(fmt::format("Failed to read {}", path.string()), errno));
@@ -73,21 +100,21 @@ HsDb::~HsDb() {
     pool_.clear();
   }
   if (owned_db_) hs_free_database(owned_db_);
-  if (map_) ::munmap(map_, map_len_);
+  if (map_) utils::sys::munmap(map_, map_len_);
 }
 
 utils::Result<std::shared_ptr<HsDb>> HsDb::load_from_file(const std::filesystem::path& path) {
   const std::string shown = path.string();
   struct stat st{};
-  if (::stat(path.c_str(), &st) != 0) {
+  if (utils::sys::stat(path.c_str(), &st) != 0) {
     TW_DEBUG("Hyperscan database not found: {}", shown);
     return nullptr;
   }
   // Non-blocking, so a FIFO put in place of a database cannot stall the
   // engine build; regular files read the same either way.
-  utils::UniqueFd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  utils::UniqueFd fd(utils::sys::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   if (!fd.valid()) return utils::fail(os_error(fmt::format("Failed to open {}", shown), errno));
-  if (::fstat(fd.get(), &st) != 0) {
+  if (utils::sys::fstat(fd.get(), &st) != 0) {
     return utils::fail(os_error(fmt::format("Failed to read metadata for {}", shown), errno));
   }
   const auto size = static_cast<std::uint64_t>(st.st_size);
@@ -116,14 +143,20 @@ utils::Result<std::shared_ptr<HsDb>> HsDb::load_from_file(const std::filesystem:
   }
 
   if (size > SIZE_MAX) return utils::fail(fmt::format("Failed to mmap {}", shown));
-  void* map = ::mmap(nullptr, static_cast<std::size_t>(size), PROT_READ, MAP_PRIVATE, fd.get(), 0);
+  void* map = utils::sys::mmap(nullptr, static_cast<std::size_t>(size), PROT_READ, MAP_PRIVATE, fd.get(), 0);
   if (map == MAP_FAILED) {
     return utils::fail(os_error(fmt::format("Failed to mmap {}", shown), errno));
   }
   // The probe: Hyperscan validates a database before allocating scratch for
-  // it, so success means the mapped bytes are a usable in-memory image.
+  // it, so success means the mapped bytes are a usable in-memory image. It
+  // reads (and checksums) the bytecode where the image's header says it is,
+  // so a header pointing past the file is no image: probing it would read
+  // past the end of the map.
   hs_scratch* probe = nullptr;
-  const hs_error_t probe_rc = hs_alloc_scratch(static_cast<const hs_database*>(map), &probe);
+  hs_error_t probe_rc = image_fits(map, size) ? HS_SUCCESS : HS_INVALID;
+  if (probe_rc == HS_SUCCESS) {
+    probe_rc = hs_alloc_scratch(static_cast<const hs_database*>(map), &probe);
+  }
   if (probe_rc == HS_SUCCESS && probe != nullptr) {
     hs_free_scratch(probe);
     out->map_ = map;
@@ -133,7 +166,7 @@ utils::Result<std::shared_ptr<HsDb>> HsDb::load_from_file(const std::filesystem:
     return out;
   }
   if (probe != nullptr) hs_free_scratch(probe);
-  ::munmap(map, static_cast<std::size_t>(size));
+  utils::sys::munmap(map, static_cast<std::size_t>(size));
 
   TW_DEBUG("Mmap failed (error {}), trying deserialization for {}", probe_rc, shown);
   out->bytes_ = TW_TRY(read_all(fd.get(), size, path));

@@ -44,7 +44,7 @@
 #include <vector>
 
 #include "pcre2_utils/pcre2_utils.hpp"
-#include "scanner/detection.hpp"
+#include "detection/detection.hpp"
 #include "signatures/compiled_signature.hpp"
 #include "signatures/signatures.hpp"
 #include "utils/error.hpp"
@@ -85,7 +85,7 @@ struct InlineVerifyContext {
                       bool want_suspicious)
       : lookup(lookup), match_context(match_context), want_suspicious(want_suspicious) {}
 
-  std::optional<scanner::Detection> detection;
+  std::optional<detection::Detection> detection;
   std::uint64_t hs_matches = 0;
   std::uint64_t pcre_attempts = 0;
   std::uint64_t pcre_confirms = 0;
@@ -105,7 +105,7 @@ struct InlineVerifyContext {
 
 // What `HyperscanEngine::scan_inline_verify` gives.
 struct InlineVerifyResult {
-  std::optional<scanner::Detection> detection;  // path, digests, size, times empty
+  std::optional<detection::Detection> detection;  // path, digests, size, times empty
   std::uint64_t hs_matches = 0;
   std::uint64_t pcre_attempts = 0;
   std::uint64_t pcre_confirms = 0;
@@ -123,7 +123,7 @@ struct Candidate {
   std::string name;     // from the database's name table
   std::string pattern;  // the raw pattern wrapped as "~{}~msi"
   std::uint64_t id = 0;  // CRC-32 of the raw pattern, the name table's key
-  scanner::DetectionCategory category = scanner::DetectionCategory::PhpMalware;
+  detection::DetectionCategory category = detection::DetectionCategory::PhpMalware;
 };
 
 // Pattern id -> the raw, unmerged patterns of the signature file that carry

@@ -20,7 +20,7 @@ bool InlineVerifyContext::handle_match(std::uint32_t id) {
     TW_DEBUG("Unknown pattern_id {} in inline verify", id);
     return false;
   }
-  if (!want_suspicious && sig->category == scanner::DetectionCategory::Suspicious) {
+  if (!want_suspicious && sig->category == detection::DetectionCategory::Suspicious) {
     TW_TRACE("Inline verify: HS pattern {} is a suspicious signature, not wanted in this scan", id);
     return false;
   }
@@ -45,7 +45,7 @@ bool InlineVerifyContext::handle_match(std::uint32_t id) {
     ++pcre_confirms;
     TW_TRACE("Inline verify: HS pattern {} confirmed by PCRE2 (sig: {}) at {}..{}", id, sig->name,
              start, end);
-    scanner::Detection d;
+    detection::Detection d;
     d.name = sig->name;
     d.sig_id = static_cast<std::uint32_t>(sig->id);
     d.offset = start;

@@ -25,7 +25,7 @@ constexpr std::string_view kNameIdExpression = R"(\w+-\w+-(\d+)-)";
 constexpr std::uint64_t kProgressFirst = 64;
 
 using signatures::ListId;
-using scanner::DetectionCategory;
+using detection::DetectionCategory;
 
 struct VisitedList {
   ListId list;

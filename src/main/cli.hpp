@@ -25,10 +25,12 @@
 #include <string_view>
 #include <vector>
 
+#include "utils/version.hpp"
+
 namespace tarnwick {
 
-inline constexpr std::string_view kProgramName = "tarnwick";
-inline constexpr std::string_view kProgramVersion = "33.3.24";
+using utils::kProgramName;
+using utils::kProgramVersion;
 
 // Exit statuses the entry produces itself.
 inline constexpr uint8_t kExitOk = 0;

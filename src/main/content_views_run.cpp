@@ -1,16 +1,18 @@
 // The content-views run: the views the signature matcher would see for one
 // file, as JSON on standard output.
 //
-// The run stays on the calling thread: the capture is per thread, so
-// `begin_for`, the buffer scan and `take` must share one.
+// The capture travels in the buffer scan's per-file context, which the run
+// sets up before the scan and reads afterwards.
 #include <cstdint>
 #include <cstdio>
 #include <iostream>
 #include <limits>
 
 #include "main/cli.hpp"
+#include "main/scan_config_builder.hpp"
 #include "scanner/config/config.hpp"
 #include "scanner/content_views/content_views.hpp"
+#include "scanner/normalize/unicode_text.hpp"
 #include "scanner/scanner.hpp"
 #include "utils/debug_form.hpp"
 #include "utils/file_io.hpp"
@@ -58,21 +60,35 @@ uint8_t run_content_views(Cli& cli) {
     return kExitFailure;
   }
   cli.file = file;
-  auto config = scanner::config::ScanConfig::from_cli(cli);
+  auto config = scan_config::from_cli(cli);
   if (!config) {
     TW_ERROR("Invalid configuration: {}", config.error().full());
     return kExitFailure;
   }
   adjust_for_content_views(*config);
+  // Say why the file gets no content pipeline instead of printing no views.
+  const std::string shown = utils::escape_for_log(file.native());
+  if (content->size() > config->cloudscan_size) {
+    TW_ERROR("Cannot show content views for {}: its {} bytes are over the cloud-scan size of {} "
+             "bytes, so it gets no content pipeline",
+             shown, content->size(), config->cloudscan_size);
+    return kExitFailure;
+  }
+  if (content->empty()) {
+    TW_WARN("{} is empty, so it gets no content pipeline", shown);
+  } else if (scanner::is_pure_binary_extension(
+                 scanner::normalize::detail::to_lower_unicode(file_extension(file)))) {
+    TW_WARN("{} has a binary file extension, so it gets no content pipeline", shown);
+  }
   auto scanner = scanner::Scanner::create_for_content_views(std::move(*config));
   if (!scanner) {
     TW_ERROR("Failed to initialize scanner: {}", scanner.error().full());
     return kExitFailure;
   }
-  const std::string shown = utils::escape_for_log(file.native());
-  scanner::content_views::begin_for(file.native(), *content);
-  auto scanned = (*scanner)->scan_content(*content, file.native(), file_extension(file));
-  auto views = scanner::content_views::take();
+  scanner::FileContext context;
+  context.views = scanner::content_views::capture_for(file.native(), *content);
+  auto scanned = (*scanner)->scan_content(*content, file.native(), file_extension(file), context);
+  const auto& views = context.views;
   if (!scanned) {
     TW_ERROR("Failed to prepare content views for {}: {}", shown, scanned.error().full());
     return kExitFailure;

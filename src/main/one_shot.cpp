@@ -18,14 +18,15 @@
 #include <optional>
 
 #include "allocator_runtime/allocator_runtime.hpp"
-#include "deobfuscator/helpers/decompress.hpp"
 #include "main/cli.hpp"
+#include "main/scan_config_builder.hpp"
 #include "main/run_modes.hpp"
 #include "main/value_kinds.hpp"
 #include "pcre2_utils/pcre2_utils.hpp"
 #include "report/report.hpp"
 #include "scanner/detached/detached.hpp"
 #include "scanner/io_pacer/io_pacer.hpp"
+#include "main/report_writing.hpp"
 #include "scanner/result_finishing.hpp"
 #include "scanner/scanner.hpp"
 #include "shm_progress/shm_progress.hpp"
@@ -111,16 +112,8 @@ scanner::config::ShmProgressHandle set_up_shm_progress(const Cli& cli) {
   return handle;
 }
 
-// An unparseable value means the default here; the configuration builder
-// rejects the same text afterwards.
-void apply_memory_limit(const Cli& cli) {
-  const auto parsed = utils::parse_size(cli.memory);
-  (void)allocator_runtime::apply_cli_memory_limit(
-      parsed ? *parsed : allocator_runtime::kDefaultMemoryLimit, cli.memory_given);
-}
-
-// Body of the "scanner" thread: builds the scanner, runs the scan, and turns
-// an engine or scan-list failure into an error.
+// Body of the "scanner" thread: builds the scanner and runs the scan (an
+// engine, scan-list or scan-pool failure comes back as the scan's error).
 utils::Result<ScanResult> build_and_scan(ScanConfig config) {
   auto built = scanner::Scanner::create(std::move(config));
   if (!built) {
@@ -129,12 +122,8 @@ utils::Result<ScanResult> build_and_scan(ScanConfig config) {
   }
   std::unique_ptr<scanner::Scanner> scanner = std::move(*built);
   allocator_runtime::glibc_malloc_trim();
-  ScanResult result = scanner->scan();
-  std::optional<std::string> failure = scanner->engines_load_failure();
-  if (!failure) failure = scanner->scan_list_failure();
-  if (!failure) failure = scanner->scan_pool_failure();
+  utils::Result<ScanResult> result = scanner->scan();
   scanner.reset();
-  if (failure) return utils::fail(*failure);
   return result;
 }
 
@@ -189,8 +178,8 @@ bool report_paths_usable(const Cli& cli) {
   return true;
 }
 
-scanner::ReportOptions report_options(const Cli& cli) {
-  return scanner::ReportOptions{cli.json_report, cli.json_stdout, cli.csv_report,
+ReportOptions report_options(const Cli& cli) {
+  return ReportOptions{cli.json_report, cli.json_stdout, cli.csv_report,
                                 cli.encode_b64_filenames};
 }
 
@@ -234,15 +223,14 @@ uint8_t run_one_shot(Cli& cli) {
   auto detached = set_up_detached(cli);
   if (!detached) return kExitFailure;
   const scanner::config::ShmProgressHandle shm = set_up_shm_progress(cli);
-  apply_memory_limit(cli);
 
-  auto config = ScanConfig::from_cli(cli);
+  auto config = scan_config::from_cli(cli);
   if (!config) {
     TW_ERROR("Configuration error: {}", config.error().message());
     return kExitFailure;
   }
+  (void)allocator_runtime::apply_cli_memory_limit(config->memory_limit, cli.memory_given);
   if (shm) *config = ScanConfig::with_shm_progress(std::move(*config), shm);
-  deobfuscator::helpers::safe_exec::set_max_decompress_size(config->max_decompress_size);
   const entry::ProductConfigLookup product = [](std::string_view section, std::string_view key) {
     return utils::read_corvane_config(section, key);
   };
@@ -281,7 +269,7 @@ uint8_t run_one_shot(Cli& cli) {
     result = ScanResult::error_result(scan_path, "");
   }
 
-  const utils::Status written = scanner::write_reports(result, report_options(cli), failure);
+  const utils::Status written = write_reports(result, report_options(cli), failure);
   if (*detached) {
     complete_detached(**detached, written ? scanner::detached::ReportsOutcome::Written
                                           : scanner::detached::ReportsOutcome::Failed);

@@ -17,7 +17,7 @@
 #include <cmath>
 #include <limits>
 
-#include "main/cli.hpp"
+#include "utils/version.hpp"
 #include "report/report.hpp"
 #include "report/report_text.hpp"
 #include "utils/debug_form.hpp"
@@ -165,41 +165,19 @@ ordered_json errors_json(const scanner::ScanResult& r, std::optional<std::string
   return rows;
 }
 
-// The scan's figures, timings and cloud and cache statistics.
-void add_scan_figures(ordered_json& s, const scanner::ScanResult& r) {
-  s["deobfuscate_time"] = seconds(r.deobfuscate_time);
-  s["scan_time_hs"] = seconds(r.scan_time_hs);
-  s["smart_time_hs"] = seconds(r.smart_time_hs);
-  s["scan_time_preg"] = seconds(r.scan_time_preg);
-  s["smart_time_preg"] = seconds(r.smart_time_preg);
-  s["cas_time"] = seconds(r.cas_time);
-  s["cas_hash_time"] = seconds(r.cas_hash_time);
-  s["cas_http_time"] = seconds(r.cas_http_time);
-  s["cloud_batch_size"] = r.cloud_batch_size;
-  s["cas_incomplete"] = r.cas_incomplete;
-  s["cas_batches_skipped"] = capped_u32(r.cas_batches_skipped);
-  s["cas_files_unanswered"] = capped_u32(r.cas_files_unanswered);
-  s["cas_white_count"] = capped_u32(r.cas_white_count);
-  s["cas_white_extended_count"] = capped_u32(r.cas_white_extended_count);
-  s["cas_black_count"] = capped_u32(r.cas_black_count);
-  s["cas_injection_count"] = capped_u32(r.cas_injection_count);
-  s["rapid_requested"] = r.rapid_requested;
-  s["rapid_enabled"] = r.rapid_enabled;
-  s["rapid_writes"] = capped_u32(r.rapid_writes);
-  s["rapid_hits"] = capped_u32(r.rapid_hits);
-  s["rapid_misses"] = capped_u32(r.rapid_misses);
-  s["rapid_withheld"] = capped_u32(r.rapid_withheld);
-  s["io_paused_seconds"] = seconds(r.io_paused);
-  s["io_pause_count"] = r.io_pause_count;
-  s["hash_verdicts_recorded"] = r.hash_verdicts_recorded;
-  s["hash_verdicts_deduped"] = r.hash_verdicts_deduped;
-  s["cis_submitted"] = r.cis_submitted;
-  s["cis_errors"] = r.cis_errors;
-  s["cis_skipped"] = r.cis_skipped;
-  s["cis_capped"] = r.cis_capped;
-  s["cis_esus_submitted"] = r.cis_esus_submitted;
-  s["cis_esus_errors"] = r.cis_esus_errors;
-  s["cis_time"] = seconds(r.cis_time);
+// The figures of the result's table that the summary writes at `place`.
+void add_figures(ordered_json& s, const scanner::ScanResult& r, scanner::ScanFigure::Place place) {
+  using Form = scanner::ScanFigure::Form;
+  for (const scanner::ScanFigure& f : scanner::scan_figures()) {
+    if (f.place != place) continue;
+    const std::string key(f.key);
+    switch (f.form) {
+      case Form::Seconds: s[key] = seconds(r.*f.duration); break;
+      case Form::Count: s[key] = r.*f.count; break;
+      case Form::CappedCount: s[key] = capped_u32(r.*f.count); break;
+      case Form::Flag: s[key] = r.*f.flag; break;
+    }
+  }
 }
 
 void add_process_figures(ordered_json& s, const proc_stats::ProcStats& ps) {
@@ -218,17 +196,15 @@ ordered_json build_summary(const scanner::ScanResult& r, const proc_stats::ProcS
                            int64_t report_time, std::optional<std::string_view> failure) {
   ordered_json s = ordered_json::object();
   s["scan_path"] = utils::utf8_lossy(r.scan_path);
-  s["ql_version"] = fmt::format("tarnwick-{}", kProgramVersion);
+  s["ql_version"] = fmt::format("tarnwick-{}", utils::kProgramVersion);
   s["db_version"] = utils::utf8_lossy(r.db_version);
-  s["scan_time"] = seconds(r.scan_time);
+  add_figures(s, r, scanner::ScanFigure::Place::Lead);
   s["report_time"] = report_time;
-  s["total_files"] = r.total_files;
-  s["scanned_files"] = r.scanned_files;
-  s["finder_time"] = seconds(r.finder_time);
+  add_figures(s, r, scanner::ScanFigure::Place::Files);
   if (!r.decision_stats.empty()) {
     s["decision_stats"] = scanner::decision_stats::report_json(r.decision_stats.report_data());
   }
-  add_scan_figures(s, r);
+  add_figures(s, r, scanner::ScanFigure::Place::Body);
   s["mem_peak"] = ps.mem_peak;
   s["counters"] = counters_json(r);
   add_process_figures(s, ps);

@@ -11,40 +11,19 @@
 #include <system_error>
 
 #include "utils/atomic_write.hpp"
+#include "utils/base64.hpp"
 #include "utils/debug_form.hpp"
+#include "utils/sys.hpp"
 #include "utils/file_io.hpp"
 
 namespace tarnwick::report::detail {
 
-std::string base64_encode(std::string_view bytes) {
-  static constexpr char kAlphabet[] =
-      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-  std::string out;
-  out.reserve((bytes.size() + 2) / 3 * 4);
-  size_t i = 0;
-  for (; i + 3 <= bytes.size(); i += 3) {
-    const uint32_t v = static_cast<uint32_t>(static_cast<unsigned char>(bytes[i])) << 16 |
-                       static_cast<uint32_t>(static_cast<unsigned char>(bytes[i + 1])) << 8 |
-                       static_cast<uint32_t>(static_cast<unsigned char>(bytes[i + 2]));
-    out.push_back(kAlphabet[(v >> 18) & 63]);
-    out.push_back(kAlphabet[(v >> 12) & 63]);
-    out.push_back(kAlphabet[(v >> 6) & 63]);
-    out.push_back(kAlphabet[v & 63]);
-  }
-  const size_t rest = bytes.size() - i;
-  if (rest == 0) return out;
-  uint32_t v = static_cast<uint32_t>(static_cast<unsigned char>(bytes[i])) << 16;
-  if (rest == 2) v |= static_cast<uint32_t>(static_cast<unsigned char>(bytes[i + 1])) << 8;
-  out.push_back(kAlphabet[(v >> 18) & 63]);
-  out.push_back(kAlphabet[(v >> 12) & 63]);
-  out.push_back(rest == 2 ? kAlphabet[(v >> 6) & 63] : '=');
-  out.push_back('=');
-  return out;
-}
+std::string base64_encode(std::string_view bytes) { return utils::base64_encode(bytes); }
 
 std::string report_file_name(std::string_view path_bytes, bool encode_b64) {
-  std::string text = utils::utf8_lossy(path_bytes);
-  return encode_b64 ? base64_encode(text) : text;
+  // The base64 form carries the name's own bytes, so that a name that is not
+  // UTF-8 can still be found from the report; the plain form must be text.
+  return encode_b64 ? base64_encode(path_bytes) : utils::utf8_lossy(path_bytes);
 }
 
 utils::Error report_file_error(const std::filesystem::path& path, int err) {
@@ -57,7 +36,7 @@ utils::Status store_report_file(const std::filesystem::path& path, std::string_v
   // A directory at the path would make the atomic write fall back to a
   // direct write that fails with a less telling error; say it here.
   struct stat st {};
-  if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+  if (utils::sys::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
     return utils::fail(report_file_error(path, EISDIR));
   }
   auto written = utils::atomic_write(path, bytes, kReportFileMode);
@@ -75,12 +54,12 @@ namespace tarnwick::report {
 
 utils::Status check_report_path(const std::filesystem::path& path) {
   struct stat st {};
-  const bool exists = ::stat(path.c_str(), &st) == 0;
+  const bool exists = utils::sys::stat(path.c_str(), &st) == 0;
   if (exists && S_ISDIR(st.st_mode)) return utils::fail(detail::report_file_error(path, EISDIR));
   const std::filesystem::path parent = path.parent_path();
   const std::filesystem::path dir = parent.empty() ? std::filesystem::path(".") : parent;
   struct stat dst {};
-  if (::stat(dir.c_str(), &dst) != 0) return utils::fail(detail::report_file_error(path, errno));
+  if (utils::sys::stat(dir.c_str(), &dst) != 0) return utils::fail(detail::report_file_error(path, errno));
   if (!S_ISDIR(dst.st_mode)) return utils::fail(detail::report_file_error(path, ENOTDIR));
   // The atomic write needs to create a file beside the target; failing
   // that, it writes an existing target in place.

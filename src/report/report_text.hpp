@@ -16,7 +16,7 @@ namespace tarnwick::report::detail {
 [[nodiscard]] std::string base64_encode(std::string_view bytes);
 
 // The file name as reports show it: the path bytes decoded lossily as UTF-8,
-// or the base64 form of that decoded text.
+// or the base64 form of the path bytes themselves.
 [[nodiscard]] std::string report_file_name(std::string_view path_bytes, bool encode_b64);
 
 // Replaces the file at `path` with `bytes` through the atomic file write,

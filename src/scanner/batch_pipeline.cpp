@@ -76,28 +76,6 @@ namespace {
 
 constexpr std::string_view kLogTarget = "tarnwick::scanner";
 
-void add_timings(PerfTimings& into, const PerfTimings& from) {
-  into.deobfuscate_time += from.deobfuscate_time;
-  into.scan_time_hs += from.scan_time_hs;
-  into.smart_time_hs += from.smart_time_hs;
-  into.scan_time_preg += from.scan_time_preg;
-  into.smart_time_preg += from.smart_time_preg;
-}
-
-void add_timings(ScanResult& into, const PerfTimings& from) {
-  into.deobfuscate_time += from.deobfuscate_time;
-  into.scan_time_hs += from.scan_time_hs;
-  into.smart_time_hs += from.smart_time_hs;
-  into.scan_time_preg += from.scan_time_preg;
-  into.smart_time_preg += from.smart_time_preg;
-}
-
-// Hands the calling thread's timings and decision rows to the result.
-void drain_thread_state_into(ScanResult& result) {
-  result.decision_stats.merge(decision_stats::take_thread_collector());
-  add_timings(result, take_thread_perf_timings());
-}
-
 template <typename T>
 void append(std::vector<T>& into, std::vector<T>&& from) {
   if (into.empty()) {
@@ -108,12 +86,11 @@ void append(std::vector<T>& into, std::vector<T>&& from) {
               std::make_move_iterator(from.end()));
 }
 
-// One accumulator of the pool's fold.
+// One accumulator of the pool's fold: the detections and the folded
+// contexts of a run of consecutive files.
 struct WorkerAccumulator {
   std::vector<Detection> detections;
-  std::vector<ScanError> errors;
-  PerfTimings timings;
-  decision_stats::DecisionStats stats;
+  FileContext context;
 };
 
 // A file that could not be opened or read (or hit an internal fault) is a
@@ -349,23 +326,27 @@ void BatchPipeline::note_detections(const std::vector<Detection>& detections) co
 
 std::vector<Detection> BatchPipeline::scan_serial(const std::vector<finder::FileEntry>& local) {
   std::vector<Detection> found;
+  FileContext folded;
   for (const auto& entry : local) {
     count_processed(entry.path());
-    auto scanned = in_.scan_file(entry);
+    FileContext context;
+    auto scanned = in_.scan_file(entry, context);
+    const bool engines_failed = !scanned && in_.engines_load_failure();
+    if (!scanned && !engines_failed) context.errors.push_back(failed_file(entry, scanned.error()));
+    folded.fold(std::move(context));
     if (!scanned) {
       // Only an unusable engine set stops the loop.
-      if (in_.engines_load_failure()) {
+      if (engines_failed) {
         stopped_by_engines_ = true;
         break;
       }
-      result_.errors.push_back(failed_file(entry, scanned.error()));
       continue;
     }
     if (!*scanned) continue;
     note_detections(**scanned);
     append(found, std::move(**scanned));
   }
-  drain_thread_state_into(result_);
+  folded.fold_into(result_);
   return found;
 }
 
@@ -385,9 +366,7 @@ class FoldBody {
   }
   void join(FoldBody& right) {
     append(acc_.detections, std::move(right.acc_.detections));
-    append(acc_.errors, std::move(right.acc_.errors));
-    add_timings(acc_.timings, right.acc_.timings);
-    acc_.stats.merge(right.acc_.stats);
+    acc_.context.fold(std::move(right.acc_.context));
   }
   WorkerAccumulator& result() { return acc_; }
 
@@ -404,16 +383,16 @@ std::vector<Detection> BatchPipeline::scan_on_pool(const std::vector<finder::Fil
       [this](const finder::FileEntry& entry, WorkerAccumulator& acc) {
         count_processed(entry.path());
         if (in_.engines_load_failure()) return false;
-        auto scanned = in_.scan_file(entry);
+        FileContext context;
+        auto scanned = in_.scan_file(entry, context);
         if (!scanned && !in_.engines_load_failure()) {
-          acc.errors.push_back(failed_file(entry, scanned.error()));
+          context.errors.push_back(failed_file(entry, scanned.error()));
         }
         if (scanned && *scanned) {
           note_detections(**scanned);
           append(acc.detections, std::move(**scanned));
         }
-        add_timings(acc.timings, take_thread_perf_timings());
-        acc.stats.merge(decision_stats::take_thread_collector());
+        acc.context.fold(std::move(context));
         return true;
       };
   FoldBody body(local, scan_one);
@@ -422,9 +401,7 @@ std::vector<Detection> BatchPipeline::scan_on_pool(const std::vector<finder::Fil
   });
   if (in_.engines_load_failure()) stopped_by_engines_ = true;
   WorkerAccumulator& acc = body.result();
-  append(result_.errors, std::move(acc.errors));
-  result_.decision_stats.merge(acc.stats);
-  add_timings(result_, acc.timings);
+  acc.context.fold_into(result_);
   return std::move(acc.detections);
 }
 

@@ -14,6 +14,8 @@
 
 #include "scanner/php_tokenizer/php_tokenizer.hpp"
 #include "scanner/scanner.hpp"
+
+#include "filters/cron_paths.hpp"
 #include "utils/debug_form.hpp"
 #include "utils/digest.hpp"
 #include "utils/hex.hpp"
@@ -31,9 +33,7 @@ constexpr std::array<std::string_view, 15> kPureBinaryExtensions = {
     "mov", "wmv", "woff", "flac", "webm", "wasm", "woff2"};
 
 constexpr std::string_view kElfMagic = "\x7f" "ELF";
-constexpr std::string_view kCronSpoolPrefix = "/var/spool/cron";
 
-bool is_valid_utf8_path(std::string_view path) { return utils::is_valid_utf8(path); }
 
 }  // namespace
 
@@ -69,15 +69,7 @@ std::string sha256_or_warn(const std::optional<std::string>& hash, std::string_v
   return {};
 }
 
-bool is_crontab_file(std::string_view path) {
-  if (!is_valid_utf8_path(path) || path.size() < kCronSpoolPrefix.size()) return false;
-  for (size_t i = 0; i < kCronSpoolPrefix.size(); ++i) {
-    char c = path[i];
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-    if (c != kCronSpoolPrefix[i]) return false;
-  }
-  return true;
-}
+bool is_crontab_file(std::string_view path) { return filters::cron_family_applies(path); }
 
 bool is_pure_binary_extension(std::string_view extension) {
   return std::find(kPureBinaryExtensions.begin(), kPureBinaryExtensions.end(), extension) !=

@@ -22,6 +22,7 @@
 #include <string>
 #include <string_view>
 
+#include "allocator_runtime/allocator_runtime.hpp"
 #include "deobfuscator/helpers/string_ops.hpp"
 #include "filters/filters.hpp"
 #include "hash_verdicts/verdict_record.hpp"
@@ -32,6 +33,8 @@
 #include "scanner/normalize/unicode_text.hpp"
 #include "scanner/php_tokenizer/php_tokenizer.hpp"
 #include "scanner/pipeline_hooks.hpp"
+#include "deobfuscator/helpers/decompress.hpp"
+#include "scanner/deobf_pool/deobf_pool.hpp"
 #include "scanner/scanner.hpp"
 #include "state_tracker/state_tracker.hpp"
 #include "utils/debug_form.hpp"
@@ -61,9 +64,8 @@ constexpr size_t kGotoSpaghettiCount = 3;
 enum class IvOutcome { NotRun, NoMatch, Matched };
 
 bool contains(std::string_view t, std::string_view needle) {
-  return t.find(needle) != std::string_view::npos;
+  return utils::contains_bytes(t, needle);
 }
-
 double seconds_since(Clock::time_point start) {
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
@@ -124,18 +126,18 @@ std::string_view family_label(DetectionCategory category) {
   }
 }
 
-void add_decision(std::string_view stage, std::string_view decision, std::string_view path,
-                  uint64_t size) {
-  decision_stats::record(stage, decision, path, false, size);
+void add_decision(FileContext& ctx, std::string_view stage, std::string_view decision,
+                  std::string_view path, uint64_t size) {
+  ctx.decide(stage, decision, path, size);
 }
 
 void add_verdict(std::string_view stage, std::string_view label, std::string_view content) {
   hash_verdicts::record(stage, label, content);
 }
 
-void decision_with_verdict(std::string_view stage, std::string_view label, std::string_view path,
-                           std::string_view content) {
-  add_decision(stage, label, path, content.size());
+void decision_with_verdict(FileContext& ctx, std::string_view stage, std::string_view label,
+                           std::string_view path, std::string_view content) {
+  add_decision(ctx, stage, label, path, content.size());
   add_verdict(stage, label, content);
 }
 
@@ -146,17 +148,21 @@ enum class RowFamily { Php, Js, Adware, Phishing, Suspicious, Cron };
 struct FamilyRow {
   RowFamily family;
   RowView view;
+  // A hit on this row settles the multi-pattern figures and is counted in
+  // the decision rows; hits on derived views (interpreter eval text, goto
+  // unwrapped, string-joined) are not.
+  bool reported = true;
 };
 
 // The fixed family order; the first hit stops the walk.
 constexpr FamilyRow kFamilyRows[] = {
     {RowFamily::Php, RowView::Normalised},
     {RowFamily::Php, RowView::KeptRawNormalised},
-    {RowFamily::Php, RowView::VmEval},
-    {RowFamily::Php, RowView::GotoUnwrapped},
+    {RowFamily::Php, RowView::VmEval, false},
+    {RowFamily::Php, RowView::GotoUnwrapped, false},
     {RowFamily::Php, RowView::Raw},
     {RowFamily::Js, RowView::Normalised},
-    {RowFamily::Js, RowView::StringJoined},
+    {RowFamily::Js, RowView::StringJoined, false},
     {RowFamily::Js, RowView::Raw},
     {RowFamily::Adware, RowView::Normalised},
     {RowFamily::Adware, RowView::Raw},
@@ -201,6 +207,8 @@ struct ContentPipeline {
   std::string ext;
   bool esus_only;
   const ReportContext& report;
+  FileContext& ctx;
+  InlineVerifyAggregateStats& iv_stats;
 
   bool is_php = false;
   bool is_html = false;
@@ -221,8 +229,18 @@ struct ContentPipeline {
   std::optional<HsPrecheck> precheck;
   bool verdict_recorded = false;
   Clock::time_point pipeline_start;
+  // Candidates of the working normalised and the raw view, computed when a
+  // row first needs them (a file that ends early, or whose gates skip the
+  // rows, never pays for the automaton pass over that view).
   std::optional<FamilyCandidates> norm_candidates;
   std::optional<FamilyCandidates> raw_candidates;
+  bool norm_candidates_done = false;
+  bool raw_candidates_done = false;
+
+  Clock::time_point deadline;
+  bool timed_out = false;
+  // True (and the file's scan error noted) once the file's time is up.
+  [[nodiscard]] bool out_of_time(std::string_view stage);
 
   [[nodiscard]] bool pcre_pass() const { return base64_expanded || iv_set_aside || deobfuscated; }
 
@@ -234,7 +252,11 @@ struct ContentPipeline {
   void deobfuscate();
   void interpreter_stage(bool& kept_vm_text, bool& dropped_tiny);
   std::string goto_unwrap(std::string_view text) const;
-  void build_views();
+  // False when the file's views outgrow its memory allowance.
+  [[nodiscard]] bool build_views();
+  [[nodiscard]] uint64_t held_bytes() const;
+  [[nodiscard]] std::optional<std::string> expand_within_allowance(std::string_view text,
+                                                                   uint64_t also_held, bool& over);
   enum class HsStop { GoOn, None, Esus };
   HsStop multi_pattern_stage();
   std::optional<std::pair<Detection, size_t>> match_families();
@@ -250,48 +272,74 @@ FileScanResult ContentPipeline::run() {
   classify();
   is_js_ext = ext == "js" || ext == "jsx" || ext == "mjs";
   pipeline_start = Clock::now();
-  if (!esus_only) add_decision("checker_before_norm", "SCAN", path, content.size());
+  deadline = pipeline_start + scanner.file_time_budget();
+  if (!esus_only) add_decision(ctx, "checker_before_norm", "SCAN", path, content.size());
+  const auto none = [] { return FileScanResult(std::optional<std::vector<Detection>>{}); };
 
   const auto norm_start = Clock::now();
   norm = Scanner::normalize_content_with_hints(content, false, is_php, is_html);
   state_tracker::record_substate("normalization", seconds_since(norm_start));
+  if (out_of_time("normalization")) return none();
 
-  if (whitelisted() || ignored()) return std::optional<std::vector<Detection>>{};
+  if (whitelisted() || ignored()) return none();
   if (auto hit = inline_pass()) return finish(std::move(*hit));
+  if (out_of_time("inline_verify")) return none();
 
   deobfuscate();
-  build_views();
+  if (out_of_time("deobfuscation")) return none();
+  if (!build_views()) {
+    // The file's own scan error; the scan goes on with the next file.
+    TW_DEBUG("{} exceeds its memory allowance of {} bytes", utils::debug_quote(path),
+             ctx.memory_allowance);
+    ctx.errors.push_back(ScanError{report.report_path, std::string(kOverAllowanceError)});
+    return none();
+  }
+  if (out_of_time("views")) return none();
 
   switch (multi_pattern_stage()) {
     case HsStop::None:
-      return std::optional<std::vector<Detection>>{};
+      return none();
     case HsStop::Esus:
       return finish(esus_detection());
     case HsStop::GoOn:
       break;
   }
+  if (out_of_time("multi_pattern")) return none();
 
   const auto pcre_start = Clock::now();
   auto hit = match_families();
-  thread_perf_timings().scan_time_preg += since(pcre_start);
+  ctx.timings.scan_time_preg += since(pcre_start);
   state_tracker::record_substate("pcre_matching", seconds_since(pcre_start));
+  if (timed_out) return none();
   if (!hit) {
     settle_hyperscan(false);
-    if (iv != IvOutcome::NoMatch) decision_with_verdict("pcre", "no_match", path, content);
+    if (iv != IvOutcome::NoMatch) decision_with_verdict(ctx, "pcre", "no_match", path, content);
     if (!esus_label) return std::optional<std::vector<Detection>>{};
     return finish(esus_detection());
   }
   auto& [detection, row] = *hit;
-  const bool unreported_row = row == 2 || row == 3 || row == 6;  // VM eval, goto, string-joined
-  if (!unreported_row) {
+  if (kFamilyRows[row].reported) {
     settle_hyperscan(true);
     const RowView view = kFamilyRows[row].view;
     const std::string label =
         fmt::format("{}{}", view == RowView::Raw ? "match_o:1,u:0_" : "match_o:?,u:1_",
                     family_label(detection.category));
-    decision_with_verdict("pcre", label, path, content);
+    decision_with_verdict(ctx, "pcre", label, path, content);
   }
   return finish(std::move(detection));
+}
+
+bool ContentPipeline::out_of_time(std::string_view stage) {
+  if (timed_out) return true;
+  if (Clock::now() <= deadline) return false;
+  timed_out = true;
+  const auto budget = std::chrono::duration_cast<std::chrono::milliseconds>(scanner.file_time_budget());
+  TW_DEBUG("{} ran out of its time budget in stage {}", utils::debug_quote(path), stage);
+  ctx.errors.push_back(ScanError{
+      report.report_path,
+      fmt::format("file exceeds its time budget of {} in stage \"{}\"", utils::debug_duration(budget),
+                  stage)});
+  return true;
 }
 
 void ContentPipeline::classify() {
@@ -324,9 +372,9 @@ std::optional<Detection> ContentPipeline::inline_pass() {
   if (!hooks.has_multi_pattern || !hooks.scan_inline_verify) return std::nullopt;
   const auto start = Clock::now();
   InlineVerifyOutcome out = hooks.scan_inline_verify(content, norm, path, cfg.with_suspicious);
-  thread_perf_timings().scan_time_hs += since(start);
+  ctx.timings.scan_time_hs += since(start);
 
-  InlineVerifyAggregateStats& stats = *scanner.inline_verify_stats_;
+  InlineVerifyAggregateStats& stats = iv_stats;
   constexpr auto kRelaxed = std::memory_order_relaxed;
   stats.files_scanned.fetch_add(1, kRelaxed);
   stats.hs_matches.fetch_add(out.hs_matches, kRelaxed);
@@ -346,9 +394,9 @@ std::optional<Detection> ContentPipeline::inline_pass() {
   if (!critical || Scanner::exception_covers(norm, d.offset, db, pcre2_utils::scanning_context())) {
     return std::nullopt;  // set aside: the full pipeline decides
   }
-  thread_perf_timings().scan_time_preg += since(pipeline_start);
+  ctx.timings.scan_time_preg += since(pipeline_start);
   state_tracker::record_substate("pcre_matching", seconds_since(pipeline_start));
-  record_iv_observations(path, content, norm.size(), d, out.raw_hit);
+  record_iv_observations(ctx, path, content, norm.size(), d, out.raw_hit);
   return std::move(out.detection);
 }
 
@@ -366,7 +414,7 @@ void ContentPipeline::interpreter_stage(bool& kept_vm_text, bool& dropped_tiny) 
                     !Scanner::is_ioncube_or_binary(content);
   if (!gate) return;
   const uint64_t pending = hooks.vm_pending ? hooks.vm_pending() : 0;
-  if (pending >= kVmMaxPending) {
+  if (pending >= deobf_pool::kMaxPendingJobs) {
     TW_DEBUG("VM skipped (too many pending threads) path={}", utils::debug_quote(path));
     return;
   }
@@ -440,20 +488,55 @@ void ContentPipeline::deobfuscate() {
     }
   }
 
-  thread_perf_timings().deobfuscate_time += since(start);
+  ctx.timings.deobfuscate_time += since(start);
   state_tracker::record_substate("deobfuscation", seconds_since(start));
   if (cfg.deobfuscate) {
-    add_decision("deobfuscator", deobf_text ? "deobfuscated" : "nothing_to_deobfuscate", path,
+    add_decision(ctx, "deobfuscator", deobf_text ? "deobfuscated" : "nothing_to_deobfuscate", path,
                  content.size());
   }
 }
 
-void ContentPipeline::build_views() {
+uint64_t ContentPipeline::held_bytes() const {
+  uint64_t n = content.size() + norm.size();
+  for (const auto* v : {&kept_raw_norm, &deobf_text, &vm_eval, &goto_text}) {
+    if (*v) n += (*v)->size();
+  }
+  return n;
+}
+
+// The expansion of `text` with its content cap lowered to what the file's
+// allowance still covers. Sets `over` when that lower cap refused a literal
+// the ordinary cap might have taken: the file then outgrows its allowance.
+std::optional<std::string> ContentPipeline::expand_within_allowance(std::string_view text,
+                                                                    uint64_t also_held,
+                                                                    bool& over) {
+  base64_expand::ExpansionLimits limits;
+  limits.deadline = deadline;
+  const uint64_t allowance = ctx.memory_allowance;
+  if (allowance != 0) {
+    const uint64_t held = held_bytes() + also_held;
+    const uint64_t room = allowance > held ? (allowance - held) / kExpansionCopies : 0;
+    limits.max_content_bytes = static_cast<size_t>(std::min<uint64_t>(limits.max_content_bytes, room));
+  }
+  base64_expand::ExpansionStats stats;
+  std::string expanded = hooks.expand_inline_base64(text, limits, &stats);
+  if (stats.deadline_reached) (void)out_of_time("base64_expansion");
+  if (limits.max_content_bytes < base64_expand::kMaxExpandedBytes && stats.refused_for_room > 0) {
+    over = true;
+    return std::nullopt;
+  }
+  return expanded;
+}
+
+bool ContentPipeline::build_views() {
+  bool over = false;
   if (deobf_text) {
     std::string d = std::move(*deobf_text);
+    deobf_text.reset();
     if (hooks.expand_inline_base64) {
-      std::string expanded = hooks.expand_inline_base64(d);
-      if (expanded.size() != d.size()) d = std::move(expanded);
+      std::optional<std::string> expanded = expand_within_allowance(d, d.size(), over);
+      if (over) return false;
+      if (expanded->size() != d.size()) d = std::move(*expanded);
     }
     deobfuscated = true;
     kept_raw_norm = std::move(norm);
@@ -463,25 +546,28 @@ void ContentPipeline::build_views() {
     deobfuscated = false;
     raw_is_normalised = norm == content;
   }
+  if (ctx.memory_allowance != 0 && held_bytes() > ctx.memory_allowance) return false;
   content_views::record_main(
-      is_php, is_html, deobfuscated,
+      ctx.views_capture(), is_php, is_html, deobfuscated,
       kept_raw_norm ? std::optional<std::string_view>(*kept_raw_norm) : std::nullopt, norm);
   if (is_php && hooks.expand_inline_base64 && contains(norm, "base64_decode") &&
       contains(norm, "eval(")) {
-    std::string expanded = hooks.expand_inline_base64(norm);
-    if (expanded.size() != norm.size()) {
-      norm = std::move(expanded);
+    std::optional<std::string> expanded = expand_within_allowance(norm, 0, over);
+    if (over) return false;
+    if (expanded->size() != norm.size()) {
+      norm = std::move(*expanded);
       base64_expanded = true;
-      content_views::record_deobfuscated_normalized(norm);
+      content_views::record_deobfuscated_normalized(ctx.views_capture(), norm);
     }
   }
+  return ctx.memory_allowance == 0 || held_bytes() <= ctx.memory_allowance;
 }
 
 ContentPipeline::HsStop ContentPipeline::multi_pattern_stage() {
   if (!hooks.has_multi_pattern) return HsStop::GoOn;
   const auto start = Clock::now();
-  add_decision("files_submitted_to_scan_hs", "original", path, content.size());
-  add_decision("files_submitted_to_scan_hs", "unwrapped", path, norm.size());
+  add_decision(ctx, "files_submitted_to_scan_hs", "original", path, content.size());
+  add_decision(ctx, "files_submitted_to_scan_hs", "unwrapped", path, norm.size());
 
   if (hooks.esus_scan) {
     if (auto id = hooks.esus_scan(norm)) {
@@ -496,11 +582,11 @@ ContentPipeline::HsStop ContentPipeline::multi_pattern_stage() {
   if (hooks.scan_inline_verify) {
     const bool settle = decision_stats::collection_on() || hash_verdicts::enabled();
     if (settle && esus_label) {
-      decision_with_verdict("hyperscan", *esus_label, path, content);
+      decision_with_verdict(ctx, "hyperscan", *esus_label, path, content);
       verdict_recorded = true;
       iv = IvOutcome::Matched;
     } else if (settle && iv == IvOutcome::NoMatch) {
-      decision_with_verdict("hyperscan", "no_match", path, content);
+      decision_with_verdict(ctx, "hyperscan", "no_match", path, content);
       verdict_recorded = true;
     } else if (settle && iv == IvOutcome::Matched && decision_stats::collection_on() &&
                hooks.precheck) {
@@ -508,7 +594,7 @@ ContentPipeline::HsStop ContentPipeline::multi_pattern_stage() {
       if (pre.any()) {
         precheck_label = pre.first_hit_tag;
       } else {
-        decision_with_verdict("hyperscan", "no_match", path, content);
+        decision_with_verdict(ctx, "hyperscan", "no_match", path, content);
         verdict_recorded = true;
         iv = IvOutcome::NoMatch;
       }
@@ -519,7 +605,7 @@ ContentPipeline::HsStop ContentPipeline::multi_pattern_stage() {
       precheck_label = precheck->first_hit_tag;
       iv = IvOutcome::Matched;
     } else {
-      decision_with_verdict("hyperscan", esus_label.value_or("no_match"), path, content);
+      decision_with_verdict(ctx, "hyperscan", esus_label.value_or("no_match"), path, content);
       verdict_recorded = true;
       iv = IvOutcome::NoMatch;
       const bool txt_like = ext == "txt" || ext == "htaccess";
@@ -528,8 +614,8 @@ ContentPipeline::HsStop ContentPipeline::multi_pattern_stage() {
       }
     }
   }
-  thread_perf_timings().scan_time_hs += since(start);
-  if (esus_only) add_decision("checker_before_norm", "SCAN", path, content.size());
+  ctx.timings.scan_time_hs += since(start);
+  if (esus_only) add_decision(ctx, "checker_before_norm", "SCAN", path, content.size());
   return HsStop::GoOn;
 }
 
@@ -549,18 +635,17 @@ std::optional<std::pair<Detection, size_t>> ContentPipeline::match_families() {
     sus_gate = precheck->sus;
   }
   if (iv != IvOutcome::NoMatch) {
-    add_decision("files_submitted_to_scan_pcre", "original", path, content.size());
-    add_decision("files_submitted_to_scan_pcre", "unwrapped", path, norm.size());
-  }
-  if (pcre_pass()) {
-    norm_candidates = own_candidates(norm);
-    if (!raw_is_normalised) raw_candidates = own_candidates(content);
+    add_decision(ctx, "files_submitted_to_scan_pcre", "original", path, content.size());
+    add_decision(ctx, "files_submitted_to_scan_pcre", "unwrapped", path, norm.size());
   }
   for (size_t row = 0; row < std::size(kFamilyRows); ++row) {
+    if (out_of_time("pcre_matching")) return std::nullopt;
     if (auto d = match_row(row, php_gate, js_gate, sus_gate)) {
       return std::make_pair(std::move(*d), row);
     }
   }
+  // A row cut short by the deadline found nothing it can vouch for.
+  (void)out_of_time("pcre_matching");
   return std::nullopt;
 }
 
@@ -574,22 +659,22 @@ std::optional<Detection> ContentPipeline::match_row(size_t row, bool php_gate, b
     Scanner::DetectionResult res;
     switch (r.family) {
       case RowFamily::Php:
-        res = Scanner::check_php_malware_first(view, db, set);
+        res = Scanner::check_php_malware_first(view, db, set, deadline);
         break;
       case RowFamily::Js:
-        res = Scanner::check_js_malware_first(view, db, set);
+        res = Scanner::check_js_malware_first(view, db, set, deadline);
         break;
       case RowFamily::Adware:
-        res = Scanner::check_adware_first(view, db);
+        res = Scanner::check_adware_first(view, db, deadline);
         break;
       case RowFamily::Phishing:
-        res = Scanner::check_phishing_first(view, db);
+        res = Scanner::check_phishing_first(view, db, deadline);
         break;
       case RowFamily::Suspicious:
-        res = Scanner::check_suspicious_first(view, db, set);
+        res = Scanner::check_suspicious_first(view, db, set, deadline);
         break;
       case RowFamily::Cron:
-        res = Scanner::check_cron_first(view, db, set);
+        res = Scanner::check_cron_first(view, db, set, deadline);
         break;
     }
     return res ? std::move(*res) : std::nullopt;
@@ -598,8 +683,21 @@ std::optional<Detection> ContentPipeline::match_row(size_t row, bool php_gate, b
     auto c = own_candidates(view);
     return check(view, c ? &*c : nullptr);
   };
-  const FamilyCandidates* nc = norm_candidates ? &*norm_candidates : nullptr;
-  const FamilyCandidates* rc = raw_candidates ? &*raw_candidates : nullptr;
+  const bool uses_candidates = r.family != RowFamily::Adware && r.family != RowFamily::Phishing;
+  auto norm_set = [&]() -> const FamilyCandidates* {
+    if (pcre && uses_candidates && !norm_candidates_done) {
+      norm_candidates = own_candidates(norm);
+      norm_candidates_done = true;
+    }
+    return norm_candidates ? &*norm_candidates : nullptr;
+  };
+  auto raw_set = [&]() -> const FamilyCandidates* {
+    if (pcre && uses_candidates && !raw_is_normalised && !raw_candidates_done) {
+      raw_candidates = own_candidates(content);
+      raw_candidates_done = true;
+    }
+    return raw_candidates ? &*raw_candidates : nullptr;
+  };
 
   switch (r.family) {
     case RowFamily::Php:
@@ -626,7 +724,7 @@ std::optional<Detection> ContentPipeline::match_row(size_t row, bool php_gate, b
       const bool adware_or_phishing =
           r.family == RowFamily::Adware || r.family == RowFamily::Phishing;
       if (!adware_or_phishing && !pcre) return std::nullopt;
-      return check(norm, nc);
+      return check(norm, norm_set());
     }
     case RowView::KeptRawNormalised:
       if (!deobfuscated || !kept_raw_norm) return std::nullopt;
@@ -634,20 +732,20 @@ std::optional<Detection> ContentPipeline::match_row(size_t row, bool php_gate, b
     case RowView::VmEval: {
       if (!vm_eval) return std::nullopt;
       const std::string view = Scanner::normalize_content_with_hints(*vm_eval, true, false, false);
-      content_views::record_vm_eval_normalized(view);
+      content_views::record_vm_eval_normalized(ctx.views_capture(), view);
       return with_own(view);
     }
     case RowView::GotoUnwrapped: {
       if (!goto_text) return std::nullopt;
       const std::string view =
           Scanner::normalize_content_with_hints(*goto_text, true, false, false);
-      content_views::record_goto_unwrapped_normalized(view);
+      content_views::record_goto_unwrapped_normalized(ctx.views_capture(), view);
       return with_own(view);
     }
     case RowView::Raw: {
       const bool needs_pcre = r.family != RowFamily::Adware && r.family != RowFamily::Phishing;
       if (raw_is_normalised || (needs_pcre && !pcre)) return std::nullopt;
-      return check(content, rc);
+      return check(content, raw_set());
     }
     case RowView::StringJoined: {
       if (!is_html || (!contains(content, "\"") && !contains(content, "'"))) return std::nullopt;
@@ -664,7 +762,7 @@ void ContentPipeline::settle_hyperscan(bool with_detection) {
   if (verdict_recorded) return;
   const std::optional<std::string>& label =
       with_detection ? precheck_label : (esus_label ? esus_label : precheck_label);
-  if (label) decision_with_verdict("hyperscan", *label, path, content);
+  if (label) decision_with_verdict(ctx, "hyperscan", *label, path, content);
 }
 
 Detection ContentPipeline::esus_detection() const {
@@ -690,20 +788,47 @@ FileScanResult ContentPipeline::finish(Detection d) const {
   return std::optional<std::vector<Detection>>(std::move(out));
 }
 
+uint64_t file_memory_allowance(uint64_t limit, uint64_t in_use, size_t threads) {
+  if (limit == allocator_runtime::kUnlimited) return 0;
+  const uint64_t left = limit > in_use ? limit - in_use : 0;
+  // At least one byte, so that a budget already spent still reads as one.
+  return std::max<uint64_t>(1, left / (std::max<size_t>(threads, 1) + kSpareAllowanceShares));
+}
+
+std::shared_ptr<const PipelineHooks> Scanner::pipeline_hooks(const engines::EngineSet& set) const {
+  std::shared_ptr<const PipelineHooks> hooks = hooks_.load(std::memory_order_acquire);
+  if (hooks) return hooks;
+  // Built once for the scanner's engine set; a racing builder's copy is
+  // dropped in favour of the one stored first.
+  auto built =
+      std::make_shared<const PipelineHooks>(default_pipeline_hooks(set, config_->max_decompress_size));
+  if (hooks_.compare_exchange_strong(hooks, built, std::memory_order_acq_rel)) return built;
+  return hooks;
+}
+
 FileScanResult Scanner::scan_content_core(std::string_view content, std::string_view path,
                                           std::string_view extension, bool esus_only,
-                                          const ReportContext& report) const {
+                                          const ReportContext& report,
+                                          FileContext& context) const {
   auto set = engines_->get();
   if (!set) return std::unexpected(std::move(set).error());
-  const PipelineHooks hooks = hooks_for_tests_ ? *hooks_for_tests_ : default_pipeline_hooks(**set);
-  ContentPipeline pipeline{
-      *this,     *config_, hooks, *(*set)->db, content, path, lower_extension(extension),
-      esus_only, report};
+  const std::shared_ptr<const PipelineHooks> hooks = pipeline_hooks(**set);
+  // The decoding helpers this thread calls for the file keep to the scan's cap.
+  const deobfuscator::helpers::safe_exec::ScopedMaxDecompressSize cap(config_->max_decompress_size);
+  ContentPipeline pipeline{*this,     *config_, *hooks,  *(*set)->db,          content,
+                           path,      lower_extension(extension), esus_only, report, context,
+                           *inline_verify_stats_};
   return pipeline.run();
 }
 
 FileScanResult Scanner::scan_content(std::string_view content, std::string_view path,
                                      std::string_view extension) const {
+  FileContext context;
+  return scan_content(content, path, extension, context);
+}
+
+FileScanResult Scanner::scan_content(std::string_view content, std::string_view path,
+                                     std::string_view extension, FileContext& context) const {
   state_tracker::start_file(utils::utf8_lossy(path));
   hash_verdicts::begin_file();
   FileScanResult result = std::optional<std::vector<Detection>>{};
@@ -712,13 +837,13 @@ FileScanResult Scanner::scan_content(std::string_view content, std::string_view 
              config_->cloudscan_size);
   } else if (!content.empty()) {
     const ReportContext report{std::string(path), content.size(), 0, 0};
-    result = scan_content_core(content, path, extension, false, report);
+    result = scan_content_core(content, path, extension, false, report, context);
   }
   state_tracker::end_file();
   return result;
 }
 
-void record_iv_observations(std::string_view path, std::string_view content,
+void record_iv_observations(FileContext& ctx, std::string_view path, std::string_view content,
                             uint64_t normalised_len, const Detection& detection,
                             std::optional<bool> raw_hit) {
   const bool stats_on = decision_stats::collection_on();
@@ -747,12 +872,12 @@ void record_iv_observations(std::string_view path, std::string_view content,
     hash_verdicts::record("pcre", l2, content);
   }
   if (!stats_on) return;
-  add_decision("files_submitted_to_scan_hs", "original", path, content.size());
-  add_decision("files_submitted_to_scan_hs", "unwrapped", path, normalised_len);
-  add_decision("hyperscan", l1, path, content.size());
-  add_decision("files_submitted_to_scan_pcre", "original", path, content.size());
-  add_decision("files_submitted_to_scan_pcre", "unwrapped", path, normalised_len);
-  add_decision("pcre", l2, path, content.size());
+  add_decision(ctx, "files_submitted_to_scan_hs", "original", path, content.size());
+  add_decision(ctx, "files_submitted_to_scan_hs", "unwrapped", path, normalised_len);
+  add_decision(ctx, "hyperscan", l1, path, content.size());
+  add_decision(ctx, "files_submitted_to_scan_pcre", "original", path, content.size());
+  add_decision(ctx, "files_submitted_to_scan_pcre", "unwrapped", path, normalised_len);
+  add_decision(ctx, "pcre", l2, path, content.size());
 }
 
 }  // namespace tarnwick::scanner

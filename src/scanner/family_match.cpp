@@ -4,7 +4,9 @@
 // A family's compiled list is walked in order (or only over the prefilter's
 // candidates). A match that an exception signature covers does not give up
 // the signature: matching resumes one byte after the covered start, so a
-// later uncovered occurrence is still found. A merged expression names the
+// later uncovered occurrence is still found. Those restarts are bounded per
+// family check (RestartBudget), and a run of identical exception windows is
+// checked once, so text covered at every position costs linear work. A merged expression names the
 // member whose capture group took part. PCRE2 failures are contained per
 // signature and count as no match.
 #include <algorithm>
@@ -26,6 +28,8 @@ constexpr std::string_view kLogTarget = "tarnwick::scanner";
 // The exception window starts this far before a match and is this long.
 constexpr size_t kExceptionLead = 10;
 constexpr size_t kExceptionWindow = 70;
+// Signatures tried between two reads of the clock against a deadline.
+constexpr size_t kSignaturesPerClockRead = 16;
 // Pattern text shown in the trace line of a match.
 constexpr size_t kTracedPatternBytes = 100;
 
@@ -58,6 +62,13 @@ std::string name_for(const CompiledSignature& sig, uint64_t id, const SignatureD
   return fmt::format("sig_{:08x}", id);
 }
 
+// The exception window of a match at `start`, clamped to the view.
+std::string_view window_at(std::string_view view, size_t start) {
+  const size_t from = std::min(start >= kExceptionLead ? start - kExceptionLead : 0, view.size());
+  const size_t to = std::min(from + kExceptionWindow, view.size());
+  return view.substr(from, to - from);
+}
+
 const std::vector<CompiledSignature>& php_list(const SignatureDatabase& db) {
   return db.flex_db_she;
 }
@@ -65,26 +76,65 @@ const std::vector<CompiledSignature>& php_list(const SignatureDatabase& db) {
 }  // namespace
 
 bool Scanner::exception_covers(std::string_view view, size_t start, const SignatureDatabase& db,
-                               pcre2_utils::Pcre2MatchContext& ctx) {
+                               pcre2_utils::Pcre2MatchContext& ctx, size_t* failed_runs) {
   if (db.except_flex.empty() || ctx.match_data() == nullptr) return false;
-  const size_t from = std::min(start >= kExceptionLead ? start - kExceptionLead : 0, view.size());
-  const size_t to = std::min(from + kExceptionWindow, view.size());
-  const std::string_view window = view.substr(from, to - from);
+  const std::string_view window = window_at(view, start);
   for (const CompiledSignature& ex : db.except_flex) {
     if (!ex.regex) continue;
     auto hit = ex.regex->is_match(window, ctx);
     if (hit && *hit) return true;  // a failing run counts as no match
+    if (!hit && failed_runs != nullptr) ++*failed_runs;
   }
   return false;
 }
 
+Scanner::RestartBudget::RestartBudget(size_t view_size)
+    : restarts_left(kMaxExceptionRestarts),
+      search_bytes_left(std::max(kMinRestartSearchBytes, view_size * kRestartSearchBytesPerViewByte)) {}
+
+namespace {
+
+// The exception verdict of the window last checked, so that a run of
+// identical windows (a covered match restarted inside repetitive text) is
+// checked once: the exceptions see only the window's bytes.
+struct WindowMemo {
+  std::string window;
+  bool covered = false;
+  bool valid = false;
+};
+
+// Takes one restart that will search `bytes`; false once the budget is out
+// (the first refusal logs the line).
+bool take_restart(Scanner::RestartBudget& budget, size_t bytes, const CompiledSignature& sig,
+                  size_t view_size) {
+  if (!budget.spent && budget.restarts_left > 0 && budget.search_bytes_left >= bytes) {
+    --budget.restarts_left;
+    budget.search_bytes_left -= bytes;
+    ++budget.restarts;
+    return true;
+  }
+  if (!budget.spent) {
+    TW_DEBUG("exception restart budget spent at signature {} after {} restarts (view of {} bytes); "
+             "judging the view on the matches found so far",
+             sig.id, budget.restarts, view_size);
+  }
+  budget.spent = true;
+  return false;
+}
+
+}  // namespace
+
 std::optional<Detection> Scanner::match_signature_with_offset_ctx(
     std::string_view view, const CompiledSignature& sig, const SignatureDatabase& db,
-    pcre2_utils::Pcre2MatchContext& ctx) {
+    pcre2_utils::Pcre2MatchContext& ctx, RestartBudget* budget) {
   if (!sig.regex) return std::nullopt;
+  RestartBudget own(view.size());
+  RestartBudget& restarts = budget != nullptr ? *budget : own;
+  WindowMemo memo;
   size_t p = 0;
   // Each covered match moves p forward by at least one byte, so the loop
-  // ends within view.size() + 1 rounds.
+  // ends within view.size() + 1 rounds; the budget ends it much sooner on
+  // text built to be covered everywhere.
   while (p <= view.size()) {
     auto found = sig.regex->find_with_captured_groups(view.substr(p), ctx);
     if (!found) {
@@ -98,7 +148,24 @@ std::optional<Detection> Scanner::match_signature_with_offset_ctx(
     const uint64_t id = matched_id(sig, m.groups);
     TW_TRACE("Pattern match: sig_id={:08x} offset={} len={} pattern={}", id, start, end - start,
              utf8_prefix(sig.pattern, kTracedPatternBytes));
-    if (exception_covers(view, start, db, ctx)) {
+    bool covered = false;
+    size_t failed_runs = 0;
+    if (!db.except_flex.empty() && ctx.match_data() != nullptr) {
+      const std::string_view window = window_at(view, start);
+      if (memo.valid && memo.window == window) {
+        covered = memo.covered;
+      } else {
+        covered = exception_covers(view, start, db, ctx, &failed_runs);
+        memo.window.assign(window);
+        memo.covered = covered;
+        memo.valid = true;
+      }
+    }
+    if (covered) {
+      // The restart searches at least to the end of this match again, and
+      // has paid for the exception runs that hit a limit.
+      const size_t cost = (end - start) + failed_runs * kRestartSearchBytesPerFailedRun;
+      if (!take_restart(restarts, cost, sig, view.size())) return std::nullopt;
       p = start + 1;
       continue;
     }
@@ -116,20 +183,27 @@ std::optional<Detection> Scanner::match_signature_with_offset_ctx(
 Scanner::DetectionResult Scanner::check_signatures_first_ctx(
     std::string_view view, const SignatureList& list, const CandidateIndexes* candidates,
     std::optional<DetectionCategory> category_override, const SignatureDatabase& db,
-    pcre2_utils::Pcre2MatchContext& ctx) {
+    pcre2_utils::Pcre2MatchContext& ctx, Deadline deadline) {
+  RestartBudget budget(view.size());
   auto try_index = [&](size_t i) -> std::optional<Detection> {
-    auto d = match_signature_with_offset_ctx(view, list[i], db, ctx);
+    auto d = match_signature_with_offset_ctx(view, list[i], db, ctx, &budget);
     if (d && category_override) d->category = *category_override;
     return d;
   };
+  size_t tried = 0;
+  auto out_of_time = [&] {
+    return deadline != kNoDeadline && tried++ % kSignaturesPerClockRead == 0 &&
+           std::chrono::steady_clock::now() > deadline;
+  };
   if (candidates != nullptr) {
     for (size_t i : *candidates) {
-      if (i >= list.size()) break;
+      if (i >= list.size() || out_of_time()) break;
       if (auto d = try_index(i)) return d;
     }
     return std::optional<Detection>{};
   }
   for (size_t i = 0; i < list.size(); ++i) {
+    if (out_of_time()) break;
     if (auto d = try_index(i)) return d;
   }
   return std::optional<Detection>{};
@@ -137,42 +211,42 @@ Scanner::DetectionResult Scanner::check_signatures_first_ctx(
 
 Scanner::DetectionResult Scanner::check_php_malware_first(std::string_view view,
                                                           const SignatureDatabase& db,
-                                                          const CandidateIndexes* candidates) {
+                                                          const CandidateIndexes* candidates, Deadline deadline) {
   return check_signatures_first_ctx(view, php_list(db), candidates, std::nullopt, db,
-                                    pcre2_utils::scanning_context());
+                                    pcre2_utils::scanning_context(), deadline);
 }
 
 Scanner::DetectionResult Scanner::check_js_malware_first(std::string_view view,
                                                          const SignatureDatabase& db,
-                                                         const CandidateIndexes* candidates) {
+                                                         const CandidateIndexes* candidates, Deadline deadline) {
   return check_signatures_first_ctx(view, db.js_vir_sig, candidates, std::nullopt, db,
-                                    pcre2_utils::scanning_context());
+                                    pcre2_utils::scanning_context(), deadline);
 }
 
 Scanner::DetectionResult Scanner::check_adware_first(std::string_view view,
-                                                     const SignatureDatabase& db) {
+                                                     const SignatureDatabase& db, Deadline deadline) {
   return check_signatures_first_ctx(view, db.adware_sig, nullptr, std::nullopt, db,
-                                    pcre2_utils::scanning_context());
+                                    pcre2_utils::scanning_context(), deadline);
 }
 
 Scanner::DetectionResult Scanner::check_phishing_first(std::string_view view,
-                                                       const SignatureDatabase& db) {
+                                                       const SignatureDatabase& db, Deadline deadline) {
   return check_signatures_first_ctx(view, db.phishing_sig, nullptr, std::nullopt, db,
-                                    pcre2_utils::scanning_context());
+                                    pcre2_utils::scanning_context(), deadline);
 }
 
 Scanner::DetectionResult Scanner::check_suspicious_first(std::string_view view,
                                                          const SignatureDatabase& db,
-                                                         const CandidateIndexes* candidates) {
+                                                         const CandidateIndexes* candidates, Deadline deadline) {
   return check_signatures_first_ctx(view, db.sus_db, candidates, std::nullopt, db,
-                                    pcre2_utils::scanning_context());
+                                    pcre2_utils::scanning_context(), deadline);
 }
 
 Scanner::DetectionResult Scanner::check_cron_first(std::string_view view,
                                                    const SignatureDatabase& db,
-                                                   const CandidateIndexes* candidates) {
+                                                   const CandidateIndexes* candidates, Deadline deadline) {
   return check_signatures_first_ctx(view, db.cron_db, candidates, std::nullopt, db,
-                                    pcre2_utils::scanning_context());
+                                    pcre2_utils::scanning_context(), deadline);
 }
 
 }  // namespace tarnwick::scanner

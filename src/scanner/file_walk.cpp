@@ -7,18 +7,23 @@
 // to the visitor at once, subdirectories are noted (name, device, inode) and
 // entered after the listing, when the descriptor is closed again. That keeps
 // one descriptor open however deep the tree is; the stack of frames holds
-// only the names of subdirectories still to enter.
+// only the names of subdirectories still to enter. Only where a path grows
+// so long that a child's path could pass PATH_MAX does a frame keep its
+// descriptor, and its children are opened relative to it: the depth of a
+// tree in bytes does not matter.
 #include "scanner/file_walk.hpp"
 
 #include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <climits>
 #include <cerrno>
 #include <cstring>
 #include <vector>
 
 #include "utils/unique_fd.hpp"
+#include "utils/sys.hpp"
 
 namespace tarnwick::scanner {
 namespace {
@@ -36,6 +41,8 @@ struct PendingDir {
 
 struct Frame {
   std::string path;
+  // Held only by a frame whose children's paths may be too long to open.
+  utils::UniqueFd fd;
   DirId id;
   size_t depth = 0;
   std::vector<PendingDir> subdirs;
@@ -75,7 +82,7 @@ class Walker {
   void run(const std::string& root) {
     struct stat st {};
     // The root is always followed: it is the target the user named.
-    if (::stat(root.c_str(), &st) != 0) return;
+    if (utils::sys::stat(root.c_str(), &st) != 0) return;
     const bool is_dir = S_ISDIR(st.st_mode);
     if (visitor_.prunes(root, is_dir, 0)) return;
     if (S_ISREG(st.st_mode)) {
@@ -86,7 +93,7 @@ class Walker {
     Frame top;
     top.path = root;
     top.id = DirId{st.st_dev, st.st_ino};
-    if (!list(top, /*is_root=*/true)) return;
+    if (!list(top, nullptr, /*is_root=*/true)) return;
     stack_.push_back(std::move(top));
     descend();
   }
@@ -105,7 +112,7 @@ class Walker {
       child.path = join(top.path, sub.name);
       child.id = sub.id;
       child.depth = top.depth + 1;
-      if (list(child, /*is_root=*/false)) stack_.push_back(std::move(child));
+      if (list(child, &top, sub.name, /*is_root=*/false)) stack_.push_back(std::move(child));
     }
   }
 
@@ -116,23 +123,38 @@ class Walker {
     return false;
   }
 
-  // Opens and lists one directory; false when it cannot be opened or is not
-  // the directory its parent listed.
-  bool list(Frame& frame, bool is_root) {
+  bool list(Frame& frame, const Frame* parent, bool is_root) {
+    return list(frame, parent, {}, is_root);
+  }
+
+  // Opens and lists one directory (by path, or by name below its parent's
+  // descriptor when the parent holds one); false when it cannot be opened
+  // or is not the directory its parent listed.
+  bool list(Frame& frame, const Frame* parent, std::string_view name, bool is_root) {
     int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NONBLOCK;
     if (!follow_ && !is_root) flags |= O_NOFOLLOW;
-    utils::UniqueFd fd(::open(frame.path.c_str(), flags));
+    utils::UniqueFd fd(parent != nullptr && parent->fd.valid()
+                           ? utils::sys::openat(parent->fd.get(), std::string(name).c_str(), flags)
+                           : utils::sys::open(frame.path.c_str(), flags));
     if (!fd.valid()) {
       report_open_failure(frame.path, errno);
       return false;
     }
     struct stat st {};
-    if (::fstat(fd.get(), &st) != 0 || DirId{st.st_dev, st.st_ino} != frame.id) return false;
-    DIR* dir = ::fdopendir(fd.get());
+    if (utils::sys::fstat(fd.get(), &st) != 0 || DirId{st.st_dev, st.st_ino} != frame.id) {
+      return false;
+    }
+    // A child's path is this path, "/" and up to NAME_MAX bytes.
+    if (frame.path.size() + 1 + NAME_MAX >= PATH_MAX) {
+      frame.fd.reset(utils::sys::dup_cloexec(fd.get()));
+      if (!frame.fd.valid()) return false;
+    }
+    DIR* dir = utils::sys::fdopendir(fd.get());
     if (dir == nullptr) return false;
     fd.release();  // owned by `dir` now
     read_entries(dir, frame);
-    ::closedir(dir);
+    utils::sys::closedir(dir);
+    if (frame.subdirs.empty()) frame.fd.reset();
     return true;
   }
 
@@ -148,13 +170,13 @@ class Walker {
     const int stat_flags = follow_ ? 0 : AT_SYMLINK_NOFOLLOW;
     while (true) {
       errno = 0;
-      const struct dirent* e = ::readdir(dir);
+      const struct dirent* e = utils::sys::readdir(dir);
       if (e == nullptr) return;  // end, or a listing error: keep what was read
       const std::string_view name(e->d_name);
       if (name == "." || name == "..") continue;
       if (skippable_type(e->d_type, follow_)) continue;
       struct stat st {};
-      if (::fstatat(dfd, e->d_name, &st, stat_flags) != 0) continue;
+      if (utils::sys::fstatat(dfd, e->d_name, &st, stat_flags) != 0) continue;
       const bool is_dir = S_ISDIR(st.st_mode);
       std::string path = join(frame.path, name);
       if (visitor_.prunes(path, is_dir, frame.depth + 1)) continue;

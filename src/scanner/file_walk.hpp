@@ -17,10 +17,12 @@
 // other entries that cannot be read.
 //
 // Bounds: no recursion (an explicit stack of directories); one directory
-// descriptor is open at a time; a directory's path is never longer than the
-// kernel accepts (PATH_MAX), since a longer one cannot be opened, which also
-// bounds the depth of the stack. Nothing here opens a non-directory, so a
-// FIFO or device in the tree is never waited on.
+// descriptor is open at a time while paths are shorter than PATH_MAX less
+// NAME_MAX; deeper, each directory on the stack keeps its descriptor and
+// its children are opened relative to it, so paths longer than PATH_MAX
+// are walked (a tree deep enough to exhaust the descriptors stops being
+// entered there). Nothing here opens a non-directory, so a FIFO or device
+// in the tree is never waited on.
 //
 // Thread-safety: a walk runs on one thread; separate walks are independent.
 #include <sys/stat.h>

@@ -67,10 +67,10 @@ void wire_prefilter(const engines::EngineSet& set, PipelineHooks& hooks) {
   };
 }
 
-void wire_interpreter(PipelineHooks& hooks) {
+void wire_interpreter(PipelineHooks& hooks, uint64_t output_cap) {
   hooks.vm_pending = [] { return deobf_pool::vm_pending(); };
-  hooks.vm_submit = [](std::string_view content) {
-    deobf_pool::JobOutcome job = deobf_pool::submit_job(content);
+  hooks.vm_submit = [output_cap](std::string_view content) {
+    deobf_pool::JobOutcome job = deobf_pool::submit_job(content, output_cap);
     VmJobOutcome out;
     if (job.answer) out.answer = VmAnswer{std::move(job.answer->main), std::move(job.answer->eval)};
     out.waited_ms = static_cast<uint64_t>(job.waited.count());
@@ -78,8 +78,8 @@ void wire_interpreter(PipelineHooks& hooks) {
     out.budget_instructions = job.budget.instructions;
     return out;
   };
-  hooks.vm_second_pass = [](std::string_view text, uint64_t ms, uint64_t instructions) {
-    const deobf_pool::Budget budget{std::chrono::milliseconds(ms), instructions};
+  hooks.vm_second_pass = [output_cap](std::string_view text, uint64_t ms, uint64_t instructions) {
+    const deobf_pool::Budget budget{std::chrono::milliseconds(ms), instructions, output_cap};
     deobf_pool::SecondPassOutcome r = deobf_pool::second_pass(text, budget);
     return VmSecondPass{std::move(r.main), std::move(r.eval)};
   };
@@ -87,16 +87,18 @@ void wire_interpreter(PipelineHooks& hooks) {
 
 }  // namespace
 
-PipelineHooks default_pipeline_hooks(const engines::EngineSet& set) {
+PipelineHooks default_pipeline_hooks(const engines::EngineSet& set, uint64_t output_cap) {
   PipelineHooks hooks;
   wire_multi_pattern(set, hooks);
   wire_prefilter(set, hooks);
-  wire_interpreter(hooks);
+  wire_interpreter(hooks, output_cap);
   hooks.unwrap_goto = [](std::string_view text) -> std::optional<std::string> {
     return deobfuscator::goto_::unwrap_goto_in_functions(text);
   };
-  hooks.expand_inline_base64 = [](std::string_view text) {
-    return base64_expand::expand_inline_base64_evals(text);
+  hooks.expand_inline_base64 = [](std::string_view text,
+                                  const base64_expand::ExpansionLimits& limits,
+                                  base64_expand::ExpansionStats* stats) {
+    return base64_expand::expand_inline_base64_evals(text, limits, stats);
   };
   return hooks;
 }

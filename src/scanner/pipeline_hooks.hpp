@@ -17,6 +17,7 @@
 #include <string>
 #include <string_view>
 
+#include "scanner/base64_expand/base64_expand.hpp"
 #include "scanner/detection.hpp"
 #include "scanner/scanner.hpp"
 
@@ -97,10 +98,14 @@ struct PipelineHooks {
   std::function<std::optional<std::string>(std::string_view text)> unwrap_goto;
   // Inline base64 eval expansion; returns the text unchanged when nothing
   // expanded.
-  std::function<std::string(std::string_view text)> expand_inline_base64;
+  // The inline base64 expansion under the given limits; `stats` may be null.
+  std::function<std::string(std::string_view text, const base64_expand::ExpansionLimits& limits,
+                            base64_expand::ExpansionStats* stats)>
+      expand_inline_base64;
 };
 
-// The services this build has for an engine set.
-PipelineHooks default_pipeline_hooks(const engines::EngineSet& set);
+// The services this build has for an engine set; interpreter jobs run with
+// `output_cap` (the scan's --max-decompress-size) as their output cap.
+PipelineHooks default_pipeline_hooks(const engines::EngineSet& set, uint64_t output_cap);
 
 }  // namespace tarnwick::scanner

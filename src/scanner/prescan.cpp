@@ -8,13 +8,13 @@
 // and then only the 18-byte header; oversize mu-plugins and ELF executables
 // are hashed by streaming, never held in memory.
 //
-// Every open refuses to block and to read anything but a regular file: the
-// path may have become a FIFO or a device since discovery. Reads go through
+// The file is opened once, by the file gate, at the first gate that needs
+// its bytes (at once when links are not followed: the gate's confinement
+// stands in for the canonical-path check). The ELF header, the hashing of
+// oversize files and the bounded read all use that one descriptor, with
 // pread at explicit offsets, so users of a descriptor kept since discovery
 // never disturb each other's file position.
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -34,6 +34,7 @@
 #include "utils/digest.hpp"
 #include "utils/file_io.hpp"
 #include "utils/log.hpp"
+#include "utils/sys.hpp"
 
 namespace tarnwick::scanner {
 namespace {
@@ -67,7 +68,6 @@ constexpr std::string_view kDieGuardPattern =
 // costs no more than one chunk past the cap.
 constexpr size_t kReadChunkBytes = 1 << 20;
 
-constexpr std::string_view kHeuristicElfName = "SMW-HEUR-ELF";
 constexpr std::string_view kMuPluginOversizeName = "SMW-HEUR-MUPLUGIN-OVERSIZE";
 
 std::string shown(std::string_view path) { return utils::debug_quote(path); }
@@ -76,31 +76,8 @@ utils::Error os_error(int err, std::string outer) {
   return utils::Error(utils::os_error_text(err)).context(std::move(outer));
 }
 
-void add_row(std::string_view stage, std::string_view decision, const finder::FileEntry& entry) {
-  decision_stats::record(stage, decision, entry.path(), false, entry.size());
-}
-
-// Reads exactly `len` bytes at `offset` (fewer only at end of file);
-// interrupted reads are retried.
-utils::Result<size_t> pread_full(int fd, char* buf, size_t len, uint64_t offset) {
-  size_t got = 0;
-  while (got < len) {
-    const ssize_t n = ::pread(fd, buf + got, len - got, static_cast<off_t>(offset + got));
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return utils::fail(utils::os_error_text(errno));
-    }
-    if (n == 0) break;
-    got += static_cast<size_t>(n);
-  }
-  return got;
-}
-
-// Whether `path` lies within `root`, comparing whole components.
-bool within_root(std::string_view path, std::string_view root) {
-  while (root.size() > 1 && root.back() == '/') root.remove_suffix(1);
-  if (!path.starts_with(root)) return false;
-  return path.size() == root.size() || root.back() == '/' || path[root.size()] == '/';
+void warn_outside_root(std::string_view path) {
+  TW_WARN("Skipping file outside scan root (possible symlink escape): {}", shown(path));
 }
 
 bool ext_is_php_any_case(std::string_view path) {
@@ -142,113 +119,88 @@ struct TraceFileScope {
 
 // ---- Opening and reading a discovered file ---------------------------------
 
-utils::Result<utils::UniqueFd> Scanner::open_file_entry(const finder::FileEntry& entry) const {
-  const std::string& path = entry.path();
-  if (const auto& kept = entry.file()) {
-    utils::UniqueFd fd(::fcntl(kept->get(), F_DUPFD_CLOEXEC, 0));
-    if (!fd.valid()) {
-      return utils::fail(os_error(errno, fmt::format("Failed to clone file handle for {}", shown(path))));
-    }
-    if (::lseek(fd.get(), 0, SEEK_SET) < 0) {
-      return utils::fail(os_error(errno, fmt::format("Failed to seek file {}", shown(path))));
-    }
-    return fd;
-  }
-  // Never blocks on a FIFO or device swapped in after discovery; a link as
-  // the last component is refused unless links are followed.
-  const int flags =
-      O_RDONLY | O_CLOEXEC | O_NONBLOCK | (file_filter_.follow_symlinks() ? 0 : O_NOFOLLOW);
-  utils::UniqueFd fd(::open(path.c_str(), flags, 0666));
-  if (!fd.valid()) {
-    return utils::fail(os_error(errno, fmt::format("Failed to open file {}", shown(path))));
-  }
-  struct stat st {};
-  if (::fstat(fd.get(), &st) != 0) {
-    return utils::fail(os_error(errno, fmt::format("Failed to open file {}", shown(path))));
-  }
-  if (!S_ISREG(st.st_mode)) {
-    return utils::fail(
-        utils::Error("not a regular file").context(fmt::format("Failed to open file {}", shown(path))));
-  }
-  return fd;
-}
+namespace {
 
-utils::Result<BoundedRead> Scanner::read_file_entry_bounded(const finder::FileEntry& entry,
-                                                            uint64_t cap) const {
-  const utils::UniqueFd fd = TW_TRY(open_file_entry(entry));
+// The bounded read of an opened file: at most `cap` bytes, and one byte
+// more to tell a file that holds more than the cap.
+utils::Result<BoundedRead> read_bounded(const OpenedFile& file, const finder::FileEntry& entry,
+                                        uint64_t cap) {
   const std::string& path = entry.path();
-  struct stat st {};
-  if (::fstat(fd.get(), &st) != 0) {
-    return utils::fail(os_error(errno, fmt::format("Failed to read metadata of {}", shown(path))));
-  }
-  const uint64_t size_now = st.st_size < 0 ? 0 : static_cast<uint64_t>(st.st_size);
+  const uint64_t size_now = file.size();
   if (size_now != entry.size()) {
     TW_WARN("File size changed during scan: {} (expected {}, got {})", shown(path), entry.size(),
             size_now);
   }
-  // One byte past the cap tells a file that holds more than the cap.
   const uint64_t limit = cap == std::numeric_limits<uint64_t>::max() ? cap : cap + 1;
   BoundedRead out;
   out.actual_size = size_now;
   out.bytes.reserve(static_cast<size_t>(std::min(cap, size_now)));
   while (out.bytes.size() < limit) {
     const size_t old = out.bytes.size();
-    const size_t chunk = static_cast<size_t>(std::min<uint64_t>(limit - old, kReadChunkBytes));
-    out.bytes.resize(old + chunk);
-    auto got = pread_full(fd.get(), out.bytes.data() + old, chunk, old);
-    if (!got) {
-      return utils::fail(std::move(got).error().context(fmt::format("Failed to read file {}", shown(path))));
+    // The first read asks for the size the file has now and one byte more
+    // (which tells a file that grew); later reads go by whole chunks.
+    const uint64_t want = old == 0 ? size_now + 1 : kReadChunkBytes;
+    const size_t chunk = static_cast<size_t>(std::min<uint64_t>({limit - old, want, kReadChunkBytes}));
+    // The buffer grows without being zero-filled first: pread writes it.
+    ssize_t got = 0;
+    int read_errno = 0;
+    out.bytes.resize_and_overwrite(old + chunk, [&](char* buf, size_t) {
+      got = utils::sys::pread_full(file.fd.get(), buf + old, chunk, old);
+      if (got < 0) read_errno = errno;
+      return old + (got < 0 ? 0 : static_cast<size_t>(got));
+    });
+    if (got < 0) {
+      return utils::fail(os_error(read_errno, fmt::format("Failed to read file {}", shown(path))));
     }
-    out.bytes.resize(old + *got);
-    if (*got < chunk) break;  // end of file
+    if (static_cast<size_t>(got) < chunk) break;  // end of file
   }
   out.complete = out.bytes.size() <= cap;
   if (!out.complete) out.bytes.resize(static_cast<size_t>(cap));
   return out;
 }
 
+}  // namespace
+
+utils::Result<utils::UniqueFd> Scanner::open_file_entry(const finder::FileEntry& entry) const {
+  auto opened = gate_->open(entry);
+  if (!opened) return std::unexpected(std::move(opened).error().error);
+  if (entry.file() && utils::sys::lseek(opened->fd.get(), 0, SEEK_SET) < 0) {
+    return utils::fail(os_error(errno, fmt::format("Failed to seek file {}", shown(entry.path()))));
+  }
+  return std::move(opened->fd);
+}
+
+utils::Result<BoundedRead> Scanner::read_file_entry_bounded(const finder::FileEntry& entry,
+                                                            uint64_t cap) const {
+  auto opened = gate_->open(entry);
+  if (!opened) return std::unexpected(std::move(opened).error().error);
+  return read_bounded(*opened, entry, cap);
+}
+
 // ---- The gates ---------------------------------------------------------------
 
 namespace {
 
-// The first min(size, 18) bytes; none on any error (open, metadata, a file
-// shorter than its metadata said).
-std::optional<std::string> read_elf_header(const Scanner& scanner, const finder::FileEntry& entry) {
-  auto fd = scanner.open_file_entry(entry);
-  if (!fd) return std::nullopt;
-  struct stat st {};
-  if (::fstat(fd->get(), &st) != 0) return std::nullopt;
-  const size_t want =
-      static_cast<size_t>(std::min<uint64_t>(st.st_size < 0 ? 0 : st.st_size, kElfHeaderBytes));
+// The first min(size, 18) bytes; none on a short read.
+std::optional<std::string> read_elf_header(const OpenedFile& file) {
+  const size_t want = static_cast<size_t>(std::min<uint64_t>(file.size(), kElfHeaderBytes));
   std::string header(want, '\0');
-  auto got = pread_full(fd->get(), header.data(), want, 0);
-  if (!got || *got != want) return std::nullopt;
+  const ssize_t got = utils::sys::pread_full(file.fd.get(), header.data(), want, 0);
+  if (got < 0 || static_cast<size_t>(got) != want) return std::nullopt;
   return header;
-}
-
-Detection heuristic_detection(std::string report_path, std::string_view name,
-                              const utils::DualDigest& digest, const finder::FileEntry& entry,
-                              DetectionCategory category) {
-  Detection d;
-  d.path = std::move(report_path);
-  d.name = std::string(name);
-  d.sha256 = digest.sha256_hex;
-  d.sha1 = digest.sha1_hex;
-  d.size = digest.bytes;
-  d.mtime = static_cast<int64_t>(entry.mtime());
-  d.ctime = entry.ctime();
-  d.category = category;
-  return d;
 }
 
 class Prescan {
  public:
-  Prescan(const Scanner& scanner, const finder::FileEntry& entry, const config::ScanConfig& config)
-      : s_(scanner), entry_(entry), config_(config), path_(entry.path()) {}
+  Prescan(const Scanner& scanner, const finder::FileEntry& entry, const config::ScanConfig& config,
+          FileContext& context)
+      : s_(scanner), entry_(entry), config_(config), ctx_(context), path_(entry.path()) {}
 
   PrescanOutcome run() {
     hash_verdicts::begin_file();
-    if (!s_.file_filter().follow_symlinks() && !confined()) return PrescanSkip{};
+    if (!s_.file_gate().follows_symlinks()) {
+      if (auto refused = confinement()) return std::move(*refused);
+    }
     if (config_.elf_heuristics != config::ElfHeuristics::Off) {
       if (auto decided = elf_rules()) return std::move(*decided);
     }
@@ -259,40 +211,58 @@ class Prescan {
   }
 
  private:
-  bool confined() const {
-    std::error_code ec;
-    const auto canonical = std::filesystem::canonical(std::filesystem::path(path_), ec);
-    if (!ec) {
-      for (const auto& root : s_.canonical_roots()) {
-        if (within_root(canonical.native(), root.native())) return true;
-      }
+  void row(std::string_view stage, std::string_view decision) const {
+    ctx_.decide(stage, decision, path_, entry_.size());
+  }
+
+  // The file opened once by the gate, at the first step that needs it.
+  const GateResult& file() const {
+    if (!opened_) opened_.emplace(s_.file_gate().open(entry_));
+    return *opened_;
+  }
+  utils::Error open_error() const { return file().error().error; }
+
+  // The gate's confinement: a path outside every root is skipped; one whose
+  // directories now lead out of the root is refused (a failed file, which
+  // the scan reports as a scan error). Other open failures surface where
+  // the bytes are needed.
+  std::optional<PrescanOutcome> confinement() const {
+    const GateResult& opened = file();
+    if (opened) return std::nullopt;
+    switch (opened.error().refusal) {
+      case GateRefusal::OutsideRoots:
+        warn_outside_root(path_);
+        return PrescanSkip{};
+      case GateRefusal::LeftRoot:
+        TW_WARN("Not reading {}: {}", shown(path_), opened.error().error.full());
+        return PrescanFailed{opened.error().error};
+      default:
+        return std::nullopt;
     }
-    TW_WARN("Skipping file outside scan root (possible symlink escape): {}", shown(path_));
-    return false;
   }
 
   std::optional<PrescanOutcome> elf_rules() const {
-    const auto header = read_elf_header(s_, entry_);
+    const auto header = file() ? read_elf_header(*file()) : std::nullopt;
     if (!header || header->size() < kElfMagic.size() || !header->starts_with(kElfMagic)) {
-      add_row("elf", "SKIP", entry_);
+      row("elf", "SKIP");
       return std::nullopt;
     }
     if (*header == kCoreDumpHeader) {
-      add_row("core_dump", "SCAN", entry_);
+      row("core_dump", "SCAN");
       TW_TRACE("Skipping {}: core dump file", shown(path_));
       return PrescanSkip{};
     }
-    add_row("core_dump", "SKIP", entry_);
+    row("core_dump", "SKIP");
     switch (config_.elf_heuristics) {
       case config::ElfHeuristics::Ignore:
-        add_row("elf", "heuristics_ignore", entry_);
+        row("elf", "heuristics_ignore");
         TW_TRACE("Skipping {}: ELF binary (heuristics-ignore mode)", shown(path_));
         return PrescanSkip{};
       case config::ElfHeuristics::Malicious:
-        add_row("elf", "heuristics", entry_);
+        row("elf", "heuristics");
         return report_elf(DetectionCategory::PhpMalware);
       case config::ElfHeuristics::Suspicious:
-        add_row("elf", "heuristics_suspicious", entry_);
+        row("elf", "heuristics_suspicious");
         return report_elf(DetectionCategory::Suspicious);
       case config::ElfHeuristics::Off:
         break;
@@ -315,7 +285,9 @@ class Prescan {
                digest->sha1_hex);
       return PrescanSkip{};
     }
-    return detections(heuristic_detection(report_path(), kHeuristicElfName, *digest, entry_, category));
+    return detections(heuristic_detection(report_path(), kHeuristicElfName, *digest,
+                                          static_cast<int64_t>(entry_.mtime()), entry_.ctime(),
+                                          category));
   }
 
   SizeGate size_gate() const {
@@ -323,7 +295,7 @@ class Prescan {
     const uint64_t size = entry_.size();
     if (config_.oversize_read_cap) {
       // An upload job scans every file, reading past --size up to its cap.
-      add_row("checker_size_range_sig_scan", "SCAN", entry_);
+      row("checker_size_range_sig_scan", "SCAN");
       return SizeGate{std::nullopt, size > max ? *config_.oversize_read_cap : max};
     }
     const bool under_mu = mu_plugins::is_under_mu_plugins(path_);
@@ -333,11 +305,11 @@ class Prescan {
     }
     const uint64_t limit = under_mu ? std::max(max, kMuPluginScanLimit) : max;
     if (size > limit) {
-      add_row("checker_size_range_sig_scan", "TOO_BIG", entry_);
+      row("checker_size_range_sig_scan", "TOO_BIG");
       TW_TRACE("Skipping {}: file too large ({} > {})", shown(path_), size, max);
       return SizeGate{PrescanSkip{}, 0};
     }
-    add_row("checker_size_range_sig_scan", "SCAN", entry_);
+    row("checker_size_range_sig_scan", "SCAN");
     return SizeGate{std::nullopt, limit};
   }
 
@@ -353,14 +325,15 @@ class Prescan {
                "oversize mu-plugin rule, leaving it to the next scan",
                shown(path_), digest->bytes, entry_.size(), kMuPluginOversizeMin,
                kMuPluginOversizeMax);
-      add_row("mu_plugins_oversize", "SKIP", entry_);
+      row("mu_plugins_oversize", "SKIP");
       return PrescanSkip{};
     }
-    add_row("mu_plugins_oversize", "heuristics", entry_);
+    row("mu_plugins_oversize", "heuristics");
     TW_INFO("{}: {} bytes PHP under mu-plugins, above the {} byte cap — reported as {} without "
             "scanning (WRK-55219)",
             shown(path_), digest->bytes, kMuPluginScanLimit, kMuPluginOversizeName);
-    return detections(heuristic_detection(report_path(), kMuPluginOversizeName, *digest, entry_,
+    return detections(heuristic_detection(report_path(), kMuPluginOversizeName, *digest,
+                                          static_cast<int64_t>(entry_.mtime()), entry_.ctime(),
                                           DetectionCategory::PhpMalware));
   }
 
@@ -373,7 +346,8 @@ class Prescan {
 
   PrescanOutcome read_and_triage(uint64_t read_cap) const {
     const auto started = std::chrono::steady_clock::now();
-    auto read = s_.read_file_entry_bounded(entry_, read_cap);
+    if (!file()) return PrescanFailed{open_error()};
+    auto read = read_bounded(*file(), entry_, read_cap);
     if (!read) return PrescanFailed{std::move(read).error()};
     state_tracker::record_substate(
         "read_file", std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
@@ -383,7 +357,7 @@ class Prescan {
                shown(path_), read_cap);
     }
     if (read->bytes.empty()) {
-      add_row("checker_before_norm", "failed_to_read", entry_);
+      row("checker_before_norm", "failed_to_read");
       return PrescanSkip{};
     }
     PrescanContent content{std::move(read->bytes), filters::FileFilter::rule_extension(path_),
@@ -399,7 +373,7 @@ class Prescan {
       }
     }
     if (config_.skip_die && is_die_guarded(content.bytes)) {
-      add_row("smart_scan", "is_die", entry_);
+      row("smart_scan", "is_die");
       if (whole) hash_verdicts::record("smart_scan", "is_die", content.bytes);
       TW_TRACE("Skipping {}: die-guarded log (SKIP_DIE)", shown(path_));
       return PrescanSkip{};
@@ -414,24 +388,24 @@ class Prescan {
     if (bytes.size() >= 2) tail = bytes.substr(bytes.size() - 2);
     const auto started = std::chrono::steady_clock::now();
     const auto [decision, reason] = s_.smart_filter().should_scan_smart(c.extension, header, bytes, tail);
-    thread_perf_timings().smart_time_preg += std::chrono::duration_cast<Duration>(
+    ctx_.timings.smart_time_preg += std::chrono::duration_cast<Duration>(
         std::chrono::steady_clock::now() - started);
     const std::string_view reason_name = reason == filters::SmartFilterReason::NotInteresting
                                              ? "is_not_interesting"
                                              : "is_not_critical";
     switch (decision) {
       case filters::SmartDecision::Skip:
-        add_row("smart_scan", reason_name, entry_);
+        row("smart_scan", reason_name);
         if (whole) hash_verdicts::record("smart_scan", reason_name, bytes);
         TW_TRACE("Smart filter: skipping {} (reason: {})", shown(path_), smart_reason_label(reason));
         break;
       case filters::SmartDecision::EsusOnly:
-        add_row("checker_before_norm", "interesting_for_esus", entry_);
+        row("checker_before_norm", "interesting_for_esus");
         if (whole) hash_verdicts::record("checker_before_norm", "interesting_for_esus", bytes);
         TW_TRACE("Smart filter: ESUS-only check for {}", shown(path_));
         break;
       case filters::SmartDecision::Scan:
-        add_row("smart_scan", "SCAN", entry_);
+        row("smart_scan", "SCAN");
         TW_TRACE("Smart filter: scanning {} (reason: {})", shown(path_), smart_reason_label(reason));
         break;
     }
@@ -449,9 +423,9 @@ class Prescan {
 
   // SHA-256 and SHA-1 in one streaming pass, of at most `limit` bytes.
   utils::Result<utils::DualDigest> hash_whole(std::optional<uint64_t> limit) const {
-    utils::UniqueFd fd = TW_TRY(s_.open_file_entry(entry_));
-    return limit ? utils::stream_sha256_sha1(std::move(fd), *limit)
-                 : utils::stream_sha256_sha1(std::move(fd));
+    if (!file()) return std::unexpected(open_error());
+    utils::PreadSource source(file()->fd.get());
+    return utils::stream_sha256_sha1(source, limit.value_or(std::numeric_limits<uint64_t>::max()));
   }
 
   std::string report_path() const {
@@ -470,20 +444,44 @@ class Prescan {
   const Scanner& s_;
   const finder::FileEntry& entry_;
   const config::ScanConfig& config_;
+  FileContext& ctx_;
   const std::string& path_;
+  mutable std::optional<GateResult> opened_;
 };
 
 }  // namespace
 
-PrescanOutcome Scanner::prescan_file(const finder::FileEntry& entry,
-                                     const config::ScanConfig& config) const {
-  return Prescan(*this, entry, config).run();
+Detection heuristic_detection(std::string report_path, std::string_view name,
+                              const utils::DualDigest& digest, int64_t mtime, int64_t ctime,
+                              DetectionCategory category) {
+  Detection d;
+  d.path = std::move(report_path);
+  d.name = std::string(name);
+  d.sha256 = digest.sha256_hex;
+  d.sha1 = digest.sha1_hex;
+  d.size = digest.bytes;
+  d.mtime = mtime;
+  d.ctime = ctime;
+  d.category = category;
+  return d;
 }
 
-FileScanResult Scanner::scan_file(const finder::FileEntry& entry,
-                                  const config::ScanConfig& config) const {
+PrescanOutcome Scanner::prescan_file(const finder::FileEntry& entry,
+                                     const config::ScanConfig& config,
+                                     FileContext& context) const {
+  return Prescan(*this, entry, config, context).run();
+}
+
+PrescanOutcome Scanner::prescan_file(const finder::FileEntry& entry,
+                                     const config::ScanConfig& config) const {
+  FileContext context;
+  return prescan_file(entry, config, context);
+}
+
+FileScanResult Scanner::scan_file(const finder::FileEntry& entry, const config::ScanConfig& config,
+                                  FileContext& context) const {
   const TraceFileScope trace(entry.path());
-  PrescanOutcome outcome = prescan_file(entry, config);
+  PrescanOutcome outcome = prescan_file(entry, config, context);
   if (std::holds_alternative<PrescanSkip>(outcome)) return std::optional<std::vector<Detection>>{};
   if (auto* d = std::get_if<PrescanDetections>(&outcome)) {
     return std::optional<std::vector<Detection>>(std::move(d->detections));
@@ -492,7 +490,13 @@ FileScanResult Scanner::scan_file(const finder::FileEntry& entry,
   auto& c = std::get<PrescanContent>(outcome);
   const ReportContext report{resolve_report_path(std::filesystem::path(entry.path())).native(),
                              c.actual_size, static_cast<int64_t>(entry.mtime()), entry.ctime()};
-  return scan_content_core(c.bytes, entry.path(), c.extension, c.esus_only, report);
+  return scan_content_core(c.bytes, entry.path(), c.extension, c.esus_only, report, context);
+}
+
+FileScanResult Scanner::scan_file(const finder::FileEntry& entry,
+                                  const config::ScanConfig& config) const {
+  FileContext context;
+  return scan_file(entry, config, context);
 }
 
 }  // namespace tarnwick::scanner

@@ -2,6 +2,7 @@
 // batch pipeline and finishing, in that order, on the calling thread.
 #include <thread>
 
+#include "allocator_runtime/allocator_runtime.hpp"
 #include "scanner/decision_stats/decision_stats.hpp"
 #include "scanner/scan_driver.hpp"
 #include "scanner/scanner.hpp"
@@ -37,9 +38,10 @@ struct CollectionOffOnReturn {
 
 // An internal fault while scanning one file fails that file only: the scan
 // of a hostile tree must not end because one input hit a bug.
-FileScanResult Scanner::scan_file_guarded(const finder::FileEntry& entry) const {
+FileScanResult Scanner::scan_file_guarded(const finder::FileEntry& entry,
+                                          FileContext& context) const {
   try {
-    return scan_file(entry, *config_);
+    return scan_file(entry, *config_, context);
   } catch (...) {
     const std::string text = utils::panic_message(std::current_exception());
     TW_ERROR("Internal error while scanning {}: {}", utils::debug_quote(entry.path()), text);
@@ -47,7 +49,15 @@ FileScanResult Scanner::scan_file_guarded(const finder::FileEntry& entry) const 
   }
 }
 
-ScanResult Scanner::scan() {
+utils::Result<ScanResult> Scanner::scan() {
+  ScanResult result = run_scan();
+  if (auto failure = engines_load_failure()) return utils::fail(std::move(*failure));
+  if (auto failure = scan_list_failure()) return utils::fail(std::move(*failure));
+  if (auto failure = scan_pool_failure()) return utils::fail(std::move(*failure));
+  return result;
+}
+
+ScanResult Scanner::run_scan() {
   const CollectionOffOnReturn collection_off;
   DiscoveredScan found = set_up_and_discover();
   if (!found.scan_list) return std::move(found.result);
@@ -57,13 +67,19 @@ ScanResult Scanner::scan() {
   std::shared_ptr<progress::Progress> progress =
       found.progress ? found.progress : std::make_shared<progress::Progress>();
   pipeline::PipelineInputs in;
-  in.scan_file = [this](const finder::FileEntry& entry) { return scan_file_guarded(entry); };
+  const size_t threads = pipeline::thread_count_for(
+      config.jobs, config.parallel, std::max(1u, std::thread::hardware_concurrency()));
+  const uint64_t allowance = file_memory_allowance(
+      allocator_runtime::ALLOCATOR.limit(), allocator_runtime::ALLOCATOR.allocated(), threads);
+  in.scan_file = [this, allowance](const finder::FileEntry& entry, FileContext& context) {
+    context.memory_allowance = allowance;
+    return scan_file_guarded(entry, context);
+  };
   in.engines_load_failure = [this] { return engines_load_failure(); };
   in.record_scan_list_failure = [this](std::string text) { set_scan_list_failure(std::move(text)); };
   in.record_pool_failure = [this](std::string text) { set_scan_pool_failure(std::move(text)); };
   in.scan_target = config.target_path.native();
-  in.threads = pipeline::thread_count_for(config.jobs, config.parallel,
-                                          std::max(1u, std::thread::hardware_concurrency()));
+  in.threads = threads;
   in.hash_lookup =
       has_cloud_scanner() ? pipeline::HashLookup::SwitchedOff : pipeline::HashLookup::None;
   in.shm = config.shm_progress;

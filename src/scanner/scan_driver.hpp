@@ -100,8 +100,9 @@ enum class HashLookup : uint8_t {
 
 // What the pipeline needs from the scanner, as replaceable calls.
 struct PipelineInputs {
-  // Scans one file: no list (skipped), a list, or an error.
-  std::function<FileScanResult(const finder::FileEntry&)> scan_file;
+  // Scans one file: no list (skipped), a list, or an error; what else the
+  // file's road observes goes to the context.
+  std::function<FileScanResult(const finder::FileEntry&, FileContext&)> scan_file;
   // The engine set's load failure, once it has one.
   std::function<std::optional<std::string>()> engines_load_failure;
   // Stores the scan-list failure (the first one stored stays).

@@ -23,23 +23,23 @@
 #include "mu_plugins/mu_plugins.hpp"
 #include "scanner/decision_stats/decision_stats.hpp"
 #include "scanner/file_walk.hpp"
+#include "scanner/scan_driver.hpp"
 #include "scanner/scanner.hpp"
 #include "shm_progress/shm_progress.hpp"
 #include "state_tracker/state_tracker.hpp"
+#include "utils/base64.hpp"
 #include "utils/debug_form.hpp"
 #include "utils/digest.hpp"
 #include "utils/file_io.hpp"
 #include "utils/log.hpp"
 #include "utils/text.hpp"
+#include "utils/sys.hpp"
 
 namespace tarnwick::scanner {
 namespace {
 
 constexpr std::string_view kLogTarget = "tarnwick::scanner::discovery";
 
-// The batch pipeline never takes more files per batch than this unless
-// --batch-size asks for more.
-constexpr uint64_t kMaxBatchFiles = 5000;
 // Discovery progress is reported once per this many admitted files, so
 // small files do not slow the walk down.
 constexpr uint64_t kProgressEvery = 1024;
@@ -57,45 +57,9 @@ using ProgressFn = std::function<void(uint64_t, std::string_view)>;
 
 // Standard base64 (RFC 4648 alphabet), "=" padding required, canonical only.
 utils::Result<std::string> decode_base64_line(std::string_view text) {
-  static constexpr std::array<int8_t, 256> kValue = [] {
-    std::array<int8_t, 256> t{};
-    t.fill(-1);
-    constexpr std::string_view kAlphabet =
-        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    for (size_t i = 0; i < kAlphabet.size(); ++i) {
-      t[static_cast<unsigned char>(kAlphabet[i])] = static_cast<int8_t>(i);
-    }
-    return t;
-  }();
-  if (text.size() % 4 != 0) return utils::fail("Invalid input length");
-  std::string out;
-  out.reserve(text.size() / 4 * 3);
-  for (size_t i = 0; i < text.size(); i += 4) {
-    const bool last = i + 4 == text.size();
-    size_t pad = 0;
-    if (last && text[i + 3] == '=') pad = text[i + 2] == '=' ? 2 : 1;
-    uint32_t n = 0;
-    for (size_t k = 0; k < 4; ++k) {
-      const auto c = static_cast<unsigned char>(text[i + k]);
-      if (k >= 4 - pad) continue;
-      const int8_t v = kValue[c];
-      if (v < 0) {
-        if (c == '=') return utils::fail("Invalid padding");
-        return utils::fail(fmt::format("Invalid symbol {}, offset {}.", c, i + k));
-      }
-      n |= static_cast<uint32_t>(v) << (18 - 6 * k);
-    }
-    // Bits below the last whole byte must be zero in canonical text.
-    const uint32_t spare = pad == 2 ? (n & 0xFFFF) : pad == 1 ? (n & 0xFF) : 0;
-    if (spare != 0) {
-      return utils::fail(fmt::format("Invalid last symbol {}, offset {}.",
-                                     static_cast<unsigned char>(text[i + 3 - pad]), i + 3 - pad));
-    }
-    out.push_back(static_cast<char>(n >> 16));
-    if (pad < 2) out.push_back(static_cast<char>((n >> 8) & 0xFF));
-    if (pad < 1) out.push_back(static_cast<char>(n & 0xFF));
-  }
-  return out;
+  auto decoded = utils::base64_decode_strict(text);
+  if (!decoded) return utils::fail(std::move(decoded).error());
+  return std::move(*decoded);
 }
 
 // Text lines of a file through one small buffer.
@@ -136,7 +100,7 @@ class LineReader {
  private:
   utils::Status fill() {
     while (true) {
-      const ssize_t n = ::read(fd_.get(), buf_.data(), buf_.size());
+      const ssize_t n = utils::sys::read(fd_.get(), buf_.data(), buf_.size());
       if (n < 0 && errno == EINTR) continue;
       if (n < 0) return utils::fail(utils::os_error_text(errno));
       pos_ = 0;
@@ -192,7 +156,7 @@ struct Discovery {
 utils::Status read_listing_file(Discovery& d, const std::filesystem::path& listing) {
   const Scanner& s = d.scanner;
   TW_INFO("Reading file listing from {}", shown(listing.native()));
-  utils::UniqueFd fd(::open(listing.c_str(), O_RDONLY | O_CLOEXEC));
+  utils::UniqueFd fd(utils::sys::open(listing.c_str(), O_RDONLY | O_CLOEXEC));
   if (!fd.valid()) {
     return utils::fail(utils::Error(utils::os_error_text(errno))
                            .context(fmt::format("Cannot open listing file: {}", shown(listing.native()))));
@@ -224,7 +188,7 @@ utils::Status read_listing_file(Discovery& d, const std::filesystem::path& listi
       continue;
     }
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) {
+    if (utils::sys::stat(path.c_str(), &st) != 0) {
       TW_DEBUG("Listing file: path does not exist, skipping: {}", shown(path));
       continue;
     }
@@ -301,8 +265,9 @@ std::optional<Detection> oversize_elf_detection(const Scanner& s, const std::str
     TW_WARN("Can't stat oversize ELF {}, skipping: {}", shown(path), entry.error().message());
     return std::nullopt;
   }
-  // The same open as the prescan's: no link as last component unless links
-  // are followed, never blocking, regular files only.
+  // The same open as the prescan's, through the file gate: below the scan
+  // root, no link on the way unless links are followed, never blocking,
+  // regular files only.
   auto fd = s.open_file_entry(*entry);
   auto digest = fd ? utils::stream_sha256_sha1(std::move(*fd))
                    : utils::Result<utils::DualDigest>(std::unexpected(std::move(fd).error()));
@@ -319,16 +284,9 @@ std::optional<Detection> oversize_elf_detection(const Scanner& s, const std::str
              shown(path), digest->sha1_hex);
     return std::nullopt;
   }
-  Detection det;
-  det.path = s.resolve_report_path(std::filesystem::path(path)).native();
-  det.name = "SMW-HEUR-ELF";
-  det.sha256 = digest->sha256_hex;
-  det.sha1 = digest->sha1_hex;
-  det.size = digest->bytes;
-  det.mtime = static_cast<int64_t>(entry->mtime());
-  det.ctime = entry->ctime();
-  det.category = category;
-  return det;
+  return heuristic_detection(s.resolve_report_path(std::filesystem::path(path)).native(),
+                             kHeuristicElfName, *digest, static_cast<int64_t>(entry->mtime()),
+                             entry->ctime(), category);
 }
 
 void big_elf_detections(const Scanner& s, finder::Finder& finder, ScanResult& result,
@@ -448,7 +406,7 @@ Scanner::DiscoveredScan Scanner::set_up_and_discover() {
   state_tracker::end_state();
 
   out.files_found = found;
-  out.batch_size = std::max<uint64_t>(std::min(found, kMaxBatchFiles), c.batch_size);
+  out.batch_size = std::max<uint64_t>(std::min(found, pipeline::kMaxBatchFiles), c.batch_size);
   out.scan_list.emplace(std::move(d.list));
   return out;
 }

@@ -34,8 +34,6 @@ constexpr uint32_t kMinOwnerUid = 1000;
 // Request timeout of the hash lookup when --cloudscan-timeout is not given.
 constexpr uint64_t kDefaultCloudScanTimeoutSecs = 60;
 
-thread_local PerfTimings tls_perf_timings;
-
 std::string shown(const std::filesystem::path& p) { return utils::debug_quote(p.native()); }
 
 // "." and "./" (any number of trailing slashes) are the current directory.
@@ -152,10 +150,6 @@ engines::EngineParams engine_params(const config::ScanConfig& config) {
 
 }  // namespace
 
-PerfTimings& thread_perf_timings() { return tls_perf_timings; }
-
-PerfTimings take_thread_perf_timings() { return std::exchange(tls_perf_timings, PerfTimings{}); }
-
 EngineLoad resolve_engine_load(const config::ScanConfig& config,
                                const std::optional<std::string>& env,
                                const std::filesystem::path& flags_file) {
@@ -206,6 +200,7 @@ utils::Result<std::unique_ptr<Scanner>> Scanner::create(config::ScanConfig confi
   s->inline_verify_stats_ = std::make_shared<InlineVerifyAggregateStats>();
   s->scan_roots_ = std::move(roots.roots);
   s->canonical_roots_ = std::move(roots.canonical);
+  s->gate_ = FileGate::create(s->scan_roots_, s->canonical_roots_, config.follow_symlinks);
   s->cloud_only_breaker_ = std::make_shared<cloudonly::BreakerState>();
   s->cloud_only_stream_ = std::make_shared<cloudonly::StreamState>();
   s->cloud_only_scan_id_ =
@@ -286,7 +281,7 @@ void Scanner::set_ignore_hashes_for_tests(whitelist::ReloadableIgnoreHashList li
 }
 
 void Scanner::set_pipeline_hooks_for_tests(std::shared_ptr<const PipelineHooks> hooks) {
-  hooks_for_tests_ = std::move(hooks);
+  hooks_.store(std::move(hooks), std::memory_order_release);
 }
 
 }  // namespace tarnwick::scanner

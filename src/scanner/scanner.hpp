@@ -5,8 +5,10 @@
 // What it is for: `Scanner::create` builds everything a scan needs from a
 // `ScanConfig` (scan roots, the engine set, file filters and finder,
 // whitelist, SHA-256 ignore list, smart and host filters, the cloud clients'
-// shared state). `Scanner::scan` runs a whole scan; `scan_file` scans one
-// discovered file through the prescan gates; `scan_content` scans a buffer;
+// shared state, and the file gate over the scan roots). `Scanner::scan`
+// runs a whole scan; `scan_file` scans one discovered file through the
+// prescan gates, opening it once through the gate; `scan_content` scans a
+// buffer;
 // both end in `scan_content_core`, the content pipeline, which gives at most
 // one detection per file: classification, normalisation, whitelist and
 // ignore-list exits, the inline-confirmed pass, deobfuscation, extra views,
@@ -21,8 +23,9 @@
 // reference with the scan pool. What changes during a scan is atomic
 // (inline-verify counters), behind its own mutex (cloud clients and their
 // caches, cloud-only usage and scan id) or a set-once cell (scan-list error).
-// Per-thread state of the content pipeline (timings, decision statistics,
-// match context, content-views capture) is never locked.
+// What one file's road observes (timings, decision rows, scan errors,
+// content views) goes to that file's `FileContext`, owned by the thread
+// that scans it; the regex match contexts are per thread. Neither is locked.
 //
 // Bounds: `scan_content` refuses buffers over `--cloudscan-size`; the
 // pipeline deobfuscates at most `kVmMaxContentBytes`, runs the goto fallback
@@ -60,12 +63,16 @@
 #include "scanner/decision_stats/decision_stats.hpp"
 #include "scanner/detection.hpp"
 #include "scanner/engines/engines.hpp"
+#include "scanner/content_scanner.hpp"
+#include "scanner/file_context.hpp"
+#include "scanner/file_gate.hpp"
 #include "scanner/finder/file_entry.hpp"
 #include "scanner/finder/finder.hpp"
 #include "scanner/result/result.hpp"
 #include "scanner/scan_list/scan_list.hpp"
 #include "signatures/compiled_signature.hpp"
 #include "signatures/signatures.hpp"
+#include "utils/digest.hpp"
 #include "utils/error.hpp"
 #include "utils/unique_fd.hpp"
 #include "whitelist/whitelist.hpp"
@@ -78,41 +85,12 @@ namespace tarnwick::scanner {
 
 struct PipelineHooks;
 
-// ---- Bounds of the content pipeline --------------------------------------
-
-// The interpreter runs only on texts this small: larger ones take seconds of
-// budget for little gain, and the worker copies the content.
-inline constexpr size_t kVmMaxContentBytes = 1'048'576;
-// The second interpreter pass and the goto-unwrapped view run only on texts
-// under 100 KiB: both are whole-text rewrites on the scanning thread.
-inline constexpr size_t kSecondPassMaxBytes = 102'399;
-inline constexpr size_t kGotoViewMaxBytes = 102'400;
-// The goto fallback rewrites the whole raw text; past 2 MiB it is not worth
-// the time.
-inline constexpr size_t kGotoFallbackMaxBytes = 2'097'152;
-// Interpreter jobs in flight at which a file is scanned without one.
-inline constexpr uint64_t kVmMaxPending = 4;
-// Derived texts shorter than this carry no payload worth matching.
-inline constexpr size_t kMinUsefulDerivedBytes = 21;
-
 // ---- Shared per-file types ------------------------------------------------
 
-using Duration = std::chrono::nanoseconds;
-
-// Five per-thread durations of the per-file pipeline, in report order. The
-// prescan and the content pipeline add to the calling thread's set; the scan
-// driver takes them whole after each file.
-struct PerfTimings {
-  Duration deobfuscate_time{};
-  Duration scan_time_hs{};
-  Duration smart_time_hs{};
-  Duration scan_time_preg{};
-  Duration smart_time_preg{};
-};
-// The calling thread's timings.
-PerfTimings& thread_perf_timings();
-// Takes the calling thread's timings, leaving zeros.
-PerfTimings take_thread_perf_timings();
+// The stages of one file's road have their own headers: the file gate that
+// opens each file once (file_gate.hpp), the content scanner's contract and
+// bounds (content_scanner.hpp) and the per-file context the stages fill
+// (file_context.hpp).
 
 // Totals of the inline-confirmed pass over one scanner's lifetime, updated by
 // all scanning threads with relaxed atomic additions.
@@ -138,13 +116,15 @@ EngineLoad resolve_engine_load(const config::ScanConfig& config,
                                const std::optional<std::string>& env_value,
                                const std::filesystem::path& flags_file);
 
-// What a detection of the content pipeline carries from its caller.
-struct ReportContext {
-  std::string report_path;
-  uint64_t size = 0;
-  int64_t mtime = 0;
-  int64_t ctime = 0;
-};
+// Name of the heuristic detection of an ELF executable, whether it was
+// scanned (prescan) or too big to scan (discovery).
+inline constexpr std::string_view kHeuristicElfName = "SMW-HEUR-ELF";
+
+// A detection reported from a file's hashes alone (ELF heuristics, the
+// oversize mu-plugin rule): no signature, offset or length (prescan.cpp).
+[[nodiscard]] Detection heuristic_detection(std::string report_path, std::string_view name,
+                                            const utils::DualDigest& digest, int64_t mtime,
+                                            int64_t ctime, DetectionCategory category);
 
 // Result of the bounded read of a discovered file.
 struct BoundedRead {
@@ -191,14 +171,15 @@ std::string sha256_hex(std::string_view content);
 // The hash when present and non-empty, else "" after a warning.
 std::string sha256_or_warn(const std::optional<std::string>& hash, std::string_view path,
                            std::string_view context);
-// Paths under /var/spool/cron (ASCII case ignored); false for non-UTF-8.
+// Paths under /var/spool/cron (ASCII case ignored); false for non-UTF-8
+// (the cron family's rule, `filters::cron_family_applies`).
 bool is_crontab_file(std::string_view path);
 // Fonts, media and wasm: never scanned. `extension` is lower case.
 bool is_pure_binary_extension(std::string_view extension);
 
 // Records the decision rows and hash verdicts of a file that the
 // inline-confirmed pass flagged (content_pipeline.cpp).
-void record_iv_observations(std::string_view path, std::string_view content,
+void record_iv_observations(FileContext& ctx, std::string_view path, std::string_view content,
                             uint64_t normalised_len, const Detection& detection,
                             std::optional<bool> raw_hit);
 
@@ -267,19 +248,35 @@ class Scanner {
   // Replaces the matching and deobfuscation services of the content
   // pipeline (pipeline_hooks.hpp); null restores the build's own.
   void set_pipeline_hooks_for_tests(std::shared_ptr<const PipelineHooks> hooks);
+  // Replaces kFileTimeBudget.
+  void set_file_time_budget_for_tests(std::chrono::nanoseconds budget) { file_time_budget_ = budget; }
+  [[nodiscard]] std::chrono::nanoseconds file_time_budget() const { return file_time_budget_; }
 
   // ---- The whole scan (scan driver) ----
-  ScanResult scan();
+  // The scan's result, or the engine set's load failure, the scan list's or
+  // the scan pool's failure when one ended it (their texts as the getters
+  // give them).
+  [[nodiscard]] utils::Result<ScanResult> scan();
 
   // ---- One file or buffer ----
-  // Prescan gates, then the content pipeline (prescan files).
+  // Prescan gates, then the content pipeline (prescan files). What the
+  // file's road observes goes to `context`; the forms without one drop it.
+  [[nodiscard]] FileScanResult scan_file(const finder::FileEntry& entry,
+                                         const config::ScanConfig& config,
+                                         FileContext& context) const;
   [[nodiscard]] FileScanResult scan_file(const finder::FileEntry& entry,
                                          const config::ScanConfig& config) const;
+  [[nodiscard]] PrescanOutcome prescan_file(const finder::FileEntry& entry,
+                                            const config::ScanConfig& config,
+                                            FileContext& context) const;
   [[nodiscard]] PrescanOutcome prescan_file(const finder::FileEntry& entry,
                                             const config::ScanConfig& config) const;
   // `scan_file` with an internal fault (an escaped exception) turned into a
   // failed file; what the scan pool and the scanning thread call.
-  [[nodiscard]] FileScanResult scan_file_guarded(const finder::FileEntry& entry) const;
+  [[nodiscard]] FileScanResult scan_file_guarded(const finder::FileEntry& entry,
+                                                 FileContext& context) const;
+  // The gate through which every discovered file is opened (once).
+  [[nodiscard]] const FileGate& file_gate() const { return *gate_; }
   [[nodiscard]] utils::Result<utils::UniqueFd> open_file_entry(const finder::FileEntry& entry) const;
   [[nodiscard]] utils::Result<BoundedRead> read_file_entry_bounded(const finder::FileEntry& entry,
                                                                    uint64_t cap) const;
@@ -287,11 +284,17 @@ class Scanner {
   // `--cloudscan-size` gives no list.
   [[nodiscard]] FileScanResult scan_content(std::string_view content, std::string_view path,
                                             std::string_view extension) const;
+  // The same, with what the road observes (content views when asked for)
+  // going to `context`.
+  [[nodiscard]] FileScanResult scan_content(std::string_view content, std::string_view path,
+                                            std::string_view extension,
+                                            FileContext& context) const;
   // The content pipeline (content_pipeline.cpp): an error when the engine
   // set is unavailable, else no detection or exactly one.
   [[nodiscard]] FileScanResult scan_content_core(std::string_view content, std::string_view path,
                                                  std::string_view extension, bool esus_only,
-                                                 const ReportContext& report) const;
+                                                 const ReportContext& report,
+                                                 FileContext& context) const;
 
   // Moves detections whose SHA-256 is on the ignore list out of
   // `detections`; returns them re-filed as IgnoredByHash (content_hash.cpp).
@@ -317,39 +320,67 @@ class Scanner {
   // database) with the calling thread's signature match context; adware and
   // phishing always run the whole list.
   using SignatureList = std::vector<signatures::CompiledSignature>;
+  // A family check stops (finding nothing more) once this time has passed;
+  // the clock is read between signatures.
+  using Deadline = std::chrono::steady_clock::time_point;
+  static constexpr Deadline kNoDeadline = Deadline::max();
   using DetectionResult = utils::Result<std::optional<Detection>>;
   static DetectionResult check_php_malware_first(std::string_view view,
                                                  const signatures::SignatureDatabase& db,
-                                                 const CandidateIndexes* candidates);
+                                                 const CandidateIndexes* candidates,
+      Deadline deadline = kNoDeadline);
   static DetectionResult check_js_malware_first(std::string_view view,
                                                 const signatures::SignatureDatabase& db,
-                                                const CandidateIndexes* candidates);
+                                                const CandidateIndexes* candidates,
+      Deadline deadline = kNoDeadline);
   static DetectionResult check_adware_first(std::string_view view,
-                                            const signatures::SignatureDatabase& db);
+                                            const signatures::SignatureDatabase& db,
+      Deadline deadline = kNoDeadline);
   static DetectionResult check_phishing_first(std::string_view view,
-                                              const signatures::SignatureDatabase& db);
+                                              const signatures::SignatureDatabase& db,
+      Deadline deadline = kNoDeadline);
   static DetectionResult check_suspicious_first(std::string_view view,
                                                 const signatures::SignatureDatabase& db,
-                                                const CandidateIndexes* candidates);
+                                                const CandidateIndexes* candidates,
+      Deadline deadline = kNoDeadline);
   static DetectionResult check_cron_first(std::string_view view,
                                           const signatures::SignatureDatabase& db,
-                                          const CandidateIndexes* candidates);
+                                          const CandidateIndexes* candidates,
+      Deadline deadline = kNoDeadline);
   // The first signature of `list` (over `candidates` when given) that
   // matches, with its category or the override.
   static DetectionResult check_signatures_first_ctx(
       std::string_view view, const SignatureList& list, const CandidateIndexes* candidates,
       std::optional<DetectionCategory> category_override, const signatures::SignatureDatabase& db,
-      pcre2_utils::Pcre2MatchContext& ctx);
+      pcre2_utils::Pcre2MatchContext& ctx,
+      Deadline deadline = kNoDeadline);
+  // Searches again after a match that an exception covers, shared by the
+  // signatures tried on one view. A restart searches the rest of the view
+  // again, so hostile text (a long match covered at every start) would make
+  // them quadratic; past the budget the view is judged on the matches found
+  // so far (a covered match stays covered) and one debug line says so.
+  struct RestartBudget {
+    explicit RestartBudget(size_t view_size);
+    size_t restarts_left;       // from kMaxExceptionRestarts
+    size_t search_bytes_left;   // bytes the restarted searches may cover
+    size_t restarts = 0;        // restarts made
+    bool spent = false;         // a restart was refused
+  };
   // One signature over one view: the first match no exception of `db`
-  // covers, named through `db`'s name table for merged members.
+  // covers, named through `db`'s name table for merged members. Without a
+  // budget, the call has one of its own.
   static std::optional<Detection> match_signature_with_offset_ctx(
       std::string_view view, const signatures::CompiledSignature& signature,
-      const signatures::SignatureDatabase& db, pcre2_utils::Pcre2MatchContext& ctx);
+      const signatures::SignatureDatabase& db, pcre2_utils::Pcre2MatchContext& ctx,
+      RestartBudget* budget = nullptr);
   // Whether an exception signature of `db` matches the window around a
   // match at `start` (from start - 10, 70 bytes, clamped to the view).
+  // Exception runs that fail (a match or depth limit) are counted into
+  // `failed_runs` when given.
   static bool exception_covers(std::string_view view, size_t start,
                                const signatures::SignatureDatabase& db,
-                               pcre2_utils::Pcre2MatchContext& ctx);
+                               pcre2_utils::Pcre2MatchContext& ctx,
+                               size_t* failed_runs = nullptr);
 
  private:
   Scanner() = default;
@@ -367,6 +398,7 @@ class Scanner {
   std::shared_ptr<InlineVerifyAggregateStats> inline_verify_stats_;
   std::vector<std::filesystem::path> scan_roots_;
   std::vector<std::filesystem::path> canonical_roots_;
+  std::shared_ptr<const FileGate> gate_;
   struct GuardedCloudScanner {
     std::mutex mutex;
     cloudscan::CloudScanner client;
@@ -391,13 +423,20 @@ class Scanner {
   std::mutex cloud_only_scan_id_mutex_;
   std::shared_ptr<CloudOnlyScanId> cloud_only_scan_id_;
 
+  // Discovery, batches and finishing, whatever failure they meet.
+  ScanResult run_scan();
+
   // The hash-lookup client and hash-verdict reporting of a scanner with a
   // server identity.
   void set_up_cloud_lookup(const config::ScanConfig& config);
 
-  // ---- Private helpers of the content pipeline (content_pipeline.cpp) ----
-  std::shared_ptr<const PipelineHooks> hooks_for_tests_;
-  friend struct ContentPipeline;
+  // ---- The content pipeline's services (content_pipeline.cpp) ----
+  // Built from the engine set at the first file that needs them, then kept
+  // for every later file of the scanner; tests may install their own.
+  mutable std::atomic<std::shared_ptr<const PipelineHooks>> hooks_;
+  [[nodiscard]] std::shared_ptr<const PipelineHooks> pipeline_hooks(
+      const engines::EngineSet& set) const;
+  std::chrono::nanoseconds file_time_budget_ = kFileTimeBudget;
 
   // ---- Helpers added by the scan driver and prescan (keep below) ----
  public:

@@ -19,6 +19,7 @@
 #include "utils/hex.hpp"
 #include "utils/log.hpp"
 #include "utils/text.hpp"
+#include "utils/sys.hpp"
 
 namespace tarnwick::signatures::cache {
 namespace {
@@ -143,7 +144,7 @@ utils::Status write_cache_file(const std::filesystem::path& path, const CacheDat
 }
 
 void delete_cache_silently(const std::filesystem::path& path) {
-  if (::unlink(path.c_str()) != 0) {
+  if (utils::sys::unlink(path.c_str()) != 0) {
     TW_DEBUG("Failed to delete cache file {}: {}", utils::debug_quote(path.string()),
              utils::os_error_text(errno));
   }

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "pcre2_utils/pcre2_utils.hpp"
-#include "scanner/detection.hpp"
+#include "detection/detection.hpp"
 
 namespace tarnwick::signatures {
 
@@ -38,7 +38,7 @@ struct CompiledSignature {
   std::vector<SignatureMember> members;
   pcre2_utils::SharedPcre2Code regex;
   std::uint64_t id = 0;
-  scanner::DetectionCategory category = scanner::DetectionCategory::PhpMalware;
+  detection::DetectionCategory category = detection::DetectionCategory::PhpMalware;
 };
 
 }  // namespace tarnwick::signatures

@@ -20,6 +20,7 @@
 #include "utils/debug_form.hpp"
 #include "utils/log.hpp"
 #include "utils/text.hpp"
+#include "utils/sys.hpp"
 
 namespace tarnwick::signatures {
 namespace {
@@ -32,7 +33,7 @@ constexpr std::size_t kHashShown = 16;
 // Entry of a serialized string array; compiled once, matched without JIT.
 constexpr std::string_view kIdxPattern = R"(i:(\d+);s:(\d+):")";
 
-using scanner::DetectionCategory;
+using detection::DetectionCategory;
 
 // Cache arrays read back by the validated path, in reading order.
 constexpr std::pair<std::string_view, ListId> kCachedArrays[] = {
@@ -176,7 +177,7 @@ utils::Result<SignatureDatabase> SignatureDatabase::load_from_file(
   TW_DEBUG("Computed _Mnemo hash: {}", shown(hash));
 
   struct stat st {};
-  if (::stat(cache_path.c_str(), &st) == 0) {
+  if (utils::sys::stat(cache_path.c_str(), &st) == 0) {
     auto cached = load_from_php_cache_validated(path, cache_path, hash);
     if (cached) return cached;
     TW_WARN("Cache invalid or corrupted: {}, regenerating", cached.error().message());

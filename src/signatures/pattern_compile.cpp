@@ -171,7 +171,7 @@ utils::Result<pcre2_utils::SharedPcre2Code> compile_quellor_pattern_impl(std::st
 utils::Result<CompiledSignature> compile_signature_with_id(std::string_view pattern,
                                                            std::uint64_t id,
                                                            std::optional<std::string> name,
-                                                           scanner::DetectionCategory category) {
+                                                           detection::DetectionCategory category) {
   const std::string marker = fmt::format("(?<X{}>)", id);
   std::string marked(pattern);
   const std::size_t last = pattern.size() > 1 ? closing_delimiter(pattern) : std::string_view::npos;
@@ -191,7 +191,7 @@ utils::Result<CompiledSignature> compile_signature_with_id(std::string_view patt
 }
 
 std::vector<CompiledSignature> compile_patterns_with_ids(const std::vector<std::string>& patterns,
-                                                         scanner::DetectionCategory category) {
+                                                         detection::DetectionCategory category) {
   std::vector<CompiledSignature> out;
   out.reserve(patterns.size());
   for (const std::string& pattern : patterns) {
@@ -208,7 +208,7 @@ std::vector<CompiledSignature> compile_patterns_with_ids(const std::vector<std::
 
 std::vector<CompiledSignature> compile_cached_patterns(const std::vector<std::string>& patterns,
                                                        const SignatureNameLookup& name_of,
-                                                       scanner::DetectionCategory category) {
+                                                       detection::DetectionCategory category) {
   std::vector<CompiledSignature> out;
   out.reserve(patterns.size());
   for (std::size_t i = 0; i < patterns.size(); ++i) {
@@ -239,7 +239,7 @@ std::vector<CompiledSignature> compile_cached_patterns(const std::vector<std::st
 
 std::vector<CompiledSignature> compile_cached_patterns(const std::vector<std::string>& patterns,
                                                        const SignatureNameTable& names,
-                                                       scanner::DetectionCategory category) {
+                                                       detection::DetectionCategory category) {
   return compile_cached_patterns(
       patterns,
       [&names](std::uint64_t id) -> std::optional<std::string> {

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "pcre2_utils/pcre2_utils.hpp"
-#include "scanner/detection.hpp"
+#include "detection/detection.hpp"
 #include "signatures/compiled_signature.hpp"
 #include "utils/error.hpp"
 
@@ -41,12 +41,12 @@ std::string member_marker(std::uint64_t member_id);
 // closing delimiter (or appended); `pattern` of the result is the input.
 [[nodiscard]] utils::Result<CompiledSignature> compile_signature_with_id(
     std::string_view pattern, std::uint64_t id, std::optional<std::string> name,
-    scanner::DetectionCategory category);
+    detection::DetectionCategory category);
 
 // The built-in list: identifier = CRC-32 of each pattern; input order kept,
 // failures logged at debug level and left out.
 std::vector<CompiledSignature> compile_patterns_with_ids(const std::vector<std::string>& patterns,
-                                                         scanner::DetectionCategory category);
+                                                         detection::DetectionCategory category);
 
 // A prepared list of "~body~flags" texts (fresh or read back from the cache).
 // Input order kept; malformed texts left out silently, failures logged at
@@ -55,10 +55,10 @@ std::vector<CompiledSignature> compile_patterns_with_ids(const std::vector<std::
 using SignatureNameLookup = std::function<std::optional<std::string>(std::uint64_t id)>;
 std::vector<CompiledSignature> compile_cached_patterns(const std::vector<std::string>& patterns,
                                                        const SignatureNameLookup& name_of,
-                                                       scanner::DetectionCategory category);
+                                                       detection::DetectionCategory category);
 std::vector<CompiledSignature> compile_cached_patterns(const std::vector<std::string>& patterns,
                                                        const SignatureNameTable& names,
-                                                       scanner::DetectionCategory category);
+                                                       detection::DetectionCategory category);
 
 // Member scan over a pattern body: (capture group number, member id) for each
 // well-formed member marker "(?<X" + 8 hex digits + ">)", in order of

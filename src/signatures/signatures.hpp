@@ -37,7 +37,7 @@
 #include <utility>
 #include <vector>
 
-#include "scanner/detection.hpp"
+#include "detection/detection.hpp"
 #include "signatures/compiled_signature.hpp"
 #include "utils/error.hpp"
 
@@ -145,7 +145,7 @@ class SignatureDatabase {
   [[nodiscard]] std::vector<CompiledSignature>& list(ListId id);
   [[nodiscard]] const std::vector<CompiledSignature>& list(ListId id) const;
   // The detection category every signature of a list reports.
-  [[nodiscard]] static scanner::DetectionCategory list_category(ListId id);
+  [[nodiscard]] static detection::DetectionCategory list_category(ListId id);
 
   // --- loading ---------------------------------------------------------
   // Loads through the validated cache or afresh (rewriting the cache).

@@ -13,6 +13,7 @@
 
 #include "utils/file_io.hpp"
 #include "utils/unique_fd.hpp"
+#include "utils/sys.hpp"
 
 namespace tarnwick::utils {
 namespace {
@@ -40,7 +41,7 @@ std::string random_suffix() {
 
 bool write_all(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    const ssize_t n = utils::sys::write(fd, bytes.data(), bytes.size());
     if (n < 0) {
       if (errno == EINTR) continue;
       return false;
@@ -58,7 +59,7 @@ struct TempFile {
 std::optional<TempFile> create_temp_in(const fs::path& dir, mode_t mode) {
   for (int attempt = 0; attempt < kMaxNameAttempts; ++attempt) {
     fs::path candidate = dir / (".tmp" + random_suffix());
-    UniqueFd fd(::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
+    UniqueFd fd(utils::sys::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
     if (fd.valid()) return TempFile{std::move(candidate), std::move(fd)};
     if (errno != EEXIST) return std::nullopt;
   }
@@ -74,8 +75,8 @@ bool try_replace_via_temp(const fs::path& target, std::string_view bytes, mode_t
   const fs::path dir = parent.empty() ? fs::path(".") : parent;
   auto temp = create_temp_in(dir, mode);
   if (!temp) return false;
-  if (!write_all(temp->fd.get(), bytes) || ::rename(temp->path.c_str(), target.c_str()) != 0) {
-    ::unlink(temp->path.c_str());
+  if (!write_all(temp->fd.get(), bytes) || utils::sys::rename(temp->path.c_str(), target.c_str()) != 0) {
+    utils::sys::unlink(temp->path.c_str());
     return false;
   }
   return true;
@@ -84,7 +85,7 @@ bool try_replace_via_temp(const fs::path& target, std::string_view bytes, mode_t
 Status write_directly(const fs::path& target, std::string_view bytes) {
   // O_NOFOLLOW: a symlink at the target fails the write (ELOOP) instead of
   // truncating whatever file the link points to.
-  UniqueFd fd(::open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666));
+  UniqueFd fd(utils::sys::open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666));
   if (!fd.valid()) return fail(os_error_text(errno));
   if (!write_all(fd.get(), bytes)) return fail(os_error_text(errno));
   return {};

@@ -11,6 +11,7 @@
 
 #include "utils/file_io.hpp"
 #include "utils/hex.hpp"
+#include "utils/sys.hpp"
 
 namespace tarnwick::utils {
 namespace {
@@ -73,9 +74,19 @@ std::uint64_t unix_seconds_now() {
 }  // namespace
 
 Result<std::size_t> FdSource::read(std::span<std::uint8_t> buf) {
-  const ssize_t n = ::read(fd_, buf.data(), buf.size());
+  const ssize_t n = sys::read(fd_, buf.data(), buf.size());
   if (n < 0) return fail(os_error_text(errno));
   return static_cast<std::size_t>(n);
+}
+
+Result<std::size_t> PreadSource::read(std::span<std::uint8_t> buf) {
+  for (;;) {
+    const ssize_t n = sys::pread(fd_, buf.data(), buf.size(), static_cast<off_t>(offset_));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return fail(os_error_text(errno));
+    offset_ += static_cast<std::uint64_t>(n);
+    return static_cast<std::size_t>(n);
+  }
 }
 
 Result<std::size_t> MemorySource::read(std::span<std::uint8_t> buf) {
@@ -99,6 +110,10 @@ Result<DualDigest> stream_sha256_sha1(UniqueFd file) {
 Result<DualDigest> stream_sha256_sha1(UniqueFd file, std::uint64_t limit) {
   const UniqueFd owned = std::move(file);
   FdSource source(owned.get());
+  return stream_sha256_sha1(source, limit);
+}
+
+Result<DualDigest> stream_sha256_sha1(ByteSource& source, std::uint64_t limit) {
   Hasher sha256(EVP_sha256());
   Hasher sha1(EVP_sha1());
   const std::uint64_t n = TW_TRY(pump(source, limit, [&](std::span<const std::uint8_t> d) {

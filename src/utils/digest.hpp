@@ -44,6 +44,19 @@ class FdSource final : public ByteSource {
   int fd_;
 };
 
+// Reads a borrowed descriptor with pread from offset 0 on, so that other
+// users of the same open file never see its position move. Interrupted
+// reads are retried.
+class PreadSource final : public ByteSource {
+ public:
+  explicit PreadSource(int fd) : fd_(fd) {}
+  [[nodiscard]] Result<std::size_t> read(std::span<std::uint8_t> buf) override;
+
+ private:
+  int fd_;
+  std::uint64_t offset_ = 0;
+};
+
 // Reads a borrowed buffer.
 class MemorySource final : public ByteSource {
  public:
@@ -84,6 +97,8 @@ struct ContentMemo {
 // in one read pass. The file is closed at the end, on success and on error.
 [[nodiscard]] Result<DualDigest> stream_sha256_sha1(UniqueFd file);
 [[nodiscard]] Result<DualDigest> stream_sha256_sha1(UniqueFd file, std::uint64_t limit);
+// The same over any source (left open for the caller).
+[[nodiscard]] Result<DualDigest> stream_sha256_sha1(ByteSource& source, std::uint64_t limit);
 
 // SHA-256 content memo of at most `limit` bytes; the file is closed at the end.
 [[nodiscard]] Result<ContentMemo> stream_content_hash(UniqueFd file, std::uint64_t limit);

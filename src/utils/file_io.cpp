@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "utils/unique_fd.hpp"
+#include "utils/sys.hpp"
 
 namespace tarnwick::utils {
 namespace {
@@ -31,15 +32,24 @@ std::string os_error_text(int err) {
 
 std::expected<std::string, ReadFileFailure> read_file_bounded(const std::filesystem::path& path,
                                                               std::uint64_t max_bytes) {
-  UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  // Non-blocking, so that a FIFO put at the path cannot stall the open; only
+  // a regular file is then read, and one over the bound is not read at all.
+  UniqueFd fd(utils::sys::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   if (!fd.valid()) return failure(errno);
   struct stat st {};
-  if (::fstat(fd.get(), &st) != 0) return failure(errno);
+  if (utils::sys::fstat(fd.get(), &st) != 0) return failure(errno);
   if (S_ISDIR(st.st_mode)) return failure(EISDIR);
+  if (!S_ISREG(st.st_mode)) {
+    return std::unexpected(ReadFileFailure{EINVAL, "not a regular file"});
+  }
+  if (static_cast<std::uint64_t>(st.st_size) > max_bytes) {
+    return std::unexpected(
+        ReadFileFailure{EFBIG, fmt::format("file is larger than the limit of {} bytes", max_bytes)});
+  }
   std::string out;
   char buf[kReadChunk];
   for (;;) {
-    const ssize_t n = ::read(fd.get(), buf, sizeof buf);
+    const ssize_t n = utils::sys::read(fd.get(), buf, sizeof buf);
     if (n < 0) {
       if (errno == EINTR) continue;
       return failure(errno);

@@ -20,8 +20,10 @@ struct ReadFileFailure {
   std::string message;  // os_error_text(err), or a note on the bound
 };
 
-// Reads the whole file at `path`. A directory fails with EISDIR; a file of
-// more than `max_bytes` fails with EFBIG without being read to its end.
+// Reads the whole file at `path`. A directory fails with EISDIR, anything
+// else that is not a regular file (a FIFO, a device) with EINVAL and "not a
+// regular file", without blocking; a file of more than `max_bytes` fails
+// with EFBIG without being read to its end.
 [[nodiscard]] std::expected<std::string, ReadFileFailure> read_file_bounded(
     const std::filesystem::path& path, std::uint64_t max_bytes);
 

@@ -86,7 +86,9 @@ TEST_F(HsDbTest, ImageIsMappedInPlaceAndSerialisedBytesAreDeserialised) {
     auto engine = HyperscanEngine::load(ser_dir);
     ASSERT_TRUE(engine && *engine);
     EXPECT_FALSE((*engine)->php->mapped());
-    EXPECT_TRUE(log.has("Mmap failed (error -6), trying deserialization for " +
+    // Its header puts no bytecode inside the file, so it is not probed as
+    // an image at all.
+    EXPECT_TRUE(log.has("Mmap failed (error -1), trying deserialization for " +
                         (ser_dir / "hs_php.db").string()));
     EXPECT_TRUE(log.has("Loaded Hyperscan database (deserialized): " +
                         (ser_dir / "hs_php.db").string()));
@@ -164,6 +166,38 @@ TEST_F(HsDbTest, LargeUndecodableFileIsSkipped) {
   EXPECT_FALSE((*engine)->php);
   EXPECT_TRUE(log.has("Failed to load hyperscan database " + (d / "hs_php.db").string() +
                       ": all methods failed (deserialize error "));
+}
+
+TEST_F(HsDbTest, TruncatedImageIsNotProbedPastItsEnd) {
+  // The header of a cut image still announces the whole database; probing
+  // the map would read the pages the file no longer has.
+  tt::HsFixtureSet set;
+  for (unsigned i = 0; i < 40; ++i) set.php.push_back({fmt::format("marker{}_[a-z]+_{}", i, i), i + 1});
+  const auto d = write("cut", set);
+  const auto file = d / "hs_php.db";
+  const auto full = fs::file_size(file);
+  ASSERT_GT(full, 3 * 4096u);
+  fs::resize_file(file, 4096);
+  LogLines log;
+  auto db = HsDb::load_from_file(file);
+  ASSERT_TRUE(db) << db.error().full();
+  EXPECT_EQ(*db, nullptr);
+  EXPECT_TRUE(log.has("all methods failed")) << log.all();
+}
+
+TEST_F(HsDbTest, ImageWhoseBytecodeOffsetPointsAwayIsNotProbed) {
+  const auto d = write("offset", families());
+  const auto file = d / "hs_php.db";
+  {
+    std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+    f.seekp(36);
+    f.write("\x40\xff\xff\xff", 4);  // the bytecode offset, now far outside the file
+  }
+  LogLines log;
+  auto db = HsDb::load_from_file(file);
+  ASSERT_TRUE(db) << db.error().full();
+  EXPECT_EQ(*db, nullptr);
+  EXPECT_TRUE(log.has("all methods failed")) << log.all();
 }
 
 // Root reads any file, so the load runs in a child that has given up root

@@ -19,7 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 namespace tt = test_tools;
-using scanner::DetectionCategory;
+using detection::DetectionCategory;
 using signatures::ListId;
 using test_support::LogLines;
 

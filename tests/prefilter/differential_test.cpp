@@ -296,13 +296,13 @@ TEST(PrefilterDifferential, NoFalseNegativeAndAutomatonEqualsNaiveSearch) {
   // Built-in path: each pattern delimited and compiled on its own.
   std::vector<std::string> delimited;
   for (const Sample& s : corpus.samples) delimited.push_back("~" + s.pattern + "~i");
-  const auto single = sig::compile_patterns_with_ids(delimited, tarnwick::scanner::DetectionCategory::PhpMalware);
+  const auto single = sig::compile_patterns_with_ids(delimited, tarnwick::detection::DetectionCategory::PhpMalware);
   // Database path: marked, sorted, prefix-merged and compiled as a list.
   std::vector<std::string> raw;
   for (const Sample& s : corpus.samples) raw.push_back(s.pattern);
   const auto prepared = sig::SignatureDatabase::optimize_patterns_for_cache(raw);
   const auto merged = sig::compile_cached_patterns(prepared, sig::SignatureNameTable{},
-                                                   tarnwick::scanner::DetectionCategory::JsMalware);
+                                                   tarnwick::detection::DetectionCategory::JsMalware);
   ASSERT_GT(single.size(), kPatterns * 9 / 10);
   ASSERT_GT(merged.size(), 100u);
 

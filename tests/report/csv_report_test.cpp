@@ -31,9 +31,9 @@ TEST(CsvReport, Base64FileNamesNeedNoQuoting) {
   ScanResult result;
   result.add_detection(detection(DetectionCategory::PhpMalware, "/a,\"b\"\n\xff", "N", 3));
   const std::string got = CsvReport::render(result, true, 1700000000);
-  // base64 of "/a,\"b\"\n" followed by EF BF BD.
+  // base64 of the name's own bytes, "/a,\"b\"\n" and FF.
   EXPECT_EQ(got,
-            "p,L2EsImIiCu+/vQ==,,1690000100,1690000000,2048,1700000000,3,"
+            "p,L2EsImIiCv8=,,1690000100,1690000000,2048,1700000000,3,"
             "a94a8fe5ccb19ba61c4c0873d391e987982fbbd3,N,"
             "9f86d081884c7d659a2feaa0c55ad015a3bf4f1b2b0b822cd15d6c15b0f00a08\n");
 }

@@ -187,7 +187,7 @@ TEST(JsonReport, SignatureIdForms) {
   }
 }
 
-TEST(JsonReport, FileNameOfAnInvalidByteIsReplacedBeforeBase64) {
+TEST(JsonReport, FileNameOfAnInvalidByteIsReplacedInTextButKeptInBase64) {
   ScanResult result;
   result.add_detection(detection(DetectionCategory::PhpMalware, "a\xff", "N", 1));
   const auto fn = [&](bool b64) {
@@ -196,7 +196,7 @@ TEST(JsonReport, FileNameOfAnInvalidByteIsReplacedBeforeBase64) {
         ["php_malware"][0]["fn"].get<std::string>();
   };
   EXPECT_EQ(fn(false), "a\xef\xbf\xbd");
-  EXPECT_EQ(fn(true), "Ye+/vQ==");  // base64 of 61 EF BF BD, not of 61 FF
+  EXPECT_EQ(fn(true), "Yf8=");  // base64 of 61 FF, the name's own bytes
 }
 
 TEST(JsonReport, OnlyTheCloudAndRapidFiguresAreCappedTo32Bits) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "pcre2_utils/pcre2_utils.hpp"
 #include "scanner/pipeline_hooks.hpp"
@@ -152,6 +153,24 @@ TEST_F(PipelineFixture, BinaryExtensionsAndOversizeBuffersAreNotScanned) {
   EXPECT_FALSE(over->has_value());
 }
 
+TEST(FileMemoryAllowance, SharesWhatTheBudgetHasLeftAmongTheThreadsAndOneSpare) {
+  struct Case {
+    uint64_t limit, in_use;
+    size_t threads;
+    uint64_t allowance;
+  } cases[] = {
+      {UINT64_MAX, 0, 4, 0},   // no budget: no allowance
+      {1000, 0, 1, 500},
+      {1000, 200, 3, 200},
+      {1000, 0, 0, 500},       // no thread count reads as one thread
+      {100, 200, 4, 1},        // budget already spent: the smallest allowance
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(file_memory_allowance(c.limit, c.in_use, c.threads), c.allowance)
+        << c.limit << " " << c.in_use << " " << c.threads;
+  }
+}
+
 TEST_F(PipelineFixture, ExceptionCoversMatchesInItsWindowOnly) {
   auto s = make_scanner();
   auto set = s->engines()->get();
@@ -240,6 +259,53 @@ TEST_F(PipelineFixture, ExtendedSuspiciousOnlyHitGivesItsOwnDetection) {
   found = scan(*s, "<?php evil_php_marker();");
   ASSERT_EQ(found.size(), 1u);
   EXPECT_EQ(found[0].name, "PHP.Evil.1");
+}
+
+TEST_F(PipelineFixture, FileOutOfTimeGetsAScanErrorNamingTheStage) {
+  auto s = make_scanner();
+  const std::string content = "<?php evil_php_marker();";
+  auto scan_with_budget = [&](std::chrono::nanoseconds budget, FileContext& ctx) {
+    s->set_file_time_budget_for_tests(budget);
+    const ReportContext report{"/site/a.php", content.size(), 0, 0};
+    auto r = s->scan_content_core(content, "/site/a.php", "php", false, report, ctx);
+    EXPECT_TRUE(r);
+    return r && *r ? (*r)->size() : 0u;
+  };
+  struct Case {
+    std::chrono::nanoseconds budget;
+    std::chrono::milliseconds precheck_delay;
+    const char* stage;  // nullptr: in time
+  } cases[] = {
+      {std::chrono::seconds(30), std::chrono::milliseconds(0), nullptr},
+      {std::chrono::nanoseconds(0), std::chrono::milliseconds(0), "normalization"},
+      {std::chrono::milliseconds(20), std::chrono::milliseconds(60), "multi_pattern"},
+  };
+  for (const auto& c : cases) {
+    auto hooks = std::make_shared<PipelineHooks>();
+    hooks->has_multi_pattern = true;
+    hooks->precheck = [delay = c.precheck_delay](std::string_view, std::string_view, bool) {
+      std::this_thread::sleep_for(delay);
+      HsPrecheck p;
+      p.php = true;
+      p.first_hit_tag = "match_o:?,u:1_php";
+      return p;
+    };
+    s->set_pipeline_hooks_for_tests(hooks);
+    FileContext ctx;
+    const size_t found = scan_with_budget(c.budget, ctx);
+    if (c.stage == nullptr) {
+      EXPECT_EQ(found, 1u);
+      EXPECT_TRUE(ctx.errors.empty());
+      continue;
+    }
+    EXPECT_EQ(found, 0u) << c.stage;
+    ASSERT_EQ(ctx.errors.size(), 1u) << c.stage;
+    EXPECT_EQ(ctx.errors[0].path, "/site/a.php");
+    EXPECT_NE(ctx.errors[0].message.find("file exceeds its time budget"), std::string::npos);
+    EXPECT_NE(ctx.errors[0].message.find(std::string("in stage \"") + c.stage + "\""),
+              std::string::npos)
+        << ctx.errors[0].message;
+  }
 }
 
 TEST_F(PipelineFixture, PrecheckWithoutFamilyStopsUnlessTxtInNonBasicMode) {

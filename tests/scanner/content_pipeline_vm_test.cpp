@@ -143,9 +143,10 @@ class PipelineInterpreter : public ::testing::Test {
     if (!s) return seen;
     s->set_pipeline_hooks_for_tests(vm.hooks());
     utils::log::CaptureForTests cap([&](std::string_view line) { seen.lines.emplace_back(line); });
-    content_views::begin_for(kPath, content);
-    auto r = s->scan_content(content, kPath, "php");
-    auto views = content_views::take();
+    FileContext context;
+    context.views = content_views::capture_for(kPath, content);
+    auto r = s->scan_content(content, kPath, "php", context);
+    auto& views = context.views;
     EXPECT_TRUE(r) << r.error().full();
     if (r) {
       EXPECT_TRUE(!r->has_value() || (*r)->empty()) << "no signature should match";

@@ -121,6 +121,21 @@ TEST_F(Construction, LazyScannerDoesNotBuildEnginesForItsVersion) {
   EXPECT_TRUE((*s)->engines_load_failure());
 }
 
+TEST_F(Construction, ScanOfALazyScannerWhoseEnginesFailIsAnError) {
+  fs::create_directories(dir_ / "tree");
+  std::ofstream(dir_ / "tree" / "a.php") << "<?php echo 1;";
+  ::setenv("TARNWICK_LAZY_ENGINES", "1", 1);
+  auto c = cfg({dir_ / "tree"}, dir_ / "tree");
+  c.avdb = dir_ / "missing.db";
+  auto s = Scanner::create(std::move(c));
+  ::unsetenv("TARNWICK_LAZY_ENGINES");
+  ASSERT_TRUE(s) << s.error().full();
+  auto scanned = (*s)->scan();
+  ASSERT_FALSE(scanned);
+  ASSERT_TRUE((*s)->engines_load_failure());
+  EXPECT_EQ(scanned.error().message(), *(*s)->engines_load_failure());
+}
+
 TEST_F(Construction, EagerScannerFailsOnAMissingDatabase) {
   auto c = cfg({"."}, ".");
   c.avdb = dir_ / "missing.db";

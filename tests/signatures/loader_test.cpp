@@ -118,9 +118,9 @@ TEST(Loader, FirstLoadGeneratesCacheSecondUsesIt) {
   EXPECT_EQ(merged->id, tt::sigdb_id(R"(eval\(\$_GET)"));
   EXPECT_EQ(merged->name, "Backdoor.Get");
   EXPECT_EQ(merged->members[1].member_id, tt::sigdb_id(R"(eval\(\$_POST)"));
-  EXPECT_EQ(merged->category, scanner::DetectionCategory::PhpMalware);
-  EXPECT_EQ(cached.sus_db.at(0).category, scanner::DetectionCategory::Suspicious);
-  EXPECT_EQ(cached.adware_sig.at(0).category, scanner::DetectionCategory::Adware);
+  EXPECT_EQ(merged->category, detection::DetectionCategory::PhpMalware);
+  EXPECT_EQ(cached.sus_db.at(0).category, detection::DetectionCategory::Suspicious);
+  EXPECT_EQ(cached.adware_sig.at(0).category, detection::DetectionCategory::Adware);
 }
 
 TEST(Loader, CacheTextMatchesGoldenForm) {

@@ -11,7 +11,7 @@
 namespace tarnwick::signatures {
 namespace {
 
-using scanner::DetectionCategory;
+using detection::DetectionCategory;
 
 std::vector<std::string> capture_log(const std::function<void()>& body) {
   std::vector<std::string> lines;

@@ -4,13 +4,13 @@
 #include "deobfuscator/helpers/decompress.hpp"
 
 #include <bzlib.h>
-#include <zlib.h>
 
 #include <algorithm>
 #include <array>
-#include <atomic>
+#include <utility>
 
 #include "deobfuscator/helpers/decode_ops.hpp"
+#include "utils/inflate.hpp"
 #include "utils/log.hpp"
 
 namespace tarnwick::deobfuscator::helpers::safe_exec {
@@ -20,8 +20,6 @@ constexpr std::string_view kLogTarget = "tarnwick::deobfuscator::helpers::safe_e
 
 // Decompressed data is pulled in reads of this size.
 constexpr size_t kReadChunk = 8192;
-// The DEFLATE family takes its input through a buffer of this size.
-constexpr size_t kDeflateInputChunk = 32768;
 // The bzip2 decoder is fed input chunks of at most this size.
 constexpr size_t kBzip2InputChunk = 8192;
 // Inputs of at most this many bytes skip the low-consumption test: short
@@ -31,12 +29,11 @@ constexpr size_t kLowConsumptionMinInput = 100;
 // likely decoded from bytes that were never DEFLATE data.
 constexpr double kLowConsumptionRatio = 0.1;
 
-// zlib window bits: raw DEFLATE, zlib wrapper, gzip wrapper.
-constexpr int kRawDeflateBits = -15;
-constexpr int kZlibBits = 15;
-constexpr int kGzipBits = 15 + 16;
+using utils::kGzipBits;
+using utils::kRawDeflateBits;
+using utils::kZlibBits;
 
-std::atomic<uint64_t> g_max_decompress_size{kDefaultMaxDecompressSize};
+thread_local uint64_t tls_max_decompress_size = kDefaultMaxDecompressSize;
 
 std::string reserve_output(uint64_t limit, size_t input_len) {
   std::string out;
@@ -63,53 +60,27 @@ struct InflateOutcome {
   uint64_t consumed = 0;  // input bytes read up to the end of the stream
 };
 
-// The zlib-based loop for raw DEFLATE, zlib and gzip. A stream that stops
-// before its end is corrupt: no result.
+// Raw DEFLATE, zlib and gzip through the one inflate loop, within `limit`.
+// A stream that stops before its end is corrupt: no result.
 std::optional<InflateOutcome> inflate_bounded(std::string_view data, uint64_t limit,
                                               int window_bits, std::string_view op) {
-  z_stream zs{};
-  if (inflateInit2(&zs, window_bits) != Z_OK) return std::nullopt;
-  struct Guard {
-    z_stream* zs;
-    ~Guard() { inflateEnd(zs); }
-  } guard{&zs};
-
   InflateOutcome outcome{reserve_output(limit, data.size()), 0};
-  std::array<char, kReadChunk> buf;
-  size_t fed = 0;
-  for (;;) {
-    if (zs.avail_in == 0 && fed < data.size()) {
-      const size_t n = std::min(kDeflateInputChunk, data.size() - fed);
-      zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data() + fed));
-      zs.avail_in = static_cast<uInt>(n);
-      fed += n;
-    }
-    zs.next_out = reinterpret_cast<Bytef*>(buf.data());
-    zs.avail_out = static_cast<uInt>(buf.size());
-    const uInt in_before = zs.avail_in;
-    const int rc = inflate(&zs, Z_NO_FLUSH);
-    if (rc != Z_OK && rc != Z_STREAM_END && rc != Z_BUF_ERROR) return std::nullopt;
-    const size_t produced = buf.size() - zs.avail_out;
-    if (produced > 0 && !keep_read(outcome.bytes, buf.data(), produced, limit, op)) {
-      return std::nullopt;
-    }
-    if (rc == Z_STREAM_END) {
-      outcome.consumed = zs.total_in;
-      return outcome;
-    }
-    const bool stalled = produced == 0 && zs.avail_in == in_before;
-    if (stalled && zs.avail_in == 0 && fed == data.size()) return std::nullopt;  // truncated
-    if (stalled && zs.avail_in != 0) return std::nullopt;  // no progress possible
-  }
+  const auto consumed = utils::inflate_stream(data, window_bits, [&](std::string_view piece) {
+    return keep_read(outcome.bytes, piece.data(), piece.size(), limit, op);
+  });
+  if (!consumed) return std::nullopt;
+  outcome.consumed = *consumed;
+  return outcome;
 }
 
 }  // namespace
 
-uint64_t max_decompress_size() { return g_max_decompress_size.load(std::memory_order_relaxed); }
+uint64_t max_decompress_size() { return tls_max_decompress_size; }
 
-void set_max_decompress_size(uint64_t bytes) {
-  g_max_decompress_size.store(bytes, std::memory_order_relaxed);
-}
+ScopedMaxDecompressSize::ScopedMaxDecompressSize(uint64_t bytes)
+    : previous_(std::exchange(tls_max_decompress_size, bytes)) {}
+
+ScopedMaxDecompressSize::~ScopedMaxDecompressSize() { tls_max_decompress_size = previous_; }
 
 std::optional<std::string> gzinflate_bounded(std::string_view data, uint64_t limit) {
   auto outcome = inflate_bounded(data, limit, kRawDeflateBits, "gzinflate");

@@ -18,10 +18,23 @@ namespace tarnwick::deobfuscator::helpers::safe_exec {
 inline constexpr uint64_t kDefaultMaxDecompressSize = 104'857'600;
 
 // The output cap in bytes for decompression and the other growing safe
-// functions (str_pad, str_repeat, chunk_split). Thread-safe.
+// functions (str_pad, str_repeat, chunk_split) on the calling thread: the
+// scan configuration's --max-decompress-size while a scanning or
+// interpreter thread works for a scan, else the default.
 uint64_t max_decompress_size();
-// Sets the cap for the whole process (called by the scan configuration).
-void set_max_decompress_size(uint64_t bytes);
+
+// Sets the calling thread's cap for the lifetime of this object (the
+// previous cap comes back when it ends).
+class ScopedMaxDecompressSize {
+ public:
+  explicit ScopedMaxDecompressSize(uint64_t bytes);
+  ~ScopedMaxDecompressSize();
+  ScopedMaxDecompressSize(const ScopedMaxDecompressSize&) = delete;
+  ScopedMaxDecompressSize& operator=(const ScopedMaxDecompressSize&) = delete;
+
+ private:
+  uint64_t previous_;
+};
 
 // Raw DEFLATE; also refuses results that consumed under 10 % of an input
 // longer than 100 bytes (a sign the input was not DEFLATE at all).

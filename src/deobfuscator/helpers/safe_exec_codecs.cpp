@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "deobfuscator/helpers/decode_ops.hpp"
+#include "utils/base64.hpp"
 #include "deobfuscator/helpers/safe_exec.hpp"
 
 namespace tarnwick::deobfuscator::helpers::safe_exec {
@@ -13,9 +14,6 @@ namespace {
 
 using decode_ops::append_utf8;
 using decode_ops::next_char;
-
-constexpr std::string_view kAlphabet =
-    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
 // Value of a base64 symbol, or -1.
 int symbol_value(char c) {
@@ -109,30 +107,7 @@ bool is_uu_marker_line(std::string_view line) {
 
 }  // namespace
 
-std::string Base64Codec::encode(std::string_view bytes) const {
-  std::string out;
-  out.reserve((bytes.size() + 2) / 3 * 4);
-  size_t i = 0;
-  auto byte = [&](size_t k) { return static_cast<uint32_t>(static_cast<unsigned char>(bytes[k])); };
-  for (; i + 3 <= bytes.size(); i += 3) {
-    const uint32_t v = byte(i) << 16 | byte(i + 1) << 8 | byte(i + 2);
-    for (int shift : {18, 12, 6, 0}) out.push_back(kAlphabet[(v >> shift) & 0x3F]);
-  }
-  const size_t rest = bytes.size() - i;
-  if (rest == 1) {
-    const uint32_t v = byte(i) << 16;
-    out.push_back(kAlphabet[(v >> 18) & 0x3F]);
-    out.push_back(kAlphabet[(v >> 12) & 0x3F]);
-    out.append("==");
-  } else if (rest == 2) {
-    const uint32_t v = byte(i) << 16 | byte(i + 1) << 8;
-    out.push_back(kAlphabet[(v >> 18) & 0x3F]);
-    out.push_back(kAlphabet[(v >> 12) & 0x3F]);
-    out.push_back(kAlphabet[(v >> 6) & 0x3F]);
-    out.push_back('=');
-  }
-  return out;
-}
+std::string Base64Codec::encode(std::string_view bytes) const { return utils::base64_encode(bytes); }
 
 std::optional<std::string> Base64Codec::decode(std::string_view text, std::string* error) const {
   if (options_.strict_padding && text.size() % 4 != 0) {

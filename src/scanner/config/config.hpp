@@ -1,21 +1,15 @@
 #pragma once
 // Scan configuration: every setting of one scan in validated, typed form.
 //
-// `ScanConfig` is built once from the parsed command line by one of three
-// builders (the one-shot and content-views runs use `from_cli`, resident mode
-// `from_cli_for_resident`, both on `from_cli_with_path`). The builders
-// resolve the scan target (glob expansion into scan roots, the listing file
-// check), validate every size string, resolve the server identity for the
-// cloud services and, for resident mode, read the routing decision. A bad
-// size string or scan target is an error; a bad I/O pacing mode or rescan
-// type falls back with (pacing) or without (rescan) a warning.
+// `ScanConfig` is built once from the parsed command line by the entry's
+// builders (main/scan_config_builder.hpp); this module holds the type and
+// the scan-target resolution (glob expansion into scan roots) they use.
 //
 // Ownership: the configuration owns all its texts, paths and lists; the
 // shared-memory progress block is shared with the run that opened it through
 // its reference count, and guarded by its own mutex.
 //
-// Thread-safety: the builders run on one thread (they log and touch the file
-// system); a finished configuration is a plain value that is moved to the
+// Thread-safety: a finished configuration is a plain value that is moved to the
 // thread that builds the scanner and is not changed by the scan.
 //
 // Bounds: glob expansion walks at most `kMaxGlobDepth` directory levels for
@@ -30,7 +24,6 @@
 #include <string>
 #include <vector>
 
-#include "main/cli.hpp"
 #include "rapidscan/rapidscan.hpp"
 #include "scanner/io_pacer/io_pacer.hpp"
 #include "utils/error.hpp"
@@ -90,7 +83,7 @@ struct ScanConfig {
   uint64_t memory_limit = 0;
   uint64_t cloudscan_size = 0;
   uint64_t cloudscan_max_elf_size = 0;
-  uint64_t max_decompress_size = 0;
+  uint64_t max_decompress_size = 104'857'600;  // the option's default, 100 MiB
   double io_pacing_threshold = io_pacer::kDefaultThresholdPercent;
   std::size_t batch_size = 100;
   bool deobfuscate = false;
@@ -121,15 +114,6 @@ struct ScanConfig {
   // copy a file-list scan makes for upload jobs.
   std::optional<uint64_t> oversize_read_cap;
 
-  // The one-shot and content-views builder: resolves the scan target
-  // (`--listing`, else `--path`/`--file`, expanding globs into roots).
-  [[nodiscard]] static utils::Result<ScanConfig> from_cli(const Cli& cli);
-  // Maps every option; `path` becomes the target and the only scan root.
-  [[nodiscard]] static utils::Result<ScanConfig> from_cli_with_path(
-      const Cli& cli, const std::filesystem::path& path);
-  // Resident mode: root "/", detached mode on, lazy engines from the routing
-  // decision of the feature-flag file.
-  [[nodiscard]] static utils::Result<ScanConfig> from_cli_for_resident(const Cli& cli);
   // The configuration with `shm_progress` replaced by `block`.
   [[nodiscard]] static ScanConfig with_shm_progress(ScanConfig config, ShmProgressHandle block);
 };

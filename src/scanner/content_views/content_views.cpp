@@ -1,4 +1,4 @@
-// The per-thread content-views capture and its JSON form.
+// The content-views capture and its JSON form.
 #include "scanner/content_views/content_views.hpp"
 
 #include <optional>
@@ -9,8 +9,6 @@
 namespace tarnwick::scanner::content_views {
 namespace {
 
-thread_local std::optional<ContentViews> tls_capture;
-
 nlohmann::json view_json(const std::optional<std::string>& view) {
   if (!view) return nullptr;
   return utils::utf8_lossy(*view);
@@ -18,42 +16,37 @@ nlohmann::json view_json(const std::optional<std::string>& view) {
 
 }  // namespace
 
-ContentViews* current() { return tls_capture ? &*tls_capture : nullptr; }
-
-void begin_for(std::string_view path, std::string_view content) {
+ContentViews capture_for(std::string_view path, std::string_view content) {
   ContentViews views;
   views.path = utils::utf8_lossy(path);
   views.raw = std::string(content);
   views.size = content.size();
-  tls_capture = std::move(views);
+  return views;
 }
 
-std::optional<ContentViews> take() { return std::exchange(tls_capture, std::nullopt); }
-
-void record_main(bool is_php, bool is_html, bool deobfuscated,
+void record_main(ContentViews* views, bool is_php, bool is_html, bool deobfuscated,
                  std::optional<std::string_view> kept_raw_normalized, std::string_view normalized) {
-  record([&](ContentViews& v) {
-    v.content_type = is_php ? "php" : (is_html ? "html" : "other");
-    if (deobfuscated) {
-      v.raw_normalized = std::string(kept_raw_normalized.value_or(std::string_view{}));
-      v.deobfuscated_normalized = std::string(normalized);
-    } else {
-      v.raw_normalized = std::string(normalized);
-      v.deobfuscated_normalized.reset();
-    }
-  });
+  if (views == nullptr) return;
+  views->content_type = is_php ? "php" : (is_html ? "html" : "other");
+  if (deobfuscated) {
+    views->raw_normalized = std::string(kept_raw_normalized.value_or(std::string_view{}));
+    views->deobfuscated_normalized = std::string(normalized);
+  } else {
+    views->raw_normalized = std::string(normalized);
+    views->deobfuscated_normalized.reset();
+  }
 }
 
-void record_deobfuscated_normalized(std::string_view text) {
-  record([&](ContentViews& v) { v.deobfuscated_normalized = std::string(text); });
+void record_deobfuscated_normalized(ContentViews* views, std::string_view text) {
+  if (views != nullptr) views->deobfuscated_normalized = std::string(text);
 }
 
-void record_vm_eval_normalized(std::string_view text) {
-  record([&](ContentViews& v) { v.vm_eval_normalized = std::string(text); });
+void record_vm_eval_normalized(ContentViews* views, std::string_view text) {
+  if (views != nullptr) views->vm_eval_normalized = std::string(text);
 }
 
-void record_goto_unwrapped_normalized(std::string_view text) {
-  record([&](ContentViews& v) { v.raw_goto_unwrapped_normalized = std::string(text); });
+void record_goto_unwrapped_normalized(ContentViews* views, std::string_view text) {
+  if (views != nullptr) views->raw_goto_unwrapped_normalized = std::string(text);
 }
 
 nlohmann::json ContentViews::to_json() const {

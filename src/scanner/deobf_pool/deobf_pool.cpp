@@ -177,10 +177,11 @@ uint64_t DeobfPool::pending() const { return impl_->pending.load(std::memory_ord
 
 bool DeobfPool::disabled() const { return impl_->disabled.load(); }
 
-JobOutcome DeobfPool::submit(std::string_view content) {
+JobOutcome DeobfPool::submit(std::string_view content, uint64_t output_cap) {
   const Clock::time_point start = Clock::now();
   JobOutcome out;
   out.budget = impl_->options.budget_rule(content);
+  out.budget.output_cap = output_cap;
   if (impl_->disabled.load()) {
     out.waited = since(start);
     return out;
@@ -230,7 +231,9 @@ DeobfPool& process_pool() {
 
 uint64_t vm_pending() { return process_pool().pending(); }
 
-JobOutcome submit_job(std::string_view content) { return process_pool().submit(content); }
+JobOutcome submit_job(std::string_view content, uint64_t output_cap) {
+  return process_pool().submit(content, output_cap);
+}
 
 SecondPassOutcome second_pass(std::string_view text, const Budget& budget) {
   return run_second_pass(tls_second_vm.borrow(), text, budget);

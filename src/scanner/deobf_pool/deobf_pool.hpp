@@ -41,6 +41,7 @@
 #include <string_view>
 #include <vector>
 
+#include "deobfuscator/helpers/decompress.hpp"
 #include "php_vm/php_vm.hpp"
 
 namespace tarnwick::scanner::deobf_pool {
@@ -82,6 +83,8 @@ inline constexpr size_t kCaptureHeadBytes = 64;
 struct Budget {
   std::chrono::milliseconds time{0};
   uint64_t instructions = 0;
+  // The scan's --max-decompress-size, in force while the job runs.
+  uint64_t output_cap = deobfuscator::helpers::safe_exec::kDefaultMaxDecompressSize;
   bool operator==(const Budget&) const = default;
 };
 
@@ -114,7 +117,10 @@ struct SecondPassOutcome {
 
 // Submits `content` to the process-wide pool and waits for the answer for at
 // most its time budget plus kAnswerGrace. Never fails: problems answer none.
-[[nodiscard]] JobOutcome submit_job(std::string_view content);
+// `output_cap` is the scan's --max-decompress-size for the job.
+[[nodiscard]] JobOutcome submit_job(
+    std::string_view content,
+    uint64_t output_cap = deobfuscator::helpers::safe_exec::kDefaultMaxDecompressSize);
 
 // Runs `text` on the calling thread's own interpreter with `budget`. The main
 // text is the rebuilt source or the best capture; the eval text follows the
@@ -165,7 +171,9 @@ class DeobfPool {
   DeobfPool(const DeobfPool&) = delete;
   DeobfPool& operator=(const DeobfPool&) = delete;
 
-  [[nodiscard]] JobOutcome submit(std::string_view content);
+  [[nodiscard]] JobOutcome submit(
+      std::string_view content,
+      uint64_t output_cap = deobfuscator::helpers::safe_exec::kDefaultMaxDecompressSize);
   [[nodiscard]] uint64_t pending() const;
   // True once the threads failed to start: every job then answers none.
   [[nodiscard]] bool disabled() const;

@@ -1,5 +1,7 @@
 #include "scanner/deobf_pool/job_rules.hpp"
 
+#include "deobfuscator/helpers/decompress.hpp"
+
 #include <chrono>
 
 namespace tarnwick::scanner::deobf_pool {
@@ -62,6 +64,7 @@ void append_large_capture(std::string& main, const std::vector<std::string>& cap
 }
 
 std::optional<Answer> run_job(Deobfuscator& vm, std::string_view content, const Budget& budget) {
+  const deobfuscator::helpers::safe_exec::ScopedMaxDecompressSize cap(budget.output_cap);
   prepare(vm, budget);
   vm.execute(content);  // errors end the run early; its captures still count
   std::optional<std::string> main = vm.reconstruct_source(content);
@@ -74,6 +77,7 @@ std::optional<Answer> run_job(Deobfuscator& vm, std::string_view content, const 
 }
 
 SecondPassOutcome run_second_pass(Deobfuscator& vm, std::string_view text, const Budget& budget) {
+  const deobfuscator::helpers::safe_exec::ScopedMaxDecompressSize cap(budget.output_cap);
   prepare(vm, budget);
   vm.execute(text);
   SecondPassOutcome out;

@@ -1,10 +1,13 @@
 #include "scanner/finder/file_entry.hpp"
 
-#include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <climits>
+
 #include "utils/file_io.hpp"
+#include "utils/sys.hpp"
 
 namespace tarnwick::scanner::finder {
 
@@ -23,18 +26,45 @@ FileEntry FileEntry::from_stat(std::string path, const struct stat& st) {
   return e;
 }
 
+namespace {
+
+// stat(2) of a path of any length: one past PATH_MAX cannot be named in one
+// call, so its directories are opened one component at a time (following
+// links, as stat does) and the last name is looked up in the last of them.
+int stat_any_length(const std::string& path, struct stat* st) {
+  if (path.size() < PATH_MAX) return utils::sys::stat(path.c_str(), st);
+  const size_t last = path.rfind('/');
+  if (path[0] != '/' || last == std::string::npos || last + 1 == path.size()) {
+    errno = ENAMETOOLONG;
+    return -1;
+  }
+  utils::UniqueFd dir(utils::sys::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC));
+  size_t at = 1;
+  while (dir.valid() && at < last) {
+    const size_t slash = path.find('/', at);
+    const std::string name = path.substr(at, slash - at);
+    at = slash + 1;
+    if (name.empty() || name == ".") continue;
+    dir.reset(utils::sys::openat(dir.get(), name.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+  }
+  if (!dir.valid()) return -1;
+  return utils::sys::fstatat(dir.get(), path.c_str() + last + 1, st, 0);
+}
+
+}  // namespace
+
 utils::Result<FileEntry> FileEntry::from_path_no_fd(std::string path) {
   struct stat st {};
-  if (::stat(path.c_str(), &st) != 0) return utils::fail(utils::os_error_text(errno));
+  if (stat_any_length(path, &st) != 0) return utils::fail(utils::os_error_text(errno));
   return from_stat(std::move(path), st);
 }
 
 utils::Result<FileEntry> FileEntry::open_at_discovery(std::string path, bool follow_symlinks) {
   const int flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK | (follow_symlinks ? 0 : O_NOFOLLOW);
-  utils::UniqueFd fd(::open(path.c_str(), flags));
+  utils::UniqueFd fd(utils::sys::open(path.c_str(), flags));
   if (!fd.valid()) return utils::fail(utils::os_error_text(errno));
   struct stat st {};
-  if (::fstat(fd.get(), &st) != 0) return utils::fail(utils::os_error_text(errno));
+  if (utils::sys::fstat(fd.get(), &st) != 0) return utils::fail(utils::os_error_text(errno));
   if (!S_ISREG(st.st_mode)) return utils::fail("not a regular file");
   FileEntry e = from_stat(std::move(path), st);
   e.file_ = std::make_shared<const utils::UniqueFd>(std::move(fd));
@@ -91,7 +121,7 @@ FileEntry& FileEntry::operator=(FileEntry&& other) noexcept {
 
 bool FileEntry::unchanged_since_discovery() const {
   struct stat st {};
-  const int rc = file_ ? ::fstat(file_->get(), &st) : ::stat(path_.c_str(), &st);
+  const int rc = file_ ? utils::sys::fstat(file_->get(), &st) : utils::sys::stat(path_.c_str(), &st);
   if (rc != 0) return false;
   const uint64_t size = st.st_size < 0 ? 0 : static_cast<uint64_t>(st.st_size);
   return size == size_ && static_cast<uint64_t>(st.st_ino) == ino_ &&

@@ -14,6 +14,7 @@
 #include "utils/debug_form.hpp"
 #include "utils/log.hpp"
 #include "utils/unique_fd.hpp"
+#include "utils/sys.hpp"
 
 namespace tarnwick::scanner::finder {
 
@@ -35,13 +36,13 @@ std::optional<size_t> read_header(std::string_view path, bool follow_symlinks,
                                   std::array<unsigned char, kElfHeaderSize>& header) {
   const std::string p(path);
   const int flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK | (follow_symlinks ? 0 : O_NOFOLLOW);
-  utils::UniqueFd fd(::open(p.c_str(), flags, 0666));
+  utils::UniqueFd fd(utils::sys::open(p.c_str(), flags, 0666));
   if (!fd.valid()) return std::nullopt;
   struct stat st {};
-  if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+  if (utils::sys::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
   size_t got = 0;
   while (got < header.size()) {
-    const ssize_t n = ::read(fd.get(), header.data() + got, header.size() - got);
+    const ssize_t n = utils::sys::read(fd.get(), header.data() + got, header.size() - got);
     if (n < 0) {
       if (errno == EINTR) continue;
       return std::nullopt;
@@ -53,23 +54,6 @@ std::optional<size_t> read_header(std::string_view path, bool follow_symlinks,
 }
 
 }  // namespace
-
-bool host_verdict_ignores(HostVerdict verdict) {
-  return verdict == HostVerdict::IgnoredByAdminPattern ||
-         verdict == HostVerdict::IgnoredByAdminPath ||
-         verdict == HostVerdict::IgnoredByInternalPattern;
-}
-
-std::string_view host_verdict_decision(HostVerdict verdict) {
-  switch (verdict) {
-    case HostVerdict::Scan: return "SCAN";
-    case HostVerdict::IgnoredByAdminPattern: return "ignored_by_admin_pattern";
-    case HostVerdict::IgnoredByAdminPath: return "ignored_by_admin_path";
-    case HostVerdict::IgnoredByInternalPattern: return "ignored_by_internal_pattern";
-    case HostVerdict::Watched: return "watched_by_admin_pattern___ignored_by_internal_pattern";
-  }
-  return "SCAN";
-}
 
 std::optional<uint64_t> elf_cutoff_for(uint8_t elf_mode, uint64_t max_elf_size) {
   if (elf_mode != 1 && elf_mode != 2) return std::nullopt;
@@ -173,7 +157,7 @@ bool Finder::record_with_stats(std::string_view path, uint64_t size, bool is_dir
 bool Finder::record_walk_file(std::string_view path) {
   const std::string p(path);
   struct stat st {};
-  const int rc = filter_.follow_symlinks() ? ::stat(p.c_str(), &st) : ::lstat(p.c_str(), &st);
+  const int rc = filter_.follow_symlinks() ? utils::sys::stat(p.c_str(), &st) : utils::sys::lstat(p.c_str(), &st);
   if (rc != 0) return false;
   const uint64_t size = st.st_size < 0 ? 0 : static_cast<uint64_t>(st.st_size);
   return record(path, size, static_cast<uint32_t>(st.st_uid), false, S_ISREG(st.st_mode));

@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "filters/filters.hpp"
+#include "filters/host_filter.hpp"
 #include "scanner/decision_stats/decision_stats.hpp"
 #include "scanner/finder/file_entry.hpp"
 
@@ -46,26 +47,11 @@ inline constexpr size_t kBigElfListCap = 10000;
 // Bytes of an ELF header the oversize test looks at (ident + e_type).
 inline constexpr size_t kElfHeaderSize = 18;
 
-// Verdict of the host product's ignore filter for one path.
-enum class HostVerdict : uint8_t {
-  Scan = 0,
-  IgnoredByAdminPattern = 1,
-  IgnoredByAdminPath = 2,
-  IgnoredByInternalPattern = 3,
-  Watched = 4,  // matches the internal pattern, but an admin watch rule wins
-};
-// The three "ignored" verdicts drop a path; Scan and Watched keep it.
-[[nodiscard]] bool host_verdict_ignores(HostVerdict verdict);
-// The decision name under which the statistics count a verdict.
-[[nodiscard]] std::string_view host_verdict_decision(HostVerdict verdict);
-
-// Seam for the host product's ignore filter.
-class HostFilter {
- public:
-  virtual ~HostFilter() = default;
-  // `path_text` is the path as UTF-8 (invalid sequences as U+FFFD).
-  [[nodiscard]] virtual HostVerdict check(std::string_view path_text) const = 0;
-};
+// The host product's ignore filter as the finder sees it (filters module).
+using filters::host_verdict_decision;
+using filters::host_verdict_ignores;
+using filters::HostFilter;
+using filters::HostVerdict;
 
 // Result of the oversize-ELF test.
 enum class OversizeElf : uint8_t {

@@ -3,6 +3,72 @@
 #include <fmt/format.h>
 
 namespace tarnwick::scanner {
+namespace {
+
+using Place = ScanFigure::Place;
+using Form = ScanFigure::Form;
+using Merge = ScanFigure::Merge;
+
+constexpr ScanFigure seconds(std::string_view key, Place place, Duration ScanResult::*d) {
+  return ScanFigure{key, place, Form::Seconds, Merge::Sum, d, nullptr, nullptr};
+}
+constexpr ScanFigure count(std::string_view key, Place place, uint64_t ScanResult::*c,
+                           Merge merge = Merge::Sum) {
+  return ScanFigure{key, place, Form::Count, merge, nullptr, c, nullptr};
+}
+constexpr ScanFigure capped(std::string_view key, uint64_t ScanResult::*c) {
+  return ScanFigure{key, Place::Body, Form::CappedCount, Merge::Sum, nullptr, c, nullptr};
+}
+constexpr ScanFigure flag(std::string_view key, Place place, bool ScanResult::*f) {
+  return ScanFigure{key, place, Form::Flag, Merge::Or, nullptr, nullptr, f};
+}
+
+constexpr ScanFigure kFigures[] = {
+    seconds("scan_time", Place::Lead, &ScanResult::scan_time),
+    count("total_files", Place::Files, &ScanResult::total_files),
+    count("scanned_files", Place::Files, &ScanResult::scanned_files),
+    seconds("finder_time", Place::Files, &ScanResult::finder_time),
+    seconds("deobfuscate_time", Place::Body, &ScanResult::deobfuscate_time),
+    seconds("scan_time_hs", Place::Body, &ScanResult::scan_time_hs),
+    seconds("smart_time_hs", Place::Body, &ScanResult::smart_time_hs),
+    seconds("scan_time_preg", Place::Body, &ScanResult::scan_time_preg),
+    seconds("smart_time_preg", Place::Body, &ScanResult::smart_time_preg),
+    seconds("cas_time", Place::Body, &ScanResult::cas_time),
+    seconds("cas_hash_time", Place::Body, &ScanResult::cas_hash_time),
+    seconds("cas_http_time", Place::Body, &ScanResult::cas_http_time),
+    count("cloud_batch_size", Place::Body, &ScanResult::cloud_batch_size),
+    flag("cas_incomplete", Place::Body, &ScanResult::cas_incomplete),
+    capped("cas_batches_skipped", &ScanResult::cas_batches_skipped),
+    capped("cas_files_unanswered", &ScanResult::cas_files_unanswered),
+    capped("cas_white_count", &ScanResult::cas_white_count),
+    capped("cas_white_extended_count", &ScanResult::cas_white_extended_count),
+    capped("cas_black_count", &ScanResult::cas_black_count),
+    capped("cas_injection_count", &ScanResult::cas_injection_count),
+    flag("rapid_requested", Place::Body, &ScanResult::rapid_requested),
+    flag("rapid_enabled", Place::Body, &ScanResult::rapid_enabled),
+    capped("rapid_writes", &ScanResult::rapid_writes),
+    capped("rapid_hits", &ScanResult::rapid_hits),
+    capped("rapid_misses", &ScanResult::rapid_misses),
+    capped("rapid_withheld", &ScanResult::rapid_withheld),
+    seconds("io_paused_seconds", Place::Body, &ScanResult::io_paused),
+    count("io_pause_count", Place::Body, &ScanResult::io_pause_count),
+    // The driver writes the two hash-verdict figures once per scan.
+    count("hash_verdicts_recorded", Place::Body, &ScanResult::hash_verdicts_recorded, Merge::Keep),
+    count("hash_verdicts_deduped", Place::Body, &ScanResult::hash_verdicts_deduped, Merge::Keep),
+    count("cis_submitted", Place::Body, &ScanResult::cis_submitted),
+    count("cis_errors", Place::Body, &ScanResult::cis_errors),
+    count("cis_skipped", Place::Body, &ScanResult::cis_skipped),
+    count("cis_capped", Place::Body, &ScanResult::cis_capped),
+    count("cis_esus_submitted", Place::Body, &ScanResult::cis_esus_submitted),
+    count("cis_esus_errors", Place::Body, &ScanResult::cis_esus_errors),
+    seconds("cis_time", Place::Body, &ScanResult::cis_time),
+    flag("interrupted", Place::Unwritten, &ScanResult::interrupted),
+};
+
+}  // namespace
+
+std::span<const ScanFigure> scan_figures() { return kFigures; }
+
 
 ScanResult ScanResult::error_result(std::string scan_path, std::string db_version) {
   ScanResult r;
@@ -56,50 +122,12 @@ utils::Status ScanResult::merge(ScanResult other) {
   }
   append(errors, other.errors);
 
-  for (auto [mine, theirs] : {
-           std::pair{&finder_time, &other.finder_time},
-           std::pair{&scan_time, &other.scan_time},
-           std::pair{&deobfuscate_time, &other.deobfuscate_time},
-           std::pair{&scan_time_hs, &other.scan_time_hs},
-           std::pair{&smart_time_hs, &other.smart_time_hs},
-           std::pair{&scan_time_preg, &other.scan_time_preg},
-           std::pair{&smart_time_preg, &other.smart_time_preg},
-           std::pair{&cas_time, &other.cas_time},
-           std::pair{&cas_hash_time, &other.cas_hash_time},
-           std::pair{&cas_http_time, &other.cas_http_time},
-           std::pair{&io_paused, &other.io_paused},
-           std::pair{&cis_time, &other.cis_time},
-       }) {
-    *mine += *theirs;
+  for (const ScanFigure& f : scan_figures()) {
+    if (f.merge == ScanFigure::Merge::Keep) continue;
+    if (f.duration != nullptr) this->*f.duration += other.*f.duration;
+    if (f.count != nullptr) this->*f.count += other.*f.count;
+    if (f.flag != nullptr) this->*f.flag = this->*f.flag || other.*f.flag;
   }
-  for (auto [mine, theirs] : {
-           std::pair{&total_files, &other.total_files},
-           std::pair{&scanned_files, &other.scanned_files},
-           std::pair{&cloud_batch_size, &other.cloud_batch_size},
-           std::pair{&cas_batches_skipped, &other.cas_batches_skipped},
-           std::pair{&cas_files_unanswered, &other.cas_files_unanswered},
-           std::pair{&cas_white_count, &other.cas_white_count},
-           std::pair{&cas_white_extended_count, &other.cas_white_extended_count},
-           std::pair{&cas_black_count, &other.cas_black_count},
-           std::pair{&cas_injection_count, &other.cas_injection_count},
-           std::pair{&rapid_writes, &other.rapid_writes},
-           std::pair{&rapid_hits, &other.rapid_hits},
-           std::pair{&rapid_misses, &other.rapid_misses},
-           std::pair{&rapid_withheld, &other.rapid_withheld},
-           std::pair{&io_pause_count, &other.io_pause_count},
-           std::pair{&cis_submitted, &other.cis_submitted},
-           std::pair{&cis_errors, &other.cis_errors},
-           std::pair{&cis_skipped, &other.cis_skipped},
-           std::pair{&cis_capped, &other.cis_capped},
-           std::pair{&cis_esus_submitted, &other.cis_esus_submitted},
-           std::pair{&cis_esus_errors, &other.cis_esus_errors},
-       }) {
-    *mine += *theirs;
-  }
-  cas_incomplete = cas_incomplete || other.cas_incomplete;
-  rapid_requested = rapid_requested || other.rapid_requested;
-  rapid_enabled = rapid_enabled || other.rapid_enabled;
-  interrupted = interrupted || other.interrupted;
   return {};
 }
 

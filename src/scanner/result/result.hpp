@@ -10,6 +10,8 @@
 #include <chrono>
 #include <cstdint>
 #include <string>
+#include <span>
+#include <string_view>
 #include <vector>
 
 #include "scanner/decision_stats/decision_stats.hpp"
@@ -110,5 +112,30 @@ struct ScanResult {
   // Number of detections over all eight lists.
   [[nodiscard]] size_t detection_count() const;
 };
+
+// One figure of a `ScanResult`: its report key, its form in the report and
+// how two results combine it. The table of figures is the one list both
+// `ScanResult::merge` and the JSON report's summary walk.
+struct ScanFigure {
+  // Where the JSON summary writes the figure: before "report_time", with
+  // the file counts, in the block after the decision statistics, or not at
+  // all.
+  enum class Place : uint8_t { Lead, Files, Body, Unwritten };
+  // Seconds (a duration), a count, a count capped at 2^32 - 1, a flag.
+  enum class Form : uint8_t { Seconds, Count, CappedCount, Flag };
+  // Summed, or-ed, or kept as this result's own (set once by the driver).
+  enum class Merge : uint8_t { Sum, Or, Keep };
+
+  std::string_view key;
+  Place place;
+  Form form;
+  Merge merge;
+  Duration ScanResult::*duration = nullptr;
+  uint64_t ScanResult::*count = nullptr;
+  bool ScanResult::*flag = nullptr;
+};
+
+// Every figure, in the order of the JSON summary within its place.
+[[nodiscard]] std::span<const ScanFigure> scan_figures();
 
 }  // namespace tarnwick::scanner

@@ -23,6 +23,7 @@
 #include "utils/debug_form.hpp"
 #include "utils/file_io.hpp"
 #include "utils/log.hpp"
+#include "utils/sys.hpp"
 
 namespace tarnwick::scanner::scan_list {
 
@@ -111,7 +112,7 @@ uint64_t mem_budget() {
 FsFacts fs_facts(const std::string& dir) {
   if (dir.find('\0') != std::string::npos) return {};
   struct statfs sf {};
-  if (::statfs(dir.c_str(), &sf) != 0) return {};
+  if (utils::sys::statfs(dir.c_str(), &sf) != 0) return {};
   FsFacts facts;
   const auto bsize = static_cast<int64_t>(sf.f_bsize);
   const auto avail = static_cast<uint64_t>(sf.f_bavail);
@@ -145,30 +146,30 @@ FsFacts SpillFs::facts(const std::string& dir) { return fs_facts(dir); }
 
 bool SpillFs::is_directory(const std::string& dir) {
   struct stat st {};
-  return ::stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+  return utils::sys::stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 bool SpillFs::probe(const std::string& dir) {
   const std::string path = join_path(dir, ".tarnwick-spill-probe." + unique_suffix());
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  const int fd = utils::sys::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
   if (fd < 0) return false;
-  ::close(fd);
-  ::unlink(path.c_str());  // a leftover probe is harmless
+  utils::sys::close(fd);
+  utils::sys::unlink(path.c_str());  // a leftover probe is harmless
   return true;
 }
 
 utils::Result<utils::UniqueFd> SpillFs::create_spill_file(const std::string& dir) {
-  utils::UniqueFd fd(::open(dir.c_str(), O_TMPFILE | O_CLOEXEC | O_EXCL | O_RDWR, 0600));
+  utils::UniqueFd fd(utils::sys::open(dir.c_str(), O_TMPFILE | O_CLOEXEC | O_EXCL | O_RDWR, 0600));
   if (fd.valid()) return fd;
   // File systems without O_TMPFILE: a named file, unlinked at once.
   const std::string path = join_path(dir, ".tarnwick-scanlist." + unique_suffix());
-  fd.reset(::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+  fd.reset(utils::sys::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
   if (!fd.valid()) {
     return utils::fail(utils::Error(utils::os_error_text(errno))
                            .context(fmt::format("creating scan-list spill file in {}",
                                                 utils::debug_quote(dir))));
   }
-  if (::unlink(path.c_str()) != 0) {
+  if (utils::sys::unlink(path.c_str()) != 0) {
     const int err = errno;
     fd.reset();
     return utils::fail(utils::Error(utils::os_error_text(err))
@@ -180,7 +181,7 @@ utils::Result<utils::UniqueFd> SpillFs::create_spill_file(const std::string& dir
 
 utils::Result<size_t> SpillFs::write(int fd, const char* data, size_t len) {
   while (true) {
-    const ssize_t n = ::write(fd, data, len);
+    const ssize_t n = utils::sys::write(fd, data, len);
     if (n >= 0) return static_cast<size_t>(n);
     if (errno != EINTR) return utils::fail(utils::os_error_text(errno));
   }
@@ -188,22 +189,22 @@ utils::Result<size_t> SpillFs::write(int fd, const char* data, size_t len) {
 
 utils::Result<size_t> SpillFs::read(int fd, char* data, size_t len) {
   while (true) {
-    const ssize_t n = ::read(fd, data, len);
+    const ssize_t n = utils::sys::read(fd, data, len);
     if (n >= 0) return static_cast<size_t>(n);
     if (errno != EINTR) return utils::fail(utils::os_error_text(errno));
   }
 }
 
 utils::Status SpillFs::rewind(int fd) {
-  if (::lseek(fd, 0, SEEK_SET) < 0) return utils::fail(utils::os_error_text(errno));
+  if (utils::sys::lseek(fd, 0, SEEK_SET) < 0) return utils::fail(utils::os_error_text(errno));
   return {};
 }
 
 utils::Status SpillFs::truncate(int fd, uint64_t length) {
-  if (::ftruncate(fd, static_cast<off_t>(length)) != 0) {
+  if (utils::sys::ftruncate(fd, static_cast<off_t>(length)) != 0) {
     return utils::fail(utils::os_error_text(errno));
   }
-  if (::lseek(fd, static_cast<off_t>(length), SEEK_SET) < 0) {
+  if (utils::sys::lseek(fd, static_cast<off_t>(length), SEEK_SET) < 0) {
     return utils::fail(utils::os_error_text(errno));
   }
   return {};

@@ -152,8 +152,8 @@ TEST(Decompress, AZlibStreamOfExactlyTheCapIsAcceptedAndOneByteMoreIsNot) {
   EXPECT_TRUE(log.has(" > 104857600 bytes), aborting"));
 }
 
-TEST(Decompress, EveryDecoderHonoursTheProcessWideCap) {
-  safe_exec::set_max_decompress_size(1000);
+TEST(Decompress, EveryDecoderHonoursTheThreadsCap) {
+  std::optional<safe_exec::ScopedMaxDecompressSize> cap(1000);
   const std::string big(1001, 'z');
   const std::string exact(1000, 'z');
   CapturedLog log;
@@ -162,10 +162,10 @@ TEST(Decompress, EveryDecoderHonoursTheProcessWideCap) {
   EXPECT_EQ(safe_exec::bzdecompress(bzip2_bytes(big)), std::nullopt);
   EXPECT_EQ(safe_exec::gzdecode_bounded(deflate_bytes(big, kGzip), 1000), std::nullopt);
   EXPECT_EQ(safe_exec::gzuncompress(deflate_bytes(exact, kZlib)), exact);
-  // The safe function gzdecode passes the process-wide cap on.
+  // The safe function gzdecode passes the thread's cap on.
   const std::vector<std::string> arg = {decode_ops::latin1_text(deflate_bytes(big, kGzip))};
   EXPECT_EQ(safe_exec::execute_wrapper_core("gzdecode", arg), std::nullopt);
-  safe_exec::set_max_decompress_size(safe_exec::kDefaultMaxDecompressSize);
+  cap.reset();
 
   for (const char* op : {"gzinflate", "gzuncompress", "bzdecompress", "gzdecode"}) {
     EXPECT_TRUE(log.has(fmt::format("{}: Decompression limit exceeded (", op))) << op;

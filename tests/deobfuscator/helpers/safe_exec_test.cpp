@@ -20,12 +20,8 @@ std::optional<std::string> run(std::string_view name, std::vector<std::string> a
   return safe_exec::execute_wrapper_core(name, args);
 }
 
-// Restores the process-wide output cap when a test changes it.
-class CapGuard {
- public:
-  explicit CapGuard(uint64_t cap) { safe_exec::set_max_decompress_size(cap); }
-  ~CapGuard() { safe_exec::set_max_decompress_size(safe_exec::kDefaultMaxDecompressSize); }
-};
+// Sets the thread's output cap for one test.
+using CapGuard = safe_exec::ScopedMaxDecompressSize;
 
 struct Case {
   std::string name;

@@ -1,5 +1,6 @@
 #include "support/log_lines.hpp"
 #include "scanner/config/config.hpp"
+#include "main/scan_config_builder.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -28,7 +29,7 @@ Cli cli_with_path(const fs::path& p) {
 }
 
 ScanConfig build_ok(const Cli& cli) {
-  auto r = ScanConfig::from_cli(cli);
+  auto r = scan_config::from_cli(cli);
   EXPECT_TRUE(r.has_value()) << (r ? "" : r.error().full());
   return r ? std::move(*r) : ScanConfig{};
 }
@@ -65,7 +66,7 @@ TEST(ScanConfig, BadSizeStringsNameTheirOption) {
   for (const Case& tc : cases) {
     Cli cli = cli_with_path("/tmp");
     cli.*tc.field = "2X";
-    auto r = ScanConfig::from_cli(cli);
+    auto r = scan_config::from_cli(cli);
     ASSERT_FALSE(r.has_value()) << tc.message;
     EXPECT_EQ(r.error().message(), tc.message);
     EXPECT_EQ(r.error().full(), tc.message + ": Invalid number in size string");
@@ -77,7 +78,7 @@ TEST(ScanConfig, FirstBadSizeInOrderIsReported) {
   cli.max_size = "";
   cli.memory = "x";
   cli.cloudscan_size = "y";
-  auto r = ScanConfig::from_cli(cli);
+  auto r = scan_config::from_cli(cli);
   ASSERT_FALSE(r.has_value());
   EXPECT_EQ(r.error().full(), "Invalid max size format: Empty size string");
 }
@@ -85,7 +86,7 @@ TEST(ScanConfig, FirstBadSizeInOrderIsReported) {
 TEST(ScanConfig, TargetErrorsComeBeforeSizeErrors) {
   Cli cli;
   cli.max_size = "2X";
-  auto r = ScanConfig::from_cli(cli);
+  auto r = scan_config::from_cli(cli);
   ASSERT_FALSE(r.has_value());
   EXPECT_EQ(r.error().message(), "No scan target specified. Use --path, --file, or --listing");
 }
@@ -234,7 +235,7 @@ TEST(ScanConfig, EncodeB64OnlyFromTheTargetBuilders) {
   Cli cli = cli_with_path(tmp.path());
   cli.encode_b64_filenames = true;
   EXPECT_TRUE(build_ok(cli).encode_b64_filenames);
-  auto core = ScanConfig::from_cli_with_path(cli, "/x");
+  auto core = scan_config::from_cli_with_path(cli, "/x");
   ASSERT_TRUE(core);
   EXPECT_FALSE(core->encode_b64_filenames);
   EXPECT_EQ(core->target_path, "/x");
@@ -257,12 +258,12 @@ TEST(ScanConfig, ListingMustBeAnExistingFile) {
   TempDir tmp;
   Cli cli;
   cli.listing = tmp.path();
-  auto dir = ScanConfig::from_cli(cli);
+  auto dir = scan_config::from_cli(cli);
   ASSERT_FALSE(dir.has_value());
   EXPECT_EQ(dir.error().message(), "Listing path is not a file: \"" + tmp.path().string() + "\"");
 
   cli.listing = tmp.path() / "missing";
-  auto missing = ScanConfig::from_cli(cli);
+  auto missing = scan_config::from_cli(cli);
   ASSERT_FALSE(missing.has_value());
   EXPECT_EQ(missing.error().message(),
             "Listing file does not exist: \"" + (tmp.path() / "missing").string() + "\"");
@@ -326,7 +327,7 @@ TEST(ScanConfig, GlobMatchingOnlyFilesKeepsThePatternAsRoot) {
 TEST(ScanConfig, MalformedGlobIsAnError) {
   TempDir tmp;
   const fs::path pattern = tmp.path() / "[ab/www";
-  auto r = ScanConfig::from_cli(cli_with_path(pattern));
+  auto r = scan_config::from_cli(cli_with_path(pattern));
   ASSERT_FALSE(r.has_value());
   EXPECT_EQ(r.error().message(), "Invalid glob pattern: \"" + pattern.string() + "\"");
   EXPECT_THAT(r.error().full(), HasSubstr(": Pattern syntax error near position "));
@@ -406,7 +407,7 @@ TEST(ResidentConfig, LazyEnginesFollowTheRoutingScope) {
     fs::last_write_time(flags, fs::file_time_type::clock::now() + std::chrono::seconds(++generation));
     Cli cli = cli_with_path("/ignored");
     cli.encode_b64_filenames = true;
-    auto c = ScanConfig::from_cli_for_resident(cli);
+    auto c = scan_config::from_cli_for_resident(cli);
     ASSERT_TRUE(c) << c.error().full();
     EXPECT_EQ(c->lazy_engines, lazy) << json;
     EXPECT_TRUE(c->detached_mode);
@@ -420,7 +421,7 @@ TEST(ResidentConfig, EnvironmentRoutingOverridesTheFlag) {
   TempDir tmp;
   ScopedEnv flags_env("TARNWICK_FLAGS_PATH", (tmp.path() / "none.json").string());
   ScopedEnv routing_env("TARNWICK_RESIDENT_CIS", " Both ");
-  auto c = ScanConfig::from_cli_for_resident(Cli{});
+  auto c = scan_config::from_cli_for_resident(Cli{});
   ASSERT_TRUE(c);
   EXPECT_EQ(c->lazy_engines, true);
 }

@@ -1,6 +1,7 @@
-// Content views: the per-thread capture, its JSON form and the
+// Content views: the capture in a file's context, its JSON form and the
 // `--content-views` run of the executable.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -16,19 +17,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(ContentViews, RecordWithoutCaptureChangesNothing) {
-  ASSERT_FALSE(take());
-  record_main(true, false, false, std::nullopt, "x");
-  EXPECT_EQ(current(), nullptr);
-  EXPECT_FALSE(take());
-}
-
 TEST(ContentViews, JsonOfPlainAndDeobfuscatedFiles) {
-  begin_for("/a.php", "<?php \xff");
-  record_main(true, false, false, std::nullopt, "<?php");
-  auto plain = take();
-  ASSERT_TRUE(plain);
-  const auto j = plain->to_json();
+  auto plain = capture_for("/a.php", "<?php \xff");
+  record_main(&plain, true, false, false, std::nullopt, "<?php");
+  const auto j = plain.to_json();
   EXPECT_EQ(j["content_type"], "php");
   EXPECT_EQ(j["deobfuscated"], false);
   EXPECT_EQ(j["size"], 7);
@@ -36,12 +28,9 @@ TEST(ContentViews, JsonOfPlainAndDeobfuscatedFiles) {
   EXPECT_EQ(j["views"]["raw_normalized"], "<?php");
   EXPECT_TRUE(j["views"]["vm_eval_normalized"].is_null());
 
-  begin_for("/b", "x");
-  begin_for("/c", "y");  // the second capture replaces the first
-  record_main(false, false, true, std::string_view("before"), "after");
-  auto deob = take();
-  ASSERT_TRUE(deob);
-  const auto k = deob->to_json();
+  auto deob = capture_for("/c", "y");
+  record_main(&deob, false, false, true, std::string_view("before"), "after");
+  const auto k = deob.to_json();
   EXPECT_EQ(k["path"], "/c");
   EXPECT_EQ(k["content_type"], "other");
   EXPECT_EQ(k["deobfuscated"], true);
@@ -49,15 +38,29 @@ TEST(ContentViews, JsonOfPlainAndDeobfuscatedFiles) {
   EXPECT_EQ(k["views"]["deobfuscated_normalized"], "after");
 }
 
-TEST(ContentViews, CaptureIsPerThread) {
-  begin_for("/main", "m");
-  std::thread([] {
-    record_main(false, true, false, std::nullopt, "other thread");
-    EXPECT_EQ(current(), nullptr);
+// The capture belongs to the context of the file that asked for it: a scan
+// with another context, on this thread or another, leaves it alone.
+TEST(ContentViews, CaptureBelongsToItsFilesContext) {
+  ::setenv("TARNWICK_LAZY_ENGINES", "1", 1);
+  config::ScanConfig c{};
+  c.scan_roots = {"/"};
+  c.target_path = "/";
+  c.cloudscan_size = 1 << 20;
+  auto s = Scanner::create_for_content_views(std::move(c));
+  ::unsetenv("TARNWICK_LAZY_ENGINES");
+  ASSERT_TRUE(s) << s.error().full();
+  FileContext mine;
+  mine.views = capture_for("/mine.php", "<?php   echo 1;");
+  std::thread([&] {
+    FileContext other;
+    EXPECT_TRUE((*s)->scan_content("<?php   echo 2;", "/other.php", "php", other));
+    EXPECT_FALSE(other.views);
   }).join();
-  auto mine = take();
-  ASSERT_TRUE(mine);
-  EXPECT_TRUE(mine->raw_normalized.empty());
+  EXPECT_TRUE((*s)->scan_content("<?php   echo 3;", "/third.php", "php"));
+  EXPECT_TRUE(mine.views->raw_normalized.empty());
+  ASSERT_TRUE((*s)->scan_content("<?php   echo 1;", "/mine.php", "php", mine));
+  EXPECT_EQ(mine.views->raw_normalized, "<?php echo 1;");
+  EXPECT_EQ(mine.views->path, "/mine.php");
 }
 
 std::string run(const std::string& args, int& status) {
@@ -93,6 +96,50 @@ TEST(ContentViewsRun, PrintsSortedJsonOrFailsOnMissingFile) {
   while ((n = fread(buf, 1, sizeof buf, p)) > 0) err.append(buf, n);
   EXPECT_EQ(WEXITSTATUS(::pclose(p)), 3);
   EXPECT_NE(err.find("Cannot read"), std::string::npos);
+  fs::remove_all(dir);
+}
+
+// Standard error and exit status of a run, killed after 20 s so that a
+// blocking open fails the test instead of hanging it.
+std::string run_err(const std::string& args, int& status) {
+  std::string err;
+  FILE* p = ::popen(("timeout 20 " + std::string(TARNWICK_BINARY) + " " + args + " 2>&1 >/dev/null")
+                        .c_str(),
+                    "r");
+  char buf[4096];
+  size_t n;
+  while ((n = fread(buf, 1, sizeof buf, p)) > 0) err.append(buf, n);
+  status = WEXITSTATUS(::pclose(p));
+  return err;
+}
+
+TEST(ContentViewsRun, SaysWhyAFileGetsNoPipeline) {
+  const fs::path dir = fs::temp_directory_path() / ("tw_cv_np_" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  ASSERT_EQ(::mkfifo((dir / "fifo.php").c_str(), 0600), 0);
+  std::ofstream(dir / "big.php") << "<?php " << std::string(2000, 'x');
+  std::ofstream(dir / "empty.php");
+  struct Case {
+    std::string args;
+    int status;
+    std::string said;
+  } cases[] = {
+      // A FIFO or a device is refused at once: no blocking open, no read of
+      // an endless device.
+      {"--content-views " + (dir / "fifo.php").string(), 3, "not a regular file"},
+      {"--content-views /dev/zero", 3, "not a regular file"},
+      {"--avdb " + (dir / "fifo.php").string() + " --path " + dir.string(), 3,
+       "Failed to read \"" + (dir / "fifo.php").string() + "\""},
+      {"--content-views " + (dir / "big.php").string() + " --cloudscan-size 1K", 3,
+       "over the cloud-scan size of 1024 bytes, so it gets no content pipeline"},
+      {"--content-views " + (dir / "empty.php").string(), 0, "is empty, so it gets no content pipeline"},
+  };
+  for (const auto& c : cases) {
+    int status = -1;
+    const std::string err = run_err(c.args, status);
+    EXPECT_EQ(status, c.status) << c.args << "\n" << err;
+    EXPECT_NE(err.find(c.said), std::string::npos) << c.args << "\n" << err;
+  }
   fs::remove_all(dir);
 }
 

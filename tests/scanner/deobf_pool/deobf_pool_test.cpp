@@ -216,6 +216,29 @@ TEST(DeobfPool, SecondPassRunsOnTheCallingThread) {
   EXPECT_EQ(ran_on, std::this_thread::get_id());
 }
 
+TEST(DeobfPool, JobsAndSecondPassesRunUnderTheScansOutputCap) {
+  std::atomic<uint64_t> seen{0};
+  FakeScript script;
+  script.reconstructed = "<?php capped();";
+  script.on_execute = [&](std::string_view) {
+    seen = deobfuscator::helpers::safe_exec::max_decompress_size();
+  };
+  ScopedFakeInterpreter interpreter(script);
+  DeobfPool pool(test_pool_options(1));
+  for (const uint64_t cap : {uint64_t{1234}, uint64_t{99'999}}) {
+    SCOPED_TRACE(cap);
+    ASSERT_TRUE(pool.submit("<?php eval($a);", cap).answer);
+    EXPECT_EQ(seen.load(), cap);
+    Budget budget = budget_for("x");
+    budget.output_cap = cap + 1;
+    (void)second_pass("<?php eval($c);", budget);
+    EXPECT_EQ(seen.load(), cap + 1);
+    // The calling thread's own cap is untouched by either.
+    EXPECT_EQ(deobfuscator::helpers::safe_exec::max_decompress_size(),
+              deobfuscator::helpers::safe_exec::kDefaultMaxDecompressSize);
+  }
+}
+
 TEST(DeobfPool, DefaultInterpreterGivesNoAnswer) {
   set_deobfuscator_factory_for_tests(nullptr);
   const std::string packed = "<?php eval(base64_decode('ZWNobyAxOw=='));";

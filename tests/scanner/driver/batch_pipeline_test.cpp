@@ -98,7 +98,9 @@ struct RecordingScan {
 PipelineInputs inputs_with(std::function<FileScanResult(const finder::FileEntry&)> scan,
                            size_t threads = 1) {
   PipelineInputs in;
-  in.scan_file = std::move(scan);
+  in.scan_file = [scan = std::move(scan)](const finder::FileEntry& entry, FileContext&) {
+    return scan(entry);
+  };
   in.scan_target = "/scan/target";
   in.threads = threads;
   return in;

@@ -13,6 +13,8 @@
 #include <sstream>
 
 #include "main/cli.hpp"
+#include "main/scan_config_builder.hpp"
+#include "main/report_writing.hpp"
 #include "scanner/result_finishing.hpp"
 #include "scanner/scanner.hpp"
 #include "tools/sigdb_writer.hpp"
@@ -80,14 +82,15 @@ class EndToEnd : public ::testing::Test {
     args.insert(args.end(), extra.begin(), extra.end());
     auto cli = parse_command_line(args);
     EXPECT_TRUE(cli);
-    auto config = config::ScanConfig::from_cli(*cli);
+    auto config = scan_config::from_cli(*cli);
     EXPECT_TRUE(config) << config.error().full();
     auto scanner = Scanner::create(std::move(*config));
     EXPECT_TRUE(scanner) << scanner.error().full();
-    ScanResult result = (*scanner)->scan();
+    auto scanned = (*scanner)->scan();
+    EXPECT_TRUE(scanned) << scanned.error().full();
     EXPECT_FALSE((*scanner)->engines_load_failure());
     EXPECT_FALSE((*scanner)->scan_list_failure());
-    return result;
+    return scanned ? std::move(*scanned) : ScanResult{};
   }
 
   fs::path dir_;

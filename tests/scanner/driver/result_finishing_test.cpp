@@ -1,3 +1,4 @@
+#include "main/report_writing.hpp"
 #include "scanner/result_finishing.hpp"
 
 #include <unistd.h>

@@ -270,9 +270,10 @@ TEST_F(Prescan, MuPluginShrunkOutOfTheBandAfterDiscoveryIsLeftForNextScan) {
   decision_stats::set_collection_on(true);
   auto s = scanner();
   Logged log;
-  EXPECT_TRUE(std::holds_alternative<PrescanSkip>(s->prescan_file(e, s->config())));
+  FileContext ctx;
+  EXPECT_TRUE(std::holds_alternative<PrescanSkip>(s->prescan_file(e, s->config(), ctx)));
   EXPECT_TRUE(log.has("outside the 10485761..=104857600 band of the oversize mu-plugin rule"));
-  const auto rows = decision_stats::take_thread_collector().report_data();
+  const auto rows = ctx.decisions.report_data();
   ASSERT_TRUE(rows.contains("mu_plugins_oversize"));
   EXPECT_TRUE(rows.at("mu_plugins_oversize").contains("SKIP"));
 }
@@ -411,13 +412,15 @@ TEST_F(Prescan, DecisionRowsAreCountedOnlyWhileCollectionIsOn) {
   auto cfg = config();
   cfg.elf_heuristics = ElfHeuristics::Malicious;
   auto s = scanner(cfg);
-  (void)s->prescan_file(entry(small), s->config());
-  EXPECT_TRUE(decision_stats::take_thread_collector().empty());
+  FileContext off;
+  (void)s->prescan_file(entry(small), s->config(), off);
+  EXPECT_TRUE(off.decisions.empty());
 
   decision_stats::set_collection_on(true);
-  (void)s->prescan_file(entry(small), s->config());
-  (void)s->prescan_file(entry(big), s->config());
-  const auto rows = decision_stats::take_thread_collector().report_data();
+  FileContext ctx;
+  (void)s->prescan_file(entry(small), s->config(), ctx);
+  (void)s->prescan_file(entry(big), s->config(), ctx);
+  const auto rows = ctx.decisions.report_data();
   ASSERT_TRUE(rows.contains("elf"));
   EXPECT_TRUE(rows.at("elf").contains("SKIP"));
   ASSERT_TRUE(rows.contains("checker_size_range_sig_scan"));

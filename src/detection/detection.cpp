@@ -1,6 +1,6 @@
-#include "scanner/detection.hpp"
+#include "detection/detection.hpp"
 
-namespace tarnwick::scanner {
+namespace tarnwick::detection {
 
 std::optional<DetectionCategory> category_from_byte(uint8_t value) {
   if (value >= kDetectionCategoryCount) return std::nullopt;
@@ -26,4 +26,4 @@ bool is_critical(DetectionCategory category) {
          category == DetectionCategory::CloudHash;
 }
 
-}  // namespace tarnwick::scanner
+}  // namespace tarnwick::detection

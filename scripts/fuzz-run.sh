@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets (clang-19, ASan+UBSan, core library with
+# coverage) and runs each one for FUZZ_TIME seconds over a copy of its
+# corpus, FUZZ_JOBS at a time. Used by `make fuzz` and scripts/fuzz-ci.sh.
+#
+# Environment (all optional):
+#   FUZZ_DIR   build directory (build-fuzz)
+#   FUZZ_TIME  seconds per target (60)
+#   FUZZ_JOBS  targets run at once (nproc - 1)
+#   FUZZ_OUT   where each target's run lives (FUZZ_DIR/fuzz-runs): corpus/
+#              (the copy, grown by the run), artifacts/ (crashes, leaks,
+#              timeouts), log and execs (the executions made)
+#   FUZZ_ONLY  space-separated target names to run instead of all
+#   JOBS       build jobs (nproc)
+# Exit status 0 when every target ran its time without a finding.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+ROOT=$PWD
+FUZZ_DIR=${FUZZ_DIR:-build-fuzz}
+FUZZ_TIME=${FUZZ_TIME:-60}
+CORES=$(nproc)
+FUZZ_JOBS=${FUZZ_JOBS:-$(( CORES > 1 ? CORES - 1 : 1 ))}
+FUZZ_OUT=${FUZZ_OUT:-$FUZZ_DIR/fuzz-runs}
+JOBS=${JOBS:-$CORES}
+
+if [ ! -f "$FUZZ_DIR/build.ninja" ]; then
+  launcher=()
+  if command -v ccache >/dev/null; then
+    launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+  fi
+  cmake -S . -B "$FUZZ_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DTARNWICK_BUILD_FUZZ=ON -DTARNWICK_SANITIZE=ON \
+    -DTARNWICK_BUILD_TESTS=OFF -DTARNWICK_BUILD_BENCH=OFF "${launcher[@]}" >/dev/null
+fi
+cmake --build "$FUZZ_DIR" -j "$JOBS" --target fuzzers
+
+targets=${FUZZ_ONLY:-$(cat "$FUZZ_DIR/fuzz-targets.txt")}
+mkdir -p "$FUZZ_OUT"
+FUZZ_OUT=$(cd "$FUZZ_OUT" && pwd)
+BIN=$(cd "$FUZZ_DIR/fuzz" && pwd)
+
+run_one() {
+  local t=$1 out="$FUZZ_OUT/$1"
+  local seeds="$ROOT/fuzz/corpus/$t"
+  if [ ! -d "$seeds" ] || [ -z "$(ls -A "$seeds")" ]; then
+    echo "FAIL $t: no corpus in fuzz/corpus/$t"
+    return 1
+  fi
+  rm -rf "$out/corpus"
+  mkdir -p "$out/corpus" "$out/artifacts"
+  cp -R "$seeds"/. "$out/corpus/"
+  local dict=()
+  [ -f "$ROOT/fuzz/dict/$t.dict" ] && dict=(-dict="$ROOT/fuzz/dict/$t.dict")
+  local rc=0
+  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    "$BIN/$t" -max_total_time="$FUZZ_TIME" -timeout=25 -rss_limit_mb=2048 -max_len=65536 \
+    -print_final_stats=1 -artifact_prefix="$out/artifacts/" "${dict[@]}" "$out/corpus" \
+    >"$out/log" 2>&1 || rc=$?
+  local execs
+  execs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$out/log" | tail -1)
+  echo "${execs:-0}" >"$out/execs"
+  if [ "$rc" -ne 0 ]; then
+    echo "FAIL $t: exit $rc after ${execs:-?} executions; log $out/log, artifacts $out/artifacts"
+    grep -m3 -E "ERROR|SUMMARY|runtime error|deadly signal" "$out/log" | sed 's/^/    /' || true
+    return 1
+  fi
+  echo "ok   $t: ${execs:-?} executions in ${FUZZ_TIME}s"
+}
+export -f run_one
+export ROOT FUZZ_OUT FUZZ_TIME BIN
+
+echo "fuzzing $(echo $targets | wc -w) targets for ${FUZZ_TIME}s each, $FUZZ_JOBS at a time"
+status=0
+printf '%s\n' $targets | xargs -P "$FUZZ_JOBS" -I{} bash -c 'run_one "$@"' _ {} || status=$?
+if [ "$status" -ne 0 ]; then
+  echo "fuzzing found problems (see above)"
+  exit 1
+fi
+echo "fuzzing clean"

@@ -1,0 +1,254 @@
+#include "scanner/file_gate.hpp"
+
+#include <fcntl.h>
+
+#include <cerrno>
+#include <system_error>
+
+#include <fmt/format.h>
+
+#include "utils/debug_form.hpp"
+#include "utils/file_io.hpp"
+#include "utils/sys.hpp"
+
+namespace tarnwick::scanner {
+namespace {
+
+constexpr int kFileFlags = O_RDONLY | O_CLOEXEC | O_NONBLOCK;
+constexpr int kDirFlags = O_PATH | O_DIRECTORY | O_CLOEXEC;
+constexpr uint64_t kConfined =
+    utils::sys::kResolveBeneath | utils::sys::kResolveNoMagiclinks | utils::sys::kResolveNoSymlinks;
+
+std::string open_context(std::string_view path) {
+  return fmt::format("Failed to open file {}", utils::debug_quote(path));
+}
+
+GateFailure failure(GateRefusal refusal, std::string inner, std::string_view path) {
+  return GateFailure{refusal, utils::Error(std::move(inner)).context(open_context(path))};
+}
+
+GateFailure os_failure(int err, std::string_view path) {
+  return failure(GateRefusal::Os, utils::os_error_text(err), path);
+}
+
+GateFailure outside(std::string_view path) {
+  return failure(GateRefusal::OutsideRoots, "outside every scan root", path);
+}
+
+// Errors that may come from a link on the way or a path that moved, which
+// the canonical path can tell apart.
+bool link_or_moved(int err) {
+  return err == ELOOP || err == EXDEV || err == ENOENT || err == ENOTDIR;
+}
+
+std::string strip_trailing_slashes(std::string text) {
+  while (text.size() > 1 && text.back() == '/') text.pop_back();
+  return text;
+}
+
+}  // namespace
+
+std::shared_ptr<const FileGate> FileGate::create(
+    const std::vector<std::filesystem::path>& roots,
+    const std::vector<std::filesystem::path>& canonical_roots, bool follow_symlinks) {
+  std::shared_ptr<FileGate> gate(new FileGate());
+  gate->follow_symlinks_ = follow_symlinks;
+  auto add = [&](const std::filesystem::path& root, bool canonical) {
+    // The root itself is always followed.
+    struct stat st {};
+    if (utils::sys::stat(root.c_str(), &st) != 0) return;
+    std::string prefix = strip_trailing_slashes(root.native());
+    std::string leaf;
+    if (!S_ISDIR(st.st_mode)) {
+      const size_t cut = prefix.rfind('/');
+      leaf = cut == std::string::npos ? prefix : prefix.substr(cut + 1);
+      const size_t slash = prefix.rfind('/');
+      // A bare file name stands for the current directory: its paths are
+      // relative ones, matched by the empty prefix.
+      prefix = slash == std::string::npos ? "" : slash == 0 ? "/" : prefix.substr(0, slash);
+    }
+    for (const Root& r : gate->roots_) {
+      if (r.prefix == prefix && r.leaf == leaf && r.canonical == canonical) return;
+    }
+    utils::UniqueFd dir(utils::sys::open(prefix.empty() ? "." : prefix.c_str(), kDirFlags));
+    if (!dir.valid()) return;
+    gate->roots_.push_back(Root{std::move(prefix), std::move(leaf), std::move(dir), canonical});
+  };
+  for (const auto& root : roots) add(root, false);
+  for (const auto& root : canonical_roots) add(root, true);
+  return gate;
+}
+
+FileGate::Located FileGate::locate(std::string_view path, bool canonical_only) const {
+  Located best;
+  for (const Root& root : roots_) {
+    if (canonical_only && !root.canonical) continue;
+    const std::string_view prefix = root.prefix;
+    if (prefix.empty() && path.starts_with('/')) continue;
+    if (!path.starts_with(prefix)) continue;
+    if (!prefix.empty() && prefix != "/" && path.size() > prefix.size() &&
+        path[prefix.size()] != '/') {
+      continue;
+    }
+    if (best.root != nullptr && best.root->prefix.size() >= prefix.size()) continue;
+    std::string_view rest = path.substr(prefix.size());
+    while (!rest.empty() && rest.front() == '/') rest.remove_prefix(1);
+    // A file root holds that one file only.
+    if (!root.leaf.empty() && rest != root.leaf) continue;
+    best = Located{&root, std::string(rest)};
+  }
+  return best;
+}
+
+int FileGate::walk_beneath(int dir, const std::string& relative, bool& at_last) const {
+  std::vector<std::string_view> parts;
+  std::string_view rest = relative;
+  while (!rest.empty()) {
+    const size_t slash = rest.find('/');
+    const std::string_view part = rest.substr(0, slash);
+    if (!part.empty() && part != ".") parts.push_back(part);
+    rest = slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1);
+  }
+  at_last = false;
+  if (parts.empty()) {
+    errno = EISDIR;
+    return -1;
+  }
+  utils::UniqueFd current;
+  int at = dir;
+  for (size_t i = 0; i < parts.size(); ++i) {
+    const std::string name(parts[i]);
+    if (name == "..") {
+      errno = EXDEV;
+      return -1;
+    }
+    if (i + 1 == parts.size()) {
+      at_last = true;
+      return utils::sys::openat(at, name.c_str(), kFileFlags | O_NOFOLLOW);
+    }
+    const int next = utils::sys::openat(at, name.c_str(), kDirFlags | O_NOFOLLOW);
+    if (next < 0) {
+      int err = errno;
+      struct stat st {};
+      if (err == ENOTDIR && utils::sys::fstatat(at, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+          S_ISLNK(st.st_mode)) {
+        err = ELOOP;
+      }
+      errno = err;
+      return -1;
+    }
+    current.reset(next);
+    at = current.get();
+  }
+  errno = ENOENT;
+  return -1;
+}
+
+int FileGate::open_beneath(int dir, const std::string& relative, bool& at_last) const {
+  at_last = false;
+  if (!no_openat2_.load(std::memory_order_relaxed)) {
+    const int fd = utils::sys::openat2(dir, relative.c_str(), kFileFlags | O_NOFOLLOW, kConfined);
+    if (fd >= 0) return fd;
+    const int err = errno;
+    if (err == ENOSYS) {
+      no_openat2_.store(true, std::memory_order_relaxed);
+    } else if (err != EPERM && err != ENAMETOOLONG && !link_or_moved(err)) {
+      at_last = true;
+      errno = err;
+      return -1;
+    }
+    // A link, a moved path, a path longer than one call takes or a refused
+    // call: the walk, one component at a time, tells where or opens it.
+  }
+  return walk_beneath(dir, relative, at_last);
+}
+
+GateResult FileGate::checked(int raw, const finder::FileEntry& entry) const {
+  utils::UniqueFd fd(raw);
+  OpenedFile file;
+  if (utils::sys::fstat(fd.get(), &file.st) != 0) {
+    return std::unexpected(os_failure(errno, entry.path()));
+  }
+  if (!S_ISREG(file.st.st_mode)) {
+    return std::unexpected(failure(GateRefusal::NotRegular, "not a regular file", entry.path()));
+  }
+  if (entry.ino() != 0 && static_cast<uint64_t>(file.st.st_ino) != entry.ino()) {
+    return std::unexpected(
+        failure(GateRefusal::Replaced, "the file was replaced since discovery", entry.path()));
+  }
+  file.fd = std::move(fd);
+  return file;
+}
+
+GateResult FileGate::open_canonical(const finder::FileEntry& entry, bool lexically_inside,
+                                    GateFailure link_failure) const {
+  std::error_code ec;
+  const auto canonical = std::filesystem::canonical(std::filesystem::path(entry.path()), ec);
+  if (ec) return std::unexpected(outside(entry.path()));
+  const Located loc = locate(canonical.native(), true);
+  if (loc.root == nullptr) {
+    if (!lexically_inside) return std::unexpected(outside(entry.path()));
+    return std::unexpected(failure(GateRefusal::LeftRoot,
+                                   "a directory on its path leads out of the scan root",
+                                   entry.path()));
+  }
+  bool at_last = false;
+  const int fd = open_beneath(loc.root->dir.get(), loc.relative, at_last);
+  if (fd < 0) {
+    const int err = errno;
+    if (err == ELOOP || err == EXDEV) return std::unexpected(std::move(link_failure));
+    return std::unexpected(os_failure(err, entry.path()));
+  }
+  return checked(fd, entry);
+}
+
+GateResult FileGate::open_confined(const finder::FileEntry& entry) const {
+  const std::string& path = entry.path();
+  const Located loc = locate(path, false);
+  if (loc.root == nullptr) return open_canonical(entry, false, outside(path));
+  bool at_last = false;
+  const int fd = open_beneath(loc.root->dir.get(), loc.relative, at_last);
+  if (fd >= 0) return checked(fd, entry);
+  const int err = errno;
+  if (!link_or_moved(err)) return std::unexpected(os_failure(err, path));
+  if (at_last && err == ELOOP) {
+    // The file itself is a link: never followed, and reported as outside
+    // when it leads out of every root.
+    std::error_code ec;
+    const auto canonical = std::filesystem::canonical(std::filesystem::path(path), ec);
+    if (ec || locate(canonical.native(), true).root == nullptr) {
+      return std::unexpected(outside(path));
+    }
+    return std::unexpected(os_failure(err, path));
+  }
+  return open_canonical(entry, true,
+                        failure(GateRefusal::LeftRoot,
+                                "a directory on its path leads out of the scan root", path));
+}
+
+GateResult FileGate::open(const finder::FileEntry& entry) const {
+  if (const auto& kept = entry.file()) {
+    const int fd = utils::sys::dup_cloexec(kept->get());
+    if (fd < 0) {
+      return std::unexpected(GateFailure{
+          GateRefusal::Os, utils::Error(utils::os_error_text(errno))
+                               .context(fmt::format("Failed to clone file handle for {}",
+                                                    utils::debug_quote(entry.path())))});
+    }
+    return checked(fd, entry);
+  }
+  if (!follow_symlinks_) return open_confined(entry);
+  int fd = -1;
+  if (!no_openat2_.load(std::memory_order_relaxed)) {
+    fd = utils::sys::openat2(AT_FDCWD, entry.path().c_str(), kFileFlags,
+                             utils::sys::kResolveNoMagiclinks);
+    if (fd < 0 && errno == ENOSYS) no_openat2_.store(true, std::memory_order_relaxed);
+  }
+  if (fd < 0 && (no_openat2_.load(std::memory_order_relaxed) || errno == EPERM)) {
+    fd = utils::sys::open(entry.path().c_str(), kFileFlags);
+  }
+  if (fd < 0) return std::unexpected(os_failure(errno, entry.path()));
+  return checked(fd, entry);
+}
+
+}  // namespace tarnwick::scanner

@@ -1,0 +1,125 @@
+#pragma once
+// The file gate: the one place where the local scan opens a discovered file.
+//
+// Contract. In: a `FileEntry` (path and the metadata noted at discovery).
+// Out: one `OpenedFile` (descriptor and its fstat), or a `GateFailure` with
+// its reason. Every later step of the file's road (the ELF header, the
+// bounded read, hashing) reads through that descriptor with pread and never
+// resolves the path again.
+//
+// How a file is opened. Each scan root is opened once, when the gate is
+// made; a file is opened relative to the descriptor of the root its path
+// lies under. Unless links are followed the open resolves beneath that root
+// and refuses every symbolic link on the way (openat2 with RESOLVE_BENEATH,
+// RESOLVE_NO_MAGICLINKS and RESOLVE_NO_SYMLINKS; where the kernel has no
+// openat2, a walk that opens one component at a time with O_NOFOLLOW). So a
+// directory swapped for a link after discovery cannot lead the read out of
+// the tree. When a link is met, the gate looks at the canonical path to
+// tell the cases apart: a path that reaches a scan root only through links
+// (a root mounted through a link, a listing that names a linked directory)
+// is opened again below the canonical root, still refusing links; a last
+// component that is a link leading out of every root is `OutsideRoots`, as
+// is a path under no root or one that no longer resolves; a directory on
+// the way that now leads out of the roots is `LeftRoot`. With links
+// followed the path is opened as it is (no confinement), refusing only
+// magic links.
+//
+// Every open is read-only, close-on-exec and non-blocking (a FIFO or device
+// put in place of the file never blocks), and the descriptor's fstat must
+// show a regular file with the device and inode noted at discovery.
+//
+// Thread-safety: `open` is const and may run on every scan thread at once;
+// the root descriptors are shared read-only.
+#include <sys/stat.h>
+
+#include <atomic>
+#include <expected>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "scanner/finder/file_entry.hpp"
+#include "utils/error.hpp"
+#include "utils/unique_fd.hpp"
+
+namespace tarnwick::scanner {
+
+// A file the gate opened, with its metadata at open time.
+struct OpenedFile {
+  utils::UniqueFd fd;
+  struct stat st {};
+  [[nodiscard]] uint64_t size() const { return st.st_size < 0 ? 0 : static_cast<uint64_t>(st.st_size); }
+};
+
+// Why the gate handed out no file.
+enum class GateRefusal : uint8_t {
+  Os,            // the open or fstat failed; the error carries the system's text
+  NotRegular,    // a directory, FIFO, device or socket stands at the path
+  Replaced,      // another file (device or inode) than the one discovered
+  OutsideRoots,  // under no scan root, gone, or a final link leading out
+  LeftRoot,      // a directory on the way now leads out of the scan roots
+};
+
+struct GateFailure {
+  GateRefusal refusal = GateRefusal::Os;
+  // Outer context "Failed to open file {path}".
+  utils::Error error;
+};
+
+using GateResult = std::expected<OpenedFile, GateFailure>;
+
+class FileGate {
+ public:
+  // Opens each of `roots` and `canonical_roots` that can be opened (a root
+  // that is a file stands for its directory and its own name). A gate
+  // without roots refuses every path as `OutsideRoots` unless links are
+  // followed.
+  [[nodiscard]] static std::shared_ptr<const FileGate> create(
+      const std::vector<std::filesystem::path>& roots,
+      const std::vector<std::filesystem::path>& canonical_roots, bool follow_symlinks);
+
+  FileGate(const FileGate&) = delete;
+  FileGate& operator=(const FileGate&) = delete;
+
+  // Opens `entry` once (a descriptor kept since discovery is duplicated).
+  [[nodiscard]] GateResult open(const finder::FileEntry& entry) const;
+
+  [[nodiscard]] bool follows_symlinks() const { return follow_symlinks_; }
+
+ private:
+  struct Root {
+    // The root's directory as a path, no trailing '/'; empty for the
+    // current directory of a bare file name, which relative paths reach.
+    std::string prefix;
+    // For a root that is a file: its name, the one path the root holds.
+    std::string leaf;
+    utils::UniqueFd dir;
+    bool canonical = false;
+  };
+  struct Located {
+    const Root* root = nullptr;
+    std::string relative;
+  };
+
+  FileGate() = default;
+
+  // The root with the longest prefix that holds `path`, component-wise.
+  [[nodiscard]] Located locate(std::string_view path, bool canonical_only) const;
+  // Opens `relative` below `dir`, refusing links; -1 with errno when not.
+  // `at_last` tells whether a failure came at the last component.
+  [[nodiscard]] int open_beneath(int dir, const std::string& relative, bool& at_last) const;
+  [[nodiscard]] int walk_beneath(int dir, const std::string& relative, bool& at_last) const;
+  [[nodiscard]] GateResult checked(int fd, const finder::FileEntry& entry) const;
+  [[nodiscard]] GateResult open_confined(const finder::FileEntry& entry) const;
+  [[nodiscard]] GateResult open_canonical(const finder::FileEntry& entry, bool lexically_inside,
+                                          GateFailure link_failure) const;
+
+  std::vector<Root> roots_;
+  bool follow_symlinks_ = false;
+  // Set once openat2 proved missing; later opens take the walk at once.
+  mutable std::atomic<bool> no_openat2_{false};
+};
+
+}  // namespace tarnwick::scanner

@@ -1,0 +1,3 @@
+#pragma once
+#include "detection/detection.hpp"
+#include "utils/error.hpp"

@@ -1,0 +1,2 @@
+#include "report/report.hpp"
+#include "main/cli.hpp"

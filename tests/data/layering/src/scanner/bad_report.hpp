@@ -1,0 +1,3 @@
+#pragma once
+#  include "report/report.hpp"
+#include "scanner/result/result.hpp"

@@ -1,0 +1,2 @@
+#include "detection/detection.hpp"
+#include "scanner/engines/engines.hpp"

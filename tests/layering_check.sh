@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Runs the layering check on a fixture tree that breaks each rule once (and
+# holds includes the rules allow) and compares its offences with the
+# expected list; then on the real tree, which must pass.
+set -uo pipefail
+HERE=$(cd "$(dirname "$0")" && pwd)
+CHECK="$HERE/../scripts/check_layering.sh"
+
+got=$(bash "$CHECK" "$HERE/data/layering/src" 2>&1 >/dev/null | sort)
+status=$?
+expected=$(sort <<'LIST'
+layering: scanner/bad_report.hpp:2:#  include "report/report.hpp" (scanner headers must not include main/ or report/)
+layering: scanner/sub/bad_main.hpp:2:#include "main/cli.hpp" (scanner headers must not include main/ or report/)
+layering: hyperscan/engine.cpp:1:#include "scanner/detection.hpp" (hyperscan must not include scanner/)
+layering: signatures/loader.cpp:2:#include "scanner/engines/engines.hpp" (signatures must not include scanner/)
+LIST
+)
+if [ "$got" != "$expected" ]; then
+  echo "fixture offences differ:"; echo "--- expected"; echo "$expected"; echo "--- got"; echo "$got"
+  exit 1
+fi
+if bash "$CHECK" "$HERE/data/layering/src" >/dev/null 2>&1; then
+  echo "the check passed a tree that breaks the rules"; exit 1
+fi
+bash "$CHECK" "$HERE/../src"

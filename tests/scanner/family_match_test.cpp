@@ -1,0 +1,150 @@
+// Restarts after exception-covered matches: bounded on text covered at every
+// position, and still finding a later uncovered occurrence in ordinary text.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "pcre2_utils/pcre2_utils.hpp"
+#include "scanner/scanner.hpp"
+#include "support/log_lines.hpp"
+#include "support/text.hpp"
+#include "tools/sigdb_writer.hpp"
+
+namespace tarnwick::scanner {
+namespace {
+
+namespace fs = std::filesystem;
+using test_tools::SigList;
+
+class RestartFixture : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    if (!dir_.empty()) fs::remove_all(dir_);
+  }
+
+  // A scanner whose PHP list holds `sig` and whose exceptions are `excepts`.
+  const signatures::SignatureDatabase& db_with(const std::string& sig,
+                                               const std::vector<std::string>& excepts) {
+    return db_with(std::vector<std::string>{sig}, excepts);
+  }
+  const signatures::SignatureDatabase& db_with(const std::vector<std::string>& sigs,
+                                               const std::vector<std::string>& excepts) {
+    dir_ = fs::temp_directory_path() /
+           ("tw_restart_" + std::to_string(::getpid()) + "_" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(dir_);
+    test_tools::SigDb db;
+    for (size_t i = 0; i < sigs.size(); ++i) {
+      db.add(SigList::FlexDbShe, sigs[i], "PHP.Restart." + std::to_string(i + 1));
+    }
+    for (const std::string& e : excepts) db.add(SigList::ExceptFlex, e);
+    db.version = "2024.01";
+    EXPECT_TRUE(test_tools::write_sigdb(dir_ / "main.db", db));
+    config::ScanConfig cfg{};
+    cfg.target_path = dir_;
+    cfg.scan_roots = {dir_};
+    cfg.avdb = dir_ / "main.db";
+    auto s = Scanner::create(std::move(cfg));
+    EXPECT_TRUE(s) << s.error().full();
+    scanner_ = std::move(*s);
+    auto set = scanner_->engines()->get();
+    EXPECT_TRUE(set);
+    set_ = *set;
+    return *set_->db;
+  }
+
+  fs::path dir_;
+  std::unique_ptr<Scanner> scanner_;
+  std::shared_ptr<const engines::EngineSet> set_;
+};
+
+TEST_F(RestartFixture, MatchCoveredAtEveryStartStopsAtTheBudget) {
+  // "a+b" over "aaa...ab" against the exception "a": every restart matches
+  // the rest of the view again. 200 KiB would take minutes unbounded.
+  const auto& db = db_with("a+b", {"a"});
+  const std::string view = std::string(200 * 1024, 'a') + "b";
+  test_support::LogLines log;
+  Scanner::RestartBudget budget(view.size());
+  auto d = Scanner::match_signature_with_offset_ctx(view, db.flex_db_she.front(), db,
+                                                    pcre2_utils::scanning_context(), &budget);
+  EXPECT_FALSE(d.has_value());
+  EXPECT_TRUE(budget.spent);
+  // The search budget (a floor of 1 MiB here) allows a few long restarts.
+  EXPECT_GE(budget.restarts, 4u);
+  EXPECT_LE(budget.restarts, kMinRestartSearchBytes / (100 * 1024));
+  EXPECT_EQ(log.count("exception restart budget spent"), 1u);
+}
+
+TEST_F(RestartFixture, ExceptionsAtTheirLimitSpendTheBudget) {
+  // The first exception backtracks into the match limit on every window of
+  // [ab] text before the second covers the match.
+  const auto& db = db_with("[ab]{4}", {"(?:[ab]|[ab][ab])+[de]", "[ab]"});
+  std::string view;
+  for (size_t i = 0; i < 4096; ++i) view += (i * 7919 % 13 < 6) ? 'a' : 'b';
+  Scanner::RestartBudget budget(view.size());
+  auto d = Scanner::match_signature_with_offset_ctx(view, db.flex_db_she.front(), db,
+                                                    pcre2_utils::scanning_context(), &budget);
+  EXPECT_FALSE(d.has_value());
+  EXPECT_TRUE(budget.spent);
+  // The first eleven starts share one window (it is clamped to the view's
+  // start); past them each costly window takes a quarter of the budget.
+  EXPECT_LE(budget.restarts, 11u + kMinRestartSearchBytes / kRestartSearchBytesPerFailedRun);
+}
+
+TEST_F(RestartFixture, ManyCoveredOccurrencesStillYieldTheUncoveredOne) {
+  // 3,000 covered calls, then one without the vendor mark: ordinary text
+  // of this kind stays within the budget, so the last one is found.
+  const auto& db = db_with(R"(evil_call\(\))", {"VENDOR_OK"});
+  const std::string covered = "evil_call() VENDOR_OK;\n" + std::string(60, ' ') + "\n";
+  const std::string view = test_support::repeat(covered, 3000) + "evil_call();\n";
+  auto r = Scanner::check_php_malware_first(view, db, nullptr);
+  ASSERT_TRUE(r);
+  ASSERT_TRUE(r->has_value());
+  EXPECT_EQ((*r)->offset, view.rfind("evil_call()"));
+}
+
+TEST_F(RestartFixture, RunOfIdenticalWindowsIsCheckedOnce) {
+  // Inside a run of "x" every window is the same 70 bytes, so the costly
+  // exception (at its match limit on such a window) runs once for the run
+  // rather than once per restart. The first start whose window reaches past
+  // the run is not covered.
+  const auto& db = db_with("x{3}", {"(?:x|xx)+[yz]", "^x+$"});
+  const std::string view = std::string(3000, 'x') + std::string(100, '.');
+  Scanner::RestartBudget budget(view.size());
+  auto d = Scanner::match_signature_with_offset_ctx(view, db.flex_db_she.front(), db,
+                                                    pcre2_utils::scanning_context(), &budget);
+  ASSERT_TRUE(d.has_value());
+  EXPECT_EQ(d->offset, 3000u - 70u + 10u + 1u);
+  EXPECT_FALSE(budget.spent);
+  EXPECT_EQ(budget.restarts, d->offset);
+}
+
+TEST_F(RestartFixture, FamilyCheckStopsAtItsDeadline) {
+  // The only matching signature is the last of the list: a check whose
+  // deadline has passed reads the clock before its first signature and
+  // stops there.
+  std::vector<std::string> sigs;
+  for (int i = 0; i < 39; ++i) {
+    sigs.push_back(std::string{static_cast<char>('a' + i % 26), static_cast<char>('a' + i / 26)} +
+                   std::to_string(i * 7919) + "q");
+  }
+  sigs.push_back(R"(evil_call\(\))");
+  const auto& db = db_with(sigs, {});
+  ASSERT_GE(db.flex_db_she.size(), 20u);
+  const std::string view = "<?php evil_call(); ?>";
+  auto in_time = Scanner::check_php_malware_first(view, db, nullptr);
+  ASSERT_TRUE(in_time && in_time->has_value());
+  EXPECT_EQ((*in_time)->name, "PHP.Restart.40");
+  auto late = Scanner::check_php_malware_first(view, db, nullptr,
+                                               std::chrono::steady_clock::now() - std::chrono::seconds(1));
+  ASSERT_TRUE(late);
+  EXPECT_FALSE(late->has_value());
+}
+
+}  // namespace
+}  // namespace tarnwick::scanner

@@ -1,0 +1,302 @@
+// The file gate: each discovered file is opened once below its scan root,
+// links on the way are refused (with openat2 and with the component walk
+// used where openat2 is missing), and a directory swapped for a link after
+// discovery cannot lead the scan out of the tree. Faults of the system calls
+// are injected through the platform seam.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "scanner/file_gate.hpp"
+#include "scanner/scan_driver.hpp"
+#include "scanner/scanner.hpp"
+#include "utils/sys.hpp"
+
+namespace tarnwick::scanner {
+namespace {
+
+namespace fs = std::filesystem;
+namespace sys = utils::sys;
+
+// A sample the built-in signature set reports as PHP malware.
+const std::string kMalware =
+    "<?php eval(base64_decode(\"aWYoaXNzZXQoJF9SRVFVRVNUWydrJ10pKXtzeXN0ZW0oJF9SRVFVRVNUWydrJ10pO30=\")); ?>\n";
+
+// How the gate resolves paths in a case: with the kernel's openat2, or
+// with the walk it falls back to when openat2 is missing.
+enum class Resolver { Openat2, Walk };
+
+std::string resolver_name(Resolver r) { return r == Resolver::Openat2 ? "openat2" : "walk"; }
+
+// Makes openat2 look missing for the lifetime of the object.
+struct MaybeNoOpenat2 {
+  explicit MaybeNoOpenat2(Resolver r)
+      : faults([r](sys::Call call) -> std::optional<sys::Fault> {
+          if (r == Resolver::Walk && call == sys::Call::Openat2) return sys::Fault{ENOSYS};
+          return std::nullopt;
+        }) {}
+  sys::ScopedFaults faults;
+};
+
+class FileGateTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ::setenv("TARNWICK_LAZY_ENGINES", "1", 1);
+    std::string tmpl = (fs::temp_directory_path() / "tw-gate-XXXXXX").string();
+    base_ = ::mkdtemp(tmpl.data());
+    root_ = base_ / "site";
+    outside_ = base_ / "elsewhere";
+    fs::create_directories(root_);
+    fs::create_directories(outside_);
+  }
+  void TearDown() override { fs::remove_all(base_); }
+
+  static std::string write(const fs::path& p, const std::string& content) {
+    fs::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary) << content;
+    return p.string();
+  }
+  static finder::FileEntry entry(const std::string& path) {
+    auto e = finder::FileEntry::from_path_no_fd(path);
+    EXPECT_TRUE(e) << path;
+    return std::move(*e);
+  }
+  // An entry as discovery noted it, whatever the path resolves to later.
+  static finder::FileEntry noted(const std::string& path, const struct stat& st) {
+    return finder::FileEntry::from_stat(path, st);
+  }
+  std::shared_ptr<const FileGate> gate(bool follow = false) const {
+    std::error_code ec;
+    return FileGate::create({root_}, {fs::canonical(root_, ec)}, follow);
+  }
+  config::ScanConfig config() const {
+    config::ScanConfig c{};
+    c.scan_roots = {root_};
+    c.target_path = root_;
+    c.max_size = 1 << 20;
+    c.cloudscan_size = 650 * 1024;
+    return c;
+  }
+  std::unique_ptr<Scanner> scanner(config::ScanConfig c) const {
+    auto s = Scanner::create(std::move(c));
+    EXPECT_TRUE(s) << s.error().full();
+    return std::move(*s);
+  }
+
+  fs::path base_;
+  fs::path root_;
+  fs::path outside_;
+};
+
+TEST_F(FileGateTest, LinksOnThePathAreRefusedOrConfinedByKind) {
+  write(root_ / "a" / "plain.php", "plain");
+  write(outside_ / "x.php", "outside");
+  write(root_ / "real" / "y.php", "inside");
+  fs::create_symlink(outside_ / "x.php", root_ / "final-out.php");
+  fs::create_symlink(root_ / "real" / "y.php", root_ / "final-in.php");
+  fs::create_symlink(outside_, root_ / "dir-out");
+  fs::create_symlink(root_ / "real", root_ / "dir-in");
+  ASSERT_EQ(::mkfifo((root_ / "pipe.php").c_str(), 0644), 0);
+
+  struct Case {
+    std::string path;
+    std::optional<std::string> content;  // when the gate opens the file
+    GateRefusal refusal = GateRefusal::Os;
+  };
+  const Case cases[] = {
+      {(root_ / "a" / "plain.php").string(), "plain"},
+      {(root_ / "a" / "." / "plain.php").string(), "plain"},
+      // A linked directory that stays inside the root is opened through the
+      // canonical path, still below the root.
+      {(root_ / "dir-in" / "y.php").string(), "inside"},
+      {(root_ / "final-in.php").string(), std::nullopt, GateRefusal::Os},
+      {(root_ / "final-out.php").string(), std::nullopt, GateRefusal::OutsideRoots},
+      {(root_ / "dir-out" / "x.php").string(), std::nullopt, GateRefusal::LeftRoot},
+      {(root_ / ".." / "elsewhere" / "x.php").string(), std::nullopt, GateRefusal::LeftRoot},
+      {(outside_ / "x.php").string(), std::nullopt, GateRefusal::OutsideRoots},
+      {(root_ / "gone.php").string(), std::nullopt, GateRefusal::OutsideRoots},
+      {(root_ / "pipe.php").string(), std::nullopt, GateRefusal::NotRegular},
+  };
+  for (const Resolver r : {Resolver::Openat2, Resolver::Walk}) {
+    const MaybeNoOpenat2 resolver(r);
+    const auto g = gate();
+    for (const auto& c : cases) {
+      SCOPED_TRACE(resolver_name(r) + " " + c.path);
+      struct stat st {};
+      (void)::stat(c.path.c_str(), &st);
+      const auto opened = g->open(noted(c.path, st));
+      if (c.content) {
+        ASSERT_TRUE(opened) << opened.error().error.full();
+        std::string got(64, '\0');
+        got.resize(static_cast<size_t>(sys::pread_full(opened->fd.get(), got.data(), got.size(), 0)));
+        EXPECT_EQ(got, *c.content);
+        continue;
+      }
+      ASSERT_FALSE(opened);
+      EXPECT_EQ(opened.error().refusal, c.refusal) << opened.error().error.full();
+      EXPECT_EQ(opened.error().error.message(), "Failed to open file \"" + c.path + "\"");
+    }
+  }
+}
+
+TEST_F(FileGateTest, DirectorySwappedForALinkAfterDiscoveryIsNotRead) {
+  for (const Resolver r : {Resolver::Openat2, Resolver::Walk}) {
+    SCOPED_TRACE(resolver_name(r));
+    fs::remove_all(root_);
+    fs::remove_all(outside_);
+    const std::string kept = write(root_ / "kept" / "k.php", kMalware);
+    const std::string swapped = write(root_ / "sub" / "s.php", "<?php echo 1;\n");
+    write(outside_ / "s.php", kMalware);
+
+    const MaybeNoOpenat2 resolver(r);
+    auto s = scanner(config());
+    pipeline::PipelineInputs in;
+    in.scan_file = [&](const finder::FileEntry& e, FileContext& ctx) {
+      return s->scan_file_guarded(e, ctx);
+    };
+    in.scan_target = root_.string();
+    bool swapped_once = false;
+    // Discovery is over once the list is read back: the swap comes between.
+    in.on_batch = [&](const std::vector<std::string>&) {
+      if (swapped_once) return;
+      swapped_once = true;
+      fs::remove_all(root_ / "sub");
+      fs::create_directory_symlink(outside_, root_ / "sub");
+    };
+    scan_list::ScanList list(scan_list::kDefaultMemBudget, {base_.string()},
+                             scan_list::real_spill_fs());
+    list.push(kept);
+    list.push(swapped);
+    ScanResult result;
+    pipeline::BatchPipeline batches(std::move(in), result, 2, 100);
+    ASSERT_TRUE(batches.run(std::move(list)));
+
+    ASSERT_EQ(result.php_malware.size(), 1u);
+    EXPECT_EQ(result.php_malware[0].path, kept);
+    ASSERT_EQ(result.errors.size(), 1u);
+    EXPECT_EQ(result.errors[0].path, swapped);
+    EXPECT_NE(result.errors[0].message.find("leads out of the scan root"), std::string::npos)
+        << result.errors[0].message;
+  }
+}
+
+TEST_F(FileGateTest, EachFileIsOpenedOnceThroughItsRoadWithElfRulesOn) {
+  const std::string elf = write(root_ / "bin" / "tool", std::string("\x7f" "ELF\x02\x01\x01", 7) + "rest");
+  const std::string php = write(root_ / "page.php", "<?php echo 'hello';\n");
+  auto c = config();
+  c.elf_heuristics = config::ElfHeuristics::Malicious;
+  auto s = scanner(c);
+  for (const std::string& path : {elf, php}) {
+    SCOPED_TRACE(path);
+    std::atomic<int> opens{0};
+    const sys::ScopedFaults count([&](sys::Call call) -> std::optional<sys::Fault> {
+      if (call == sys::Call::Open || call == sys::Call::Openat || call == sys::Call::Openat2) ++opens;
+      return std::nullopt;
+    });
+    const auto e = entry(path);
+    const auto out = s->prescan_file(e, s->config());
+    EXPECT_FALSE(std::holds_alternative<PrescanFailed>(out));
+    EXPECT_FALSE(std::holds_alternative<PrescanSkip>(out));
+    EXPECT_EQ(opens.load(), 1);
+  }
+}
+
+TEST_F(FileGateTest, InjectedFaultsOfTheReadAreRetriedOrReported) {
+  const std::string content(3000, 'a');
+  const std::string path = write(root_ / "f.php", "<?php " + content);
+  struct Case {
+    std::string name;
+    sys::Call call;
+    sys::Fault fault;
+    int times;  // how many calls fail; -1 for every call
+    std::optional<std::string> error;  // inner error text when the read fails
+  };
+  const Case cases[] = {
+      {"interrupted read is retried", sys::Call::Pread, {EINTR}, 2, std::nullopt},
+      {"short reads are continued", sys::Call::Pread, {0, 7}, -1, std::nullopt},
+      {"I/O error fails the read", sys::Call::Pread, {EIO}, -1, "Input/output error (os error 5)"},
+      {"no memory to open", sys::Call::Openat2, {ENOMEM}, -1, "Cannot allocate memory (os error 12)"},
+      {"fstat failure", sys::Call::Fstat, {EIO}, -1, "Input/output error (os error 5)"},
+  };
+  auto s = scanner(config());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::atomic<int> left{c.times};
+    const sys::ScopedFaults faults([&](sys::Call call) -> std::optional<sys::Fault> {
+      if (call != c.call) return std::nullopt;
+      if (left.load() == 0) return std::nullopt;
+      if (left.load() > 0) --left;
+      return c.fault;
+    });
+    const auto read = s->read_file_entry_bounded(entry(path), 1 << 20);
+    if (!c.error) {
+      ASSERT_TRUE(read) << read.error().full();
+      EXPECT_EQ(read->bytes, "<?php " + content);
+      EXPECT_TRUE(read->complete);
+      continue;
+    }
+    ASSERT_FALSE(read);
+    EXPECT_NE(read.error().full().find(*c.error), std::string::npos) << read.error().full();
+  }
+}
+
+TEST_F(FileGateTest, FileReplacedAfterDiscoveryIsRefused) {
+  const std::string path = write(root_ / "r.php", "first");
+  const auto e = entry(path);
+  // Both files exist at once, so the new one has another inode.
+  const std::string replacement = write(root_ / "new.php", "second");
+  fs::rename(replacement, path);
+  const auto opened = gate()->open(e);
+  ASSERT_FALSE(opened);
+  EXPECT_EQ(opened.error().refusal, GateRefusal::Replaced);
+}
+
+TEST_F(FileGateTest, FileRootHoldsThatFileOnly) {
+  const std::string one = write(root_ / "one.php", "one");
+  const std::string two = write(root_ / "two.php", "two");
+  const fs::path cwd = fs::current_path();
+  fs::current_path(root_);
+  struct Case {
+    std::string root;
+    std::string path;
+    bool opened;
+  };
+  const Case cases[] = {
+      {one, one, true},
+      {one, two, false},
+      {"one.php", "one.php", true},
+      {"one.php", "two.php", false},
+      {"./one.php", "./one.php", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.root + " " + c.path);
+    const auto g = FileGate::create({c.root}, {}, false);
+    const auto opened = g->open(entry(c.path));
+    EXPECT_EQ(opened.has_value(), c.opened);
+    if (!c.opened && !opened) EXPECT_EQ(opened.error().refusal, GateRefusal::OutsideRoots);
+  }
+  fs::current_path(cwd);
+}
+
+TEST_F(FileGateTest, FollowedLinksAreOpenedWithoutConfinement) {
+  write(outside_ / "x.php", "outside");
+  fs::create_symlink(outside_, root_ / "dir-out");
+  const std::string path = (root_ / "dir-out" / "x.php").string();
+  for (const Resolver r : {Resolver::Openat2, Resolver::Walk}) {
+    SCOPED_TRACE(resolver_name(r));
+    const MaybeNoOpenat2 resolver(r);
+    const auto opened = gate(true)->open(entry(path));
+    EXPECT_TRUE(opened) << opened.error().error.full();
+  }
+}
+
+}  // namespace
+}  // namespace tarnwick::scanner
