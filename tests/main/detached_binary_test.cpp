@@ -94,9 +94,10 @@ TEST_F(DetachedRun, TraversalIdsAndUnusableBaseExitThree) {
         << r.err;
     EXPECT_FALSE(fs::exists(base())) << c.id;
   }
-  const auto r = run_tarnwick_with({"--path", (tmp_.path() / "site").string(), "--detached", "1"},
-                                   {"TARNWICK_DETACHED_BASEDIR=" + (tmp_.path() / "a-file").string()},
-                                   {});
+  const std::string base_is_a_file =
+      "TARNWICK_DETACHED_BASEDIR=" + (tmp_.path() / "a-file").string();
+  const auto r = run_tarnwick_with(
+      {"--path", (tmp_.path() / "site").string(), "--detached", "1"}, {base_is_a_file}, {});
   EXPECT_EQ(r.status, 3);
   EXPECT_NE(r.err.find("Failed to initialize detached mode: Failed to create work directory: "),
             std::string::npos)

@@ -15,7 +15,8 @@
 //
 // The marker is made with openat from a descriptor of the work directory
 // and O_NOFOLLOW: a link planted as "done" is never followed, and no path
-// is resolved again after set-up.
+// is resolved again after set-up. The handlers call the system directly,
+// not through utils/sys: its fault hook is not async-signal-safe.
 #include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
@@ -32,6 +33,7 @@
 #include "scanner/detached/detached.hpp"
 #include "utils/debug_form.hpp"
 #include "utils/log.hpp"
+#include "utils/sys.hpp"
 #include "utils/thread.hpp"
 
 namespace tarnwick::scanner::detached {
@@ -159,7 +161,7 @@ utils::Status DetachedMode::install_crash_handlers() {
         "refusing to start with a disabled OOM done-marker pipeline (would regress WRK-49061)",
         length, kCrashPathBuffer, utils::debug_quote(done_path_.native())));
   }
-  const int fd = ::fcntl(workdir_fd_.get(), F_DUPFD_CLOEXEC, 0);
+  const int fd = utils::sys::dup_cloexec(workdir_fd_.get());
   if (fd < 0) {
     return utils::fail(utils::Error(std::strerror(errno))
                            .context("Failed to keep the work directory open for crash handlers"));

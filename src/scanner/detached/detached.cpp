@@ -19,6 +19,7 @@
 
 #include "utils/debug_form.hpp"
 #include "utils/log.hpp"
+#include "utils/sys.hpp"
 #include "utils/text.hpp"
 
 namespace tarnwick::scanner::detached {
@@ -58,14 +59,15 @@ utils::Result<utils::UniqueFd> open_workdir(const fs::path& workdir) {
   std::error_code ec;
   fs::create_directories(workdir, ec);
   if (ec) return utils::fail(utils::Error(ec.message()).context(outer));
-  utils::UniqueFd fd(::open(workdir.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  utils::UniqueFd fd(
+      utils::sys::open(workdir.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
   if (!fd.valid()) return utils::fail(system_error(errno, outer));
   return fd;
 }
 
 bool write_all(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    const ssize_t n = utils::sys::write(fd, bytes.data(), bytes.size());
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) return false;
     bytes.remove_prefix(static_cast<size_t>(n));
@@ -75,11 +77,11 @@ bool write_all(int fd, std::string_view bytes) {
 
 utils::Status save_pid(int dir_fd, const fs::path& pid_path) {
   const std::string outer = fmt::format("Failed to write PID file: {}", quoted(pid_path));
-  utils::UniqueFd fd(::openat(dir_fd, kPidName, kCreateFlags, kFileMode));
+  utils::UniqueFd fd(utils::sys::openat(dir_fd, kPidName, kCreateFlags, kFileMode));
   if (!fd.valid()) return utils::fail(system_error(errno, outer));
   const std::string pid = std::to_string(::getpid());
   if (!write_all(fd.get(), pid)) return utils::fail(system_error(errno, outer));
-  if (::close(fd.release()) != 0) return utils::fail(system_error(errno, outer));
+  if (utils::sys::close(fd.release()) != 0) return utils::fail(system_error(errno, outer));
   TW_DEBUG("Saved PID {} to {}", pid, quoted(pid_path));
   return {};
 }
@@ -93,7 +95,9 @@ utils::Status remove_if_present(int dir_fd, const fs::path& workdir, const fs::p
     const fs::path leaf = path.filename();
     const char* name = leaf.c_str();
     struct stat st {};
-    if (::fstatat(dir_fd, name, &st, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT) return {};
+    if (utils::sys::fstatat(dir_fd, name, &st, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT) {
+      return {};
+    }
     const int flags = S_ISDIR(st.st_mode) ? AT_REMOVEDIR : 0;
     if (::unlinkat(dir_fd, name, flags) == 0 || errno == ENOENT) return {};
     return utils::fail(system_error(errno, outer));
@@ -177,7 +181,7 @@ utils::Status DetachedMode::complete(ReportsOutcome reports) {
     }
   }
   const std::string outer = fmt::format("Failed to create done file: {}", quoted(done_path_));
-  utils::UniqueFd fd(::openat(workdir_fd_.get(), kDoneName, kCreateFlags, kFileMode));
+  utils::UniqueFd fd(utils::sys::openat(workdir_fd_.get(), kDoneName, kCreateFlags, kFileMode));
   if (!fd.valid()) return utils::fail(system_error(errno, outer));
   fd.reset();
   TW_INFO("Scan complete, created done marker: {}", quoted(done_path_));
@@ -193,7 +197,7 @@ utils::Status DetachedMode::complete(ReportsOutcome reports) {
 
 utils::Status DetachedMode::send_complete_notification() const {
   struct stat st {};
-  if (::stat(sensor_socket_.c_str(), &st) != 0) {
+  if (utils::sys::stat(sensor_socket_.c_str(), &st) != 0) {
     TW_DEBUG("Socket file {} does not exist, skipping notification", quoted(sensor_socket_));
     return {};
   }

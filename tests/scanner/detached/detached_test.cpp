@@ -432,7 +432,9 @@ TEST(DetachedCrash, FatalSignalsLeaveTheMarkerAndTheirLines) {
     struct stat st {};
     ASSERT_EQ(::stat(done.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, c.mode) << c.name;
-    for (const auto& line : c.lines) EXPECT_NE(err.find(line), std::string::npos) << c.name << "\n" << err;
+    for (const auto& line : c.lines) {
+      EXPECT_NE(err.find(line), std::string::npos) << c.name << "\n" << err;
+    }
   }
 }
 
