@@ -19,6 +19,10 @@
 #include "utils/base64.hpp"
 
 namespace tarnwick::filters {
+
+// Verdicts print by their statistics name in failure messages.
+void PrintTo(HostVerdict v, std::ostream* os) { *os << host_verdict_decision(v); }
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -65,7 +69,7 @@ Files full_set() {
            "\r\n"},
       {std::string(kInternalFile), "\\.(?:log|ini)$\n"},
       {std::string(kWatchedFile),
-       "# comment\n/home/u/keep/*.log\n\n+/wp-content/*.log\n[unclosed*.log\n"},
+       "# comment\n/home/u/keep/*.log\n\n+/wp-content/*.log\n/home/u/[unclosed*.log\n"},
       {std::string(kBasedirsFile), "/home/a\r\n/home/b/\n"},
   };
 }
