@@ -4,8 +4,10 @@
 // "php_chain" runs the passes the scanner applies to PHP content, in its
 // order: the token normaliser's scanning view, the PHP whitespace pass, the
 // open-tag spacing, entities, title folding and the one-byte reduction.
-// "plain_chain" is normalize_like_php; the single passes show where the time
-// goes.
+// "plain_chain" is normalize_like_php; "dispatch" is the scanner's own
+// normalisation of a file's content (chain choice included); the single
+// passes show where the time goes. "utf8_lossy" runs on 1 MiB of ASCII text
+// and of mixed text (mostly ASCII with valid and broken multi-byte runs).
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -13,6 +15,8 @@
 
 #include "scanner/normalize/normalize.hpp"
 #include "scanner/php_tokenizer/php_tokenizer.hpp"
+#include "scanner/scanner.hpp"
+#include "utils/debug_form.hpp"
 #include "utils/text.hpp"
 
 namespace nz = tarnwick::scanner::normalize;
@@ -113,6 +117,31 @@ void BM_ChrOpenings(benchmark::State& s) {
   static const std::string input = make_input("chr(");
   run(s, input, [](const std::string& t) { return nz::normalize_like_php(t); });
 }
+void BM_DispatchPhpClean(benchmark::State& s) {
+  run(s, clean_php(), [](const std::string& t) {
+    return tarnwick::scanner::Scanner::normalize_content_with_hints(t, false, true, false);
+  });
+}
+void BM_DispatchPhpObfuscated(benchmark::State& s) {
+  run(s, obfuscated_php(), [](const std::string& t) {
+    return tarnwick::scanner::Scanner::normalize_content_with_hints(t, false, true, false);
+  });
+}
+void BM_DispatchPlainClean(benchmark::State& s) {
+  static const std::string input = make_input(
+      "Plain notes, not code: the widget list renders in the sidebar.\n\tOptions (a, b) = c;\n");
+  run(s, input, [](const std::string& t) {
+    return tarnwick::scanner::Scanner::normalize_content_with_hints(t, false, false, false);
+  });
+}
+void BM_Utf8LossyAscii(benchmark::State& s) {
+  run(s, clean_php(), [](const std::string& t) { return tarnwick::utils::utf8_lossy(t); });
+}
+void BM_Utf8LossyMixed(benchmark::State& s) {
+  static const std::string input = make_input("caf\xC3\xA9 na\xC3\xAFve \xE6\x97\xA5\xE6\x9C\xAC "
+                                              "\xC3\x28 plain ascii words between them \xF0\x9F\x98\x80\n");
+  run(s, input, [](const std::string& t) { return tarnwick::utils::utf8_lossy(t); });
+}
 void BM_EntityOpenings(benchmark::State& s) {
   static const std::string input = make_input("&#");
   run(s, input, [](const std::string& t) { return nz::decode_html_entities(t); });
@@ -128,5 +157,10 @@ BENCHMARK(BM_StripCommentsClean)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EntitiesObfuscated)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChrOpenings)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EntityOpenings)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DispatchPhpClean)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DispatchPhpObfuscated)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DispatchPlainClean)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Utf8LossyAscii)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Utf8LossyMixed)->Unit(benchmark::kMillisecond);
 
 }  // namespace

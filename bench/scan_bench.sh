@@ -3,51 +3,88 @@
 # packages (wordpress, mediawiki, dokuwiki, phpmyadmin, roundcube-core),
 # fetched with `apt-get download` and unpacked with `dpkg-deb -x` into a
 # temporary directory, scanned with `tarnwick --path TREE` at --jobs 1, 2, 4
-# and 8 with the built-in signature set.
+# and 8, in two set-ups:
+#   builtin    the built-in signature set;
+#   generated  a generated database of 600 signatures (make_sigdb --synthetic)
+#              with its Hyperscan directory (make_hs_fixtures --synthetic),
+#              whose patterns do not occur in the tree, so every file runs the
+#              whole pipeline and none stops at an early hit.
 #
-# Prints one row per thread count (files/s, MB/s over the bytes of the
-# tree's files, peak RSS from /usr/bin/time -v, and the per-stage timings of
-# the result), checks that every run reported the same detections, then
-# lists them with the signature that fired. Run by hand: it needs the network and takes a few minutes.
+# Each point runs REPEATS times (default 3) and the median scan time counts.
+# Prints one row per set-up and thread count (files/s, MB/s over the bytes of
+# the tree's files, speed-up over one job, peak RSS from /usr/bin/time -v, and
+# the per-stage timings of the median run), checks that every run of a set-up
+# reported the same detections, then lists them with the signature that
+# fired. Run by hand: it needs the network and takes a few minutes.
 #
-# Usage: bench/scan_bench.sh [BUILD_DIR]   (default: build)
+# Usage: bench/scan_bench.sh [BUILD_DIR [TREE]]   (default: build)
+#   TREE   an already unpacked tree to scan instead of fetching the packages
+# Environment: REPEATS (runs per point), JOBS_LIST (e.g. "1 8"), SETUPS
+# (e.g. "generated") narrow a run.
 set -euo pipefail
 
 BUILD_DIR=${1:-build}
 BIN=$(realpath "$BUILD_DIR/tarnwick")
+MAKE_SIGDB=$(realpath "$BUILD_DIR/tests/make_sigdb")
+MAKE_HS=$(realpath "$BUILD_DIR/tests/make_hs_fixtures")
 PACKAGES=(wordpress mediawiki dokuwiki phpmyadmin roundcube-core)
-JOBS=(1 2 4 8)
+JOBS=(${JOBS_LIST:-1 2 4 8})
+SETUPS=(${SETUPS:-builtin generated})
+REPEATS=${REPEATS:-3}
+GENERATED_SIGNATURES=600
 
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/tarnwick-scan-bench.XXXXXX")
 trap 'rm -rf "$WORK"' EXIT
 
-echo "Fetching ${PACKAGES[*]} ..." >&2
-(cd "$WORK" && apt-get download "${PACKAGES[@]}" >/dev/null)
-TREE="$WORK/tree"
-mkdir -p "$TREE"
-for deb in "$WORK"/*.deb; do dpkg-deb -x "$deb" "$TREE"; done
+if [ -n "${2:-}" ]; then
+  TREE=$(realpath "$2")
+else
+  echo "Fetching ${PACKAGES[*]} ..." >&2
+  (cd "$WORK" && apt-get download "${PACKAGES[@]}" >/dev/null)
+  TREE="$WORK/tree"
+  mkdir -p "$TREE"
+  for deb in "$WORK"/*.deb; do dpkg-deb -x "$deb" "$TREE"; done
+fi
 
 files=$(find "$TREE" -type f | wc -l)
 bytes=$(find "$TREE" -type f -printf '%s\n' | awk '{s += $1} END {print s + 0}')
 echo "Tree: $files files, $((bytes / 1048576)) MiB" >&2
 
-for j in "${JOBS[@]}"; do
-  set +e
-  /usr/bin/time -v -o "$WORK/time-$j.txt" "$BIN" --path "$TREE" --jobs "$j" \
-    --json_report "$WORK/report-$j.json" >"$WORK/out-$j.txt" 2>"$WORK/err-$j.txt"
-  status=$?
-  set -e
-  if [ "$status" -gt 2 ]; then
-    echo "tarnwick --jobs $j failed with status $status:" >&2
-    tail -20 "$WORK/err-$j.txt" >&2
-    exit 1
-  fi
+"$MAKE_SIGDB" --synthetic "$GENERATED_SIGNATURES" "$WORK/generated.db"
+"$MAKE_HS" --synthetic "$GENERATED_SIGNATURES" "$WORK/generated-hs" 2>/dev/null
+
+setup_args() {
+  case "$1" in
+    builtin) ;;
+    generated) echo "--avdb $WORK/generated.db --hs $WORK/generated-hs" ;;
+  esac
+}
+
+for setup in "${SETUPS[@]}"; do
+  for j in "${JOBS[@]}"; do
+    for r in $(seq 1 "$REPEATS"); do
+      tag="$setup-$j-$r"
+      set +e
+      # shellcheck disable=SC2046
+      /usr/bin/time -v -o "$WORK/time-$tag.txt" "$BIN" --path "$TREE" --jobs "$j" \
+        $(setup_args "$setup") --json_report "$WORK/report-$tag.json" \
+        >"$WORK/out-$tag.txt" 2>"$WORK/err-$tag.txt"
+      status=$?
+      set -e
+      if [ "$status" -gt 2 ]; then
+        echo "tarnwick $setup --jobs $j failed with status $status:" >&2
+        tail -20 "$WORK/err-$tag.txt" >&2
+        exit 1
+      fi
+    done
+  done
 done
 
-python3 - "$WORK" "$TREE" "${JOBS[@]}" <<'PY'
-import json, os, re, sys
+python3 - "$WORK" "$TREE" "$REPEATS" "${SETUPS[*]}" "${JOBS[@]}" <<'PY'
+import json, os, re, statistics, sys
 
-work, tree, jobs = sys.argv[1], sys.argv[2], sys.argv[3:]
+work, tree, repeats, setups, jobs = (sys.argv[1], sys.argv[2], int(sys.argv[3]),
+                                     sys.argv[4].split(), sys.argv[5:])
 
 def peak_rss_mib(path):
     text = open(path).read()
@@ -64,37 +101,53 @@ def tree_bytes():
                 total += os.path.getsize(p)
     return total
 
-header = ("jobs", "files", "scan s", "files/s", "MB/s", "peak RSS MiB",
+header = ("set-up", "jobs", "files", "scan s", "files/s", "MB/s", "x 1 job", "peak RSS MiB",
           "finder s", "pcre2 s", "hyperscan s", "deobf s")
 rows = []
 total_bytes = tree_bytes()
-for j in jobs:
-    s = json.load(open(os.path.join(work, f"report-{j}.json")))["summary"]
-    t = max(s["scan_time"], 1e-9)
-    rows.append((j, s["scanned_files"], f'{s["scan_time"]:.2f}',
-                 f'{s["scanned_files"] / t:.0f}', f'{total_bytes / t / 1e6:.1f}',
-                 f'{peak_rss_mib(os.path.join(work, f"time-{j}.txt")):.0f}',
-                 f'{s["finder_time"]:.2f}', f'{s["scan_time_preg"]:.2f}',
-                 f'{s["scan_time_hs"]:.2f}', f'{s["deobfuscate_time"]:.2f}'))
+lists = ("php_malware", "js_malware", "cloudhash", "phishing", "suspicious",
+         "extended-suspicious", "adware", "ignored-suspicious")
+def detections(tag):
+    r = json.load(open(os.path.join(work, f"report-{tag}.json")))
+    return [(k, e["fn"], e["sn"], e["sigid"]) for k in lists for e in r[k]]
+
+found = {}
+for setup in setups:
+    one_job = None
+    for j in jobs:
+        runs = []
+        for r in range(1, repeats + 1):
+            tag = f"{setup}-{j}-{r}"
+            s = json.load(open(os.path.join(work, f"report-{tag}.json")))["summary"]
+            runs.append((s["scan_time"], tag, s))
+        runs.sort(key=lambda x: x[0])
+        t, tag, s = runs[len(runs) // 2]
+        t = max(t, 1e-9)
+        if one_job is None:
+            one_job = t
+        rss = max(peak_rss_mib(os.path.join(work, f"time-{x[1]}.txt")) for x in runs)
+        rows.append((setup, j, s["scanned_files"], f"{t:.2f}", f'{s["scanned_files"] / t:.0f}',
+                     f"{total_bytes / t / 1e6:.1f}", f"{one_job / t:.2f}", f"{rss:.0f}",
+                     f'{s["finder_time"]:.2f}', f'{s["scan_time_preg"]:.2f}',
+                     f'{s["scan_time_hs"]:.2f}', f'{s["deobfuscate_time"]:.2f}'))
+        for x in runs:
+            d = detections(x[1])
+            if setup not in found:
+                found[setup] = (x[1], d)
+            elif d != found[setup][1]:
+                print(f"WARNING: {x[1]} reported different detections than {found[setup][0]}")
 
 widths = [max(len(str(x)) for x in col) for col in zip(header, *rows)]
 line = lambda cells: "| " + " | ".join(str(c).rjust(w) for c, w in zip(cells, widths)) + " |"
+print(f"medians of {repeats} runs; peak RSS is the largest of them")
 print(line(header))
 print("|" + "|".join("-" * (w + 2) for w in widths) + "|")
 for row in rows:
     print(line(row))
 
-# Every run must report the same detections.
-lists = ("php_malware", "js_malware", "cloudhash", "phishing", "suspicious",
-         "extended-suspicious", "adware", "ignored-suspicious")
-def detections(j):
-    r = json.load(open(os.path.join(work, f"report-{j}.json")))
-    return [(k, e["fn"], e["sn"], e["sigid"]) for k in lists for e in r[k]]
-first = detections(jobs[0])
-for j in jobs[1:]:
-    if detections(j) != first:
-        print(f"\nWARNING: --jobs {j} reported different detections than --jobs {jobs[0]}")
-print(f"\nDetections ({len(first)}):")
-for kind, fn, sn, sigid in first:
-    print(f"  {kind}: {os.path.relpath(fn, tree)}  [{sn}, {sigid}]")
+for setup in setups:
+    first = found[setup][1]
+    print(f"\nDetections, {setup} ({len(first)}):")
+    for kind, fn, sn, sigid in first:
+        print(f"  {kind}: {os.path.relpath(fn, tree)}  [{sn}, {sigid}]")
 PY

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <deque>
 
 namespace tarnwick::prefilter {
@@ -73,10 +74,28 @@ utils::Result<LiteralAutomaton> LiteralAutomaton::create(std::span<const std::st
     a.own_[s] = static_cast<std::uint32_t>(id);
   }
 
+  // The skip filter over the literals' first L bytes.
+  std::size_t shortest = 4;
+  for (const std::string& lit : literals) shortest = std::min(shortest, lit.size());
+  if (!literals.empty() && shortest >= 2) {
+    a.gram_len_ = shortest;
+    a.gram_mask_ = shortest == 4 ? 0xFFFFFFFFu : (std::uint32_t{1} << (8 * shortest)) - 1;
+    while (a.gram_bits_ < kMaxGramBits && (std::uint64_t{1} << a.gram_bits_) < literals.size() * 32) {
+      ++a.gram_bits_;
+    }
+    a.grams_.assign(std::size_t{1} << (a.gram_bits_ - 6), 0);
+    for (const std::string& lit : literals) {
+      const std::uint32_t slot =
+          a.gram_slot(reinterpret_cast<const unsigned char*>(lit.data()), lit.size());
+      a.grams_[slot >> 6] |= std::uint64_t{1} << (slot & 63);
+    }
+  }
+
   // Breadth-first completion: missing transitions copy those of the failure
   // state, which is shallower and therefore already complete.
   const std::size_t states = a.own_.size();
   std::vector<std::uint32_t> fail(states, 0);
+  std::vector<std::uint32_t> depth(states, 0);
   a.suffix_out_.assign(states, kNone);
   std::deque<std::uint32_t> queue;
   for (std::uint32_t cls = 0; cls < stride; ++cls) {
@@ -84,6 +103,7 @@ utils::Result<LiteralAutomaton> LiteralAutomaton::create(std::span<const std::st
     if (next == kAbsent) {
       next = 0;
     } else {
+      depth[next] = 1;
       queue.push_back(next);
     }
   }
@@ -98,6 +118,7 @@ utils::Result<LiteralAutomaton> LiteralAutomaton::create(std::span<const std::st
         continue;
       }
       fail[next] = via_fail;
+      depth[next] = depth[u] + 1;
       a.suffix_out_[next] = a.own_[via_fail] != kNone ? via_fail : a.suffix_out_[via_fail];
       queue.push_back(next);
     }
@@ -107,26 +128,44 @@ utils::Result<LiteralAutomaton> LiteralAutomaton::create(std::span<const std::st
   for (std::size_t i = 0; i < trie.size(); ++i) {
     const std::uint32_t target = trie[i];
     const bool ends = a.own_[target] != kNone || a.suffix_out_[target] != kNone;
-    a.table_[i] = target * stride | (ends ? kEndsLiteral : 0);
+    a.table_[i] = target * stride | (ends ? kEndsLiteral : 0) | (depth[target] <= 1 ? kShallow : 0);
   }
   return a;
 }
 
 std::size_t LiteralAutomaton::memory_bytes() const {
-  return sizeof(std::uint32_t) * (table_.capacity() + own_.capacity() + suffix_out_.capacity());
+  return sizeof(std::uint32_t) * (table_.capacity() + own_.capacity() + suffix_out_.capacity()) +
+         sizeof(std::uint64_t) * grams_.capacity();
 }
 
 void LiteralAutomaton::mark_found(std::string_view text, BitSet& found) const {
-  const std::uint32_t* table = table_.data();
-  std::uint32_t s = 0;
-  for (char c : text) {
-    const std::uint32_t e = table[s + classes_[static_cast<unsigned char>(c)]];
-    s = e & kOffsetMask;
-    if ((e & kEndsLiteral) == 0) continue;
-    for (std::uint32_t st = first_output(s / stride_); st != kNone; st = suffix_out_[st]) {
-      if (found.test(own_[st])) break;
-      found.set(own_[st]);
+  if (literal_count_ == 0) return;
+  const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+  const std::size_t n = text.size();
+  if (gram_len_ == 0) {  // a one-byte literal: every position may begin one
+    std::uint32_t s = 0;
+    for (std::size_t i = 0; i < n; ++i) s = step_marking(s, p[i], found) & kOffsetMask;
+    return;
+  }
+  const std::size_t len = gram_len_;
+  std::size_t i = 0;
+  while (i + len <= n) {
+    // Positions whose first L bytes begin no literal; four per round.
+    while (i + 4 + 3 <= n && !may_begin_literal(p + i, 4) && !may_begin_literal(p + i + 1, 4) &&
+           !may_begin_literal(p + i + 2, 4) && !may_begin_literal(p + i + 3, 4)) {
+      i += 4;
     }
+    while (i + len <= n && !may_begin_literal(p + i, n - i)) ++i;
+    if (i + len > n) return;  // no literal fits in what is left
+    // Walk from the root: two steps at least, then until the state is at
+    // most one byte deep.
+    std::uint32_t e = step_marking(0, p[i], found);
+    e = step_marking(e & kOffsetMask, p[i + 1], found);
+    i += 2;
+    while (i < n && (e & kShallow) == 0) e = step_marking(e & kOffsetMask, p[i++], found);
+    // A one-byte-deep state is the prefix made of the last byte: skipping
+    // resumes there.
+    if ((e & kOffsetMask) != 0) --i;
   }
 }
 

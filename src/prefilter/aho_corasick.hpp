@@ -15,6 +15,21 @@
 // chain of those links gives every literal that ends at a position, so
 // overlapping and nested occurrences are all reported.
 //
+// Skipping. Most content positions begin no literal, and walking them through
+// the table is a chain of dependent loads. `mark_found` therefore first skips,
+// in a loop of independent loads, every position whose next L bytes (L the
+// shortest literal's length, at most 4) begin no literal: a hashed filter of
+// the literals' first L bytes answers (false hits are possible, misses are
+// not; letters are compared with the 0x20 bit set, so either case hits). At a
+// position that may begin one, it walks the table from the root until the
+// state is at most one byte deep again, then resumes skipping from the start
+// of that state's prefix. A root restart there is exact: the state's depth
+// tells that no partial match began earlier, so no literal is missed and none
+// is reported where it does not occur. The cost is a table step per byte only
+// near literal-like text, plus one step per match found. With a one-byte
+// literal there is no skipping. Table entries carry a second flag for "the
+// target is at most one byte deep".
+
 // Matching is ASCII case-insensitive: the 26 ASCII letters match either
 // case, every other byte only itself. The content is searched unchanged.
 //
@@ -25,6 +40,7 @@
 // Bounds: states are at most the total literal bytes plus one; the table
 // is refused (typed error) when it would pass `kMaxTableEntries`.
 #include <array>
+#include <cstring>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -39,9 +55,9 @@ namespace tarnwick::prefilter {
 
 class LiteralAutomaton {
  public:
-  // Premultiplied row offsets must fit in 31 bits (the top bit is the
-  // "ends a literal" flag).
-  static constexpr std::uint64_t kMaxTableEntries = std::uint64_t{1} << 31;
+  // Premultiplied row offsets must fit in 30 bits (the two top bits are the
+  // "ends a literal" and "at most one byte deep" flags).
+  static constexpr std::uint64_t kMaxTableEntries = std::uint64_t{1} << 30;
 
   // Literal ids are positions in `literals`. Errors: an empty literal, two
   // literals equal up to ASCII case, a table past `kMaxTableEntries`.
@@ -78,7 +94,41 @@ class LiteralAutomaton {
  private:
   static constexpr std::uint32_t kNone = 0xFFFFFFFFu;
   static constexpr std::uint32_t kEndsLiteral = 0x80000000u;
-  static constexpr std::uint32_t kOffsetMask = 0x7FFFFFFFu;
+  static constexpr std::uint32_t kShallow = 0x40000000u;
+  static constexpr std::uint32_t kOffsetMask = 0x3FFFFFFFu;
+
+  // The skip filter holds 32 slots per literal (so few slots are taken and
+  // false hits stay rare), between 2^16 and 2^22 slots (8 KiB to 512 KiB).
+  static constexpr std::uint32_t kMinGramBits = 16;
+  static constexpr std::uint32_t kMaxGramBits = 22;
+  // The filter slot of the L bytes at `p` (letters with the 0x20 bit set).
+  [[nodiscard]] std::uint32_t gram_slot(const unsigned char* p, std::size_t avail) const {
+    std::uint32_t key = 0;
+    if (avail >= 4) {
+      std::memcpy(&key, p, 4);
+    } else {
+      for (std::size_t k = 0; k < gram_len_; ++k) key |= std::uint32_t{p[k]} << (8 * k);
+    }
+    key = (key | 0x20202020u) & gram_mask_;
+    return (key * 0x9E3779B1u) >> (32 - gram_bits_);
+  }
+  [[nodiscard]] bool may_begin_literal(const unsigned char* p, std::size_t avail) const {
+    const std::uint32_t slot = gram_slot(p, avail);
+    return (grams_[slot >> 6] >> (slot & 63) & 1) != 0;
+  }
+  // One table step from row offset `s`; marks what ends there. Returns the
+  // entry (flags included).
+  std::uint32_t step_marking(std::uint32_t s, unsigned char c, BitSet& found) const {
+    const std::uint32_t e = table_[s + classes_[c]];
+    if ((e & kEndsLiteral) != 0) {
+      for (std::uint32_t st = first_output((e & kOffsetMask) / stride_); st != kNone;
+           st = suffix_out_[st]) {
+        if (found.test(own_[st])) break;
+        found.set(own_[st]);
+      }
+    }
+    return e;
+  }
 
   // The state itself when it ends a literal, else its nearest suffix that does.
   [[nodiscard]] std::uint32_t first_output(std::uint32_t state) const {
@@ -91,6 +141,10 @@ class LiteralAutomaton {
   std::vector<std::uint32_t> table_;       // states * stride, premultiplied
   std::vector<std::uint32_t> own_;         // literal ending exactly here, or kNone
   std::vector<std::uint32_t> suffix_out_;  // nearest suffix state with own_ set, or kNone
+  std::size_t gram_len_ = 0;  // L of the skip filter; 0 when some literal has one byte
+  std::uint32_t gram_mask_ = 0;
+  std::uint32_t gram_bits_ = kMinGramBits;
+  std::vector<std::uint64_t> grams_;
 };
 
 }  // namespace tarnwick::prefilter

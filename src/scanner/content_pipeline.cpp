@@ -64,9 +64,8 @@ constexpr size_t kGotoSpaghettiCount = 3;
 enum class IvOutcome { NotRun, NoMatch, Matched };
 
 bool contains(std::string_view t, std::string_view needle) {
-  return t.find(needle) != std::string_view::npos;
+  return utils::contains_bytes(t, needle);
 }
-
 double seconds_since(Clock::time_point start) {
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
@@ -230,8 +229,13 @@ struct ContentPipeline {
   std::optional<HsPrecheck> precheck;
   bool verdict_recorded = false;
   Clock::time_point pipeline_start;
+  // Candidates of the working normalised and the raw view, computed when a
+  // row first needs them (a file that ends early, or whose gates skip the
+  // rows, never pays for the automaton pass over that view).
   std::optional<FamilyCandidates> norm_candidates;
   std::optional<FamilyCandidates> raw_candidates;
+  bool norm_candidates_done = false;
+  bool raw_candidates_done = false;
 
   Clock::time_point deadline;
   bool timed_out = false;
@@ -634,10 +638,6 @@ std::optional<std::pair<Detection, size_t>> ContentPipeline::match_families() {
     add_decision(ctx, "files_submitted_to_scan_pcre", "original", path, content.size());
     add_decision(ctx, "files_submitted_to_scan_pcre", "unwrapped", path, norm.size());
   }
-  if (pcre_pass()) {
-    norm_candidates = own_candidates(norm);
-    if (!raw_is_normalised) raw_candidates = own_candidates(content);
-  }
   for (size_t row = 0; row < std::size(kFamilyRows); ++row) {
     if (out_of_time("pcre_matching")) return std::nullopt;
     if (auto d = match_row(row, php_gate, js_gate, sus_gate)) {
@@ -683,8 +683,21 @@ std::optional<Detection> ContentPipeline::match_row(size_t row, bool php_gate, b
     auto c = own_candidates(view);
     return check(view, c ? &*c : nullptr);
   };
-  const FamilyCandidates* nc = norm_candidates ? &*norm_candidates : nullptr;
-  const FamilyCandidates* rc = raw_candidates ? &*raw_candidates : nullptr;
+  const bool uses_candidates = r.family != RowFamily::Adware && r.family != RowFamily::Phishing;
+  auto norm_set = [&]() -> const FamilyCandidates* {
+    if (pcre && uses_candidates && !norm_candidates_done) {
+      norm_candidates = own_candidates(norm);
+      norm_candidates_done = true;
+    }
+    return norm_candidates ? &*norm_candidates : nullptr;
+  };
+  auto raw_set = [&]() -> const FamilyCandidates* {
+    if (pcre && uses_candidates && !raw_is_normalised && !raw_candidates_done) {
+      raw_candidates = own_candidates(content);
+      raw_candidates_done = true;
+    }
+    return raw_candidates ? &*raw_candidates : nullptr;
+  };
 
   switch (r.family) {
     case RowFamily::Php:
@@ -711,7 +724,7 @@ std::optional<Detection> ContentPipeline::match_row(size_t row, bool php_gate, b
       const bool adware_or_phishing =
           r.family == RowFamily::Adware || r.family == RowFamily::Phishing;
       if (!adware_or_phishing && !pcre) return std::nullopt;
-      return check(norm, nc);
+      return check(norm, norm_set());
     }
     case RowView::KeptRawNormalised:
       if (!deobfuscated || !kept_raw_norm) return std::nullopt;
@@ -732,7 +745,7 @@ std::optional<Detection> ContentPipeline::match_row(size_t row, bool php_gate, b
     case RowView::Raw: {
       const bool needs_pcre = r.family != RowFamily::Adware && r.family != RowFamily::Phishing;
       if (raw_is_normalised || (needs_pcre && !pcre)) return std::nullopt;
-      return check(content, rc);
+      return check(content, raw_set());
     }
     case RowView::StringJoined: {
       if (!is_html || (!contains(content, "\"") && !contains(content, "'"))) return std::nullopt;

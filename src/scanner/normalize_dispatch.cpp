@@ -11,6 +11,7 @@
 
 #include "deobfuscator/helpers/string_ops.hpp"
 #include "scanner/normalize/normalize.hpp"
+#include "scanner/normalize/unicode_text.hpp"
 #include "scanner/php_tokenizer/php_tokenizer.hpp"
 #include "scanner/scanner.hpp"
 #include "utils/debug_form.hpp"
@@ -23,35 +24,12 @@ using php_tokenizer::PhpTokenizer;
 namespace norm = normalize;
 
 bool contains(std::string_view t, std::string_view needle) {
-  return t.find(needle) != std::string_view::npos;
+  return utils::contains_bytes(t, needle);
 }
 
+// ASCII case-insensitive search for a needle that starts with "<".
 bool contains_ci(std::string_view t, std::string_view needle) {
-  if (needle.size() > t.size()) return false;
-  for (size_t p = 0; p + needle.size() <= t.size(); ++p) {
-    size_t i = 0;
-    for (; i < needle.size(); ++i) {
-      char c = t[p + i];
-      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-      if (c != needle[i]) break;
-    }
-    if (i == needle.size()) return true;
-  }
-  return false;
-}
-
-// Every non-overlapping `from` replaced by `to`, in one left-to-right pass.
-std::string replace_all(std::string_view t, std::string_view from, std::string_view to) {
-  std::string out;
-  out.reserve(t.size() + t.size() / 16);
-  size_t pos = 0;
-  for (size_t hit = t.find(from); hit != std::string_view::npos; hit = t.find(from, pos)) {
-    out.append(t.substr(pos, hit - pos));
-    out.append(to);
-    pos = hit + from.size();
-  }
-  out.append(t.substr(pos));
-  return out;
+  return norm::detail::ascii_icontains(t, needle);
 }
 
 // A byte-order mark, or the zero-byte shapes of UTF-16 text.
@@ -68,13 +46,17 @@ bool has_encoding_mark(std::string_view t) {
 }
 
 // Leading mark dropped, UTF-16 converted, line ends unified, stray marks
-// turned into spaces.
-std::string prepare(std::string_view content) {
-  const auto converted = utils::strip_bom_and_convert(content);
-  std::string t = utils::normalize_line_endings(converted.view()).to_string();
+// turned into spaces. Content that needs none of it is borrowed, not copied.
+utils::BytesView prepare(std::string_view content) {
   constexpr std::string_view kBom = "\xEF\xBB\xBF";
-  if (contains(t, kBom)) t = replace_all(t, kBom, "   ");
-  return t;
+  auto converted = utils::strip_bom_and_convert(content);
+  const bool has_cr = converted.view().find('\r') != std::string_view::npos;
+  const bool has_bom = contains(converted.view(), kBom);
+  if (!has_cr && !has_bom) return converted;
+  std::string t = has_cr ? utils::normalize_line_endings(converted.view()).to_string()
+                         : std::move(converted).take();
+  if (has_bom) utils::replace_every_in_place(t, kBom, "   ");
+  return utils::BytesView::owned(std::move(t));
 }
 
 std::string strip_multibyte_or_keep(std::string text) {
@@ -82,33 +64,46 @@ std::string strip_multibyte_or_keep(std::string text) {
   return text;
 }
 
+void trim_in_place(std::string& text) {
+  const std::string_view kept = norm::trim_white_space(text);
+  if (kept.size() == text.size()) return;
+  const std::size_t begin = static_cast<std::size_t>(kept.data() - text.data());
+  text.resize(begin + kept.size());
+  text.erase(0, begin);
+}
+
 std::string php_chain(std::string_view t) {
   std::string s = PhpTokenizer::normalize_for_scanning(t);
-  s = norm::normalize_php_content_bytes(s);
-  s = replace_all(s, "<?php", "<?php ");
-  if (contains(s, "<?php  ")) s = replace_all(s, "<?php  ", "<?php ");
+  norm::normalize_php_content_bytes_in_place(s);
+  utils::replace_every_in_place(s, "<?php", "<?php ");
+  utils::replace_every_in_place(s, "<?php  ", "<?php ");
   if (contains(s, "&")) s = norm::decode_html_entities(s);
   if (contains_ci(s, "<title")) s = norm::homoglyph_normalize_titles(s);
   return strip_multibyte_or_keep(std::move(s));
 }
 
 std::string html_chain(std::string_view t) {
-  std::string s = norm::decode_chr_calls(utils::utf8_lossy(t));
+  std::string s = utils::utf8_lossy(t);
+  if (contains(s, "c") || contains(s, "C")) s = norm::decode_chr_calls(s);
   if (contains(s, "\\")) s = norm::decode_escape_sequences(s);
   if (contains(s, "%")) s = norm::url_decode_content(s);
   if (contains(s, "&")) s = norm::decode_html_entities(s);
   if (contains_ci(s, "<title")) s = norm::homoglyph_normalize_titles(s);
   s = deobfuscator::helpers::string_ops::concat_strings_in_content(s);
-  s = norm::normalize_html_whitespace(s);
-  s = std::string(norm::trim_white_space(s));
+  norm::normalize_html_whitespace_in_place(s);
+  trim_in_place(s);
   return strip_multibyte_or_keep(std::move(s));
 }
 
 std::string plain_chain(std::string_view t, bool encoding_mark) {
-  std::string s = contains(t, "<?php")
-                      ? utils::utf8_lossy(PhpTokenizer::normalize(t).view())
-                      : utils::utf8_lossy(t);
-  s = norm::normalize_like_php(s);
+  std::string s;
+  if (contains(t, "<?php")) {
+    s = PhpTokenizer::normalize(t).take();
+    utils::utf8_lossy_in_place(s);
+  } else {
+    s = utils::utf8_lossy(t);
+  }
+  s = norm::normalize_like_php_owned(std::move(s));
   if (encoding_mark) s = strip_multibyte_or_keep(std::move(s));
   return s;
 }
@@ -118,7 +113,8 @@ std::string plain_chain(std::string_view t, bool encoding_mark) {
 std::string Scanner::normalize_content_with_hints(std::string_view content, bool deobfuscated,
                                                   bool php, bool html) {
   const bool encoding_mark = has_encoding_mark(content);
-  const std::string t = prepare(content);
+  const utils::BytesView prepared = prepare(content);
+  const std::string_view t = prepared.view();
   if (deobfuscated) return norm::normalize_deobfuscated_content(t);
   if (php || norm::is_likely_php(t)) return php_chain(t);
   if (html || norm::is_likely_html(t)) return html_chain(t);

@@ -115,13 +115,21 @@ utils::Result<BoundedRead> read_bounded(const OpenedFile& file, const finder::Fi
   out.bytes.reserve(static_cast<size_t>(std::min(cap, size_now)));
   while (out.bytes.size() < limit) {
     const size_t old = out.bytes.size();
-    const size_t chunk = static_cast<size_t>(std::min<uint64_t>(limit - old, kReadChunkBytes));
-    out.bytes.resize(old + chunk);
-    const ssize_t got = utils::sys::pread_full(file.fd.get(), out.bytes.data() + old, chunk, old);
+    // The first read asks for the size the file has now and one byte more
+    // (which tells a file that grew); later reads go by whole chunks.
+    const uint64_t want = old == 0 ? size_now + 1 : kReadChunkBytes;
+    const size_t chunk = static_cast<size_t>(std::min<uint64_t>({limit - old, want, kReadChunkBytes}));
+    // The buffer grows without being zero-filled first: pread writes it.
+    ssize_t got = 0;
+    int read_errno = 0;
+    out.bytes.resize_and_overwrite(old + chunk, [&](char* buf, size_t) {
+      got = utils::sys::pread_full(file.fd.get(), buf + old, chunk, old);
+      if (got < 0) read_errno = errno;
+      return old + (got < 0 ? 0 : static_cast<size_t>(got));
+    });
     if (got < 0) {
-      return utils::fail(os_error(errno, fmt::format("Failed to read file {}", shown(path))));
+      return utils::fail(os_error(read_errno, fmt::format("Failed to read file {}", shown(path))));
     }
-    out.bytes.resize(old + static_cast<size_t>(got));
     if (static_cast<size_t>(got) < chunk) break;  // end of file
   }
   out.complete = out.bytes.size() <= cap;

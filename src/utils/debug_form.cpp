@@ -47,35 +47,58 @@ size_t utf8_sequence(std::string_view s, size_t i, size_t* maximal, uint32_t* cp
   return need + 1;
 }
 
-}  // namespace
 
-bool is_valid_utf8(std::string_view bytes) {
-  size_t i = 0, maximal;
+// Offset of the first byte that is not part of a valid UTF-8 sequence, or
+// the size when the whole text is valid. ASCII runs are skipped in blocks.
+size_t first_invalid(std::string_view bytes, size_t i) {
+  size_t maximal;
   uint32_t cp;
-  while (i < bytes.size()) {
-    size_t n = utf8_sequence(bytes, i, &maximal, &cp);
-    if (n == 0) return false;
+  while (true) {
+    i += ascii_prefix_length(bytes.substr(i));
+    if (i >= bytes.size()) return bytes.size();
+    const size_t n = utf8_sequence(bytes, i, &maximal, &cp);
+    if (n == 0) return i;
     i += n;
   }
-  return true;
 }
 
-std::string utf8_lossy(std::string_view bytes) {
+// The lossy text of `bytes`, whose first invalid byte is at `bad`.
+std::string lossy_from(std::string_view bytes, size_t bad) {
   std::string out;
-  out.reserve(bytes.size());
-  size_t i = 0, maximal;
-  uint32_t cp;
-  while (i < bytes.size()) {
-    size_t n = utf8_sequence(bytes, i, &maximal, &cp);
-    if (n == 0) {
-      out += kReplacement;
-      i += maximal;
-    } else {
-      out.append(bytes.substr(i, n));
-      i += n;
-    }
+  out.reserve(bytes.size() + 8);
+  size_t i = 0;
+  while (bad < bytes.size()) {
+    out.append(bytes.substr(i, bad - i));
+    size_t maximal;
+    uint32_t cp;
+    utf8_sequence(bytes, bad, &maximal, &cp);
+    out += kReplacement;
+    i = bad + maximal;
+    bad = first_invalid(bytes, i);
   }
+  out.append(bytes.substr(i));
   return out;
+}
+
+}  // namespace
+
+std::string utf8_lossy(std::string_view bytes) {
+  const size_t bad = first_invalid(bytes, 0);
+  if (bad == bytes.size()) return std::string(bytes);
+  return lossy_from(bytes, bad);
+}
+
+BytesView utf8_lossy_view(std::string_view bytes) {
+  const size_t bad = first_invalid(bytes, 0);
+  if (bad == bytes.size()) return BytesView::borrowed(bytes);
+  return BytesView::owned(lossy_from(bytes, bad));
+}
+
+bool is_valid_utf8(std::string_view bytes) { return first_invalid(bytes, 0) == bytes.size(); }
+
+void utf8_lossy_in_place(std::string& text) {
+  const size_t bad = first_invalid(text, 0);
+  if (bad != text.size()) text = lossy_from(text, bad);
 }
 
 std::string debug_quote(std::string_view text) {

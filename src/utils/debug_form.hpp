@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "utils/text.hpp"
+
 namespace tarnwick::utils {
 
 // Quoted, escaped form of a text. Bytes that are not valid UTF-8 are shown
@@ -26,6 +28,11 @@ std::string debug_duration(std::chrono::nanoseconds d);
 // (as defined by the Unicode standard's "substitution of maximal subparts")
 // becomes U+FFFD.
 std::string utf8_lossy(std::string_view bytes);
+// The same rule without a copy where nothing changes: valid input comes back
+// borrowed (a view of `bytes`), anything else as a new buffer.
+BytesView utf8_lossy_view(std::string_view bytes);
+// The same rule on an owned text; valid text is left as it is, untouched.
+void utf8_lossy_in_place(std::string& text);
 bool is_valid_utf8(std::string_view bytes);
 
 // Escapes control characters (and invalid UTF-8) of a file name taken from a

@@ -1,8 +1,16 @@
 #include "utils/text.hpp"
 
+#include <algorithm>
 #include <array>
+#include <cstring>
+
+#include <string.h>
 #include <cstdint>
 #include <optional>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace tarnwick::utils {
 namespace {
@@ -135,6 +143,160 @@ std::string replace_every(std::string_view text, std::string_view from, std::str
   }
   out.append(text.substr(pos));
   return out;
+}
+
+std::size_t ascii_prefix_length(std::string_view bytes) {
+  const char* p = bytes.data();
+  const std::size_t n = bytes.size();
+  std::size_t i = 0;
+#if defined(__SSE2__)
+  for (; i + 64 <= n; i += 64) {
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + 16));
+    const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + 32));
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + 48));
+    if (_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(a, b), _mm_or_si128(c, d))) != 0) break;
+  }
+  for (; i + 16 <= n; i += 16) {
+    const int mask =
+        _mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)));
+    if (mask != 0) return i + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(mask)));
+  }
+#endif
+  while (i < n && static_cast<unsigned char>(p[i]) < 0x80) ++i;
+  return i;
+}
+
+std::size_t find_ascii_space_or(std::string_view bytes, std::size_t from, char extra) {
+  const char* p = bytes.data();
+  const std::size_t n = bytes.size();
+  std::size_t i = from;
+#if defined(__SSE2__)
+  const __m128i tab = _mm_set1_epi8('\t');
+  const __m128i four = _mm_set1_epi8(4);
+  const __m128i space = _mm_set1_epi8(' ');
+  const __m128i other = _mm_set1_epi8(extra);
+  for (; i + 16 <= n; i += 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+    // TAB..CR: v - TAB, read unsigned, is at most 4.
+    const __m128i t = _mm_sub_epi8(v, tab);
+    const __m128i ctl = _mm_cmpeq_epi8(_mm_min_epu8(t, four), t);
+    const __m128i hit =
+        _mm_or_si128(ctl, _mm_or_si128(_mm_cmpeq_epi8(v, space), _mm_cmpeq_epi8(v, other)));
+    const int mask = _mm_movemask_epi8(hit);
+    if (mask != 0) return i + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(mask)));
+  }
+#endif
+  for (; i < n; ++i) {
+    const char c = p[i];
+    if (c == ' ' || (c >= '\t' && c <= '\r') || c == extra) return i;
+  }
+  return n;
+}
+
+std::uint64_t ByteFinder::block_mask(std::size_t block) const {
+  const char* p = text_.data() + (block << 6);
+  const std::size_t len = std::min<std::size_t>(64, text_.size() - (block << 6));
+  std::uint64_t mask = 0;
+#if defined(__SSE2__)
+  if (len == 64) {
+    const __m128i tab = _mm_set1_epi8('\t');
+    const __m128i four = _mm_set1_epi8(4);
+    const __m128i space = _mm_set1_epi8(' ');
+    const __m128i va = _mm_set1_epi8(a_);
+    const __m128i vb = _mm_set1_epi8(b_);
+    for (int k = 0; k < 4; ++k) {
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
+      __m128i hit = _mm_or_si128(_mm_cmpeq_epi8(v, va), _mm_cmpeq_epi8(v, vb));
+      if (space_) {
+        const __m128i t = _mm_sub_epi8(v, tab);
+        hit = _mm_or_si128(hit, _mm_or_si128(_mm_cmpeq_epi8(_mm_min_epu8(t, four), t),
+                                             _mm_cmpeq_epi8(v, space)));
+      }
+      mask |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(hit))) << (16 * k);
+    }
+    return mask;
+  }
+#endif
+  for (std::size_t i = 0; i < len; ++i) {
+    const char c = p[i];
+    const bool ws = c == ' ' || (c >= '\t' && c <= '\r');
+    if ((space_ && ws) || c == a_ || c == b_) mask |= std::uint64_t{1} << i;
+  }
+  return mask;
+}
+
+bool contains_bytes(std::string_view text, std::string_view needle) {
+  if (needle.empty()) return true;
+  if (needle.size() > text.size()) return false;
+  if (needle.size() == 1) return std::memchr(text.data(), needle[0], text.size()) != nullptr;
+  // Candidates are positions where the needle's first two bytes stand,
+  // found sixteen at a time; each is confirmed by a compare of the rest.
+  const char* p = text.data();
+  const std::size_t last = text.size() - needle.size();  // last possible start
+  const std::size_t rest = needle.size() - 2;
+  std::size_t i = 0;
+#if defined(__SSE2__)
+  const __m128i first = _mm_set1_epi8(needle[0]);
+  const __m128i second = _mm_set1_epi8(needle[1]);
+  // Both loads of a block stay inside the text: i + 16 < size.
+  for (; i + 16 <= last + 1 && i + 17 <= text.size(); i += 16) {
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + 1));
+    auto mask = static_cast<unsigned>(
+        _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(a, first), _mm_cmpeq_epi8(b, second))));
+    while (mask != 0) {
+      const std::size_t at = i + static_cast<std::size_t>(__builtin_ctz(mask));
+      if (std::memcmp(p + at + 2, needle.data() + 2, rest) == 0) return true;
+      mask &= mask - 1;
+    }
+  }
+#endif
+  for (; i <= last; ++i) {
+    if (p[i] == needle[0] && p[i + 1] == needle[1] &&
+        std::memcmp(p + i + 2, needle.data() + 2, rest) == 0) {
+      return true;
+    }
+  }
+  return false;
+}
+
+std::size_t find_either(std::string_view bytes, std::size_t from, char a, char b) {
+  const char* p = bytes.data();
+  const std::size_t n = bytes.size();
+  std::size_t i = from;
+#if defined(__SSE2__)
+  const __m128i va = _mm_set1_epi8(a);
+  const __m128i vb = _mm_set1_epi8(b);
+  for (; i + 16 <= n; i += 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+    const int mask = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, va), _mm_cmpeq_epi8(v, vb)));
+    if (mask != 0) return i + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(mask)));
+  }
+#endif
+  for (; i < n; ++i) {
+    if (p[i] == a || p[i] == b) return i;
+  }
+  return n;
+}
+
+bool replace_every_in_place(std::string& text, std::string_view from, std::string_view to) {
+  if (from.empty()) return false;
+  const std::size_t first = std::string_view(text).find(from);
+  if (first == std::string_view::npos) return false;
+  std::string out;
+  out.reserve(text.size() + (to.size() > from.size() ? text.size() / 8 : 0));
+  const std::string_view in(text);
+  out.append(in.substr(0, first)).append(to);
+  std::size_t pos = first + from.size();
+  for (std::size_t hit = in.find(from, pos); hit != std::string_view::npos;
+       hit = in.find(from, pos)) {
+    out.append(in.substr(pos, hit - pos)).append(to);
+    pos = hit + from.size();
+  }
+  out.append(in.substr(pos));
+  text = std::move(out);
+  return true;
 }
 
 std::size_t count_occurrences(std::string_view text, std::string_view needle) {

@@ -24,6 +24,93 @@ std::string replace_every(std::string_view text, std::string_view from, std::str
 // Non-overlapping occurrences of a non-empty needle, counted left to right.
 std::size_t count_occurrences(std::string_view text, std::string_view needle);
 
+// Length of the leading run of ASCII bytes (below 0x80), read sixteen
+// bytes at a time: the fast path of the UTF-8 readers.
+[[nodiscard]] std::size_t ascii_prefix_length(std::string_view bytes);
+
+// Whether `needle` occurs in `text` (exact bytes). Candidates are the
+// places of the needle's first two bytes, found sixteen at a time, so a
+// needle whose first byte is common ("chr") costs no more than a rare one.
+[[nodiscard]] bool contains_bytes(std::string_view text, std::string_view needle);
+
+// Copies `n` bytes from `src` to `dst` below it (dst < src, ranges may
+// overlap): the compaction step of the in-place passes. Short spans, the
+// common case between two spaces, are copied inline.
+inline void move_down(char* dst, const char* src, std::size_t n) {
+  // Both halves are loaded before either is stored, so overlap is safe.
+  if (n >= 8 && n <= 16) {
+    std::uint64_t a, b;
+    __builtin_memcpy(&a, src, 8);
+    __builtin_memcpy(&b, src + n - 8, 8);
+    __builtin_memcpy(dst, &a, 8);
+    __builtin_memcpy(dst + n - 8, &b, 8);
+  } else if (n >= 4 && n < 8) {
+    std::uint32_t a, b;
+    __builtin_memcpy(&a, src, 4);
+    __builtin_memcpy(&b, src + n - 4, 4);
+    __builtin_memcpy(dst, &a, 4);
+    __builtin_memcpy(dst + n - 4, &b, 4);
+  } else if (n > 0 && n < 4) {
+    const char a = src[0], b = src[n / 2], c = src[n - 1];
+    dst[0] = a;
+    dst[n / 2] = b;
+    dst[n - 1] = c;
+  } else if (n > 16) {
+    __builtin_memmove(dst, src, n);
+  }
+}
+
+// Offset of the first byte at or after `from` that is ASCII whitespace (TAB,
+// LF, VT, FF, CR, SPACE) or equal to `extra`, or the size when there is none.
+[[nodiscard]] std::size_t find_ascii_space_or(std::string_view bytes, std::size_t from,
+                                              char extra);
+// Offset of the first byte at or after `from` equal to `a` or `b`, or the size.
+[[nodiscard]] std::size_t find_either(std::string_view bytes, std::size_t from, char a, char b);
+
+// Finds, left to right, the bytes of a text that are ASCII whitespace (when
+// asked for) or equal to `a` or `b`. Marks are computed 64 bytes at a time
+// and kept for the current block, so a walk that asks again and again from
+// nearby positions pays one block scan per 64 bytes. The text may be
+// rewritten behind the walk (in-place passes): only bytes at or after the
+// asked position are ever read.
+class ByteFinder {
+ public:
+  ByteFinder(std::string_view text, bool ascii_space, char a, char b)
+      : text_(text), space_(ascii_space), a_(a), b_(b) {}
+
+  // The first matching position at or after `from`, or the text's size.
+  std::size_t next(std::size_t from) {
+    const std::size_t n = text_.size();
+    std::size_t block = from >> 6;
+    std::uint64_t skip_low = ~std::uint64_t{0} << (from & 63);
+    while ((block << 6) < n) {
+      if (block != block_) {
+        mask_ = block_mask(block);
+        block_ = block;
+      }
+      const std::uint64_t m = mask_ & skip_low;
+      if (m != 0) return (block << 6) + static_cast<std::size_t>(__builtin_ctzll(m));
+      ++block;
+      skip_low = ~std::uint64_t{0};
+    }
+    return n;
+  }
+
+ private:
+  [[nodiscard]] std::uint64_t block_mask(std::size_t block) const;
+
+  std::string_view text_;
+  bool space_;
+  char a_;
+  char b_;
+  std::size_t block_ = static_cast<std::size_t>(-1);
+  std::uint64_t mask_ = 0;
+};
+
+// Every occurrence of a non-empty `from` replaced by `to` in `text` itself;
+// a text without `from` is not touched (no copy). True when it changed.
+bool replace_every_in_place(std::string& text, std::string_view from, std::string_view to);
+
 // Either a view of the caller's bytes or a buffer of its own.
 class BytesView {
  public:
@@ -36,6 +123,11 @@ class BytesView {
   }
   [[nodiscard]] bool is_borrowed() const { return std::holds_alternative<std::string_view>(data_); }
   [[nodiscard]] std::string to_string() const { return std::string(view()); }
+  // The owned buffer itself (moved out), or a copy of the borrowed bytes.
+  [[nodiscard]] std::string take() && {
+    if (auto* s = std::get_if<std::string>(&data_)) return std::move(*s);
+    return std::string(std::get<std::string_view>(data_));
+  }
 
  private:
   explicit BytesView(std::string_view v) : data_(v) {}

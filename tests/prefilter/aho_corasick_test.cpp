@@ -112,6 +112,42 @@ TEST(LiteralAutomaton, RandomLiteralsOverSmallAlphabet) {
   }
 }
 
+TEST(LiteralAutomaton, FewLiteralsInLongTextSkipAndRestartExactly) {
+  // Few literals over a wider alphabet: most byte pairs begin none, so the
+  // search skips most of the text and restarts from the root near literal
+  // starts (one-byte literals, literals at the last byte, overlaps across a
+  // restart). Every found set must equal the naive one.
+  std::mt19937 rng(11);
+  const std::string alphabet = "abcdefghAB $";
+  auto word = [&](std::size_t len) {
+    std::string w;
+    for (std::size_t i = 0; i < len; ++i) w.push_back(alphabet[rng() % alphabet.size()]);
+    return w;
+  };
+  for (int round = 0; round < 300; ++round) {
+    std::set<std::string> folded;
+    std::vector<std::string> lits;
+    // Odd rounds have no one-byte literal (the skipping path), even rounds
+    // may have one (every position is walked).
+    while (lits.size() < 1 + rng() % 4) {
+      std::string w = word((round % 2 == 1 ? 2 : 1) + rng() % 4);
+      std::string f = w;
+      for (char& c : f) c = static_cast<char>(fold(static_cast<unsigned char>(c)));
+      if (folded.insert(f).second) lits.push_back(w);
+    }
+    const LiteralAutomaton a = make(lits);
+    for (int t = 0; t < 10; ++t) {
+      const std::string text = word(rng() % 200);
+      SCOPED_TRACE(text);
+      BitSet found(lits.size());
+      a.mark_found(text, found);
+      BitSet expected(lits.size());
+      for (const auto& [id, end] : naive_hits(lits, text)) expected.set(id);
+      ASSERT_EQ(found, expected);
+    }
+  }
+}
+
 TEST(LiteralAutomaton, RefusesEmptyAndRepeatedLiterals) {
   EXPECT_FALSE(LiteralAutomaton::create(std::vector<std::string>{"abc", ""}).has_value());
   const auto repeated = LiteralAutomaton::create(std::vector<std::string>{"Abc", "x", "aBC"});

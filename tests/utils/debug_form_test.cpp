@@ -55,6 +55,42 @@ TEST(DebugForm, LossyUtf8ReplacesMaximalSubparts) {
   EXPECT_FALSE(is_valid_utf8("\xF0\x9F\x98"));
 }
 
+TEST(DebugForm, LossyUtf8AfterLongAsciiRunsAndAcrossBlockEdges) {
+  // The ASCII fast path reads in blocks: invalid or multi-byte bytes just
+  // before, on and after a block edge, and a sequence cut by the end, must
+  // come out as with the byte-wise rule. The borrowed and in-place forms
+  // agree with the copying one, and valid text is borrowed.
+  struct Piece {
+    std::string bytes;
+    std::string want;
+  };
+  const Piece pieces[] = {
+      {"\xC3\xA9", "\xC3\xA9"},                   // valid two-byte
+      {"\xE6\x97\xA5", "\xE6\x97\xA5"},           // valid three-byte
+      {"\xC3\x28", "\xEF\xBF\xBD("},              // broken lead, ASCII kept
+      {"\x80", "\xEF\xBF\xBD"},                    // stray continuation
+      {"\xF0\x9F\x98", "\xEF\xBF\xBD"},            // cut four-byte sequence
+  };
+  for (std::size_t ascii : {0u, 1u, 15u, 16u, 17u, 63u, 64u, 65u, 130u}) {
+    for (const Piece& p : pieces) {
+      for (bool at_end : {false, true}) {
+        const std::string run(ascii, 'a');
+        const std::string in = run + p.bytes + (at_end ? "" : run);
+        const std::string want = run + p.want + (at_end ? "" : run);
+        SCOPED_TRACE(testing::Message() << ascii << " " << at_end << " " << debug_quote(in));
+        EXPECT_EQ(utf8_lossy(in), want);
+        const BytesView view = utf8_lossy_view(in);
+        EXPECT_EQ(view.view(), want);
+        EXPECT_EQ(view.is_borrowed(), in == want);
+        std::string own = in;
+        utf8_lossy_in_place(own);
+        EXPECT_EQ(own, want);
+        EXPECT_EQ(is_valid_utf8(in), in == want);
+      }
+    }
+  }
+}
+
 TEST(DebugForm, EscapeForLogKeepsPrintableText) {
   EXPECT_EQ(escape_for_log("/var/www/a b.php"), "/var/www/a b.php");
   EXPECT_EQ(escape_for_log("evil\n2026 ERROR fake"), "evil\\n2026 ERROR fake");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,73 @@ namespace tarnwick::utils {
 namespace {
 
 using namespace std::string_literals;
+
+TEST(ByteScans, BlockedScansAgreeWithByteWiseOnes) {
+  // The SIMD and per-block scans against plain loops, over random texts of
+  // lengths around the 16- and 64-byte edges, from every start position.
+  std::mt19937 rng(3);
+  const std::string alphabet = std::string("ab @\t\n\v\f\r\x08\x0E\x1F!\x80\xFF") + '\0';
+  auto is_ws = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+  for (int round = 0; round < 400; ++round) {
+    const std::size_t len = rng() % 200;
+    std::string text;
+    // Mostly plain bytes, so hits fall anywhere within blocks.
+    for (std::size_t i = 0; i < len; ++i) {
+      text.push_back(rng() % 4 == 0 ? alphabet[rng() % alphabet.size()] : 'x');
+    }
+    SCOPED_TRACE(testing::Message() << "round " << round << " len " << len);
+    std::size_t ascii = 0;
+    while (ascii < len && static_cast<unsigned char>(text[ascii]) < 0x80) ++ascii;
+    ASSERT_EQ(ascii_prefix_length(text), ascii);
+    ByteFinder spaces_or_at(text, true, '@', '@');
+    ByteFinder space_or_at(text, false, ' ', '@');
+    for (std::size_t from = 0; from <= len; ++from) {
+      std::size_t a = from, b = from;
+      while (a < len && !(is_ws(text[a]) || text[a] == '@')) ++a;
+      while (b < len && text[b] != ' ' && text[b] != '@') ++b;
+      ASSERT_EQ(find_ascii_space_or(text, from, '@'), a) << from;
+      ASSERT_EQ(spaces_or_at.next(from), a) << from;
+      ASSERT_EQ(find_either(text, from, ' ', '@'), b) << from;
+      ASSERT_EQ(space_or_at.next(from), b) << from;
+    }
+  }
+}
+
+TEST(ByteScans, MoveDownCopiesOverlappingSpansOfEveryLength) {
+  for (std::size_t n = 0; n <= 40; ++n) {
+    for (std::size_t gap = 1; gap <= 20; ++gap) {
+      std::string buf;
+      for (std::size_t i = 0; i < n + gap + 4; ++i) buf.push_back(static_cast<char>('A' + i % 50));
+      std::string want = buf;
+      for (std::size_t k = 0; k < n; ++k) want[2 + k] = buf[2 + gap + k];
+      move_down(buf.data() + 2, buf.data() + 2 + gap, n);
+      ASSERT_EQ(buf, want) << n << " " << gap;
+    }
+  }
+}
+
+TEST(ByteScans, ContainsBytesFindsNeedlesPastManyFirstByteHits) {
+  // Many false starts (first byte, and first two bytes), hits in and
+  // across sixteen-byte blocks and at the very end, and misses.
+  for (std::size_t false_starts : {0u, 1u, 7u, 8u, 9u, 31u, 32u, 33u, 200u}) {
+    std::string text;
+    for (std::size_t i = 0; i < false_starts; ++i) text += "cx";
+    EXPECT_FALSE(contains_bytes(text, "chr")) << false_starts;
+    EXPECT_TRUE(contains_bytes(text + "chr", "chr")) << false_starts;
+    EXPECT_TRUE(contains_bytes(text + "chrx", "chr")) << false_starts;
+    EXPECT_FALSE(contains_bytes(text + "ch", "chr")) << false_starts;
+  }
+  for (std::size_t pad = 0; pad < 40; ++pad) {
+    const std::string lead(pad, 'c');
+    EXPECT_TRUE(contains_bytes(lead + "chr", "chr")) << pad;
+    EXPECT_TRUE(contains_bytes(lead + "chr" + lead, "chr")) << pad;
+    EXPECT_FALSE(contains_bytes(lead + "chxchchc" + lead + "ch", "chr")) << pad;
+    EXPECT_TRUE(contains_bytes(lead + "<?php", "<?php")) << pad;
+  }
+  EXPECT_TRUE(contains_bytes("abc", ""));
+  EXPECT_FALSE(contains_bytes("ab", "abc"));
+  EXPECT_TRUE(contains_bytes("abc", "abc"));
+}
 
 TEST(StripBom, Table) {
   struct Case {

@@ -54,6 +54,8 @@ inline constexpr std::size_t kHtmlWindowBytes = 2048;
 
 // The fixed chain for content that is neither PHP nor HTML.
 std::string normalize_like_php(std::string_view text);
+// The same chain over a text the caller hands over (no first copy).
+std::string normalize_like_php_owned(std::string text);
 
 // chr(N) / chr(N^M) calls become one-character single-quoted literals
 // ('A'); values outside 1..255 give '?'.
@@ -82,6 +84,13 @@ std::string collapse_and_normalize(std::string_view bytes);
 std::string normalize_html_whitespace(std::string_view bytes);
 // Drops "@" and single spaces next to punctuation; other whitespace stays.
 std::string normalize_php_content_bytes(std::string_view bytes);
+// In-place forms of the four passes above, for chains that own their text:
+// the same result written over the input (these passes never lengthen a
+// text), and a text the pass leaves as it is is read but never written.
+void collapse_whitespace_fast_in_place(std::string& bytes);
+void collapse_and_normalize_in_place(std::string& bytes);
+void normalize_html_whitespace_in_place(std::string& bytes);
+void normalize_php_content_bytes_in_place(std::string& bytes);
 // Each multi-byte character becomes its one-byte transliteration or "?";
 // empty when the input holds no byte of 0xC0 or above (nothing to do).
 std::optional<std::string> strip_multibyte_utf8(std::string_view bytes);

@@ -21,6 +21,7 @@
 #include "scanner/normalize/normalize.hpp"
 #include "scanner/normalize/unicode_text.hpp"
 #include "utils/debug_form.hpp"
+#include "utils/text.hpp"
 
 namespace tarnwick::scanner::normalize {
 namespace {
@@ -44,13 +45,13 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kNoBreakSpace = "\xC2\xA0";
 
 bool contains(std::string_view text, std::string_view needle) {
-  return text.find(needle) != std::string_view::npos;
+  return utils::contains_bytes(text, needle);
 }
 bool contains(std::string_view text, char c) { return text.find(c) != std::string_view::npos; }
 
 bool has_byte_above(std::string_view text, unsigned char limit) {
-  for (char c : text) {
-    if (static_cast<unsigned char>(c) > limit) return true;
+  for (std::size_t i = utils::ascii_prefix_length(text); i < text.size(); ++i) {
+    if (static_cast<unsigned char>(text[i]) > limit) return true;
   }
   return false;
 }
@@ -93,17 +94,13 @@ std::optional<int64_t> read_signed(std::string_view s, int base) {
   return negative ? static_cast<int64_t>(~value + 1) : static_cast<int64_t>(value);
 }
 
-std::string swap_filler_code_points(std::string_view text) {
-  std::string out = detail::replace_every(text, kIdeograph914D, " ");
-  out = detail::replace_every(out, kIdeograph5185, " ");
-  return detail::replace_every(out, kByteOrderMark, "   ");
-}
-
 // Step 1 of the chains: only texts with a three- or four-byte lead byte can
 // hold the fillers.
-std::string swap_fillers_if_any(std::string text) {
-  if (!has_byte_above(text, 0xDF)) return text;
-  return swap_filler_code_points(text);
+void swap_fillers_if_any(std::string& text) {
+  if (!has_byte_above(text, 0xDF)) return;
+  utils::replace_every_in_place(text, kIdeograph914D, " ");
+  utils::replace_every_in_place(text, kIdeograph5185, " ");
+  utils::replace_every_in_place(text, kByteOrderMark, "   ");
 }
 
 std::string chr_replacement(const GroupList& g) {
@@ -151,17 +148,18 @@ std::string replace_escapes(std::string_view text) {
 
 // Step 5 of the main chain: the whitespace pass may eat a final line break,
 // which line-oriented signatures rely on; put it back.
-std::string collapse_keeping_final_break(std::string_view text) {
-  std::string out = collapse_and_normalize(text);
-  if (text.empty()) return out;
+void collapse_keeping_final_break(std::string& text) {
+  if (text.empty()) return;
   const char last = text.back();
-  if ((last == '\n' || last == '\r') && (out.empty() || out.back() != last)) out.push_back(last);
-  return out;
+  collapse_and_normalize_in_place(text);
+  if ((last == '\n' || last == '\r') && (text.empty() || text.back() != last)) {
+    text.push_back(last);
+  }
 }
 
 bool has_hex_escape_trigger(std::string_view text) {
-  for (std::size_t i = 0; i + 1 < text.size(); ++i) {
-    if (text[i] != '\\') continue;
+  for (std::size_t i = text.find('\\'); i != std::string_view::npos && i + 1 < text.size();
+       i = text.find('\\', i + 1)) {
     const char n = text[i + 1];
     if (n == 'x' || n == 'X' || (n >= '0' && n <= '7')) return true;
   }
@@ -173,20 +171,37 @@ bool is_hex_digit(char c) {
 }
 
 bool has_percent_escape_trigger(std::string_view text) {
-  for (std::size_t i = 0; i + 2 < text.size(); ++i) {
-    if (text[i] == '%' && is_hex_digit(text[i + 1]) && is_hex_digit(text[i + 2])) return true;
+  for (std::size_t i = text.find('%'); i != std::string_view::npos && i + 2 < text.size();
+       i = text.find('%', i + 1)) {
+    if (is_hex_digit(text[i + 1]) && is_hex_digit(text[i + 2])) return true;
   }
   return false;
 }
 
-bool has_chr_trigger(std::string_view text) { return detail::ascii_icontains(text, "chr"); }
+bool has_chr_trigger(std::string_view text) {
+  for (std::size_t i = utils::find_either(text, 0, 'c', 'C'); i + 2 < text.size();
+       i = utils::find_either(text, i + 1, 'c', 'C')) {
+    if (detail::ascii_lower(text[i + 1]) == 'h' && detail::ascii_lower(text[i + 2]) == 'r') {
+      return true;
+    }
+  }
+  return false;
+}
 
 bool has_quote(std::string_view text) { return contains(text, '\'') || contains(text, '"'); }
 
-std::string fix_open_tags(std::string text) {
+void fix_open_tags(std::string& text) {
   text = quick::replace_all_str(kSpacedOpenTagPattern, text, "<?php");
-  if (contains(text, "<?php")) text = detail::replace_every(text, "<?php", "<?php ");
-  return text;
+  utils::replace_every_in_place(text, "<?php", "<?php ");
+}
+
+// Unicode whitespace trimmed at both ends, in place.
+void trim_in_place(std::string& text) {
+  const std::string_view kept = detail::trim_white_space(text);
+  if (kept.size() == text.size()) return;
+  const std::size_t begin = static_cast<std::size_t>(kept.data() - text.data());
+  text.resize(begin + kept.size());
+  text.erase(0, begin);
 }
 
 }  // namespace
@@ -248,29 +263,39 @@ std::string remove_string_concat(std::string_view text) {
 }
 
 std::string normalize_like_php(std::string_view input) {
-  std::string text = swap_fillers_if_any(std::string(input));
+  return normalize_like_php_owned(std::string(input));
+}
+
+std::string normalize_like_php_owned(std::string text) {
+  swap_fillers_if_any(text);
   if (has_chr_trigger(text)) text = decode_chr_calls(text);
   if (has_hex_escape_trigger(text)) text = decode_escape_sequences(text);
   if (has_percent_escape_trigger(text)) text = url_decode_content(text);
-  text = collapse_keeping_final_break(text);
+  collapse_keeping_final_break(text);
   if (contains(text, '&')) text = decode_html_entities(text);
   if ((contains(text, '.') || contains(text, '+')) && has_quote(text)) {
     text = remove_string_concat(text);
   }
-  if (contains(text, '<')) text = detail::fold_titles_in_main_chain(text);
-  if (contains(text, "<?")) text = fix_open_tags(std::move(text));
-  if (contains(text, '\xC2')) text = detail::replace_every(text, kNoBreakSpace, "  ");
-  text = collapse_whitespace_fast(text);
-  return std::string(detail::trim_white_space(text));
+  // The title step can only change a text that holds a title element.
+  if (contains(text, '<') && detail::ascii_icontains(text, "<title")) {
+    text = detail::fold_titles_in_main_chain(text);
+  }
+  if (contains(text, "<?")) fix_open_tags(text);
+  if (contains(text, '\xC2')) utils::replace_every_in_place(text, kNoBreakSpace, "  ");
+  collapse_whitespace_fast_in_place(text);
+  trim_in_place(text);
+  return text;
 }
 
 std::string normalize_regex_based(std::string_view input) {
-  std::string text = swap_fillers_if_any(std::string(input));
+  std::string text(input);
+  swap_fillers_if_any(text);
   if (contains(text, 'c') || contains(text, 'C')) text = replace_chr(text);
   if (contains(text, '\\')) text = replace_escapes(text);
   text = url_decode_content(text);
   text = decode_html_entities(text);
-  return collapse_and_normalize(text);
+  collapse_and_normalize_in_place(text);
+  return text;
 }
 
 std::string normalize_deobfuscated_content(std::string_view bytes) {

@@ -5,11 +5,14 @@
 // bytes, so valid UTF-8 stays valid. Each is one linear pass with an output
 // buffer reserved at the input's size.
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <optional>
 #include <string>
 
 #include "scanner/normalize/normalize.hpp"
 #include "scanner/normalize/unicode_text.hpp"
+#include "utils/text.hpp"
 
 namespace tarnwick::scanner::normalize {
 namespace {
@@ -20,12 +23,20 @@ constexpr std::string_view kSpaceDropAfter = "#%&(,.;<=>?^_{}";
 // "!", "$" and ")" drop a space before them but never after them.
 constexpr std::string_view kSpaceDropBefore = "!#$%&(),.;<=>?^_{}";
 
-bool drops_space_after(char c) { return kSpaceDropAfter.find(c) != std::string_view::npos; }
-bool drops_space_before(char c) { return kSpaceDropBefore.find(c) != std::string_view::npos; }
+constexpr std::array<bool, 256> byte_set(std::string_view bytes) {
+  std::array<bool, 256> t{};
+  for (char c : bytes) t[static_cast<unsigned char>(c)] = true;
+  return t;
+}
+constexpr std::array<bool, 256> kDropAfterTable = byte_set(kSpaceDropAfter);
+constexpr std::array<bool, 256> kDropBeforeTable = byte_set(kSpaceDropBefore);
+
+bool drops_space_after(char c) { return kDropAfterTable[static_cast<unsigned char>(c)]; }
+bool drops_space_before(char c) { return kDropBeforeTable[static_cast<unsigned char>(c)]; }
 
 bool has_lead_byte(std::string_view bytes) {
-  for (char c : bytes) {
-    if (static_cast<unsigned char>(c) >= 0xC0) return true;
+  for (std::size_t i = utils::ascii_prefix_length(bytes); i < bytes.size(); ++i) {
+    if (static_cast<unsigned char>(bytes[i]) >= 0xC0) return true;
   }
   return false;
 }
@@ -33,103 +44,148 @@ bool has_lead_byte(std::string_view bytes) {
 bool is_ascii_ws(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 // Whether a whitespace run is dropped in the general rule or the HTML rule.
+// `last_written` and `next` are 0 where there is no such byte (a zero byte is
+// in neither punctuation set, so it reads the same as none).
 struct RunContext {
   bool at_input_start;
-  std::optional<char> last_written;
-  std::optional<char> next;
+  char last_written;
+  char next;
 };
 
 bool drop_run_general(const RunContext& r) {
-  return (r.next && drops_space_before(*r.next)) ||
-         (r.last_written && drops_space_after(*r.last_written));
+  return (r.next != 0 && drops_space_before(r.next)) ||
+         (r.last_written != 0 && drops_space_after(r.last_written));
 }
 
 bool drop_run_html(const RunContext& r) {
-  return drop_run_general(r) || r.at_input_start || (r.last_written && *r.last_written == '>') ||
-         (r.next && *r.next == '<');
+  return drop_run_general(r) || r.at_input_start || r.last_written == '>' || r.next == '<';
+}
+
+// Copies the bytes [from, to) of `d` down to the write position `w`; nothing
+// moves while no byte has been dropped yet (w == from).
+void keep_span(char* d, std::size_t& w, std::size_t from, std::size_t to) {
+  if (w != from) utils::move_down(d + w, d + from, to - from);
+  w += to - from;
 }
 
 // Shared walk of collapse_and_normalize and normalize_html_whitespace: "@" is
 // dropped; a whitespace run together with the "@" bytes right after it is
-// one unit that becomes nothing or one space.
+// one unit that becomes nothing or one space. Works over the text itself:
+// the write position never passes the read position.
 template <typename DropRule>
-std::string collapse_runs(std::string_view in, DropRule drop) {
-  std::string out;
-  out.reserve(in.size());
+void collapse_runs(std::string& text, DropRule drop) {
+  char* d = text.data();
+  const std::size_t n = text.size();
+  std::size_t w = 0;
   std::size_t i = 0;
-  while (i < in.size()) {
-    const char c = in[i];
-    if (c == '@') {
+  utils::ByteFinder finder(text, true, '@', '@');
+  while (i < n) {
+    const std::size_t j0 = finder.next(i);
+    keep_span(d, w, i, j0);
+    i = j0;
+    if (i == n) break;
+    if (d[i] == '@') {
       ++i;
       continue;
     }
-    if (!is_ascii_ws(c)) {
-      out.push_back(c);
-      ++i;
-      continue;
-    }
-    std::size_t j = i;
-    while (j < in.size() && is_ascii_ws(in[j])) ++j;
-    while (j < in.size() && in[j] == '@') ++j;
-    RunContext ctx{i == 0, out.empty() ? std::nullopt : std::optional<char>(out.back()),
-                   j < in.size() ? std::optional<char>(in[j]) : std::nullopt};
-    if (!drop(ctx)) out.push_back(' ');
+    std::size_t j = i + 1;
+    while (j < n && is_ascii_ws(d[j])) ++j;
+    while (j < n && d[j] == '@') ++j;
+    const RunContext ctx{i == 0, w == 0 ? '\0' : d[w - 1], j < n ? d[j] : '\0'};
+    if (!drop(ctx)) d[w++] = ' ';
     i = j;
   }
-  return out;
+  text.resize(w);
 }
 
 }  // namespace
 
-std::string collapse_whitespace_fast(std::string_view bytes) {
-  std::string out;
-  out.reserve(bytes.size());
-  bool in_run = false;
-  for (char c : bytes) {
-    if (is_ascii_ws(c)) {
-      if (!in_run) out.push_back(' ');
-      in_run = true;
-    } else {
-      out.push_back(c);
-      in_run = false;
-    }
-  }
-  return out;
-}
-
-std::string collapse_and_normalize(std::string_view bytes) {
-  return collapse_runs(bytes, drop_run_general);
-}
-
-std::string normalize_html_whitespace(std::string_view bytes) {
-  return collapse_runs(bytes, drop_run_html);
-}
-
-std::string normalize_php_content_bytes(std::string_view in) {
-  std::string out;
-  out.reserve(in.size());
+void collapse_whitespace_fast_in_place(std::string& text) {
+  char* d = text.data();
+  const std::size_t n = text.size();
+  std::size_t w = 0;
   std::size_t i = 0;
-  while (i < in.size()) {
-    const char c = in[i];
-    if (c == '@') {
-      ++i;
-      continue;
+  utils::ByteFinder finder(text, true, ' ', ' ');
+  while (i < n) {
+    const std::size_t j0 = finder.next(i);
+    keep_span(d, w, i, j0);
+    i = j0;
+    if (i == n) break;
+    std::size_t j = i + 1;
+    while (j < n && is_ascii_ws(d[j])) ++j;
+    d[w++] = ' ';
+    i = j;
+  }
+  text.resize(w);
+}
+
+void collapse_and_normalize_in_place(std::string& text) { collapse_runs(text, drop_run_general); }
+
+void normalize_html_whitespace_in_place(std::string& text) { collapse_runs(text, drop_run_html); }
+
+void normalize_php_content_bytes_in_place(std::string& text) {
+  char* d = text.data();
+  const std::size_t n = text.size();
+  std::size_t w = 0;
+  std::size_t i = 0;
+  // The input byte before position i: the rule reads the input, and the
+  // text is overwritten as it goes.
+  char before = 0;
+  bool have_before = false;
+  utils::ByteFinder finder(text, false, ' ', '@');
+  while (i < n) {
+    const std::size_t j0 = finder.next(i);
+    if (j0 > i) {
+      before = d[j0 - 1];
+      have_before = true;
     }
-    if (c != ' ') {
-      out.push_back(c);
+    keep_span(d, w, i, j0);
+    i = j0;
+    if (i == n) break;
+    if (d[i] == '@') {
+      before = '@';
+      have_before = true;
       ++i;
       continue;
     }
     // Every space of a run sees the same neighbours (the bytes around the
     // run in the input), so the run is judged once and its spaces are kept or
     // dropped together; runs are never merged into one space.
-    std::size_t j = i;
-    while (j < in.size() && in[j] == ' ') ++j;
-    const bool drop = (i > 0 && drops_space_after(in[i - 1])) ||
-                      (j < in.size() && drops_space_before(in[j]));
-    if (!drop) out.append(j - i, ' ');
+    std::size_t j = i + 1;
+    while (j < n && d[j] == ' ') ++j;
+    const bool drop =
+        (have_before && drops_space_after(before)) || (j < n && drops_space_before(d[j]));
+    if (!drop) {
+      for (std::size_t k = i; k < j; ++k) d[w++] = ' ';
+    }
+    before = ' ';
+    have_before = true;
     i = j;
   }
+  text.resize(w);
+}
+
+std::string collapse_whitespace_fast(std::string_view bytes) {
+  std::string out(bytes);
+  collapse_whitespace_fast_in_place(out);
+  return out;
+}
+
+std::string collapse_and_normalize(std::string_view bytes) {
+  std::string out(bytes);
+  collapse_and_normalize_in_place(out);
+  return out;
+}
+
+std::string normalize_html_whitespace(std::string_view bytes) {
+  std::string out(bytes);
+  normalize_html_whitespace_in_place(out);
+  return out;
+}
+
+std::string normalize_php_content_bytes(std::string_view bytes) {
+  std::string out(bytes);
+  normalize_php_content_bytes_in_place(out);
   return out;
 }
 
@@ -139,8 +195,12 @@ std::optional<std::string> strip_multibyte_utf8(std::string_view bytes) {
   out.reserve(bytes.size());
   std::size_t i = 0;
   while (i < bytes.size()) {
+    const std::size_t plain = i + utils::ascii_prefix_length(bytes.substr(i));
+    out.append(bytes.substr(i, plain - i));
+    i = plain;
+    if (i == bytes.size()) break;
     const auto b = static_cast<unsigned char>(bytes[i]);
-    if (b < 0xC0) {  // ASCII or a stray continuation byte
+    if (b < 0xC0) {  // a stray continuation byte
       out.push_back(bytes[i]);
       ++i;
       continue;

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "scanner/normalize/normalize.hpp"
+#include "scanner/normalize/unicode_text.hpp"
 #include "scanner/php_tokenizer/php_tokenizer.hpp"
 #include "scanner/php_tokenizer/tokenizer_internal.hpp"
 
@@ -58,37 +59,6 @@ std::optional<std::size_t> halt_in_code_token(std::string_view text, std::string
   return std::nullopt;
 }
 
-bool needs_normalizing(const std::vector<PhpToken>& tokens) {
-  return std::any_of(tokens.begin(), tokens.end(), [](const PhpToken& t) {
-    if (t.kind == PhpTokenKind::Comment) return true;
-    return t.kind == PhpTokenKind::Whitespace && (t.text.size() > 1 || t.text == "\n");
-  });
-}
-
-std::string squeeze_tokens(const std::vector<PhpToken>& tokens, std::size_t reserve) {
-  std::string out;
-  out.reserve(reserve);
-  bool last_is_space = false;
-  for (const PhpToken& t : tokens) {
-    switch (t.kind) {
-      case PhpTokenKind::Comment:
-        break;  // dropped; a<comment>b joins to ab
-      case PhpTokenKind::Whitespace:
-        if (!last_is_space && !out.empty()) {
-          out.push_back(' ');
-          last_is_space = true;
-        }
-        break;
-      case PhpTokenKind::Code:
-      case PhpTokenKind::String:
-        out.append(t.text);
-        last_is_space = t.text.back() == ' ';
-        break;
-    }
-  }
-  if (!out.empty() && out.back() == ' ') out.pop_back();
-  return out;
-}
 
 // ---- strip_comments_fast ----
 
@@ -231,7 +201,7 @@ bool all_octal(std::string_view s) {
 
 std::optional<HaltSplit> PhpTokenizer::split_halt_compiler(std::string_view text) {
   if (text.find("__") == std::string_view::npos) return std::nullopt;
-  if (ascii_lower_copy(text).find(kHaltCompiler) == std::string::npos) return std::nullopt;
+  if (!normalize::detail::ascii_icontains(text, kHaltCompiler)) return std::nullopt;
   for (const PhpToken& t : tokenize(text)) {
     if (t.kind != PhpTokenKind::Code) continue;
     const auto offset = static_cast<std::size_t>(t.text.data() - text.data());
@@ -245,9 +215,11 @@ std::optional<HaltSplit> PhpTokenizer::split_halt_compiler(std::string_view text
 PhpText PhpTokenizer::normalize(std::string_view text) {
   const auto split = split_halt_compiler(text);
   const std::string_view code = split ? split->head : text;
-  const std::vector<PhpToken> tokens = tokenize(code);
-  if (!split && !needs_normalizing(tokens)) return PhpText::borrowed(text);
-  std::string out = squeeze_tokens(tokens, text.size());
+  detail::SqueezeSink sink(text.size());
+  detail::tokenize_into(code, sink);
+  if (!split && !sink.needed) return PhpText::borrowed(text);
+  std::string out = std::move(sink.out);
+  if (!out.empty() && out.back() == ' ') out.pop_back();
   if (split) out.append(split->tail);
   return PhpText::owned(std::move(out));
 }

@@ -69,6 +69,11 @@ class PhpText {
   [[nodiscard]] bool is_borrowed() const {
     return std::holds_alternative<std::string_view>(data_);
   }
+  // The owned buffer itself (moved out), or a copy of the borrowed bytes.
+  [[nodiscard]] std::string take() && {
+    if (auto* s = std::get_if<std::string>(&data_)) return std::move(*s);
+    return std::string(std::get<std::string_view>(data_));
+  }
 
  private:
   explicit PhpText(std::string_view v) : data_(v) {}
@@ -109,6 +114,8 @@ class PhpTokenizer {
 // Drops every "@" and turns each whitespace run into nothing (next to one of
 // the operators !#$%&(),.;<=>?^_{}) or one space.
 std::string fuse_at_ws_ops(std::string_view text);
+// The same over an owned text, written in place (the pass never lengthens).
+void fuse_at_ws_ops_in_place(std::string& text);
 // Every run of whitespace (TAB, LF, VT, FF, CR, SPACE) becomes one space.
 std::string collapse_whitespace(std::string_view text);
 

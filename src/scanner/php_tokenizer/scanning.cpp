@@ -8,7 +8,9 @@
 // escapes as Latin-1; the two rule sets are kept apart on purpose.) The
 // decoding runs in rounds, since one layer can uncover the next, and stops
 // when a round no longer shortens the text or after kMaxDecodeIterations.
+#include <array>
 #include <charconv>
+#include <cstring>
 #include <string>
 
 #include "deobfuscator/helpers/string_ops.hpp"
@@ -39,7 +41,7 @@ constexpr std::string_view kIdeograph5185 = "\xE5\x86\x85";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 bool contains(std::string_view text, std::string_view needle) {
-  return text.find(needle) != std::string_view::npos;
+  return utils::contains_bytes(text, needle);
 }
 
 const std::string& group(const GroupList& g, std::size_t i) {
@@ -117,13 +119,45 @@ std::string entity_rule(const GroupList& g) {
   return out;
 }
 
-// One decoding round: chr() calls, escapes, then %XX twice.
+bool is_hex_digit(char c) {
+  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+bool is_octal_digit(char c) { return c >= '0' && c <= '7'; }
+
+// Whether the escape pattern can match anywhere: a backslash with "x" (any
+// case) and a hex digit, or with two octal digits. A text without such a
+// spot would come back from the regex pass unchanged.
+bool may_hold_escape(std::string_view text) {
+  for (std::size_t i = text.find('\\'); i != std::string_view::npos && i + 2 < text.size();
+       i = text.find('\\', i + 1)) {
+    const char a = text[i + 1];
+    const char b = text[i + 2];
+    if (((a == 'x' || a == 'X') && is_hex_digit(b)) || (is_octal_digit(a) && is_octal_digit(b))) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Whether the percent pattern can match: "%" and two hex digits.
+bool may_hold_percent(std::string_view text) {
+  for (std::size_t i = text.find('%'); i != std::string_view::npos && i + 2 < text.size();
+       i = text.find('%', i + 1)) {
+    if (is_hex_digit(text[i + 1]) && is_hex_digit(text[i + 2])) return true;
+  }
+  return false;
+}
+
+// One decoding round: chr() calls, escapes, then %XX twice. A pass whose
+// pattern cannot match is skipped (it would return its input).
 std::string decode_round(std::string text) {
   if (contains(text, "chr(")) text = quick::replace_all(kChrPattern, text, chr_rule);
-  if (contains(text, "\\")) text = quick::replace_all(kEscapePattern, text, escape_rule);
+  if (contains(text, "\\") && may_hold_escape(text)) {
+    text = quick::replace_all(kEscapePattern, text, escape_rule);
+  }
   if (contains(text, "%")) {
-    text = quick::replace_all(kPercentPattern, text, percent_rule);
-    text = quick::replace_all(kPercentPattern, text, percent_rule);
+    if (may_hold_percent(text)) text = quick::replace_all(kPercentPattern, text, percent_rule);
+    if (may_hold_percent(text)) text = quick::replace_all(kPercentPattern, text, percent_rule);
   }
   return text;
 }
@@ -139,71 +173,85 @@ std::string decode_layers(std::string text) {
 }
 
 bool has_adjacent_pass_ws(std::string_view text) {
-  for (std::size_t i = 0; i + 1 < text.size(); ++i) {
-    if (detail::is_pass_ws(text[i]) && detail::is_pass_ws(text[i + 1])) return true;
+  utils::ByteFinder finder(text, true, ' ', ' ');
+  for (std::size_t i = finder.next(0); i + 1 < text.size(); i = finder.next(i + 1)) {
+    if (detail::is_pass_ws(text[i + 1])) return true;
   }
   return false;
 }
 
-bool is_fuse_operator(char c) { return kFuseOperators.find(c) != std::string_view::npos; }
+constexpr std::array<bool, 256> kFuseOperatorTable = [] {
+  std::array<bool, 256> t{};
+  for (char c : kFuseOperators) t[static_cast<unsigned char>(c)] = true;
+  return t;
+}();
+
+bool is_fuse_operator(char c) { return kFuseOperatorTable[static_cast<unsigned char>(c)]; }
+
+// The fillers are three-byte sequences: a text without a byte of 0xE0 or
+// above holds none of them.
+void swap_fillers(std::string& text) {
+  const std::size_t ascii = utils::ascii_prefix_length(text);
+  if (ascii == text.size()) return;
+  utils::replace_every_in_place(text, kIdeograph914D, " ");
+  utils::replace_every_in_place(text, kIdeograph5185, " ");
+  utils::replace_every_in_place(text, kByteOrderMark, "   ");
+}
 
 }  // namespace
 
-std::string fuse_at_ws_ops(std::string_view in) {
-  std::string out;
-  out.reserve(in.size());
+void fuse_at_ws_ops_in_place(std::string& text) {
+  char* d = text.data();
+  const std::size_t n = text.size();
+  std::size_t w = 0;
   std::size_t i = 0;
-  while (i < in.size()) {
-    const char c = in[i];
-    if (c == '@') {
-      ++i;
-      continue;
-    }
-    if (!detail::is_pass_ws(c)) {
-      out.push_back(c);
+  utils::ByteFinder finder(text, true, '@', '@');
+  while (i < n) {
+    const std::size_t j0 = finder.next(i);
+    if (w != i) utils::move_down(d + w, d + i, j0 - i);
+    w += j0 - i;
+    i = j0;
+    if (i == n) break;
+    if (d[i] == '@') {
       ++i;
       continue;
     }
     // "@" bytes inside a whitespace run go with it: «a @ b» is one run.
-    std::size_t j = i;
-    while (j < in.size() && (detail::is_pass_ws(in[j]) || in[j] == '@')) ++j;
-    const bool next_is_op = j < in.size() && is_fuse_operator(in[j]);
-    const bool last_is_op = !out.empty() && is_fuse_operator(out.back());
-    if (!next_is_op && !last_is_op) out.push_back(' ');
+    std::size_t j = i + 1;
+    while (j < n && (detail::is_pass_ws(d[j]) || d[j] == '@')) ++j;
+    const bool next_is_op = j < n && is_fuse_operator(d[j]);
+    const bool last_is_op = w > 0 && is_fuse_operator(d[w - 1]);
+    if (!next_is_op && !last_is_op) d[w++] = ' ';
     i = j;
   }
+  text.resize(w);
+}
+
+std::string fuse_at_ws_ops(std::string_view in) {
+  std::string out(in);
+  fuse_at_ws_ops_in_place(out);
   return out;
 }
 
 std::string collapse_whitespace(std::string_view in) {
-  std::string out;
-  out.reserve(in.size());
-  bool in_run = false;
-  for (char c : in) {
-    if (detail::is_pass_ws(c)) {
-      if (!in_run) out.push_back(' ');
-      in_run = true;
-    } else {
-      out.push_back(c);
-      in_run = false;
-    }
-  }
+  // The pass whitespace set is the normaliser's ASCII whitespace set.
+  std::string out(in);
+  normalize::collapse_whitespace_fast_in_place(out);
   return out;
 }
 
 std::string PhpTokenizer::normalize_for_scanning(std::string_view input) {
-  std::string text = utils::utf8_lossy(normalize(input).view());
-  text = utils::replace_every(text, kIdeograph914D, " ");
-  text = utils::replace_every(text, kIdeograph5185, " ");
-  text = utils::replace_every(text, kByteOrderMark, "   ");
+  std::string text = normalize(input).take();
+  utils::utf8_lossy_in_place(text);
+  swap_fillers(text);
   text = decode_layers(std::move(text));
-  text = fuse_at_ws_ops(text);
+  fuse_at_ws_ops_in_place(text);
   if (contains(text, "&")) text = quick::replace_all(kEntityPattern, text, entity_rule);
   if (contains(text, "'") || contains(text, "\"")) {
     text = deobfuscator::helpers::string_ops::concat_strings_in_content(text);
   }
-  if (contains(text, "<?php")) text = utils::replace_every(text, "<?php", "<?php ");
-  if (has_adjacent_pass_ws(text)) text = collapse_whitespace(text);
+  utils::replace_every_in_place(text, "<?php", "<?php ");
+  if (has_adjacent_pass_ws(text)) normalize::collapse_whitespace_fast_in_place(text);
   return text;
 }
 

@@ -11,6 +11,7 @@
 // outlive nothing but the heredoc) and look for it at each line start. There
 // is no recursion and no backtracking: every byte is looked at a bounded
 // number of times.
+#include <array>
 #include <string>
 
 #include "scanner/php_tokenizer/php_tokenizer.hpp"
@@ -34,14 +35,34 @@ char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' +
 
 bool is_tag_terminator(char c) { return detail::is_lexer_ws(c) || c == '#' || c == '/'; }
 
+// Per state, the ASCII bytes at which the state has something to decide;
+// every other ASCII byte is one plain step and is skipped in a tight loop.
+// Bytes of 0x80 and above always stop the skip: they step by the length
+// their lead byte announces.
+using StopTable = std::array<bool, 256>;
+
+constexpr StopTable stops(std::string_view bytes) {
+  StopTable t{};
+  for (std::size_t b = 0x80; b < 256; ++b) t[b] = true;
+  for (char c : bytes) t[static_cast<unsigned char>(c)] = true;
+  return t;
+}
+
+constexpr StopTable kHtmlStops = stops("<");
+constexpr StopTable kCodeStops = stops("\t\n\f\r \"'#/<?");
+constexpr StopTable kSingleQuotedStops = stops("'\\");
+constexpr StopTable kDoubleQuotedStops = stops("\"\\");
+constexpr StopTable kLineCommentStops = stops("\n\r?");
+constexpr StopTable kBlockCommentStops = stops("*");
+
+template <typename Sink>
 class Lexer {
  public:
-  explicit Lexer(std::string_view text) : text_(text) {}
+  Lexer(std::string_view text, Sink& sink) : text_(text), sink_(sink) {}
 
-  std::vector<PhpToken> run() {
+  void run() {
     while (pos_ < text_.size() && !stopped_) step();
     finish();
-    return std::move(tokens_);
   }
 
  private:
@@ -52,8 +73,18 @@ class Lexer {
   bool starts(std::string_view s) const { return text_.substr(pos_).starts_with(s); }
 
   void emit(std::size_t end, PhpTokenKind kind) {
-    if (end > start_) tokens_.push_back({text_.substr(start_, end - start_), kind});
+    if (end > start_) sink_.on_token({text_.substr(start_, end - start_), kind});
     start_ = end;
+  }
+
+  // Moves over plain ASCII bytes of the current state; false at the end.
+  bool skip_plain(const StopTable& stop) {
+    const std::size_t n = text_.size();
+    const char* p = text_.data();
+    std::size_t i = pos_;
+    while (i < n && !stop[static_cast<unsigned char>(p[i])]) ++i;
+    pos_ = i;
+    return i < n;
   }
   void flush() { emit(pos_, PhpTokenKind::Code); }
   void emit_here(std::size_t len, PhpTokenKind kind) {
@@ -93,6 +124,7 @@ class Lexer {
   }
 
   void step_html() {
+    if (!skip_plain(kHtmlStops)) return;
     if (!starts("<?")) return advance();
     if (at_php_open_tag()) {
       flush();
@@ -113,6 +145,7 @@ class Lexer {
   }
 
   void step_code() {
+    if (!skip_plain(kCodeStops)) return;
     const char c = text_[pos_];
     if (detail::is_lexer_ws(c)) {
       flush();
@@ -147,6 +180,7 @@ class Lexer {
   }
 
   void step_single_quoted() {
+    if (!skip_plain(kSingleQuotedStops)) return;
     const char c = text_[pos_];
     if (c == '\'') {
       emit_here(1, PhpTokenKind::String);
@@ -161,6 +195,7 @@ class Lexer {
   }
 
   void step_double_quoted() {
+    if (!skip_plain(kDoubleQuotedStops)) return;
     const char c = text_[pos_];
     if (c == '"') {
       emit_here(1, PhpTokenKind::String);
@@ -208,6 +243,7 @@ class Lexer {
   }
 
   void step_line_comment() {
+    if (!skip_plain(kLineCommentStops)) return;
     const char c = text_[pos_];
     if (c == '\n' || c == '\r') {
       emit(pos_, PhpTokenKind::Comment);
@@ -222,6 +258,7 @@ class Lexer {
   }
 
   void step_block_comment() {
+    if (!skip_plain(kBlockCommentStops)) return;
     if (starts("*/")) {
       emit_here(2, PhpTokenKind::Comment);
       state_ = State::PhpCode;
@@ -248,11 +285,24 @@ class Lexer {
   State state_ = State::Html;
   bool stopped_ = false;
   std::string label_;
-  std::vector<PhpToken> tokens_;
+  Sink& sink_;
+};
+
+struct ListSink {
+  void on_token(const PhpToken& token) { tokens.push_back(token); }
+  std::vector<PhpToken> tokens;
 };
 
 }  // namespace
 
-std::vector<PhpToken> PhpTokenizer::tokenize(std::string_view text) { return Lexer(text).run(); }
+void detail::tokenize_into(std::string_view text, SqueezeSink& sink) {
+  Lexer<SqueezeSink>(text, sink).run();
+}
+
+std::vector<PhpToken> PhpTokenizer::tokenize(std::string_view text) {
+  ListSink sink;
+  Lexer<ListSink>(text, sink).run();
+  return std::move(sink.tokens);
+}
 
 }  // namespace tarnwick::scanner::php_tokenizer

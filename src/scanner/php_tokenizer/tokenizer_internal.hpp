@@ -3,6 +3,10 @@
 // normaliser. The whitespace sets differ between the passes on purpose: the
 // lexer and the __halt_compiler split do not count VT, the text passes do.
 #include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "scanner/php_tokenizer/php_tokenizer.hpp"
 
 namespace tarnwick::scanner::php_tokenizer::detail {
 
@@ -26,5 +30,44 @@ inline std::size_t utf8_step(unsigned char b) {
   if (b < 0xF0) return 3;
   return 4;
 }
+
+// Squeezes tokens as the lexer hands them over: comments dropped, each
+// whitespace token one space (none at the start or after a space), code
+// and strings copied. Also notes whether any token asks for normalising at
+// all: a comment, or whitespace longer than one byte or a single LF.
+class SqueezeSink {
+ public:
+  explicit SqueezeSink(std::size_t reserve) { out.reserve(reserve); }
+
+  void on_token(const PhpToken& t) {
+    switch (t.kind) {
+      case PhpTokenKind::Comment:
+        needed = true;
+        break;  // dropped; a<comment>b joins to ab
+      case PhpTokenKind::Whitespace:
+        if (t.text.size() > 1 || t.text == "\n") needed = true;
+        if (!last_is_space_ && !out.empty()) {
+          out.push_back(' ');
+          last_is_space_ = true;
+        }
+        break;
+      case PhpTokenKind::Code:
+      case PhpTokenKind::String:
+        out.append(t.text);
+        last_is_space_ = t.text.back() == ' ';
+        break;
+    }
+  }
+
+  std::string out;
+  bool needed = false;
+
+ private:
+  bool last_is_space_ = false;
+};
+
+// The tokenize walk, handing each token to the squeezer instead of building
+// a list.
+void tokenize_into(std::string_view text, SqueezeSink& sink);
 
 }  // namespace tarnwick::scanner::php_tokenizer::detail

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <random>
 #include <string>
 
 #include "scanner/normalize/normalize.hpp"
@@ -12,6 +13,72 @@ struct Case {
   std::string input;
   std::string expected;
 };
+
+// Byte-by-byte forms of the whitespace rules, written straight from their
+// description, to check the in-place passes against on random text.
+bool ws(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool in(std::string_view set, char c) { return set.find(c) != std::string_view::npos; }
+constexpr std::string_view kAfter = "#%&(,.;<=>?^_{}";
+constexpr std::string_view kBefore = "!#$%&(),.;<=>?^_{}";
+
+std::string reference_runs(std::string_view s, bool html) {
+  std::string out;
+  std::size_t i = 0;
+  while (i < s.size()) {
+    if (s[i] == '@') { ++i; continue; }
+    if (!ws(s[i])) { out.push_back(s[i++]); continue; }
+    std::size_t j = i;
+    while (j < s.size() && ws(s[j])) ++j;
+    while (j < s.size() && s[j] == '@') ++j;
+    bool drop = (j < s.size() && in(kBefore, s[j])) || (!out.empty() && in(kAfter, out.back()));
+    if (html) {
+      drop = drop || i == 0 || (!out.empty() && out.back() == '>') || (j < s.size() && s[j] == '<');
+    }
+    if (!drop) out.push_back(' ');
+    i = j;
+  }
+  return out;
+}
+
+std::string reference_php_bytes(std::string_view s) {
+  std::string out;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == '@') continue;
+    if (s[i] != ' ') { out.push_back(s[i]); continue; }
+    std::size_t b = i, f = i;
+    while (b > 0 && s[b - 1] == ' ') --b;
+    while (f < s.size() && s[f] == ' ') ++f;
+    const bool drop = (b > 0 && in(kAfter, s[b - 1])) || (f < s.size() && in(kBefore, s[f]));
+    if (!drop) out.push_back(' ');
+  }
+  return out;
+}
+
+std::string reference_collapse(std::string_view s) {
+  std::string out;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (!ws(s[i])) { out.push_back(s[i]); continue; }
+    if (i == 0 || !ws(s[i - 1])) out.push_back(' ');
+  }
+  return out;
+}
+
+TEST(WhitespacePasses, InPlaceWalksAgreeWithByteWiseRulesOnRandomText) {
+  std::mt19937 rng(5);
+  const std::string alphabet = " \t\n\v@=(x$<>;!)a";
+  for (int round = 0; round < 2000; ++round) {
+    std::string text;
+    const std::size_t len = rng() % 150;
+    for (std::size_t i = 0; i < len; ++i) {
+      text.push_back(rng() % 3 == 0 ? alphabet[rng() % alphabet.size()] : 'y');
+    }
+    SCOPED_TRACE(text);
+    ASSERT_EQ(collapse_and_normalize(text), reference_runs(text, false));
+    ASSERT_EQ(normalize_html_whitespace(text), reference_runs(text, true));
+    ASSERT_EQ(normalize_php_content_bytes(text), reference_php_bytes(text));
+    ASSERT_EQ(collapse_whitespace_fast(text), reference_collapse(text));
+  }
+}
 
 TEST(CollapseAndNormalize, EdgeCases) {
   const Case cases[] = {

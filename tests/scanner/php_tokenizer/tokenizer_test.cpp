@@ -80,6 +80,17 @@ TEST(PhpTokenizerTokenize, EdgeCases) {
       {"cut-off UTF-8 sequence ends the scan", "<?php \xE2\x82", {{"<?php ", K::Code}, {"\xE2\x82", K::Code}}},
       {"UTF-8 lead byte swallows a quote", "<?php \xC3' x", {{"<?php ", K::Code}, {"\xC3'", K::Code},
                                                           {" ", K::Whitespace}, {"x", K::Code}}},
+      // In every state a lead byte steps over the bytes it announces, also
+      // over the byte that would end the state.
+      {"lead byte swallows an open tag", "\xC3<?php x", {{"\xC3<?php x", K::Code}}},
+      {"lead byte swallows a closing single quote", "<?php '\xC3' x'",
+       {{"<?php ", K::Code}, {"'\xC3' x'", K::String}}},
+      {"lead byte swallows a closing double quote", "<?php \"\xC3\" x\"",
+       {{"<?php ", K::Code}, {"\"\xC3\" x\"", K::String}}},
+      {"lead byte swallows a line end in a comment", "<?php # a\xC3\nb",
+       {{"<?php ", K::Code}, {"# a\xC3\nb", K::Comment}}},
+      {"lead byte swallows a comment's closing star", "<?php /*\xC3*/ x",
+       {{"<?php ", K::Code}, {"/*\xC3*/ x", K::Comment}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -6,12 +6,15 @@
 //     --serialized  write hs_serialize_database output instead of in-place images
 //     --version     text of version.txt
 //     --broken      write the broken variants under OUT_DIR instead
+//     --synthetic N the families of `make_sigdb --synthetic N` (same patterns
+//                   and ids), for scanning with that database
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 
 #include "tools/hs_fixture_writer.hpp"
+#include "tools/sigdb_writer.hpp"
 
 namespace tt = tarnwick::test_tools;
 
@@ -55,6 +58,8 @@ int main(int argc, char** argv) {
       form = tt::HsForm::Serialized;
     } else if (arg == "--broken") {
       broken = true;
+    } else if (arg == "--synthetic" && i + 1 < argc) {
+      set = tt::hs_fixture_from_sigdb(tt::synthetic_sigdb(std::stoul(argv[++i])));
     } else if (arg == "--version" && i + 1 < argc) {
       set.version = argv[++i];
     } else if (out.empty()) {
@@ -66,7 +71,7 @@ int main(int argc, char** argv) {
   }
   if (out.empty()) {
     std::fprintf(stderr,
-                 "usage: make_hs_fixtures [--serialized] [--version TEXT] [--broken] OUT_DIR "
+                 "usage: make_hs_fixtures [--serialized] [--version TEXT] [--broken] [--synthetic N] OUT_DIR "
                  "[FAMILY:ID:EXPRESSION...]\n");
     return 2;
   }
