@@ -10,6 +10,7 @@
 #include "utils/debug_form.hpp"
 #include "utils/file_io.hpp"
 #include "utils/log.hpp"
+#include "utils/sys.hpp"
 #include "utils/text.hpp"
 
 namespace tarnwick::filters {
@@ -85,7 +86,7 @@ bool matches(const std::shared_ptr<const pcre2_utils::Pcre2Code>& code, std::str
 
 bool regular_file_at(const fs::path& path) {
   struct stat st {};
-  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+  return utils::sys::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 }  // namespace
