@@ -105,23 +105,18 @@ void release_node(Node& node, std::vector<Node> ReleaseWork::*list) {
   }
   ReleaseWork work;
   tl_release = &work;
-  (work.*list).push_back(std::move(node));
+  {
+    // Destroyed right here: only its children that own nodes go onto the
+    // list, so releasing a node without such children (a moved-from one,
+    // or one over leaves) allocates nothing.
+    Node here = std::move(node);
+  }
   drain(work);
   tl_release = nullptr;
 }
 
 // Kinds that own no node: their destruction cannot recurse.
-bool is_leaf(const Expr::Node& n) {
-  switch (static_cast<ExprKind>(n.index())) {
-    case ExprKind::IntLiteral: case ExprKind::FloatLiteral: case ExprKind::StringLiteral:
-    case ExprKind::Null: case ExprKind::True: case ExprKind::False: case ExprKind::Variable:
-    case ExprKind::Globals: case ExprKind::PreIncDec: case ExprKind::PostIncDec:
-    case ExprKind::ConstantRef: case ExprKind::StaticAccess: case ExprKind::This:
-      return true;
-    default:
-      return false;
-  }
-}
+bool is_leaf(const Expr::Node& n) { return Expr::is_leaf_kind(static_cast<ExprKind>(n.index())); }
 bool is_leaf(const AssignTarget::Node& n) {
   const auto k = static_cast<AssignTargetKind>(n.index());
   return k == AssignTargetKind::Variable || k == AssignTargetKind::StaticProperty;
@@ -146,7 +141,6 @@ std::string_view name_at(const std::array<std::string_view, N>& names, size_t i)
 // ---- Expr ----
 Expr::Expr() : node(expr::Null{}) {}
 Expr::Expr(const Expr& other) : node(expr::Null{}) { copy_node(*this, other, &CopyWork::exprs); }
-Expr::Expr(Expr&& other) noexcept : node(std::move(other.node)) {}
 Expr& Expr::operator=(const Expr& other) {
   if (this != &other) {
     Expr copy(other);
@@ -158,20 +152,22 @@ Expr& Expr::operator=(Expr&& other) noexcept {
   if (this != &other) {
     Node old = std::move(node);
     node = std::move(other.node);
+    if (!is_leaf(node)) other.node.template emplace<expr::Null>();
     if (!is_leaf(old)) release_node(old, &ReleaseWork::exprs);
   }
   return *this;
 }
-Expr::~Expr() {
-  if (!is_leaf(node)) release_node(node, &ReleaseWork::exprs);
-}
+void Expr::release() { release_node(node, &ReleaseWork::exprs); }
 
 // ---- AssignTarget ----
 AssignTarget::AssignTarget() : node(target::Variable{}) {}
 AssignTarget::AssignTarget(const AssignTarget& other) : node(target::Variable{}) {
   copy_node(*this, other, &CopyWork::targets);
 }
-AssignTarget::AssignTarget(AssignTarget&& other) noexcept : node(std::move(other.node)) {}
+AssignTarget::AssignTarget(AssignTarget&& other) noexcept : node(std::move(other.node)) {
+  // A moved-from node becomes a leaf, so its destruction has no list to walk.
+  if (!is_leaf(node)) other.node.template emplace<target::Variable>();
+}
 AssignTarget& AssignTarget::operator=(const AssignTarget& other) {
   if (this != &other) {
     AssignTarget copy(other);
@@ -183,6 +179,7 @@ AssignTarget& AssignTarget::operator=(AssignTarget&& other) noexcept {
   if (this != &other) {
     Node old = std::move(node);
     node = std::move(other.node);
+    if (!is_leaf(node)) other.node.template emplace<target::Variable>();
     if (!is_leaf(old)) release_node(old, &ReleaseWork::targets);
   }
   return *this;
@@ -194,7 +191,10 @@ AssignTarget::~AssignTarget() {
 // ---- Stmt ----
 Stmt::Stmt() : node(stmt::Noop{}) {}
 Stmt::Stmt(const Stmt& other) : node(stmt::Noop{}) { copy_node(*this, other, &CopyWork::stmts); }
-Stmt::Stmt(Stmt&& other) noexcept : node(std::move(other.node)) {}
+Stmt::Stmt(Stmt&& other) noexcept : node(std::move(other.node)) {
+  // A moved-from node becomes a leaf, so its destruction has no list to walk.
+  if (!is_leaf(node)) other.node.template emplace<stmt::Noop>();
+}
 Stmt& Stmt::operator=(const Stmt& other) {
   if (this != &other) {
     Stmt copy(other);
@@ -206,6 +206,7 @@ Stmt& Stmt::operator=(Stmt&& other) noexcept {
   if (this != &other) {
     Node old = std::move(node);
     node = std::move(other.node);
+    if (!is_leaf(node)) other.node.template emplace<stmt::Noop>();
     if (!is_leaf(old)) release_node(old, &ReleaseWork::stmts);
   }
   return *this;

@@ -64,7 +64,10 @@ inline constexpr bool is_alternative_v = is_alternative<K, V>::value;
 template <class T>
 class Box {
  public:
-  Box(T value);  // NOLINT: implicit, so `Box<Expr> b = Expr{...}` reads naturally
+  // NOLINTNEXTLINE: implicit, so `Box<Expr> b = Expr{...}` reads naturally.
+  // A moved-in node is moved once, straight into its place.
+  Box(T&& value);
+  Box(const T& value);  // NOLINT: implicit
   Box(const Box& other);
   Box(Box&& other) noexcept : ptr_(other.ptr_) { other.ptr_ = nullptr; }
   Box& operator=(const Box& other);
@@ -180,10 +183,29 @@ struct Expr {
   template <class K, class = std::enable_if_t<detail::is_alternative_v<std::decay_t<K>, Node>>>
   Expr(K&& kind_value) : node(std::forward<K>(kind_value)) {}  // NOLINT: implicit from a kind
   Expr(const Expr& other);
-  Expr(Expr&& other) noexcept;
+  // Inline, as moves and releases run for nearly every node the parser
+  // builds; a moved-from node becomes a leaf, so destroying it is a test.
+  Expr(Expr&& other) noexcept : node(std::move(other.node)) {
+    if (!is_leaf_kind(kind())) other.node.template emplace<expr::Null>();
+  }
   Expr& operator=(const Expr& other);
   Expr& operator=(Expr&& other) noexcept;
-  ~Expr();
+  ~Expr() {
+    if (!is_leaf_kind(kind())) release();
+  }
+
+  // Kinds that own no node: their destruction cannot recurse.
+  static constexpr bool is_leaf_kind(ExprKind k) {
+    constexpr uint64_t kLeaves =
+        (1ull << unsigned(ExprKind::IntLiteral)) | (1ull << unsigned(ExprKind::FloatLiteral)) |
+        (1ull << unsigned(ExprKind::StringLiteral)) | (1ull << unsigned(ExprKind::Null)) |
+        (1ull << unsigned(ExprKind::True)) | (1ull << unsigned(ExprKind::False)) |
+        (1ull << unsigned(ExprKind::Variable)) | (1ull << unsigned(ExprKind::Globals)) |
+        (1ull << unsigned(ExprKind::PreIncDec)) | (1ull << unsigned(ExprKind::PostIncDec)) |
+        (1ull << unsigned(ExprKind::ConstantRef)) | (1ull << unsigned(ExprKind::StaticAccess)) |
+        (1ull << unsigned(ExprKind::This));
+    return (kLeaves >> unsigned(k)) & 1u;
+  }
 
   [[nodiscard]] ExprKind kind() const { return static_cast<ExprKind>(node.index()); }
   template <class K> [[nodiscard]] bool is() const { return std::holds_alternative<K>(node); }
@@ -191,6 +213,9 @@ struct Expr {
   template <class K> [[nodiscard]] const K& as() const { return std::get<K>(node); }
   template <class K> [[nodiscard]] K* get_if() { return std::get_if<K>(&node); }
   template <class K> [[nodiscard]] const K* get_if() const { return std::get_if<K>(&node); }
+
+ private:
+  void release();  // hands a node that owns nodes to the release list
 };
 
 // ---- Assignment targets ----
@@ -370,7 +395,9 @@ struct SwitchCase {
 
 // ---- Box (defined here, where the node types are complete) ----
 template <class T>
-Box<T>::Box(T value) : ptr_(new T(std::move(value))) {}
+Box<T>::Box(T&& value) : ptr_(new T(std::move(value))) {}
+template <class T>
+Box<T>::Box(const T& value) : ptr_(new T(value)) {}
 template <class T>
 Box<T>::Box(const Box& other) : ptr_(other.ptr_ ? new T(*other.ptr_) : nullptr) {}
 template <class T>

@@ -1,6 +1,7 @@
 // Dumps what the interpreter's front end makes of a PHP file.
 //
 //   php_dump --tokens FILE   one token debug form per line
+//   php_dump --ast FILE      one statement debug form per line
 //
 // Exit status: 0 on success, 1 when the file cannot be read or the front
 // end fails, 2 on a usage error.
@@ -12,13 +13,14 @@
 
 #include "php_vm/debug_writer.hpp"
 #include "php_vm/tokenizer/tokenizer.hpp"
+#include "tools/php_ast_dump.hpp"
 
 namespace pv = tarnwick::php_vm;
 
 namespace {
 
 int usage() {
-  std::fprintf(stderr, "usage: php_dump --tokens FILE\n");
+  std::fprintf(stderr, "usage: php_dump --tokens FILE | --ast FILE\n");
   return 2;
 }
 
@@ -40,15 +42,27 @@ int dump_tokens(const std::string& text) {
   return 0;
 }
 
+int dump_ast(const std::string& text) {
+  auto out = tarnwick::test_tools::php_ast_dump(text);
+  if (!out) {
+    std::fprintf(stderr, "php_dump: %s\n", out.error().message().c_str());
+    return 1;
+  }
+  std::fwrite(out->data(), 1, out->size(), stdout);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3 || std::strcmp(argv[1], "--tokens") != 0) return usage();
+  if (argc != 3) return usage();
+  const bool tokens = std::strcmp(argv[1], "--tokens") == 0;
+  if (!tokens && std::strcmp(argv[1], "--ast") != 0) return usage();
   std::ifstream in(argv[2], std::ios::binary);
   if (!in) {
     std::fprintf(stderr, "php_dump: cannot read %s\n", argv[2]);
     return 1;
   }
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  return dump_tokens(text);
+  return tokens ? dump_tokens(text) : dump_ast(text);
 }
