@@ -77,7 +77,7 @@ bool is_pure_binary_extension(std::string_view extension) {
 }
 
 std::vector<Detection> Scanner::extract_ignored(std::vector<Detection>& detections) const {
-  const auto set = ignore_hashes_.current();
+  const auto set = ignore_hashes().current();
   std::vector<Detection> ignored;
   if (set->empty() || detections.empty()) return ignored;
   size_t i = 0;

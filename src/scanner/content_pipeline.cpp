@@ -11,9 +11,9 @@
 // detection. Along the way the thread's timings and decision rows are kept
 // and, in content-views mode, the views recorded.
 //
-// All state of one call lives in `ContentPipeline`; what outlives it is
-// per thread (timings, decision rows, the content-views capture) or atomic
-// (the scanner's inline-verify counters).
+// All state of one call lives in `ContentPipeline`; what outlives it goes to
+// the file's `FileContext` (timings, decision rows, the content views) or is
+// atomic (the content scanner's inline-verify counters).
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -198,7 +198,7 @@ bool is_html_extension(std::string_view ext) {
 }  // namespace
 
 struct ContentPipeline {
-  const Scanner& scanner;
+  const ContentScanner& scanner;
   const config::ScanConfig& cfg;
   const PipelineHooks& hooks;
   const signatures::SignatureDatabase& db;
@@ -251,7 +251,9 @@ struct ContentPipeline {
   std::optional<Detection> inline_pass();
   void deobfuscate();
   void interpreter_stage(bool& kept_vm_text, bool& dropped_tiny);
-  std::string goto_unwrap(std::string_view text) const;
+  // The unwrapped text, or none when unwrapping gives nothing new (the
+  // caller keeps the text it has instead of a copy of it).
+  std::optional<std::string> goto_unwrap(std::string_view text) const;
   // False when the file's views outgrow its memory allowance.
   [[nodiscard]] bool build_views();
   [[nodiscard]] uint64_t held_bytes() const;
@@ -400,12 +402,12 @@ std::optional<Detection> ContentPipeline::inline_pass() {
   return std::move(out.detection);
 }
 
-std::string ContentPipeline::goto_unwrap(std::string_view text) const {
-  if (!hooks.unwrap_goto) return std::string(text);
+std::optional<std::string> ContentPipeline::goto_unwrap(std::string_view text) const {
+  if (!hooks.unwrap_goto) return std::nullopt;
   const std::string stripped = utils::utf8_lossy(PhpTokenizer::strip_comments_fast(text).view());
   auto out = hooks.unwrap_goto(stripped);
-  if (out && out->size() >= kMinUsefulDerivedBytes && *out != text) return std::move(*out);
-  return std::string(text);
+  if (out && out->size() >= kMinUsefulDerivedBytes && *out != text) return out;
+  return std::nullopt;
 }
 
 void ContentPipeline::interpreter_stage(bool& kept_vm_text, bool& dropped_tiny) {
@@ -451,7 +453,8 @@ void ContentPipeline::interpreter_stage(bool& kept_vm_text, bool& dropped_tiny) 
   } else {
     kept_vm_text = true;
     if (contains(t, "goto ")) {
-      deobf_text = goto_unwrap(t);
+      std::optional<std::string> unwrapped = goto_unwrap(t);
+      deobf_text = unwrapped ? std::move(*unwrapped) : std::move(t);
     } else if (contains(t, "base64_decode") && contains(t, "eval(")) {
       deobf_text = PhpTokenizer::normalize_for_scanning(t);
     } else {
@@ -460,10 +463,9 @@ void ContentPipeline::interpreter_stage(bool& kept_vm_text, bool& dropped_tiny) 
   }
 
   if (content.size() <= kGotoViewMaxBytes && raw_gotos >= kGotoSpaghettiCount) {
-    std::string unwrapped = goto_unwrap(content);
-    if (unwrapped.size() >= kMinUsefulDerivedBytes && unwrapped != content) {
-      goto_text = std::move(unwrapped);
-    }
+    // Unwrapping gives a text of the useful size that differs from the
+    // content, or none.
+    goto_text = goto_unwrap(content);
   }
 }
 
@@ -478,12 +480,12 @@ void ContentPipeline::deobfuscate() {
     const size_t gotos = utils::count_occurrences(content, "goto ");
     if (gotos >= kGotoSpaghettiCount) {
       // The goto view, when made, is this same unwrapping of the raw text.
-      std::string unwrapped = goto_text ? *goto_text : goto_unwrap(content);
-      if (unwrapped.size() >= kMinUsefulDerivedBytes && unwrapped != content) {
+      std::optional<std::string> unwrapped = goto_text ? goto_text : goto_unwrap(content);
+      if (unwrapped) {
         TW_INFO(
             "goto fallback (with function scope) applied path={} goto_count={} unwrapped_len={}",
-            utils::debug_quote(path), gotos, unwrapped.size());
-        deobf_text = std::move(unwrapped);
+            utils::debug_quote(path), gotos, unwrapped->size());
+        deobf_text = std::move(*unwrapped);
       }
     }
   }
@@ -795,7 +797,29 @@ uint64_t file_memory_allowance(uint64_t limit, uint64_t in_use, size_t threads) 
   return std::max<uint64_t>(1, left / (std::max<size_t>(threads, 1) + kSpareAllowanceShares));
 }
 
-std::shared_ptr<const PipelineHooks> Scanner::pipeline_hooks(const engines::EngineSet& set) const {
+ContentScanner::ContentScanner(Parts parts)
+    : config_(std::move(parts.config)),
+      engines_(std::move(parts.engines)),
+      whitelist_(std::move(parts.whitelist)),
+      ignore_hashes_(std::move(parts.ignore_hashes)),
+      inline_verify_stats_(std::move(parts.inline_verify_stats)) {}
+
+ContentScanner::~ContentScanner() = default;
+
+void ContentScanner::set_pipeline_hooks_for_tests(std::shared_ptr<const PipelineHooks> hooks) {
+  hooks_.store(std::move(hooks), std::memory_order_release);
+}
+
+void ContentScanner::set_whitelist_for_tests(whitelist::OptionalWhitelist whitelist) {
+  whitelist_ = std::make_shared<const whitelist::OptionalWhitelist>(std::move(whitelist));
+}
+
+void ContentScanner::set_ignore_hashes_for_tests(whitelist::ReloadableIgnoreHashList list) {
+  ignore_hashes_ = std::move(list);
+}
+
+std::shared_ptr<const PipelineHooks> ContentScanner::pipeline_hooks(
+    const engines::EngineSet& set) const {
   std::shared_ptr<const PipelineHooks> hooks = hooks_.load(std::memory_order_acquire);
   if (hooks) return hooks;
   // Built once for the scanner's engine set; a racing builder's copy is
@@ -806,10 +830,9 @@ std::shared_ptr<const PipelineHooks> Scanner::pipeline_hooks(const engines::Engi
   return hooks;
 }
 
-FileScanResult Scanner::scan_content_core(std::string_view content, std::string_view path,
-                                          std::string_view extension, bool esus_only,
-                                          const ReportContext& report,
-                                          FileContext& context) const {
+FileScanResult ContentScanner::scan(std::string_view content, std::string_view path,
+                                    std::string_view extension, bool esus_only,
+                                    const ReportContext& report, FileContext& context) const {
   auto set = engines_->get();
   if (!set) return std::unexpected(std::move(set).error());
   const std::shared_ptr<const PipelineHooks> hooks = pipeline_hooks(**set);
@@ -837,7 +860,7 @@ FileScanResult Scanner::scan_content(std::string_view content, std::string_view 
              config_->cloudscan_size);
   } else if (!content.empty()) {
     const ReportContext report{std::string(path), content.size(), 0, 0};
-    result = scan_content_core(content, path, extension, false, report, context);
+    result = content_->scan(content, path, extension, false, report, context);
   }
   state_tracker::end_file();
   return result;

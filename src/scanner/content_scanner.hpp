@@ -8,14 +8,17 @@
 // `ReportContext` its detection carries; plus the file's `FileContext`,
 // which receives the timings, decision rows and content views. Out: an
 // error when the engine set is unavailable, else no detection or exactly
-// one (`Scanner::scan_content_core`, the pipeline in content_pipeline.cpp).
+// one (`ContentScanner::scan`, the pipeline in content_pipeline.cpp).
 // It never opens or reads a file: the bytes come from the file gate's
-// descriptor or from the caller.
+// descriptor or from the caller, and it knows nothing of the scan around
+// it (roots, discovery, batches, reports).
 //
-// What it owns: the engine set (built at once or on first need, then kept)
-// and the pipeline's services built from it (`PipelineHooks`, built at the
-// first file and kept for every later one). Both are shared read-only by
-// every scanning thread.
+// What it owns: the engine set (built at once or on first need, then kept),
+// the whitelist and the SHA-256 ignore list it exits on, and the pipeline's
+// services built from the engine set (`PipelineHooks`, built at the first
+// file and kept for every later one). One content scanner is built per
+// scanner, before its first file, and shared read-only by every scanning
+// thread; the inline-verify totals it adds to are atomic.
 //
 // Bounds: the named sizes below, the output cap of decoding helpers and
 // interpreter jobs (the scan's --max-decompress-size), and the match limits
@@ -24,11 +27,22 @@
 // file with its own scan error, and the scan goes on); per family check, a
 // budget of restarts after exception-covered matches. No step recurses on
 // content.
+#include <atomic>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "scanner/config/config.hpp"
+#include "scanner/detection.hpp"
+#include "scanner/engines/engines.hpp"
+#include "scanner/file_context.hpp"
+#include "utils/error.hpp"
+#include "whitelist/whitelist.hpp"
 
 namespace tarnwick::scanner {
 
@@ -84,6 +98,77 @@ struct ReportContext {
   uint64_t size = 0;
   int64_t mtime = 0;
   int64_t ctime = 0;
+};
+
+// No detection list (skipped), or the list (possibly empty).
+using FileScanResult = utils::Result<std::optional<std::vector<Detection>>>;
+
+struct PipelineHooks;
+
+// Totals of the inline-confirmed pass over one scanner's lifetime, updated by
+// all scanning threads with relaxed atomic additions.
+struct InlineVerifyAggregateStats {
+  std::atomic<uint64_t> files_scanned{0};
+  std::atomic<uint64_t> hs_matches{0};
+  std::atomic<uint64_t> pcre_attempts{0};
+  std::atomic<uint64_t> pcre_confirms{0};
+  std::atomic<uint64_t> files_with_detections{0};
+  std::atomic<uint64_t> files_without_hs_match{0};
+  std::atomic<uint64_t> raw_scans_skipped{0};
+
+  // Logs the totals at the end of a scan (defined with result finishing).
+  void report() const;
+};
+
+class ContentScanner {
+ public:
+  // What the stage is built from; each part is shared with the scanner that
+  // builds it (the configuration and engine set also with the scan pool).
+  struct Parts {
+    std::shared_ptr<const config::ScanConfig> config;
+    std::shared_ptr<engines::LazyEngines> engines;
+    std::shared_ptr<const whitelist::OptionalWhitelist> whitelist;
+    whitelist::ReloadableIgnoreHashList ignore_hashes;
+    std::shared_ptr<InlineVerifyAggregateStats> inline_verify_stats;
+  };
+  explicit ContentScanner(Parts parts);
+  ContentScanner(const ContentScanner&) = delete;
+  ContentScanner& operator=(const ContentScanner&) = delete;
+  ~ContentScanner();
+
+  // The pipeline over one file's or buffer's bytes (see the contract above).
+  [[nodiscard]] FileScanResult scan(std::string_view content, std::string_view path,
+                                    std::string_view extension, bool esus_only,
+                                    const ReportContext& report, FileContext& context) const;
+
+  [[nodiscard]] const config::ScanConfig& config() const { return *config_; }
+  [[nodiscard]] const whitelist::OptionalWhitelist& whitelist() const { return *whitelist_; }
+  [[nodiscard]] const whitelist::ReloadableIgnoreHashList& ignore_hashes() const {
+    return ignore_hashes_;
+  }
+  [[nodiscard]] std::chrono::nanoseconds file_time_budget() const { return file_time_budget_; }
+
+  // Test seams, called before the first file. Replaces the matching and
+  // deobfuscation services (pipeline_hooks.hpp); null restores the build's
+  // own.
+  void set_pipeline_hooks_for_tests(std::shared_ptr<const PipelineHooks> hooks);
+  // Replaces kFileTimeBudget.
+  void set_file_time_budget_for_tests(std::chrono::nanoseconds budget) { file_time_budget_ = budget; }
+  void set_whitelist_for_tests(whitelist::OptionalWhitelist whitelist);
+  void set_ignore_hashes_for_tests(whitelist::ReloadableIgnoreHashList list);
+
+ private:
+  std::shared_ptr<const config::ScanConfig> config_;
+  std::shared_ptr<engines::LazyEngines> engines_;
+  std::shared_ptr<const whitelist::OptionalWhitelist> whitelist_;
+  whitelist::ReloadableIgnoreHashList ignore_hashes_;
+  std::shared_ptr<InlineVerifyAggregateStats> inline_verify_stats_;
+  std::chrono::nanoseconds file_time_budget_ = kFileTimeBudget;
+  // Built from the engine set at the first file that needs them, then kept
+  // for every later file; tests may install their own.
+  mutable std::atomic<std::shared_ptr<const PipelineHooks>> hooks_;
+  [[nodiscard]] std::shared_ptr<const PipelineHooks> pipeline_hooks(
+      const engines::EngineSet& set) const;
 };
 
 }  // namespace tarnwick::scanner

@@ -9,7 +9,7 @@
 // engine set takes without it (no candidates, no precheck, no interpreter
 // answer, text unchanged). `default_pipeline_hooks` fills the slots from
 // what this build has; tests install their own through
-// `Scanner::set_pipeline_hooks_for_tests`. Slots must be safe to call from
+// `ContentScanner::set_pipeline_hooks_for_tests`. Slots must be safe to call from
 // any scanning thread.
 #include <cstdint>
 #include <functional>

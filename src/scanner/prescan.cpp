@@ -99,6 +99,31 @@ struct TraceFileScope {
 
 namespace {
 
+// The buffer the scanning thread read its last file into, kept for its next
+// file so that a scan of many small files does not allocate one per file.
+thread_local std::string t_read_buffer;
+
+std::string take_read_buffer() {
+  std::string buffer = std::move(t_read_buffer);
+  t_read_buffer = std::string();
+  buffer.clear();
+  return buffer;
+}
+
+}  // namespace
+
+void give_back_read_buffer(std::string&& bytes) {
+  if (bytes.capacity() > kKeptReadBufferBytes) {
+    std::string().swap(bytes);  // released: an oversized file's buffer is not kept
+    return;
+  }
+  t_read_buffer = std::move(bytes);
+}
+
+size_t kept_read_buffer_capacity() { return t_read_buffer.capacity(); }
+
+namespace {
+
 // The bounded read of an opened file: at most `cap` bytes, and one byte
 // more to tell a file that holds more than the cap.
 utils::Result<BoundedRead> read_bounded(const OpenedFile& file, const finder::FileEntry& entry,
@@ -111,6 +136,7 @@ utils::Result<BoundedRead> read_bounded(const OpenedFile& file, const finder::Fi
   }
   const uint64_t limit = cap == std::numeric_limits<uint64_t>::max() ? cap : cap + 1;
   BoundedRead out;
+  out.bytes = take_read_buffer();
   out.actual_size = size_now;
   out.bytes.reserve(static_cast<size_t>(std::min(cap, size_now)));
   while (out.bytes.size() < limit) {
@@ -462,7 +488,10 @@ FileScanResult Scanner::scan_file(const finder::FileEntry& entry, const config::
   auto& c = std::get<PrescanContent>(outcome);
   const ReportContext report{resolve_report_path(std::filesystem::path(entry.path())).native(),
                              c.actual_size, static_cast<int64_t>(entry.mtime()), entry.ctime()};
-  return scan_content_core(c.bytes, entry.path(), c.extension, c.esus_only, report, context);
+  FileScanResult result =
+      content_->scan(c.bytes, entry.path(), c.extension, c.esus_only, report, context);
+  give_back_read_buffer(std::move(c.bytes));
+  return result;
 }
 
 FileScanResult Scanner::scan_file(const finder::FileEntry& entry,

@@ -175,9 +175,9 @@ utils::Result<std::unique_ptr<Scanner>> Scanner::create(config::ScanConfig confi
       resolve_engine_load(config, env_value(kLazyEnginesEnv), feature_flags::flags_path());
   TW_INFO("Scan engines: {} load", engines::engine_load_name(load));
   s->engines_ = TW_TRY(engines::LazyEngines::create(engine_params(config), load));
-  s->whitelist_ = load_whitelist(config);
-  s->ignore_hashes_ = whitelist::ReloadableIgnoreHashList::load_default();
-  if (size_t n = s->ignore_hashes_.size(); n > 0) {
+  std::shared_ptr<const whitelist::OptionalWhitelist> whitelist = load_whitelist(config);
+  auto ignore_hashes = whitelist::ReloadableIgnoreHashList::load_default();
+  if (size_t n = ignore_hashes.size(); n > 0) {
     TW_INFO("Ignore-hash list loaded with {} SHA256 hashes", n);
   }
 
@@ -208,6 +208,9 @@ utils::Result<std::unique_ptr<Scanner>> Scanner::create(config::ScanConfig confi
   s->cloud_only_scan_id_ =
       std::make_shared<CloudOnlyScanId>(CloudOnlyScanId{cloudonly::random_scan_id(), 0});
   s->config_ = std::make_shared<const config::ScanConfig>(std::move(config));
+  s->content_ = std::make_unique<ContentScanner>(ContentScanner::Parts{
+      s->config_, s->engines_, std::move(whitelist), std::move(ignore_hashes),
+      s->inline_verify_stats_});
   return s;
 }
 
@@ -236,8 +239,9 @@ utils::Result<std::unique_ptr<Scanner>> Scanner::create_for_content_views(
     config::ScanConfig config) {
   auto s = TW_TRY(create(std::move(config)));
   s->engines_ = engines::LazyEngines::preloaded_empty();
-  s->whitelist_ = std::make_shared<whitelist::OptionalWhitelist>();
-  s->ignore_hashes_ = whitelist::ReloadableIgnoreHashList();
+  s->content_ = std::make_unique<ContentScanner>(ContentScanner::Parts{
+      s->config_, s->engines_, std::make_shared<const whitelist::OptionalWhitelist>(),
+      whitelist::ReloadableIgnoreHashList(), s->inline_verify_stats_});
   return s;
 }
 
@@ -275,15 +279,11 @@ std::filesystem::path Scanner::resolve_report_path(const std::filesystem::path& 
 }
 
 void Scanner::set_whitelist_for_tests(whitelist::OptionalWhitelist whitelist) {
-  whitelist_ = std::make_shared<whitelist::OptionalWhitelist>(std::move(whitelist));
+  content_->set_whitelist_for_tests(std::move(whitelist));
 }
 
 void Scanner::set_ignore_hashes_for_tests(whitelist::ReloadableIgnoreHashList list) {
-  ignore_hashes_ = std::move(list);
-}
-
-void Scanner::set_pipeline_hooks_for_tests(std::shared_ptr<const PipelineHooks> hooks) {
-  hooks_.store(std::move(hooks), std::memory_order_release);
+  content_->set_ignore_hashes_for_tests(std::move(list));
 }
 
 }  // namespace tarnwick::scanner

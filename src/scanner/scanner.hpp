@@ -9,7 +9,7 @@
 // runs a whole scan; `scan_file` scans one discovered file through the
 // prescan gates, opening it once through the gate; `scan_content` scans a
 // buffer;
-// both end in `scan_content_core`, the content pipeline, which gives at most
+// both end in the content scanner (content_scanner.hpp), which gives at most
 // one detection per file: classification, normalisation, whitelist and
 // ignore-list exits, the inline-confirmed pass, deobfuscation, extra views,
 // and the signature families tried in a fixed order.
@@ -33,7 +33,7 @@
 // limits of pcre2_utils. No step recurses on content.
 //
 // Where the member functions live: construction and the small accessors in
-// scanner.cpp; the content pipeline and `scan_content` in
+// scanner.cpp; the content scanner's pipeline and `scan_content` in
 // content_pipeline.cpp; normalisation dispatch in normalize_dispatch.cpp;
 // family matching in family_match.cpp; content hashing and ignore-list
 // extraction in content_hash.cpp; the obfuscation heuristics in
@@ -92,21 +92,6 @@ struct PipelineHooks;
 // bounds (content_scanner.hpp) and the per-file context the stages fill
 // (file_context.hpp).
 
-// Totals of the inline-confirmed pass over one scanner's lifetime, updated by
-// all scanning threads with relaxed atomic additions.
-struct InlineVerifyAggregateStats {
-  std::atomic<uint64_t> files_scanned{0};
-  std::atomic<uint64_t> hs_matches{0};
-  std::atomic<uint64_t> pcre_attempts{0};
-  std::atomic<uint64_t> pcre_confirms{0};
-  std::atomic<uint64_t> files_with_detections{0};
-  std::atomic<uint64_t> files_without_hs_match{0};
-  std::atomic<uint64_t> raw_scans_skipped{0};
-
-  // Logs the totals at the end of a scan (defined with result finishing).
-  void report() const;
-};
-
 using engines::EngineLoad;
 // TARNWICK_LAZY_ENGINES, then the configuration's setting, then whether the
 // cloud-only service would be active. `env_value` is the variable's value
@@ -133,6 +118,16 @@ struct BoundedRead {
   uint64_t actual_size = 0;
 };
 
+// Each scanning thread reuses the buffer of its last file read for the next
+// one while the buffer holds at most this much; a larger one is released once
+// its file is scanned, so a thread keeps no more than this between files.
+inline constexpr size_t kKeptReadBufferBytes = 1'048'576;
+// Hands a file's read buffer back to the calling thread for its next read
+// (released instead when over kKeptReadBufferBytes); what the thread keeps,
+// in bytes of capacity.
+void give_back_read_buffer(std::string&& bytes);
+size_t kept_read_buffer_capacity();
+
 // Outcome of the prescan gates of one file.
 struct PrescanSkip {
   bool smart_skipped = false;
@@ -150,9 +145,6 @@ struct PrescanContent {
   bool esus_only = false;
 };
 using PrescanOutcome = std::variant<PrescanSkip, PrescanDetections, PrescanFailed, PrescanContent>;
-
-// No detection list (skipped), or the list (possibly empty).
-using FileScanResult = utils::Result<std::optional<std::vector<Detection>>>;
 
 // Ascending indexes into one compiled signature list: the prefilter's
 // candidates for that family.
@@ -224,10 +216,14 @@ class Scanner {
   [[nodiscard]] const std::shared_ptr<decision_stats::LockedDecisionStats>& decision_stats() const {
     return decision_stats_;
   }
-  [[nodiscard]] const whitelist::OptionalWhitelist& whitelist() const { return *whitelist_; }
-  [[nodiscard]] const whitelist::ReloadableIgnoreHashList& ignore_hashes() const {
-    return ignore_hashes_;
+  [[nodiscard]] const whitelist::OptionalWhitelist& whitelist() const {
+    return content_->whitelist();
   }
+  [[nodiscard]] const whitelist::ReloadableIgnoreHashList& ignore_hashes() const {
+    return content_->ignore_hashes();
+  }
+  // The content stage every file and buffer of this scanner ends in.
+  [[nodiscard]] const ContentScanner& content_scanner() const { return *content_; }
   [[nodiscard]] const filters::SmartFilter& smart_filter() const { return smart_filter_; }
   [[nodiscard]] const std::shared_ptr<const filters::CorvaneFilter>& corvane_filter() const {
     return corvane_filter_;
@@ -247,10 +243,16 @@ class Scanner {
   void set_ignore_hashes_for_tests(whitelist::ReloadableIgnoreHashList list);
   // Replaces the matching and deobfuscation services of the content
   // pipeline (pipeline_hooks.hpp); null restores the build's own.
-  void set_pipeline_hooks_for_tests(std::shared_ptr<const PipelineHooks> hooks);
+  void set_pipeline_hooks_for_tests(std::shared_ptr<const PipelineHooks> hooks) {
+    content_->set_pipeline_hooks_for_tests(std::move(hooks));
+  }
   // Replaces kFileTimeBudget.
-  void set_file_time_budget_for_tests(std::chrono::nanoseconds budget) { file_time_budget_ = budget; }
-  [[nodiscard]] std::chrono::nanoseconds file_time_budget() const { return file_time_budget_; }
+  void set_file_time_budget_for_tests(std::chrono::nanoseconds budget) {
+    content_->set_file_time_budget_for_tests(budget);
+  }
+  [[nodiscard]] std::chrono::nanoseconds file_time_budget() const {
+    return content_->file_time_budget();
+  }
 
   // ---- The whole scan (scan driver) ----
   // The scan's result, or the engine set's load failure, the scan list's or
@@ -289,12 +291,6 @@ class Scanner {
   [[nodiscard]] FileScanResult scan_content(std::string_view content, std::string_view path,
                                             std::string_view extension,
                                             FileContext& context) const;
-  // The content pipeline (content_pipeline.cpp): an error when the engine
-  // set is unavailable, else no detection or exactly one.
-  [[nodiscard]] FileScanResult scan_content_core(std::string_view content, std::string_view path,
-                                                 std::string_view extension, bool esus_only,
-                                                 const ReportContext& report,
-                                                 FileContext& context) const;
 
   // Moves detections whose SHA-256 is on the ignore list out of
   // `detections`; returns them re-filed as IgnoredByHash (content_hash.cpp).
@@ -391,8 +387,6 @@ class Scanner {
   filters::FileFilter file_filter_{false};
   finder::Finder finder_{filters::FileFilter(false)};
   std::shared_ptr<decision_stats::LockedDecisionStats> decision_stats_;
-  std::shared_ptr<whitelist::OptionalWhitelist> whitelist_;
-  whitelist::ReloadableIgnoreHashList ignore_hashes_;
   filters::SmartFilter smart_filter_;
   std::shared_ptr<const filters::CorvaneFilter> corvane_filter_;
   std::shared_ptr<InlineVerifyAggregateStats> inline_verify_stats_;
@@ -430,13 +424,10 @@ class Scanner {
   // server identity.
   void set_up_cloud_lookup(const config::ScanConfig& config);
 
-  // ---- The content pipeline's services (content_pipeline.cpp) ----
-  // Built from the engine set at the first file that needs them, then kept
-  // for every later file of the scanner; tests may install their own.
-  mutable std::atomic<std::shared_ptr<const PipelineHooks>> hooks_;
-  [[nodiscard]] std::shared_ptr<const PipelineHooks> pipeline_hooks(
-      const engines::EngineSet& set) const;
-  std::chrono::nanoseconds file_time_budget_ = kFileTimeBudget;
+  // The content stage (content_scanner.hpp): it shares the configuration,
+  // the engine set and the inline-verify totals, and owns the whitelist, the
+  // ignore list and the pipeline's services.
+  std::unique_ptr<ContentScanner> content_;
 
   // ---- Helpers added by the scan driver and prescan (keep below) ----
  public:

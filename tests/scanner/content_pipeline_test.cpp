@@ -267,7 +267,7 @@ TEST_F(PipelineFixture, FileOutOfTimeGetsAScanErrorNamingTheStage) {
   auto scan_with_budget = [&](std::chrono::nanoseconds budget, FileContext& ctx) {
     s->set_file_time_budget_for_tests(budget);
     const ReportContext report{"/site/a.php", content.size(), 0, 0};
-    auto r = s->scan_content_core(content, "/site/a.php", "php", false, report, ctx);
+    auto r = s->content_scanner().scan(content, "/site/a.php", "php", false, report, ctx);
     EXPECT_TRUE(r);
     return r && *r ? (*r)->size() : 0u;
   };

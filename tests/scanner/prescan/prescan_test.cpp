@@ -518,3 +518,46 @@ TEST_F(Prescan, OversizeReadCapReadsPastTheSizeLimit) {
 
 }  // namespace
 }  // namespace tarnwick::scanner
+
+namespace tarnwick::scanner {
+namespace {
+
+// A thread reads each file into the buffer of its last one: the bytes must be
+// the new file's alone, a buffer up to the kept size stays with the thread,
+// and the buffer of an oversized file is released rather than kept.
+TEST_F(Prescan, ReadBufferIsReusedAcrossFilesAndReleasedAfterAnOversizedOne) {
+  auto cfg = config();
+  cfg.max_size = 4 * kMiB;
+  auto s = scanner(cfg);
+  give_back_read_buffer(std::string());
+  const size_t kNone = std::string().capacity();
+  struct Step {
+    std::string name;
+    std::string content;
+    bool kept;  // the thread keeps the buffer once it is handed back
+  };
+  const std::vector<Step> steps = {
+      {"long.txt", std::string(5000, 'a') + "tail_of_the_long_file", true},
+      {"short.txt", "short", true},
+      {"huge.txt", std::string(kKeptReadBufferBytes + 4096, 'h'), false},
+      {"after.txt", "after the huge one", true},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    auto out = s->prescan_file(entry(write(root_ / step.name, step.content)), s->config());
+    ASSERT_TRUE(std::holds_alternative<PrescanContent>(out));
+    std::string bytes = std::move(std::get<PrescanContent>(out).bytes);
+    EXPECT_EQ(bytes, step.content);
+    EXPECT_EQ(kept_read_buffer_capacity(), kNone);  // taken by the read
+    const size_t capacity = bytes.capacity();
+    give_back_read_buffer(std::move(bytes));
+    if (step.kept) {
+      EXPECT_EQ(kept_read_buffer_capacity(), capacity);
+    } else {
+      EXPECT_EQ(kept_read_buffer_capacity(), kNone);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tarnwick::scanner
