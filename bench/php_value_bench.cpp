@@ -30,14 +30,18 @@ std::vector<PhpValue> random_floats(size_t n) {
   return out;
 }
 
-void BM_FloatToString(benchmark::State& state) {
-  const auto values = random_floats(4096);
+// Converts the 4096 `values` to strings in turn, one a timed iteration.
+void time_to_string(benchmark::State& state, const std::vector<PhpValue>& values) {
   size_t i = 0;
   for (auto _ : state) {
     PhpString s = values[i++ & 4095].to_php_string();
     benchmark::DoNotOptimize(s);
   }
   state.SetItemsProcessed(state.iterations());
+}
+
+void BM_FloatToString(benchmark::State& state) {
+  time_to_string(state, random_floats(4096));
 }
 BENCHMARK(BM_FloatToString);
 
@@ -48,12 +52,7 @@ void BM_FloatToStringAnyMagnitude(benchmark::State& state) {
     const double d = std::bit_cast<double>(rng());
     if (std::isfinite(d)) values.push_back(PhpValue::from_float(d));
   }
-  size_t i = 0;
-  for (auto _ : state) {
-    PhpString s = values[i++ & 4095].to_php_string();
-    benchmark::DoNotOptimize(s);
-  }
-  state.SetItemsProcessed(state.iterations());
+  time_to_string(state, values);
 }
 BENCHMARK(BM_FloatToStringAnyMagnitude);
 

@@ -7,26 +7,15 @@
 #include <string>
 #include <string_view>
 
+#include "fuzz_checks.hpp"
 #include "scanner/normalize/normalize.hpp"
 #include "utils/debug_form.hpp"
 
 namespace nz = tarnwick::scanner::normalize;
 using tarnwick::utils::is_valid_utf8;
 
-namespace {
-
-void check(bool ok) {
-  if (!ok) std::abort();
-}
-
-bool is_ascii(std::string_view s) {
-  for (char c : s) {
-    if (static_cast<unsigned char>(c) >= 0x80) return false;
-  }
-  return true;
-}
-
-}  // namespace
+using tarnwick::fuzz::check;
+using tarnwick::fuzz::is_ascii;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view input(reinterpret_cast<const char*>(data), size);

@@ -6,19 +6,14 @@
 #include <string>
 #include <string_view>
 
+#include "fuzz_checks.hpp"
 #include "scanner/php_tokenizer/php_tokenizer.hpp"
 #include "utils/debug_form.hpp"
 
 using tarnwick::scanner::php_tokenizer::PhpToken;
 using tarnwick::scanner::php_tokenizer::PhpTokenizer;
 
-namespace {
-
-void check(bool ok) {
-  if (!ok) std::abort();
-}
-
-}  // namespace
+using tarnwick::fuzz::check;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view input(reinterpret_cast<const char*>(data), size);

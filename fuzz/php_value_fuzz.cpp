@@ -9,17 +9,16 @@
 #include <cstring>
 #include <string_view>
 
+#include "fuzz_checks.hpp"
 #include "php_vm/evaluator/evaluator.hpp"
 #include "php_vm/value/value.hpp"
 
 using tarnwick::php_vm::value::PhpValue;
 namespace value = tarnwick::php_vm::value;
 
-namespace {
+using tarnwick::fuzz::check;
 
-void check(bool ok) {
-  if (!ok) std::abort();
-}
+namespace {
 
 void check_float_text(double d) {
   char buf[value::kMaxFloatTextSize];

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "fuzz_checks.hpp"
 #include "php_vm/builtins/builtins.hpp"
 #include "php_vm/debug_writer.hpp"
 #include "php_vm/tokenizer/tokenizer.hpp"
@@ -18,20 +19,8 @@ namespace pv = tarnwick::php_vm;
 using pv::tokenizer::Token;
 using pv::tokenizer::TokenKind;
 
-namespace {
-
-void check(bool ok) {
-  if (!ok) std::abort();
-}
-
-bool is_ascii(std::string_view s) {
-  for (char c : s) {
-    if (static_cast<unsigned char>(c) >= 0x80) return false;
-  }
-  return true;
-}
-
-}  // namespace
+using tarnwick::fuzz::check;
+using tarnwick::fuzz::is_ascii;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view input(reinterpret_cast<const char*>(data), size);

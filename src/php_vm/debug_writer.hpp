@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace tarnwick::php_vm {
 
@@ -54,5 +55,15 @@ class DebugWriter {
 // from 0.0001 up to below 1e16 (1.0, 1000000000000000.0, -0.0), else in
 // exponent form (1e16, 1.5e-5); "inf", "-inf" and "NaN".
 std::string format_debug_float(double v);
+
+// The debug form of `value` as a message shows it: written by the
+// `write_debug(DebugWriter&, const T&)` found beside `T`, cut at the
+// message cap.
+template <class T>
+std::string message_form(const T& value) {
+  DebugWriter out;
+  write_debug(out, value);
+  return std::move(out).finish();
+}
 
 }  // namespace tarnwick::php_vm

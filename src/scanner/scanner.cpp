@@ -28,7 +28,6 @@ constexpr std::string_view kLazyEnginesEnv = "TARNWICK_LAZY_ENGINES";
 constexpr std::string_view kCloudScanUrlEnv = "CLOUDSCAN_URL";
 // Default hash-lookup endpoint; only its scheme and path are fixed.
 constexpr std::string_view kDefaultCloudScanUrl = "https://api.corvane.net/api/hashes/check";
-constexpr std::string_view kWhitelistFileName = "QUELLOR-WHITELIST.db";
 // Owners below this uid are system accounts (the owner rule itself is off).
 constexpr uint32_t kMinOwnerUid = 1000;
 // Request timeout of the hash lookup when --cloudscan-timeout is not given.
@@ -92,7 +91,7 @@ Roots decide_roots(const config::ScanConfig& config) {
 std::shared_ptr<whitelist::OptionalWhitelist> load_whitelist(const config::ScanConfig& config) {
   auto none = std::make_shared<whitelist::OptionalWhitelist>();
   if (!config.avdb || !config.avdb->has_filename()) return none;
-  const std::filesystem::path path = config.avdb->parent_path() / kWhitelistFileName;
+  const std::filesystem::path path = config.avdb->parent_path() / whitelist::kWhitelistFileName;
   std::error_code ec;
   const auto status = std::filesystem::status(path, ec);
   if (ec || !std::filesystem::exists(status)) {
@@ -100,7 +99,7 @@ std::shared_ptr<whitelist::OptionalWhitelist> load_whitelist(const config::ScanC
     return none;
   }
   auto loaded = whitelist::OptionalWhitelist::load_if_exists(path);
-  if (const auto* db = loaded.get()) TW_INFO("Whitelist loaded with {} known files", db->size());
+  if (const auto* db = loaded.get()) TW_INFO("Whitelist loaded with {} known files", db->known_files());
   return std::make_shared<whitelist::OptionalWhitelist>(std::move(loaded));
 }
 

@@ -1,16 +1,26 @@
 #include "utils/hex.hpp"
 
+#include <array>
+#include <cstdint>
+
 namespace tarnwick::utils::hex {
 namespace {
 
 constexpr std::string_view kDigits = "0123456789abcdef";
 
-int nibble(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
+// Digit values by byte, -1 for non-digits: a table rather than range tests,
+// since digests mix letters and digits at random and every range test would
+// be a mispredicted branch.
+constexpr std::array<std::int8_t, 256> kNibbles = [] {
+  std::array<std::int8_t, 256> t{};
+  t.fill(-1);
+  for (int c = '0'; c <= '9'; ++c) t[c] = static_cast<std::int8_t>(c - '0');
+  for (int c = 'a'; c <= 'f'; ++c) t[c] = static_cast<std::int8_t>(c - 'a' + 10);
+  for (int c = 'A'; c <= 'F'; ++c) t[c] = static_cast<std::int8_t>(c - 'A' + 10);
+  return t;
+}();
+
+int nibble(char c) { return kNibbles[static_cast<unsigned char>(c)]; }
 
 }  // namespace
 
@@ -34,6 +44,18 @@ std::optional<std::vector<std::uint8_t>> decode(std::string_view text) {
     out.push_back(static_cast<std::uint8_t>(hi << 4 | lo));
   }
   return out;
+}
+
+bool decode_into(std::string_view text, std::span<std::uint8_t> out) {
+  if (text.size() != 2 * out.size()) return false;
+  int bad = 0;  // sign bit set once any character is not a digit
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    const int hi = nibble(text[2 * i]);
+    const int lo = nibble(text[2 * i + 1]);
+    bad |= hi | lo;
+    out[i] = static_cast<std::uint8_t>((hi & 0x0F) << 4 | (lo & 0x0F));
+  }
+  return bad >= 0;
 }
 
 }  // namespace tarnwick::utils::hex

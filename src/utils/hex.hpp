@@ -16,4 +16,9 @@ namespace tarnwick::utils::hex {
 // character; nothing partial is ever returned.
 [[nodiscard]] std::optional<std::vector<std::uint8_t>> decode(std::string_view text);
 
+// The same decoding into a caller's buffer, for lookups that must not
+// allocate: true and `out` filled when `text` decodes to exactly
+// `out.size()` bytes; false otherwise (`out` is then unspecified).
+[[nodiscard]] bool decode_into(std::string_view text, std::span<std::uint8_t> out);
+
 }  // namespace tarnwick::utils::hex

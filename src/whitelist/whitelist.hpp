@@ -1,21 +1,37 @@
 #pragma once
-// Known-file lists that end a file's scan early: the whitelist database of
-// SHA-1 digests (QUELLOR-WHITELIST.db beside the signature database) and the
-// administrator's SHA-256 ignore list.
+// Known-file lists that end or silence a file's scan: the whitelist database
+// of SHA-1 digests (QUELLOR-WHITELIST.db beside the signature database), the
+// administrator's SHA-256 ignore list, and the ignore-path list that keeps
+// upload destinations out of resident scanning.
 //
-// These are the shapes the scanner core uses. Neither loader is here yet:
-// `OptionalWhitelist::load_if_exists` yields no whitelist and
-// `ReloadableIgnoreHashList::load_default` / `load_from` yield an empty list,
-// so in production nothing is whitelisted or ignored until the file-selection
-// work fills them in. Tests build filled lists with `from_digests` /
-// `from_hashes`.
+// Whitelist database file (little-endian): a 1,024-byte header of 256
+// unsigned 32-bit chunk lengths, then chunks 0..255 back to back. Chunk k
+// holds the sorted 20-byte digests whose first byte is k. A lookup is one
+// binary search in one chunk.
 //
-// Ownership: a `WhitelistDb` is immutable once built and shared read-only by
-// the scanner's threads. The ignore list hands out shared snapshots of its
-// current set; a reload replaces the set as a whole under the write lock, so a
-// reader that took a snapshot keeps it unchanged.
+// SHA-256 ignore list file: UTF-8 text, one entry per line, trimmed; blank
+// lines and "#" comments skipped; entries kept verbatim (only lower-case hex
+// can ever match a digest).
 //
-// Thread-safety: every query may run on any number of threads.
+// Ignore-path list file: at most its first 1 MiB is read; each line is the
+// standard base64 form of one absolute path. Paths are resolved through
+// symbolic links only where both the link and its directory belong to root,
+// so a user cannot point an entry at a directory of their choosing.
+//
+// Ownership: a `WhitelistDb` is immutable once loaded and shared read-only by
+// the scanner's threads. The reloadable ignore list hands out shared
+// snapshots of its current set; a reload replaces the set as a whole under
+// the write lock, so a reader that took a snapshot keeps it unchanged.
+//
+// Thread-safety: `WhitelistDb`, `IgnoreHashList` and `IgnorePathList` are
+// immutable values. `ReloadableIgnoreHashList` may be queried and reloaded
+// from any number of threads. `CachedIgnorePathList` has no lock: it belongs
+// to one thread (resident mode's job loop).
+//
+// Bounds: the whitelist loader never allocates more than the file holds (a
+// header claiming more than the bytes left fails before any allocation);
+// the ignore-path file is read up to `kIgnorePathsReadCap` bytes; symbolic
+// link resolution follows at most `kMaxTrustedLinks` links.
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -28,58 +44,78 @@
 #include <utility>
 #include <vector>
 
+#include "utils/error.hpp"
+
 namespace tarnwick::whitelist {
 
-using Sha1Bytes = std::array<uint8_t, 20>;
+// ---------------------------------------------------------------- whitelist
 
-struct Sha1Hash {
-  size_t operator()(const Sha1Bytes& d) const {
-    size_t h = 0;
-    for (size_t i = 0; i < sizeof(size_t); ++i) h = (h << 8) | d[i];
-    return h;
-  }
+// File name of the whitelist database beside the signature database.
+inline constexpr std::string_view kWhitelistFileName = "QUELLOR-WHITELIST.db";
+// Header: one 32-bit length per possible first digest byte.
+inline constexpr std::size_t kChunkCount = 256;
+inline constexpr std::size_t kHeaderBytes = kChunkCount * 4;
+// One record: a raw SHA-1 digest.
+inline constexpr std::size_t kRecordBytes = 20;
+
+// Releases the chunk block of a `WhitelistDb` (0: plain alignment).
+struct ChunkStorageFree {
+  std::size_t alignment = 0;
+  void operator()(std::uint8_t* p) const;
 };
 
-// The whitelist database: a set of 20-byte SHA-1 digests.
+// The whitelist database: 256 chunks of sorted SHA-1 records.
+//
+// Each chunk carries a small index over its records, built at load time: the
+// first record of every bucket of digests sharing their next few bits. A
+// lookup binary-searches only the digest's bucket, a few hundred contiguous
+// bytes, instead of walking a large chunk with a cache miss per step. The
+// answer is the one of a binary search over the whole chunk.
 class WhitelistDb {
  public:
   WhitelistDb() = default;
-  // A database holding the given 40-digit hex digests (texts that do not
-  // decode to 20 bytes are left out).
-  static WhitelistDb from_digests(const std::vector<std::string>& sha1_hex) {
-    WhitelistDb db;
-    for (const auto& hex : sha1_hex) {
-      if (auto bytes = decode(hex)) db.digests_.insert(*bytes);
-    }
-    return db;
-  }
-  // True when the database holds the digest; a text that does not decode to
-  // exactly 20 bytes is never contained.
-  [[nodiscard]] bool contains(std::string_view sha1_hex) const {
-    auto bytes = decode(sha1_hex);
-    return bytes && digests_.contains(*bytes);
-  }
-  [[nodiscard]] size_t size() const { return digests_.size(); }
+
+  // Reads the database file. Errors (outer message first, the I/O error as
+  // cause): "Failed to open whitelist database: {path}", the metadata error
+  // itself, "Failed to read whitelist header", "Failed to read whitelist
+  // chunk {k}" (also when the header claims more bytes than the file has
+  // left, before anything is allocated).
+  [[nodiscard]] static utils::Result<WhitelistDb> load(const std::filesystem::path& path);
+
+  // A database of the given hex digests, built in memory (texts that do not
+  // decode to 20 bytes are left out; duplicates are kept once).
+  static WhitelistDb from_digests(const std::vector<std::string>& sha1_hex);
+
+  // True when the database holds the digest given as hex text (either case).
+  // A text that does not decode to exactly 20 bytes is never contained.
+  [[nodiscard]] bool contains(std::string_view sha1_hex) const;
+  // True when the database holds the 20 raw digest bytes.
+  [[nodiscard]] bool contains_bytes(const std::uint8_t* digest) const;
+
+  // Records the file is taken to hold: (file size - 1,024) / 20, 0 for a
+  // file shorter than the header. Shown in the load messages.
+  [[nodiscard]] std::uint64_t known_files() const { return known_files_; }
 
  private:
-  static std::optional<Sha1Bytes> decode(std::string_view hex) {
-    if (hex.size() != 40) return std::nullopt;
-    Sha1Bytes out{};
-    for (size_t i = 0; i < 20; ++i) {
-      int hi = nibble(hex[2 * i]);
-      int lo = nibble(hex[2 * i + 1]);
-      if (hi < 0 || lo < 0) return std::nullopt;
-      out[i] = static_cast<uint8_t>(hi * 16 + lo);
-    }
-    return out;
-  }
-  static int nibble(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-  }
-  std::unordered_set<Sha1Bytes, Sha1Hash> digests_;
+  struct Chunk {
+    const std::uint8_t* data = nullptr;  // inside `storage_`
+    std::size_t size = 0;
+    // The chunk's slice of `index_`: starts[b] is the first record whose
+    // bucket is at least b, the bucket of a record being the top `bits`
+    // bits of its bytes 1..3; 2^bits + 1 entries.
+    std::size_t index_at = 0;
+    unsigned bits = 0;
+  };
+  // All chunks in one block, in file order.
+  using Storage = std::unique_ptr<std::uint8_t[], ChunkStorageFree>;
+  static Storage allocate(std::size_t bytes);
+  // Fills `index_` for all chunks once their bytes are in place.
+  void build_index();
+
+  Storage storage_;
+  std::array<Chunk, kChunkCount> chunks_;
+  std::vector<std::uint32_t> index_;
+  std::uint64_t known_files_ = 0;
 };
 
 // The whitelist database, or none.
@@ -87,8 +123,11 @@ class OptionalWhitelist {
  public:
   OptionalWhitelist() = default;
   explicit OptionalWhitelist(std::shared_ptr<const WhitelistDb> db) : db_(std::move(db)) {}
-  // No loader yet: always none (the database format is read by later work).
-  static OptionalWhitelist load_if_exists(const std::filesystem::path& /*path*/) { return {}; }
+
+  // The database at `path`, or none after a debug line "Could not load
+  // whitelist from {path}: {error}". Never fails.
+  static OptionalWhitelist load_if_exists(const std::filesystem::path& path);
+
   [[nodiscard]] const WhitelistDb* get() const { return db_.get(); }
   [[nodiscard]] bool has_value() const { return db_ != nullptr; }
 
@@ -96,41 +135,150 @@ class OptionalWhitelist {
   std::shared_ptr<const WhitelistDb> db_;
 };
 
+// ------------------------------------------------------ SHA-256 ignore list
+
+// Default location of the SHA-256 ignore list; `PATH_IGN_SUS` replaces it.
+inline constexpr std::string_view kIgnoreHashesFile = "/etc/corvane/malware-ignore-hashes.txt";
+inline constexpr std::string_view kIgnoreHashesEnv = "PATH_IGN_SUS";
+
 using HashSet = std::unordered_set<std::string>;
 
-// The SHA-256 ignore list: lowercase hex texts behind a reader-writer lock.
+// The entries of one ignore-hash file.
+class IgnoreHashList {
+ public:
+  IgnoreHashList() = default;
+  explicit IgnoreHashList(HashSet hashes) : hashes_(std::move(hashes)) {}
+
+  // Reads the file. Errors: "Failed to open ignore-hashes file: {path}" and
+  // "Failed to read line from {path}" (an I/O error or a line that is not
+  // valid UTF-8), each with the cause.
+  [[nodiscard]] static utils::Result<IgnoreHashList> load(const std::filesystem::path& path);
+
+  [[nodiscard]] bool contains(std::string_view hex) const {
+    return hashes_.contains(std::string(hex));
+  }
+  [[nodiscard]] std::size_t size() const { return hashes_.size(); }
+  [[nodiscard]] bool empty() const { return hashes_.empty(); }
+
+ private:
+  HashSet hashes_;
+};
+
+// A file's modification time as the reload check compares it.
+struct FileTime {
+  std::int64_t seconds = 0;
+  std::int64_t nanoseconds = 0;
+  bool operator==(const FileTime&) const = default;
+};
+
+// The SHA-256 ignore list as the scanner holds it: re-read when its file's
+// modification time changes.
 class ReloadableIgnoreHashList {
  public:
-  ReloadableIgnoreHashList() : set_(std::make_shared<const HashSet>()) {}
-  // No loader yet: an empty list (the file is read by later work).
-  static ReloadableIgnoreHashList load_default() { return {}; }
-  static ReloadableIgnoreHashList load_from(const std::filesystem::path& /*path*/) { return {}; }
-  static ReloadableIgnoreHashList from_hashes(HashSet hashes) {
-    ReloadableIgnoreHashList list;
-    list.set_ = std::make_shared<const HashSet>(std::move(hashes));
-    return list;
-  }
-  ReloadableIgnoreHashList(ReloadableIgnoreHashList&& other) noexcept : set_(other.current()) {}
-  ReloadableIgnoreHashList& operator=(ReloadableIgnoreHashList&& other) noexcept {
-    auto taken = other.current();
-    std::unique_lock lock(mutex_);
-    set_ = std::move(taken);
-    return *this;
-  }
+  // No file, no entries.
+  ReloadableIgnoreHashList() : set_(std::make_shared<const IgnoreHashList>()) {}
+  ReloadableIgnoreHashList(ReloadableIgnoreHashList&& other) noexcept;
+  ReloadableIgnoreHashList& operator=(ReloadableIgnoreHashList&& other) noexcept;
+
+  // The list of `PATH_IGN_SUS` (used as given, also when empty; a value that
+  // is not UTF-8 counts as unset) or of the default file.
+  static ReloadableIgnoreHashList load_default();
+  // The list of `path`; never fails (a missing or bad file is an empty list).
+  static ReloadableIgnoreHashList load_from(const std::filesystem::path& path);
+  // The entries and modification time of `path`. A missing file gives an
+  // empty set and no time; a file that cannot be parsed gives an empty set
+  // and its time, so it is not read again until it changes.
+  static std::pair<IgnoreHashList, std::optional<FileTime>> read(const std::filesystem::path& path);
+  // A list of the given entries with no file behind it.
+  static ReloadableIgnoreHashList from_hashes(HashSet hashes);
+
+  // Re-reads the file when its modification time differs from the one of
+  // the last read (a vanished file empties the list). The file is read with
+  // no lock held; the write lock is taken only to swap in the new set.
+  void maybe_reload() const;
 
   // A snapshot of the current set; the read lock is held only to copy the
   // reference.
-  [[nodiscard]] std::shared_ptr<const HashSet> current() const {
-    std::shared_lock lock(mutex_);
-    return set_;
-  }
-  [[nodiscard]] size_t size() const { return current()->size(); }
-  // Re-reads the file when it changed; nothing to re-read yet.
-  void maybe_reload() {}
+  [[nodiscard]] std::shared_ptr<const IgnoreHashList> current() const;
+  [[nodiscard]] std::size_t size() const { return current()->size(); }
+  [[nodiscard]] const std::filesystem::path& path() const { return path_; }
 
  private:
+  std::filesystem::path path_;  // set at construction, never changed
   mutable std::shared_mutex mutex_;
-  std::shared_ptr<const HashSet> set_;
+  mutable std::shared_ptr<const IgnoreHashList> set_;
+  mutable std::optional<FileTime> stamp_;
+};
+
+// -------------------------------------------------------- ignore-path list
+
+// Fixed location of the ignore-path list.
+inline constexpr std::string_view kIgnorePathsFile = "/etc/corvane/malware-ignore-paths.txt";
+// Only this much of the file is read: the list is small by nature, and the
+// cap keeps a runaway file from filling memory.
+inline constexpr std::size_t kIgnorePathsReadCap = 1024 * 1024;
+// Links followed while resolving one path, as the kernel's own limit.
+inline constexpr int kMaxTrustedLinks = 40;
+
+// Resolves an absolute path through the symbolic links it trusts: a link is
+// followed only when the link and the directory holding it both belong to
+// uid 0. Links are examined with lstat and readlink, never followed by the
+// system. Components past a missing one are appended lexically. None when
+// the path is relative, crosses an untrusted link, needs more than
+// `kMaxTrustedLinks` links or meets an error other than a missing file.
+[[nodiscard]] std::optional<std::string> resolve_trusted(std::string_view path);
+
+// Resolved absolute paths; each covers itself and everything below it.
+class IgnorePathList {
+ public:
+  IgnorePathList() = default;
+
+  // Reads the file with the `kIgnorePathsReadCap` cap.
+  [[nodiscard]] static utils::Result<IgnorePathList> load(const std::filesystem::path& path);
+  // Reads at most `cap` bytes; a last line cut by the cap is dropped. Errors:
+  // "Failed to open ignore-paths file: {path}" and "Failed to read {path}",
+  // with the cause. Bad lines are skipped with a message, never fatal.
+  [[nodiscard]] static utils::Result<IgnorePathList> load_capped(const std::filesystem::path& path,
+                                                                 std::size_t cap);
+
+  // True when the path, resolved by `resolve_trusted`, or one of its
+  // ancestors up to "/" is listed. A path that does not resolve is scanned.
+  [[nodiscard]] bool is_ignored(std::string_view path) const;
+
+  [[nodiscard]] std::size_t size() const { return paths_.size(); }
+  [[nodiscard]] bool empty() const { return paths_.empty(); }
+  [[nodiscard]] bool holds(const std::string& resolved) const { return paths_.contains(resolved); }
+
+ private:
+  std::unordered_set<std::string> paths_;
+};
+
+// The ignore-path list as resident mode holds it: reloaded when the file's
+// size, inode or modification time changes, or when it appears or vanishes.
+class CachedIgnorePathList {
+ public:
+  CachedIgnorePathList() : CachedIgnorePathList(std::filesystem::path(kIgnorePathsFile)) {}
+  explicit CachedIgnorePathList(std::filesystem::path path) : path_(std::move(path)) {}
+
+  // Refreshes the cache, then returns the current list.
+  const IgnorePathList& get();
+  // The reload step behind `get`. A load failure leaves an empty list and
+  // is retried at the next call.
+  void refresh();
+
+ private:
+  struct Stamp {
+    std::uint64_t size = 0;
+    std::uint64_t inode = 0;
+    std::optional<FileTime> mtime;
+    bool operator==(const Stamp&) const = default;
+  };
+  void reload();
+
+  std::filesystem::path path_;
+  IgnorePathList list_;
+  std::optional<Stamp> stamp_;  // none: the file was missing
+  bool loaded_ = false;
 };
 
 }  // namespace tarnwick::whitelist

@@ -17,6 +17,7 @@
 #include "main/run_binary.hpp"
 #include "main/test_env.hpp"
 #include "support/hostile_php.hpp"
+#include "support/files.hpp"
 #include "tools/sigdb_writer.hpp"
 
 namespace tarnwick {
@@ -30,12 +31,7 @@ using testing::TempDir;
 constexpr size_t kFileBytes = 132 * 1024;
 constexpr int kFiles = 60;
 
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using test_support::read_file;
 
 size_t count_of(const std::string& text, const std::string& needle) {
   size_t n = 0;
@@ -78,7 +74,7 @@ TEST_F(HostileTree, ParallelScanEndsWithACompleteReport) {
   // The default budget leaves each file room for its bounded expansion.
   const auto r = scan({});
   ASSERT_EQ(r.status, 2) << r.err;
-  const std::string report = slurp(json());
+  const std::string report = read_file(json());
   EXPECT_EQ(count_of(report, "Backdoor.PHP.EvalPost"), size_t{kFiles / 2}) << report.substr(0, 2000);
   EXPECT_EQ(count_of(report, "file exceeds its memory allowance"), 0u);
 }
@@ -87,7 +83,7 @@ TEST_F(HostileTree, FileOverItsAllowanceGetsAScanErrorAndTheScanGoesOn) {
   // A small budget shared by 15 threads: the droppers outgrow their share.
   const auto r = scan({"--memory", "256M"});
   ASSERT_EQ(r.status, 2) << r.err;
-  const std::string report = slurp(json());
+  const std::string report = read_file(json());
   EXPECT_EQ(count_of(report, "Backdoor.PHP.EvalPost"), size_t{kFiles / 2});
   EXPECT_EQ(count_of(report, "file exceeds its memory allowance"), size_t{kFiles / 2})
       << report.substr(0, 3000);
@@ -127,7 +123,7 @@ TEST(DeepTree, FileDeeperThanPathMaxIsFoundAndScanned) {
                                "--json_report", (tmp.path() / "r.json").string()},
                               {"NO_COLOR=1"});
   EXPECT_EQ(r.status, 2) << r.err;
-  const std::string report = slurp(tmp.path() / "r.json");
+  const std::string report = read_file(tmp.path() / "r.json");
   EXPECT_NE(report.find("Backdoor.PHP.EvalPost"), std::string::npos);
   EXPECT_NE(report.find(path.substr(path.size() - 200)), std::string::npos);
   EXPECT_NE(report.find("\"errors\": []"), std::string::npos) << report.substr(0, 1500);

@@ -10,6 +10,7 @@
 
 #include "main/run_binary.hpp"
 #include "main/test_env.hpp"
+#include "support/files.hpp"
 #include "tools/sigdb_writer.hpp"
 
 namespace tarnwick {
@@ -20,12 +21,7 @@ namespace tt = tarnwick::test_tools;
 using testing::run_tarnwick;
 using testing::TempDir;
 
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using test_support::read_file;
 
 scanner::Detection in(scanner::DetectionCategory category) {
   scanner::Detection d;
@@ -124,7 +120,7 @@ TEST_F(OneShot, UnreadableListingFileExitsThreeWithReports) {
   EXPECT_EQ(r.status, 3) << r.err;
   EXPECT_NE(r.err.find("Scanner failed: "), std::string::npos) << r.err;
   EXPECT_NE(r.out.find("=== Scan Summary ==="), std::string::npos);
-  EXPECT_NE(slurp(json).find("listing"), std::string::npos);
+  EXPECT_NE(read_file(json).find("listing"), std::string::npos);
 }
 
 TEST_F(OneShot, EngineLoadFailureExitsThreeAndReportsTheFailure) {
@@ -141,10 +137,10 @@ TEST_F(OneShot, EngineLoadFailureExitsThreeAndReportsTheFailure) {
   EXPECT_EQ(r.status, 3) << r.err;
   EXPECT_NE(r.err.find("Scanner failed: "), std::string::npos) << r.err;
   // A failed scan's reports must not read as a clean scan.
-  const std::string report = slurp(json);
+  const std::string report = read_file(json);
   EXPECT_NE(report.find("\"errors\": [\n      {"), std::string::npos) << report;
   // The CSV format has no error records: the failure leaves it empty.
-  EXPECT_EQ(slurp(csv), "");
+  EXPECT_EQ(read_file(csv), "");
   EXPECT_NE(r.out.find("Files scanned: 0/0"), std::string::npos) << r.out;
 }
 

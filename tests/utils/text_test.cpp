@@ -179,7 +179,15 @@ TEST(Hex, DecodeTable) {
       {"00 1", std::nullopt},      {"0a0x", std::nullopt},  // a bad pair after a good one gives
                                                             // nothing partial
   };
-  for (const auto& c : cases) EXPECT_EQ(hex::decode(c.in), c.want) << c.in;
+  for (const auto& c : cases) {
+    EXPECT_EQ(hex::decode(c.in), c.want) << c.in;
+    // The buffer form agrees, and refuses a text of another length.
+    Bytes buf(c.in.size() / 2);
+    EXPECT_EQ(hex::decode_into(c.in, buf), c.want.has_value()) << c.in;
+    if (c.want) EXPECT_EQ(buf, *c.want) << c.in;
+    Bytes longer(c.in.size() / 2 + 1);
+    EXPECT_FALSE(hex::decode_into(c.in, longer)) << c.in;
+  }
 }
 
 TEST(Hex, RoundTripsEveryByte) {

@@ -185,14 +185,11 @@ struct Expr {
   Expr(const Expr& other);
   // Inline, as moves and releases run for nearly every node the parser
   // builds; a moved-from node becomes a leaf, so destroying it is a test.
-  Expr(Expr&& other) noexcept : node(std::move(other.node)) {
-    if (!is_leaf_kind(kind())) other.node.template emplace<expr::Null>();
-  }
+  // (Defined below, where the records they destroy are complete.)
+  Expr(Expr&& other) noexcept;
   Expr& operator=(const Expr& other);
   Expr& operator=(Expr&& other) noexcept;
-  ~Expr() {
-    if (!is_leaf_kind(kind())) release();
-  }
+  ~Expr();
 
   // Kinds that own no node: their destruction cannot recurse.
   static constexpr bool is_leaf_kind(ExprKind k) {
@@ -392,6 +389,14 @@ struct SwitchCase {
   std::optional<Expr> value;  // absent for `default:`
   std::vector<Stmt> body;
 };
+
+// ---- Expr moves and release (here, where the node types are complete) ----
+inline Expr::Expr(Expr&& other) noexcept : node(std::move(other.node)) {
+  if (!is_leaf_kind(kind())) other.node.template emplace<expr::Null>();
+}
+inline Expr::~Expr() {
+  if (!is_leaf_kind(kind())) release();
+}
 
 // ---- Box (defined here, where the node types are complete) ----
 template <class T>

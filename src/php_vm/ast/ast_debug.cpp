@@ -142,6 +142,13 @@ void expand(const ArrayElement& a, Seq& s) {
   s.item(a.value);
   s.end_named();
 }
+// The modifiers every class member carries, as its last two fields.
+void member_flags(bool is_static, Visibility visibility, Seq& s) {
+  s.field("is_static");
+  s.lit(is_static ? "true" : "false");
+  s.field("visibility");
+  s.lit(visibility_name(visibility));
+}
 void expand(const ClassMethod& m, Seq& s) {
   s.named("ClassMethod");
   s.field("name");
@@ -150,10 +157,7 @@ void expand(const ClassMethod& m, Seq& s) {
   s.list(m.params);
   s.field("body");
   s.list(m.body);
-  s.field("is_static");
-  s.lit(m.is_static ? "true" : "false");
-  s.field("visibility");
-  s.lit(visibility_name(m.visibility));
+  member_flags(m.is_static, m.visibility, s);
   s.end_named();
 }
 void expand(const ClassProperty& p, Seq& s) {
@@ -162,10 +166,7 @@ void expand(const ClassProperty& p, Seq& s) {
   s.lit(quoted(p.name));
   s.field("default");
   expand(p.default_value, s);
-  s.field("is_static");
-  s.lit(p.is_static ? "true" : "false");
-  s.field("visibility");
-  s.lit(visibility_name(p.visibility));
+  member_flags(p.is_static, p.visibility, s);
   s.end_named();
 }
 void expand(const ClassConstant& c, Seq& s) {
@@ -477,13 +478,6 @@ void write_one(DebugWriter& out, const T& value) {
   run(out, s);
 }
 
-template <class T>
-std::string form_of(const T& value) {
-  DebugWriter out;
-  write_one(out, value);
-  return std::move(out).finish();
-}
-
 }  // namespace
 
 void write_debug(DebugWriter& out, const Expr& e) { write_one(out, e); }
@@ -500,13 +494,9 @@ void write_debug(DebugWriter& out, const std::vector<Stmt>& body) {
   s.list(body);
   run(out, s);
 }
-std::string debug_form(const Expr& e) { return form_of(e); }
-std::string debug_form(const AssignTarget& t) { return form_of(t); }
-std::string debug_form(const Stmt& s) { return form_of(s); }
-std::string debug_form(const std::vector<Stmt>& body) {
-  DebugWriter out;
-  write_debug(out, body);
-  return std::move(out).finish();
-}
+std::string debug_form(const Expr& e) { return message_form(e); }
+std::string debug_form(const AssignTarget& t) { return message_form(t); }
+std::string debug_form(const Stmt& s) { return message_form(s); }
+std::string debug_form(const std::vector<Stmt>& body) { return message_form(body); }
 
 }  // namespace tarnwick::php_vm::ast

@@ -445,6 +445,13 @@ VmResult<ChainedValue> Parser::parse_chained_assign_value() {
 
 // ---- Short-list destructuring patterns ----
 
+VmResult<std::optional<AssignTarget>> Parser::parse_list_element() {
+  Expr e = PARSE_TRY(parse_expression());
+  auto target = expr_to_assign_target(e);
+  if (!target) return std::optional<AssignTarget>();
+  return std::optional<AssignTarget>(std::move(*target));
+}
+
 VmResult<std::vector<std::optional<AssignTarget>>> Parser::parse_short_list_targets() {
   advance();  // the `[`
   std::vector<std::optional<AssignTarget>> items;
@@ -463,13 +470,7 @@ VmResult<std::vector<std::optional<AssignTarget>>> Parser::parse_short_list_targ
       auto nested_items = PARSE_TRY(chain([this] { return parse_short_list_targets(); }));
       items.emplace_back(tg::List{std::move(nested_items)});
     } else {
-      Expr e = PARSE_TRY(parse_expression());
-      auto target = expr_to_assign_target(e);
-      if (target) {
-        items.emplace_back(std::move(*target));
-      } else {
-        items.emplace_back();
-      }
+      items.push_back(PARSE_TRY(parse_list_element()));
     }
     if (at(TokenKind::Comma)) {
       advance();

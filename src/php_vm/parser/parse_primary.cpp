@@ -507,13 +507,7 @@ VmResult<Expr> Parser::parse_list() {
       continue;
     }
     if (at(TokenKind::CloseParen)) break;
-    Expr e = PARSE_TRY(parse_expression());
-    auto target = expr_to_assign_target(e);
-    if (target) {
-      items.emplace_back(std::move(*target));
-    } else {
-      items.emplace_back();
-    }
+    items.push_back(PARSE_TRY(parse_list_element()));
     if (!eat(TokenKind::Comma)) break;
   }
   PARSE_CHECK(expect(TokenKind::CloseParen));

@@ -166,17 +166,7 @@ VmResult<std::vector<Stmt>> Parser::parse() {
   std::vector<Stmt> out;
   for (;;) {
     if (timed_out_ || at(TokenKind::Eof)) return out;
-    PARSE_CHECK(tick());
-    size_t start = pos_;
-    auto stmt = parse_statement();
-    if (stmt) {
-      out.push_back(std::move(*stmt));
-      continue;
-    }
-    if (stmt.error().kind() == VmErrorKind::Timeout) return std::unexpected(std::move(stmt).error());
-    write_debug_line(false, start, stmt.error());
-    skip_to_statement_boundary(false);
-    if (pos_ == start && pos_ < tokens_.size()) advance();
+    PARSE_CHECK(parse_statement_or_skip(out, false, false));
   }
 }
 
@@ -190,18 +180,28 @@ VmResult<std::vector<Stmt>> Parser::parse_block_inner(bool brace_aware) {
       eat(TokenKind::CloseBrace);
       return out;
     }
-    PARSE_CHECK(tick());
-    size_t start = pos_;
-    auto stmt = parse_statement();
-    if (stmt) {
-      out.push_back(std::move(*stmt));
-      continue;
-    }
-    if (stmt.error().kind() == VmErrorKind::Timeout) return std::unexpected(std::move(stmt).error());
-    write_debug_line(true, pos_, stmt.error());
-    skip_to_statement_boundary(brace_aware);
-    if (pos_ == start && pos_ < tokens_.size()) advance();
+    PARSE_CHECK(parse_statement_or_skip(out, true, brace_aware));
   }
+}
+
+VmResult<void> Parser::parse_statement_or_skip(std::vector<Stmt>& out, bool in_block,
+                                               bool brace_aware) {
+  PARSE_CHECK(tick());
+  size_t start = pos_;
+  auto stmt = parse_statement();
+  if (stmt) {
+    out.push_back(std::move(*stmt));
+    return {};
+  }
+  if (stmt.error().kind() == VmErrorKind::Timeout) return std::unexpected(std::move(stmt).error());
+  // Inside a block the line names the token the failure stopped at; at the
+  // top level, the token the statement began with.
+  write_debug_line(in_block, in_block ? pos_ : start, stmt.error());
+  skip_to_statement_boundary(brace_aware);
+  // Always move on, so a statement that fails without consuming anything
+  // cannot stall the loop.
+  if (pos_ == start && pos_ < tokens_.size()) advance();
+  return {};
 }
 
 // ---- Dispatch ----

@@ -100,6 +100,11 @@ class Parser {
   // A `{ ... }` block; `brace_aware` chooses the recovery that skips a
   // failed statement's nested braces whole (function bodies).
   [[nodiscard]] VmResult<std::vector<Stmt>> parse_block_inner(bool brace_aware);
+  // One step of a statement list: a statement appended to `out`, or a
+  // failed one reported and skipped (`brace_aware` as for blocks). Only
+  // `Timeout` comes back as an error.
+  [[nodiscard]] VmResult<void> parse_statement_or_skip(std::vector<Stmt>& out, bool in_block,
+                                                       bool brace_aware);
 
   // If the current token has `kind`, advance and answer true.
   bool eat(TokenKind kind);
@@ -163,6 +168,9 @@ class Parser {
   [[nodiscard]] VmResult<ChainedValue> parse_chained_assign_value();
   // A `[a, , [b, c]]` pattern, from its `[` through its `]`.
   [[nodiscard]] VmResult<std::vector<std::optional<AssignTarget>>> parse_short_list_targets();
+  // One element of a destructuring list: an expression taken as a target,
+  // or an empty slot when it cannot be assigned to.
+  [[nodiscard]] VmResult<std::optional<AssignTarget>> parse_list_element();
 
   [[nodiscard]] VmResult<Expr> parse_postfix();
   [[nodiscard]] VmResult<Expr> parse_primary();

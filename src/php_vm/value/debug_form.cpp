@@ -129,13 +129,6 @@ class ValueWriter {
   std::vector<Piece> pending_;
 };
 
-template <typename T>
-std::string message_form(const T& v) {
-  DebugWriter out;
-  write_debug(out, v);
-  return std::move(out).finish();
-}
-
 }  // namespace
 
 void write_debug(DebugWriter& out, const PhpValue& v) { ValueWriter(out).run(&v); }

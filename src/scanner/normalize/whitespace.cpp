@@ -98,6 +98,14 @@ void collapse_runs(std::string& text, DropRule drop) {
   text.resize(w);
 }
 
+// A pass that rewrites a string in place, run on a copy of `bytes`.
+template <void (*Pass)(std::string&)>
+std::string on_copy(std::string_view bytes) {
+  std::string out(bytes);
+  Pass(out);
+  return out;
+}
+
 }  // namespace
 
 void collapse_whitespace_fast_in_place(std::string& text) {
@@ -166,27 +174,19 @@ void normalize_php_content_bytes_in_place(std::string& text) {
 }
 
 std::string collapse_whitespace_fast(std::string_view bytes) {
-  std::string out(bytes);
-  collapse_whitespace_fast_in_place(out);
-  return out;
+  return on_copy<collapse_whitespace_fast_in_place>(bytes);
 }
 
 std::string collapse_and_normalize(std::string_view bytes) {
-  std::string out(bytes);
-  collapse_and_normalize_in_place(out);
-  return out;
+  return on_copy<collapse_and_normalize_in_place>(bytes);
 }
 
 std::string normalize_html_whitespace(std::string_view bytes) {
-  std::string out(bytes);
-  normalize_html_whitespace_in_place(out);
-  return out;
+  return on_copy<normalize_html_whitespace_in_place>(bytes);
 }
 
 std::string normalize_php_content_bytes(std::string_view bytes) {
-  std::string out(bytes);
-  normalize_php_content_bytes_in_place(out);
-  return out;
+  return on_copy<normalize_php_content_bytes_in_place>(bytes);
 }
 
 std::optional<std::string> strip_multibyte_utf8(std::string_view bytes) {

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "support/log_lines.hpp"
+#include "support/site_tree.hpp"
 #include "scanner/decision_stats/decision_stats.hpp"
 #include "scanner/file_walk.hpp"
 #include "scanner/scanner.hpp"
@@ -38,8 +39,7 @@ class TempTree : public ::testing::Test {
  protected:
   void SetUp() override {
     ::setenv("TARNWICK_LAZY_ENGINES", "1", 1);
-    std::string tmpl = (fs::temp_directory_path() / "tw-discovery-XXXXXX").string();
-    base_ = ::mkdtemp(tmpl.data());
+    base_ = test_support::make_temp_dir("tw-discovery-");
     root_ = base_ / "site";
     fs::create_directories(root_);
   }
@@ -49,22 +49,11 @@ class TempTree : public ::testing::Test {
   }
 
   std::string write(const fs::path& p, const std::string& content) const {
-    fs::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary) << content;
-    return p.string();
+    return test_support::write_file(p, content);
   }
-  config::ScanConfig config() const {
-    config::ScanConfig c{};
-    c.scan_roots = {root_};
-    c.target_path = root_;
-    c.max_size = 1024 * 1024;
-    c.cloudscan_size = 650 * 1024;
-    return c;
-  }
+  config::ScanConfig config() const { return test_support::root_config(root_, 1024 * 1024); }
   std::unique_ptr<Scanner> scanner(config::ScanConfig c) const {
-    auto s = Scanner::create(std::move(c));
-    EXPECT_TRUE(s) << s.error().full();
-    return std::move(*s);
+    return test_support::make_scanner(std::move(c));
   }
 
   fs::path base_;

@@ -17,6 +17,7 @@
 #include "main/report_writing.hpp"
 #include "scanner/result_finishing.hpp"
 #include "scanner/scanner.hpp"
+#include "support/files.hpp"
 #include "tools/sigdb_writer.hpp"
 
 namespace tarnwick::scanner {
@@ -27,12 +28,7 @@ namespace tt = tarnwick::test_tools;
 
 const fs::path kData = TARNWICK_TEST_DATA_DIR;
 
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using test_support::read_file;
 
 std::string replace_all(std::string text, const std::string& from, const std::string& to) {
   for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
@@ -111,14 +107,14 @@ TEST_F(EndToEnd, ReportsMatchTheGoldenFiles) {
                               [] { return proc_stats::ProcStats{}; }};
   ASSERT_TRUE(write_reports(result, options, std::nullopt, env));
 
-  const std::string json = replace_all(slurp(dir_ / "report.json"), tree_.string(), "@TREE@");
-  const std::string csv = replace_all(slurp(dir_ / "report.csv"), tree_.string(), "@TREE@");
+  const std::string json = replace_all(read_file(dir_ / "report.json"), tree_.string(), "@TREE@");
+  const std::string csv = replace_all(read_file(dir_ / "report.csv"), tree_.string(), "@TREE@");
   if (std::getenv("TARNWICK_UPDATE_GOLDEN") != nullptr) {
     std::ofstream(kData / "e2e" / "report.json", std::ios::binary) << json;
     std::ofstream(kData / "e2e" / "report.csv", std::ios::binary) << csv;
   }
-  EXPECT_EQ(json, slurp(kData / "e2e" / "report.json"));
-  EXPECT_EQ(csv, slurp(kData / "e2e" / "report.csv"));
+  EXPECT_EQ(json, read_file(kData / "e2e" / "report.json"));
+  EXPECT_EQ(csv, read_file(kData / "e2e" / "report.csv"));
 }
 
 TEST_F(EndToEnd, OneAndEightThreadsFindTheSameDetections) {

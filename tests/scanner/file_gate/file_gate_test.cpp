@@ -18,6 +18,7 @@
 #include "scanner/file_gate.hpp"
 #include "scanner/scan_driver.hpp"
 #include "scanner/scanner.hpp"
+#include "support/site_tree.hpp"
 #include "utils/sys.hpp"
 
 namespace tarnwick::scanner {
@@ -50,8 +51,7 @@ class FileGateTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ::setenv("TARNWICK_LAZY_ENGINES", "1", 1);
-    std::string tmpl = (fs::temp_directory_path() / "tw-gate-XXXXXX").string();
-    base_ = ::mkdtemp(tmpl.data());
+    base_ = test_support::make_temp_dir("tw-gate-");
     root_ = base_ / "site";
     outside_ = base_ / "elsewhere";
     fs::create_directories(root_);
@@ -60,15 +60,9 @@ class FileGateTest : public ::testing::Test {
   void TearDown() override { fs::remove_all(base_); }
 
   static std::string write(const fs::path& p, const std::string& content) {
-    fs::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary) << content;
-    return p.string();
+    return test_support::write_file(p, content);
   }
-  static finder::FileEntry entry(const std::string& path) {
-    auto e = finder::FileEntry::from_path_no_fd(path);
-    EXPECT_TRUE(e) << path;
-    return std::move(*e);
-  }
+  static finder::FileEntry entry(const std::string& path) { return test_support::entry_of(path); }
   // An entry as discovery noted it, whatever the path resolves to later.
   static finder::FileEntry noted(const std::string& path, const struct stat& st) {
     return finder::FileEntry::from_stat(path, st);
@@ -77,18 +71,9 @@ class FileGateTest : public ::testing::Test {
     std::error_code ec;
     return FileGate::create({root_}, {fs::canonical(root_, ec)}, follow);
   }
-  config::ScanConfig config() const {
-    config::ScanConfig c{};
-    c.scan_roots = {root_};
-    c.target_path = root_;
-    c.max_size = 1 << 20;
-    c.cloudscan_size = 650 * 1024;
-    return c;
-  }
+  config::ScanConfig config() const { return test_support::root_config(root_, 1 << 20); }
   std::unique_ptr<Scanner> scanner(config::ScanConfig c) const {
-    auto s = Scanner::create(std::move(c));
-    EXPECT_TRUE(s) << s.error().full();
-    return std::move(*s);
+    return test_support::make_scanner(std::move(c));
   }
 
   fs::path base_;

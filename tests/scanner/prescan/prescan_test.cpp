@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "support/log_lines.hpp"
+#include "support/site_tree.hpp"
 #include "scanner/decision_stats/decision_stats.hpp"
 #include "scanner/scanner.hpp"
 #include "utils/digest.hpp"
@@ -42,8 +43,7 @@ class Prescan : public ::testing::Test {
  protected:
   void SetUp() override {
     ::setenv("TARNWICK_LAZY_ENGINES", "1", 1);
-    std::string tmpl = (fs::temp_directory_path() / "tw-prescan-XXXXXX").string();
-    base_ = ::mkdtemp(tmpl.data());
+    base_ = test_support::make_temp_dir("tw-prescan-");
     root_ = base_ / "site";
     fs::create_directories(root_);
   }
@@ -53,25 +53,14 @@ class Prescan : public ::testing::Test {
     fs::remove_all(base_);
   }
 
-  config::ScanConfig config() const {
-    config::ScanConfig c{};
-    c.scan_roots = {root_};
-    c.target_path = root_;
-    c.max_size = kMiB;
-    c.cloudscan_size = 650 * 1024;
-    return c;
-  }
+  config::ScanConfig config() const { return test_support::root_config(root_, kMiB); }
   std::unique_ptr<Scanner> scanner(config::ScanConfig c) const {
-    auto s = Scanner::create(std::move(c));
-    EXPECT_TRUE(s) << s.error().full();
-    return std::move(*s);
+    return test_support::make_scanner(std::move(c));
   }
   std::unique_ptr<Scanner> scanner() const { return scanner(config()); }
 
   std::string write(const fs::path& p, const std::string& content) const {
-    fs::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary) << content;
-    return p.string();
+    return test_support::write_file(p, content);
   }
   std::string sparse(const fs::path& p, uint64_t size) const {
     fs::create_directories(p.parent_path());
@@ -81,11 +70,7 @@ class Prescan : public ::testing::Test {
     ::close(fd);
     return p.string();
   }
-  static finder::FileEntry entry(const std::string& path) {
-    auto e = finder::FileEntry::from_path_no_fd(path);
-    EXPECT_TRUE(e) << path;
-    return std::move(*e);
-  }
+  static finder::FileEntry entry(const std::string& path) { return test_support::entry_of(path); }
 
   fs::path base_;
   fs::path root_;

@@ -1,0 +1,26 @@
+<?php
+$o->list;
+$o->exit;
+$o->class;
+$o->include_once;
+$o->$p;
+$o->m(1)->n;
+$o->{'x'}->y;
+$o->eval;
+$o->new(1);
+A::B;
+A::$b;
+A::class;
+A::f(1);
+parent::f();
+$this::f();
+$x::f()->g;
+$r = static::f();
+new Foo;
+new \A\B(1);
+new static();
+new $c(1);
+new new X;
+(new Foo)->bar();
+$a[]++;
+$a->b[1]{2};

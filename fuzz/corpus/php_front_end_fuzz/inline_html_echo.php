@@ -1,0 +1,4 @@
+<?php $a = 1 ?>
+<div><?= $a ?></div>
+<?php echo $a; ?>
+trailing

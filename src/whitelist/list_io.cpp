@@ -1,0 +1,77 @@
+#include "whitelist/list_io.hpp"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "utils/debug_form.hpp"
+#include "utils/file_io.hpp"
+#include "utils/sys.hpp"
+
+namespace tarnwick::whitelist::detail {
+
+std::expected<utils::UniqueFd, int> open_read(const std::filesystem::path& path) {
+  utils::UniqueFd fd(utils::sys::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!fd.valid()) return std::unexpected(errno);
+  return fd;
+}
+
+std::expected<std::size_t, int> read_up_to(int fd, void* buf, std::size_t len) {
+  auto* out = static_cast<char*>(buf);
+  std::size_t done = 0;
+  while (done < len) {
+    const ssize_t n = utils::sys::read(fd, out + done, len - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return std::unexpected(errno);
+    }
+    if (n == 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  return done;
+}
+
+utils::Status read_exact(int fd, void* buf, std::size_t len) {
+  auto got = read_up_to(fd, buf, len);
+  if (!got) return utils::fail(utils::os_error_text(got.error()));
+  if (*got < len) return utils::fail(std::string(kUnexpectedEof));
+  return {};
+}
+
+std::expected<struct stat, int> fstat_fd(int fd) {
+  struct stat st {};
+  if (utils::sys::fstat(fd, &st) != 0) return std::unexpected(errno);
+  return st;
+}
+
+std::expected<struct stat, int> stat_path(const std::filesystem::path& path) {
+  struct stat st {};
+  if (utils::sys::stat(path.c_str(), &st) != 0) return std::unexpected(errno);
+  return st;
+}
+
+std::expected<struct stat, int> lstat_path(const std::string& path) {
+  struct stat st {};
+  if (utils::sys::lstat(path.c_str(), &st) != 0) return std::unexpected(errno);
+  return st;
+}
+
+std::expected<std::string, int> read_link(const std::string& path) {
+  // Grow the buffer until the target fits: readlink truncates silently.
+  std::string buf(256, '\0');
+  for (;;) {
+    const ssize_t n = ::readlink(path.c_str(), buf.data(), buf.size());
+    if (n < 0) return std::unexpected(errno);
+    if (static_cast<std::size_t>(n) < buf.size()) {
+      buf.resize(static_cast<std::size_t>(n));
+      return buf;
+    }
+    if (buf.size() >= 1 << 20) return std::unexpected(ENAMETOOLONG);
+    buf.resize(buf.size() * 2);
+  }
+}
+
+std::string quoted(const std::filesystem::path& path) { return utils::debug_quote(path.native()); }
+
+}  // namespace tarnwick::whitelist::detail

@@ -1,0 +1,5 @@
+<?php
+[$a, , [$b, $c]] = explode('|', $_GET['v']);
+list($x, list(, $y)) = $pairs;
+[$a, $b];
+[$k => $v] = $map;
