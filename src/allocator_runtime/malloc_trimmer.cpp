@@ -13,6 +13,7 @@
 #include <system_error>
 
 #include "allocator_runtime/allocator_runtime.hpp"
+#include "utils/thread.hpp"
 
 namespace tarnwick::allocator_runtime {
 
@@ -45,6 +46,7 @@ bool sleep_unless_stopped(MallocTrimmer::StopRecord& record, TrimInterval interv
 
 void trimmer_body(MallocTrimmer::StopRecord& record, TrimInterval interval,
                   MallocTrimmer::TrimFn trim) noexcept {
+  (void)utils::ensure_signal_stack();
   try {
     for (;;) {
       if (record.stop.load(std::memory_order_relaxed)) return;

@@ -1,6 +1,10 @@
 #pragma once
 // Per-path rules of file selection.
 //
+// Beside the file filter below, the module holds the host product's ignore
+// filter (corvane_filter.hpp, behind the `HostFilter` seam of host_filter.hpp)
+// and smart triage with the die guard (smart_filter.hpp).
+//
 // `FileFilter` decides, from a path alone, which directories the walk prunes,
 // which extensions are scanned or skipped, which globs exclude or restrict
 // paths, and the size range. The finder asks it for every discovered file and

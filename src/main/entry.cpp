@@ -10,6 +10,7 @@
 #include "resident/resident.hpp"
 #include "utils/debug_form.hpp"
 #include "utils/log.hpp"
+#include "utils/thread.hpp"
 
 namespace tarnwick {
 namespace {
@@ -42,6 +43,9 @@ int main_entry(int argc, char** argv) {
   // A reader that went away (`--json-stdout | head -c1`) must give a write
   // error that the run reports, not a silent death by signal.
   std::signal(SIGPIPE, SIG_IGN);
+  // The main thread's own signal stack (other threads get theirs where they
+  // start), for the crash handlers of a detached run.
+  (void)utils::ensure_signal_stack();
   hash_verdicts::use_shared_store();
   allocator_runtime::configure_mallopt();
   // Loads the unwinder now: the out-of-memory report must not load anything.

@@ -91,6 +91,14 @@ std::optional<std::optional<scanner::detached::DetachedMode>> set_up_detached(Cl
   return std::optional<scanner::detached::DetachedMode>(std::move(*detached));
 }
 
+// The done marker, and the notice when the reports were written.
+void complete_detached(scanner::detached::DetachedMode& detached,
+                       scanner::detached::ReportsOutcome reports) {
+  if (auto done = detached.complete(reports); !done) {
+    TW_ERROR("Failed to complete detached scan: {}", done.error().message());
+  }
+}
+
 scanner::config::ShmProgressHandle set_up_shm_progress(const Cli& cli) {
   if (!cli.shared_mem_progress) return nullptr;
   auto block = shm_progress::ShmProgress::create(*cli.shared_mem_progress, cli.create_shared_mem);
@@ -228,7 +236,11 @@ uint8_t run_one_shot(Cli& cli) {
   };
   entry::read_corvane_io_pacing(*config, product);
   entry::read_corvane_io_pacing_threshold(*config, product);
-  if (!report_paths_usable(cli)) return kExitFailure;
+  if (!report_paths_usable(cli)) {
+    // The agent still needs its marker; the failure leaves no report.
+    if (*detached) complete_detached(**detached, scanner::detached::ReportsOutcome::Failed);
+    return kExitFailure;
+  }
   log_banner(*config);
   const bool detect_admin_tools = config->detect_admin_tools;
   const std::string scan_path = utils::utf8_lossy(config->target_path.native());
@@ -259,9 +271,8 @@ uint8_t run_one_shot(Cli& cli) {
 
   const utils::Status written = write_reports(result, report_options(cli), failure);
   if (*detached) {
-    if (auto done = (*detached)->complete(); !done) {
-      TW_ERROR("Failed to complete detached scan: {}", done.error().message());
-    }
+    complete_detached(**detached, written ? scanner::detached::ReportsOutcome::Written
+                                          : scanner::detached::ReportsOutcome::Failed);
   } else if (!cli.json_stdout) {
     scanner::print_summary(result);
   }

@@ -24,6 +24,7 @@
 #include <oneapi/tbb/global_control.h>
 #include <oneapi/tbb/parallel_reduce.h>
 #include <oneapi/tbb/task_arena.h>
+#include <oneapi/tbb/task_scheduler_observer.h>
 
 #include "allocator_runtime/allocator_runtime.hpp"
 #include "scanner/decision_stats/decision_stats.hpp"
@@ -33,6 +34,7 @@
 #include "state_tracker/state_tracker.hpp"
 #include "utils/debug_form.hpp"
 #include "utils/log.hpp"
+#include "utils/thread.hpp"
 
 namespace tarnwick::scanner {
 namespace {
@@ -120,12 +122,23 @@ void order_batch(std::vector<std::string>& paths) {
 
 // ---- Scan pool -------------------------------------------------------------
 
+// Gives every worker that joins the pool's arena its own signal stack.
+class SignalStackObserver : public tbb::task_scheduler_observer {
+ public:
+  explicit SignalStackObserver(tbb::task_arena& arena) : tbb::task_scheduler_observer(arena) {
+    observe(true);
+  }
+  ~SignalStackObserver() override { observe(false); }
+  void on_scheduler_entry(bool /*is_worker*/) override { (void)utils::ensure_signal_stack(); }
+};
+
 struct ScanPool::Controls {
   // Worker threads are made with this stack size while it is in force.
   tbb::global_control stack;
   // Room for the pool's workers next to the scanning thread.
   tbb::global_control parallelism;
   tbb::task_arena arena;
+  std::optional<SignalStackObserver> signal_stacks;
 
   explicit Controls(size_t threads)
       : stack(tbb::global_control::thread_stack_size, kScanPoolStackBytes),
@@ -134,6 +147,7 @@ struct ScanPool::Controls {
         // scan.
         arena(static_cast<int>(threads), 0) {
     arena.initialize();
+    signal_stacks.emplace(arena);
   }
 };
 
@@ -313,6 +327,7 @@ std::vector<Detection> BatchPipeline::scan_serial(const std::vector<finder::File
   std::vector<Detection> found;
   FileContext folded;
   for (const auto& entry : local) {
+    if (in_.pace) in_.pace();
     count_processed(entry.path());
     FileContext context;
     auto scanned = in_.scan_file(entry, context);

@@ -57,13 +57,6 @@ constexpr uint64_t kMuPluginHashLimit = kMuPluginOversizeMax + 1;
 // Files below mu-plugins are scanned up to this size whatever --size says.
 constexpr uint64_t kMuPluginScanLimit = mu_plugins::kAnyExtensionCap;
 
-// Smart triage looks at this many leading bytes as the header.
-constexpr size_t kSmartHeaderBytes = 17;
-// The die guard must stand at the very start: only this prefix is matched.
-constexpr size_t kDieGuardWindow = 200;
-constexpr std::string_view kDieGuardPattern =
-    R"re(\A\s*<\?(?:php)?\s*(?:exit|die)(?:\s*\(\s*(?:(?:\d+|(['"])[^'"$]{0,199}\1)\s*)?\))?\s*;)re";
-
 // One pread is at most this big, so a file that grows while it is read
 // costs no more than one chunk past the cap.
 constexpr size_t kReadChunkBytes = 1 << 20;
@@ -82,21 +75,6 @@ void warn_outside_root(std::string_view path) {
 
 bool ext_is_php_any_case(std::string_view path) {
   return filters::FileFilter::rule_extension(path) == "php";
-}
-
-const pcre2_utils::Pcre2Code& die_guard_regex() {
-  static const std::shared_ptr<const pcre2_utils::Pcre2Code> kCode = [] {
-    auto code = pcre2_utils::Pcre2Code::create_shared(kDieGuardPattern, true, true, true, true);
-    if (!code) throw utils::Panic("Failed to compile die-guarded-log regex");
-    return *code;
-  }();
-  return *kCode;
-}
-
-bool is_die_guarded(std::string_view content) {
-  const std::string_view head = content.substr(0, std::min(content.size(), kDieGuardWindow));
-  auto hit = die_guard_regex().is_match(head, pcre2_utils::filter_context());
-  return hit.value_or(false);
 }
 
 // What the size gate decided.
@@ -391,14 +369,14 @@ class Prescan {
     const bool whole = read->complete;
     if (config_.smart || config_.use_filters) {
       switch (smart_triage(content, whole)) {
-        case filters::SmartDecision::Skip: return PrescanSkip{true};
-        case filters::SmartDecision::EsusOnly:
+        case filters::SmartDecision::Kind::Skip: return PrescanSkip{true};
+        case filters::SmartDecision::Kind::EsusOnly:
           content.esus_only = true;
           return content;
-        case filters::SmartDecision::Scan: break;
+        case filters::SmartDecision::Kind::Scan: break;
       }
     }
-    if (config_.skip_die && is_die_guarded(content.bytes)) {
+    if (config_.skip_die && filters::is_die_guarded(content.bytes)) {
       row("smart_scan", "is_die");
       if (whole) hash_verdicts::record("smart_scan", "is_die", content.bytes);
       TW_TRACE("Skipping {}: die-guarded log (SKIP_DIE)", shown(path_));
@@ -407,44 +385,38 @@ class Prescan {
     return content;
   }
 
-  filters::SmartDecision smart_triage(const PrescanContent& c, bool whole) const {
+  filters::SmartDecision::Kind smart_triage(const PrescanContent& c, bool whole) const {
     const std::string_view bytes = c.bytes;
-    const std::string_view header = bytes.substr(0, std::min(bytes.size(), kSmartHeaderBytes));
+    const std::string_view header = bytes.substr(0, std::min(bytes.size(), filters::kSmartHeaderBytes));
     std::optional<std::string_view> tail;
     if (bytes.size() >= 2) tail = bytes.substr(bytes.size() - 2);
     const auto started = std::chrono::steady_clock::now();
-    const auto [decision, reason] = s_.smart_filter().should_scan_smart(c.extension, header, bytes, tail);
+    const filters::SmartDecision decision =
+        s_.smart_filter().should_scan_smart(c.extension, header, bytes, tail);
     ctx_.timings.smart_time_preg += std::chrono::duration_cast<Duration>(
         std::chrono::steady_clock::now() - started);
-    const std::string_view reason_name = reason == filters::SmartFilterReason::NotInteresting
-                                             ? "is_not_interesting"
-                                             : "is_not_critical";
-    switch (decision) {
-      case filters::SmartDecision::Skip:
+    const std::string_view reason_name =
+        decision.reason == filters::SmartFilterReason::NotInteresting ? "is_not_interesting"
+                                                                      : "is_not_critical";
+    const std::string_view reason_label =
+        decision.reason ? filters::smart_filter_reason_name(*decision.reason) : "";
+    switch (decision.kind) {
+      case filters::SmartDecision::Kind::Skip:
         row("smart_scan", reason_name);
         if (whole) hash_verdicts::record("smart_scan", reason_name, bytes);
-        TW_TRACE("Smart filter: skipping {} (reason: {})", shown(path_), smart_reason_label(reason));
+        TW_TRACE("Smart filter: skipping {} (reason: {})", shown(path_), reason_label);
         break;
-      case filters::SmartDecision::EsusOnly:
+      case filters::SmartDecision::Kind::EsusOnly:
         row("checker_before_norm", "interesting_for_esus");
         if (whole) hash_verdicts::record("checker_before_norm", "interesting_for_esus", bytes);
         TW_TRACE("Smart filter: ESUS-only check for {}", shown(path_));
         break;
-      case filters::SmartDecision::Scan:
+      case filters::SmartDecision::Kind::Scan:
         row("smart_scan", "SCAN");
-        TW_TRACE("Smart filter: scanning {} (reason: {})", shown(path_), smart_reason_label(reason));
+        TW_TRACE("Smart filter: scanning {} (reason: {})", shown(path_), reason_label);
         break;
     }
-    return decision;
-  }
-
-  static std::string_view smart_reason_label(filters::SmartFilterReason reason) {
-    switch (reason) {
-      case filters::SmartFilterReason::Interesting: return "Interesting";
-      case filters::SmartFilterReason::NotInteresting: return "NotInteresting";
-      case filters::SmartFilterReason::NotCritical: return "NotCritical";
-    }
-    return "NotCritical";
+    return decision.kind;
   }
 
   // SHA-256 and SHA-1 in one streaming pass, of at most `limit` bytes.

@@ -84,6 +84,7 @@ ScanResult Scanner::run_scan() {
       has_cloud_scanner() ? pipeline::HashLookup::SwitchedOff : pipeline::HashLookup::None;
   in.shm = config.shm_progress;
   in.progress = progress;
+  in.pace = [&pacer = found.pacer] { pacer.pace(); };
 
   pipeline::BatchPipeline batches(std::move(in), found.result, found.files_found,
                                   found.batch_size);
@@ -98,6 +99,7 @@ ScanResult Scanner::run_scan() {
   finish.started = found.started;
   finish.hash_verdict_baseline = found.hash_verdict_baseline;
   finish.progress = progress;
+  finish.pacer = &found.pacer;
   pipeline::finish_scan(finish, found.result);
   return std::move(found.result);
 }

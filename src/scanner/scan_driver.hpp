@@ -40,6 +40,7 @@
 #include "progress/progress.hpp"
 #include "scanner/config/config.hpp"
 #include "scanner/finder/file_entry.hpp"
+#include "scanner/io_pacer/io_pacer.hpp"
 #include "scanner/result/result.hpp"
 #include "scanner/scan_list/scan_list.hpp"
 #include "scanner/scanner.hpp"
@@ -115,6 +116,9 @@ struct PipelineInputs {
   HashLookup hash_lookup = HashLookup::None;
   config::ShmProgressHandle shm;
   std::shared_ptr<progress::Progress> progress;
+  // The I/O pacer's hold, asked before each file scanned on the scanning
+  // thread (never by pool workers); empty: never held.
+  std::function<void()> pace;
   // Observer of each scan-list read after ordering (tests).
   std::function<void(const std::vector<std::string>&)> on_batch;
 };
@@ -193,6 +197,8 @@ struct FinishInputs {
   std::chrono::steady_clock::time_point started{};
   std::optional<std::pair<uint64_t, uint64_t>> hash_verdict_baseline;
   std::shared_ptr<progress::Progress> progress;
+  // The scan's I/O pacer, for its totals; none leaves them 0.
+  const io_pacer::IoPacer* pacer = nullptr;
 };
 
 // End of the scanning phase, instant-scan finalisation and result

@@ -1,9 +1,9 @@
 // Finishing a scan: the end of the scanning phase, the instant-scan
 // finalisation and result processing, each in its own trace state.
 //
-// No instant-scan client, rapid-scan store, cloud-only client, I/O pacer or
-// hash-verdict reporter exists in this build, so their steps find nothing to
-// do; the counters they would fill stay 0.
+// No instant-scan client, rapid-scan store, cloud-only client or hash-verdict
+// reporter exists in this build, so their steps find nothing to do; the
+// counters they would fill stay 0.
 #include <filesystem>
 #include <system_error>
 
@@ -46,6 +46,14 @@ void process_result(const FinishInputs& in, ScanResult& result) {
   result.scan_time = std::chrono::duration_cast<Duration>(std::chrono::steady_clock::now() -
                                                           in.started);
   result.scanned_files = in.counters.processed;
+  if (in.pacer != nullptr) {
+    result.io_paused = in.pacer->paused_total();
+    result.io_pause_count = in.pacer->pause_count();
+  }
+  if (result.io_pause_count != 0) {
+    TW_INFO("io_pacer: scan paused {:.1f}s across {} episode(s) on disk pressure",
+            std::chrono::duration<double>(result.io_paused).count(), result.io_pause_count);
+  }
   if (result.cas_incomplete) {
     TW_INFO("CloudScan: {} batches unanswered ({} files fell back to local scanning)",
             result.cas_batches_skipped, result.cas_files_unanswered);

@@ -43,6 +43,9 @@ constexpr std::string_view kLogTarget = "tarnwick::scanner::discovery";
 // Discovery progress is reported once per this many admitted files, so
 // small files do not slow the walk down.
 constexpr uint64_t kProgressEvery = 1024;
+// The I/O pacer is asked once per this many admitted files: often enough to
+// hold a long walk, rarely enough to cost nothing on small files.
+constexpr uint64_t kPaceEvery = 512;
 // Read buffer of the listing file.
 constexpr size_t kListingBufferBytes = 8192;
 // Longest listing line accepted: far above PATH_MAX even base64-encoded, so
@@ -149,6 +152,7 @@ struct Discovery {
   std::vector<ScanError>& errors;
   uint64_t excluded = 0;
   uint64_t admitted = 0;
+  io_pacer::IoPacer* pacer = nullptr;
 
   const finder::HostFilter* host() const { return scanner.corvane_filter().get(); }
 };
@@ -221,8 +225,7 @@ class DiscoveryVisitor final : public WalkVisitor {
     ++d_.admitted;
     if (d_.admitted % kProgressEvery == 0) d_.progress(d_.admitted, path);
     finder::admit_discovered(d_.host(), path, d_.excluded, d_.list);
-    // The I/O pacer is consulted here once per 512 admitted files when it
-    // exists; until then discovery never pauses.
+    if (d_.admitted % kPaceEvery == 0) d_.pacer->pace();
   }
 
   void unreadable_dir(std::string_view path, int err) override {
@@ -290,7 +293,8 @@ std::optional<Detection> oversize_elf_detection(const Scanner& s, const std::str
 }
 
 void big_elf_detections(const Scanner& s, finder::Finder& finder, ScanResult& result,
-                        const ProgressFn& progress, uint64_t files_found) {
+                        const ProgressFn& progress, uint64_t files_found,
+                        io_pacer::IoPacer& pacer) {
   std::vector<std::string> files = finder.take_big_elf_files();
   if (const auto* host = s.corvane_filter().get(); host != nullptr) {
     const size_t before = files.size();
@@ -310,6 +314,7 @@ void big_elf_detections(const Scanner& s, finder::Finder& finder, ScanResult& re
   }
   std::vector<Detection> found;
   for (const auto& path : files) {
+    pacer.pace();
     progress(files_found, path);
     if (auto d = oversize_elf_detection(s, path, category)) found.push_back(std::move(*d));
   }
@@ -345,6 +350,10 @@ Scanner::DiscoveredScan Scanner::set_up_and_discover() {
   // one there is nothing to refresh or note.
   decision_stats::set_collection_on(collects_decision_stats());
   out.started = std::chrono::steady_clock::now();
+  if (!c.listing) {
+    out.pacer = io_pacer::IoPacer::for_scan(scan_roots_, c.io_pacing == io_pacer::IoPacingMode::Off,
+                                            c.io_pacing_threshold, io_pacer_clock_);
+  }
   out.result.scan_path = utils::utf8_lossy(c.target_path.native());
   out.result.db_version = db_version();
   // The console line stays off for quiet and detached runs.
@@ -369,6 +378,7 @@ Scanner::DiscoveredScan Scanner::set_up_and_discover() {
 
   Discovery d{*this, scan_list::ScanList(scan_list::mem_budget(), spill_dirs_for(c)), progress,
               out.result.errors};
+  d.pacer = &out.pacer;
   if (c.listing) {
     if (auto read = read_listing_file(d, *c.listing); !read) {
       // A listing that cannot be read fails the scan: an empty, successful
@@ -397,7 +407,7 @@ Scanner::DiscoveredScan Scanner::set_up_and_discover() {
   if (d.excluded != 0) TW_INFO("Corvane filter: {} files excluded from scanning", d.excluded);
   out.result.total_files = found;
 
-  big_elf_detections(*this, finder_, out.result, progress, found);
+  big_elf_detections(*this, finder_, out.result, progress, found, out.pacer);
 
   const std::string rep = representative_path(d.list, c);
   tracker->set_files_total(found);

@@ -121,14 +121,16 @@ filters::FileFilter build_file_filter(const config::ScanConfig& config) {
 std::shared_ptr<const filters::CorvaneFilter> set_up_host_filter(const config::ScanConfig& config,
                                                                  filters::FileFilter& filter) {
   if (!config.use_filters) return nullptr;
-  auto dirs = filters::load_admin_ignore_paths_from(filters::kAdminIgnorePathsFile);
+  auto dirs = filters::corvane::load_admin_ignore_paths_from(
+      filters::admin_ignore_paths_file(config.corvane_filter_root));
   if (!dirs.empty()) {
     TW_INFO(
         "Corvane Ignore List: fed {} path(s) into the walk-time directory prune (WRK-43650)",
         dirs.size());
     filter = std::move(filter).with_corvane_dir_prunes(dirs);
   }
-  auto host = std::make_shared<const filters::CorvaneFilter>(filters::CorvaneFilter::create());
+  std::shared_ptr<const filters::CorvaneFilter> host =
+      filters::CorvaneFilter::create(config.corvane_filter_root);
   if (host->enabled()) {
     TW_INFO("Corvane filter enabled: will skip .log, .ini, and other internal patterns");
   } else {
@@ -281,6 +283,10 @@ void Scanner::set_whitelist_for_tests(whitelist::OptionalWhitelist whitelist) {
 
 void Scanner::set_ignore_hashes_for_tests(whitelist::ReloadableIgnoreHashList list) {
   content_->set_ignore_hashes_for_tests(std::move(list));
+}
+
+void Scanner::set_io_pacer_clock_for_tests(std::shared_ptr<io_pacer::Clock> clock) {
+  io_pacer_clock_ = std::move(clock);
 }
 
 }  // namespace tarnwick::scanner

@@ -68,6 +68,7 @@
 #include "scanner/file_gate.hpp"
 #include "scanner/finder/file_entry.hpp"
 #include "scanner/finder/finder.hpp"
+#include "scanner/io_pacer/io_pacer.hpp"
 #include "scanner/result/result.hpp"
 #include "scanner/scan_list/scan_list.hpp"
 #include "signatures/compiled_signature.hpp"
@@ -246,6 +247,9 @@ class Scanner {
   void set_pipeline_hooks_for_tests(std::shared_ptr<const PipelineHooks> hooks) {
     content_->set_pipeline_hooks_for_tests(std::move(hooks));
   }
+  // The clock and sleep of the I/O pacer of later scans; null restores the
+  // system clock.
+  void set_io_pacer_clock_for_tests(std::shared_ptr<io_pacer::Clock> clock);
   // Replaces kFileTimeBudget.
   void set_file_time_budget_for_tests(std::chrono::nanoseconds budget) {
     content_->set_file_time_budget_for_tests(budget);
@@ -416,6 +420,8 @@ class Scanner {
   };
   std::mutex cloud_only_scan_id_mutex_;
   std::shared_ptr<CloudOnlyScanId> cloud_only_scan_id_;
+  // The I/O pacer's clock; null is the system clock.
+  std::shared_ptr<io_pacer::Clock> io_pacer_clock_;
 
   // Discovery, batches and finishing, whatever failure they meet.
   ScanResult run_scan();
@@ -454,6 +460,9 @@ class Scanner {
     // collection on for the scan (decision_stats::set_collection_on);
     // `scan` switches it off again when it returns.
     std::shared_ptr<progress::Progress> progress;
+    // The scan's I/O pacer, used by the scanning thread alone: armed on the
+    // rotational disks of the scan roots, inert for a listing file.
+    io_pacer::IoPacer pacer = io_pacer::IoPacer::inert();
   };
   // Set-up and discovery (the scan set-up files). A set-up failure that must
   // fail the run is stored with `set_scan_list_failure` before returning

@@ -1,6 +1,9 @@
 #include "utils/thread.hpp"
 
 #include <pthread.h>
+#include <signal.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <cstring>
 
@@ -14,9 +17,61 @@ struct NamedThread::State {
 };
 
 namespace {
+
+// One thread's alternate signal stack: a mapping with an inaccessible guard
+// page at its low end, so a handler that overran it would fault rather than
+// write over the memory below.
+class SignalStack {
+ public:
+  SignalStack() noexcept {
+    stack_t current{};
+    if (::sigaltstack(nullptr, &current) == 0 && (current.ss_flags & SS_DISABLE) == 0 &&
+        current.ss_size >= kSignalStackBytes) {
+      installed_ = true;  // someone else's stack, large enough: keep it
+      return;
+    }
+    const size_t page = static_cast<size_t>(::sysconf(_SC_PAGESIZE));
+    void* mem = ::mmap(nullptr, kSignalStackBytes + page, PROT_READ | PROT_WRITE,
+                       MAP_PRIVATE | MAP_ANONYMOUS | MAP_STACK, -1, 0);
+    if (mem == MAP_FAILED) return;
+    if (::mprotect(mem, page, PROT_NONE) != 0) {
+      ::munmap(mem, kSignalStackBytes + page);
+      return;
+    }
+    stack_t ss{};
+    ss.ss_sp = static_cast<char*>(mem) + page;
+    ss.ss_size = kSignalStackBytes;
+    if (::sigaltstack(&ss, nullptr) != 0) {
+      ::munmap(mem, kSignalStackBytes + page);
+      return;
+    }
+    mapping_ = mem;
+    mapping_bytes_ = kSignalStackBytes + page;
+    installed_ = true;
+  }
+  ~SignalStack() {
+    if (mapping_ == nullptr) return;
+    stack_t off{};
+    off.ss_flags = SS_DISABLE;
+    // Still running on it (cannot happen at thread end): keep the mapping.
+    if (::sigaltstack(&off, nullptr) != 0) return;
+    ::munmap(mapping_, mapping_bytes_);
+  }
+  SignalStack(const SignalStack&) = delete;
+  SignalStack& operator=(const SignalStack&) = delete;
+
+  [[nodiscard]] bool installed() const noexcept { return installed_; }
+
+ private:
+  void* mapping_ = nullptr;
+  size_t mapping_bytes_ = 0;
+  bool installed_ = false;
+};
+
 void* thread_entry(void* arg) {
   auto* state = static_cast<NamedThread::State*>(arg);
   set_current_thread_name(state->name);
+  (void)ensure_signal_stack();
   try {
     state->body();
   } catch (...) {
@@ -25,6 +80,11 @@ void* thread_entry(void* arg) {
   return nullptr;
 }
 }  // namespace
+
+bool ensure_signal_stack() noexcept {
+  thread_local SignalStack stack;
+  return stack.installed();
+}
 
 void set_current_thread_name(const std::string& name) {
   std::string shortened = name.substr(0, 15);  // kernel limit: 16 bytes with NUL

@@ -6,6 +6,10 @@
 // starts a pthread with the given stack size, names it (the kernel keeps 15
 // bytes of the name), and catches whatever escapes its body: `join()` hands
 // the escaped exception back so the caller can report "... panicked: {}".
+//
+// Every thread the program starts also gets its own alternate signal stack
+// (`ensure_signal_stack`), so that a fatal-signal handler still runs after a
+// stack overflow has used up the thread's ordinary stack.
 #include <cstddef>
 #include <exception>
 #include <functional>
@@ -42,5 +46,16 @@ class NamedThread {
 
 // Names the calling thread (for threads made by other libraries).
 void set_current_thread_name(const std::string& name);
+
+// Size of each thread's alternate signal stack: room for a fatal-signal
+// handler's 4 KiB buffer and its system calls many times over, and far above
+// the kernel's minimum signal frame.
+inline constexpr size_t kSignalStackBytes = 64 * 1024;
+
+// Gives the calling thread an alternate signal stack of `kSignalStackBytes`
+// (with a guard page below it) unless it already has one at least that
+// large. Once per thread; the stack is taken down when the thread ends.
+// False when the system refused (the thread then keeps what it had).
+bool ensure_signal_stack() noexcept;
 
 }  // namespace tarnwick::utils

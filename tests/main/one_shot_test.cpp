@@ -144,12 +144,6 @@ TEST_F(OneShot, EngineLoadFailureExitsThreeAndReportsTheFailure) {
   EXPECT_NE(r.out.find("Files scanned: 0/0"), std::string::npos) << r.out;
 }
 
-TEST_F(OneShot, DetachedModeThatCannotBeSetUpExitsThree) {
-  const auto r = scan("<?php\n", {"--detached", "scan-1"});
-  EXPECT_EQ(r.status, 3);
-  EXPECT_NE(r.err.find("Failed to initialize detached mode: "), std::string::npos) << r.err;
-}
-
 // A report that could not be written would only show after the whole scan:
 // the path is checked first, and the run ends before scanning anything.
 TEST_F(OneShot, UnusableReportPathFailsBeforeTheScan) {

@@ -4,6 +4,7 @@
 #include <grp.h>
 #include <signal.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -27,6 +28,9 @@ struct RunOptions {
   // Standard output is a pipe nobody reads any more: every write to it
   // fails with EPIPE (and raises SIGPIPE).
   bool stdout_reader_gone = false;
+  // Largest file the program may write, in bytes (RLIMIT_FSIZE); a longer
+  // write fails with EFBIG instead of raising SIGXFSZ.
+  std::optional<rlim_t> file_size_limit;
 };
 
 inline RunResult run_tarnwick_with(const std::vector<std::string>& args,
@@ -60,6 +64,11 @@ inline RunResult run_tarnwick_with(const std::vector<std::string>& args,
     // The program must cope with the default disposition, whatever this
     // test process does with the signal.
     signal(SIGPIPE, SIG_DFL);
+    if (options.file_size_limit) {
+      signal(SIGXFSZ, SIG_IGN);
+      const rlimit limit{*options.file_size_limit, *options.file_size_limit};
+      if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(126);
+    }
     execve(argv[0], argv.data(), envp.data());
     _exit(127);
   }

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 #include <pthread.h>
+#include <signal.h>
 
 #include <atomic>
 #include <cstring>
+#include <thread>
 
 namespace tarnwick::utils {
 namespace {
@@ -23,6 +25,30 @@ TEST(NamedThread, RunsWithNameAndStackSize) {
   EXPECT_EQ(t->join(), nullptr);
   EXPECT_STREQ(name, "scanner");
   EXPECT_GE(stack, 8u << 20);
+}
+
+// Every named thread, and any thread that asks, has a signal stack of the
+// named size; asking again keeps the one it has.
+TEST(NamedThread, ThreadsGetTheirOwnSignalStack) {
+  stack_t first{}, again{};
+  auto t = NamedThread::spawn("scanner", 0, [&] {
+    ::sigaltstack(nullptr, &first);
+    EXPECT_TRUE(ensure_signal_stack());
+    ::sigaltstack(nullptr, &again);
+  });
+  ASSERT_TRUE(t);
+  EXPECT_EQ(t->join(), nullptr);
+  EXPECT_EQ(first.ss_flags & SS_DISABLE, 0);
+  EXPECT_GE(first.ss_size, kSignalStackBytes);
+  EXPECT_EQ(again.ss_sp, first.ss_sp);
+
+  stack_t plain{};
+  std::thread([&] {
+    EXPECT_TRUE(ensure_signal_stack());
+    ::sigaltstack(nullptr, &plain);
+  }).join();
+  EXPECT_EQ(plain.ss_flags & SS_DISABLE, 0);
+  EXPECT_GE(plain.ss_size, kSignalStackBytes);
 }
 
 TEST(NamedThread, JoinReturnsEscapedException) {

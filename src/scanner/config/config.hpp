@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "filters/corvane_filter.hpp"
 #include "rapidscan/rapidscan.hpp"
 #include "scanner/io_pacer/io_pacer.hpp"
 #include "utils/error.hpp"
@@ -98,6 +99,8 @@ struct ScanConfig {
   bool fast = false;
   bool smart = false;
   bool use_filters = false;
+  // Where the host product's filter files are read with `use_filters`.
+  std::filesystem::path corvane_filter_root{std::string(filters::kCorvaneFilterRoot)};
   bool skip_die = true;
   bool detect_admin_tools = false;
   bool follow_symlinks = false;

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <numeric>
 
+#include "scanner/detached/detached.hpp"
 #include "state_tracker/state_tracker.hpp"
 #include "utils/debug_form.hpp"
 #include "utils/log.hpp"
@@ -25,19 +26,6 @@ uint64_t compiled_malware_count(const signatures::SignatureDatabase& db) {
 }
 
 std::string_view bool_text(bool v) { return v ? "true" : "false"; }
-
-// The resident set size after each expensive step, to watch what each
-// engine costs; silent when /proc cannot be read.
-void log_rss(std::string_view label) {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (!line.starts_with("VmRSS:")) continue;
-    const uint64_t kib = std::strtoull(line.c_str() + 6, nullptr, 10);
-    TW_INFO("[RSS] {} — {} MB", label, kib / 1024);
-    return;
-  }
-}
 
 std::shared_ptr<const hyperscan::HyperscanEngine> load_hyperscan(const EngineParams& params) {
   if (!params.hyperscan_enabled) {
@@ -59,7 +47,7 @@ std::shared_ptr<const hyperscan::HyperscanEngine> load_hyperscan(const EnginePar
   TW_INFO("Hyperscan enabled: PHP={}, JS={}, SUS={}, CRON={}, version={}",
           bool_text(engine->php != nullptr), bool_text(engine->js != nullptr),
           bool_text(engine->sus != nullptr), bool_text(engine->cron != nullptr), engine->version);
-  log_rss("after Hyperscan load");
+  detached::log_rss("after Hyperscan load");
   return engine;
 }
 
@@ -68,7 +56,7 @@ std::shared_ptr<const hyperscan::LazyVerifyLookup> load_inline_verify(const Engi
     TW_WARN("Inline verify requires --avdb, disabling");
     return nullptr;
   }
-  log_rss("before inline verify build");
+  detached::log_rss("before inline verify build");
   auto lookup = hyperscan::LazyVerifyLookup::from_avdb(*params.avdb_path, params.mode);
   if (!lookup) {
     TW_WARN("Failed to build unmerged lookup: {}, disabling inline verify",
@@ -82,7 +70,7 @@ std::shared_ptr<const hyperscan::LazyVerifyLookup> load_inline_verify(const Engi
     return nullptr;
   }
   TW_INFO("Inline verify lookup: {} unmerged signatures", (*lookup)->id_count());
-  log_rss("after inline verify build");
+  detached::log_rss("after inline verify build");
   return std::move(*lookup);
 }
 
@@ -151,7 +139,7 @@ void LazyEngines::build() {
   const uint64_t counted = std::accumulate(db.pattern_counts.begin(), db.pattern_counts.begin() + 8,
                                            uint64_t{0});
   TW_INFO("Malware signatures: {} (compiled: {})", counted, compiled_malware_count(db));
-  log_rss("after signature loading");
+  detached::log_rss("after signature loading");
   db.premerge_by_mode(params_.mode);
 
   auto prefilter = prefilter::SuperPrefilterEngine::build(db.flex_db_she, db.js_vir_sig,
@@ -167,7 +155,7 @@ void LazyEngines::build() {
   if (params_.disable_prefilter) {
     TW_INFO("AC prefilter DISABLED (--disable-prefilter): all patterns checked with PCRE2 directly");
   }
-  log_rss("after SuperPrefilterEngine");
+  detached::log_rss("after SuperPrefilterEngine");
   if (eager_) {
     state_tracker::end_state();
     state_tracker::start_state("prefilter_building");

@@ -1,4 +1,5 @@
 #include <pthread.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 
 #include "scanner/scan_driver.hpp"
 #include "utils/log.hpp"
+#include "utils/thread.hpp"
 
 namespace tarnwick::scanner::pipeline {
 namespace {
@@ -231,10 +233,14 @@ TEST(BatchPipeline, PoolWorkersHaveTheirOwnStacksOfKnownSize) {
   std::mutex mutex;
   std::set<std::thread::id> threads;
   std::vector<size_t> worker_stacks;
+  std::vector<stack_t> signal_stacks;
   auto scan = [&](const finder::FileEntry&) -> FileScanResult {
     std::lock_guard lock(mutex);
     threads.insert(std::this_thread::get_id());
     if (std::this_thread::get_id() != caller) worker_stacks.push_back(current_stack_size());
+    stack_t alt{};
+    ::sigaltstack(nullptr, &alt);
+    signal_stacks.push_back(alt);
     return std::optional<std::vector<Detection>>();
   };
   ScanResult result;
@@ -243,6 +249,12 @@ TEST(BatchPipeline, PoolWorkersHaveTheirOwnStacksOfKnownSize) {
   EXPECT_LE(threads.size(), 4u);
   // The C library reports the usable part, without the guard page.
   for (size_t s : worker_stacks) EXPECT_GE(s, kScanPoolStackBytes - 65536);
+  // And a signal stack each, for the crash handlers of a detached run.
+  ASSERT_FALSE(signal_stacks.empty());
+  for (const stack_t& alt : signal_stacks) {
+    EXPECT_EQ(alt.ss_flags & SS_DISABLE, 0);
+    EXPECT_GE(alt.ss_size, utils::kSignalStackBytes);
+  }
 }
 
 TEST(BatchPipeline, EngineLoadFailureStopsLaterBatches) {

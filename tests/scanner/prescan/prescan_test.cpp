@@ -391,6 +391,46 @@ TEST_F(Prescan, DieGuardedFileIsSkippedOnlyWhenTheGuardStartsTheFile) {
   }
 }
 
+TEST_F(Prescan, SmartModeTriagesByLowerCasedExtensionHeaderAndContent) {
+  const std::string binary("\x01\x02\x03\x04\x05\x06\x07\x08\x0e\x0f\x10\x11\x12\x13\x14\x15\x16\x17",
+                           18);
+  const std::string jpeg = std::string("\xFF\xD8", 2) + binary + std::string("\xFF\xD9", 2);
+  enum class Want { Scan, EsusOnly, SmartSkip, DieSkip };
+  struct Case {
+    const char* name;
+    std::string content;
+    Want want;
+  };
+  const Case cases[] = {
+      {"SHELL.PHP", binary, Want::Scan},
+      {"a.zip", "plain text, not an archive at all", Want::EsusOnly},
+      {"a.jpg", jpeg, Want::SmartSkip},
+      {"b.jpg", jpeg + "x", Want::Scan},
+      {"c.bin", binary + "Print" + binary, Want::Scan},
+      {"d.bin", binary + binary, Want::SmartSkip},
+      {"log.php", "<?php exit ( 0 ); ?>\nGET /", Want::DieSkip},
+  };
+  auto cfg = config();
+  cfg.smart = true;
+  auto s = scanner(cfg);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto out = s->prescan_file(entry(write(root_ / c.name, c.content)), cfg);
+    switch (c.want) {
+      case Want::Scan:
+      case Want::EsusOnly:
+        ASSERT_TRUE(std::holds_alternative<PrescanContent>(out));
+        EXPECT_EQ(std::get<PrescanContent>(out).esus_only, c.want == Want::EsusOnly);
+        break;
+      case Want::SmartSkip:
+      case Want::DieSkip:
+        ASSERT_TRUE(std::holds_alternative<PrescanSkip>(out));
+        EXPECT_EQ(std::get<PrescanSkip>(out).smart_skipped, c.want == Want::SmartSkip);
+        break;
+    }
+  }
+}
+
 TEST_F(Prescan, DecisionRowsAreCountedOnlyWhileCollectionIsOn) {
   const std::string small = write(root_ / "a.php", "<?php echo 1;");
   const std::string big = sparse(root_ / "b.php", 2 * kMiB);

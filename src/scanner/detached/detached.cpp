@@ -1,0 +1,249 @@
+// Detached mode's work directory, its completion and the notice to the
+// agent's sensor socket; the resident-size probe.
+#include "scanner/detached/detached.hpp"
+
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "utils/debug_form.hpp"
+#include "utils/log.hpp"
+#include "utils/sys.hpp"
+#include "utils/text.hpp"
+
+namespace tarnwick::scanner::detached {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kLogTarget = "tarnwick::scanner::detached";
+constexpr const char* kPidName = "pid";
+constexpr const char* kDoneName = "done";
+constexpr std::string_view kJsonName = "report.json";
+constexpr std::string_view kCsvName = "report.csv";
+// Ordinary file creation: 0666 reduced by the umask.
+constexpr mode_t kFileMode = 0666;
+constexpr int kCreateFlags = O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC;
+
+utils::Error system_error(int err, std::string outer) {
+  return utils::Error(std::strerror(err)).context(std::move(outer));
+}
+
+std::string quoted(const fs::path& p) { return utils::debug_quote(p.native()); }
+
+utils::Status validate_scan_id(const std::string& id) {
+  if (id.empty()) return utils::fail("Invalid scan_id: must not be empty");
+  if (id.find("..") != std::string::npos || id.find_first_of(std::string("/\\\0", 3)) !=
+                                                std::string::npos) {
+    return utils::fail(
+        "Invalid scan_id: must not contain path separators or traversal sequences");
+  }
+  return {};
+}
+
+// Creates the directory with its parents, then opens it without following
+// a link in its place.
+utils::Result<utils::UniqueFd> open_workdir(const fs::path& workdir) {
+  const std::string outer = fmt::format("Failed to create work directory: {}", quoted(workdir));
+  std::error_code ec;
+  fs::create_directories(workdir, ec);
+  if (ec) return utils::fail(utils::Error(ec.message()).context(outer));
+  utils::UniqueFd fd(
+      utils::sys::open(workdir.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  if (!fd.valid()) return utils::fail(system_error(errno, outer));
+  return fd;
+}
+
+bool write_all(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = utils::sys::write(fd, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    bytes.remove_prefix(static_cast<size_t>(n));
+  }
+  return true;
+}
+
+utils::Status save_pid(int dir_fd, const fs::path& pid_path) {
+  const std::string outer = fmt::format("Failed to write PID file: {}", quoted(pid_path));
+  utils::UniqueFd fd(utils::sys::openat(dir_fd, kPidName, kCreateFlags, kFileMode));
+  if (!fd.valid()) return utils::fail(system_error(errno, outer));
+  const std::string pid = std::to_string(::getpid());
+  if (!write_all(fd.get(), pid)) return utils::fail(system_error(errno, outer));
+  if (utils::sys::close(fd.release()) != 0) return utils::fail(system_error(errno, outer));
+  TW_DEBUG("Saved PID {} to {}", pid, quoted(pid_path));
+  return {};
+}
+
+// A path that is gone already is fine; a link is removed, not followed.
+// Files of the work directory go through its descriptor.
+utils::Status remove_if_present(int dir_fd, const fs::path& workdir, const fs::path& path,
+                                std::string_view what) {
+  const std::string outer = fmt::format("Failed to remove {}: {}", what, quoted(path));
+  if (path.parent_path() == workdir) {
+    const fs::path leaf = path.filename();
+    const char* name = leaf.c_str();
+    struct stat st {};
+    if (utils::sys::fstatat(dir_fd, name, &st, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT) {
+      return {};
+    }
+    const int flags = S_ISDIR(st.st_mode) ? AT_REMOVEDIR : 0;
+    if (::unlinkat(dir_fd, name, flags) == 0 || errno == ENOENT) return {};
+    return utils::fail(system_error(errno, outer));
+  }
+  std::error_code ec;
+  fs::remove(path, ec);
+  if (!ec) return {};
+  return utils::fail(utils::Error(ec.message()).context(outer));
+}
+
+utils::Status remove_stale_marker(int dir_fd, const fs::path& done_path) {
+  if (::unlinkat(dir_fd, kDoneName, 0) == 0 || errno == ENOENT) return {};
+  return utils::fail(system_error(
+      errno, fmt::format("Failed to remove done marker of an earlier run: {}", quoted(done_path))));
+}
+
+utils::Status connect_and_send(const fs::path& socket_path, std::string_view notice) {
+  const std::string connect_error =
+      fmt::format("Failed to connect to socket: {}", quoted(socket_path));
+  sockaddr_un addr{};
+  addr.sun_family = AF_UNIX;
+  if (socket_path.native().size() >= sizeof(addr.sun_path)) {
+    return utils::fail(system_error(ENAMETOOLONG, connect_error));
+  }
+  std::memcpy(addr.sun_path, socket_path.c_str(), socket_path.native().size());
+  // Non-blocking from the start: a listener whose queue is full must not
+  // hold the run at connect, nor a peer that does not read at the write.
+  utils::UniqueFd fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
+  if (!fd.valid()) return utils::fail(system_error(errno, connect_error));
+  if (::connect(fd.get(), reinterpret_cast<const sockaddr*>(&addr), sizeof addr) != 0) {
+    return utils::fail(system_error(errno, connect_error));
+  }
+  while (!notice.empty()) {
+    const ssize_t n = ::send(fd.get(), notice.data(), notice.size(), MSG_NOSIGNAL);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return utils::fail(system_error(errno, "Failed to write to socket"));
+    notice.remove_prefix(static_cast<size_t>(n));
+  }
+  return {};
+}
+
+}  // namespace
+
+utils::Result<DetachedMode> DetachedMode::create(const std::string& scan_id,
+                                                 const std::optional<std::string>& base_dir,
+                                                 const std::optional<fs::path>& sensor_socket,
+                                                 const std::optional<fs::path>& json_report,
+                                                 const std::optional<fs::path>& csv_report) {
+  TW_TRY(validate_scan_id(scan_id));
+  DetachedMode d;
+  d.workdir_ = fs::path(base_dir ? *base_dir : std::string(kDefaultBaseDir)) / scan_id;
+  d.workdir_fd_ = TW_TRY(open_workdir(d.workdir_));
+  d.scan_id_ = scan_id;
+  d.pid_path_ = d.workdir_ / kPidName;
+  d.json_report_ = json_report ? *json_report : d.workdir_ / kJsonName;
+  d.csv_report_ = csv_report ? *csv_report : d.workdir_ / kCsvName;
+  d.done_path_ = d.workdir_ / kDoneName;
+  d.sensor_socket_ = sensor_socket ? *sensor_socket : fs::path(kDefaultSensorSocket);
+  TW_TRY(remove_stale_marker(d.workdir_fd_.get(), d.done_path_));
+  // An earlier run's reports in the work directory would pass for this
+  // run's if it crashed before writing its own.
+  for (const fs::path* report : {&d.json_report_, &d.csv_report_}) {
+    if (report->parent_path() != d.workdir_) continue;
+    TW_TRY(remove_if_present(d.workdir_fd_.get(), d.workdir_, *report, "report of an earlier run"));
+  }
+  TW_TRY(save_pid(d.workdir_fd_.get(), d.pid_path_));
+  TW_INFO("Detached mode initialized: scan_id={}, workdir={}", scan_id, quoted(d.workdir_));
+  return d;
+}
+
+utils::Status DetachedMode::complete(ReportsOutcome reports) {
+  const bool written = reports == ReportsOutcome::Written;
+  if (!written) {
+    // Before the marker: once it exists the agent reads what is there.
+    for (const fs::path* report : {&json_report_, &csv_report_}) {
+      if (auto removed = remove_if_present(workdir_fd_.get(), workdir_, *report,
+                                           "unfinished report");
+          !removed) {
+        TW_ERROR("{}", removed.error().full());
+      }
+    }
+  }
+  const std::string outer = fmt::format("Failed to create done file: {}", quoted(done_path_));
+  utils::UniqueFd fd(utils::sys::openat(workdir_fd_.get(), kDoneName, kCreateFlags, kFileMode));
+  if (!fd.valid()) return utils::fail(system_error(errno, outer));
+  fd.reset();
+  TW_INFO("Scan complete, created done marker: {}", quoted(done_path_));
+  if (!written) {
+    TW_ERROR("Reports were not written: no completion notification for scan_id={}", scan_id_);
+    return {};
+  }
+  if (auto sent = send_complete_notification(); !sent) {
+    TW_ERROR("Failed to send completion notification: {}", sent.error().message());
+  }
+  return {};
+}
+
+utils::Status DetachedMode::send_complete_notification() const {
+  struct stat st {};
+  if (utils::sys::stat(sensor_socket_.c_str(), &st) != 0) {
+    TW_DEBUG("Socket file {} does not exist, skipping notification", quoted(sensor_socket_));
+    return {};
+  }
+  TW_TRY(connect_and_send(sensor_socket_, completion_notice(scan_id_)));
+  TW_INFO("Sent completion notification to {}: scan_id={}", quoted(sensor_socket_), scan_id_);
+  return {};
+}
+
+std::string completion_notice(std::string_view scan_id) {
+  nlohmann::ordered_json notice;
+  notice["method"] = "MALWARE_SCAN_COMPLETE";
+  notice["scan_id"] = utils::utf8_lossy(scan_id);
+  return notice.dump() + "\n";
+}
+
+std::optional<uint64_t> rss_kb_from_status(std::string_view status) {
+  while (!status.empty()) {
+    const size_t end = status.find('\n');
+    std::string_view line = status.substr(0, end);
+    status = end == std::string_view::npos ? std::string_view() : status.substr(end + 1);
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    if (!line.starts_with("VmRSS:")) continue;
+    std::string_view value = utils::trim_unicode_whitespace(line.substr(6));
+    if (value.ends_with(" kB")) value.remove_suffix(3);
+    value = utils::trim_unicode_whitespace(value);
+    if (value.starts_with('+')) value.remove_prefix(1);
+    uint64_t kb = 0;
+    const auto [ptr, ec] = std::from_chars(value.data(), value.data() + value.size(), kb);
+    if (value.empty() || ec != std::errc() || ptr != value.data() + value.size()) {
+      return std::nullopt;
+    }
+    return kb;
+  }
+  return std::nullopt;
+}
+
+std::optional<uint64_t> current_rss_kb() {
+  std::ifstream in("/proc/self/status", std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream text;
+  text << in.rdbuf();
+  return rss_kb_from_status(text.str());
+}
+
+void log_rss(std::string_view label) {
+  if (const auto kb = current_rss_kb()) TW_INFO("[RSS] {} — {} MB", label, *kb / 1024);
+}
+
+}  // namespace tarnwick::scanner::detached
