@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets (clang-19, ASan+UBSan, core library with
 # coverage) and runs each one for FUZZ_TIME seconds over a copy of its
-# corpus, FUZZ_JOBS at a time. Used by `make fuzz` and scripts/fuzz-ci.sh.
+# corpus (plus its read-only extra seeds from fuzz/extra-seeds.txt),
+# FUZZ_JOBS at a time. Used by `make fuzz` and scripts/fuzz-ci.sh.
 #
 # Environment (all optional):
 #   FUZZ_DIR   build directory (build-fuzz)
@@ -41,20 +42,31 @@ BIN=$(cd "$FUZZ_DIR/fuzz" && pwd)
 
 run_one() {
   local t=$1 out="$FUZZ_OUT/$1"
-  local seeds="$ROOT/fuzz/corpus/$t"
-  if [ ! -d "$seeds" ] || [ -z "$(ls -A "$seeds")" ]; then
+  local seeds="$ROOT/fuzz/corpus/$t" extra=() have=0 d
+  # Extra seed directories (fuzz/extra-seeds.txt) are passed after the run's
+  # own corpus: libFuzzer reads them but writes only to the first directory.
+  while read -r d; do
+    if [ ! -d "$ROOT/$d" ] || [ -z "$(ls -A "$ROOT/$d")" ]; then
+      echo "FAIL $t: no seeds in $d"
+      return 1
+    fi
+    extra+=("$ROOT/$d")
+    have=1
+  done < <(awk -v t="$t" '$1 == t && $2 != "" { print $2 }' "$ROOT/fuzz/extra-seeds.txt")
+  [ -d "$seeds" ] && [ -n "$(ls -A "$seeds")" ] && have=1
+  if [ "$have" -eq 0 ]; then
     echo "FAIL $t: no corpus in fuzz/corpus/$t"
     return 1
   fi
   rm -rf "$out/corpus"
   mkdir -p "$out/corpus" "$out/artifacts"
-  cp -R "$seeds"/. "$out/corpus/"
+  if [ -d "$seeds" ]; then cp -R "$seeds"/. "$out/corpus/"; fi
   local dict=()
   [ -f "$ROOT/fuzz/dict/$t.dict" ] && dict=(-dict="$ROOT/fuzz/dict/$t.dict")
   local rc=0
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     "$BIN/$t" -max_total_time="$FUZZ_TIME" -timeout=25 -rss_limit_mb=2048 -max_len=65536 \
-    -print_final_stats=1 -artifact_prefix="$out/artifacts/" "${dict[@]}" "$out/corpus" \
+    -print_final_stats=1 -artifact_prefix="$out/artifacts/" "${dict[@]}" "$out/corpus" "${extra[@]}" \
     >"$out/log" 2>&1 || rc=$?
   local execs
   execs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$out/log" | tail -1)

@@ -1,8 +1,0 @@
-<?php
-function run($p) {
-    $a = ;
-    if (( { a(); b(); }
-    c($p);
-    return $p;
-}
-run('x');

@@ -1,4 +1,0 @@
-<?php $a = 1 ?>
-<div><?= $a ?></div>
-<?php echo $a; ?>
-trailing

@@ -1,5 +1,0 @@
-<?php
-[$a, , [$b, $c]] = explode('|', $_GET['v']);
-list($x, list(, $y)) = $pairs;
-[$a, $b];
-[$k => $v] = $map;
