@@ -10,6 +10,7 @@
 
 #include "main/run_binary.hpp"
 #include "main/test_env.hpp"
+#include "support/files.hpp"
 #include "tools/sigdb_writer.hpp"
 
 namespace tarnwick {
@@ -21,12 +22,7 @@ using testing::RunOptions;
 using testing::run_tarnwick_with;
 using testing::TempDir;
 
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using test_support::read_file;
 
 class DetachedRun : public ::testing::Test {
  protected:
@@ -56,11 +52,11 @@ TEST_F(DetachedRun, WorkDirectoryHoldsPidBothReportsAndDoneWithoutSummary) {
   EXPECT_EQ(r.status, 2) << r.err;
   const fs::path work = base() / "42";
   // The pid of the finished child is gone, but it was a plain number.
-  const std::string pid = slurp(work / "pid");
+  const std::string pid = read_file(work / "pid");
   EXPECT_FALSE(pid.empty());
   EXPECT_EQ(pid.find_first_not_of("0123456789"), std::string::npos) << pid;
-  EXPECT_NE(slurp(work / "report.json").find("Backdoor.PHP.EvalPost"), std::string::npos);
-  EXPECT_NE(slurp(work / "report.csv").find("Backdoor.PHP.EvalPost"), std::string::npos);
+  EXPECT_NE(read_file(work / "report.json").find("Backdoor.PHP.EvalPost"), std::string::npos);
+  EXPECT_NE(read_file(work / "report.csv").find("Backdoor.PHP.EvalPost"), std::string::npos);
   ASSERT_TRUE(fs::is_regular_file(work / "done"));
   EXPECT_EQ(fs::file_size(work / "done"), 0u);
   EXPECT_EQ(r.out.find("=== Scan Summary ==="), std::string::npos) << r.out;
@@ -70,7 +66,7 @@ TEST_F(DetachedRun, GivenJsonReportGoesThereAndOnlyTheCsvLandsInTheWorkDirectory
   const fs::path json = tmp_.path() / "elsewhere.json";
   const auto r = run("7", {"--json_report", json.string()});
   EXPECT_EQ(r.status, 2) << r.err;
-  EXPECT_NE(slurp(json).find("Backdoor.PHP.EvalPost"), std::string::npos);
+  EXPECT_NE(read_file(json).find("Backdoor.PHP.EvalPost"), std::string::npos);
   EXPECT_FALSE(fs::exists(base() / "7" / "report.json"));
   EXPECT_TRUE(fs::exists(base() / "7" / "report.csv"));
   EXPECT_TRUE(fs::exists(base() / "7" / "done"));
@@ -132,7 +128,7 @@ TEST_F(DetachedRun, PlantedLinksAreNeverFollowed) {
     if (!c.message.empty()) {
       EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
     }
-    EXPECT_EQ(slurp(victim), "keep") << c.planted;
+    EXPECT_EQ(read_file(victim), "keep") << c.planted;
     EXPECT_EQ(fs::directory_iterator(victim_dir)->path().filename(), "file") << c.planted;
     EXPECT_FALSE(fs::exists(victim_dir / "pid")) << c.planted;
     EXPECT_FALSE(fs::exists(victim_dir / "done")) << c.planted;

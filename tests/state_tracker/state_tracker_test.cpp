@@ -13,6 +13,7 @@
 
 #include "main/run_binary.hpp"
 #include "main/test_env.hpp"
+#include "support/files.hpp"
 
 namespace tarnwick::state_tracker {
 namespace {
@@ -20,12 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing::TempDir;
 
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using test_support::read_file;
 
 // Timings vary: every decimal number becomes "T".
 std::string untimed(const std::string& text) {
@@ -63,13 +59,13 @@ TEST(StateTracker, FileLayoutsAndSummary) {
   t.end_state();  // nothing open: no line
   t.finalize();
 
-  EXPECT_EQ(untimed(slurp(out / "state_file_scanning_files.txt")),
+  EXPECT_EQ(untimed(read_file(out / "state_file_scanning_files.txt")),
             "# State: file_scanning\n# Duration: Ts\n# Files: 2\n\n"
             "T\t/site/a.php\t{\"read_file\":T}\n"
             "T\t/site/tab\\there\\nnew.php\t{\"pcre_matching\":T}\n");
-  EXPECT_NE(slurp(out / "state_file_scanning_files.txt").find("{\"pcre_matching\":0.125}"),
+  EXPECT_NE(read_file(out / "state_file_scanning_files.txt").find("{\"pcre_matching\":0.125}"),
             std::string::npos);
-  EXPECT_EQ(untimed(slurp(out / "state_cis_finalization_files.txt")),
+  EXPECT_EQ(untimed(read_file(out / "state_cis_finalization_files.txt")),
             "# State: cis/finalization\n# Duration: Ts\n# Files: 0\n\n");
   EXPECT_FALSE(fs::exists(out / "state_cis/finalization_files.txt"));
 
@@ -80,11 +76,11 @@ TEST(StateTracker, FileLayoutsAndSummary) {
       std::string(60, '-') + "\n" +
       "file_scanning                  " + "     Ts     T%          2\n" +
       "cis/finalization               " + "     Ts     T%          0\n";
-  const std::string txt = untimed(slurp(out / "state_summary.txt"));
+  const std::string txt = untimed(read_file(out / "state_summary.txt"));
   // Column widths hold for any timing: compare the shape with numbers masked.
   EXPECT_EQ(std::regex_replace(txt, std::regex(" +T"), " T"),
             std::regex_replace(table, std::regex(" +T"), " T"));
-  const std::string json_text = slurp(out / "state_summary.json");
+  const std::string json_text = read_file(out / "state_summary.json");
   EXPECT_NE(json_text.back(), '\n');
   const auto j = nlohmann::ordered_json::parse(json_text);
   ASSERT_TRUE(j["states"].contains("cis/finalization"));
@@ -100,7 +96,7 @@ TEST(StateTracker, FileLayoutsAndSummary) {
             "[STATE] Ts: Ended 'file_scanning' (duration: Ts, files: 2)\n"
             "[STATE] Ts: Starting 'cis/finalization'\n"
             "[STATE] Ts: Ended 'cis/finalization' (duration: Ts, files: 0)\n"
-            "\n" + untimed(slurp(out / "state_summary.txt")) + "\n" +
+            "\n" + untimed(read_file(out / "state_summary.txt")) + "\n" +
             "State trace written to: " + out.string() + "\n");
 }
 
@@ -115,8 +111,8 @@ TEST(StateTracker, RestartedStateReplacesItsRecordAndFile) {
   t.start_state("s");
   t.end_state();
   EXPECT_EQ(t.finished().at("s").files_count, 0U);
-  EXPECT_NE(slurp(tmp.path() / "state_s_files.txt").find("# Files: 0\n\n"), std::string::npos);
-  EXPECT_EQ(slurp(tmp.path() / "state_s_files.txt").find("/one"), std::string::npos);
+  EXPECT_NE(read_file(tmp.path() / "state_s_files.txt").find("# Files: 0\n\n"), std::string::npos);
+  EXPECT_EQ(read_file(tmp.path() / "state_s_files.txt").find("/one"), std::string::npos);
 }
 
 TEST(StateTracker, RejectedOutputPaths) {
@@ -177,7 +173,7 @@ TEST(StateTrace, EnvironmentSwitchOverAScan) {
     EXPECT_NE(r.err.find(std::string("Starting '") + state + "'"), std::string::npos) << r.err;
     EXPECT_TRUE(fs::exists(out / (std::string("state_") + state + "_files.txt"))) << state;
   }
-  const std::string scanning = slurp(out / "state_file_scanning_files.txt");
+  const std::string scanning = read_file(out / "state_file_scanning_files.txt");
   EXPECT_NE(scanning.find("# Files: 2\n"), std::string::npos) << scanning;
   EXPECT_NE(scanning.find("\t" + (site / "index.php").string() + "\t{"), std::string::npos)
       << scanning;

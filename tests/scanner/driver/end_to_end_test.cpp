@@ -17,6 +17,7 @@
 #include "main/report_writing.hpp"
 #include "scanner/result_finishing.hpp"
 #include "scanner/scanner.hpp"
+#include "support/cli_scan.hpp"
 #include "support/files.hpp"
 #include "tools/sigdb_writer.hpp"
 
@@ -76,17 +77,12 @@ class EndToEnd : public ::testing::Test {
     std::vector<std::string> args = {"tarnwick", "--path", tree_.string(), "--avdb",
                                      (dir_ / "sigs.db").string(), "--with-suspicious"};
     args.insert(args.end(), extra.begin(), extra.end());
-    auto cli = parse_command_line(args);
-    EXPECT_TRUE(cli);
-    auto config = scan_config::from_cli(*cli);
-    EXPECT_TRUE(config) << config.error().full();
-    auto scanner = Scanner::create(std::move(*config));
-    EXPECT_TRUE(scanner) << scanner.error().full();
-    auto scanned = (*scanner)->scan();
-    EXPECT_TRUE(scanned) << scanned.error().full();
-    EXPECT_FALSE((*scanner)->engines_load_failure());
-    EXPECT_FALSE((*scanner)->scan_list_failure());
-    return scanned ? std::move(*scanned) : ScanResult{};
+    auto run = test_support::scan_from_command_line(args);
+    if (run.scanner) {
+      EXPECT_FALSE(run.scanner->engines_load_failure());
+      EXPECT_FALSE(run.scanner->scan_list_failure());
+    }
+    return std::move(run.result);
   }
 
   fs::path dir_;

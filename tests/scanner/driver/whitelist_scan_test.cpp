@@ -8,9 +8,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "main/cli.hpp"
-#include "main/scan_config_builder.hpp"
 #include "scanner/scanner.hpp"
+#include "support/cli_scan.hpp"
 #include "support/log_lines.hpp"
 #include "tools/sigdb_writer.hpp"
 #include "tools/whitelist_writer.hpp"
@@ -63,16 +62,10 @@ class WhitelistScan : public ::testing::Test {
   }
 
   ScanResult scan() {
-    auto cli = parse_command_line({"tarnwick", "--path", tree_().string(), "--avdb",
-                                   (dir_ / "sigs" / "sigs.db").string(), "--use-heuristics"});
-    EXPECT_TRUE(cli);
-    auto config = scan_config::from_cli(*cli);
-    EXPECT_TRUE(config) << config.error().full();
-    auto scanner = Scanner::create(std::move(*config));
-    EXPECT_TRUE(scanner) << scanner.error().full();
-    auto scanned = (*scanner)->scan();
-    EXPECT_TRUE(scanned) << scanned.error().full();
-    return scanned ? std::move(*scanned) : ScanResult{};
+    return test_support::scan_from_command_line(
+               {"tarnwick", "--path", tree_().string(), "--avdb",
+                (dir_ / "sigs" / "sigs.db").string(), "--use-heuristics"})
+        .result;
   }
 
   static std::vector<std::string> names(const ScanResult& r) {
