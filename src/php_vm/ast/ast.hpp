@@ -72,7 +72,10 @@ class Box {
   Box(Box&& other) noexcept : ptr_(other.ptr_) { other.ptr_ = nullptr; }
   Box& operator=(const Box& other);
   Box& operator=(Box&& other) noexcept;
-  ~Box();
+  // Inline for the common moved-from box, which holds nothing to free.
+  ~Box() {
+    if (ptr_ != nullptr) free_node();
+  }
 
   T& operator*() { return *ptr_; }
   const T& operator*() const { return *ptr_; }
@@ -82,6 +85,8 @@ class Box {
   [[nodiscard]] const T* get() const { return ptr_; }
 
  private:
+  void free_node();
+
   T* ptr_;
 };
 
@@ -421,7 +426,7 @@ Box<T>& Box<T>::operator=(Box&& other) noexcept {
   return *this;
 }
 template <class T>
-Box<T>::~Box() {
+void Box<T>::free_node() {
   delete ptr_;
 }
 

@@ -122,7 +122,7 @@ VmResult<Expr> Parser::logical_rest(Expr left, uint8_t min_precedence) {
     if (!op || op->precedence < min_precedence) return left;
     advance();
     Expr right = PARSE_TRY(parse_logical_expr(op->precedence + 1));
-    left = Expr(ex::BinaryOp{std::move(left), op->op, std::move(right)});
+    rebuild_in_place(left, ex::BinaryOp{std::move(left), op->op, std::move(right)});
   }
 }
 
@@ -167,9 +167,9 @@ std::optional<Expr> Parser::take_plain_operand() {
     case TokenKind::FloatLiteral: leaf.emplace(ex::FloatLiteral{t.float_value}); break;
     case TokenKind::StringLiteral: leaf.emplace(ex::StringLiteral{t.text}); break;
     case TokenKind::Variable:
-      if (t.text == "this") {
+      if (std::string_view(t.text) == "this") {
         leaf.emplace(ex::This{});
-      } else if (t.text == "GLOBALS") {
+      } else if (std::string_view(t.text) == "GLOBALS") {
         leaf.emplace(ex::Globals{});
       } else {
         leaf.emplace(ex::Variable{t.text});
@@ -282,7 +282,7 @@ VmResult<Expr> Parser::binop_rest(Expr left, uint8_t min_precedence) {
     if (k == TokenKind::Instanceof) {
       advance();
       std::string class_name = read_instanceof_class_name();
-      left = Expr(ex::Instanceof{std::move(left), std::move(class_name)});
+      rebuild_in_place(left, ex::Instanceof{std::move(left), std::move(class_name)});
       continue;
     }
     auto op = infix_op(k);
@@ -302,7 +302,7 @@ VmResult<Expr> Parser::binop_rest(Expr left, uint8_t min_precedence) {
     if (op->power) {
       left = power_call(std::move(left), std::move(right));
     } else {
-      left = Expr(ex::BinaryOp{std::move(left), op->op, std::move(right)});
+      rebuild_in_place(left, ex::BinaryOp{std::move(left), op->op, std::move(right)});
     }
   }
 }

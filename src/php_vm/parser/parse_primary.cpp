@@ -151,7 +151,7 @@ VmResult<Expr> Parser::postfix_rest(Expr e) {
         if (auto* v = e.get_if<ex::Variable>()) {
           e = Expr(ex::PostIncDec{std::move(v->name), is_increment});
         } else {
-          e = Expr(ex::PostIncDecExpr{std::move(e), is_increment});
+          rebuild_in_place(e, ex::PostIncDecExpr{std::move(e), is_increment});
         }
         break;
       }
@@ -160,7 +160,7 @@ VmResult<Expr> Parser::postfix_rest(Expr e) {
         advance();
         auto args = PARSE_TRY(parse_call_args());
         PARSE_CHECK(expect(TokenKind::CloseParen));
-        e = Expr(ex::FunctionCall{std::move(e), std::move(args)});
+        rebuild_in_place(e, ex::FunctionCall{std::move(e), std::move(args)});
         break;
       }
       case TokenKind::OpenBracket: {
@@ -170,7 +170,7 @@ VmResult<Expr> Parser::postfix_rest(Expr e) {
           index = PARSE_TRY(parse_expression());
           PARSE_CHECK(expect(TokenKind::CloseBracket));
         }
-        e = Expr(ex::ArrayAccess{std::move(e), std::move(index)});
+        rebuild_in_place(e, ex::ArrayAccess{std::move(e), std::move(index)});
         break;
       }
       case TokenKind::OpenBrace: {
@@ -178,7 +178,7 @@ VmResult<Expr> Parser::postfix_rest(Expr e) {
         advance();
         Expr index = PARSE_TRY(parse_expression());
         PARSE_CHECK(expect(TokenKind::CloseBrace));
-        e = Expr(ex::ArrayAccess{std::move(e), std::move(index)});
+        rebuild_in_place(e, ex::ArrayAccess{std::move(e), std::move(index)});
         break;
       }
       case TokenKind::ObjectOp: {
@@ -324,8 +324,8 @@ VmResult<Expr> Parser::parse_primary() {
     case TokenKind::Variable: {
       std::string name = t.text;
       advance();
-      if (name == "this") return Expr(ex::This{});
-      if (name == "GLOBALS") return Expr(ex::Globals{});
+      if (std::string_view(name) == "this") return Expr(ex::This{});
+      if (std::string_view(name) == "GLOBALS") return Expr(ex::Globals{});
       return Expr(ex::Variable{std::move(name)});
     }
     case TokenKind::VariableVariable: return parse_variable_variable();
