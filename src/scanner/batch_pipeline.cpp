@@ -24,7 +24,6 @@
 #include <oneapi/tbb/global_control.h>
 #include <oneapi/tbb/parallel_reduce.h>
 #include <oneapi/tbb/task_arena.h>
-#include <oneapi/tbb/task_scheduler_observer.h>
 
 #include "allocator_runtime/allocator_runtime.hpp"
 #include "scanner/decision_stats/decision_stats.hpp"
@@ -122,23 +121,12 @@ void order_batch(std::vector<std::string>& paths) {
 
 // ---- Scan pool -------------------------------------------------------------
 
-// Gives every worker that joins the pool's arena its own signal stack.
-class SignalStackObserver : public tbb::task_scheduler_observer {
- public:
-  explicit SignalStackObserver(tbb::task_arena& arena) : tbb::task_scheduler_observer(arena) {
-    observe(true);
-  }
-  ~SignalStackObserver() override { observe(false); }
-  void on_scheduler_entry(bool /*is_worker*/) override { (void)utils::ensure_signal_stack(); }
-};
-
 struct ScanPool::Controls {
   // Worker threads are made with this stack size while it is in force.
   tbb::global_control stack;
   // Room for the pool's workers next to the scanning thread.
   tbb::global_control parallelism;
   tbb::task_arena arena;
-  std::optional<SignalStackObserver> signal_stacks;
 
   explicit Controls(size_t threads)
       : stack(tbb::global_control::thread_stack_size, kScanPoolStackBytes),
@@ -147,7 +135,6 @@ struct ScanPool::Controls {
         // scan.
         arena(static_cast<int>(threads), 0) {
     arena.initialize();
-    signal_stacks.emplace(arena);
   }
 };
 
@@ -381,6 +368,9 @@ class FoldBody {
 std::vector<Detection> BatchPipeline::scan_on_pool(const std::vector<finder::FileEntry>& local) {
   const std::function<bool(const finder::FileEntry&, WorkerAccumulator&)> scan_one =
       [this](const finder::FileEntry& entry, WorkerAccumulator& acc) {
+        // Every thread that scans gets its own signal stack before its first
+        // file, so a crash handler still runs after a stack overflow.
+        (void)utils::ensure_signal_stack();
         count_processed(entry.path());
         if (in_.engines_load_failure()) return false;
         FileContext context;
