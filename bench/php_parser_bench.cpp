@@ -239,7 +239,7 @@ void run(benchmark::State& state, const std::string& text) {
     state.SkipWithError("tokenizing failed");
     return;
   }
-  size_t nodes = 0; extern unsigned long g_expr_moves_probe;
+  size_t nodes = 0;
   uint64_t allocations = 0;
   for (auto _ : state) {
     Parser parser(*tokens, VmDeadline::none());

@@ -58,13 +58,8 @@ BENCHMARK(BM_FloatToStringAnyMagnitude);
 
 constexpr int64_t kEntries = 1'000'000;
 
-// 10^6 inserts, then 10^6 look-ups in the same order; items are inserts
-// plus look-ups. Integer keys as scripts make them (0, 1, 2, ...), and
-// random ones.
-void BM_ArrayIntKeys(benchmark::State& state) {
-  std::vector<PhpArrayKey> keys;
-  std::mt19937_64 rng(3);
-  for (int64_t i = 0; i < kEntries; ++i) keys.emplace_back(state.range(0) ? static_cast<int64_t>(rng() >> 1) : i);
+// Times 10^6 inserts of `keys` into a fresh map, then a look-up of each.
+void time_inserts_then_lookups(benchmark::State& state, const std::vector<PhpArrayKey>& keys) {
   for (auto _ : state) {
     ArrayMap m;
     for (const auto& k : keys) m.insert(k, PhpValue::from_int(1));
@@ -74,19 +69,22 @@ void BM_ArrayIntKeys(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * 2 * kEntries);
 }
+
+// 10^6 inserts, then 10^6 look-ups in the same order; items are inserts
+// plus look-ups. Integer keys as scripts make them (0, 1, 2, ...), and
+// random ones.
+void BM_ArrayIntKeys(benchmark::State& state) {
+  std::vector<PhpArrayKey> keys;
+  std::mt19937_64 rng(3);
+  for (int64_t i = 0; i < kEntries; ++i) keys.emplace_back(state.range(0) ? static_cast<int64_t>(rng() >> 1) : i);
+  time_inserts_then_lookups(state, keys);
+}
 BENCHMARK(BM_ArrayIntKeys)->ArgName("random")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_ArrayStringKeys(benchmark::State& state) {
   std::vector<PhpArrayKey> keys;
   for (int64_t i = 0; i < kEntries; ++i) keys.push_back(PhpArrayKey::from_bytes("key_" + std::to_string(i * 7919)));
-  for (auto _ : state) {
-    ArrayMap m;
-    for (const auto& k : keys) m.insert(k, PhpValue::from_int(1));
-    int64_t found = 0;
-    for (const auto& k : keys) found += m.get(k)->int_value();
-    benchmark::DoNotOptimize(found);
-  }
-  state.SetItemsProcessed(state.iterations() * 2 * kEntries);
+  time_inserts_then_lookups(state, keys);
 }
 BENCHMARK(BM_ArrayStringKeys)->Unit(benchmark::kMillisecond);
 

@@ -12,6 +12,7 @@
 
 #include "php_vm/ast/ast.hpp"
 #include "php_vm/debug_writer.hpp"
+#include "utils/debug_form.hpp"
 
 namespace tarnwick::php_vm::ast {
 namespace {
@@ -76,11 +77,7 @@ class Seq {
   bool first_ = true;
 };
 
-std::string quoted(std::string_view text) {
-  DebugWriter w(SIZE_MAX);
-  w.text(text);
-  return w.str();
-}
+std::string quoted(std::string_view text) { return utils::debug_quote(text); }
 std::string byte_list(std::string_view bytes) {
   DebugWriter w(DebugWriter::kMessageCap * 2);  // cut here; the real writer cuts again
   w.bytes(bytes);
@@ -180,11 +177,7 @@ void expand(const ClassConstant& c, Seq& s) {
 void expand(const CatchClause& c, Seq& s) {
   s.named("CatchClause");
   s.field("type_name");
-  if (c.type_name) {
-    s.lit("Some(" + quoted(*c.type_name) + ")");
-  } else {
-    s.lit("None");
-  }
+  s.lit(utils::debug_option(c.type_name));
   s.field("var_name");
   s.lit(quoted(c.var_name));
   s.field("body");
