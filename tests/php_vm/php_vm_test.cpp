@@ -28,8 +28,8 @@ TEST(PhpVm, ARunStartsItsDeadlineAndEmptiesTheCurrentScript) {
   vm.reset();
   vm.limits().deadline = VmDeadline::after(std::chrono::hours(1));
   ASSERT_TRUE(vm.execute("<?php echo 1;"));
-  EXPECT_EQ(builtins::VM_DEADLINE, vm.limits().deadline);
-  EXPECT_FALSE(builtins::current_script.has_value());
+  EXPECT_EQ(builtins::thread_state().vm_deadline, vm.limits().deadline);
+  EXPECT_FALSE(builtins::current_script().has_value());
   builtins::set_vm_deadline(VmDeadline::none());
 }
 
