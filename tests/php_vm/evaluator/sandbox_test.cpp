@@ -122,7 +122,9 @@ SandboxRun run_sandboxed(const std::function<void(PhpVm&)>& work) {
     }
     work(vm);
     (void)!write(report[1], "done\n", 5);
-    _exit(0);
+    // Straight to the kernel: no exit-time work (a sanitizer's leak check)
+    // runs inside the filter.
+    syscall(SYS_exit_group, 0);
   }
   close(report[1]);
   close(out[1]);
