@@ -14,6 +14,7 @@
 namespace tarnwick::php_vm::evaluator {
 namespace {
 
+using testing::capture_stderr;
 using testing::run_php;
 
 std::string raw_deflate(const std::string& in) {
@@ -122,28 +123,6 @@ TEST(DynamicCode, FileWritesOfTwentyBytesAreCaptured) {
   ASSERT_EQ(r.captures.size(), 2u);
   EXPECT_EQ(r.captures[0], "01234567890123456789");
   EXPECT_EQ(r.captures[1], std::string(25, 'a'));
-}
-
-// Standard error of `fn`, read back from a temporary file.
-template <class F>
-std::string capture_stderr(F&& fn) {
-  std::fflush(stderr);
-  char path[] = "/tmp/tw_vm_stderr_XXXXXX";
-  const int fd = mkstemp(path);
-  const int saved = dup(STDERR_FILENO);
-  dup2(fd, STDERR_FILENO);
-  fn();
-  std::fflush(stderr);
-  dup2(saved, STDERR_FILENO);
-  close(saved);
-  std::string out;
-  lseek(fd, 0, SEEK_SET);
-  char buf[512];
-  ssize_t n;
-  while ((n = read(fd, buf, sizeof buf)) > 0) out.append(buf, static_cast<size_t>(n));
-  close(fd);
-  unlink(path);
-  return out;
 }
 
 TEST(DynamicCode, UnresolvedCallTraceWithVmDebug) {

@@ -10,6 +10,7 @@
 namespace tarnwick::php_vm::evaluator {
 namespace {
 
+using testing::capture_stderr;
 using testing::run_php;
 
 struct Case {
@@ -217,6 +218,24 @@ TEST(Evaluator, ACaughtErrorLetsTheRunGoOn) {
   ASSERT_FALSE(r.outcome);
   EXPECT_EQ(r.outcome.error(), VmError::runtime_error("after"));
   EXPECT_EQ(r.output, "cfon");
+}
+
+TEST(Evaluator, GlobalReadTrace) {
+  ::setenv("VM_TRACE_GLOBALS", "", 1);
+  const std::string long_text(41, 'q');
+  const std::string err = capture_stderr([&] {
+    (void)run_php("<?php $a = 'hi'; $n = 5; $l = '" + long_text + "';"
+                  " $x = $GLOBALS['a'] . $GLOBALS['n'] . $GLOBALS['l'] . $GLOBALS['none'];"
+                  " $g = $GLOBALS; $y = $g['a'];");
+  });
+  ::unsetenv("VM_TRACE_GLOBALS");
+  EXPECT_EQ(err,
+            "TRACE: $GLOBALS['a'] => \"hi\"\n"
+            "TRACE: $GLOBALS['n'] => Int(5)\n"
+            "TRACE: $GLOBALS['l'] => str(41b)\n"
+            "TRACE: $GLOBALS['none'] => Null\n"
+            "TRACE: $g['a'] => \"hi\"\n");
+  EXPECT_EQ(capture_stderr([] { (void)run_php("<?php $a = 1; $b = $GLOBALS['a'];"); }), "");
 }
 
 TEST(Evaluator, StatementTicks) {
