@@ -18,7 +18,9 @@ using value::PhpString;
 using value::PhpValue;
 
 constexpr char kHexDigits[] = "0123456789abcdef";
-// gz encoders' fixed compression level and zlib's largest memory level.
+// The gz encoders compress at level 6 with zlib's largest memory level, as
+// PHP does: the memory level sets the deflate block size, so another level
+// gives other bytes for inputs past a few thousand symbols.
 constexpr int kGzLevel = 6;
 constexpr int kGzMemLevel = 9;
 
