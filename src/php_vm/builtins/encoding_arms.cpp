@@ -73,7 +73,9 @@ Deflated deflate_capped(std::string_view data, int window_bits, uint64_t cap, st
   const size_t produced = out.size() - z.avail_out;
   deflateEnd(&z);
   if (rc == Z_STREAM_END) {
+    // The buffer was sized for the worst case; keep only the stream.
     out.resize(produced);
+    out.shrink_to_fit();
     return Deflated::Done;
   }
   out.clear();
