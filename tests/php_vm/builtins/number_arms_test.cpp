@@ -86,6 +86,7 @@ TEST(NumberArms, RadixConversions) {
       {"octdec", {S("-17")}, I(-15)},
       {"octdec", {S("8")}, I(0)},
       {"bindec", {S("\t101\n")}, I(5)},
+      {"bindec", {S("\v1")}, I(0)},
       {"bindec", {S("102")}, I(0)},
   });
 }
