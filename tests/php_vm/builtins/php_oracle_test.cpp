@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "value_builders.hpp"
 
 namespace tarnwick::php_vm::builtins {
@@ -102,9 +104,13 @@ class Oracle {
   }
 
   void check() {
-    const std::string dir = ::testing::TempDir();
-    const std::string script = dir + "/oracle_cases.php";
-    const std::string output = dir + "/oracle_out.txt";
+    // Tests of this file may run at once in separate processes: each gets
+    // files of its own.
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    const std::string stem = ::testing::TempDir() + "/oracle_" + info->name() + "_" +
+                             std::to_string(::getpid());
+    const std::string script = stem + ".php";
+    const std::string output = stem + ".out";
     {
       std::ofstream out(script);
       out << kPrelude;
@@ -127,6 +133,8 @@ class Oracle {
       EXPECT_EQ(ours ? canon(*ours) : "<not handled>", line) << shown << ")";
     }
     EXPECT_EQ(k, cases_.size()) << "php printed fewer lines than cases";
+    std::remove(script.c_str());
+    std::remove(output.c_str());
   }
 
  private:
