@@ -1,4 +1,5 @@
 // Hexadecimal text, digests and compression arms of the dispatcher.
+#include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <zlib.h>
 
@@ -43,6 +44,12 @@ int hex_value(char c) {
 }
 
 PhpValue string_value(std::string s) { return PhpValue::from_string(PhpString(std::move(s))); }
+
+// libcrypto reads its configuration file the first time it is used. Setting
+// it up when the program starts keeps every digest call free of file
+// access, the first one inside a sandboxed run included.
+[[maybe_unused]] const bool kCryptoReady =
+    OPENSSL_init_crypto(OPENSSL_INIT_LOAD_CONFIG, nullptr) == 1;
 
 // The raw digest of `data` by an OpenSSL message digest.
 std::string digest(const EVP_MD* md, std::string_view data) {

@@ -82,10 +82,9 @@ std::vector<Row> calls() {
 
 TEST(NoHostAccess, DigestsEncodersAndFormattersMakeNoHostCalls) {
   const auto rows = calls();
-  // First use of each function outside the filter: libraries may set
-  // themselves up once per process (reading their own configuration), which
-  // is no call's business.
-  for (const auto& r : rows) (void)call_direct(r.name, r.args);
+  // Run alone (as ctest runs each test), the child makes every call for the
+  // first time under the filter: the digests' library, which reads its
+  // configuration on first use, must have been set up at program start.
   const pid_t child = ::fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
