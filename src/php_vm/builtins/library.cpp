@@ -16,6 +16,7 @@ BuiltinAnswer forward(std::string_view /*lname*/, BuiltinArgs args) {
 }
 
 constexpr std::array kEntries = {
+    DispatchEntry{"addcslashes", forward<builtin_addcslashes>},
     DispatchEntry{"array_chunk", forward<builtin_array_chunk>},
     DispatchEntry{"array_column", forward<builtin_array_column>},
     DispatchEntry{"array_combine", forward<builtin_array_combine>},
@@ -38,13 +39,28 @@ constexpr std::array kEntries = {
     DispatchEntry{"base_convert", forward<builtin_base_convert>},
     DispatchEntry{"convert_uudecode", forward<builtin_convert_uudecode>},
     DispatchEntry{"convert_uuencode", forward<builtin_convert_uuencode>},
+    DispatchEntry{"ereg_replace", builtin_ereg_replace},
+    DispatchEntry{"eregi_replace", builtin_ereg_replace},
     DispatchEntry{"filter_var", forward<builtin_filter_var>},
+    DispatchEntry{"http_build_query", forward<builtin_http_build_query>},
+    DispatchEntry{"json_encode", forward<builtin_json_encode>},
     DispatchEntry{"number_format", forward<builtin_number_format>},
     DispatchEntry{"openssl_decrypt", forward<builtin_openssl_decrypt>},
+    DispatchEntry{"preg_match", forward<builtin_preg_match>},
+    DispatchEntry{"preg_split", forward<builtin_preg_split>},
     DispatchEntry{"quoted_printable_decode", forward<builtin_quoted_printable_decode>},
     DispatchEntry{"quoted_printable_encode", forward<builtin_quoted_printable_encode>},
+    DispatchEntry{"str_getcsv", forward<builtin_str_getcsv>},
+    DispatchEntry{"str_ireplace", forward<builtin_str_ireplace>},
+    DispatchEntry{"str_repeat", forward<builtin_str_repeat>},
+    DispatchEntry{"str_replace", forward<builtin_str_replace>},
+    DispatchEntry{"str_rot13", forward<builtin_str_rot13>},
+    DispatchEntry{"str_split", forward<builtin_str_split>},
     DispatchEntry{"str_word_count", forward<builtin_str_word_count>},
+    DispatchEntry{"strip_tags", forward<builtin_strip_tags>},
+    DispatchEntry{"substr_count", forward<builtin_substr_count>},
     DispatchEntry{"substr_replace", forward<builtin_substr_replace>},
+    DispatchEntry{"unserialize", forward<builtin_unserialize>},
 };
 
 }  // namespace

@@ -15,11 +15,39 @@
 // Recursive walkers (json_encode, array_merge_recursive) run each level
 // with the stack guard of utils/stack_guard.hpp and json_encode stops at
 // `kMaxNestingDepth` levels.
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "php_vm/builtins/dispatch.hpp"
+#include "php_vm/builtins/library_support.hpp"
+#include "php_vm/builtins/unserialize.hpp"
 
 namespace tarnwick::php_vm::builtins {
+
+// Patterns on the automaton engine. builtin_ereg_replace also serves
+// eregi_replace and tells them apart by the lowered name.
+[[nodiscard]] BuiltinAnswer builtin_preg_match(BuiltinArgs args);
+[[nodiscard]] BuiltinAnswer builtin_preg_split(BuiltinArgs args);
+[[nodiscard]] BuiltinAnswer builtin_ereg_replace(std::string_view lname, BuiltinArgs args);
+
+// Byte-string functions.
+[[nodiscard]] BuiltinAnswer builtin_str_rot13(BuiltinArgs args);
+[[nodiscard]] BuiltinAnswer builtin_str_split(BuiltinArgs args);
+[[nodiscard]] BuiltinAnswer builtin_str_getcsv(BuiltinArgs args);
+[[nodiscard]] BuiltinAnswer builtin_str_repeat(BuiltinArgs args);
+[[nodiscard]] BuiltinAnswer builtin_strip_tags(BuiltinArgs args);
+[[nodiscard]] BuiltinAnswer builtin_addcslashes(BuiltinArgs args);
+[[nodiscard]] BuiltinAnswer builtin_str_replace(BuiltinArgs args);
+[[nodiscard]] BuiltinAnswer builtin_str_ireplace(BuiltinArgs args);
+[[nodiscard]] BuiltinAnswer builtin_substr_count(BuiltinArgs args);
+
+// The (search, replacement) byte pairs of strtr's array form, in the
+// array's order: the key's text (integers in decimal) and the value's
+// string form; entries whose key text is empty are left out.
+using StrtrPairs = std::vector<std::pair<std::string, std::string>>;
+[[nodiscard]] StrtrPairs strtr_pairs(const value::PhpArray& replacements);
 
 // Numbers and text formats.
 [[nodiscard]] BuiltinAnswer builtin_base_convert(BuiltinArgs args);
@@ -51,6 +79,30 @@ namespace tarnwick::php_vm::builtins {
 [[nodiscard]] BuiltinAnswer builtin_array_intersect(BuiltinArgs args);
 [[nodiscard]] BuiltinAnswer builtin_array_diff_key(BuiltinArgs args);
 [[nodiscard]] BuiltinAnswer builtin_array_unique(BuiltinArgs args);
+
+// Serialisation. json_encode writes compact JSON without a UTF-8 check
+// (only tab, line feed, carriage return, quote and backslash escaped);
+// unserialize reads PHP's format leniently; http_build_query joins
+// key=value pairs without encoding anything.
+//
+// Values nested deeper than this many levels (the outermost value is level
+// 1) are refused by unserialize and json_encode alike.
+inline constexpr size_t kMaxNestingDepth = kUnserializeMaxDepth;
+
+// json_encode's writer (a type, so that the writer can be named
+// builtin_json_encode::encode_value beside the builtin itself).
+struct builtin_json_encode {
+  // Appends the JSON text of `v`, which sits at nesting level `level`.
+  // False when the text would pass the buffer's cap, the nesting passes
+  // kMaxNestingDepth, or no stack segment can be had.
+  static bool encode_value(const value::PhpValue& v, CappedBytes& out, size_t level);
+};
+[[nodiscard]] BuiltinAnswer builtin_json_encode(BuiltinArgs args);
+[[nodiscard]] BuiltinAnswer builtin_unserialize(BuiltinArgs args);
+// The body of an S string: a backslash and two hexadecimal digits give
+// that byte; every other byte is copied.
+[[nodiscard]] std::string php_unserialize_unescape(std::string_view body);
+[[nodiscard]] BuiltinAnswer builtin_http_build_query(BuiltinArgs args);
 
 // Decoding and AES-CBC decryption.
 [[nodiscard]] BuiltinAnswer builtin_openssl_decrypt(BuiltinArgs args);

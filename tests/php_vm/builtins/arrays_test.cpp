@@ -25,7 +25,7 @@ void run_table(const std::vector<Case>& cases) {
   }
 }
 
-TEST(ArrayBuiltins, KeyRulesAndEdgeCases) {
+TEST(ArrayLibrary, KeyRulesAndEdgeCases) {
   const auto abcd = L({S("a"), S("b"), S("c"), S("d")});
   const auto xy = A({{S("x"), I(1)}, {S("y"), I(2)}});
   const int64_t big = std::numeric_limits<int64_t>::max();
@@ -138,7 +138,7 @@ TEST(ArrayBuiltins, KeyRulesAndEdgeCases) {
   });
 }
 
-TEST(ArrayBuiltins, ResultsDoNotChangeTheirArguments) {
+TEST(ArrayLibrary, ResultsDoNotChangeTheirArguments) {
   const auto base = A({{I(0), S("a")}, {S("k"), S("b")}});
   const std::string before = show(base);
   for (const char* name : {"array_replace", "array_merge", "array_merge_recursive", "array_reverse",
@@ -151,7 +151,7 @@ TEST(ArrayBuiltins, ResultsDoNotChangeTheirArguments) {
 // PHP gives the same answers where its rules and ours agree: no numeric
 // string keys, lists where PHP would keep string keys, no flags, and no
 // argument PHP 8 rejects outright.
-TEST(ArrayBuiltins, AgreeWithPhpWhereTheRulesMeet) {
+TEST(ArrayLibrary, AgreeWithPhpWhereTheRulesMeet) {
   const auto list1 = L({S("a"), S("b"), S("a"), I(3), S("x y"), F(2.5), N(), B(true)});
   const auto list2 = L({S("b"), S("q"), I(3), S("a")});
   const auto words = L({S("p"), S("q"), S("r"), S("p")});
@@ -198,7 +198,7 @@ TEST(ArrayBuiltins, AgreeWithPhpWhereTheRulesMeet) {
   }
 }
 
-TEST(ArrayBuiltins, ArrayFillHonoursTheArrayCap) {
+TEST(ArrayLibrary, ArrayFillHonoursTheArrayCap) {
   CapsScope caps(1 << 20, 100);
   const auto filled = call("array_fill", {I(0), I(100), S("x")});
   ASSERT_TRUE(filled.has_value());
@@ -206,7 +206,7 @@ TEST(ArrayBuiltins, ArrayFillHonoursTheArrayCap) {
   EXPECT_EQ(shown("array_fill", {I(0), I(101), S("x")}), "unhandled");
 }
 
-TEST(ArrayBuiltins, MergesPastTheArrayCapAreNotHandled) {
+TEST(ArrayLibrary, MergesPastTheArrayCapAreNotHandled) {
   CapsScope caps(1 << 20, 4);
   const auto three = L({I(1), I(2), I(3)});
   const auto two = A({{S("a"), I(1)}, {S("b"), I(2)}});
@@ -225,7 +225,7 @@ TEST(ArrayBuiltins, MergesPastTheArrayCapAreNotHandled) {
 
 // Two arrays nested this deep under the same key merge level by level; the
 // merge moves to fresh stack segments instead of overflowing the stack.
-TEST(ArrayBuiltins, MergeRecursiveOfDeepNestingStaysOnTheStackGuard) {
+TEST(ArrayLibrary, MergeRecursiveOfDeepNestingStaysOnTheStackGuard) {
   constexpr int kDepth = 20'000;
   value::PhpValue a = S("x");
   value::PhpValue b = S("y");
