@@ -16,6 +16,12 @@ constexpr size_t kDeadlineStride = 4096;
 std::vector<std::string_view> bytes_split(std::string_view haystack, std::string_view separator,
                                           size_t max_pieces) {
   std::vector<std::string_view> pieces;
+  // A caller that names its count gets the room at once; an open count is
+  // not guessed, since a one-byte separator could ask for many times the
+  // haystack's size.
+  if (max_pieces != std::numeric_limits<size_t>::max()) {
+    pieces.reserve(std::min(max_pieces, haystack.size() / separator.size() + 1));
+  }
   size_t start = 0;
   while (pieces.size() + 1 < max_pieces) {
     const size_t hit = haystack.find(separator, start);

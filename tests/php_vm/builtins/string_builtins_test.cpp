@@ -3,7 +3,9 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -131,6 +133,47 @@ TEST(StringSearch, Strtr) {
       {"strtr", {S("abc"), S("x")}, "not handled"},  // two arguments need an array
       {"strtr", {S("abc")}, "not handled"},
   });
+}
+
+// The pair scan against a position-by-position reading of the same rule,
+// on subjects long enough to cross its internal blocks and deadline stride.
+TEST(StringSearch, StrtrPairsAgreeWithAPlainScan) {
+  std::mt19937 rng(11);
+  for (int round = 0; round < 30; ++round) {
+    std::string subject(1000 + rng() % 9000, ' ');
+    for (char& c : subject) c = "abcxyz"[rng() % 6];
+    std::vector<std::pair<std::string, std::string>> pairs;
+    for (int k = 0; k < 1 + round % 6; ++k) {
+      std::string key(1 + rng() % 4, ' ');
+      for (char& c : key) c = "abcx"[rng() % 4];
+      pairs.emplace_back(key, std::string(rng() % 3, '#'));
+    }
+    value::ArrayMap map;
+    for (const auto& [k, v] : pairs) map.insert(value::PhpArrayKey::from_bytes(k), S(v));
+    // The plain reading: at each position the longest key that matches
+    // (the array's first among equal lengths), else the byte itself.
+    std::vector<std::pair<std::string, std::string>> sorted;
+    for (const auto item : map) {
+      sorted.emplace_back(item.key.string_value().bytes(), item.value.string_value().bytes());
+    }
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
+    std::string expected;
+    for (size_t i = 0; i < subject.size();) {
+      bool hit = false;
+      for (const auto& [k, v] : sorted) {
+        if (subject.compare(i, k.size(), k) == 0 && i + k.size() <= subject.size()) {
+          expected += v;
+          i += k.size();
+          hit = true;
+          break;
+        }
+      }
+      if (!hit) expected += subject[i++];
+    }
+    const PhpValue array = PhpValue::from_array(value::PhpArray::from(std::move(map)));
+    EXPECT_EQ(direct("strtr", {S(subject), array}), "\"" + expected + "\"") << "round " << round;
+  }
 }
 
 TEST_F(Caps, ExplodeStopsAtTheArrayCap) {
