@@ -148,7 +148,7 @@ BuiltinAnswer translate_pairs(const PhpString& subject, const PhpArray& array) {
     by_first[first].push_back({pair.search.view(), pair.replacement.view()});
     starts[first] = true;
   }
-  const uint64_t cap = thread_state().max_string_len;
+  const uint64_t cap = result_byte_limit();
   const char* const data = subject.view().data();
   const size_t n = subject.size();
   ByteSink out(static_cast<size_t>(std::min<uint64_t>(n, cap)));

@@ -12,6 +12,7 @@
 #include "allocator_runtime/allocator_runtime.hpp"
 #include "builtin_render.hpp"
 #include "php_vm/builtins/builtins.hpp"
+#include "php_vm/builtins/string_search.hpp"
 
 namespace tarnwick::php_vm::builtins {
 namespace {
@@ -39,6 +40,8 @@ class Caps : public ::testing::Test {
     set_vm_deadline(VmDeadline::none());
     thread_state().max_string_len = BuiltinThreadState::kDefaultMaxStringLen;
     thread_state().max_array_len = BuiltinThreadState::kDefaultMaxArrayLen;
+    thread_state().run_memory_limit = UINT64_MAX;
+    thread_state().run_bytes_charged = 0;
   }
 };
 
@@ -212,6 +215,33 @@ TEST_F(Caps, GrowingFunctionsRefuseResultsOverTheStringCap) {
       {"html_entity_decode", {S("0123456789")}, "not handled"},  // an input already over it
       {"wordwrap", {S("0123456789")}, q("0123456789")},  // hands back its argument
   });
+}
+
+TEST_F(Caps, GrowingFunctionsStayWithinTheRunsByteBudget) {
+  // 100 bytes of budget, 90 of them charged already: results up to 10 bytes.
+  thread_state().run_memory_limit = 100;
+  thread_state().run_bytes_charged = 90;
+  check({
+      {"implode", {S(","), A({S("abcd"), S("efghi")})}, q("abcd,efghi")},
+      {"implode", {S(",,"), A({S("abcd"), S("efghi")})}, "not handled"},
+      {"chunk_split", {S("abcdefgh"), I(4), S("|")}, q("abcd|efgh|")},
+      {"chunk_split", {S("abcdefghi"), I(4), S("|")}, "not handled"},
+      {"addslashes", {S("\"\"\"\"\"\"")}, "not handled"},
+      {"addslashes", {S("\"\"\"\"\"")}, q("\\\"\\\"\\\"\\\"\\\"")},
+      {"htmlspecialchars", {S("<<<")}, "not handled"},
+      {"strtr", {S("aaaaaa"), M({{S("a"), S("bb")}})}, "not handled"},
+  });
+  EXPECT_EQ(bytes_replace("aaaaa", "a", "bb"), "bbbbbbbbbb");
+  EXPECT_EQ(bytes_replace("aaaaaa", "a", "bb"), std::nullopt);
+  // A budget charged past its limit leaves no room at all.
+  thread_state().run_bytes_charged = 150;
+  EXPECT_EQ(result_byte_limit(), 0u);
+  EXPECT_EQ(direct("implode", {A({S("x")})}), "not handled");
+  EXPECT_EQ(direct("implode", {A({})}), q(""));
+  // Outside a run the budget is unlimited and the string cap decides.
+  thread_state().run_memory_limit = UINT64_MAX;
+  thread_state().run_bytes_charged = 0;
+  EXPECT_EQ(result_byte_limit(), BuiltinThreadState::kDefaultMaxStringLen);
 }
 
 // Two huge joins that must be refused before they are built: a join of
