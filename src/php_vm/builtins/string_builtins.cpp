@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <vector>
@@ -110,10 +111,15 @@ bool matches_at(const char* at, std::string_view search) {
 // short pieces are copied inline rather than through a library call.
 class ByteSink {
  public:
-  explicit ByteSink(size_t initial) { buf_.resize(std::max<size_t>(initial, 16)); }
+  // `limit`: the most bytes the caller will append; growth stops there.
+  ByteSink(size_t initial, size_t limit) : limit_(limit) {
+    buf_.resize(std::min(std::max<size_t>(initial, 16), std::max<size_t>(limit, 16)));
+  }
   [[nodiscard]] size_t size() const { return used_; }
   void append(const char* p, size_t len) {
-    if (buf_.size() - used_ < len) buf_.resize(std::max(buf_.size() * 2, used_ + len));
+    if (buf_.size() - used_ < len) {
+      buf_.resize(std::max(std::min(buf_.size() * 2, limit_), used_ + len));
+    }
     char* w = buf_.data() + used_;
     if (len <= 8) {
       for (size_t i = 0; i < len; ++i) w[i] = p[i];
@@ -131,6 +137,7 @@ class ByteSink {
  private:
   std::string buf_;
   size_t used_ = 0;
+  size_t limit_;
 };
 
 // strtr with replacement pairs. At each position the pairs that start with
@@ -151,7 +158,8 @@ BuiltinAnswer translate_pairs(const PhpString& subject, const PhpArray& array) {
   const uint64_t cap = result_byte_limit();
   const char* const data = subject.view().data();
   const size_t n = subject.size();
-  ByteSink out(static_cast<size_t>(std::min<uint64_t>(n, cap)));
+  ByteSink out(static_cast<size_t>(std::min<uint64_t>(n, cap)),
+               static_cast<size_t>(std::min<uint64_t>(cap, SIZE_MAX)));
   size_t pos = 0;
   size_t copied = 0;  // bytes before this are in `out` already
   size_t next_test = 0;

@@ -199,6 +199,8 @@ BuiltinAnswer stripcslashes(std::string_view, BuiltinArgs args) {
       i += 2;
     }
   }
+  // Never longer than its input, but a new string all the same.
+  if (!fits_result_limit(out.size())) return std::nullopt;
   return string_value(std::move(out));
 }
 

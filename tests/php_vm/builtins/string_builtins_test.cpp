@@ -230,6 +230,8 @@ TEST_F(Caps, GrowingFunctionsStayWithinTheRunsByteBudget) {
       {"addslashes", {S("\"\"\"\"\"")}, q("\\\"\\\"\\\"\\\"\\\"")},
       {"htmlspecialchars", {S("<<<")}, "not handled"},
       {"strtr", {S("aaaaaa"), M({{S("a"), S("bb")}})}, "not handled"},
+      {"stripcslashes", {S("\\x41bcdefghij")}, q("Abcdefghij")},
+      {"stripcslashes", {S("abcdefghijk")}, "not handled"},
   });
   EXPECT_EQ(bytes_replace("aaaaa", "a", "bb"), "bbbbbbbbbb");
   EXPECT_EQ(bytes_replace("aaaaaa", "a", "bb"), std::nullopt);
