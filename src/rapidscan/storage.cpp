@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <leveldb/db.h>
+#include <leveldb/filter_policy.h>
 #include <leveldb/iterator.h>
 #include <leveldb/options.h>
 #include <leveldb/write_batch.h>
@@ -120,10 +121,24 @@ utils::Status rename_at(int dirfd, std::string_view from, std::string_view to) {
   return {};
 }
 
+// Bloom filters in the tables written: a lookup of a key that a table does
+// not hold (every file's first look into "recovered", every new file) then
+// skips that table without reading it. Blocks are written uncompressed:
+// records are mostly digest bytes that do not compress, and decompressing
+// every block a random lookup reads halved the lookup rate. Either choice
+// is per table and per block in the format, so stores written either way
+// stay readable by any reader.
+const leveldb::FilterPolicy* bloom_filter() {
+  static const leveldb::FilterPolicy* const policy = leveldb::NewBloomFilterPolicy(10);
+  return policy;
+}
+
 utils::Result<std::unique_ptr<leveldb::DB>> open_store(const std::filesystem::path& path,
                                                        bool create) {
   leveldb::Options options;
   options.create_if_missing = create;
+  options.filter_policy = bloom_filter();
+  options.compression = leveldb::kNoCompression;
   leveldb::DB* db = nullptr;
   const leveldb::Status s = leveldb::DB::Open(options, path.native(), &db);
   if (!s.ok()) return utils::fail(s.ToString());
