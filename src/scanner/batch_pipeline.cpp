@@ -342,6 +342,7 @@ std::vector<Detection> BatchPipeline::scan_serial(const std::vector<finder::File
     if (!scanned && !engines_failed) context.errors.push_back(failed_file(entry, scanned.error()));
     folded.fold(std::move(context));
     if (!scanned) {
+      times.back() = kNotScanned;
       // Only an unusable engine set stops the loop.
       if (engines_failed) {
         stopped_by_engines_ = true;
@@ -401,6 +402,7 @@ std::vector<Detection> BatchPipeline::scan_on_pool(const std::vector<finder::Fil
         if (!scanned && !in_.engines_load_failure()) {
           context.errors.push_back(failed_file(entry, scanned.error()));
         }
+        if (!scanned) times[index] = kNotScanned;
         if (scanned && *scanned) {
           note_detections(**scanned);
           append(acc.detections, std::move(**scanned));

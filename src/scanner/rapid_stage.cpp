@@ -179,6 +179,7 @@ void record_rapidscan_results(rapidscan::RapidAccountScan& store,
   const uint64_t cap = store.config().hash_cap;
   for (size_t i = 0; i < n; ++i) {
     const finder::FileEntry& entry = entries[i];
+    if (scan_times[i] == kNotScanned) continue;
     if (entry.size() > cap || entry.size() > settings.max_size) continue;
     const auto digest = record_digest(entry, settings);
     if (!digest) continue;

@@ -129,10 +129,13 @@ struct RapidRecordFields {
 // Paths equal component by component (repeated separators, a trailing one
 // and "." after the first component do not count).
 [[nodiscard]] bool same_path(std::string_view a, std::string_view b);
+// The scan time of an entry whose scan failed: it gets no record, since a
+// file the scan could not judge must not read as clean to the next scan.
+inline constexpr uint64_t kNotScanned = 0;
 // Records one outcome per scanned entry (as many as there are scan times):
 // the first matching detection's verdict, or clean. Entries over the
-// store's hash cap or --size, grown past --size, unreadable or changed
-// after their scan get no record.
+// store's hash cap or --size, grown past --size, unreadable, not scanned
+// (kNotScanned) or changed after their scan get no record.
 void record_rapidscan_results(rapidscan::RapidAccountScan& store,
                               const std::vector<finder::FileEntry>& entries,
                               const std::vector<uint64_t>& scan_times,

@@ -243,8 +243,8 @@ TEST(RecordRapidscanResults, CanonicalPathMatchesOnlyWhenFollowingLinks) {
   }
 }
 
-// A scan seam that counts the files it is asked to scan and finds
-// "Test.Sig" in every file whose name holds "bad".
+// A scan seam that counts the files it is asked to scan, finds "Test.Sig"
+// in every file whose name holds "bad" and fails on those named "broken".
 struct CountingScan {
   std::mutex mutex;
   std::vector<std::string> scanned;
@@ -254,6 +254,9 @@ struct CountingScan {
       {
         std::lock_guard lock(mutex);
         scanned.push_back(entry.path());
+      }
+      if (entry.path().find("broken") != std::string::npos) {
+        return std::unexpected(utils::Error("internal error: scan blew up"));
       }
       std::vector<Detection> found;
       if (entry.path().find("bad") != std::string::npos) {
@@ -350,6 +353,35 @@ TEST(RapidStage, ChangedFileIsScannedAgainAndTheRestSkipped) {
   EXPECT_EQ(second.scanned, (std::vector<std::string>{paths[1]}));
   EXPECT_EQ(counters.cache_hits, 1u);
   EXPECT_EQ(counters.processed, 2u);
+}
+
+// Regression: a file whose scan failed was recorded as clean, and every
+// later scan skipped it unread.
+TEST(RapidStage, FileWhoseScanFailedGetsNoRecord) {
+  for (const size_t threads : {size_t{1}, size_t{3}}) {
+    Dir dir;
+    const std::vector<std::string> paths = {dir.file("a.php", "<?php a();"),
+                                            dir.file("broken.php", "<?php b();"),
+                                            dir.file("c.php", "<?php c();")};
+    ::sleep(1);
+    PipelineCounters counters;
+    {
+      CountingScan first;
+      auto store = rapidscan::RapidAccountScan::open(store_config(dir, rapidscan::RescanMode::None));
+      ASSERT_TRUE(store);
+      const ScanResult r = run_pipeline(first, threads, *store, paths, &counters);
+      EXPECT_EQ(r.errors.size(), 1u);
+      auto summary = store->finish();
+      ASSERT_TRUE(summary);
+      EXPECT_EQ(summary->writes, 2u) << threads;
+      EXPECT_EQ(summary->withheld, 0u);
+    }
+    CountingScan second;
+    auto store = rapidscan::RapidAccountScan::open(store_config(dir, rapidscan::RescanMode::None));
+    ASSERT_TRUE(store);
+    (void)run_pipeline(second, threads, *store, paths, &counters);
+    EXPECT_EQ(second.scanned, (std::vector<std::string>{paths[1]})) << threads;
+  }
 }
 
 }  // namespace
