@@ -77,7 +77,8 @@ std::optional<Verdict> from_byte(uint8_t byte) {
 namespace key {
 
 int64_t compute_key(std::string_view path, uint64_t inode) {
-  const std::string text = utils::is_valid_utf8(path) ? std::string(path) : utils::utf8_lossy(path);
+  std::string lossy;
+  const std::string_view text = utils::is_valid_utf8(path) ? path : (lossy = utils::utf8_lossy(path));
   uint64_t h = 5381;
   for (const char c : text) h = (h * 33 + static_cast<unsigned char>(c)) % (1ull << 31);
   const uint64_t i = inode % 1'000'000'000ull;

@@ -58,6 +58,7 @@
 
 namespace leveldb {
 class DB;
+class WriteBatch;
 }
 
 namespace tarnwick::rapidscan {
@@ -210,6 +211,10 @@ struct RapidScanConfig {
 inline constexpr size_t kMaxSampleVisits = 100'000;
 // Size of the sample the account scan asks for.
 inline constexpr size_t kFrequencySampleSize = 1000;
+// Puts are written to "new" in batches of this many records: one log write
+// per batch instead of one per file. A scan killed mid-way loses at most
+// this many of its records, which the next scan looks up again.
+inline constexpr size_t kPutBatchRecords = 1000;
 // Store entries are LevelDB directories (flat); anything deeper than this
 // below one is not ours and is left in place with an error.
 inline constexpr int kMaxRemoveDepth = 8;
@@ -263,6 +268,8 @@ class RapidScanStorage {
 
   // The record from "recovered", else from "current".
   [[nodiscard]] std::optional<RapidScanRecord> get_old(int64_t key);
+  // Buffers the record for "new"; a batch that cannot be written fails the
+  // put that completes it (or `finish`). `writes` counts written records.
   [[nodiscard]] utils::Status put(int64_t key, const RapidScanRecord& record);
   // The cutoff of a random sample of `limit` clean records.
   [[nodiscard]] std::optional<int64_t> old_ts_for_rescan(uint32_t freq, size_t limit);
@@ -282,12 +289,17 @@ class RapidScanStorage {
   RapidScanStorage() = default;
   [[nodiscard]] std::vector<int64_t> sample_resampled_timestamps(uint8_t start_byte,
                                                                  size_t limit);
+  // Writes the pending batch into "new".
+  [[nodiscard]] utils::Status flush();
 
   std::unique_ptr<leveldb::DB> new_db_;
   RapidScanConfig config_;
   std::unique_ptr<leveldb::DB> current_db_;
   std::unique_ptr<leveldb::DB> recovered_db_;
   RapidScanCounters counters_;
+  // Records put but not yet written (kPutBatchRecords at most).
+  std::unique_ptr<leveldb::WriteBatch> pending_;
+  size_t pending_count_ = 0;
   // DIR itself, held under an exclusive flock while the storage lives.
   utils::UniqueFd dir_fd_;
 };

@@ -22,6 +22,7 @@
 #include <cerrno>
 #include <random>
 #include <system_error>
+#include <utility>
 
 #include "rapidscan/rapidscan.hpp"
 #include "utils/debug_form.hpp"
@@ -127,7 +128,10 @@ utils::Status rename_at(int dirfd, std::string_view from, std::string_view to) {
 // records are mostly digest bytes that do not compress, and decompressing
 // every block a random lookup reads halved the lookup rate. Either choice
 // is per table and per block in the format, so stores written either way
-// stay readable by any reader.
+// stay readable by any reader. A store's last log is read back as it is
+// when the store is opened again instead of being rewritten as a table
+// first: every scan opens the previous generation once, and that rewrite
+// was a tenth of the time of a re-scan that finds nothing changed.
 const leveldb::FilterPolicy* bloom_filter() {
   static const leveldb::FilterPolicy* const policy = leveldb::NewBloomFilterPolicy(10);
   return policy;
@@ -139,6 +143,7 @@ utils::Result<std::unique_ptr<leveldb::DB>> open_store(const std::filesystem::pa
   options.create_if_missing = create;
   options.filter_policy = bloom_filter();
   options.compression = leveldb::kNoCompression;
+  options.reuse_logs = true;
   leveldb::DB* db = nullptr;
   const leveldb::Status s = leveldb::DB::Open(options, path.native(), &db);
   if (!s.ok()) return utils::fail(s.ToString());
@@ -291,7 +296,9 @@ std::optional<int64_t> cutoff_from_samples(std::vector<int64_t> samples, uint32_
 
 RapidScanStorage::RapidScanStorage(RapidScanStorage&&) noexcept = default;
 RapidScanStorage& RapidScanStorage::operator=(RapidScanStorage&&) noexcept = default;
-RapidScanStorage::~RapidScanStorage() = default;
+// A storage dropped without `finish` (a scan that ended early) still
+// writes what it buffered: the next scan recovers from this "new".
+RapidScanStorage::~RapidScanStorage() { (void)flush(); }
 
 utils::Result<RapidScanStorage> RapidScanStorage::open(const RapidScanConfig& config) {
   const std::filesystem::path& dir = config.db_path;
@@ -422,11 +429,21 @@ std::optional<RapidScanRecord> RapidScanStorage::get_old(int64_t key) {
 
 utils::Status RapidScanStorage::put(int64_t key, const RapidScanRecord& record) {
   if (!new_db_) return utils::fail("the RapidScan database is already finished");
+  if (!pending_) pending_ = std::make_unique<leveldb::WriteBatch>();
   const auto k = key::key_bytes(key);
-  const leveldb::Status s = new_db_->Put(leveldb::WriteOptions(), leveldb::Slice(k.data(), k.size()),
-                                         record.serialize());
+  pending_->Put(leveldb::Slice(k.data(), k.size()), record.serialize());
+  ++pending_count_;
+  if (pending_count_ >= kPutBatchRecords) return flush();
+  return {};
+}
+
+utils::Status RapidScanStorage::flush() {
+  if (pending_count_ == 0 || !new_db_) return {};
+  const leveldb::Status s = new_db_->Write(leveldb::WriteOptions(), pending_.get());
+  pending_->Clear();
+  const size_t n = std::exchange(pending_count_, 0);
   if (!s.ok()) return utils::fail(s.ToString());
-  ++counters_.writes;
+  counters_.writes += n;
   return {};
 }
 
@@ -496,6 +513,7 @@ std::optional<int64_t> RapidScanStorage::old_ts_for_rescan(uint32_t freq, size_t
 
 utils::Result<RapidScanCounters> RapidScanStorage::finish() {
   if (!new_db_ || !dir_fd_.valid()) return utils::fail("the RapidScan database is already finished");
+  TW_TRY(flush());
   current_db_.reset();
   recovered_db_.reset();
   new_db_.reset();  // closing completes its writes

@@ -123,9 +123,13 @@ size_t thread_count_for(std::optional<size_t> jobs, bool parallel, size_t cpus) 
 
 void order_batch(std::vector<std::string>& paths) {
   if (paths.size() < 2) return;
-  std::sort(paths.begin(), paths.end(), [](const std::string& a, const std::string& b) {
-    return ext_order(a) < ext_order(b);
-  });
+  // Each path's class once, not once per comparison.
+  std::vector<std::pair<uint8_t, std::string>> keyed;
+  keyed.reserve(paths.size());
+  for (auto& p : paths) keyed.emplace_back(ext_order(p), std::move(p));
+  std::sort(keyed.begin(), keyed.end(),
+            [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (size_t i = 0; i < paths.size(); ++i) paths[i] = std::move(keyed[i].second);
 }
 
 // ---- Scan pool -------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "scanner/decision_stats/decision_stats.hpp"
 #include "scanner/scan_driver.hpp"
 #include "utils/debug_form.hpp"
 #include "utils/hex.hpp"
@@ -236,7 +237,9 @@ void BatchPipeline::rapid_stage() {
       continue;
     }
     if (outcome->content_hash) (void)entry.set_memo(to_entry_memo(*outcome->content_hash));
-    decisions.decide("rapid_scan", check_decision(*outcome), entry.path(), entry.size());
+    if (decision_stats::collection_on()) {
+      decisions.decide("rapid_scan", check_decision(*outcome), entry.path(), entry.size());
+    }
     if (outcome->needs_scan) {
       lookup_.push_back(std::move(entry));
       continue;
