@@ -514,6 +514,10 @@ std::optional<int64_t> RapidScanStorage::old_ts_for_rescan(uint32_t freq, size_t
 utils::Result<RapidScanCounters> RapidScanStorage::finish() {
   if (!new_db_ || !dir_fd_.valid()) return utils::fail("the RapidScan database is already finished");
   TW_TRY(flush());
+  // Settle the new generation into sorted tables before it becomes the
+  // current one: the next scan's lookups then search one table per level
+  // instead of every overlapping table a fast run of puts left behind.
+  new_db_->CompactRange(nullptr, nullptr);
   current_db_.reset();
   recovered_db_.reset();
   new_db_.reset();  // closing completes its writes
