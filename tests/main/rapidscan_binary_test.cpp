@@ -221,12 +221,24 @@ TEST(RapidScanBinary, LinkPlantedAsRecoveredIsRemovedAndItsTargetKept) {
   EXPECT_EQ(report_of(a.tmp.path() / "r2.json")["summary"]["rapid_hits"], 4);
 }
 
-TEST(RapidScanBinary, WithoutAServerIdentityTheStoreIsNotOpened) {
+TEST(RapidScanBinary, OpeningIsTracedOnlyWhenTheStoreIsTried) {
   Account a;
-  auto r = run_tarnwick({"--path", a.tree.string(), "--rapid-account-scan", a.db.string()}, kEnv);
-  ASSERT_EQ(r.status, 2) << r.err;
-  EXPECT_THAT(r.err, HasSubstr("RapidScan requires --cloud-assist to be enabled. Disabling RapidScan."));
-  EXPECT_FALSE(fs::exists(a.db));
+  const fs::path with = a.tmp.dir("trace-with");
+  const fs::path without = a.tmp.dir("trace-without");
+  auto opened = run_tarnwick(a.args("r1.json"),
+                             {"NO_COLOR=1", "TARNWICK_STATE_TRACE=1",
+                              "TARNWICK_STATE_OUTPUT=" + with.string()});
+  ASSERT_EQ(opened.status, 2) << opened.err;
+  EXPECT_TRUE(fs::exists(with / "state_rapidscan_init_files.txt"));
+
+  auto refused = run_tarnwick({"--path", a.tree.string(), "--rapid-account-scan", a.db.string()},
+                              {"NO_COLOR=1", "TARNWICK_STATE_TRACE=1",
+                               "TARNWICK_STATE_OUTPUT=" + without.string()});
+  ASSERT_EQ(refused.status, 2) << refused.err;
+  EXPECT_THAT(refused.err,
+              HasSubstr("RapidScan requires --cloud-assist to be enabled. Disabling RapidScan."));
+  EXPECT_TRUE(fs::exists(without / "state_file_scanning_files.txt"));
+  EXPECT_FALSE(fs::exists(without / "state_rapidscan_init_files.txt"));
 }
 
 }  // namespace
