@@ -27,7 +27,7 @@ TEST(SpliceScanners, TopLevelCloseTag) {
       {"<?php # ?>", kNone},                // comment without line feed runs to the end
       {"<?php /* ?> */ ?>", 15},
       {"<?php $a = '?>", kNone},            // unclosed literal
-      {"<??>", 2},                          // search starts after the leading "<?"
+      {"<?" "?>", 2},                          // search starts after the leading "<?"
       {"a?>", 1},
       {"<?php /* x", kNone},
       {"", kNone},
@@ -54,7 +54,9 @@ TEST(SpliceScanners, BraceBlock) {
   for (const Case& c : cases) {
     const BraceBlock b = skip_brace_block(c.text, c.text.size(), 0);
     EXPECT_EQ(b.found, c.found) << c.text;
-    if (c.found) EXPECT_EQ(b.end, c.end) << c.text;
+    if (c.found) {
+      EXPECT_EQ(b.end, c.end) << c.text;
+    }
   }
   // The end bound is honoured: the closing brace lies past it.
   const std::string text = "x { y }";
