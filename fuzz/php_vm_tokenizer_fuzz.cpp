@@ -38,9 +38,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (t.kind == TokenKind::Variable) check(tarnwick::utils::is_valid_utf8(t.text));
     check(t.debug_form().size() <= pv::DebugWriter::kMessageCap + 3);
   }
-  check(pv::builtins::current_script.has_value());
+  check(pv::builtins::current_script().has_value());
   const bool utf16 = size >= 2 && data[0] == 0xFF && data[1] == 0xFE;
-  if (!utf16) check(*pv::builtins::current_script == input);
+  if (!utf16) check(*pv::builtins::current_script() == input);
 
   // Under a passed deadline: Timeout, or (below the first open-tag clock
   // reading) exactly the same tokens.

@@ -96,7 +96,7 @@ Result str_replace(Args a) {
   for (size_t pos = 0; pos < subject.size();) {
     if (pos >= next_check) {
       // Past the deadline the rest is copied as it is.
-      if (php_vm::builtins::VM_DEADLINE.passed()) {
+      if (php_vm::builtins::deadline_passed()) {
         if (!text::append_capped(out, std::string_view(subject).substr(pos))) return std::nullopt;
         break;
       }

@@ -13,7 +13,7 @@ namespace tarnwick::deobfuscator::helpers {
 namespace {
 
 using namespace std::string_literals;
-using php_vm::builtins::VM_DEADLINE;
+using php_vm::builtins::set_vm_deadline;
 using php_vm::builtins::VmDeadline;
 
 std::optional<std::string> run(std::string_view name, std::vector<std::string> args) {
@@ -229,11 +229,11 @@ TEST(SafeExec, WrapperSendsNamesOffTheListToTheBuiltins) {
 
 TEST(SafeExec, StrReplaceStopsAtTheDeadlineAndKeepsTheRest) {
   const std::vector<std::string> args = {"a", "b", "aaaa"};
-  VM_DEADLINE = VmDeadline{0, 0};  // long past
+  set_vm_deadline(VmDeadline{0, 0});  // long past
   EXPECT_EQ(safe_exec::execute_wrapper_core("str_replace", args), "aaaa");
-  VM_DEADLINE = VmDeadline::after(std::chrono::hours(1));
+  set_vm_deadline(VmDeadline::after(std::chrono::hours(1)));
   EXPECT_EQ(safe_exec::execute_wrapper_core("str_replace", args), "bbbb");
-  VM_DEADLINE = VmDeadline::none();
+  set_vm_deadline(VmDeadline::none());
   EXPECT_EQ(safe_exec::execute_wrapper_core("str_replace", args), "bbbb");
 }
 

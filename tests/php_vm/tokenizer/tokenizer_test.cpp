@@ -353,17 +353,17 @@ TEST(TokenizerDeadline, ManyFailedIndexesWithACommentStayLinear) {
 
 TEST(TokenizerScript, TheRunsFirstTextStaysInTheCell) {
   builtins::set_vm_deadline(VmDeadline::none());
-  EXPECT_FALSE(builtins::current_script.has_value());
+  EXPECT_FALSE(builtins::current_script().has_value());
   EXPECT_EQ(tokenize("<?php eval($a);"), "Eval OpenParen Variable(a) CloseParen Semicolon Eof");
   EXPECT_EQ(tokenize("echo 1;"), "Echo IntLiteral(1) Semicolon Eof");
-  ASSERT_TRUE(builtins::current_script.has_value());
-  EXPECT_EQ(*builtins::current_script, "<?php eval($a);");
+  ASSERT_TRUE(builtins::current_script().has_value());
+  EXPECT_EQ(*builtins::current_script(), "<?php eval($a);");
 
   // A new run starts empty; a UTF-16 text is kept narrowed.
   builtins::set_vm_deadline(VmDeadline::none());
   EXPECT_EQ(tokenize(utf16le("<?php 1")), "IntLiteral(1) Eof");
-  ASSERT_TRUE(builtins::current_script.has_value());
-  EXPECT_EQ(*builtins::current_script, "<?php 1");
+  ASSERT_TRUE(builtins::current_script().has_value());
+  EXPECT_EQ(*builtins::current_script(), "<?php 1");
   builtins::set_vm_deadline(VmDeadline::none());
 }
 

@@ -1,4 +1,5 @@
-// The builtin registry's name test and its bridge for byte-string calls.
+// The builtin registry: its name test, the safe-function fallback and the
+// bridge for byte-string calls.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -8,13 +9,14 @@
 #include <vector>
 
 #include "php_vm/builtins/builtins.hpp"
+#include "php_vm/builtins/name_tables.hpp"
 
 namespace tarnwick::php_vm::builtins {
 namespace {
 
 class DeadlineReset : public ::testing::Test {
  protected:
-  void TearDown() override { VM_DEADLINE = VmDeadline::none(); }
+  void TearDown() override { set_vm_deadline(VmDeadline::none()); }
 };
 
 using ExecuteViaVm = DeadlineReset;
@@ -30,7 +32,7 @@ TEST_F(ExecuteViaVm, RunsSafeFunctionsThroughTheFallback) {
       {"base64_decode", {"SGVsbG8="}, "Hello"},
       {"base64_decode", {"A"}, ""},         // no result becomes false, whose text is empty
       {"strtoupper", {"\xE9" "a"}, "\xEF\xBF\xBD" "A"},  // invalid output byte replaced
-      {"bin2hex", {"\xC3\xA9"}, "e9"},      // valid UTF-8 argument stays one character
+      {"bin2hex", {"\xC3\xA9"}, "c3a9"},    // every byte is its own character
       {"bin2hex", {"\xE9"}, "e9"},          // an invalid byte becomes one character
       {"extract", {"x"}, std::nullopt},     // neither a builtin nor a safe function
       {"eval", {"x"}, std::nullopt},
@@ -43,16 +45,16 @@ TEST_F(ExecuteViaVm, RunsSafeFunctionsThroughTheFallback) {
 
 TEST_F(ExecuteViaVm, APassedDeadlineMeansNotHandled) {
   const std::vector<std::string> args = {"abc"};
-  VM_DEADLINE = VmDeadline{0, 0};
-  EXPECT_TRUE(VM_DEADLINE.passed());
+  set_vm_deadline(VmDeadline{0, 0});
+  EXPECT_TRUE(deadline_passed());
   EXPECT_EQ(execute_via_vm("strrev", args), std::nullopt);
-  VM_DEADLINE = VmDeadline::after(std::chrono::hours(1));
-  EXPECT_FALSE(VM_DEADLINE.passed());
+  set_vm_deadline(VmDeadline::after(std::chrono::hours(1)));
+  EXPECT_FALSE(deadline_passed());
   EXPECT_EQ(execute_via_vm("strrev", args), "cba");
 }
 
 TEST_F(ExecuteViaVm, TheDeadlineBelongsToItsThread) {
-  VM_DEADLINE = VmDeadline{0, 0};
+  set_vm_deadline(VmDeadline{0, 0});
   std::optional<std::string> other;
   std::thread([&] { other = execute_via_vm("strrev", std::vector<std::string>{"ab"}); }).join();
   EXPECT_EQ(other, "ba");
@@ -71,14 +73,61 @@ TEST(VmDeadline, NoDeadlineIsEncodedInTheNanosecondField) {
   EXPECT_TRUE(now.passed());
 }
 
-TEST(BuiltinRegistry, HasAcceptsSafeFunctionsOnly) {
+TEST_F(DeadlineReset, DelegationConvertsBytePerCharacterBothWays) {
   const BuiltinRegistry registry;
+  // A gz layer whose bytes happen to be valid UTF-8 must reach the inflater
+  // byte for byte, and its output must come back byte for byte.
+  const std::vector<value::PhpValue> args = {value::PhpValue::from_bytes("\xC3\xA9\xE9")};
+  const auto answer = delegate_to_safe_exec("strrev", args);
+  ASSERT_TRUE(answer.has_value());
+  EXPECT_EQ(answer->to_php_string().view(), "\xE9\xA9\xC3");
+  // No safe function of that name: not handled, whatever the deadline.
+  EXPECT_EQ(delegate_to_safe_exec("no_such_function", args), std::nullopt);
+  set_vm_deadline(VmDeadline{0, 0});
+  EXPECT_EQ(delegate_to_safe_exec("strrev", args), std::nullopt);
+}
+
+TEST(NameTables, MatchExactBytesOnly) {
+  struct Case {
+    std::string name;
+    bool direct;
+    bool known;
+  };
+  const Case cases[] = {
+      {"strlen", true, true},
+      {"STRLEN", false, false},
+      {"each", true, false},
+      {"instanceof", true, false},
+      {"curl_setopt_array", true, false},
+      {"eval", false, true},
+      {"base64_decode", false, true},
+      {"create_function", false, true},
+      {"mysqli_real_escape_string", true, true},
+      {"register_shutdown_function", false, true},
+      {"", false, false},
+      {"ab", false, false},
+      {"strlen ", false, false},
+      {std::string("str\0len", 7), false, false},
+      {std::string(27, 'a'), false, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(is_direct_builtin(c.name), c.direct) << c.name;
+    EXPECT_EQ(is_known_function(c.name), c.known) << c.name;
+  }
+}
+
+TEST(BuiltinRegistry, HasIsDirectBuiltinsAndSafeFunctions) {
+  const BuiltinRegistry registry;
+  EXPECT_TRUE(registry.has("StrLen"));
   EXPECT_TRUE(registry.has("base64_decode"));
   EXPECT_TRUE(registry.has("GZINFLATE"));
   EXPECT_TRUE(registry.has("preg_replace"));
-  EXPECT_FALSE(registry.has("strcasecmp"));
+  EXPECT_FALSE(registry.has("strcasecmp"));  // handled by call, not claimed
   EXPECT_FALSE(registry.has("eval"));
   EXPECT_FALSE(registry.has(""));
+  EXPECT_TRUE(registry.has("each"));
+  EXPECT_FALSE(registry.has("exec"));
+  EXPECT_FALSE(registry.has("create_function"));
 }
 
 }  // namespace

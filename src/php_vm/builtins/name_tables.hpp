@@ -1,0 +1,16 @@
+#pragma once
+// The two fixed sets of PHP function names the library answers for.
+//
+// `is_direct_builtin`: names the library claims (the builtin half of
+// `BuiltinRegistry::has`). `is_known_function`: names PHP code sees as
+// existing through the library's function_exists. Both compare bytes
+// exactly and case-sensitively (callers lower ASCII letters first); neither
+// allocates.
+#include <string_view>
+
+namespace tarnwick::php_vm::builtins {
+
+[[nodiscard]] bool is_direct_builtin(std::string_view name);
+[[nodiscard]] bool is_known_function(std::string_view name);
+
+}  // namespace tarnwick::php_vm::builtins

@@ -1,0 +1,7 @@
+#include "php_vm/builtins/dispatch.hpp"
+
+namespace tarnwick::php_vm::builtins {
+
+std::span<const DispatchEntry> number_entries() { return {}; }
+
+}  // namespace tarnwick::php_vm::builtins
