@@ -73,6 +73,7 @@ void PhpVm::set_limits(const VmLimits& limits) {
 void PhpVm::reset() {
   eval_depth = 0;
   ticks = 0;
+  last_live_bytes = 0;
   std::vector<std::string>().swap(eval_results);
   std::vector<std::string>().swap(create_function_bodies);
   std::string().swap(output);
@@ -124,6 +125,7 @@ VmResult<void> PhpVm::check_memory() {
   for (const auto& c : eval_results) live += c.size();
   for (const auto& c : create_function_bodies) live += c.size();
   if (running_ != nullptr) live += running_->count_live_bytes();
+  last_live_bytes = live;
   if (live > memory_limit) return std::unexpected(VmError::memory_limit(memory_limit));
   state_->run_bytes_charged = live;
   return {};

@@ -126,6 +126,9 @@ class PhpVm {
   uint64_t ticks = 0;
   uint32_t eval_depth = 0;
 
+  // Live bytes found by the last recount of the run's byte budget.
+  uint64_t last_live_bytes = 0;
+
   // ---- caches of the current job ----
   std::unordered_map<std::string, SharedPcre2> pcre_cache;
   std::unordered_map<std::string, SharedRegex> regex_cache;

@@ -212,7 +212,8 @@ ValueResult Evaluator::eval_isset(const Isset& i) {
         const auto g = scopes.front().vars.find(var->name);
         set = g != scopes.front().vars.end() && !g->second.is_null();
       }
-    } else {
+    } else if (!arg.is<Globals>()) {
+      // $GLOBALS itself is no variable, so it is never set.
       auto v = eval_expr(arg);
       if (!v) return v;
       set = !v->is_null();
