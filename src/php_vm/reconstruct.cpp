@@ -189,12 +189,13 @@ std::optional<std::string> borrowed_tail(const std::vector<std::string>& capture
   constexpr std::size_t kMaxTail = 200;
   for (const std::string& cap : captures) {
     if (cap == p || cap.size() < kMinCapture || mostly_non_printable(cap)) continue;
-    std::string tail;
+    std::optional<std::string> comment;
+    std::string_view tail;
     if (const std::optional<EvalSpan> s = find_eval_span(cap)) {
-      tail = std::string(strip_obfuscation_cleanup(std::string_view(cap).substr(s->end)));
+      tail = strip_obfuscation_cleanup(std::string_view(cap).substr(s->end));
       if (tail.empty()) continue;
-    } else if (std::optional<std::string> comment = find_trailing_comment(cap)) {
-      tail = std::move(*comment);
+    } else if ((comment = find_trailing_comment(cap))) {
+      tail = *comment;
     } else {
       return std::nullopt;
     }
@@ -203,7 +204,7 @@ std::optional<std::string> borrowed_tail(const std::vector<std::string>& capture
         find_eval_span(tt)) {
       continue;
     }
-    return tail;
+    return std::string(tail);
   }
   return std::nullopt;
 }

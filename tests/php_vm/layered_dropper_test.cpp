@@ -8,7 +8,10 @@
 #include <sstream>
 #include <string>
 
+#include <zlib.h>
+
 #include "php_vm/php_vm.hpp"
+#include "utils/base64.hpp"
 
 namespace tarnwick::php_vm {
 namespace {
@@ -26,6 +29,39 @@ void run(PhpVm& vm, const std::string& text) {
   vm.reset();
   vm.deadline = VmDeadline::after(std::chrono::seconds(5));
   (void)vm.execute(text);
+}
+
+std::string raw_deflate(const std::string& in) {
+  z_stream z{};
+  EXPECT_EQ(deflateInit2(&z, 9, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY), Z_OK);
+  std::string out(deflateBound(&z, in.size()), '\0');
+  z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in.data()));
+  z.avail_in = static_cast<uInt>(in.size());
+  z.next_out = reinterpret_cast<Bytef*>(out.data());
+  z.avail_out = static_cast<uInt>(out.size());
+  EXPECT_EQ(deflate(&z, Z_FINISH), Z_STREAM_END);
+  out.resize(z.total_out);
+  deflateEnd(&z);
+  return out;
+}
+
+TEST(LayeredDropper, PackedEvalIsReplacedByItsPayload) {
+  const std::string call = "eval(gzinflate(base64_decode('" +
+                           utils::base64_encode(raw_deflate("echo \"pwned\";")) + "')));";
+  struct Case {
+    std::string file;
+    std::string want;
+  };
+  const Case cases[] = {
+      {"<?php " + call + " ?>", "<?php echo \"pwned\"; ?>"},
+      {"<p>a</p><?php " + call + " ?><p>b</p>", "<p>a</p><?php echo \"pwned\"; ?><p>b</p>"},
+  };
+  PhpVm vm;
+  for (const Case& c : cases) {
+    run(vm, c.file);
+    EXPECT_EQ(vm.output, "pwned");
+    EXPECT_EQ(vm.reconstruct_source(c.file), std::optional<std::string>(c.want)) << c.file;
+  }
 }
 
 TEST(LayeredDropper, ThreeLayerPageGetsItsInnermostPayloadInPlace) {
