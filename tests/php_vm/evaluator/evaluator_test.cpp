@@ -10,6 +10,7 @@
 namespace tarnwick::php_vm::evaluator {
 namespace {
 
+using testing::capture_stderr;
 using testing::run_php;
 
 struct Case {
@@ -162,6 +163,9 @@ TEST(Evaluator, FunctionsClosuresAndEval) {
       {"$n = create_function('$a', 'return $a * 2;'); echo $n(21), bin2hex($n);", "42006c616d6264615f31"},
       {"function r($n) { return $n <= 1 ? 1 : $n * r($n - 1); } echo r(10);", "3628800"},
       {"eval('1;'); while (1) { die; } echo 'never';", ""},
+      {"eval('1;'); for (;;) { exit('x'); } echo 'never';", "x"},
+      {"eval('1;'); do { die; } while (1); echo 'never';", ""},
+      {"while (1) { die('once'); break; } echo '-went on';", "once-went on"},
       {"try { throw 'boom'; } catch (Exception $e) { echo $e->message ?? 'caught'; }", "caught"},
       {"try { echo 'a'; } finally { echo 'f'; }", "af"},
       {"function t() { try { return 'try'; } finally { echo 'fin'; } } echo t();", "fintry"},
@@ -214,6 +218,24 @@ TEST(Evaluator, ACaughtErrorLetsTheRunGoOn) {
   ASSERT_FALSE(r.outcome);
   EXPECT_EQ(r.outcome.error(), VmError::runtime_error("after"));
   EXPECT_EQ(r.output, "cfon");
+}
+
+TEST(Evaluator, GlobalReadTrace) {
+  ::setenv("VM_TRACE_GLOBALS", "", 1);
+  const std::string long_text(41, 'q');
+  const std::string err = capture_stderr([&] {
+    (void)run_php("<?php $a = 'hi'; $n = 5; $l = '" + long_text + "';"
+                  " $x = $GLOBALS['a'] . $GLOBALS['n'] . $GLOBALS['l'] . $GLOBALS['none'];"
+                  " $g = $GLOBALS; $y = $g['a'];");
+  });
+  ::unsetenv("VM_TRACE_GLOBALS");
+  EXPECT_EQ(err,
+            "TRACE: $GLOBALS['a'] => \"hi\"\n"
+            "TRACE: $GLOBALS['n'] => Int(5)\n"
+            "TRACE: $GLOBALS['l'] => str(41b)\n"
+            "TRACE: $GLOBALS['none'] => Null\n"
+            "TRACE: $g['a'] => \"hi\"\n");
+  EXPECT_EQ(capture_stderr([] { (void)run_php("<?php $a = 1; $b = $GLOBALS['a'];"); }), "");
 }
 
 TEST(Evaluator, StatementTicks) {
