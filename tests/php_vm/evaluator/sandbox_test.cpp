@@ -156,11 +156,26 @@ TEST(Sandbox, CorpusRunsWithoutReachingTheHost) {
       corpus.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
   }
+  // The layered droppers of the sandbox corpus, also rebuilt after the run.
+  const fs::path layered = fs::path(TARNWICK_TEST_DATA_DIR) / "php_sandbox";
+  const size_t rebuilt_from = corpus.size();
+  if (fs::is_directory(layered)) {
+    for (const auto& e : fs::directory_iterator(layered)) {
+      std::ifstream in(e.path(), std::ios::binary);
+      corpus.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+  }
+  ASSERT_GT(corpus.size(), rebuilt_from);
   const SandboxRun run = run_sandboxed([&](PhpVm& vm) {
-    for (const auto& program : corpus) {
+    for (size_t i = 0; i < corpus.size(); ++i) {
+      const std::string& program = corpus[i];
       vm.reset();
       vm.set_limits(VmLimits{});
       (void)vm.execute(program);
+      if (i < rebuilt_from) continue;
+      (void)vm.reconstruct_source(program);
+      (void)vm.best_deobfuscation_result();
+      (void)vm.resolve_inline_source(program);
     }
   });
   if (run.exit_code == 3) GTEST_SKIP() << "seccomp filters are not available here";
