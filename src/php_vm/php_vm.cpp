@@ -10,10 +10,10 @@
 #include "pcre2_utils/pcre2_utils.hpp"
 #include "php_vm/builtins/state.hpp"
 #include "php_vm/capture_selection.hpp"
-#include "php_vm/inline_source.hpp"
-#include "php_vm/reconstruct.hpp"
 #include "php_vm/evaluator/evaluator.hpp"
+#include "php_vm/inline_source.hpp"
 #include "php_vm/parser/parser.hpp"
+#include "php_vm/reconstruct.hpp"
 #include "php_vm/tokenizer/tokenizer.hpp"
 
 namespace tarnwick::php_vm {

@@ -114,6 +114,7 @@ TEST(SpliceScanners, MeaningfulSuffix) {
       {"?> // abcdefghijklmnopq\nx", false},
       {"?> # abcdefghijklmnopqrst", false},   // counting stops at the comment
       {"?>$#abcdefghijklm", true},            // "$#" is no comment
+      {"; #abcdefghijklmnopqrstuvw", false},  // a comment at the very start
       {"?> /* abcdefghijklmnopq */ x", false},
   };
   for (const Case& c : cases) EXPECT_EQ(has_meaningful_suffix(c.text), c.want) << c.text;
