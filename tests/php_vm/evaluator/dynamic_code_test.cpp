@@ -71,6 +71,14 @@ TEST(DynamicCode, BinaryAndMultiByteLayersPassByteForByte) {
   EXPECT_EQ(s.output, "\xC3\xA9");
 }
 
+TEST(DynamicCode, SafeFunctionsGetTheRunsByteBudgetAsOutputCap) {
+  const std::string program =
+      "<?php $x = gzinflate(base64_decode('" + base64(raw_deflate(std::string(50'000, 'a'))) +
+      "')); echo $x === false ? 'refused' : strlen($x);";
+  EXPECT_EQ(run_php(program).output, "50000");
+  EXPECT_EQ(run_php(program, [](PhpVm& vm) { vm.memory_limit = 40'000; }).output, "refused");
+}
+
 TEST(DynamicCode, CreateFunctionNormalForm) {
   auto r = run_php("<?php $f = create_function('$a, &$b', 'return $a . $b . \"!\";'); echo $f('x', 'y'),"
                    " $f === \"\\0lambda_1\" ? 'named' : 'other';");

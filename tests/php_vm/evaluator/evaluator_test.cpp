@@ -158,6 +158,9 @@ TEST(Evaluator, FunctionsClosuresAndEval) {
       {"$f = 'strtoupper'; echo $f('abc'), STRREV('abc'), strrev('abc');", "ABCcbacba"},
       {"function FooBar() { return 'fb'; } echo foobar(), FOOBAR();", "fbfb"},
       {"$f = 'die'; $f(); echo 'alive';", "alive"},
+      {"$f = [1]; $r = $f(7, 8); echo $r[1], $r[0];", "87"},
+      {"define('foo', 'strrev'); echo foo('abc') === null ? 'unresolved' : 'called';", "unresolved"},
+      {"$f = 'eval'; echo $f('return 9;');", "9"},
       {"echo eval('return 5;'), eval('<?php return 6;'), eval('<?= 7 ?>');", "567"},
       {"eval('function later() { return \"L\"; }'); echo later(); eval('$v = 4;'); echo $v;", "L4"},
       {"$n = create_function('$a', 'return $a * 2;'); echo $n(21), bin2hex($n);", "42006c616d6264615f31"},
@@ -236,6 +239,17 @@ TEST(Evaluator, GlobalReadTrace) {
             "TRACE: $GLOBALS['none'] => Null\n"
             "TRACE: $g['a'] => \"hi\"\n");
   EXPECT_EQ(capture_stderr([] { (void)run_php("<?php $a = 1; $b = $GLOBALS['a'];"); }), "");
+}
+
+// A variable-variable base of an element write names the variable it
+// writes; it once went to a fixed placeholder variable instead.
+TEST(Evaluator, VariableVariableElementWriteReachesTheNamedVariable) {
+  expect_outputs({
+      {"${'t'}[0] = 'z'; echo $t[0], isset($__varvar__) ? 'placeholder' : '';", "z"},
+      {"$n = 'u'; ${$n}['k'] = 'v'; ${$n}[] = 'w'; echo $u['k'], $u[0];", "vw"},
+      {"${'m'}[1][2] = 'deep'; echo $m[1][2];", "deep"},
+      {"$s = 'abc'; ${'s'}[1] = 'X'; echo $s;", "aXc"},
+  });
 }
 
 TEST(Evaluator, StatementTicks) {
