@@ -1,9 +1,11 @@
 // The call road: closures, the evaluator's own call forms, the write
 // capture, user functions, the builtin library and the safe functions, in
 // that order. A call nothing takes yields NULL.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
+#include "deobfuscator/helpers/decompress.hpp"
 #include "deobfuscator/helpers/safe_exec.hpp"
 #include "php_vm/evaluator/evaluator.hpp"
 #include "php_vm/php_vm.hpp"
@@ -112,6 +114,12 @@ ValueResult Evaluator::eval_function_call(const Expr& callee_expr, const std::ve
     const std::shared_ptr<const UserFunction> f = fn->second;
     return call_user_function(f->params, f->body, args);
   }
+
+  // The library and the safe functions may build no more than the run has
+  // left of its byte budget.
+  const uint64_t charged = builtins::thread_state().run_bytes_charged;
+  const uint64_t left = vm.memory_limit > charged ? vm.memory_limit - charged : 0;
+  const safe_exec::ScopedMaxDecompressSize output_cap(std::min(safe_exec::max_decompress_size(), left));
 
   if (auto answer = builtins.call(lname, args)) {
     if (answer->is_string()) vm.charge(answer->string_value().size());
