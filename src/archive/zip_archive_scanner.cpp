@@ -146,7 +146,11 @@ void ZipArchiveScanner::scan_entries(const ZipReader& reader, const std::string&
       }
       continue;
     }
-    if (entry.uncompressed_size == 0) continue;
+    // A declared size of 0 is believed only when no data is stored either;
+    // otherwise the entry is read (bounded like any other) and passed over
+    // only when it really is empty, so a header cannot hide content.
+    const bool declared_empty = entry.uncompressed_size == 0;
+    if (declared_empty && entry.compressed_size == 0) continue;
 
     const uint64_t limit = scanner_->max_scan_size();
     uint64_t cap = limit;
@@ -160,6 +164,12 @@ void ZipArchiveScanner::scan_entries(const ZipReader& reader, const std::string&
       cap = std::min(limit, *content_cap);
       truncated = true;
     }
+    const uint64_t read_limit = cap == UINT64_MAX ? cap : cap + 1;
+    std::optional<utils::Result<ZipContent>> early;
+    if (declared_empty) {
+      early = reader.read(*opened, read_limit);
+      if (*early && (*early)->bytes.empty()) continue;
+    }
     if (files >= max_files_) {
       TW_DEBUG("Stopping ZIP scan (too many files): {} ({} files >= {} max)",
                utils::debug_quote(path), files, max_files_);
@@ -169,8 +179,7 @@ void ZipArchiveScanner::scan_entries(const ZipReader& reader, const std::string&
 
     const std::string extension = entry_extension(entry.name);
     const std::string virtual_path = fmt::format("zip://{}#{}", path, entry.name);
-    const uint64_t read_limit = cap == UINT64_MAX ? cap : cap + 1;
-    auto content = reader.read(*opened, read_limit);
+    auto content = early ? std::move(*early) : reader.read(*opened, read_limit);
     if (!content) {
       TW_WARN("Failed to extract ZIP entry {}: {}", utils::debug_quote(virtual_path),
               content.error().message());

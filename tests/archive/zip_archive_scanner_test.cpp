@@ -182,6 +182,21 @@ TEST_F(ZipScan, FileLimitCountsOnlyScannedEntries) {
   EXPECT_TRUE(r.errors.empty());
 }
 
+// Regression: an entry whose header declares 0 bytes while data is stored
+// used to be passed over unread, hiding its content from the scan.
+TEST_F(ZipScan, EntryDeclaredEmptyWithStoredDataIsStillScanned) {
+  ZipSpec spec;
+  spec.items.push_back(text("empty.php", ""));  // a real empty Deflate member (2 bytes)
+  spec.items.push_back(ZipItem{.name = "hidden.php", .content = "MALWARE", .method = 8,
+                               .declared_size = 0});
+  const std::string zip = write("hidden.zip", test_tools::make_zip(spec));
+  ScanResult r = scan_job({zip});
+  ASSERT_EQ(fake_->contents.size(), 1u);
+  EXPECT_EQ(fake_->contents[0].path, "zip://" + zip + "#hidden.php");
+  EXPECT_EQ(r.php_malware.size(), 1u);
+  EXPECT_EQ(r.scanned_files, 1u);
+}
+
 TEST_F(ZipScan, FolderLimitStopsAtTheFirstFolderPastIt) {
   for (int folders : {1000, 1001}) {
     ZipSpec spec;
