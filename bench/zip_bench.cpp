@@ -17,7 +17,6 @@
 #include <unistd.h>
 
 #include "archive/archive.hpp"
-#include "archive/inflate64.hpp"
 #include "tools/zip_writer.hpp"
 
 namespace {

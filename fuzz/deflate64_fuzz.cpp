@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "archive/inflate64.hpp"
+#include "archive/archive.hpp"
 #include "fuzz_checks.hpp"
 
 namespace {

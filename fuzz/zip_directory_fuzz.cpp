@@ -9,7 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "archive/zip_reader.hpp"
+#include "archive/archive.hpp"
 #include "fuzz_checks.hpp"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include <zlib.h>
 
-#include "archive/inflate64.hpp"
+#include "archive/archive.hpp"
 #include "tools/zip_writer.hpp"
 
 namespace tarnwick::archive {

@@ -14,7 +14,7 @@
 #include <lzma.h>
 #include <zstd.h>
 
-#include "archive/zip_reader.hpp"
+#include "archive/archive.hpp"
 #include "tools/zip_writer.hpp"
 
 namespace tarnwick::archive {
