@@ -38,8 +38,8 @@ constexpr size_t kInputChunk = 65'536;
 constexpr unsigned kMaxCodeBits = 15;
 constexpr size_t kLitLenSymbols = 288;
 constexpr size_t kDistSymbols = 32;
-// Output grows in steps of at least this much (capped at the limit).
-constexpr size_t kMinOutputGrowth = 65'536;
+// The first output step (capped at the limit); later steps double.
+constexpr size_t kMinOutputGrowth = 16'384;
 
 constexpr std::array<uint16_t, 29> kLengthBase = {3,  4,  5,  6,  7,  8,  9,  10,  11,  13,
                                                   15, 17, 19, 23, 27, 31, 35, 43,  51,  59,
@@ -59,7 +59,9 @@ constexpr std::array<uint8_t, 19> kCodeLengthOrder = {16, 17, 18, 0, 8,  7, 9,  
 
 class BitReader {
  public:
-  explicit BitReader(ByteSource& source) : source_(source), buf_(kInputChunk) {}
+  explicit BitReader(ByteSource& source)
+      : source_(source),
+        buf_(static_cast<size_t>(std::clamp<uint64_t>(source.remaining_hint(), 1, kInputChunk))) {}
 
   // Tops the buffer up to at least 57 bits (padding with zeros at the end
   // of input). Fails only with the source's error.

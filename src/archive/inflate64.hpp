@@ -27,6 +27,9 @@ class ByteSource {
  public:
   virtual ~ByteSource() = default;
   [[nodiscard]] virtual utils::Result<size_t> read(uint8_t* buf, size_t cap) = 0;
+  // How many bytes are left at most, when known; readers size their input
+  // buffers by it so small members cost small buffers.
+  [[nodiscard]] virtual uint64_t remaining_hint() const { return UINT64_MAX; }
 };
 
 // How a member decoder stopped without error.
@@ -49,6 +52,7 @@ class MemorySource final : public ByteSource {
  public:
   explicit MemorySource(std::string_view bytes) : bytes_(bytes) {}
   [[nodiscard]] utils::Result<size_t> read(uint8_t* buf, size_t cap) override;
+  [[nodiscard]] uint64_t remaining_hint() const override { return bytes_.size(); }
 
  private:
   std::string_view bytes_;

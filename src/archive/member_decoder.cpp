@@ -30,7 +30,8 @@ namespace tarnwick::archive {
 namespace {
 
 constexpr size_t kInputChunk = 65'536;
-constexpr size_t kMinOutputGrowth = 65'536;
+// The first output step; later steps double the buffer.
+constexpr size_t kFirstOutputStep = 16'384;
 // General-purpose flag: the LZMA stream ends with an end-of-payload marker.
 constexpr uint16_t kFlagLzmaEndMarker = 0x0002;
 // The ZIP LZMA header: 2 version bytes, 2 bytes properties size (5), then
@@ -41,7 +42,11 @@ constexpr size_t kLzmaHeaderBytes = 9;
 class Pump {
  public:
   Pump(ByteSource& source, std::string& out, size_t limit)
-      : source_(source), out_(out), limit_(limit), pos_(out.size()), in_(kInputChunk) {}
+      : source_(source),
+        out_(out),
+        limit_(limit),
+        pos_(out.size()),
+        in_(static_cast<size_t>(std::clamp<uint64_t>(source.remaining_hint(), 1, kInputChunk))) {}
   ~Pump() { out_.resize(pos_); }
   Pump(const Pump&) = delete;
   Pump& operator=(const Pump&) = delete;
@@ -64,7 +69,7 @@ class Pump {
   // The free output space after growing (never past the limit).
   std::pair<uint8_t*, size_t> space() {
     if (pos_ == out_.size() && pos_ < limit_) {
-      const size_t grown = std::max(out_.size() * 2, pos_ + kMinOutputGrowth);
+      const size_t grown = std::max(out_.size() * 2, pos_ + kFirstOutputStep);
       out_.resize(std::min(grown, limit_));
     }
     return {reinterpret_cast<uint8_t*>(out_.data()) + pos_, out_.size() - pos_};

@@ -33,6 +33,7 @@ class PreadSource final : public ByteSource {
   PreadSource(int fd, uint64_t offset, uint64_t length)
       : fd_(fd), offset_(offset), left_(length) {}
   [[nodiscard]] utils::Result<size_t> read(uint8_t* buf, size_t cap) override;
+  [[nodiscard]] uint64_t remaining_hint() const override { return left_; }
 
  private:
   int fd_;
