@@ -12,6 +12,7 @@
 
 #include "archive/archive.hpp"
 #include "cloudonly/funnel.hpp"
+#include "main/cli.hpp"
 #include "scanner/engines/engines.hpp"
 #include "support/files.hpp"
 #include "support/log_lines.hpp"
@@ -358,11 +359,29 @@ TEST_F(ZipScan, CoreErrorsOnlyEngineFailureEndsTheJob) {
   EXPECT_TRUE(is_engines_unavailable(failed.error()));
 }
 
-TEST(ArchiveLimits, BadSizeTextFallsBackToTheDefault) {
-  EXPECT_EQ(ArchiveLimits::from_options("5M", 7, 9).max_archive_size, 5 * kMiB);
-  EXPECT_EQ(ArchiveLimits::from_options("5M", 7, 9).max_files, 7u);
-  EXPECT_EQ(ArchiveLimits::from_options("5M", 7, 9).max_folders, 9u);
-  EXPECT_EQ(ArchiveLimits::from_options("lots", 1, 1).max_archive_size, 20 * kMiB);
+TEST(ArchiveLimits, FromTheCommandLine) {
+  struct Case {
+    std::vector<std::string> args;
+    uint64_t size, files, folders;
+  };
+  const Case cases[] = {
+      {{}, 20 * kMiB, 100, 1000},
+      {{"--archive-max-size", "5M", "--max-num-files-in-archive", "7",
+        "--archive-max-folders-count", "9"},
+       5 * kMiB, 7, 9},
+      {{"--archive-max-size", "lots"}, 20 * kMiB, 100, 1000},  // silently the default
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> argv = {"tarnwick", "--scan-archive"};
+    argv.insert(argv.end(), c.args.begin(), c.args.end());
+    auto cli = parse_command_line(argv);
+    ASSERT_TRUE(cli) << c.args.size();
+    EXPECT_TRUE(cli->scan_archive);
+    const ArchiveLimits limits = ArchiveLimits::from_cli(*cli);
+    EXPECT_EQ(limits.max_archive_size, c.size);
+    EXPECT_EQ(limits.max_files, c.files);
+    EXPECT_EQ(limits.max_folders, c.folders);
+  }
 }
 
 }  // namespace
