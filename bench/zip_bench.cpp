@@ -104,6 +104,64 @@ void BM_Deflate64Inflate(benchmark::State& state) {
 }
 BENCHMARK(BM_Deflate64Inflate)->Unit(benchmark::kMillisecond);
 
+// Hostile input: a stream of minimal non-final dynamic blocks, each with an
+// end-of-block code of 15 bits and nothing else (about 14 bytes a block),
+// then an empty final block. Work must stay linear in the input.
+std::string tiny_dynamic_blocks(size_t count) {
+  std::string out;
+  uint64_t acc = 0;
+  unsigned n = 0;
+  auto bits = [&](uint32_t v, unsigned k) {
+    acc |= uint64_t{v} << n;
+    n += k;
+    while (n >= 8) {
+      out.push_back(static_cast<char>(acc));
+      acc >>= 8;
+      n -= 8;
+    }
+  };
+  auto code = [&](uint32_t c, unsigned len) {
+    uint32_t r = 0;
+    for (unsigned i = 0; i < len; ++i) r |= ((c >> i) & 1) << (len - 1 - i);
+    bits(r, len);
+  };
+  // Code-length code: symbols 0, 15 and 18 with 2 bits (codes 00, 01, 10).
+  const int order[19] = {16, 17, 18, 0, 8, 7, 9, 6, 10, 5, 11, 4, 12, 3, 13, 2, 14, 1, 15};
+  for (size_t b = 0; b < count; ++b) {
+    bits(0, 1);
+    bits(2, 2);
+    bits(0, 5);   // 257 literal/length codes
+    bits(0, 5);   // 1 distance code
+    bits(15, 4);  // 19 code-length codes
+    for (int sym : order) bits(sym == 0 || sym == 15 || sym == 18 ? 2 : 0, 3);
+    code(2, 2);
+    bits(127, 7);  // 138 zeros
+    code(2, 2);
+    bits(107, 7);  // 118 zeros: 256 in all
+    code(1, 2);    // end of block: 15 bits
+    code(0, 2);    // the distance code unused
+    code(0, 15);   // the block's only symbol
+  }
+  bits(1, 1);
+  bits(1, 2);
+  code(0, 7);
+  if (n > 0) bits(0, 8 - n);
+  return out;
+}
+
+void BM_Deflate64TinyDynamicBlocks(benchmark::State& state) {
+  const std::string stream = tiny_dynamic_blocks(70'000);
+  for (auto _ : state) {
+    std::string out;
+    tarnwick::archive::MemorySource src(stream);
+    auto r = tarnwick::archive::inflate_stream(src, tarnwick::archive::DeflateVariant::Deflate64,
+                                               out, 1 << 20);
+    if (!r || !out.empty()) state.SkipWithError("inflate failed");
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(stream.size()));
+}
+BENCHMARK(BM_Deflate64TinyDynamicBlocks)->Unit(benchmark::kMillisecond);
+
 // Peak resident set (VmHWM) in bytes.
 double peak_rss() {
   std::ifstream in("/proc/self/status");

@@ -145,11 +145,22 @@ class BitReader {
   std::optional<utils::Error> error_;
 };
 
-// A flat decoding table: index = the next `bits` input bits; entry =
-// symbol << 4 | code length, 0 where no code lands (incomplete codes).
+// Decoding of one Huffman code: a table indexed by the next `bits` input
+// bits (bit-reversed canonical codes, at most kRootBits of them) whose
+// entries hold symbol << 4 | code length, 0 where no code lands
+// (incomplete codes) and kLongCode where only codes longer than the table
+// start. Those rare long codes are decoded canonically, bit by bit, from
+// the per-length counts and the symbols sorted by code. The table never
+// exceeds 2^kRootBits entries, so a stream of tiny dynamic blocks costs a
+// bounded amount of work per block instead of a 32K-entry table each.
+constexpr unsigned kRootBits = 9;
+constexpr uint16_t kLongCode = 0xFFFF;
+
 struct Huffman {
   std::vector<uint16_t> table;
   unsigned bits = 0;
+  std::array<uint16_t, kMaxCodeBits + 1> count{};
+  std::array<uint16_t, kLitLenSymbols> sorted{};  // symbols by code length, then value
 };
 
 uint32_t reverse_bits(uint32_t code, unsigned len) {
@@ -161,37 +172,63 @@ uint32_t reverse_bits(uint32_t code, unsigned len) {
   return r;
 }
 
-// Builds the table of canonical codes with the given lengths; fails on an
+// Builds the decoder of canonical codes with the given lengths; fails on an
 // over-subscribed set. An incomplete set is accepted: its unused codes
 // decode as errors when met.
 utils::Status build_huffman(const uint8_t* lengths, size_t n, Huffman& h) {
-  std::array<uint16_t, kMaxCodeBits + 1> count{};
-  for (size_t i = 0; i < n; ++i) ++count[lengths[i]];
-  count[0] = 0;
+  h.count.fill(0);
+  for (size_t i = 0; i < n; ++i) ++h.count[lengths[i]];
+  h.count[0] = 0;
   int left = 1;
   unsigned max_len = 0;
   for (unsigned len = 1; len <= kMaxCodeBits; ++len) {
     left <<= 1;
-    left -= count[len];
+    left -= h.count[len];
     if (left < 0) return utils::fail("over-subscribed Huffman code");
-    if (count[len] != 0) max_len = len;
+    if (h.count[len] != 0) max_len = len;
   }
   std::array<uint32_t, kMaxCodeBits + 2> next{};
+  std::array<uint16_t, kMaxCodeBits + 2> offset{};
   uint32_t code = 0;
   for (unsigned len = 1; len <= kMaxCodeBits; ++len) {
-    code = (code + count[len - 1]) << 1;
+    code = (code + h.count[len - 1]) << 1;
     next[len] = code;
+    offset[len + 1] = static_cast<uint16_t>(offset[len] + h.count[len]);
   }
-  h.bits = std::max(max_len, 1u);
+  h.bits = std::clamp(max_len, 1u, kRootBits);
   h.table.assign(size_t{1} << h.bits, 0);
   for (size_t sym = 0; sym < n; ++sym) {
     const unsigned len = lengths[sym];
     if (len == 0) continue;
+    h.sorted[offset[len]++] = static_cast<uint16_t>(sym);
     const uint32_t rev = reverse_bits(next[len]++, len);
+    if (len > h.bits) {
+      h.table[rev & ((uint32_t{1} << h.bits) - 1)] = kLongCode;
+      continue;
+    }
     const uint16_t entry = static_cast<uint16_t>((sym << 4) | len);
     for (uint32_t i = rev; i < h.table.size(); i += uint32_t{1} << len) h.table[i] = entry;
   }
   return {};
+}
+
+// Canonical decoding of a code longer than the table: `bits` holds the
+// next input bits, first bit lowest. Gives symbol << 4 | length, or 0.
+uint32_t decode_long(const Huffman& h, uint32_t bits) {
+  int32_t code = 0;
+  int32_t first = 0;
+  int32_t index = 0;
+  for (unsigned len = 1; len <= kMaxCodeBits; ++len) {
+    code |= static_cast<int32_t>((bits >> (len - 1)) & 1);
+    const int32_t count = h.count[len];
+    if (code - first < count) {
+      return (static_cast<uint32_t>(h.sorted[index + code - first]) << 4) | len;
+    }
+    index += count;
+    first = (first + count) << 1;
+    code <<= 1;
+  }
+  return 0;
 }
 
 class Inflater {
@@ -280,10 +317,11 @@ class Inflater {
 
   // Decodes one symbol; the caller has refilled.
   utils::Result<uint32_t> decode(const Huffman& h) {
-    const uint16_t e = h.table[in_.peek(h.bits)];
+    uint32_t e = h.table[in_.peek(h.bits)];
+    if (e == kLongCode) e = decode_long(h, in_.peek(kMaxCodeBits));
     if (e == 0) return utils::fail("invalid Huffman code");
     in_.drop(e & 0xF);
-    return static_cast<uint32_t>(e >> 4);
+    return e >> 4;
   }
 
   utils::Status read_dynamic_tables() {

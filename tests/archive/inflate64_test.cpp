@@ -20,6 +20,19 @@ std::string random_bytes(size_t n, uint32_t seed, int alphabet = 256) {
   return s;
 }
 
+// Byte k appears about twice as often as byte k + 1: Huffman codes of
+// every length up to the format's 15 bits.
+std::string skewed_bytes(size_t n) {
+  std::mt19937 rng(5);
+  std::string s(n, '\0');
+  for (auto& c : s) {
+    int k = 0;
+    while (k < 40 && (rng() & 1) != 0) ++k;
+    c = static_cast<char>(k);
+  }
+  return s;
+}
+
 std::string zlib_raw(const std::string& in, int level, int strategy) {
   z_stream zs{};
   EXPECT_EQ(deflateInit2(&zs, level, Z_DEFLATED, -15, 8, strategy), Z_OK);
@@ -60,6 +73,7 @@ TEST(Inflate64, PlainDeflateAgreesWithZlib) {
       {"small alphabet", random_bytes(300'000, 3, 4), 6, Z_DEFAULT_STRATEGY},
       {"one run", std::string(500'000, 'a'), 9, Z_RLE},
       {"huffman only", random_bytes(50'000, 4, 16), 6, Z_HUFFMAN_ONLY},
+      {"skewed, codes up to 15 bits", skewed_bytes(400'000), 9, Z_HUFFMAN_ONLY},
   };
   for (const auto& c : cases) {
     std::string out;
