@@ -164,6 +164,30 @@ utils::Status apply_zip64_extra(std::string_view extra, ZipEntryInfo& e) {
   return {};
 }
 
+// Walks the entries by local-header offset: an entry whose header starts
+// before the end of an earlier entry's header and data (at least 30 bytes
+// plus its compressed size) overlaps it. The bound is conservative: local
+// names and extra fields only move data further on.
+void mark_overlaps(std::vector<ZipEntryInfo>& entries) {
+  std::vector<uint32_t> order(entries.size());
+  for (uint32_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
+    return entries[a].local_header_offset < entries[b].local_header_offset;
+  });
+  uint64_t reach = 0;
+  bool first = true;
+  for (uint32_t i : order) {
+    ZipEntryInfo& e = entries[i];
+    if (!first && e.local_header_offset < reach) e.overlaps_earlier = true;
+    first = false;
+    const uint64_t end = e.local_header_offset + kLocalHeaderBytes;
+    const uint64_t span = end < e.local_header_offset || e.compressed_size > UINT64_MAX - end
+                              ? UINT64_MAX
+                              : end + e.compressed_size;
+    reach = std::max(reach, span);
+  }
+}
+
 }  // namespace
 
 utils::Result<ZipReader> ZipReader::open(utils::UniqueFd fd, uint64_t file_size) {
@@ -197,6 +221,7 @@ utils::Result<ZipReader> ZipReader::open(utils::UniqueFd fd, uint64_t file_size)
     reader.entries_.push_back(std::move(e));
     rest.remove_prefix(record);
   }
+  mark_overlaps(reader.entries_);
   reader.comment_ = end.comment;
   reader.file_size_ = file_size;
   reader.fd_ = std::move(fd);
@@ -215,6 +240,7 @@ utils::Result<ZipOpenEntry> ZipReader::open_entry(size_t index) const {
   if (!is_supported_method(e.method)) {
     return utils::fail(fmt::format("unsupported compression method {}", e.method));
   }
+  if (e.overlaps_earlier) return utils::fail("entry overlaps the data of another entry");
   if (!fits(e.local_header_offset, kLocalHeaderBytes, file_size_)) {
     return utils::fail("local header lies outside the archive");
   }

@@ -65,6 +65,11 @@ struct ZipEntryInfo {
   uint64_t compressed_size = 0;
   uint64_t uncompressed_size = 0;
   uint64_t local_header_offset = 0;
+  // Set by the reader: the entry's local header lies inside the header and
+  // data of an entry that starts before it (or at the same offset with a
+  // lower index). Such entries are refused, so the archive's compressed
+  // bytes are decoded at most once in all.
+  bool overlaps_earlier = false;
   [[nodiscard]] bool is_directory() const { return !name.empty() && name.back() == '/'; }
 };
 
@@ -92,7 +97,8 @@ class ZipReader {
   [[nodiscard]] const std::string& comment() const { return comment_; }
 
   // Checks that the entry can be read without a password, with a method we
-  // decode, and that its local header and data lie inside the archive.
+  // decode, that it overlaps no other entry, and that its local header and
+  // data lie inside the archive.
   [[nodiscard]] utils::Result<ZipOpenEntry> open_entry(size_t index) const;
   // Decodes at most `limit` bytes of the entry's content.
   [[nodiscard]] utils::Result<ZipContent> read(const ZipOpenEntry& entry, uint64_t limit) const;

@@ -129,6 +129,26 @@ TEST(ZipReader, EntriesThatCannotBeOpened) {
   EXPECT_NE(e.error().message().find("local header"), std::string::npos);
 }
 
+// Overlapping entries (several directory records over one member, or a
+// record pointing into another member's data) would decode the same bytes
+// again and again: only the first of them opens.
+TEST(ZipReader, OverlappingEntriesAreRefused) {
+  ZipSpec spec;
+  spec.items.push_back({.name = "a.php", .content = std::string(5000, 'a'), .method = 8});
+  spec.items.push_back({.name = "alias.php", .same_data_as = 0});
+  spec.items.push_back({.name = "c.php", .content = sample_content(), .method = 0});
+  spec.items.push_back({.name = "inner.php", .method = 0, .inside_previous = 100});
+  auto r = open_bytes(make_zip(spec));
+  ASSERT_TRUE(r);
+  ASSERT_EQ(r->entry_count(), 4u);
+  for (size_t i : {0, 2}) EXPECT_TRUE(read_entry(*r, i)) << i;
+  for (size_t i : {1, 3}) {
+    auto e = r->open_entry(i);
+    ASSERT_FALSE(e) << i;
+    EXPECT_NE(e.error().message().find("overlaps"), std::string::npos) << e.error().message();
+  }
+}
+
 // Writes little-endian values into an archive image.
 void poke32(std::string& s, size_t at, uint32_t v) {
   for (int i = 0; i < 4; ++i) s[at + i] = static_cast<char>(v >> (8 * i));

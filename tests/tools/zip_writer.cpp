@@ -346,6 +346,13 @@ std::string make_zip(const ZipSpec& spec) {
   std::string out;
   std::vector<Placed> placed;
   for (const ZipItem& it : spec.items) {
+    if (it.same_data_as || it.inside_previous) {
+      Placed p = it.same_data_as ? placed.at(*it.same_data_as) : placed.back();
+      if (it.inside_previous) p.offset += 30 + spec.items[placed.size() - 1].name.size() +
+                                          *it.inside_previous;
+      placed.push_back(p);
+      continue;
+    }
     const std::string data = it.payload ? *it.payload
                                         : compress_member(it.method, it.content, it.lzma_end_marker);
     uint16_t flags = it.extra_flags;
@@ -409,7 +416,7 @@ std::string make_zip(const ZipSpec& spec) {
     put16(out, 0x031E);  // made by: Unix, 3.0
     put16(out, it.zip64 ? 45 : 20);
     put16(out, p.flags);
-    put16(out, it.method);
+    put16(out, it.same_data_as ? spec.items[*it.same_data_as].method : it.method);
     put16(out, 0);
     put16(out, 0x21);
     put32(out, p.crc);

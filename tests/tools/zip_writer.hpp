@@ -36,6 +36,12 @@ struct ZipItem {
   bool data_descriptor = false;  // CRC and sizes after the data, zeros in the local header
   bool zip64 = false;            // sizes and offset in ZIP64 extra fields
   bool lzma_end_marker = true;   // method 14: end-of-payload marker and flag bit 1
+  // A directory record only, pointing at the local header and data of item
+  // `same_data_as` (overlapping entries); `name` is its own.
+  std::optional<size_t> same_data_as;
+  // A directory record only, whose local-header offset is this many bytes
+  // into the data of the item before it.
+  std::optional<uint64_t> inside_previous;
 };
 
 struct ZipSpec {
