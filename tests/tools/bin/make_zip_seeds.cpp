@@ -2,7 +2,8 @@
 //
 //   make_zip_seeds FUZZ_CORPUS_DIR
 // writes FUZZ_CORPUS_DIR/zip_directory_fuzz/*.zip (every method, ZIP64,
-// data descriptors, a comment, refused entries, a lying header) and
+// data descriptors, a comment, refused entries, a lying header,
+// overlapping entries) and
 // FUZZ_CORPUS_DIR/deflate64_fuzz/*.bin (a selector byte and a stream:
 // fixed-Huffman Deflate64 with long and far matches, zlib Deflate streams
 // of all block kinds). The output is deterministic.
@@ -85,6 +86,12 @@ int main(int argc, char** argv) {
   odd.items.push_back({.name = "lzma-no-marker", .content = text, .method = 14,
                        .lzma_end_marker = false});
   put(zips / "refused_and_lying.zip", tarnwick::test_tools::make_zip(odd));
+
+  ZipSpec overlap;
+  overlap.items.push_back({.name = "a", .content = text, .method = 9});
+  overlap.items.push_back({.name = "b", .same_data_as = 0});
+  overlap.items.push_back({.name = "c", .method = 9, .inside_previous = 3});
+  put(zips / "overlapping.zip", tarnwick::test_tools::make_zip(overlap));
 
   const fs::path d64 = root / "deflate64_fuzz";
   const std::string far = text + std::string(40000, 'q') + text + std::string(300, 'r');
