@@ -71,13 +71,13 @@ std::string php_like(size_t n, uint32_t seed) {
 }
 
 void BM_Entries100x4KiBDeflate(benchmark::State& state) {
-  tarnwick::test_tools::ZipSpec spec;
+  tarnwick::test_tools::ZipPlan plan;
   for (int i = 0; i < 100; ++i) {
-    spec.items.push_back({.name = "site/f" + std::to_string(i) + ".php",
+    plan.items.push_back({.name = "site/f" + std::to_string(i) + ".php",
                           .content = php_like(4096, static_cast<uint32_t>(i)),
                           .method = 8});
   }
-  const std::string path = write("entries.zip", tarnwick::test_tools::make_zip(spec));
+  const std::string path = write("entries.zip", tarnwick::test_tools::make_zip(plan));
   const ZipArchiveScanner scanner(std::make_shared<NullScanner>(), ArchiveLimits{});
   for (auto _ : state) {
     auto r = scanner.scan_with_content_cap(path, std::nullopt);
@@ -181,15 +181,15 @@ void BM_GiBMembersCutAtCap(benchmark::State& state) {
       parts.push_back(std::async(std::launch::async,
                                  [m] { return tarnwick::test_tools::zero_member(m, kGiB); }));
     }
-    tarnwick::test_tools::ZipSpec spec;
+    tarnwick::test_tools::ZipPlan plan;
     for (size_t k = 0; k < std::size(methods); ++k) {
-      spec.items.push_back({.name = "bomb" + std::to_string(methods[k]) + ".php",
+      plan.items.push_back({.name = "bomb" + std::to_string(methods[k]) + ".php",
                             .method = methods[k],
                             .payload = parts[k].get(),
                             .declared_size = kGiB,
                             .extra_flags = static_cast<uint16_t>(methods[k] == 14 ? 2 : 0)});
     }
-    return write("bombs.zip", tarnwick::test_tools::make_zip(spec));
+    return write("bombs.zip", tarnwick::test_tools::make_zip(plan));
   }();
   // Forget the generators' peak: measure the reads alone.
   ::malloc_trim(0);

@@ -192,7 +192,7 @@ utils::Status read_exact(ByteSource& source, uint8_t* buf, size_t n) {
   return {};
 }
 
-utils::Result<DecodeEnd> decode_lzma(const MemberSpec& spec, ByteSource& source, std::string& out,
+utils::Result<DecodeEnd> decode_lzma(const MemberInfo& member, ByteSource& source, std::string& out,
                                      size_t limit) {
   uint8_t h[kLzmaHeaderBytes];
   TW_TRY(read_exact(source, h, sizeof h));
@@ -211,7 +211,7 @@ utils::Result<DecodeEnd> decode_lzma(const MemberSpec& spec, ByteSource& source,
   const uint64_t clamp = std::max<uint64_t>(limit, kLzmaMinDictionary);
   opt.dict_size = static_cast<uint32_t>(
       std::clamp<uint64_t>(dict, kLzmaMinDictionary, std::min<uint64_t>(clamp, UINT32_MAX)));
-  const bool end_marker = (spec.flags & kFlagLzmaEndMarker) != 0;
+  const bool end_marker = (member.flags & kFlagLzmaEndMarker) != 0;
   lzma_filter filters[2];
 #ifdef LZMA_FILTER_LZMA1EXT
   filters[0].id = LZMA_FILTER_LZMA1EXT;
@@ -220,8 +220,8 @@ utils::Result<DecodeEnd> decode_lzma(const MemberSpec& spec, ByteSource& source,
     opt.ext_size_high = UINT32_MAX;
   } else {
     opt.ext_flags = LZMA_LZMA1EXT_ALLOW_EOPM;
-    opt.ext_size_low = static_cast<uint32_t>(spec.declared_size);
-    opt.ext_size_high = static_cast<uint32_t>(spec.declared_size >> 32);
+    opt.ext_size_low = static_cast<uint32_t>(member.declared_size);
+    opt.ext_size_high = static_cast<uint32_t>(member.declared_size >> 32);
   }
 #else
   filters[0].id = LZMA_FILTER_LZMA1;
@@ -233,7 +233,7 @@ utils::Result<DecodeEnd> decode_lzma(const MemberSpec& spec, ByteSource& source,
   if (lzma_raw_decoder(&ls, filters) != LZMA_OK) return utils::fail("invalid LZMA properties");
   std::unique_ptr<lzma_stream, void (*)(lzma_stream*)> guard(&ls, lzma_end);
   Pump pump(source, out, limit);
-  return run_lzma(ls, pump, "LZMA", spec.declared_size, !end_marker);
+  return run_lzma(ls, pump, "LZMA", member.declared_size, !end_marker);
 }
 
 utils::Result<DecodeEnd> decode_xz(ByteSource& source, std::string& out, size_t limit) {
@@ -295,9 +295,9 @@ bool is_supported_method(uint16_t method) {
   }
 }
 
-utils::Result<DecodeEnd> decode_member(const MemberSpec& spec, ByteSource& source,
+utils::Result<DecodeEnd> decode_member(const MemberInfo& member, ByteSource& source,
                                        std::string& out, size_t limit) {
-  switch (static_cast<ZipMethod>(spec.method)) {
+  switch (static_cast<ZipMethod>(member.method)) {
     case ZipMethod::Stored:
       return decode_stored(source, out, limit);
     case ZipMethod::Deflate:
@@ -307,13 +307,13 @@ utils::Result<DecodeEnd> decode_member(const MemberSpec& spec, ByteSource& sourc
     case ZipMethod::Bzip2:
       return decode_bzip2(source, out, limit);
     case ZipMethod::Lzma:
-      return decode_lzma(spec, source, out, limit);
+      return decode_lzma(member, source, out, limit);
     case ZipMethod::Zstd:
       return decode_zstd(source, out, limit);
     case ZipMethod::Xz:
       return decode_xz(source, out, limit);
     default:
-      return utils::fail(fmt::format("unsupported compression method {}", spec.method));
+      return utils::fail(fmt::format("unsupported compression method {}", member.method));
   }
 }
 

@@ -14,7 +14,7 @@
 
 namespace tarnwick::archive {
 
-struct MemberSpec {
+struct MemberInfo {
   uint16_t method = 0;
   uint16_t flags = 0;               // general-purpose flags (LZMA end marker)
   uint64_t declared_size = 0;       // uncompressed size from the directory
@@ -24,7 +24,7 @@ struct MemberSpec {
 
 // Decodes the member into `out` (appending; its size on return is what was
 // produced), at most `limit` bytes.
-[[nodiscard]] utils::Result<DecodeEnd> decode_member(const MemberSpec& spec, ByteSource& source,
+[[nodiscard]] utils::Result<DecodeEnd> decode_member(const MemberInfo& member, ByteSource& source,
                                                      std::string& out, size_t limit);
 
 // The bytes [offset, offset + length) of a descriptor, read with pread.

@@ -257,11 +257,11 @@ utils::Result<ZipOpenEntry> ZipReader::open_entry(size_t index) const {
 
 utils::Result<ZipContent> ZipReader::read(const ZipOpenEntry& open, uint64_t limit) const {
   const ZipEntryInfo& e = entries_[open.index];
-  MemberSpec spec{e.method, e.flags, e.uncompressed_size};
+  MemberInfo member{e.method, e.flags, e.uncompressed_size};
   PreadSource source(fd_.get(), open.data_offset, e.compressed_size);
   ZipContent content;
   const size_t cap = static_cast<size_t>(std::min<uint64_t>(limit, SIZE_MAX));
-  const DecodeEnd end = TW_TRY(decode_member(spec, source, content.bytes, cap));
+  const DecodeEnd end = TW_TRY(decode_member(member, source, content.bytes, cap));
   content.complete = end == DecodeEnd::StreamEnd;
   if (content.complete) {
     const uint32_t crc = crc32_of(content.bytes);

@@ -28,7 +28,7 @@ using scanner::Detection;
 using scanner::DetectionCategory;
 using scanner::ScanResult;
 using test_tools::ZipItem;
-using test_tools::ZipSpec;
+using test_tools::ZipPlan;
 
 constexpr uint64_t kMiB = 1'048'576;
 
@@ -102,8 +102,8 @@ class ZipScan : public ::testing::Test {
   std::string write(const std::string& name, const std::string& bytes) {
     return test_support::write_file(dir_ / name, bytes);
   }
-  std::string write_zip(const std::string& name, const ZipSpec& spec) {
-    return write(name, test_tools::make_zip(spec));
+  std::string write_zip(const std::string& name, const ZipPlan& plan) {
+    return write(name, test_tools::make_zip(plan));
   }
   ZipArchiveScanner archive_scanner(ArchiveLimits limits = {}) const {
     return ZipArchiveScanner(fake_, limits);
@@ -148,13 +148,13 @@ TEST_F(ZipScan, BrokenArchiveAndShortFileAndMissingFile) {
 }
 
 TEST_F(ZipScan, VirtualPathsAndExtensions) {
-  ZipSpec spec;
+  ZipPlan plan;
   const std::pair<const char*, const char*> names[] = {
       {"a/b/shell.php", "php"}, {"dir.d/.htaccess", ""}, {"x/archive.tar.gz", "gz"},
       {"UPPER.PHP", "PHP"},     {"noext", ""},           {"bad\xff.\xfe", ""},
       {"trailing.", ""}};
-  for (const auto& [name, ext] : names) spec.items.push_back(text(name, "content"));
-  const std::string zip = write("x.zip", test_tools::make_zip(spec));
+  for (const auto& [name, ext] : names) plan.items.push_back(text(name, "content"));
+  const std::string zip = write("x.zip", test_tools::make_zip(plan));
   ScanResult r = scan_job({zip});
   ASSERT_EQ(fake_->contents.size(), std::size(names));
   for (size_t i = 0; i < std::size(names); ++i) {
@@ -168,12 +168,12 @@ TEST_F(ZipScan, VirtualPathsAndExtensions) {
 }
 
 TEST_F(ZipScan, FileLimitCountsOnlyScannedEntries) {
-  ZipSpec spec;
-  spec.items.push_back(text("empty1.php", ""));
-  spec.items.push_back(ZipItem{.name = "big.php", .method = 0, .payload = "x",
+  ZipPlan plan;
+  plan.items.push_back(text("empty1.php", ""));
+  plan.items.push_back(ZipItem{.name = "big.php", .method = 0, .payload = "x",
                                .declared_size = 2 * kMiB});
-  for (int i = 0; i < 101; ++i) spec.items.push_back(text("f" + std::to_string(i) + ".php", "x"));
-  const std::string zip = write("many.zip", test_tools::make_zip(spec));
+  for (int i = 0; i < 101; ++i) plan.items.push_back(text("f" + std::to_string(i) + ".php", "x"));
+  const std::string zip = write("many.zip", test_tools::make_zip(plan));
   test_support::LogLines logs;
   ScanResult r = scan_job({zip});
   EXPECT_EQ(fake_->contents.size(), 100u);
@@ -186,11 +186,11 @@ TEST_F(ZipScan, FileLimitCountsOnlyScannedEntries) {
 // Regression: an entry whose header declares 0 bytes while data is stored
 // used to be passed over unread, hiding its content from the scan.
 TEST_F(ZipScan, EntryDeclaredEmptyWithStoredDataIsStillScanned) {
-  ZipSpec spec;
-  spec.items.push_back(text("empty.php", ""));  // a real empty Deflate member (2 bytes)
-  spec.items.push_back(ZipItem{.name = "hidden.php", .content = "MALWARE", .method = 8,
+  ZipPlan plan;
+  plan.items.push_back(text("empty.php", ""));  // a real empty Deflate member (2 bytes)
+  plan.items.push_back(ZipItem{.name = "hidden.php", .content = "MALWARE", .method = 8,
                                .declared_size = 0});
-  const std::string zip = write("hidden.zip", test_tools::make_zip(spec));
+  const std::string zip = write("hidden.zip", test_tools::make_zip(plan));
   ScanResult r = scan_job({zip});
   ASSERT_EQ(fake_->contents.size(), 1u);
   EXPECT_EQ(fake_->contents[0].path, "zip://" + zip + "#hidden.php");
@@ -200,11 +200,11 @@ TEST_F(ZipScan, EntryDeclaredEmptyWithStoredDataIsStillScanned) {
 
 TEST_F(ZipScan, FolderLimitStopsAtTheFirstFolderPastIt) {
   for (int folders : {1000, 1001}) {
-    ZipSpec spec;
-    for (int i = 0; i < folders; ++i) spec.items.push_back(text("d" + std::to_string(i) + "/", "", 0));
-    spec.items.push_back(text("after.php", "x"));
+    ZipPlan plan;
+    for (int i = 0; i < folders; ++i) plan.items.push_back(text("d" + std::to_string(i) + "/", "", 0));
+    plan.items.push_back(text("after.php", "x"));
     fake_->contents.clear();
-    scan_job({write("dirs" + std::to_string(folders) + ".zip", test_tools::make_zip(spec))});
+    scan_job({write("dirs" + std::to_string(folders) + ".zip", test_tools::make_zip(plan))});
     EXPECT_EQ(fake_->contents.size(), folders == 1000 ? 1u : 0u) << folders;
   }
 }
@@ -212,12 +212,12 @@ TEST_F(ZipScan, FolderLimitStopsAtTheFirstFolderPastIt) {
 // A 10-byte header over 2 MiB of content: inflation stops at the limit
 // plus one byte and the entry is refused, with or without a content cap.
 TEST_F(ZipScan, UnderstatedSizeIsRefusedAtTheLimit) {
-  ZipSpec spec;
-  spec.items.push_back(ZipItem{.name = "liar.php", .method = 8,
+  ZipPlan plan;
+  plan.items.push_back(ZipItem{.name = "liar.php", .method = 8,
                                .payload = test_tools::compress_member(8, std::string(2 * kMiB, 'A')),
                                .declared_size = 10});
-  spec.items.push_back(text("next.php", "SUSPICIOUS"));
-  const std::string zip = write("liar.zip", test_tools::make_zip(spec));
+  plan.items.push_back(text("next.php", "SUSPICIOUS"));
+  const std::string zip = write("liar.zip", test_tools::make_zip(plan));
 
   {
     utils::UniqueFd fd(::open(zip.c_str(), O_RDONLY));
@@ -241,9 +241,9 @@ TEST_F(ZipScan, UnderstatedSizeIsRefusedAtTheLimit) {
 }
 
 TEST_F(ZipScan, LargeEntrySkippedOrCutToTheContentCap) {
-  ZipSpec spec;
-  spec.items.push_back(text("big.php", std::string(2 * kMiB, 'B'), 93));
-  const std::string zip = write("big.zip", test_tools::make_zip(spec));
+  ZipPlan plan;
+  plan.items.push_back(text("big.php", std::string(2 * kMiB, 'B'), 93));
+  const std::string zip = write("big.zip", test_tools::make_zip(plan));
   ScanResult skipped = scan_job({zip});
   EXPECT_TRUE(fake_->contents.empty());
   EXPECT_TRUE(skipped.errors.empty());
@@ -256,13 +256,13 @@ TEST_F(ZipScan, LargeEntrySkippedOrCutToTheContentCap) {
 }
 
 TEST_F(ZipScan, MalwareStopsTheArchiveButNotTheJob) {
-  ZipSpec spec;
-  spec.items.push_back(text("1.php", "SUSPICIOUS"));
-  spec.items.push_back(text("2.php", "BROKEN"));
-  spec.items.push_back(text("3.php", "MALWARE"));
-  spec.items.push_back(text("4.php", "MALWARE"));
-  spec.items.push_back(text("5.php", "clean"));
-  const std::string zip = write("mal.zip", test_tools::make_zip(spec));
+  ZipPlan plan;
+  plan.items.push_back(text("1.php", "SUSPICIOUS"));
+  plan.items.push_back(text("2.php", "BROKEN"));
+  plan.items.push_back(text("3.php", "MALWARE"));
+  plan.items.push_back(text("4.php", "MALWARE"));
+  plan.items.push_back(text("5.php", "clean"));
+  const std::string zip = write("mal.zip", test_tools::make_zip(plan));
   const std::string other = write("other.php", "MALWARE");
   ScanResult r = scan_job({zip, other});
   ASSERT_EQ(fake_->contents.size(), 3u);
@@ -278,9 +278,9 @@ TEST_F(ZipScan, MalwareStopsTheArchiveButNotTheJob) {
 TEST_F(ZipScan, InterruptAfterTwoOfFive) {
   std::vector<std::string> job;
   for (int i = 0; i < 5; ++i) {
-    ZipSpec spec;
-    spec.items.push_back(text("e.php", i < 4 ? "MALWARE" : "x"));
-    job.push_back(write("j" + std::to_string(i) + ".zip", test_tools::make_zip(spec)));
+    ZipPlan plan;
+    plan.items.push_back(text("e.php", i < 4 ? "MALWARE" : "x"));
+    job.push_back(write("j" + std::to_string(i) + ".zip", test_tools::make_zip(plan)));
   }
   int asked = 0;
   test_support::LogLines logs;
@@ -292,13 +292,13 @@ TEST_F(ZipScan, InterruptAfterTwoOfFive) {
 }
 
 TEST_F(ZipScan, EncryptedEntriesRefusedWhileTheRestIsScanned) {
-  ZipSpec spec;
-  spec.items.push_back(ZipItem{.name = "aes.php", .method = 99, .payload = std::string(30, 'a'),
+  ZipPlan plan;
+  plan.items.push_back(ZipItem{.name = "aes.php", .method = 99, .payload = std::string(30, 'a'),
                                .declared_size = 20, .extra_flags = 0x0001});
-  spec.items.push_back(ZipItem{.name = "crypt.php", .content = "MALWARE", .method = 0,
+  plan.items.push_back(ZipItem{.name = "crypt.php", .content = "MALWARE", .method = 0,
                                .extra_flags = 0x0001});
-  spec.items.push_back(text("plain.php", "SUSPICIOUS"));
-  const std::string zip = write("enc.zip", test_tools::make_zip(spec));
+  plan.items.push_back(text("plain.php", "SUSPICIOUS"));
+  const std::string zip = write("enc.zip", test_tools::make_zip(plan));
   test_support::LogLines logs;
   ScanResult r = scan_job({zip});
   ASSERT_EQ(r.errors.size(), 2u);
@@ -313,11 +313,11 @@ TEST_F(ZipScan, EncryptedEntriesRefusedWhileTheRestIsScanned) {
 
 TEST_F(ZipScan, EntryNamesAreEscapedInLogLinesAndKeptRawInPaths) {
   const std::string name = "x\x1b[2J\nINFO forged line.php";
-  ZipSpec spec;
-  spec.items.push_back(ZipItem{.name = name, .content = "data", .method = 8, .crc = 7});
-  spec.items.push_back(ZipItem{.name = name + "2", .method = 0, .payload = "x",
+  ZipPlan plan;
+  plan.items.push_back(ZipItem{.name = name, .content = "data", .method = 8, .crc = 7});
+  plan.items.push_back(ZipItem{.name = name + "2", .method = 0, .payload = "x",
                                .declared_size = 5 * kMiB});
-  const std::string zip = write("esc.zip", test_tools::make_zip(spec));
+  const std::string zip = write("esc.zip", test_tools::make_zip(plan));
   test_support::LogLines logs;
   ScanResult r = scan_job({zip});
   ASSERT_EQ(r.errors.size(), 1u);
@@ -331,9 +331,9 @@ TEST_F(ZipScan, EntryNamesAreEscapedInLogLinesAndKeptRawInPaths) {
 }
 
 TEST_F(ZipScan, OversizeArchiveIsLeftAlone) {
-  ZipSpec spec;
-  spec.items.push_back(text("a.php", "MALWARE"));
-  const std::string zip = write("a.zip", test_tools::make_zip(spec));
+  ZipPlan plan;
+  plan.items.push_back(text("a.php", "MALWARE"));
+  const std::string zip = write("a.zip", test_tools::make_zip(plan));
   ArchiveLimits small;
   small.max_archive_size = 10;
   auto r = archive_scanner(small).scan_with_content_cap(zip, std::nullopt);

@@ -22,7 +22,7 @@ namespace {
 
 using test_tools::make_zip;
 using test_tools::ZipItem;
-using test_tools::ZipSpec;
+using test_tools::ZipPlan;
 
 // An archive held in an anonymous file, opened as the scanner would.
 utils::Result<ZipReader> open_bytes(const std::string& bytes) {
@@ -51,15 +51,15 @@ constexpr uint16_t kMethods[] = {0, 8, 9, 12, 14, 93, 95};
 TEST(ZipReader, EveryMethodReadsBackByteExact) {
   const std::string content = sample_content();
   for (bool descriptors : {false, true}) {
-    ZipSpec spec;
-    spec.comment = "archive comment";
+    ZipPlan plan;
+    plan.comment = "archive comment";
     for (uint16_t m : kMethods) {
-      spec.items.push_back(ZipItem{.name = "m" + std::to_string(m) + ".php",
+      plan.items.push_back(ZipItem{.name = "m" + std::to_string(m) + ".php",
                                    .content = content,
                                    .method = m,
                                    .data_descriptor = descriptors});
     }
-    auto reader = open_bytes(make_zip(spec));
+    auto reader = open_bytes(make_zip(plan));
     ASSERT_TRUE(reader) << reader.error().message();
     ASSERT_EQ(reader->entry_count(), std::size(kMethods));
     EXPECT_EQ(reader->comment(), "archive comment");
@@ -73,14 +73,14 @@ TEST(ZipReader, EveryMethodReadsBackByteExact) {
 }
 
 TEST(ZipReader, Zip64RecordsAndLzmaWithoutEndMarker) {
-  ZipSpec spec;
-  spec.zip64_end = true;
-  spec.items.push_back({.name = "dir/", .content = "", .method = 0, .zip64 = true});
-  spec.items.push_back({.name = "dir/a.txt", .content = "hello zip64", .method = 8,
+  ZipPlan plan;
+  plan.zip64_end = true;
+  plan.items.push_back({.name = "dir/", .content = "", .method = 0, .zip64 = true});
+  plan.items.push_back({.name = "dir/a.txt", .content = "hello zip64", .method = 8,
                         .data_descriptor = true, .zip64 = true});
-  spec.items.push_back({.name = "b.bin", .content = sample_content().substr(0, 9'000),
+  plan.items.push_back({.name = "b.bin", .content = sample_content().substr(0, 9'000),
                         .method = 14, .lzma_end_marker = false});
-  auto reader = open_bytes(make_zip(spec));
+  auto reader = open_bytes(make_zip(plan));
   ASSERT_TRUE(reader) << reader.error().message();
   ASSERT_EQ(reader->entry_count(), 3u);
   EXPECT_TRUE(reader->entry(0).is_directory());
@@ -92,18 +92,18 @@ TEST(ZipReader, Zip64RecordsAndLzmaWithoutEndMarker) {
   EXPECT_EQ(a->bytes, "hello zip64");
   auto b = read_entry(*reader, 2);
   ASSERT_TRUE(b) << b.error().message();
-  EXPECT_TRUE(b->bytes == spec.items[2].content);
+  EXPECT_TRUE(b->bytes == plan.items[2].content);
 }
 
 TEST(ZipReader, EntriesThatCannotBeOpened) {
-  ZipSpec spec;
-  spec.items.push_back({.name = "aes.php", .method = 99, .payload = std::string(40, 'x'),
+  ZipPlan plan;
+  plan.items.push_back({.name = "aes.php", .method = 99, .payload = std::string(40, 'x'),
                         .extra_flags = 0x0001});
-  spec.items.push_back({.name = "zipcrypto.php", .content = "x", .method = 0,
+  plan.items.push_back({.name = "zipcrypto.php", .content = "x", .method = 0,
                         .extra_flags = 0x0001});
-  spec.items.push_back({.name = "implode.php", .method = 6, .payload = "zz"});
-  spec.items.push_back({.name = "ok.php", .content = "fine", .method = 8});
-  std::string bytes = make_zip(spec);
+  plan.items.push_back({.name = "implode.php", .method = 6, .payload = "zz"});
+  plan.items.push_back({.name = "ok.php", .content = "fine", .method = 8});
+  std::string bytes = make_zip(plan);
   auto reader = open_bytes(bytes);
   ASSERT_TRUE(reader);
   struct Case {
@@ -133,12 +133,12 @@ TEST(ZipReader, EntriesThatCannotBeOpened) {
 // record pointing into another member's data) would decode the same bytes
 // again and again: only the first of them opens.
 TEST(ZipReader, OverlappingEntriesAreRefused) {
-  ZipSpec spec;
-  spec.items.push_back({.name = "a.php", .content = std::string(5000, 'a'), .method = 8});
-  spec.items.push_back({.name = "alias.php", .same_data_as = 0});
-  spec.items.push_back({.name = "c.php", .content = sample_content(), .method = 0});
-  spec.items.push_back({.name = "inner.php", .method = 0, .inside_previous = 100});
-  auto r = open_bytes(make_zip(spec));
+  ZipPlan plan;
+  plan.items.push_back({.name = "a.php", .content = std::string(5000, 'a'), .method = 8});
+  plan.items.push_back({.name = "alias.php", .same_data_as = 0});
+  plan.items.push_back({.name = "c.php", .content = sample_content(), .method = 0});
+  plan.items.push_back({.name = "inner.php", .method = 0, .inside_previous = 100});
+  auto r = open_bytes(make_zip(plan));
   ASSERT_TRUE(r);
   ASSERT_EQ(r->entry_count(), 4u);
   for (size_t i : {0, 2}) EXPECT_TRUE(read_entry(*r, i)) << i;
@@ -159,9 +159,9 @@ void poke16(std::string& s, size_t at, uint16_t v) {
 }
 
 TEST(ZipReader, BrokenDirectoriesAreRejectedBeforeAnyAllocation) {
-  ZipSpec spec;
-  spec.items.push_back({.name = "a.php", .content = "abc", .method = 0});
-  const std::string good = make_zip(spec);
+  ZipPlan plan;
+  plan.items.push_back({.name = "a.php", .content = "abc", .method = 0});
+  const std::string good = make_zip(plan);
   const size_t end = good.size() - 22;
   struct Case {
     const char* what;
@@ -200,9 +200,9 @@ TEST(ZipReader, BrokenDirectoriesAreRejectedBeforeAnyAllocation) {
     cases.push_back({"record past directory", b, "truncated"});
   }
   {
-    ZipSpec z;
+    ZipPlan z;
     z.zip64_end = true;
-    z.items = spec.items;
+    z.items = plan.items;
     std::string b = make_zip(z);
     const size_t loc = b.size() - 22 - 20;
     poke32(b, loc + 8, 0x7FFFFFFF);  // ZIP64 end record far outside
@@ -217,26 +217,26 @@ TEST(ZipReader, BrokenDirectoriesAreRejectedBeforeAnyAllocation) {
 }
 
 TEST(ZipReader, EndRecordFoundBehindAComment) {
-  ZipSpec spec;
-  spec.items.push_back({.name = "a", .content = "1", .method = 0});
+  ZipPlan plan;
+  plan.items.push_back({.name = "a", .content = "1", .method = 0});
   // A comment that itself holds an end-record signature must not fool the
   // search, and the longest comment still fits the search window.
-  spec.comment = std::string("PK\x05\x06", 4) + std::string(65'531, 'c');
-  auto r = open_bytes(make_zip(spec));
+  plan.comment = std::string("PK\x05\x06", 4) + std::string(65'531, 'c');
+  auto r = open_bytes(make_zip(plan));
   ASSERT_TRUE(r) << r.error().message();
   EXPECT_EQ(r->entry_count(), 1u);
   EXPECT_EQ(r->comment().size(), 65'535u);
 }
 
 TEST(ZipReader, CrcAndDataErrorsFailTheRead) {
-  ZipSpec spec;
-  spec.items.push_back({.name = "crc.txt", .content = "payload", .method = 8, .crc = 1234});
-  spec.items.push_back({.name = "junk.txt", .method = 12, .payload = "BZh9 not bzip2 at all",
+  ZipPlan plan;
+  plan.items.push_back({.name = "crc.txt", .content = "payload", .method = 8, .crc = 1234});
+  plan.items.push_back({.name = "junk.txt", .method = 12, .payload = "BZh9 not bzip2 at all",
                         .declared_size = 10});
-  spec.items.push_back({.name = "cut.txt", .method = 93,
+  plan.items.push_back({.name = "cut.txt", .method = 93,
                         .payload = test_tools::compress_member(93, sample_content()).substr(0, 500),
                         .declared_size = 100});
-  auto r = open_bytes(make_zip(spec));
+  auto r = open_bytes(make_zip(plan));
   ASSERT_TRUE(r);
   struct Case {
     size_t index;
@@ -260,16 +260,16 @@ TEST(ZipReader, GigabyteMembersStopAtTheLimit) {
   for (uint16_t m : methods) {
     members.push_back(std::async(std::launch::async, [m] { return test_tools::zero_member(m, kGiB); }));
   }
-  ZipSpec spec;
+  ZipPlan plan;
   for (size_t k = 0; k < std::size(methods); ++k) {
     const uint16_t m = methods[k];
-    spec.items.push_back({.name = "bomb" + std::to_string(m),
+    plan.items.push_back({.name = "bomb" + std::to_string(m),
                           .method = m,
                           .payload = members[k].get(),
                           .declared_size = kGiB,
                           .extra_flags = static_cast<uint16_t>(m == 14 ? 0x0002 : 0)});
   }
-  auto r = open_bytes(make_zip(spec));
+  auto r = open_bytes(make_zip(plan));
   ASSERT_TRUE(r);
   for (size_t i = 0; i < r->entry_count(); ++i) {
     auto got = read_entry(*r, i, kLimit);
@@ -312,18 +312,18 @@ TEST(ZipReader, DecoderMemoryBounds) {
   const std::string text(100'000, 'w');
   std::string lzma = test_tools::compress_member(14, text);
   poke32(lzma, 5, 0xFFFFFFFF);  // the header asks for a 4 GiB dictionary
-  ZipSpec spec;
-  spec.items.push_back({.name = "zstd-wide", .content = text, .method = 93,
+  ZipPlan plan;
+  plan.items.push_back({.name = "zstd-wide", .content = text, .method = 93,
                         .payload = zstd_with_window_log(27)});
-  spec.items.push_back({.name = "zstd-ok", .content = text, .method = 93,
+  plan.items.push_back({.name = "zstd-ok", .content = text, .method = 93,
                         .payload = zstd_with_window_log(kZstdWindowLogMax)});
-  spec.items.push_back({.name = "xz-9", .content = text, .method = 95,
+  plan.items.push_back({.name = "xz-9", .content = text, .method = 95,
                         .payload = xz_preset(9, text)});
-  spec.items.push_back({.name = "xz-8", .content = text, .method = 95,
+  plan.items.push_back({.name = "xz-8", .content = text, .method = 95,
                         .payload = xz_preset(8, text)});
-  spec.items.push_back({.name = "lzma-4g", .content = text, .method = 14, .payload = lzma,
+  plan.items.push_back({.name = "lzma-4g", .content = text, .method = 14, .payload = lzma,
                         .extra_flags = 0x0002});
-  auto r = open_bytes(make_zip(spec));
+  auto r = open_bytes(make_zip(plan));
   ASSERT_TRUE(r);
   auto wide = read_entry(*r, 0);
   ASSERT_FALSE(wide);

@@ -29,13 +29,13 @@ TEST(ZipRealScanner, DropperInsideAnArchiveIsFoundUnderItsVirtualPath) {
   ASSERT_TRUE(made) << made.error().full();
   std::shared_ptr<const scanner::Scanner> core(std::move(*made));
 
-  test_tools::ZipSpec spec;
-  spec.items.push_back({.name = "readme.txt", .content = "nothing here", .method = 8});
-  spec.items.push_back({.name = "wp-content/uploads/x.php",
+  test_tools::ZipPlan plan;
+  plan.items.push_back({.name = "readme.txt", .content = "nothing here", .method = 8});
+  plan.items.push_back({.name = "wp-content/uploads/x.php",
                         .content = "<?php\nzip_dropper_marker($_POST['c']);\n",
                         .method = 9});
   const std::string zip =
-      test_support::write_file(dir / "upload.zip", test_tools::make_zip(spec));
+      test_support::write_file(dir / "upload.zip", test_tools::make_zip(plan));
 
   ZipArchiveScanner scanner(scanner_port(core), ArchiveLimits{});
   auto r = scanner.scan_with_content_cap(zip, std::nullopt);

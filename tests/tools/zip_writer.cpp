@@ -335,7 +335,7 @@ std::string zero_member(uint16_t method, uint64_t size) {
   }
 }
 
-std::string make_zip(const ZipSpec& spec) {
+std::string make_zip(const ZipPlan& plan) {
   struct Placed {
     uint64_t offset;
     uint32_t crc;
@@ -345,10 +345,10 @@ std::string make_zip(const ZipSpec& spec) {
   };
   std::string out;
   std::vector<Placed> placed;
-  for (const ZipItem& it : spec.items) {
+  for (const ZipItem& it : plan.items) {
     if (it.same_data_as || it.inside_previous) {
       Placed p = it.same_data_as ? placed.at(*it.same_data_as) : placed.back();
-      if (it.inside_previous) p.offset += 30 + spec.items[placed.size() - 1].name.size() +
+      if (it.inside_previous) p.offset += 30 + plan.items[placed.size() - 1].name.size() +
                                           *it.inside_previous;
       placed.push_back(p);
       continue;
@@ -401,8 +401,8 @@ std::string make_zip(const ZipSpec& spec) {
     }
   }
   const uint64_t dir_offset = out.size();
-  for (size_t k = 0; k < spec.items.size(); ++k) {
-    const ZipItem& it = spec.items[k];
+  for (size_t k = 0; k < plan.items.size(); ++k) {
+    const ZipItem& it = plan.items[k];
     const Placed& p = placed[k];
     std::string extra;
     if (it.zip64) {
@@ -416,7 +416,7 @@ std::string make_zip(const ZipSpec& spec) {
     put16(out, 0x031E);  // made by: Unix, 3.0
     put16(out, it.zip64 ? 45 : 20);
     put16(out, p.flags);
-    put16(out, it.same_data_as ? spec.items[*it.same_data_as].method : it.method);
+    put16(out, it.same_data_as ? plan.items[*it.same_data_as].method : it.method);
     put16(out, 0);
     put16(out, 0x21);
     put32(out, p.crc);
@@ -433,8 +433,8 @@ std::string make_zip(const ZipSpec& spec) {
     out += extra;
   }
   const uint64_t dir_size = out.size() - dir_offset;
-  const uint64_t count = spec.items.size();
-  if (spec.zip64_end) {
+  const uint64_t count = plan.items.size();
+  if (plan.zip64_end) {
     const uint64_t rec = out.size();
     put32(out, 0x06064b50);
     put64(out, 44);
@@ -454,12 +454,12 @@ std::string make_zip(const ZipSpec& spec) {
   put32(out, 0x06054b50);
   put16(out, 0);
   put16(out, 0);
-  put16(out, spec.zip64_end ? 0xFFFF : static_cast<uint32_t>(count));
-  put16(out, spec.zip64_end ? 0xFFFF : static_cast<uint32_t>(count));
-  put32(out, spec.zip64_end ? 0xFFFFFFFF : static_cast<uint32_t>(dir_size));
-  put32(out, spec.zip64_end ? 0xFFFFFFFF : static_cast<uint32_t>(dir_offset));
-  put16(out, static_cast<uint32_t>(spec.comment.size()));
-  out += spec.comment;
+  put16(out, plan.zip64_end ? 0xFFFF : static_cast<uint32_t>(count));
+  put16(out, plan.zip64_end ? 0xFFFF : static_cast<uint32_t>(count));
+  put32(out, plan.zip64_end ? 0xFFFFFFFF : static_cast<uint32_t>(dir_size));
+  put32(out, plan.zip64_end ? 0xFFFFFFFF : static_cast<uint32_t>(dir_offset));
+  put16(out, static_cast<uint32_t>(plan.comment.size()));
+  out += plan.comment;
   return out;
 }
 

@@ -11,7 +11,7 @@
 // other.
 //
 // Typical use:
-//   test_tools::ZipSpec zip;
+//   test_tools::ZipPlan zip;
 //   zip.items.push_back({.name = "a/b.php", .content = "<?php", .method = 8});
 //   std::string bytes = test_tools::make_zip(zip);
 #include <cstdint>
@@ -44,13 +44,13 @@ struct ZipItem {
   std::optional<uint64_t> inside_previous;
 };
 
-struct ZipSpec {
+struct ZipPlan {
   std::vector<ZipItem> items;
   std::string comment;
   bool zip64_end = false;  // ZIP64 end record and locator, escape values in the end record
 };
 
-[[nodiscard]] std::string make_zip(const ZipSpec& spec);
+[[nodiscard]] std::string make_zip(const ZipPlan& plan);
 
 // The member bytes of `content` for a method (14 with the ZIP LZMA header).
 [[nodiscard]] std::string compress_member(uint16_t method, std::string_view content,

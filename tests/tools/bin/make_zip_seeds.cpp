@@ -18,7 +18,7 @@
 
 namespace fs = std::filesystem;
 using tarnwick::test_tools::ZipItem;
-using tarnwick::test_tools::ZipSpec;
+using tarnwick::test_tools::ZipPlan;
 
 namespace {
 
@@ -63,21 +63,21 @@ int main(int argc, char** argv) {
   const fs::path zips = root / "zip_directory_fuzz";
   const std::string text = sample(3000);
 
-  ZipSpec all;
+  ZipPlan all;
   all.comment = "seed";
   for (uint16_t m : {0, 8, 9, 12, 14, 93, 95}) {
     all.items.push_back({.name = "m" + std::to_string(m) + ".php", .content = text, .method = m});
   }
   put(zips / "every_method.zip", tarnwick::test_tools::make_zip(all));
 
-  ZipSpec z64;
+  ZipPlan z64;
   z64.zip64_end = true;
   z64.items.push_back({.name = "d/", .method = 0, .zip64 = true});
   z64.items.push_back({.name = "d/a.txt", .content = text, .method = 8, .data_descriptor = true,
                        .zip64 = true});
   put(zips / "zip64_descriptor.zip", tarnwick::test_tools::make_zip(z64));
 
-  ZipSpec odd;
+  ZipPlan odd;
   odd.items.push_back({.name = "aes", .method = 99, .payload = "0123456789", .extra_flags = 1});
   odd.items.push_back({.name = "liar", .method = 8,
                        .payload = tarnwick::test_tools::compress_member(8, std::string(70000, 'A')),
@@ -87,7 +87,7 @@ int main(int argc, char** argv) {
                        .lzma_end_marker = false});
   put(zips / "refused_and_lying.zip", tarnwick::test_tools::make_zip(odd));
 
-  ZipSpec overlap;
+  ZipPlan overlap;
   overlap.items.push_back({.name = "a", .content = text, .method = 9});
   overlap.items.push_back({.name = "b", .same_data_as = 0});
   overlap.items.push_back({.name = "c", .method = 9, .inside_previous = 3});
