@@ -95,7 +95,6 @@ VmResult<value::PhpValue> PhpVm::execute(std::string_view text) {
   state_->run_bytes_charged = output.size();
   for (const auto& c : eval_results) state_->run_bytes_charged += c.size();
   last_live_bytes = state_->run_bytes_charged;
-  recount_at_ = memory_limit;
   RunStateGuard guard(*state_);
 
   tokenizer::Tokenizer tokenizer(code);
@@ -143,7 +142,6 @@ VmResult<void> PhpVm::check_memory() {
   last_live_bytes = live;
   if (live > memory_limit) return std::unexpected(VmError::memory_limit(memory_limit));
   state_->run_bytes_charged = live;
-  recount_at_ = std::max(memory_limit, live + memory_limit / kRecountSlackDivisor);
   return {};
 }
 

@@ -191,7 +191,9 @@ class PhpVm {
   // A producer charges the bytes it is about to allocate to the thread's
   // run budget (builtins/state.hpp); the sum is tested at the next tick.
   void charge(size_t bytes) { state_->run_bytes_charged += bytes; }
-  [[nodiscard]] bool over_budget() const { return state_->run_bytes_charged > recount_at_; }
+  [[nodiscard]] bool over_budget() const {
+    return state_->run_bytes_charged > state_->run_memory_limit;
+  }
 
   // Before a producer outside the evaluator (a builtin) reads what is left
   // of the budget: recounts the live bytes when the charges made since the
@@ -213,12 +215,6 @@ class PhpVm {
   DeadlineClock clock_;
   // This thread's builtin state, where the run's byte budget lives.
   builtins::BuiltinThreadState* state_;
-  // Charges above this make the next tick recount the live bytes: the
-  // limit, or a little above the last count when that was close to it, so
-  // a run holding nearly its whole budget is not recounted at every
-  // allocation (a run can pass its limit by at most a sixteenth of it).
-  static constexpr uint64_t kRecountSlackDivisor = 16;
-  uint64_t recount_at_ = UINT64_MAX;
   // The evaluator of the running `execute`, for the recount; null outside.
   evaluator::Evaluator* running_ = nullptr;
 };
