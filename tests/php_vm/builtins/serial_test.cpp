@@ -11,6 +11,7 @@
 #include "builtin_values.hpp"
 #include "php_vm/builtins/library.hpp"
 #include "utils/base64.hpp"
+#include "utils/stack_guard.hpp"
 #include "utils/thread.hpp"
 
 namespace tarnwick::php_vm::builtins {
@@ -174,18 +175,30 @@ std::string nested_arrays(size_t levels) {
 }
 
 TEST(Unserialize, NestsFourThousandNinetySixLevelsOnASmallStack) {
-  std::optional<std::string> at_limit;
-  std::optional<std::string> past_limit;
+  const auto at_limit_text = S(nested_arrays(kMaxNestingDepth));
+  const auto past_limit_text = S(nested_arrays(kMaxNestingDepth + 1));
+  BuiltinAnswer at_limit;
+  BuiltinAnswer past_limit;
+  size_t segments = 0;
   auto thread = utils::NamedThread::spawn("tw-small-stack", 256 * 1024, [&] {
-    at_limit = shown("unserialize", {S(nested_arrays(kMaxNestingDepth))});
-    past_limit = shown("unserialize", {S(nested_arrays(kMaxNestingDepth + 1))});
+    at_limit = call("unserialize", {at_limit_text});
+    past_limit = call("unserialize", {past_limit_text});
+    segments = utils::stack_segments_made();
   });
   ASSERT_TRUE(thread.has_value());
   EXPECT_EQ(thread->join(), nullptr);
+  EXPECT_GT(segments, 0u);  // the reader did outgrow the thread's own stack
   ASSERT_TRUE(at_limit.has_value());
-  EXPECT_TRUE(at_limit->starts_with("[0=>[0=>[0=>"));
-  EXPECT_TRUE(at_limit->ends_with("=>null]]]"));
-  EXPECT_EQ(past_limit, "false");
+  size_t levels = 1;
+  const value::PhpValue* at = &*at_limit;
+  while (at->is_array()) {
+    ASSERT_EQ(at->array_value().size(), 1u);
+    at = at->array_value().map().get(value::PhpArrayKey(int64_t{0}));
+    ++levels;
+  }
+  EXPECT_EQ(levels, kMaxNestingDepth);
+  EXPECT_TRUE(at->is_null());
+  EXPECT_EQ(show(past_limit), "false");
 }
 
 TEST(Unserialize, DeclaredSizesAllocateNothingTheTextDoesNotBack) {
