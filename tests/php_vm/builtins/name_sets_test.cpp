@@ -233,7 +233,7 @@ TEST_F(Delegation, NoResultIsFalseEvenWhenTheDeadlinePassedMeanwhile) {
   EXPECT_TRUE(seen) << "the deadline never fell inside the safe function's work";
 }
 
-TEST(RunState, CapsOutliveARunAndTheFirstScriptWins) {
+TEST(RunCaps, OutliveARunWhileTheFirstScriptWins) {
   CapsScope restore(thread_state().max_string_len, thread_state().max_array_len);
   // What the interpreter does around a run with its own limits.
   set_vm_deadline(VmDeadline::after(std::chrono::hours(1)));
