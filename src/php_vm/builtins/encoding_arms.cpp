@@ -1,4 +1,5 @@
 // Hexadecimal text, digests and compression arms of the dispatcher.
+#include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <zlib.h>
 
@@ -18,7 +19,9 @@ using value::PhpString;
 using value::PhpValue;
 
 constexpr char kHexDigits[] = "0123456789abcdef";
-// gz encoders' fixed compression level and zlib's largest memory level.
+// The gz encoders compress at level 6 with zlib's largest memory level, as
+// PHP does: the memory level sets the deflate block size, so another level
+// gives other bytes for inputs past a few thousand symbols.
 constexpr int kGzLevel = 6;
 constexpr int kGzMemLevel = 9;
 
@@ -41,6 +44,12 @@ int hex_value(char c) {
 }
 
 PhpValue string_value(std::string s) { return PhpValue::from_string(PhpString(std::move(s))); }
+
+// libcrypto reads its configuration file the first time it is used. Setting
+// it up when the program starts keeps every digest call free of file
+// access, the first one inside a sandboxed run included.
+[[maybe_unused]] const bool kCryptoReady =
+    OPENSSL_init_crypto(OPENSSL_INIT_LOAD_CONFIG, nullptr) == 1;
 
 // The raw digest of `data` by an OpenSSL message digest.
 std::string digest(const EVP_MD* md, std::string_view data) {
@@ -71,7 +80,9 @@ Deflated deflate_capped(std::string_view data, int window_bits, uint64_t cap, st
   const size_t produced = out.size() - z.avail_out;
   deflateEnd(&z);
   if (rc == Z_STREAM_END) {
+    // The buffer was sized for the worst case; keep only the stream.
     out.resize(produced);
+    out.shrink_to_fit();
     return Deflated::Done;
   }
   out.clear();

@@ -2,11 +2,11 @@
 //
 // sprintf reads one conversion specification at a time (argument number,
 // flags, width, precision, conversion byte), converts its argument into a
-// small piece and pads it into the output. Before any piece or literal run
-// goes into the output, the output's new length is checked against the
-// string cap: a format whose whole result would pass it (many wide
-// conversions, each within the cap) answers not handled before the bytes
-// are made, so one call never holds more than one cap of output.
+// small piece and pads it into the output. The format is measured in a
+// first pass: a format whose whole result would pass the string cap (many
+// wide conversions, each within the cap) answers not handled before any
+// output is made, and an accepted one is written into a buffer reserved at
+// its exact size, so one call never holds more than its result.
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -156,6 +156,10 @@ void format_fixed(std::string& out, double x, uint64_t precision) {
   if (std::signbit(x)) out.insert(out.begin(), '-');
 }
 
+// Runs a format twice: once to measure the result, refusing it when it
+// would pass the cap, then to write it into a buffer of exactly that size.
+// Measuring first keeps the peak at the result itself: growing a buffer as
+// it fills would hold the old and the new buffer at once.
 class Formatter {
  public:
   Formatter(BuiltinArgs args, uint64_t cap) : args_(args), cap_(cap) {}
@@ -164,31 +168,43 @@ class Formatter {
   std::optional<std::string> run() {
     const auto format_str = args_[0].to_php_string();
     const std::string_view f = format_str.view();
-    out_.reserve(static_cast<size_t>(std::min<uint64_t>(uint64_t{2} * f.size(), cap_)));
+    if (!scan(f)) return std::nullopt;
+    const uint64_t total = size_;
+    measuring_ = false;
+    size_ = 0;
+    next_ = 1;
+    out_.reserve(static_cast<size_t>(total));
+    (void)scan(f);
+    return std::move(out_);
+  }
+
+ private:
+  // One pass over the format; false when the result would pass the cap.
+  bool scan(std::string_view f) {
     size_t i = 0;
     while (i < f.size()) {
       const size_t pct = f.find('%', i);
       const size_t run_end = pct == std::string_view::npos ? f.size() : pct;
-      if (!append(f.substr(i, run_end - i))) return std::nullopt;
+      if (!append(f.substr(i, run_end - i))) return false;
       if (pct == std::string_view::npos || pct + 1 >= f.size()) break;
       i = pct + 1;
       if (f[i] == '%') {
-        if (!append("%")) return std::nullopt;
+        if (!append("%")) return false;
         ++i;
         continue;
       }
       Spec spec;
       if (!read_spec(f, i, spec)) break;
-      if (!convert(spec)) return std::nullopt;
+      if (!convert(spec)) return false;
     }
-    return std::move(out_);
+    return true;
   }
 
- private:
-  bool fits(uint64_t more) const { return out_.size() + more <= cap_; }
+  bool fits(uint64_t more) const { return size_ + more <= cap_; }
   bool append(std::string_view s) {
     if (!fits(s.size())) return false;
-    out_.append(s);
+    size_ += s.size();
+    if (!measuring_) out_.append(s);
     return true;
   }
 
@@ -262,6 +278,8 @@ class Formatter {
     const uint64_t width = std::min(spec.width, cap_);
     const uint64_t fill = width > piece.size() ? width - piece.size() : 0;
     if (!fits(piece.size() + fill)) return false;
+    size_ += piece.size() + fill;
+    if (measuring_) return true;
     const char pad = spec.zero && !spec.left ? '0' : spec.pad;
     if (!spec.left) out_.append(static_cast<size_t>(fill), pad);
     out_.append(piece);
@@ -271,6 +289,8 @@ class Formatter {
 
   BuiltinArgs args_;
   uint64_t cap_;
+  bool measuring_ = true;
+  uint64_t size_ = 0;
   size_t next_ = 1;
   std::string out_;
   std::string float_text_;

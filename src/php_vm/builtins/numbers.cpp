@@ -12,6 +12,7 @@
 #include "php_vm/builtins/dispatch.hpp"
 #include "php_vm/builtins/number_arms.hpp"
 #include "php_vm/builtins/number_library.hpp"
+#include "php_vm/builtins/string_search.hpp"
 #include "utils/debug_form.hpp"
 
 namespace tarnwick::php_vm::builtins {
@@ -76,19 +77,13 @@ BuiltinAnswer dechex_arm(std::string_view, BuiltinArgs a) { return radix_out(a, 
 BuiltinAnswer decbin_arm(std::string_view, BuiltinArgs a) { return radix_out(a, 1); }
 BuiltinAnswer decoct_arm(std::string_view, BuiltinArgs a) { return radix_out(a, 3); }
 
-bool is_ascii_space(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
-}
-
 // A whole signed number in `base` after trimming ASCII whitespace; 0 for
 // anything else, including text that is not valid UTF-8, stray characters
 // (a "0x" prefix among them) and values outside the 64-bit range.
 BuiltinAnswer radix_in(BuiltinArgs a, unsigned base) {
   if (a.empty()) return std::nullopt;
   const auto str = a[0].to_php_string();
-  std::string_view s = str.view();
-  while (!s.empty() && is_ascii_space(s.front())) s.remove_prefix(1);
-  while (!s.empty() && is_ascii_space(s.back())) s.remove_suffix(1);
+  std::string_view s = trim_ascii(str.view());
   if (!utils::is_valid_utf8(s)) return PhpValue::from_int(0);
   bool negative = false;
   if (!s.empty() && (s.front() == '+' || s.front() == '-')) {

@@ -1,10 +1,11 @@
 // pack and unpack over the codes a A h H c C n v N V, and x X in unpack.
 //
-// Both measure what an item will add before making it: pack's output
-// against the string cap, unpack's entries against the array cap and the
-// bytes of its string entries against the string cap. Over a cap the call
-// answers not handled, so a format of many large items cannot build more
-// than one cap of result.
+// Both measure what they will make before making it: pack measures its
+// whole output against the string cap in a first pass; unpack checks each
+// item's entries against the array cap, and the bytes of its string entries
+// against the string cap, before making them. Over a cap the call answers
+// not handled, so a format of many large items cannot build more than one
+// cap of result.
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -71,6 +72,8 @@ size_t int_width(char code) {
 }
 bool big_endian(char code) { return code == 'n' || code == 'N'; }
 
+// Packs in two passes, like sprintf: the first measures the output (and
+// finds missing values), the second writes it into a buffer of that size.
 class Packer {
  public:
   Packer(BuiltinArgs args, uint64_t cap) : args_(args), cap_(cap) {}
@@ -78,20 +81,38 @@ class Packer {
   std::optional<std::string> run() {
     const auto format_str = args_[0].to_php_string();
     const std::string_view f = format_str.view();
-    size_t i = 0;
-    while (i < f.size()) {
-      const char code = f[i++];
-      const auto rep = read_repeater(f, i);
-      if (!rep) return std::nullopt;
-      if (!item(code, *rep)) return std::nullopt;
-    }
+    if (!scan(f)) return std::nullopt;
+    const uint64_t total = size_;
+    measuring_ = false;
+    size_ = 0;
+    next_ = 1;
+    out_.reserve(static_cast<size_t>(total));
+    (void)scan(f);
     return std::move(out_);
   }
 
  private:
+  bool scan(std::string_view f) {
+    size_t i = 0;
+    while (i < f.size()) {
+      const char code = f[i++];
+      const auto rep = read_repeater(f, i);
+      if (!rep) return false;
+      if (!item(code, *rep)) return false;
+    }
+    return true;
+  }
+
   const PhpValue* next_value() { return next_ < args_.size() ? &args_[next_++] : nullptr; }
   size_t values_left() const { return args_.size() - next_; }
-  bool fits(uint64_t more) const { return out_.size() + more <= cap_; }
+  // Claims `more` bytes of output; false when they would pass the cap.
+  // True with nothing to write while measuring.
+  bool claim(uint64_t more, bool& write) {
+    if (size_ + more > cap_) return false;
+    size_ += more;
+    write = !measuring_;
+    return true;
+  }
 
   bool item(char code, Repeater rep) {
     switch (code) {
@@ -109,13 +130,15 @@ class Packer {
     const PhpValue* v = next_value();
     if (v == nullptr) return false;
     const auto s = v->to_php_string();
+    bool write = false;
     if (rep.star) {
-      if (!fits(s.size())) return false;
-      out_.append(s.view());
+      if (!claim(s.size(), write)) return false;
+      if (write) out_.append(s.view());
       return true;
     }
     const uint64_t len = std::min(rep.count, cap_);
-    if (!fits(len)) return false;
+    if (!claim(len, write)) return false;
+    if (!write) return true;
     if (s.size() < len) {
       out_.append(s.view());
       out_.append(static_cast<size_t>(len - s.size()), code == 'a' ? '\0' : ' ');
@@ -133,7 +156,9 @@ class Packer {
     const uint64_t count = rep.star ? s.size() : rep.count;
     const uint64_t digits = std::min<uint64_t>(count, s.size());
     const uint64_t bytes = (digits + 1) / 2;
-    if (!fits(bytes)) return false;
+    bool write = false;
+    if (!claim(bytes, write)) return false;
+    if (!write) return true;
     const size_t start = out_.size();
     out_.resize(start + static_cast<size_t>(bytes));
     char* dst = out_.data() + start;
@@ -148,7 +173,12 @@ class Packer {
   bool integers(char code, size_t width, Repeater rep) {
     const uint64_t count = rep.star ? values_left() : rep.count;
     if (count > values_left()) return false;
-    if (!fits(count * width)) return false;
+    bool write = false;
+    if (!claim(count * width, write)) return false;
+    if (!write) {
+      next_ += static_cast<size_t>(count);
+      return true;
+    }
     for (uint64_t k = 0; k < count; ++k) {
       const auto x = static_cast<uint64_t>(next_value()->to_int());
       for (size_t b = 0; b < width; ++b) {
@@ -161,6 +191,8 @@ class Packer {
 
   BuiltinArgs args_;
   uint64_t cap_;
+  bool measuring_ = true;
+  uint64_t size_ = 0;
   size_t next_ = 1;
   std::string out_;
 };

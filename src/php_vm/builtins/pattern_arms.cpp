@@ -2,9 +2,10 @@
 // substring test.
 //
 // preg_match_all reads the run's deadline before every 1,024th match. Its
-// result is bounded too: more matches than the array cap, or captured texts
-// adding up to more than the string cap, answer not handled rather than
-// build an array of many copies of a large subject.
+// result is bounded too: it is one nested array, and when its entries
+// counted through all groups' lists would pass the array cap, or the
+// captured texts add up to more than the string cap, the call answers not
+// handled rather than build many copies of a large subject.
 #include <re2/re2.h>
 
 #include <cstdint>
@@ -53,6 +54,7 @@ BuiltinAnswer preg_match_all(std::string_view, BuiltinArgs args) {
 
   const auto& state = thread_state();
   const size_t groups = static_cast<size_t>(re.NumberOfCapturingGroups()) + 1;
+  if (groups > state.max_array_len) return std::nullopt;
   std::vector<re2::StringPiece> found(groups);
   std::vector<value::ArrayMap> lists(groups);
   const std::string_view text = subject;
@@ -66,7 +68,8 @@ BuiltinAnswer preg_match_all(std::string_view, BuiltinArgs args) {
     }
     const auto start = static_cast<size_t>(found[0].data() - text.data());
     const size_t end = start + found[0].size();
-    if (++matches > state.max_array_len) return std::nullopt;
+    ++matches;
+    if (matches > state.max_array_len / groups) return std::nullopt;
     for (size_t g = 0; g < groups; ++g) {
       bytes += found[g].size();
       if (bytes > state.max_string_len) return std::nullopt;

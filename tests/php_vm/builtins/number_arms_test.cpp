@@ -86,6 +86,7 @@ TEST(NumberArms, RadixConversions) {
       {"octdec", {S("-17")}, I(-15)},
       {"octdec", {S("8")}, I(0)},
       {"bindec", {S("\t101\n")}, I(5)},
+      {"bindec", {S("\v1")}, I(0)},
       {"bindec", {S("102")}, I(0)},
   });
 }
@@ -225,6 +226,14 @@ TEST(NumberArms, PregMatchAllRefusesResultsOverTheCaps) {
   EXPECT_EQ(form(call("preg_match_all", {S("/a/"), S("aaa")})),
             form(L({L({S("a"), S("a"), S("a")})})));
   EXPECT_EQ(form(call("preg_match_all", {S("/a/"), S("aaaa")})), form(std::nullopt));
+  // Entries count through every group's list: two matches of two groups
+  // are four entries.
+  state.max_array_len = 4;
+  EXPECT_EQ(form(call("preg_match_all", {S("/(a)/"), S("aa")})),
+            form(L({L({S("a"), S("a")}), L({S("a"), S("a")})})));
+  EXPECT_EQ(form(call("preg_match_all", {S("/(a)/"), S("aaa")})), form(std::nullopt));
+  // Empty groups on an empty subject still make one list each.
+  EXPECT_EQ(form(call("preg_match_all", {S("/()()()()/"), S("")})), form(std::nullopt));
   state.max_array_len = saved.max_array_len;
   // Many nested groups each holding the whole subject.
   state.max_string_len = 1000;

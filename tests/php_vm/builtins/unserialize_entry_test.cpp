@@ -1,13 +1,17 @@
 // The guarded entry of the unserialize reader: its end-of-data and depth
 // refusals and its move to fresh stack segments, shown with a toy reader of
 // nested levels that follows the value reader's contract (raise the depth
-// on entry, read every nested value through the entry).
+// on entry, read every nested value through the entry), and then with the
+// real value reader on serialized arrays.
 #include <gtest/gtest.h>
 #include <pthread.h>
 
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "php_vm/builtins/dispatch.hpp"
 #include "php_vm/builtins/unserialize.hpp"
 #include "utils/stack_guard.hpp"
 
@@ -72,35 +76,107 @@ TEST(UnserializeEntry, RefusesAtAndPastTheEndAndAdvancesThePosition) {
   EXPECT_EQ(pos, 3u);
 }
 
-struct DeepRead {
-  std::string data;
-  std::optional<PhpValue> result;
-  size_t segments = 0;
-};
-
-void* deep_read_thread(void* arg) {
-  auto* job = static_cast<DeepRead*>(arg);
-  size_t pos = 0;
-  job->result = read_guarded(&toy_reader, job->data, pos, 0);
-  job->segments = utils::stack_segments_made();
-  return nullptr;
+// Runs `read` on a thread with a 256 KiB stack; the number of stack
+// segments that thread made comes back beside the answer.
+template <typename Read>
+std::pair<std::optional<PhpValue>, size_t> on_small_stack(Read read) {
+  struct Job {
+    Read* read;
+    std::optional<PhpValue> result;
+    size_t segments = 0;
+  } job{&read, std::nullopt, 0};
+  auto body = [](void* arg) -> void* {
+    auto* j = static_cast<Job*>(arg);
+    j->result = (*j->read)();
+    j->segments = utils::stack_segments_made();
+    return nullptr;
+  };
+  pthread_attr_t attr;
+  EXPECT_EQ(pthread_attr_init(&attr), 0);
+  EXPECT_EQ(pthread_attr_setstacksize(&attr, 256 * 1024), 0);
+  pthread_t thread;
+  EXPECT_EQ(pthread_create(&thread, &attr, body, &job), 0);
+  EXPECT_EQ(pthread_join(thread, nullptr), 0);
+  pthread_attr_destroy(&attr);
+  return {std::move(job.result), job.segments};
 }
 
 // 4,000 levels of a kilobyte each need some 4 MiB of stack; on a 256 KiB
 // thread they can only be read by moving to fresh segments.
 TEST(UnserializeEntry, FourThousandLevelsReadOnASmallThreadStack) {
-  DeepRead job;
-  job.data = std::string(3999, 'n') + "x";
-  pthread_attr_t attr;
-  ASSERT_EQ(pthread_attr_init(&attr), 0);
-  ASSERT_EQ(pthread_attr_setstacksize(&attr, 256 * 1024), 0);
-  pthread_t thread;
-  ASSERT_EQ(pthread_create(&thread, &attr, deep_read_thread, &job), 0);
-  ASSERT_EQ(pthread_join(thread, nullptr), 0);
-  pthread_attr_destroy(&attr);
-  ASSERT_TRUE(job.result);
-  EXPECT_EQ(job.result->int_value(), 4000);
-  EXPECT_GT(job.segments, 0u);
+  const std::string data = std::string(3999, 'n') + "x";
+  const auto [result, segments] = on_small_stack([&] { return read_toy(data); });
+  ASSERT_TRUE(result);
+  EXPECT_EQ(result->int_value(), 4000);
+  EXPECT_GT(segments, 0u);
+}
+
+// `levels` serialized values, each array holding the next under key 0,
+// the innermost the integer 7.
+std::string nested_arrays(size_t levels) {
+  std::string out;
+  for (size_t i = 1; i < levels; ++i) out += "a:1:{i:0;";
+  out += "i:7;";
+  out.append(levels - 1, '}');
+  return out;
+}
+
+// How many levels a value read from nested_arrays has, or 0 when its shape
+// is not the expected one.
+size_t levels_of(const PhpValue& v) {
+  size_t levels = 1;
+  const PhpValue* at = &v;
+  while (at->is_array()) {
+    const auto& map = at->array_value().map();
+    if (map.size() != 1 || map.get(value::PhpArrayKey(int64_t{0})) == nullptr) return 0;
+    at = map.get(value::PhpArrayKey(int64_t{0}));
+    ++levels;
+  }
+  return at->is_int() && at->int_value() == 7 ? levels : 0;
+}
+
+std::optional<PhpValue> unserialize_at(std::string_view data, size_t depth) {
+  size_t pos = 0;
+  return php_unserialize(data, pos, depth);
+}
+
+TEST(UnserializeEntry, TheValueReaderMeetsTheDepthCapAtEveryLevel) {
+  EXPECT_FALSE(unserialize_at("i:5;", kUnserializeMaxDepth));
+  EXPECT_FALSE(unserialize_at("N;", kUnserializeMaxDepth));
+  const auto scalar = unserialize_at("i:5;", kUnserializeMaxDepth - 1);
+  ASSERT_TRUE(scalar);
+  EXPECT_EQ(scalar->int_value(), 5);
+  // The pair inside is read one level deeper, which is refused.
+  EXPECT_FALSE(unserialize_at("a:1:{i:0;i:1;}", kUnserializeMaxDepth - 1));
+  EXPECT_TRUE(unserialize_at("a:1:{i:0;i:1;}", kUnserializeMaxDepth - 2));
+
+  const auto deepest = unserialize_at(nested_arrays(kUnserializeMaxDepth), 0);
+  ASSERT_TRUE(deepest);
+  EXPECT_EQ(levels_of(*deepest), kUnserializeMaxDepth);
+  EXPECT_FALSE(unserialize_at(nested_arrays(kUnserializeMaxDepth + 1), 0));
+}
+
+TEST(UnserializeEntry, FourThousandSerializedLevelsReadOnASmallThreadStack) {
+  const std::string data = nested_arrays(4000);
+  const auto [direct, segments] = on_small_stack([&] { return unserialize_at(data, 0); });
+  ASSERT_TRUE(direct);
+  EXPECT_EQ(levels_of(*direct), 4000u);
+  EXPECT_GT(segments, 0u);
+
+  // The same through the unserialize builtin, and one level past the cap.
+  const auto by_name = on_small_stack([&] {
+    const std::vector<PhpValue> args = {PhpValue::from_bytes(data)};
+    return call_direct("unserialize", args);
+  });
+  ASSERT_TRUE(by_name.first);
+  EXPECT_EQ(levels_of(*by_name.first), 4000u);
+  const std::string too_deep = nested_arrays(kUnserializeMaxDepth + 1);
+  const auto refused = on_small_stack([&] {
+    const std::vector<PhpValue> args = {PhpValue::from_bytes(too_deep)};
+    return call_direct("unserialize", args);
+  });
+  ASSERT_TRUE(refused.first);
+  EXPECT_TRUE(refused.first->is_bool() && !refused.first->bool_value());
 }
 
 }  // namespace
