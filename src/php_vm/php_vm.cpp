@@ -1,24 +1,194 @@
 #include "php_vm/php_vm.hpp"
 
-#include "php_vm/builtins/builtins.hpp"
+#include <malloc.h>
+
+#include <algorithm>
+#include <utility>
+
+#include <re2/re2.h>
+
+#include "pcre2_utils/pcre2_utils.hpp"
+#include "php_vm/builtins/state.hpp"
+#include "php_vm/evaluator/evaluator.hpp"
+#include "php_vm/parser/parser.hpp"
+#include "php_vm/tokenizer/tokenizer.hpp"
 
 namespace tarnwick::php_vm {
+namespace {
 
-void PhpVm::reset() {
-  eval_captures_.clear();
-  limits_.deadline = VmDeadline::none();
+bool read_clock(const VmDeadline& deadline) { return deadline.passed(); }
+
+// Where the PHP code of a text starts: a text opening with "<?" runs whole;
+// otherwise at the first "<?php", else the first "<? ", "<?\n" or "<?\r";
+// a text with none of them runs whole.
+std::string_view code_start(std::string_view text) {
+  if (text.size() >= 2 && text.starts_with("<?")) return text;
+  for (std::string_view tag : {"<?php", "<? ", "<?\n", "<?\r"}) {
+    const size_t at = text.find(tag);
+    if (at != std::string_view::npos) return text.substr(at);
+  }
+  return text;
 }
 
-VmResult<VmOutcome> PhpVm::execute(std::string_view /*source*/) {
-  eval_captures_.clear();
-  // A run starts its deadline (and empties the current-script cell) even
-  // though nothing is evaluated yet.
-  builtins::set_vm_deadline(limits_.deadline);
-  return VmOutcome{};
+// Ends a run's use of the builtins' per-thread state on every way out:
+// the deadline is cleared and the byte budget lifted.
+class RunStateGuard {
+ public:
+  explicit RunStateGuard(builtins::BuiltinThreadState& state) : state_(state) {}
+  RunStateGuard(const RunStateGuard&) = delete;
+  RunStateGuard& operator=(const RunStateGuard&) = delete;
+  ~RunStateGuard() {
+    builtins::set_vm_deadline(VmDeadline::none());
+    state_.run_memory_limit = UINT64_MAX;
+    state_.run_bytes_charged = 0;
+  }
+
+ private:
+  builtins::BuiltinThreadState& state_;
+};
+
+template <class Cache>
+void release_cache(Cache& cache) {
+  Cache().swap(cache);
+}
+
+}  // namespace
+
+PhpVm::PhpVm() : clock_(&read_clock), state_(&builtins::thread_state()) {}
+
+PhpVm::~PhpVm() = default;
+
+void PhpVm::set_limits(const VmLimits& limits) {
+  max_ticks = limits.instruction_budget;
+  max_string_size = limits.string_size_limit;
+  max_array_size = limits.array_size_limit;
+  memory_limit = limits.memory_limit;
+  max_eval_depth = limits.eval_depth_limit;
+  deadline = limits.deadline;
+}
+
+void PhpVm::reset() {
+  eval_depth = 0;
+  ticks = 0;
+  last_live_bytes = 0;
+  std::vector<std::string>().swap(eval_results);
+  std::vector<std::string>().swap(create_function_bodies);
+  std::string().swap(output);
+  std::vector<std::string>().swap(output_buffers);
+  release_cache(globals_tables);
+  release_cache(pcre_cache);
+  release_cache(regex_cache);
+  deadline = VmDeadline::none();
+  malloc_trim(0);
+}
+
+VmResult<value::PhpValue> PhpVm::execute(std::string_view text) {
+  const std::string_view code = code_start(text);
+  state_ = &builtins::thread_state();
+  builtins::set_vm_deadline(deadline);
+  state_->max_string_len = max_string_size;
+  state_->max_array_len = max_array_size;
+  state_->run_memory_limit = memory_limit;
+  state_->run_bytes_charged = output.size();
+  for (const auto& c : eval_results) state_->run_bytes_charged += c.size();
+  RunStateGuard guard(*state_);
+
+  tokenizer::Tokenizer tokenizer(code);
+  auto tokens = tokenizer.tokenize_with_deadline(deadline);
+  if (!tokens) return std::unexpected(std::move(tokens.error()));
+  if (deadline.passed()) return std::unexpected(VmError::timeout());
+  parser::Parser parser(*tokens, deadline);
+  auto program = parser.parse();
+  if (!program) return std::unexpected(std::move(program.error()));
+  tokens->clear();
+  if (deadline.passed()) return std::unexpected(VmError::timeout());
+
+  VmResult<value::PhpValue> outcome;
+  {
+    evaluator::Evaluator ev(*this);
+    running_ = &ev;
+    outcome = ev.execute_statements(*program);
+    ev.extract_significant_strings();
+    ev.extract_globals_tables();
+    running_ = nullptr;
+  }
+  if (!outcome) return std::unexpected(std::move(outcome.error()));
+  return value::PhpValue();
+}
+
+VmResult<void> PhpVm::check_memory() {
+  uint64_t live = output.size();
+  for (const auto& b : output_buffers) live += b.size();
+  for (const auto& c : eval_results) live += c.size();
+  for (const auto& c : create_function_bodies) live += c.size();
+  if (running_ != nullptr) live += running_->count_live_bytes();
+  last_live_bytes = live;
+  if (live > memory_limit) return std::unexpected(VmError::memory_limit(memory_limit));
+  state_->run_bytes_charged = live;
+  return {};
+}
+
+void PhpVm::write_output(std::string_view bytes) {
+  std::string& target = output_buffers.empty() ? output : output_buffers.back();
+  if (target.size() >= max_string_size) return;
+  const size_t take = std::min<uint64_t>(bytes.size(), max_string_size - target.size());
+  target.append(bytes.data(), take);
+  charge(take);
+}
+
+void PhpVm::push_eval_result(std::string bytes) {
+  if (eval_results.size() < kMaxCaptures) {
+    charge(bytes.size());
+    eval_results.push_back(std::move(bytes));
+    return;
+  }
+  auto shortest = std::min_element(eval_results.begin(), eval_results.end(),
+                                    [](const auto& a, const auto& b) { return a.size() < b.size(); });
+  if (bytes.size() > shortest->size()) {
+    charge(bytes.size());
+    *shortest = std::move(bytes);
+  }
+}
+
+std::optional<SharedPcre2> PhpVm::get_pcre(std::string_view pattern, bool caseless,
+                                           bool multiline, bool dotall) {
+  std::string key(pattern);
+  if (caseless) key += 'i';
+  if (multiline) key += 'm';
+  if (dotall) key += 's';
+  if (auto it = pcre_cache.find(key); it != pcre_cache.end()) return it->second;
+  auto code = pcre2_utils::Pcre2Code::create_shared(pattern, caseless, multiline, dotall,
+                                                    /*jit=*/false);
+  if (!code) return std::nullopt;
+  if (pcre_cache.size() >= kMaxCachedPatterns) {
+    release_cache(pcre_cache);
+    malloc_trim(0);
+  }
+  pcre_cache.emplace(std::move(key), *code);
+  return *code;
+}
+
+std::optional<SharedRegex> PhpVm::get_regex(std::string_view pattern, bool case_insensitive,
+                                            bool dot_matches_new_line) {
+  std::string key(pattern);
+  if (case_insensitive) key += 'i';
+  if (dot_matches_new_line) key += 's';
+  if (auto it = regex_cache.find(key); it != regex_cache.end()) return it->second;
+  re2::RE2::Options options;
+  options.set_case_sensitive(!case_insensitive);
+  options.set_dot_nl(dot_matches_new_line);
+  options.set_log_errors(false);
+  auto re = std::make_shared<const re2::RE2>(pattern, options);
+  if (!re->ok()) return std::nullopt;
+  if (regex_cache.size() >= kMaxCachedPatterns) release_cache(regex_cache);
+  regex_cache.emplace(std::move(key), re);
+  return re;
 }
 
 std::optional<std::string_view> PhpVm::best_deobfuscation_result() const {
-  // Without an evaluator no run captures anything to choose from.
+  for (auto it = eval_results.rbegin(); it != eval_results.rend(); ++it) {
+    if (it->size() >= kMinBestResultSize) return std::string_view(*it);
+  }
   return std::nullopt;
 }
 

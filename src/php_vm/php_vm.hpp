@@ -1,36 +1,60 @@
 #pragma once
 // The PHP interpreter driver: one reusable interpreter instance per thread.
 //
-// A `PhpVm` runs one PHP text under its limits, records the code the text
-// hands to eval-like functions (the eval captures), and rebuilds readable
-// source from those captures for the scanner. Callers set the limits, call
-// `reset`, `execute`, and then read the captures and the rebuilt texts.
+// A `PhpVm` runs one PHP text at a time in a sandbox: the evaluator
+// (php_vm/evaluator) walks the parsed tree under the instance's limits and
+// records here what the text hands to eval-like functions (the eval
+// captures), what it echoes, and the string tables it leaves in globals.
+// Per job the caller calls `reset`, sets the limit fields and `deadline`,
+// calls `execute` on the file's bytes, and then reads `eval_results` and
+// asks for the rebuilt source.
 //
-// This build carries no evaluator yet: `execute` starts the run's deadline
-// and succeeds without running anything, so a run captures nothing and
-// every rebuilt text is absent. The deobfuscation pool treats that as "no
-// answer" and the scan goes on without interpreter views.
+// Nothing a run does reaches the host: no file, process, network or
+// environment access; output stays in `output`.
 //
-// Ownership: an instance owns its captures and state; callers get views
-// that live until the next `reset` or `execute`.
-// Thread-safety: none. An instance belongs to one thread at a time (the
-// pool keeps one per worker, the scanner one per scanning thread).
-// Bounds: every run is bounded by the limits below; the defaults are the
-// sandbox's own ceilings and callers only ever lower or set them per run.
+// Ownership: the instance owns its captures, output, caches and tables;
+// they stay readable until the next `reset`, whatever the run's outcome.
+// Thread-safety: none. An instance belongs to one thread (the pool keeps
+// one per worker, the scanner one per scanning thread); the builtins'
+// per-thread state it publishes is that thread's.
+// Bounds: `max_ticks` instructions, the deadline (read every
+// kTicksPerClockRead ticks), `max_string_size` per string and for the
+// output, `max_array_size` entries per array, `memory_limit` bytes of live
+// strings, arrays, output and captures (tested at every tick),
+// `max_eval_depth` nested evals, 100 captures, 32 cached patterns per
+// cache; expression nesting, call depth and stack use are bounded by the
+// evaluator.
 #include <cstddef>
 #include <cstdint>
 #include <expected>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
+#include "php_vm/builtins/state.hpp"
+#include "php_vm/value/value.hpp"
 #include "php_vm/vm_deadline.hpp"
 #include "php_vm/vm_error.hpp"
 
+namespace re2 {
+class RE2;
+}
+
+namespace tarnwick::pcre2_utils {
+class Pcre2Code;
+}
+
+namespace tarnwick::php_vm::evaluator {
+class Evaluator;
+}
+
+
 namespace tarnwick::php_vm {
 
-// The limits of one run. Callers set them after `reset`, before `execute`.
+// The limits the deobfuscation pool hands an instance for one job.
 struct VmLimits {
   // Default instruction budget: enough for a typical packer's decode loop.
   static constexpr uint64_t kDefaultInstructionBudget = 1'000'000;
@@ -52,42 +76,132 @@ struct VmLimits {
   VmDeadline deadline;
 };
 
-// What a run gives back when it does not fail. The value model comes with
-// the evaluator; until then a successful run carries nothing.
-struct VmOutcome {};
+using SharedPcre2 = std::shared_ptr<const pcre2_utils::Pcre2Code>;
+using SharedRegex = std::shared_ptr<const re2::RE2>;
 
 class PhpVm {
  public:
-  // A fresh instance with the default limits and no captures.
-  PhpVm() = default;
+  // Most captures kept in `eval_results` and `create_function_bodies`.
+  static constexpr size_t kMaxCaptures = 100;
+  // Most compiled patterns per cache before it is emptied.
+  static constexpr size_t kMaxCachedPatterns = 32;
+  // The clock is read once per this many ticks.
+  static constexpr uint64_t kTicksPerClockRead = 1024;
+  // Shortest capture `best_deobfuscation_result` answers with.
+  static constexpr size_t kMinBestResultSize = 10;
 
-  [[nodiscard]] VmLimits& limits() { return limits_; }
-  [[nodiscard]] const VmLimits& limits() const { return limits_; }
+  // Reads the monotonic clock and says whether `deadline` has passed; a
+  // seam so tests can move the clock.
+  using DeadlineClock = bool (*)(const VmDeadline& deadline);
 
-  // Clears counters, captures, output and the deadline before a run.
+  PhpVm();
+  ~PhpVm();
+  PhpVm(const PhpVm&) = delete;
+  PhpVm& operator=(const PhpVm&) = delete;
+
+  // ---- run products (readable after `execute` until the next `reset`) ----
+  // Code captured from eval, assert, file writes and the significant-string
+  // harvest, in arrival order until the list first fills.
+  std::vector<std::string> eval_results;
+  // Code captured by create_function.
+  std::vector<std::string> create_function_bodies;
+  // Echoed bytes while no output buffer is open.
+  std::string output;
+  // Open output buffers, innermost last.
+  std::vector<std::string> output_buffers;
+  // String tables harvested from global arrays named like `_x_`.
+  std::unordered_map<std::string, std::vector<std::string>> globals_tables;
+
+  // ---- limits (kept by `reset`) ----
+  uint64_t max_ticks = 5'000'000;
+  uint64_t max_string_size = 10 * 1024 * 1024;
+  uint64_t max_array_size = 100'000;
+  uint64_t memory_limit = 50 * 1024 * 1024;
+  uint32_t max_eval_depth = 10;
+  // Cleared by `reset`.
+  VmDeadline deadline;
+
+  // ---- counters of the current run ----
+  uint64_t ticks = 0;
+  uint32_t eval_depth = 0;
+
+  // Live bytes found by the last recount of the run's byte budget.
+  uint64_t last_live_bytes = 0;
+
+  // ---- caches of the current job ----
+  std::unordered_map<std::string, SharedPcre2> pcre_cache;
+  std::unordered_map<std::string, SharedRegex> regex_cache;
+
+  // Copies the pool's limits into the limit fields and the deadline.
+  void set_limits(const VmLimits& limits);
+
+  // Prepares the instance for the next job: counters to 0, products,
+  // caches and deadline cleared with their storage released. Limits stay.
   void reset();
 
-  // Runs `source` under the limits. Captures made before a failure stay
-  // readable; callers that only want the captures may ignore the outcome.
-  [[nodiscard]] VmResult<VmOutcome> execute(std::string_view source);
+  // Runs one PHP text. On success the value is NULL; the run's products are
+  // the fields above, kept also after an error.
+  [[nodiscard]] VmResult<value::PhpValue> execute(std::string_view text);
 
-  // The code handed to eval-like functions during the last run, in order.
-  [[nodiscard]] const std::vector<std::string>& eval_captures() const { return eval_captures_; }
+  // Counts one unit of work: InstructionLimit past `max_ticks`, Timeout at
+  // a clock reading past the deadline, MemoryLimit when the run holds more
+  // than `memory_limit` bytes.
+  [[nodiscard]] VmResult<void> tick() {
+    ++ticks;
+    if (ticks > max_ticks) [[unlikely]] return std::unexpected(VmError::instruction_limit(max_ticks));
+    if ((ticks & (kTicksPerClockRead - 1)) == 0 && deadline.is_set() && clock_(deadline)) [[unlikely]] {
+      return std::unexpected(VmError::timeout());
+    }
+    if (over_budget()) [[unlikely]] return check_memory();
+    return {};
+  }
 
-  // The most telling capture of the last run, or none.
+  // Appends echoed bytes to the innermost buffer (or `output`), cut
+  // silently at `max_string_size`.
+  void write_output(std::string_view bytes);
+  // Records one capture (see kMaxCaptures for the rule when full).
+  void push_eval_result(std::string bytes);
+
+  // Compiled patterns, cached per job; none when the pattern does not
+  // compile.
+  [[nodiscard]] std::optional<SharedPcre2> get_pcre(std::string_view pattern, bool caseless,
+                                                    bool multiline, bool dotall);
+  [[nodiscard]] std::optional<SharedRegex> get_regex(std::string_view pattern,
+                                                     bool case_insensitive,
+                                                     bool dot_matches_new_line);
+
+  // The pool's view of the captures.
+  [[nodiscard]] const std::vector<std::string>& eval_captures() const { return eval_results; }
+
+  // The last capture of at least kMinBestResultSize bytes, or none.
   [[nodiscard]] std::optional<std::string_view> best_deobfuscation_result() const;
-
-  // `source` with its eval call replaced by the best capture; none when the
-  // last run captured nothing.
+  // `source` with its eval call replaced by the best capture; none for now.
   [[nodiscard]] std::optional<std::string> reconstruct_source(std::string_view source) const;
-
-  // The fallback when nothing was captured: some only when it changed the
-  // text.
+  // The fallback when nothing was captured; none for now.
   [[nodiscard]] std::optional<std::string> resolve_inline_source(std::string_view source) const;
 
+  // ---- memory accounting of the current run ----
+  // A producer charges the bytes it is about to allocate to the thread's
+  // run budget (builtins/state.hpp); the sum is tested at the next tick.
+  void charge(size_t bytes) { state_->run_bytes_charged += bytes; }
+  [[nodiscard]] bool over_budget() const {
+    return state_->run_bytes_charged > state_->run_memory_limit;
+  }
+
+  // Tests only: replaces the clock that `tick` reads.
+  void set_deadline_clock_for_tests(DeadlineClock clock) { clock_ = clock; }
+
  private:
-  VmLimits limits_;
-  std::vector<std::string> eval_captures_;
+  friend class evaluator::Evaluator;
+  // Recounts the live bytes through the running evaluator; MemoryLimit
+  // when they are still over the limit.
+  VmResult<void> check_memory();
+
+  DeadlineClock clock_;
+  // This thread's builtin state, where the run's byte budget lives.
+  builtins::BuiltinThreadState* state_;
+  // The evaluator of the running `execute`, for the recount; null outside.
+  evaluator::Evaluator* running_ = nullptr;
 };
 
 }  // namespace tarnwick::php_vm

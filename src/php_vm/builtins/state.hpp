@@ -46,6 +46,13 @@ struct BuiltinThreadState {
   // Internal array pointers, keyed by the array's storage id; an absent
   // entry is position 0.
   std::unordered_map<uint64_t, uint64_t> array_cursors;
+  // The run's byte budget: the most bytes of strings, arrays, output and
+  // captures a run may hold (unlimited outside a run), and the bytes
+  // charged so far. A producer adds what it is about to allocate to
+  // `run_bytes_charged`; the interpreter tests the sum at every tick and
+  // recounts what is really live before it stops the run.
+  uint64_t run_memory_limit = UINT64_MAX;
+  uint64_t run_bytes_charged = 0;
 };
 
 // This thread's state (created with the defaults on first use).

@@ -1,13 +1,67 @@
 #pragma once
-// The evaluator's rules that other modules share.
+// The tree-walking evaluator of the embedded PHP interpreter.
 //
-// For now this holds the mapping from a PHP value to the key under which it
-// stores into, or is looked up in, an array. Arrays never normalise keys
-// themselves; every caller that indexes an array turns the index value into
-// a key here first. Pure functions: no state, any thread.
+// What it is for
+//   One `Evaluator` runs one PHP text for a `PhpVm` (php_vm.hpp): the
+//   parsed statements, then whatever that text hands to eval and
+//   create_function, all in the same evaluator, so declarations and
+//   variables stay visible. Every operation answers a `VmResult`: limits and
+//   runtime errors travel as values, never as exceptions, so nothing unwinds
+//   across a stack segment.
+//
+// Layout of the module
+//   evaluator.cpp   construction, the top-level run, the harvests and the
+//                   live-byte recount
+//   statements.cpp  blocks (hoisting, labels, goto), simple statements
+//   control.cpp     if, the loops, switch, try/catch/finally
+//   expressions.cpp the expression entry (tick, depth, stack) and dispatch
+//   operators.cpp   binary and unary operators, casts, concat chains
+//   variables.cpp   variable look-up, element reads, assignment targets
+//   calls.cpp       the call road, user functions and closures
+//   eval.cpp        eval, assert and create_function
+//   array_key.cpp   value to array key
+//
+// Ownership: the evaluator borrows its `PhpVm` and every syntax tree it
+// runs for the length of the call; it owns its scopes, tables and the
+// bodies of declared functions (copies of their declarations).
+// Thread-safety: none; one evaluator per run, on the run's thread.
+// Bounds: every statement and expression takes a tick of the instance;
+// expressions nest at most kMaxExprDepth deep, calls kMaxCallDepth, goto
+// jumps kMaxGotoJumps per run; both entries move to a fresh stack segment
+// when less than utils::kStackHeadroom remains.
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include <tsl/ordered_map.h>
+
+#include "php_vm/ast/ast.hpp"
+#include "php_vm/builtins/registry.hpp"
 #include "php_vm/value/value.hpp"
+#include "php_vm/vm_error.hpp"
+
+namespace tarnwick::php_vm {
+class PhpVm;
+}
 
 namespace tarnwick::php_vm::evaluator {
+
+using ast::AssignTarget;
+using ast::Expr;
+using ast::FuncParam;
+using ast::Stmt;
+using value::PhpArray;
+using value::PhpArrayKey;
+using value::PhpString;
+using value::PhpValue;
 
 // Null: the string key ""; booleans: 0 or 1; integers: themselves; floats:
 // truncated toward zero (NaN 0, saturated at the 64-bit range); strings: an
@@ -16,6 +70,237 @@ namespace tarnwick::php_vm::evaluator {
 // of a 64-bit integer ("12", " 12 ", "-5"; not "+5", "007", "-0"), else the
 // string key of the whole text unchanged; arrays: "Array"; objects and
 // closures: "Object".
-value::PhpArrayKey php_value_to_array_key(const value::PhpValue& v);
+PhpArrayKey php_value_to_array_key(const PhpValue& v);
+
+// Hashing for maps keyed by names, looked up by string_view.
+struct NameHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+struct NameEq {
+  using is_transparent = void;
+  bool operator()(std::string_view a, std::string_view b) const { return a == b; }
+};
+
+// Variables by name, in insertion order.
+using VarMap = tsl::ordered_map<std::string, PhpValue, NameHash, NameEq>;
+
+// The variables of one activation.
+struct Scope {
+  Scope() { vars.reserve(8); }
+  VarMap vars;
+  // Values remembered by static declarations run in this scope.
+  VarMap statics;
+  // Names a global statement bound to the global scope (duplicates kept).
+  std::vector<std::string> global_names;
+};
+
+struct UserFunction {
+  std::vector<FuncParam> params;
+  std::vector<Stmt> body;
+};
+
+struct StoredClass {
+  std::string name;
+  std::optional<std::string> parent;
+  std::vector<ast::ClassProperty> properties;
+  std::vector<ast::ClassMethod> methods;
+  std::vector<ast::ClassConstant> constants;
+};
+
+// How a statement ended.
+struct ControlFlow {
+  enum class Kind : uint8_t { Normal, Break, Continue, Return, Goto };
+  Kind kind = Kind::Normal;
+  // Break and Continue: the level, at least 1.
+  int64_t level = 0;
+  // Goto: the label as written.
+  std::string label;
+  // Return: the returned value.
+  PhpValue value;
+
+  static ControlFlow normal() { return {}; }
+  [[nodiscard]] bool is_normal() const { return kind == Kind::Normal; }
+};
+
+// A statement's own value and how it ended.
+struct StmtOutcome {
+  PhpValue value;
+  ControlFlow flow;
+};
+using StmtResult = VmResult<StmtOutcome>;
+using ValueResult = VmResult<PhpValue>;
+
+// Strict comparison (===): arrays, objects and closures are never identical.
+bool identical(const PhpValue& l, const PhpValue& r);
+// The ten names that reach the global scope from any scope.
+bool is_superglobal(std::string_view name);
+// An element of a string (one byte, or "" outside) or of an array (a copy,
+// or NULL); NULL for any other container.
+PhpValue array_access(const PhpValue& container, const PhpValue& index);
+// The key an append uses: one more than the largest integer key, counting
+// from -1 (wrapping at the top of the range).
+int64_t next_index(const value::ArrayMap& map);
+// Places `v` in `container` along `keys` (none: append), creating missing
+// levels; `last` is the final key (none: append). Never fails.
+VmResult<void> set_nested_array(PhpValue& container, std::span<const std::optional<PhpValue>> keys,
+                                const std::optional<PhpValue>& last, PhpValue v);
+// The bytes as UTF-8 text, invalid sequences replaced by U+FFFD.
+std::string php_string_to_string(const PhpString& s);
+
+class Evaluator {
+ public:
+  // Deepest nesting of expression evaluation.
+  static constexpr uint32_t kMaxExprDepth = 4096;
+  // Deepest nesting of user function, method and closure calls.
+  static constexpr uint32_t kMaxCallDepth = 256;
+  // Most goto jumps one run may take.
+  static constexpr uint64_t kMaxGotoJumps = 1'000'000;
+
+  explicit Evaluator(PhpVm& vm);
+  Evaluator(const Evaluator&) = delete;
+  Evaluator& operator=(const Evaluator&) = delete;
+  ~Evaluator();
+
+  // ---- the run ----
+  // Runs a program (or eval'd code) as a whole: its statements, then the
+  // destructor and shutdown phases. A Return gives its value, a normal end
+  // the last statement's value.
+  ValueResult execute_statements(const std::vector<Stmt>& stmts);
+  // Adds the longest suspicious global string as a capture when the run
+  // captured nothing and printed little.
+  void extract_significant_strings();
+  // Stores the string tables of globals named like `_x_`.
+  void extract_globals_tables();
+  // Bytes of strings and arrays reachable from the evaluator's tables and
+  // the instance's products, each shared payload counted once.
+  [[nodiscard]] uint64_t count_live_bytes() const;
+
+  // ---- statements ----
+  StmtResult exec_stmts(const std::vector<Stmt>& block);
+  StmtResult exec_stmt(const Stmt& s);
+  StmtResult exec_stmt_inner(const Stmt& s);
+  // Runs the case bodies from `start` on; the first flow that is not
+  // Normal, or Normal after the last.
+  VmResult<ControlFlow> exec_switch_from(const std::vector<ast::SwitchCase>& cases, size_t start);
+
+  // ---- expressions ----
+  ValueResult eval_expr(const Expr& e);
+  ValueResult eval_expr_inner(const Expr& e);
+  ValueResult eval_concat_chain(const Expr& left, const Expr& right);
+
+  // ---- variables ----
+  [[nodiscard]] PhpValue get_var(std::string_view name);
+  void set_var(std::string_view name, PhpValue v);
+  ValueResult read_target(const AssignTarget& t);
+  VmResult<void> assign_target(const AssignTarget& t, PhpValue v);
+  VmResult<void> assign_array_element(const AssignTarget& base, const PhpValue* index, PhpValue v);
+  VmResult<std::string> resolve_inc_dec_target(const Expr& e);
+
+  // ---- calls and dynamic code ----
+  ValueResult eval_function_call(const Expr& callee, const std::vector<Expr>& args);
+  ValueResult call_user_function(const std::vector<FuncParam>& params,
+                                 const std::vector<Stmt>& body, std::span<const PhpValue> args);
+  ValueResult call_closure(const std::vector<FuncParam>& params, const std::vector<Stmt>& body,
+                           const value::PropertyMap& captured, std::span<const PhpValue> args);
+  ValueResult eval_eval(const Expr& code);
+  PhpValue eval_create_function(const PhpValue& params, const PhpValue& code);
+
+  // ---- state ----
+  // The scope stack; element 0 is the global scope (a deque, so pushing a
+  // scope never moves the others).
+  std::deque<Scope> scopes;
+  std::unordered_map<std::string, PhpValue, NameHash, NameEq> constants;
+  std::unordered_map<std::string, std::shared_ptr<const UserFunction>, NameHash, NameEq> functions;
+  std::unordered_map<std::string, StoredClass, NameHash, NameEq> classes;
+  std::vector<PhpValue> this_stack;
+  std::optional<std::string> current_class;
+  std::optional<std::string> error_handler;
+  std::vector<std::pair<std::string, std::vector<PhpValue>>> shutdown_functions;
+  std::unordered_set<std::string, NameHash, NameEq> globals_aliases;
+  std::vector<std::vector<PhpValue>> call_args;
+  PhpVm& vm;
+  uint64_t create_function_count = 0;
+  uint64_t goto_jumps = 0;
+  uint32_t call_depth = 0;
+  uint32_t expr_depth = 0;
+  bool halted = false;
+  builtins::BuiltinRegistry builtins;
+
+ private:
+  // Statement kinds, one helper each.
+  StmtResult exec_echo(const ast::stmt::Echo& s);
+  StmtResult exec_assign(const ast::stmt::Assign& s);
+  StmtResult exec_compound_assign(const ast::stmt::CompoundAssign& s);
+  StmtResult exec_static_var(const ast::stmt::StaticVar& s);
+  StmtResult exec_throw(const ast::stmt::Throw& s);
+  StmtResult exec_if(const ast::stmt::If& s);
+  StmtResult exec_while(const ast::stmt::While& s);
+  StmtResult exec_do_while(const ast::stmt::DoWhile& s);
+  StmtResult exec_for(const ast::stmt::For& s);
+  StmtResult exec_foreach(const ast::stmt::ForEach& s);
+  StmtResult exec_switch(const ast::stmt::Switch& s);
+  StmtResult exec_try_catch(const ast::stmt::TryCatch& s);
+  StmtResult exec_stmt_guarded(const Stmt& s);
+
+  // Expression kinds.
+  ValueResult eval_expr_guarded(const Expr& e);
+  ValueResult eval_binary(const ast::expr::BinaryOp& b);
+  ValueResult eval_unary(const ast::expr::UnaryOp& u);
+  ValueResult eval_cast(const ast::expr::Cast& c);
+  ValueResult eval_array_access(const ast::expr::ArrayAccess& a);
+  ValueResult eval_array_literal(const ast::expr::ArrayLiteral& a);
+  ValueResult eval_isset(const ast::expr::Isset& i);
+  ValueResult eval_empty(const ast::expr::EmptyCheck& e);
+  ValueResult eval_die(const ast::expr::Die& d);
+  ValueResult eval_inc_dec(std::string_view name, bool increment, bool prefix);
+  ValueResult eval_assign(const ast::expr::Assign& a);
+  ValueResult eval_compound_assign(const ast::expr::CompoundAssign& a);
+  ValueResult eval_closure(const ast::expr::Closure& c);
+  ValueResult eval_define(const ast::expr::DefineCall& d);
+  ValueResult eval_suppress(const ast::expr::ErrorSuppress& s);
+  // The compound operators of assignments; nothing when a concatenation
+  // would pass the string size limit.
+  std::optional<PhpValue> combine_compound(ast::CompoundOp op, const PhpValue& l, const PhpValue& r);
+  // A compound assignment: the value first, then the target; the new value
+  // (the old one when a concatenation was refused).
+  ValueResult compound_assign(const AssignTarget& t, ast::CompoundOp op, const Expr& value);
+
+  // Variables.
+  [[nodiscard]] PhpValue globals_array() const;
+  [[nodiscard]] bool is_global_alias(std::string_view name) const;
+  [[nodiscard]] bool names_global(const Scope& s, std::string_view name) const;
+  // The variable `name` as element writes find it in place, or null.
+  PhpValue* find_var_for_write(std::string_view name);
+  // The element write of a variable named `root` (the direct form).
+  VmResult<void> assign_element_named(std::string_view root, const PhpValue* index, PhpValue v);
+  ValueResult eval_name(const Expr& e, std::string& out);
+  VmResult<void> write_global_element(const Expr& index, PhpValue v);
+
+  // Calls.
+  ValueResult call_body(const std::vector<FuncParam>& params, const std::vector<Stmt>& body,
+                        const value::PropertyMap* captured, std::span<const PhpValue> args);
+  // Captures and runs a code value as eval does (`trace`: the VM_DEBUG line).
+  ValueResult eval_code_value(const PhpValue& code, bool trace);
+  // Runs `source` (already with its open tag) as eval'd code would run.
+  VmResult<PhpValue> run_code(std::string_view source);
+  void trace_unresolved(std::string_view name, std::span<const PhpValue> args) const;
+
+  // Destructor and shutdown phases of a top-level run.
+  void run_destructors();
+  void run_shutdown_functions();
+
+  // Reused buffer of the concatenation chains (nested chains stack on it).
+  std::vector<const Expr*> concat_operands_;
+  // The last array appended to: its storage, size and next index, so a run
+  // of appends does not rescan the keys.
+  struct AppendMemo {
+    uint64_t storage = 0;
+    size_t size = 0;
+    int64_t next = 0;
+  } append_memo_;
+  int64_t next_index_for(const PhpArray& a);
+  void remember_append(const PhpArray& a, int64_t used);
+};
 
 }  // namespace tarnwick::php_vm::evaluator

@@ -29,7 +29,7 @@ using AnswerChannel = OneSlotChannel<std::optional<Answer>>;
 class PhpVmDeobfuscator final : public Deobfuscator {
  public:
   void reset() override { vm_.reset(); }
-  void set_limits(const php_vm::VmLimits& limits) override { vm_.limits() = limits; }
+  void set_limits(const php_vm::VmLimits& limits) override { vm_.set_limits(limits); }
   void execute(std::string_view source) override { (void)vm_.execute(source); }
   const std::vector<std::string>& eval_captures() const override { return vm_.eval_captures(); }
   std::optional<std::string_view> best_deobfuscation_result() const override {

@@ -2,6 +2,9 @@
 //
 //   php_dump --tokens FILE   one token debug form per line
 //   php_dump --ast FILE      one statement debug form per line
+//   php_dump --run FILE      runs the file with the default limits and
+//                            writes its output; an error of the run goes
+//                            to standard error as "php_dump: <message>"
 //
 // Exit status: 0 on success, 1 when the file cannot be read or the front
 // end fails, 2 on a usage error.
@@ -12,6 +15,7 @@
 #include <string>
 
 #include "php_vm/debug_writer.hpp"
+#include "php_vm/php_vm.hpp"
 #include "php_vm/tokenizer/tokenizer.hpp"
 #include "tools/php_ast_dump.hpp"
 
@@ -20,7 +24,7 @@ namespace pv = tarnwick::php_vm;
 namespace {
 
 int usage() {
-  std::fprintf(stderr, "usage: php_dump --tokens FILE | --ast FILE\n");
+  std::fprintf(stderr, "usage: php_dump --tokens FILE | --ast FILE | --run FILE\n");
   return 2;
 }
 
@@ -52,17 +56,30 @@ int dump_ast(const std::string& text) {
   return 0;
 }
 
+int run(const std::string& text) {
+  pv::PhpVm vm;
+  auto outcome = vm.execute(text);
+  std::fwrite(vm.output.data(), 1, vm.output.size(), stdout);
+  if (!outcome) {
+    std::fprintf(stderr, "php_dump: %s\n", outcome.error().message().c_str());
+    return 1;
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 3) return usage();
   const bool tokens = std::strcmp(argv[1], "--tokens") == 0;
-  if (!tokens && std::strcmp(argv[1], "--ast") != 0) return usage();
+  const bool running = std::strcmp(argv[1], "--run") == 0;
+  if (!tokens && !running && std::strcmp(argv[1], "--ast") != 0) return usage();
   std::ifstream in(argv[2], std::ios::binary);
   if (!in) {
     std::fprintf(stderr, "php_dump: cannot read %s\n", argv[2]);
     return 1;
   }
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (running) return run(text);
   return tokens ? dump_tokens(text) : dump_ast(text);
 }

@@ -1,0 +1,191 @@
+// The call road: closures, the evaluator's own call forms, the write
+// capture, user functions, the builtin library and the safe functions, in
+// that order. A call nothing takes yields NULL.
+#include <cstdio>
+#include <cstdlib>
+
+#include "deobfuscator/helpers/safe_exec.hpp"
+#include "php_vm/evaluator/evaluator.hpp"
+#include "php_vm/php_vm.hpp"
+#include "utils/debug_form.hpp"
+
+namespace tarnwick::php_vm::evaluator {
+namespace {
+
+namespace safe_exec = deobfuscator::helpers::safe_exec;
+
+// Shortest data of a file write that is kept as a capture.
+constexpr size_t kMinWriteCapture = 20;
+// Longest argument text the unresolved-call trace shows whole.
+constexpr size_t kTraceArgMax = 60;
+// Arguments the unresolved-call trace shows.
+constexpr size_t kTraceArgs = 2;
+
+std::string ascii_lower(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + ('a' - 'A'));
+  }
+  return out;
+}
+
+bool debug_enabled() {
+  const char* env = std::getenv("VM_DEBUG");
+  return env != nullptr && utils::is_valid_utf8(env);
+}
+
+// The first `n` characters of a UTF-8 text.
+std::string_view first_chars(std::string_view text, size_t n) {
+  size_t i = 0;
+  for (size_t count = 0; i < text.size() && count < n; ++count) {
+    ++i;
+    while (i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) ++i;
+  }
+  return text.substr(0, i);
+}
+
+}  // namespace
+
+void Evaluator::trace_unresolved(std::string_view name, std::span<const PhpValue> args) const {
+  if (!debug_enabled()) return;
+  std::string items;
+  for (size_t i = 0; i < args.size() && i < kTraceArgs; ++i) {
+    if (i > 0) items += ", ";
+    const std::string text = php_string_to_string(args[i].to_php_string());
+    if (text.size() > kTraceArgMax) {
+      items += utils::debug_quote(std::string(first_chars(text, kTraceArgMax)) + "...(" +
+                                  std::to_string(text.size()) + "b)");
+    } else {
+      items += utils::debug_quote(text);
+    }
+  }
+  const std::string line = "DBG unresolved_fn: " + utils::debug_quote(name) +
+                           " args=" + std::to_string(args.size()) + " [" + items + "]\n";
+  std::fwrite(line.data(), 1, line.size(), stderr);
+}
+
+ValueResult Evaluator::eval_function_call(const Expr& callee_expr, const std::vector<Expr>& arg_exprs) {
+  if (auto t = vm.tick(); !t) return std::unexpected(std::move(t.error()));
+  auto callee = eval_expr(callee_expr);
+  if (!callee) return callee;
+
+  std::vector<PhpValue> args;
+  args.reserve(arg_exprs.size());
+  auto eval_args = [&]() -> VmResult<void> {
+    for (const Expr& a : arg_exprs) {
+      auto v = eval_expr(a);
+      if (!v) return std::unexpected(std::move(v.error()));
+      args.push_back(std::move(*v));
+    }
+    return {};
+  };
+
+  if (callee->is_closure()) {
+    if (auto r = eval_args(); !r) return std::unexpected(std::move(r.error()));
+    const value::PhpClosure closure = callee->closure_value();
+    return call_closure(closure.params.items(), closure.body.items(), closure.captured, args);
+  }
+
+  const std::string name = php_string_to_string(callee->to_php_string());
+  const std::string lname = ascii_lower(name);
+
+  if (auto r = eval_args(); !r) return std::unexpected(std::move(r.error()));
+
+  if (lname == "create_function" && args.size() >= 2) return eval_create_function(args[0], args[1]);
+
+  if ((lname == "fwrite" || lname == "fputs" || lname == "file_put_contents") && args.size() >= 2) {
+    const PhpString data = args[1].to_php_string();
+    if (data.size() >= kMinWriteCapture) vm.push_eval_result(data.bytes());
+  }
+  if (lname == "eval" && !args.empty()) return eval_code_value(args[0], /*trace=*/false);
+  if (lname == "array") {
+    PhpArray arr;
+    for (size_t i = 0; i < args.size(); ++i) {
+      arr.as_mut_map().insert(PhpArrayKey(static_cast<int64_t>(i)), args[i]);
+    }
+    return PhpValue::from_array(std::move(arr));
+  }
+
+  auto fn = functions.find(lname);
+  if (fn == functions.end()) fn = functions.find(name);
+  if (fn != functions.end()) {
+    const std::shared_ptr<const UserFunction> f = fn->second;
+    return call_user_function(f->params, f->body, args);
+  }
+
+  if (auto answer = builtins.call(lname, args)) {
+    if (answer->is_string()) vm.charge(answer->string_value().size());
+    return std::move(*answer);
+  }
+
+  // The safe functions on lossy text arguments. Like the registry's own
+  // delegation, nothing runs once the deadline has passed, and a result
+  // longer than the run's string cap is not taken.
+  if (!builtins::deadline_passed() && safe_exec::convert_to_safe_func(lname)) {
+    std::vector<std::string> texts;
+    texts.reserve(args.size());
+    for (const auto& a : args) texts.push_back(php_string_to_string(a.to_php_string()));
+    if (auto text = safe_exec::execute_wrapper(name, texts); text && text->size() <= vm.max_string_size) {
+      vm.charge(text->size());
+      return PhpValue::from_string(PhpString(std::move(*text)));
+    }
+  }
+
+  trace_unresolved(name, args);
+  return PhpValue();
+}
+
+ValueResult Evaluator::call_user_function(const std::vector<FuncParam>& params,
+                                          const std::vector<Stmt>& body,
+                                          std::span<const PhpValue> args) {
+  return call_body(params, body, nullptr, args);
+}
+
+ValueResult Evaluator::call_closure(const std::vector<FuncParam>& params,
+                                    const std::vector<Stmt>& body,
+                                    const value::PropertyMap& captured,
+                                    std::span<const PhpValue> args) {
+  return call_body(params, body, &captured, args);
+}
+
+ValueResult Evaluator::call_body(const std::vector<FuncParam>& params,
+                                 const std::vector<Stmt>& body,
+                                 const value::PropertyMap* captured,
+                                 std::span<const PhpValue> args) {
+  if (auto t = vm.tick(); !t) return std::unexpected(std::move(t.error()));
+  if (++call_depth > kMaxCallDepth) {
+    --call_depth;
+    return std::unexpected(VmError::runtime_error("maximum call depth exceeded"));
+  }
+  call_args.emplace_back(args.begin(), args.end());
+  Scope scope;
+  if (captured != nullptr) {
+    for (const auto& [name, v] : *captured) scope.vars.insert_or_assign(name, v);
+  }
+  for (size_t i = 0; i < params.size(); ++i) {
+    const FuncParam& p = params[i];
+    PhpValue v;
+    if (i < args.size()) {
+      v = args[i];
+    } else if (p.default_value) {
+      auto d = eval_expr(*p.default_value);
+      if (!d) {
+        call_args.pop_back();
+        --call_depth;
+        return d;
+      }
+      v = std::move(*d);
+    }
+    scope.vars.insert_or_assign(p.name, std::move(v));
+  }
+  scopes.push_back(std::move(scope));
+  StmtResult r = exec_stmts(body);
+  scopes.pop_back();
+  call_args.pop_back();
+  --call_depth;
+  if (!r) return std::unexpected(std::move(r.error()));
+  if (r->flow.kind == ControlFlow::Kind::Return) return std::move(r->flow.value);
+  return std::move(r->value);
+}
+
+}  // namespace tarnwick::php_vm::evaluator
