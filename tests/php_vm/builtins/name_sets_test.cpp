@@ -215,7 +215,8 @@ TEST_F(Delegation, APassedDeadlineAnswersBeforeConvertingAnything) {
   set_vm_deadline(VmDeadline{0, 0});
   BudgetHeadroom budget(1 << 20);
   EXPECT_EQ(show(delegate("trim", {huge})), "unhandled");
-  EXPECT_EQ(show(registry_call("trim", {huge})), "unhandled");
+  // The registry's road for a safe function the dispatcher does not bind.
+  EXPECT_EQ(show(registry_call("base64_encode", {huge})), "unhandled");
 }
 
 // A safe function that works past the deadline and then gives nothing is
