@@ -165,8 +165,9 @@ BuiltinAnswer builtin_str_repeat(BuiltinArgs args) {
   const int64_t asked = args[1].to_int();
   const uint64_t times = asked < 0 ? 0 : static_cast<uint64_t>(asked);
   uint64_t total = 0;
+  // Its own rule: past the string cap the answer is the empty string.
   if (__builtin_mul_overflow(times, static_cast<uint64_t>(s.size()), &total) ||
-      !within_string_cap(total)) {
+      total > thread_state().max_string_len) {
     return PhpValue::from_string(PhpString::empty());
   }
   std::string out;

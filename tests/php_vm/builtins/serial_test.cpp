@@ -241,3 +241,30 @@ TEST(HttpBuildQuery, JoinsPairsWithoutEncoding) {
 
 }  // namespace
 }  // namespace tarnwick::php_vm::builtins
+
+namespace tarnwick::php_vm::builtins {
+namespace {
+
+using namespace testing;  // NOLINT
+
+// Growing results are held to what is left of the run's byte budget too.
+TEST(RunBudget, GrowingResultsStopAtWhatIsLeftOfTheRunBudget) {
+  auto& state = thread_state();
+  const uint64_t limit = state.run_memory_limit;
+  const uint64_t charged = state.run_bytes_charged;
+  state.run_memory_limit = 1000;
+  state.run_bytes_charged = 900;  // 100 bytes left
+  const auto fifty = S(std::string(50, 'x'));
+  const auto ninety = S(std::string(90, 'x'));
+  EXPECT_NE(shown("json_encode", {fifty}), "unhandled");
+  EXPECT_EQ(shown("json_encode", {L({fifty, fifty})}), "unhandled");
+  EXPECT_EQ(shown("substr_replace", {fifty, fifty, I(0), I(0)}), "\"" + std::string(100, 'x') + "\"");
+  EXPECT_EQ(shown("substr_replace", {ninety, fifty, I(0), I(0)}), "unhandled");
+  EXPECT_EQ(shown("convert_uuencode", {ninety}), "unhandled");
+  EXPECT_EQ(shown("http_build_query", {A({{S("a"), ninety}, {S("b"), ninety}})}), "unhandled");
+  state.run_memory_limit = limit;
+  state.run_bytes_charged = charged;
+}
+
+}  // namespace
+}  // namespace tarnwick::php_vm::builtins
