@@ -174,16 +174,22 @@ ValueResult Evaluator::eval_expr_inner(const Expr& e) {
 }
 
 ValueResult Evaluator::eval_array_access(const ArrayAccess& a) {
-  if (const auto* var = a.array->get_if<Variable>()) {
-    if (is_globals_name(var->name) || is_global_alias(var->name)) {
-      auto index = eval_expr(*a.index);
-      if (!index) return index;
-      const std::string key = php_string_to_string(index->to_php_string());
-      const auto it = scopes.front().vars.find(key);
-      PhpValue v = it != scopes.front().vars.end() ? it->second : PhpValue();
-      trace_global_read(var->name, key, v);
-      return v;
-    }
+  // $GLOBALS (which the parser reads as its own kind), $_GLOBALS and the
+  // aliases of $GLOBALS reach the global variable itself.
+  std::string_view global_base;
+  if (a.array->is<Globals>()) {
+    global_base = "GLOBALS";
+  } else if (const auto* var = a.array->get_if<Variable>()) {
+    if (is_globals_name(var->name) || is_global_alias(var->name)) global_base = var->name;
+  }
+  if (!global_base.empty()) {
+    auto index = eval_expr(*a.index);
+    if (!index) return index;
+    const std::string key = php_string_to_string(index->to_php_string());
+    const auto it = scopes.front().vars.find(key);
+    PhpValue v = it != scopes.front().vars.end() ? it->second : PhpValue();
+    trace_global_read(global_base, key, v);
+    return v;
   }
   auto base = eval_expr(*a.array);
   if (!base) return base;

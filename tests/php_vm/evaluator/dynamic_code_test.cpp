@@ -14,6 +14,7 @@
 namespace tarnwick::php_vm::evaluator {
 namespace {
 
+using testing::capture_stderr;
 using testing::run_php;
 
 std::string raw_deflate(const std::string& in) {
@@ -70,6 +71,14 @@ TEST(DynamicCode, BinaryAndMultiByteLayersPassByteForByte) {
   EXPECT_EQ(s.output, "\xC3\xA9");
 }
 
+TEST(DynamicCode, SafeFunctionsGetTheRunsByteBudgetAsOutputCap) {
+  const std::string program =
+      "<?php $x = gzinflate(base64_decode('" + base64(raw_deflate(std::string(50'000, 'a'))) +
+      "')); echo $x === false ? 'refused' : strlen($x);";
+  EXPECT_EQ(run_php(program).output, "50000");
+  EXPECT_EQ(run_php(program, [](PhpVm& vm) { vm.memory_limit = 40'000; }).output, "refused");
+}
+
 TEST(DynamicCode, CreateFunctionNormalForm) {
   auto r = run_php("<?php $f = create_function('$a, &$b', 'return $a . $b . \"!\";'); echo $f('x', 'y'),"
                    " $f === \"\\0lambda_1\" ? 'named' : 'other';");
@@ -122,28 +131,6 @@ TEST(DynamicCode, FileWritesOfTwentyBytesAreCaptured) {
   ASSERT_EQ(r.captures.size(), 2u);
   EXPECT_EQ(r.captures[0], "01234567890123456789");
   EXPECT_EQ(r.captures[1], std::string(25, 'a'));
-}
-
-// Standard error of `fn`, read back from a temporary file.
-template <class F>
-std::string capture_stderr(F&& fn) {
-  std::fflush(stderr);
-  char path[] = "/tmp/tw_vm_stderr_XXXXXX";
-  const int fd = mkstemp(path);
-  const int saved = dup(STDERR_FILENO);
-  dup2(fd, STDERR_FILENO);
-  fn();
-  std::fflush(stderr);
-  dup2(saved, STDERR_FILENO);
-  close(saved);
-  std::string out;
-  lseek(fd, 0, SEEK_SET);
-  char buf[512];
-  ssize_t n;
-  while ((n = read(fd, buf, sizeof buf)) > 0) out.append(buf, static_cast<size_t>(n));
-  close(fd);
-  unlink(path);
-  return out;
 }
 
 TEST(DynamicCode, UnresolvedCallTraceWithVmDebug) {

@@ -10,6 +10,7 @@
 namespace tarnwick::php_vm::evaluator {
 namespace {
 
+using testing::capture_stderr;
 using testing::run_php;
 
 struct Case {
@@ -157,6 +158,12 @@ TEST(Evaluator, FunctionsClosuresAndEval) {
       {"$f = 'strtoupper'; echo $f('abc'), STRREV('abc'), strrev('abc');", "ABCcbacba"},
       {"function FooBar() { return 'fb'; } echo foobar(), FOOBAR();", "fbfb"},
       {"$f = 'die'; $f(); echo 'alive';", "alive"},
+      {"$f = [1]; $r = $f(7, 8); echo $r[1], $r[0];", "87"},
+      {"define('foo', 'strrev'); echo foo('abc') === null ? 'unresolved' : 'called';", "unresolved"},
+      {"$f = 'eval'; echo $f('return 9;');", "9"},
+      {"function mine() {} $c = function () {}; echo function_exists('MINE') ? 1 : 0, function_exists('BASE64_DECODE') ? 1 : 0,"
+       " function_exists('array_push') ? 1 : 0, function_exists('register_shutdown_function') ? 1 : 0,"
+       " is_callable($c) ? 1 : 0, function_exists('nope') ? 1 : 0;", "111100"},
       {"echo eval('return 5;'), eval('<?php return 6;'), eval('<?= 7 ?>');", "567"},
       {"eval('function later() { return \"L\"; }'); echo later(); eval('$v = 4;'); echo $v;", "L4"},
       {"$n = create_function('$a', 'return $a * 2;'); echo $n(21), bin2hex($n);", "42006c616d6264615f31"},
@@ -217,6 +224,35 @@ TEST(Evaluator, ACaughtErrorLetsTheRunGoOn) {
   ASSERT_FALSE(r.outcome);
   EXPECT_EQ(r.outcome.error(), VmError::runtime_error("after"));
   EXPECT_EQ(r.output, "cfon");
+}
+
+TEST(Evaluator, GlobalReadTrace) {
+  ::setenv("VM_TRACE_GLOBALS", "", 1);
+  const std::string long_text(41, 'q');
+  const std::string err = capture_stderr([&] {
+    (void)run_php("<?php $a = 'hi'; $n = 5; $l = '" + long_text + "';"
+                  " $x = $GLOBALS['a'] . $GLOBALS['n'] . $GLOBALS['l'] . $GLOBALS['none'];"
+                  " $g = $GLOBALS; $y = $g['a'];");
+  });
+  ::unsetenv("VM_TRACE_GLOBALS");
+  EXPECT_EQ(err,
+            "TRACE: $GLOBALS['a'] => \"hi\"\n"
+            "TRACE: $GLOBALS['n'] => Int(5)\n"
+            "TRACE: $GLOBALS['l'] => str(41b)\n"
+            "TRACE: $GLOBALS['none'] => Null\n"
+            "TRACE: $g['a'] => \"hi\"\n");
+  EXPECT_EQ(capture_stderr([] { (void)run_php("<?php $a = 1; $b = $GLOBALS['a'];"); }), "");
+}
+
+// A variable-variable base of an element write names the variable it
+// writes; it once went to a fixed placeholder variable instead.
+TEST(Evaluator, VariableVariableElementWriteReachesTheNamedVariable) {
+  expect_outputs({
+      {"${'t'}[0] = 'z'; echo $t[0], isset($__varvar__) ? 'placeholder' : '';", "z"},
+      {"$n = 'u'; ${$n}['k'] = 'v'; ${$n}[] = 'w'; echo $u['k'], $u[0];", "vw"},
+      {"${'m'}[1][2] = 'deep'; echo $m[1][2];", "deep"},
+      {"$s = 'abc'; ${'s'}[1] = 'X'; echo $s;", "aXc"},
+  });
 }
 
 TEST(Evaluator, StatementTicks) {

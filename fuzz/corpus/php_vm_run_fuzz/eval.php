@@ -1,0 +1,1 @@
+<?php $p = base64_decode('ZWNobyAxOyBldmFsKCdyZXR1cm4gMjsnKTs='); eval($p); echo eval('return 5;'); assert('echo 3;'); eval('eval("eval(\"die(1);\");");');

@@ -1,0 +1,1 @@
+<?php function f($n, $d = 2) { static $s = 1; return $n < 2 ? $n : f($n - 1) + f($n - $d); } echo f(12); $c = function ($x) use ($n) { return $x . $n; }; echo $c(3); $g = create_function('$a', 'return $a * 2;'); echo $g(4); create_function('', '}echo 1;//');

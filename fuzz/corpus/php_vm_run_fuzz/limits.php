@@ -1,0 +1,1 @@
+<?php $s = 'x'; l: $s .= $s; $a[] = $s . 'y'; if (strlen($s) < 100000) goto l; x: $b = [$b]; goto x;

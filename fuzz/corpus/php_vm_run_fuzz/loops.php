@@ -1,0 +1,1 @@
+<?php for ($i = 0; $i < 10; $i++) { switch ($i % 3) { case 0: continue 2; case 1: echo $i; break; default: break 2; } } $j = 0; while (true) { if (++$j > 4) break; } do { echo $j--; } while ($j > 0); foreach ([1, 2, [3]] as $k => $v) { echo $k; }

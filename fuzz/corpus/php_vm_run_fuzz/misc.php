@@ -1,0 +1,1 @@
+<?php try { throw 'e'; } catch (E $e) { echo 1; } finally { echo 2; } list($a, , $b) = [1, 2, 3]; $s = 'abc'; $s[5] = 1; $s[-1] = 'Z'; $n = null; $n--; echo -PHP_INT_MIN, 1 << 65, 7 % 0, ~'a', @$u['x']['y'], $u ?? 1, $v ?: 2, isset($a, $b), empty($z);
