@@ -12,6 +12,13 @@
 // the end of the previous match is skipped (the search moves on by one
 // character), so "a*" over "baaab" matches "", "aaa" and the empty text at
 // the end, never an empty text straight after "aaa".
+//
+// One search is linear in the subject, but walking all matches is not:
+// for "a*b|a" over a run of a's every search reads to the end of the run
+// to learn that no b follows, so the walk costs the square of the length.
+// Walks (preg_split, ereg_replace) therefore read the run's deadline every
+// `kMatchesPerDeadlineTest` matches as well as on entry, and answer not
+// handled once it has passed.
 #include <re2/re2.h>
 
 #include <optional>
@@ -32,6 +39,10 @@ using value::PhpArray;
 using value::PhpArrayKey;
 using value::PhpString;
 using value::PhpValue;
+
+// Matches between two deadline tests of a walk: the clock costs about as
+// much as a few searches of an empty match.
+constexpr size_t kMatchesPerDeadlineTest = 16;
 
 std::unique_ptr<RE2> compile(std::string_view pattern, bool case_insensitive, bool dot_nl) {
   RE2::Options options;
@@ -60,26 +71,30 @@ size_t utf8_char_length(std::string_view text, size_t pos) {
 
 // Walks the non-overlapping matches of `re` in `text` (valid UTF-8), left
 // to right, calling on_match(groups) for each; groups[0] is the whole
-// match. on_match returns false to stop.
+// match. on_match returns false to stop. False when the deadline passed
+// during the walk (tested every kMatchesPerDeadlineTest searches).
 template <typename OnMatch>
-void for_each_match(const RE2& re, std::string_view text, int ngroups, OnMatch&& on_match) {
+[[nodiscard]] bool for_each_match(const RE2& re, std::string_view text, int ngroups, OnMatch&& on_match) {
   std::vector<re2::StringPiece> groups(static_cast<size_t>(ngroups));
   const re2::StringPiece subject(text.data(), text.size());
   std::optional<size_t> last_end;
   size_t pos = 0;
+  size_t searches = 0;
   while (pos <= text.size()) {
-    if (!re.Match(subject, pos, text.size(), RE2::UNANCHORED, groups.data(), ngroups)) return;
+    if (++searches % kMatchesPerDeadlineTest == 0 && deadline_passed()) return false;
+    if (!re.Match(subject, pos, text.size(), RE2::UNANCHORED, groups.data(), ngroups)) return true;
     const auto begin = static_cast<size_t>(groups[0].data() - text.data());
     const size_t end = begin + groups[0].size();
     if (begin == end && last_end == end) {
-      if (begin >= text.size()) return;
+      if (begin >= text.size()) return true;
       pos = begin + utf8_char_length(text, begin);
       continue;
     }
-    if (!on_match(groups)) return;
+    if (!on_match(groups)) return true;
     last_end = end;
     pos = end;
   }
+  return true;
 }
 
 size_t offset_in(std::string_view text, const re2::StringPiece& piece) {
@@ -208,12 +223,13 @@ BuiltinAnswer builtin_preg_split(BuiltinArgs args) {
     }
     return !over_cap;
   };
-  for_each_match(*re, text, 1, [&](const std::vector<re2::StringPiece>& g) {
+  const bool in_time = for_each_match(*re, text, 1, [&](const std::vector<re2::StringPiece>& g) {
     const size_t begin = offset_in(text, g[0]);
     const bool more = add_piece(text.substr(last, begin - last));
     last = begin + g[0].size();
     return more;
   });
+  if (!in_time) return std::nullopt;
   if (!over_cap) add_piece(text.substr(last));
   if (over_cap || (past_limit && pieces.size() >= cap)) return std::nullopt;
   ArrayMap out;
@@ -237,7 +253,7 @@ BuiltinAnswer builtin_ereg_replace(std::string_view lname, BuiltinArgs args) {
   CappedBytes out = CappedBytes::for_string_result();
   size_t last = 0;
   const int ngroups = literal ? 1 : re->NumberOfCapturingGroups() + 1;
-  for_each_match(*re, text, ngroups, [&](const std::vector<re2::StringPiece>& g) {
+  const bool in_time = for_each_match(*re, text, ngroups, [&](const std::vector<re2::StringPiece>& g) {
     const size_t begin = offset_in(text, g[0]);
     out.append(text.substr(last, begin - last));
     if (literal) {
@@ -248,6 +264,7 @@ BuiltinAnswer builtin_ereg_replace(std::string_view lname, BuiltinArgs args) {
     last = begin + g[0].size();
     return !out.failed();
   });
+  if (!in_time) return std::nullopt;
   out.append(text.substr(last));
   if (out.failed()) return std::nullopt;
   return PhpValue::from_string(PhpString(std::move(out).take()));

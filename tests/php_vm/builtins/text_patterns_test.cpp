@@ -205,6 +205,25 @@ TEST_F(PatternDeadline, APassedDeadlineStopsThePatternsAndTheScans) {
             std::string(5000, 'b'));
 }
 
+// Walking the matches of "a*b|a" over a run of a's reads the rest of the
+// run at every match: the square of its length. The walk stops at the
+// deadline instead of running for minutes past it.
+TEST_F(PatternDeadline, AWalkOfQuadraticCostStopsAtTheDeadline) {
+  const auto run = S(std::string(400'000, 'a'));
+  for (const char* name : {"preg_split", "ereg_replace"}) {
+    const auto started = std::chrono::steady_clock::now();
+    set_vm_deadline(VmDeadline::after(std::chrono::milliseconds(100)));
+    const auto answer = std::string(name) == "preg_split" ? call(name, {S("/a*b|a/"), run})
+                                                          : call(name, {S("a*b|a"), S("x"), run});
+    const auto took = std::chrono::steady_clock::now() - started;
+    EXPECT_FALSE(answer.has_value()) << name;
+    EXPECT_LT(took, std::chrono::seconds(5)) << name;
+  }
+  // A walk that ends in time is answered as usual.
+  set_vm_deadline(VmDeadline::after(std::chrono::hours(1)));
+  EXPECT_EQ(shown("ereg_replace", {S("a*b|a"), S("x"), S("aab")}), "\"x\"");
+}
+
 TEST(TextAndPatternBuiltins, ReplacementsPastTheStringCapAreNotHandled) {
   CapsScope caps(2 << 20, 100'000);
   const auto subject = S(std::string(1 << 20, 'a'));
