@@ -265,6 +265,10 @@ BuiltinAnswer builtin_str_replace(BuiltinArgs args) {
     }
     const PhpString what = item.value.to_php_string();
     if (what.is_empty()) continue;
+    // Past the deadline every further pass would only copy the subject:
+    // with many pairs over a large subject that copying alone would run
+    // far beyond the run's end. The result is the partly replaced text.
+    if (deadline_passed()) break;
     auto replaced = bytes_replace(current, what.view(), with.view());
     if (!replaced) return std::nullopt;
     current = std::move(*replaced);

@@ -224,6 +224,22 @@ TEST_F(PatternDeadline, AWalkOfQuadraticCostStopsAtTheDeadline) {
   EXPECT_EQ(shown("ereg_replace", {S("a*b|a"), S("x"), S("aab")}), "\"x\"");
 }
 
+TEST_F(PatternDeadline, ManyReplacementPairsStopCopyingAtTheDeadline) {
+  // The first pair's work stands; the other 99,999 passes would each copy
+  // 4 MiB, long past the deadline, and are skipped.
+  const auto subject = S("b" + std::string(4 << 20, 'a'));
+  value::ArrayMap searches;
+  searches.insert(value::PhpArrayKey(int64_t{0}), S("b"));
+  for (int64_t i = 1; i < 100'000; ++i) searches.insert(value::PhpArrayKey(i), S("zz"));
+  const auto pairs = value::PhpValue::from_array(value::PhpArray::from(std::move(searches)));
+  const auto started = std::chrono::steady_clock::now();
+  set_vm_deadline(VmDeadline::after(std::chrono::milliseconds(300)));
+  const auto partly = call("str_replace", {pairs, S("c"), subject});
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+  ASSERT_TRUE(partly.has_value());
+  EXPECT_EQ(partly->string_value().view().substr(0, 2), "ca");
+}
+
 TEST(TextAndPatternBuiltins, ReplacementsPastTheStringCapAreNotHandled) {
   CapsScope caps(2 << 20, 100'000);
   const auto subject = S(std::string(1 << 20, 'a'));
