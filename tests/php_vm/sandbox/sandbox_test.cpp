@@ -1,8 +1,8 @@
 // The interpreter runs hostile PHP without touching the host: a child
 // process runs every script of the sandbox corpus (and the tokenizer's fuzz
 // seeds) under a seccomp filter that allows memory management, futex, clock
-// reads, signal masks (the stack guard's context switches) and writes to
-// its result pipe only. Any other system call traps, and the child reports
+// reads, signal masks (the stack guard's context switches), entropy reads
+// (the sanitizer runtime's) and writes to its result pipe only. Any other system call traps, and the child reports
 // the call's number and dies; the parent fails the test naming the script.
 // Nothing a script echoes may reach the child's standard output.
 #include <gtest/gtest.h>
@@ -103,6 +103,7 @@ bool install_filter(int result_fd) {
       SYS_madvise,      SYS_mprotect,      SYS_futex,       SYS_clock_gettime,
       SYS_clock_nanosleep, SYS_rt_sigprocmask, SYS_rt_sigreturn, SYS_exit,
       SYS_exit_group,   SYS_gettid,        SYS_sched_yield, SYS_sigaltstack,
+      SYS_getrandom,
   };
   std::vector<sock_filter> prog;
   prog.push_back(BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)));
@@ -156,7 +157,7 @@ bool install_filter(int result_fd) {
     line += "\tcaptures=" + std::to_string(vm.eval_results.size());
     line += rebuilt ? "\trebuilt" : "";
     line += best ? "\tbest" : "";
-    line += inline_text ? "\tinline" : "";
+    line += inline_text && inline_text->has_value() ? "\tinline" : "";
     line += '\n';
     put(line);
   }
@@ -207,6 +208,7 @@ TEST(Sandbox, CorpusRunsWithoutTouchingTheHost) {
     // The layered dropper must still reach its evals inside the sandbox.
     if (script.name == "php_sandbox/layered_eval.php") {
       EXPECT_EQ(result.find("captures=0"), std::string::npos) << result;
+      EXPECT_NE(result.find("\trebuilt"), std::string::npos) << result;
     }
   }
   EXPECT_NE(report.find("done\n"), std::string::npos) << report;
