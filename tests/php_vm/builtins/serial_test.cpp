@@ -205,7 +205,14 @@ TEST(Unserialize, DeclaredSizesAllocateNothingTheTextDoesNotBack) {
   const auto huge_count = S("a:2000000000:{");
   const auto huge_string = S("s:2000000000:\"abc\";");
   const auto huge_object = S("O:2000000000:\"x\":1:{}");
-  BudgetHeadroom budget(1 << 20);
+  // Every level claims 100,000 entries while the text behind it could hold
+  // thousands: room for what the rest of the text could fill, taken at
+  // every level, would be gigabytes.
+  std::string claims;
+  for (int i = 0; i < 4000; ++i) claims += "a:100000:{i:0;";
+  const auto nested_claims = S(claims + "N;");
+  BudgetHeadroom budget(4 << 20);
+  EXPECT_NE(shown("unserialize", {nested_claims}), "false");
   EXPECT_EQ(shown("unserialize", {huge_count}), "[]");
   EXPECT_EQ(shown("unserialize", {huge_string}), "false");
   EXPECT_EQ(shown("unserialize", {huge_object}), "false");
