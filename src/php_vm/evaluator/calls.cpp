@@ -91,7 +91,11 @@ ValueResult Evaluator::eval_function_call(const Expr& callee_expr, const std::ve
   const std::string name = php_string_to_string(callee->to_php_string());
   const std::string lname = ascii_lower(name);
 
+  if (auto taken = eval_byref_call(lname, arg_exprs)) return std::move(*taken);
+
   if (auto r = eval_args(); !r) return std::unexpected(std::move(r.error()));
+
+  if (auto taken = eval_byref_value_call(lname, args)) return std::move(*taken);
 
   if (lname == "create_function" && args.size() >= 2) return eval_create_function(args[0], args[1]);
 
