@@ -136,13 +136,21 @@ std::optional<ValueResult> Evaluator::eval_array_push_byref(const std::vector<Ex
   PhpValue target = get_var(*name);
   if (!target.is_array()) return std::nullopt;
 
-  std::vector<PhpValue> added;
-  added.reserve(args.size() - 1);
+  // One value (the common call) needs no list of its own.
+  PhpValue single;
+  std::vector<PhpValue> several;
+  if (args.size() > 2) several.reserve(args.size() - 1);
   for (size_t i = 1; i < args.size(); ++i) {
     auto v = eval_expr(args[i]);
     if (!v) return ValueResult(std::unexpected(std::move(v.error())));
-    added.push_back(std::move(*v));
+    if (args.size() == 2) {
+      single = std::move(*v);
+    } else {
+      several.push_back(std::move(*v));
+    }
   }
+  const std::span<PhpValue> added = args.size() == 2 ? std::span<PhpValue>(&single, 1)
+                                                     : std::span<PhpValue>(several);
   const size_t count = target.array_value().size() + added.size();
   if (count > vm.max_array_size) {
     return ValueResult(std::unexpected(VmError::array_size_limit(count)));
