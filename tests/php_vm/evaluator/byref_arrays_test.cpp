@@ -4,6 +4,9 @@
 // program and what it prints through the dump helper `d`.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "dump_prelude.hpp"
@@ -269,6 +272,22 @@ TEST(ByrefParseStr, OneArgumentTicksEvery256Pieces) {
   EXPECT_EQ(ticks_for(256), ticks_for(1));
   EXPECT_EQ(ticks_for(257), ticks_for(1) + 1);
   EXPECT_EQ(ticks_for(513), ticks_for(1) + 2);
+}
+
+// The sandbox corpus's dropper of this group: every layer it plants
+// through a by-reference call reaches eval.
+TEST(ByrefDroppers, EveryLayerIsCaptured) {
+  std::ifstream in(std::filesystem::path(TARNWICK_TEST_DATA_DIR) / "php_sandbox" / "byref_droppers.php",
+                   std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  auto r = run_php(text.str(), [](PhpVm& vm) { vm.set_limits(VmLimits{}); });
+  // Its last loop pushes past the pool's array cap.
+  EXPECT_EQ(error_of(r), "array size limit exceeded (10001 entries)");
+  const std::vector<std::string> expected = {"system(\"id\");", "echo 1;", "echo 2;", "echo 3;",
+                                             "echo 4;"};
+  EXPECT_EQ(r.captures, expected);
+  EXPECT_EQ(r.output, "1234");
 }
 
 }  // namespace

@@ -128,6 +128,9 @@ bool install_filter(int result_fd) {
   ::sigaction(SIGSYS, &sa, nullptr);
   // Everything the runs need that might open files is made first.
   PhpVm vm;
+  // A first run finds the thread's stack bounds (read from /proc on the
+  // main thread) before the filter is on.
+  (void)vm.execute("<?php function w($n) { return $n ? w($n - 1) : 0; } w(3);");
   std::string line;
   line.reserve(4096);
   if (!install_filter(result_fd)) {
@@ -136,7 +139,7 @@ bool install_filter(int result_fd) {
   }
   for (const auto& script : scripts) {
     vm.reset();
-    vm.limits().deadline = VmDeadline::after(std::chrono::seconds(5));
+    vm.deadline = VmDeadline::after(std::chrono::seconds(5));
     const auto outcome = vm.execute(script.text);
     const auto rebuilt = vm.reconstruct_source(script.text);
     const auto best = vm.best_deobfuscation_result();
