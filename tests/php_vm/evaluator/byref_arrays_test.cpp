@@ -50,6 +50,9 @@ TEST(ByrefArrays, PushAndUnshift) {
       // Arguments are evaluated after the target is read; they see the
       // variable as it was.
       {"$a = [1]; echo array_push($a, count($a)), d($a);", "2[0=>1,1=>1,]"},
+      {"$a = [1]; array_push($a, ($a = [7]) ? 2 : 0); echo d($a);", "[0=>1,1=>2,]"},
+      {"$a = [1, 2]; array_pop($a); $b = $a; array_push($b, ($b = 'gone') ? 3 : 0); echo d($a), d($b);",
+       "[0=>1,][0=>1,1=>3,]"},
   });
 }
 
@@ -231,13 +234,16 @@ TEST(ByrefRegex, MatchAllTicksEveryThousandTwentyFourMatches) {
 }
 
 // Many groups times many matches would build far more entries than the
-// run's byte budget allows; the collection stops with MemoryLimit.
+// run's byte budget allows; the collection stops inside the call (so the
+// error is caught there) and nothing is stored.
 TEST(ByrefRegex, MatchAllHonoursTheByteBudget) {
   const std::string program =
-      "<?php $s = str_repeat('a', 100000); preg_match_all('/(a)()()()()()()()/', $s, $m);"
-      " echo count($m);";
+      "<?php $s = str_repeat('a', 100000);"
+      " try { preg_match_all('/(a)()()()()()()()/', $s, $m); } catch (Exception $e) { echo 'caught '; }"
+      " echo isset($m) ? count($m) : 'unset';";
   auto r = run_php(program, [](PhpVm& vm) { vm.memory_limit = 4 << 20; });
-  EXPECT_EQ(error_of(r), "memory limit exceeded (4194304 bytes)");
+  EXPECT_TRUE(r.outcome) << error_of(r);
+  EXPECT_EQ(r.output, "caught unset");
   auto roomy = run_php(program, [](PhpVm& vm) { vm.memory_limit = 400 << 20; });
   EXPECT_TRUE(roomy.outcome) << error_of(roomy);
   EXPECT_EQ(roomy.output, "9");

@@ -160,13 +160,16 @@ TEST(StrReplaceArrays, TermResultsHonourTheStringSizeLimit) {
 }
 
 // A subject array of many results is held to the run's byte budget as a
-// whole.
+// whole: the call itself fails (so the error is caught there) and nothing
+// is assigned.
 TEST(StrReplaceArrays, ArrayResultsHonourTheByteBudget) {
   const std::string program =
       "<?php $s = str_repeat('a', 20000); $subjects = array_fill(0, 500, $s);"
-      " $r = str_replace(['a'], ['bb'], $subjects); echo count($r);";
+      " try { $r = str_replace(['a'], ['bb'], $subjects); } catch (Exception $e) { echo 'caught '; }"
+      " echo isset($r) ? count($r) : 'unset';";
   auto tight = run_php(program, [](PhpVm& vm) { vm.memory_limit = 8 << 20; });
-  EXPECT_EQ(error_of(tight), "memory limit exceeded (8388608 bytes)");
+  EXPECT_TRUE(tight.outcome) << error_of(tight);
+  EXPECT_EQ(tight.output, "caught unset");
   auto roomy = run_php(program, [](PhpVm& vm) { vm.memory_limit = 64 << 20; });
   EXPECT_TRUE(roomy.outcome) << error_of(roomy);
   EXPECT_EQ(roomy.output, "500");
