@@ -129,8 +129,12 @@ bool install_filter(int result_fd) {
   // Everything the runs need that might open files is made first.
   PhpVm vm;
   // A first run finds the thread's stack bounds (read from /proc on the
-  // main thread) before the filter is on.
-  (void)vm.execute("<?php function w($n) { return $n ? w($n - 1) : 0; } w(3);");
+  // main thread) and makes a first pattern (whose type check opens a pipe
+  // under the undefined-behaviour sanitizer), and a first reset sets up the
+  // C heap's trimming (which seeds itself from getrandom under a
+  // sanitizer), all before the filter is on.
+  (void)vm.execute("<?php function w($n) { return $n ? w($n - 1) : 0; } w(3); preg_match('/a/', 'a', $m);");
+  vm.reset();
   std::string line;
   line.reserve(4096);
   if (!install_filter(result_fd)) {
