@@ -9,8 +9,11 @@
 
 #include "pcre2_utils/pcre2_utils.hpp"
 #include "php_vm/builtins/state.hpp"
+#include "php_vm/capture_selection.hpp"
 #include "php_vm/evaluator/evaluator.hpp"
+#include "php_vm/inline_source.hpp"
 #include "php_vm/parser/parser.hpp"
+#include "php_vm/reconstruct.hpp"
 #include "php_vm/tokenizer/tokenizer.hpp"
 
 namespace tarnwick::php_vm {
@@ -91,6 +94,7 @@ VmResult<value::PhpValue> PhpVm::execute(std::string_view text) {
   state_->run_memory_limit = memory_limit;
   state_->run_bytes_charged = output.size();
   for (const auto& c : eval_results) state_->run_bytes_charged += c.size();
+  last_live_bytes = state_->run_bytes_charged;
   RunStateGuard guard(*state_);
 
   tokenizer::Tokenizer tokenizer(code);
@@ -116,12 +120,25 @@ VmResult<value::PhpValue> PhpVm::execute(std::string_view text) {
   return value::PhpValue();
 }
 
-VmResult<void> PhpVm::check_memory() {
+void PhpVm::refresh_budget() {
+  const uint64_t charged = state_->run_bytes_charged;
+  if (charged <= last_live_bytes || memory_limit <= last_live_bytes) return;
+  if (charged - last_live_bytes < (memory_limit - last_live_bytes) / 2) return;
+  state_->run_bytes_charged = count_live();
+  last_live_bytes = state_->run_bytes_charged;
+}
+
+uint64_t PhpVm::count_live() const {
   uint64_t live = output.size();
   for (const auto& b : output_buffers) live += b.size();
   for (const auto& c : eval_results) live += c.size();
   for (const auto& c : create_function_bodies) live += c.size();
   if (running_ != nullptr) live += running_->count_live_bytes();
+  return live;
+}
+
+VmResult<void> PhpVm::check_memory() {
+  const uint64_t live = count_live();
   last_live_bytes = live;
   if (live > memory_limit) return std::unexpected(VmError::memory_limit(memory_limit));
   state_->run_bytes_charged = live;
@@ -185,19 +202,26 @@ std::optional<SharedRegex> PhpVm::get_regex(std::string_view pattern, bool case_
   return re;
 }
 
+std::optional<std::string_view> PhpVm::find_leaf_eval_result(
+    const std::vector<std::string>& captures) {
+  return php_vm::find_leaf_eval_result(captures);
+}
+
 std::optional<std::string_view> PhpVm::best_deobfuscation_result() const {
-  for (auto it = eval_results.rbegin(); it != eval_results.rend(); ++it) {
-    if (it->size() >= kMinBestResultSize) return std::string_view(*it);
-  }
-  return std::nullopt;
+  return php_vm::best_deobfuscation_result({eval_results, create_function_bodies, output});
 }
 
-std::optional<std::string> PhpVm::reconstruct_source(std::string_view /*source*/) const {
-  return std::nullopt;
+std::optional<std::string> PhpVm::reconstruct_source(std::string_view source) const {
+  return php_vm::reconstruct_source({eval_results, create_function_bodies, output}, source);
 }
 
-std::optional<std::string> PhpVm::resolve_inline_source(std::string_view /*source*/) const {
-  return std::nullopt;
+utils::Result<std::optional<std::string>> PhpVm::resolve_inline_source(
+    std::string_view source) const {
+  return php_vm::resolve_inline_source(
+      source, [this](std::string_view name) -> const std::vector<std::string>* {
+        const auto it = globals_tables.find(std::string(name));
+        return it == globals_tables.end() ? nullptr : &it->second;
+      });
 }
 
 }  // namespace tarnwick::php_vm

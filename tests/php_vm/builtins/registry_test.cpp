@@ -76,7 +76,6 @@ TEST(VmDeadline, NoDeadlineIsEncodedInTheNanosecondField) {
 }
 
 TEST_F(DeadlineReset, DelegationConvertsBytePerCharacterBothWays) {
-  const BuiltinRegistry registry;
   // A gz layer whose bytes happen to be valid UTF-8 must reach the inflater
   // byte for byte, and its output must come back byte for byte.
   const std::vector<value::PhpValue> args = {value::PhpValue::from_bytes("\xC3\xA9\xE9")};
