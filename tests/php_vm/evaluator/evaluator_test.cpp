@@ -161,6 +161,9 @@ TEST(Evaluator, FunctionsClosuresAndEval) {
       {"$f = [1]; $r = $f(7, 8); echo $r[1], $r[0];", "87"},
       {"define('foo', 'strrev'); echo foo('abc') === null ? 'unresolved' : 'called';", "unresolved"},
       {"$f = 'eval'; echo $f('return 9;');", "9"},
+      {"function mine() {} $c = function () {}; echo function_exists('MINE') ? 1 : 0, function_exists('BASE64_DECODE') ? 1 : 0,"
+       " function_exists('array_push') ? 1 : 0, function_exists('register_shutdown_function') ? 1 : 0,"
+       " is_callable($c) ? 1 : 0, function_exists('nope') ? 1 : 0;", "111100"},
       {"echo eval('return 5;'), eval('<?php return 6;'), eval('<?= 7 ?>');", "567"},
       {"eval('function later() { return \"L\"; }'); echo later(); eval('$v = 4;'); echo $v;", "L4"},
       {"$n = create_function('$a', 'return $a * 2;'); echo $n(21), bin2hex($n);", "42006c616d6264615f31"},
