@@ -144,6 +144,7 @@ ValueResult Evaluator::eval_function_call(const Expr& callee_expr, const std::ve
 
   // The library and the safe functions may build no more than the run has
   // left of its byte budget.
+  vm.refresh_budget();
   const uint64_t charged = builtins::thread_state().run_bytes_charged;
   const uint64_t left = vm.memory_limit > charged ? vm.memory_limit - charged : 0;
   const safe_exec::ScopedMaxDecompressSize output_cap(std::min(safe_exec::max_decompress_size(), left));
