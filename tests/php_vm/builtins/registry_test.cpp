@@ -44,13 +44,15 @@ TEST_F(ExecuteViaVm, RunsSafeFunctionsThroughTheFallback) {
 }
 
 TEST_F(ExecuteViaVm, APassedDeadlineMeansNotHandled) {
-  const std::vector<std::string> args = {"abc"};
+  // base64_decode is a safe function outside the dispatcher's table, so it
+  // reaches the delegation, which tests the deadline.
+  const std::vector<std::string> args = {"Y2Jh"};
   set_vm_deadline(VmDeadline{0, 0});
   EXPECT_TRUE(deadline_passed());
-  EXPECT_EQ(execute_via_vm("strrev", args), std::nullopt);
+  EXPECT_EQ(execute_via_vm("base64_decode", args), std::nullopt);
   set_vm_deadline(VmDeadline::after(std::chrono::hours(1)));
   EXPECT_FALSE(deadline_passed());
-  EXPECT_EQ(execute_via_vm("strrev", args), "cba");
+  EXPECT_EQ(execute_via_vm("base64_decode", args), "cba");
 }
 
 TEST_F(ExecuteViaVm, TheDeadlineBelongsToItsThread) {
@@ -74,7 +76,6 @@ TEST(VmDeadline, NoDeadlineIsEncodedInTheNanosecondField) {
 }
 
 TEST_F(DeadlineReset, DelegationConvertsBytePerCharacterBothWays) {
-  const BuiltinRegistry registry;
   // A gz layer whose bytes happen to be valid UTF-8 must reach the inflater
   // byte for byte, and its output must come back byte for byte.
   const std::vector<value::PhpValue> args = {value::PhpValue::from_bytes("\xC3\xA9\xE9")};

@@ -1,0 +1,83 @@
+#pragma once
+// Small pieces shared by the library's second half (private to the
+// builtins module): the capped result buffer, the lossy text form of an
+// argument, and the key and value conversions the array builtins share.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "php_vm/builtins/state.hpp"
+#include "php_vm/value/value.hpp"
+
+namespace tarnwick::php_vm::builtins {
+
+// A byte buffer that never holds more than `cap` bytes, nor reserves more:
+// an append that would pass the cap appends nothing and leaves the buffer
+// failed for good, so a builder can append unchecked in its inner loop and
+// look at `failed()` once at the end (or whenever it wants to stop early).
+// Growth doubles the capacity but clamps it at the cap exactly.
+class CappedBytes {
+ public:
+  explicit CappedBytes(uint64_t cap) : cap_(cap) {}
+  // A buffer capped at the calling thread's `max_string_len`.
+  static CappedBytes for_string_result() { return CappedBytes(thread_state().max_string_len); }
+
+  bool append(std::string_view bytes) {
+    if (!room_for(bytes.size())) return false;
+    out_.append(bytes);
+    return true;
+  }
+  bool push(char c) {
+    if (!room_for(1)) return false;
+    out_.push_back(c);
+    return true;
+  }
+  // Makes sure `extra` more bytes fit; false (and failed) when they do not.
+  bool room_for(size_t extra) {
+    if (failed_) return false;
+    if (extra > cap_ || out_.size() > cap_ - extra) {
+      failed_ = true;
+      return false;
+    }
+    if (out_.size() + extra > out_.capacity()) grow(out_.size() + extra);
+    return true;
+  }
+
+  [[nodiscard]] bool failed() const { return failed_; }
+  [[nodiscard]] size_t size() const { return out_.size(); }
+  [[nodiscard]] std::string_view view() const { return out_; }
+  [[nodiscard]] std::string take() && { return std::move(out_); }
+
+ private:
+  void grow(size_t needed);
+
+  std::string out_;
+  uint64_t cap_;
+  bool failed_ = false;
+};
+
+// The argument's string form as UTF-8 text, each invalid sequence replaced
+// by U+FFFD.
+[[nodiscard]] std::string lossy_text(const value::PhpValue& v);
+
+// A key as a value: integer keys as integers, string keys as strings.
+[[nodiscard]] value::PhpValue key_as_value(const value::PhpArrayKey& key);
+// The key a value names: an integer gives the integer key, anything else
+// the string key of its string form (1.5 gives "1.5", true "1", null "").
+[[nodiscard]] value::PhpArrayKey value_as_key(const value::PhpValue& v);
+// A key's text: integer keys in decimal (written into `buf`), string keys
+// as their bytes (a view of the key).
+inline constexpr size_t kIntTextBuffer = 24;
+[[nodiscard]] std::string_view key_text(const value::PhpArrayKey& key, char (&buf)[kIntTextBuffer]);
+
+// True when the calling thread's string cap allows a result of `bytes`.
+[[nodiscard]] inline bool within_string_cap(uint64_t bytes) {
+  return bytes <= thread_state().max_string_len;
+}
+
+// True when the calling thread's array cap allows `entries` entries.
+[[nodiscard]] inline bool within_array_cap(uint64_t entries) {
+  return entries <= thread_state().max_array_len;
+}
+
+}  // namespace tarnwick::php_vm::builtins

@@ -1,0 +1,88 @@
+#include "php_vm/builtins/string_search.hpp"
+
+#include <algorithm>
+
+#include "php_vm/builtins/state.hpp"
+
+namespace tarnwick::php_vm::builtins {
+namespace {
+
+// Scan positions between two deadline tests of `bytes_replace`: one clock
+// read per this many bytes keeps the test off the profile.
+constexpr size_t kDeadlineStride = 4096;
+
+}  // namespace
+
+std::vector<std::string_view> bytes_split(std::string_view haystack, std::string_view separator,
+                                          size_t max_pieces) {
+  std::vector<std::string_view> pieces;
+  size_t start = 0;
+  while (pieces.size() + 1 < max_pieces) {
+    const size_t hit = haystack.find(separator, start);
+    if (hit == std::string_view::npos) break;
+    pieces.push_back(haystack.substr(start, hit - start));
+    start = hit + separator.size();
+  }
+  pieces.push_back(haystack.substr(start));
+  return pieces;
+}
+
+size_t bytes_count(std::string_view haystack, std::string_view separator) {
+  size_t count = 0;
+  for (size_t hit = haystack.find(separator); hit != std::string_view::npos;
+       hit = haystack.find(separator, hit + separator.size())) {
+    ++count;
+  }
+  return count;
+}
+
+std::optional<std::string> bytes_replace(std::string_view subject, std::string_view search,
+                                         std::string_view replacement) {
+  const uint64_t cap = thread_state().max_string_len;
+  const auto capped = [cap](std::string out) -> std::optional<std::string> {
+    if (out.size() > cap) return std::nullopt;
+    return out;
+  };
+  if (search.empty() || search.size() > subject.size()) return capped(std::string(subject));
+
+  std::string out;
+  out.reserve(subject.size() <= cap ? subject.size() : cap);
+  const size_t n = search.size();
+  const size_t last_start = subject.size() - n;  // the search fits up to here
+  size_t pos = 0;
+  size_t next_test = 0;  // the next multiple of the stride at which to test
+  while (pos <= last_start) {
+    if (pos >= next_test) {
+      if (deadline_passed()) break;  // the rest goes out unreplaced
+      next_test = (pos / kDeadlineStride + 1) * kDeadlineStride;
+    }
+    // Look for an occurrence that starts before the next test.
+    const size_t window_end = std::min(next_test, last_start + 1);
+    const std::string_view window = subject.substr(pos, window_end - pos + n - 1);
+    const size_t rel = window.find(search);
+    if (rel == std::string_view::npos) {
+      out.append(subject.substr(pos, window_end - pos));
+      pos = window_end;
+      continue;
+    }
+    out.append(subject.substr(pos, rel));
+    if (out.size() + replacement.size() > cap) return std::nullopt;
+    out.append(replacement);
+    pos += rel + n;
+  }
+  out.append(subject.substr(pos));
+  return capped(std::move(out));
+}
+
+std::string_view trim_ascii(std::string_view bytes) {
+  const auto is_space = [](char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\f' || c == '\r';
+  };
+  size_t start = 0;
+  size_t end = bytes.size();
+  while (start < end && is_space(bytes[start])) ++start;
+  while (end > start && is_space(bytes[end - 1])) --end;
+  return bytes.substr(start, end - start);
+}
+
+}  // namespace tarnwick::php_vm::builtins

@@ -1,0 +1,73 @@
+#pragma once
+// Test helpers for the builtin tables: short value makers and a compact,
+// exact rendering of answers ("not handled", NULL, true, 5, float(1.5),
+// "bytes", [0=>"a", "k"=>1]) so that cases read as one line each.
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "php_vm/builtins/dispatch.hpp"
+#include "php_vm/value/value.hpp"
+
+namespace tarnwick::php_vm::builtins::testing {
+
+using value::PhpValue;
+
+inline PhpValue S(std::string_view bytes) { return PhpValue::from_bytes(bytes); }
+inline PhpValue I(int64_t i) { return PhpValue::from_int(i); }
+inline PhpValue F(double f) { return PhpValue::from_float(f); }
+inline PhpValue B(bool b) { return PhpValue::from_bool(b); }
+inline PhpValue N() { return PhpValue(); }
+// A list array with keys 0, 1, 2 ...
+inline PhpValue A(std::initializer_list<PhpValue> items) {
+  value::ArrayMap map;
+  int64_t k = 0;
+  for (const auto& v : items) map.insert(value::PhpArrayKey(k++), v);
+  return PhpValue::from_array(value::PhpArray::from(std::move(map)));
+}
+// An array with the given keys (strings) and values.
+inline PhpValue M(std::initializer_list<std::pair<PhpValue, PhpValue>> items) {
+  value::ArrayMap map;
+  for (const auto& [k, v] : items) {
+    map.insert(k.is_int() ? value::PhpArrayKey(k.int_value())
+                          : value::PhpArrayKey(k.to_php_string()),
+               v);
+  }
+  return PhpValue::from_array(value::PhpArray::from(std::move(map)));
+}
+
+inline std::string render(const PhpValue& v) {
+  switch (v.kind()) {
+    case PhpValue::Kind::Null: return "NULL";
+    case PhpValue::Kind::Bool: return v.bool_value() ? "true" : "false";
+    case PhpValue::Kind::Int: return std::to_string(v.int_value());
+    case PhpValue::Kind::Float: return "float(" + value::float_to_text(v.float_value()) + ")";
+    case PhpValue::Kind::String: return "\"" + v.string_value().bytes() + "\"";
+    case PhpValue::Kind::Array: {
+      std::string out = "[";
+      bool first = true;
+      for (const auto item : v.array_value().map()) {
+        if (!first) out += ", ";
+        first = false;
+        out += item.key.is_int() ? std::to_string(item.key.int_value())
+                                 : "\"" + item.key.string_value().bytes() + "\"";
+        out += "=>" + render(item.value);
+      }
+      return out + "]";
+    }
+    default: return "object";
+  }
+}
+
+inline std::string render(const BuiltinAnswer& a) {
+  return a ? render(*a) : std::string("not handled");
+}
+
+// The dispatcher's answer for a lowercase name.
+inline std::string direct(std::string_view lname, const std::vector<PhpValue>& args) {
+  return render(call_direct(lname, args));
+}
+
+}  // namespace tarnwick::php_vm::builtins::testing
