@@ -6,6 +6,11 @@
 // "calls_per_second".
 // "vm/two_layer_dropper": eval(gzinflate(base64_decode(...))) whose inner
 // layer is eval(base64_decode(...)) around an echo; time per run.
+// "splice/reconstruct_1mib_evals": source reconstruction of a file made of
+// 1 MiB of "eval(" with ten 1 MiB captures; time per reconstruction.
+// "splice/three_layer_page": a 20 KB HTML page around a dropper of three
+// layers reached through assembled function names, run and spliced; time
+// per run.
 #include <benchmark/benchmark.h>
 #include <zlib.h>
 
@@ -106,5 +111,73 @@ void BM_TwoLayerDropper(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_TwoLayerDropper)->Name("vm/two_layer_dropper")->Unit(benchmark::kMicrosecond);
+
+
+// ---- splicing ----
+
+void BM_ReconstructOverUnclosedEvals(benchmark::State& state) {
+  constexpr size_t kMiB = 1 << 20;
+  std::string file = "<?php ";
+  while (file.size() < kMiB) file += "eval(";
+  pv::PhpVm vm;
+  for (int i = 0; i < 10; ++i) {
+    std::string capture;
+    capture.reserve(kMiB + 1);
+    while (capture.size() < kMiB) capture += "eval(";
+    capture += static_cast<char>('a' + i);
+    vm.eval_results.push_back(std::move(capture));
+  }
+  for (auto _ : state) {
+    auto rebuilt = vm.reconstruct_source(file);
+    if (!rebuilt) state.SkipWithError("nothing rebuilt");
+    benchmark::DoNotOptimize(rebuilt);
+  }
+}
+BENCHMARK(BM_ReconstructOverUnclosedEvals)
+    ->Name("splice/reconstruct_1mib_evals")
+    ->Unit(benchmark::kMillisecond);
+
+std::string rot13(std::string s) {
+  for (char& c : s) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>('a' + (c - 'a' + 13) % 26);
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>('A' + (c - 'A' + 13) % 26);
+  }
+  return s;
+}
+
+std::string three_layer_page() {
+  const std::string payload = "echo \"tw-innermost-marker\"; $done = 1;";
+  const std::string layer2 = "eval($r('" + rot13(payload) + "'));";
+  const std::string layer1 = "eval($g($a('" + base64(raw_deflate(layer2)) + "')));";
+  std::string page = "<!DOCTYPE html>\n<html>\n<body>\n";
+  for (int i = 0; i < 120; ++i) {
+    page += "<p class=\"row\">Item " + std::to_string(i) +
+            ": seeds, soil and tools for the season, delivered within a week.</p>\n";
+  }
+  page += "<?php\n$a = 'ba'.'se'.'64_de'.'code';\n$g = 'gz'.'in'.'fla'.'te';\n"
+          "$r = 'st'.'r_r'.'ot'.'13';\neval($a('" + base64(layer1) + "'));\n?>\n";
+  for (int i = 0; i < 120; ++i) {
+    page += "<p class=\"row\">Note " + std::to_string(i) +
+            ": opening hours are nine to five on weekdays.</p>\n";
+  }
+  return page + "</body>\n</html>\n";
+}
+
+void BM_ThreeLayerPage(benchmark::State& state) {
+  const std::string page = three_layer_page();
+  pv::PhpVm vm;
+  for (auto _ : state) {
+    vm.reset();
+    vm.set_limits(pv::VmLimits{});
+    (void)vm.execute(page);
+    auto rebuilt = vm.reconstruct_source(page);
+    if (!rebuilt || rebuilt->find("tw-innermost-marker") == std::string::npos) {
+      state.SkipWithError("payload not spliced");
+    }
+    benchmark::DoNotOptimize(rebuilt);
+  }
+  state.counters["page_bytes"] = static_cast<double>(page.size());
+}
+BENCHMARK(BM_ThreeLayerPage)->Name("splice/three_layer_page")->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -17,10 +17,20 @@
 # reported the same detections, then lists them with the signature that
 # fired. Run by hand: it needs the network and takes a few minutes.
 #
+# Then the same tree with the rapid-scan store (--rapid-account-scan, with
+# a server identity so that the store opens, default rescan mode): per
+# repeat a fresh store directory, a first scan that scans every file and
+# fills the store, and a re-scan of the unchanged tree that answers the
+# files from the store. Prints the medians of both (process wall time and
+# the report's scan time), the speed-up, the re-scan's store figures, and
+# whether the re-scan is at least 10x faster and reported the same
+# detections.
+#
 # Usage: bench/scan_bench.sh [BUILD_DIR [TREE]]   (default: build)
 #   TREE   an already unpacked tree to scan instead of fetching the packages
 # Environment: REPEATS (runs per point), JOBS_LIST (e.g. "1 8"), SETUPS
-# (e.g. "generated") narrow a run.
+# (e.g. "generated") narrow a run; RAPID_SETUP (default generated) and
+# RAPID_JOBS (default 1) choose the store runs, RAPID=0 leaves them out.
 set -euo pipefail
 
 BUILD_DIR=${1:-build}
@@ -31,6 +41,9 @@ PACKAGES=(wordpress mediawiki dokuwiki phpmyadmin roundcube-core)
 JOBS=(${JOBS_LIST:-1 2 4 8})
 SETUPS=(${SETUPS:-builtin generated})
 REPEATS=${REPEATS:-3}
+RAPID=${RAPID:-1}
+RAPID_SETUP=${RAPID_SETUP:-generated}
+RAPID_JOBS=${RAPID_JOBS:-1}
 GENERATED_SIGNATURES=600
 
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/tarnwick-scan-bench.XXXXXX")
@@ -79,6 +92,38 @@ for setup in "${SETUPS[@]}"; do
     done
   done
 done
+
+# Runs tarnwick and notes its wall time in $WORK/wall-$1.txt; the rest of
+# the arguments go to tarnwick.
+timed_run() {
+  local tag=$1
+  shift
+  local start end status
+  start=$(date +%s.%N)
+  set +e
+  "$BIN" "$@" >"$WORK/out-$tag.txt" 2>"$WORK/err-$tag.txt"
+  status=$?
+  set -e
+  end=$(date +%s.%N)
+  if [ "$status" -gt 2 ]; then
+    echo "tarnwick ($tag) failed with status $status:" >&2
+    tail -20 "$WORK/err-$tag.txt" >&2
+    exit 1
+  fi
+  echo "$start $end" | awk '{print $2 - $1}' >"$WORK/wall-$tag.txt"
+}
+
+if [ "$RAPID" != 0 ]; then
+  for r in $(seq 1 "$REPEATS"); do
+    rm -rf "$WORK/rapid-db"
+    for pass in first rescan; do
+      # shellcheck disable=SC2046
+      timed_run "rapid-$pass-$r" --path "$TREE" --jobs "$RAPID_JOBS" $(setup_args "$RAPID_SETUP") \
+        --cloud-assist bench-server --rapid-account-scan "$WORK/rapid-db" \
+        --json_report "$WORK/report-rapid-$pass-$r.json"
+    done
+  done
+fi
 
 python3 - "$WORK" "$TREE" "$REPEATS" "${SETUPS[*]}" "${JOBS[@]}" <<'PY'
 import json, os, re, statistics, sys
@@ -151,3 +196,35 @@ for setup in setups:
     for kind, fn, sn, sigid in first:
         print(f"  {kind}: {os.path.relpath(fn, tree)}  [{sn}, {sigid}]")
 PY
+
+if [ "$RAPID" != 0 ]; then
+python3 - "$WORK" "$REPEATS" "$RAPID_SETUP" "$RAPID_JOBS" <<'PY'
+import json, os, statistics, sys
+
+work, repeats, setup, jobs = sys.argv[1], int(sys.argv[2]), sys.argv[3], sys.argv[4]
+lists = ("php_malware", "js_malware", "cloudhash", "phishing", "suspicious",
+         "extended-suspicious", "adware", "ignored-suspicious")
+
+def run(pass_, r):
+    report = json.load(open(os.path.join(work, f"report-rapid-{pass_}-{r}.json")))
+    wall = float(open(os.path.join(work, f"wall-rapid-{pass_}-{r}.txt")).read())
+    found = sorted((k, e["fn"], e["sn"], e["sha256"]) for k in lists for e in report[k])
+    return wall, report["summary"], found
+
+runs = {p: [run(p, r) for r in range(1, repeats + 1)] for p in ("first", "rescan")}
+wall = {p: statistics.median(x[0] for x in runs[p]) for p in runs}
+scan = {p: statistics.median(x[1]["scan_time"] for x in runs[p]) for p in runs}
+s = sorted(runs["rescan"], key=lambda x: x[0])[len(runs["rescan"]) // 2][1]
+print(f"\nRapid-scan store, {setup}, --jobs {jobs}, medians of {repeats} runs:")
+print(f"  first scan (fills the store):  wall {wall['first']:.2f} s, scan {scan['first']:.2f} s")
+print(f"  re-scan of the unchanged tree: wall {wall['rescan']:.2f} s, scan {scan['rescan']:.2f} s")
+print(f"  speed-up: wall {wall['first'] / max(wall['rescan'], 1e-9):.1f}x, "
+      f"scan {scan['first'] / max(scan['rescan'], 1e-9):.1f}x")
+print(f"  re-scan store figures: hits {s['rapid_hits']}, misses {s['rapid_misses']}, "
+      f"writes {s['rapid_writes']}, withheld {s['rapid_withheld']}")
+same = all(x[2] == runs["first"][0][2] for p in runs for x in runs[p])
+print(f"  same detections in every run: {'yes' if same else 'NO'}")
+ok = wall["first"] >= 10 * wall["rescan"]
+print(f"  re-scan at least 10x faster (wall): {'yes' if ok else 'NO'}")
+PY
+fi

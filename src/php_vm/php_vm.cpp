@@ -9,8 +9,11 @@
 
 #include "pcre2_utils/pcre2_utils.hpp"
 #include "php_vm/builtins/state.hpp"
+#include "php_vm/capture_selection.hpp"
 #include "php_vm/evaluator/evaluator.hpp"
+#include "php_vm/inline_source.hpp"
 #include "php_vm/parser/parser.hpp"
+#include "php_vm/reconstruct.hpp"
 #include "php_vm/tokenizer/tokenizer.hpp"
 
 namespace tarnwick::php_vm {
@@ -185,19 +188,26 @@ std::optional<SharedRegex> PhpVm::get_regex(std::string_view pattern, bool case_
   return re;
 }
 
+std::optional<std::string_view> PhpVm::find_leaf_eval_result(
+    const std::vector<std::string>& captures) {
+  return php_vm::find_leaf_eval_result(captures);
+}
+
 std::optional<std::string_view> PhpVm::best_deobfuscation_result() const {
-  for (auto it = eval_results.rbegin(); it != eval_results.rend(); ++it) {
-    if (it->size() >= kMinBestResultSize) return std::string_view(*it);
-  }
-  return std::nullopt;
+  return php_vm::best_deobfuscation_result({eval_results, create_function_bodies, output});
 }
 
-std::optional<std::string> PhpVm::reconstruct_source(std::string_view /*source*/) const {
-  return std::nullopt;
+std::optional<std::string> PhpVm::reconstruct_source(std::string_view source) const {
+  return php_vm::reconstruct_source({eval_results, create_function_bodies, output}, source);
 }
 
-std::optional<std::string> PhpVm::resolve_inline_source(std::string_view /*source*/) const {
-  return std::nullopt;
+utils::Result<std::optional<std::string>> PhpVm::resolve_inline_source(
+    std::string_view source) const {
+  return php_vm::resolve_inline_source(
+      source, [this](std::string_view name) -> const std::vector<std::string>* {
+        const auto it = globals_tables.find(std::string(name));
+        return it == globals_tables.end() ? nullptr : &it->second;
+      });
 }
 
 }  // namespace tarnwick::php_vm

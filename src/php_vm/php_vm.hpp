@@ -38,6 +38,7 @@
 #include "php_vm/value/value.hpp"
 #include "php_vm/vm_deadline.hpp"
 #include "php_vm/vm_error.hpp"
+#include "utils/error.hpp"
 
 namespace re2 {
 class RE2;
@@ -173,12 +174,18 @@ class PhpVm {
   // The pool's view of the captures.
   [[nodiscard]] const std::vector<std::string>& eval_captures() const { return eval_results; }
 
-  // The last capture of at least kMinBestResultSize bytes, or none.
+  // The innermost telling eval capture of `captures` (capture_selection.hpp).
+  [[nodiscard]] static std::optional<std::string_view> find_leaf_eval_result(
+      const std::vector<std::string>& captures);
+  // The choice among the eval captures, create_function bodies and output.
   [[nodiscard]] std::optional<std::string_view> best_deobfuscation_result() const;
-  // `source` with its eval call replaced by the best capture; none for now.
+  // `source` with its eval call replaced by the best result (reconstruct.hpp).
   [[nodiscard]] std::optional<std::string> reconstruct_source(std::string_view source) const;
-  // The fallback when nothing was captured; none for now.
-  [[nodiscard]] std::optional<std::string> resolve_inline_source(std::string_view source) const;
+  // The inline-source fallback over the harvested tables (inline_source.hpp):
+  // some text only when it changed the source; an error only when PCRE2
+  // cannot allocate its match state.
+  [[nodiscard]] utils::Result<std::optional<std::string>> resolve_inline_source(
+      std::string_view source) const;
 
   // ---- memory accounting of the current run ----
   // A producer charges the bytes it is about to allocate to the thread's

@@ -5,7 +5,13 @@
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
 
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <mutex>
 #include <string>
+
+#include "utils/debug_form.hpp"
 
 namespace tarnwick::rapidscan {
 namespace {
@@ -38,6 +44,139 @@ std::string_view RescanMode::display() const {
     case Suspicious: return "SUSPICIOUS";
   }
   return "SUSPICIOUS";
+}
+
+}  // namespace tarnwick::rapidscan
+
+// ---- Verdicts, keys, records and the signature cell --------------------------
+
+namespace tarnwick::rapidscan {
+
+namespace verdict {
+namespace {
+constexpr std::array<std::string_view, kVerdictCount> kNames = {
+    "NEW_FILE",      "WHITE",          "DUAL_USE",         "UNKNOWN",
+    "HEURISTIC",     "CONFLICT",       "BLACK",            "RX_MALWARE",
+    "RX_SUSPICIOUS", "RX_GOOD",        "RX_SKIPPED_SMART", "RX_SKIPPED_DIE",
+    "WHITE_EXTENDED", "RX_SUSPICIOUS_EXTENDED", "RX_SUSPICIOUS_IGNORED",
+};
+}  // namespace
+
+std::string_view name(Verdict v) {
+  const auto i = static_cast<size_t>(v);
+  return i < kNames.size() ? kNames[i] : std::string_view("INVALID");
+}
+
+std::optional<Verdict> from_byte(uint8_t byte) {
+  if (byte >= kVerdictCount) return std::nullopt;
+  return static_cast<Verdict>(byte);
+}
+
+}  // namespace verdict
+
+namespace key {
+
+int64_t compute_key(std::string_view path, uint64_t inode) {
+  std::string lossy;
+  const std::string_view text = utils::is_valid_utf8(path) ? path : (lossy = utils::utf8_lossy(path));
+  uint64_t h = 5381;
+  for (const char c : text) h = (h * 33 + static_cast<unsigned char>(c)) % (1ull << 31);
+  const uint64_t i = inode % 1'000'000'000ull;
+  // Appending i's decimal digits to h's: shift h left by as many decimal
+  // places as i has digits (one for 0).
+  uint64_t scale = 10;
+  while (scale <= i) scale *= 10;
+  return static_cast<int64_t>(h * scale + i);
+}
+
+std::array<char, 8> key_bytes(int64_t key) {
+  std::array<char, 8> out{};
+  auto v = static_cast<uint64_t>(key);
+  for (char& b : out) {
+    b = static_cast<char>(v & 0xff);
+    v >>= 8;
+  }
+  return out;
+}
+
+}  // namespace key
+
+SigId RapidScanRecord::sig_field(std::string_view sig) {
+  SigId out{};
+  std::memcpy(out.data(), sig.data(), std::min(sig.size(), out.size()));
+  return out;
+}
+
+std::string RapidScanRecord::serialize() const {
+  std::string out;
+  out.reserve(kRecordMinBytes + snippet.size());
+  auto ts = static_cast<uint64_t>(scanned_ts);
+  for (int i = 0; i < 8; ++i) {
+    out.push_back(static_cast<char>(ts & 0xff));
+    ts >>= 8;
+  }
+  out.push_back(static_cast<char>(verdict));
+  out.append(reinterpret_cast<const char*>(sha256.data()), sha256.size());
+  out.append(reinterpret_cast<const char*>(sig_id.data()), sig_id.size());
+  out.append(snippet);
+  return out;
+}
+
+utils::Result<RapidScanRecord> RapidScanRecord::deserialize(std::string_view bytes) {
+  if (bytes.size() < kRecordMinBytes) {
+    return utils::fail(
+        fmt::format("Record too short: {} bytes, minimum {}", bytes.size(), kRecordMinBytes));
+  }
+  const auto byte = static_cast<uint8_t>(bytes[8]);
+  const auto v = verdict::from_byte(byte);
+  if (!v) return utils::fail(fmt::format("Invalid verdict byte: {}", byte));
+  RapidScanRecord r;
+  uint64_t ts = 0;
+  for (int i = 7; i >= 0; --i) ts = (ts << 8) | static_cast<uint8_t>(bytes[i]);
+  r.scanned_ts = static_cast<int64_t>(ts);
+  r.verdict = *v;
+  std::memcpy(r.sha256.data(), bytes.data() + 9, r.sha256.size());
+  std::memcpy(r.sig_id.data(), bytes.data() + 41, r.sig_id.size());
+  r.snippet.assign(bytes.substr(kRecordMinBytes));
+  return r;
+}
+
+std::string RapidScanRecord::signature_str() const {
+  const auto* begin = reinterpret_cast<const char*>(sig_id.data());
+  std::string_view text(begin, sig_id.size());
+  text = text.substr(0, std::min(text.find('\0'), text.size()));
+  return utils::is_valid_utf8(text) ? std::string(text) : std::string();
+}
+
+std::string RapidScanRecord::snippet_str() const { return utils::utf8_lossy(snippet); }
+
+bool RapidScanRecord::has_cloud_marker() const {
+  const auto* begin = reinterpret_cast<const char*>(sig_id.data());
+  std::string_view text(begin, sig_id.size());
+  text = text.substr(0, std::min(text.find('\0'), text.size()));
+  return text == kCloudOnlyMarker;
+}
+
+struct LoadedSignatures::Cell {
+  Source source;
+  std::once_flag once;
+  std::shared_ptr<const SignatureSet> set;
+};
+
+LoadedSignatures LoadedSignatures::lazy(Source source) {
+  LoadedSignatures handle;
+  handle.cell_ = std::make_shared<Cell>();
+  handle.cell_->source = std::move(source);
+  return handle;
+}
+
+const SignatureSet& LoadedSignatures::get() const {
+  static const SignatureSet kEmpty;  // EMPTY_SIGNATURES
+  if (!cell_) return kEmpty;
+  std::call_once(cell_->once, [&] {
+    if (cell_->source) cell_->set = cell_->source();
+  });
+  return cell_->set ? *cell_->set : kEmpty;
 }
 
 }  // namespace tarnwick::rapidscan

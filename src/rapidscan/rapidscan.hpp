@@ -1,14 +1,65 @@
 #pragma once
-// Rapid scan: the store of earlier scan outcomes that lets unchanged files be
-// answered without a scan.
+// Rapid scan: the store of earlier scan outcomes that lets a scan of a
+// hosting account answer unchanged files with one lookup.
 //
-// So far this holds the rescan selection the scan configuration stores
-// (`RescanMode`); the store itself comes with file selection. Stateless and
-// thread-safe.
+// What it is for: each scan with `--rapid-account-scan DIR` keeps, per file,
+// when it was scanned, its verdict, its SHA-256 and the signature that
+// matched, in LevelDB stores below DIR:
+//   "version.txt"  the text "1.0", written when missing, never read;
+//   "current"      the store of the last scan that ended normally;
+//   "new"          the store the running scan writes (always complete from
+//                  scratch: what is neither recorded nor preserved is gone
+//                  from the next "current");
+//   "recovered"    an earlier "new" left by an interrupted scan, read before
+//                  "current".
+// `finish` replaces "current" by "new" and removes "recovered".
+//
+// Keys. A file's key is the decimal text of a path hash h (h = 5381, then
+// h = (h * 33 + byte) mod 2^31 over the lossy-UTF-8 path) followed by the
+// decimal inode mod 10^9, read back as a number and stored as 8 little-endian
+// bytes. The key can collide: h = 12 with inode 345 and h = 123 with inode
+// 45 are both 12345, and the fast path then answers one file with the
+// other's verdict. Stores already on disk rely on this layout, so it stays.
+//
+// Trust. Whoever can write DIR can plant clean records and have malware
+// skipped unread, so `validate_db_path` refuses a directory that is not
+// owned by the running user or is writable by group or others. A scan holds
+// an exclusive `flock` on DIR for as long as its storage is open; a second
+// scan of the same DIR fails to open it. The three store entries are
+// removed and renamed through DIR's descriptor (`unlinkat`, `renameat`) and
+// never through a symbolic link: an entry that is not a real directory is
+// removed as a link, its target untouched.
+//
+// Threads: a `RapidScanStorage` and the `RapidAccountScan` over it belong to
+// the scan thread; no call locks. `LoadedSignatures` may be asked from any
+// thread and fills its set at most once. `RescanMode` and the free functions
+// are stateless.
+//
+// Bounds: records are at least `kRecordMinBytes`; the frequency sampler
+// visits at most `kMaxSampleVisits` records; check hashing reads at most the
+// configured cap + 1 bytes; tree removal descends at most
+// `kMaxRemoveDepth` levels.
+#include <array>
 #include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
 
+#include "utils/digest.hpp"
 #include "utils/error.hpp"
+#include "utils/unique_fd.hpp"
+
+namespace leveldb {
+class DB;
+class WriteBatch;
+}
 
 namespace tarnwick::rapidscan {
 
@@ -35,6 +86,311 @@ class RescanMode {
 
  private:
   Value value_;
+};
+
+// ---- Verdicts --------------------------------------------------------------
+
+namespace verdict {
+
+// The verdict byte stored with each file; its text form is its name.
+enum class Verdict : uint8_t {
+  NEW_FILE = 0,
+  WHITE = 1,
+  DUAL_USE = 2,
+  UNKNOWN = 3,
+  HEURISTIC = 4,
+  CONFLICT = 5,
+  BLACK = 6,
+  RX_MALWARE = 7,
+  RX_SUSPICIOUS = 8,
+  RX_GOOD = 9,
+  RX_SKIPPED_SMART = 10,
+  RX_SKIPPED_DIE = 11,
+  WHITE_EXTENDED = 12,
+  RX_SUSPICIOUS_EXTENDED = 13,
+  RX_SUSPICIOUS_IGNORED = 14,
+};
+inline constexpr uint8_t kVerdictCount = 15;
+
+[[nodiscard]] std::string_view name(Verdict v);
+// None for bytes of kVerdictCount and above.
+[[nodiscard]] std::optional<Verdict> from_byte(uint8_t byte);
+
+}  // namespace verdict
+using verdict::Verdict;
+
+// ---- Keys --------------------------------------------------------------------
+
+namespace key {
+
+// Decimal h followed by decimal (inode mod 10^9); at most 19 digits, so it
+// always fits.
+[[nodiscard]] int64_t compute_key(std::string_view path, uint64_t inode);
+// The key as stored: 8 bytes, little-endian.
+[[nodiscard]] std::array<char, 8> key_bytes(int64_t key);
+
+}  // namespace key
+
+// ---- Records ---------------------------------------------------------------
+
+inline constexpr size_t kSigIdBytes = 10;
+inline constexpr size_t kRecordMinBytes = 8 + 1 + 32 + kSigIdBytes;  // 51
+
+using Sha256 = std::array<uint8_t, 32>;
+using SigId = std::array<uint8_t, kSigIdBytes>;
+
+// The signature id a cloud-only verdict is recorded under: such records are
+// never tested against the loaded signatures.
+inline constexpr std::string_view kCloudOnlyMarker = "\x01" "cloud.rx";
+
+// The value stored under a key, little-endian: scanned_ts (8), verdict (1),
+// sha256 (32), sig_id (10, NUL-padded), snippet (the rest).
+struct RapidScanRecord {
+  int64_t scanned_ts = 0;
+  Verdict verdict = Verdict::NEW_FILE;
+  Sha256 sha256{};
+  SigId sig_id{};
+  std::string snippet;
+
+  // The first kSigIdBytes bytes of `sig`, NUL-padded.
+  [[nodiscard]] static SigId sig_field(std::string_view sig);
+
+  [[nodiscard]] std::string serialize() const;
+  // Fewer than 51 bytes: "Record too short: {} bytes, minimum 51"; a
+  // verdict byte of 15 or more: "Invalid verdict byte: {}".
+  [[nodiscard]] static utils::Result<RapidScanRecord> deserialize(std::string_view bytes);
+  // sig_id up to its first NUL (all 10 bytes without one) as text; empty
+  // when those bytes are not valid UTF-8.
+  [[nodiscard]] std::string signature_str() const;
+  // The snippet with invalid UTF-8 replaced.
+  [[nodiscard]] std::string snippet_str() const;
+  [[nodiscard]] bool has_cloud_marker() const;
+
+  bool operator==(const RapidScanRecord&) const = default;
+};
+
+// ---- Loaded signatures ---------------------------------------------------------
+
+using SignatureSet = std::unordered_set<std::string>;
+
+// A shared handle to a set-once cell holding the ids (names) of the loaded
+// signature database and the function that fills it. An empty handle stands
+// for the empty set.
+class LoadedSignatures {
+ public:
+  using Source = std::function<std::shared_ptr<const SignatureSet>()>;
+
+  LoadedSignatures() = default;
+  // The set is asked from `source` on the first `get`, at most once even
+  // when several threads ask together.
+  [[nodiscard]] static LoadedSignatures lazy(Source source);
+  [[nodiscard]] const SignatureSet& get() const;
+
+ private:
+  struct Cell;
+  std::shared_ptr<Cell> cell_;
+};
+
+// ---- Configuration -------------------------------------------------------------
+
+struct RapidScanConfig {
+  // The frequency-rescan cutoff, filled by `RapidAccountScan::open`.
+  std::optional<int64_t> cutoff_ts;
+  std::filesystem::path db_path;
+  std::optional<uint32_t> rescan_frequency;
+  LoadedSignatures signatures;
+  // Files above this many bytes are never hashed by the check.
+  uint64_t hash_cap = 0;
+  RescanMode mode;
+};
+
+// ---- Storage ---------------------------------------------------------------------
+
+// The frequency sampler stops after this many records whatever it found: a
+// store of mostly malware records must not make `open` read it whole.
+inline constexpr size_t kMaxSampleVisits = 100'000;
+// Size of the sample the account scan asks for.
+inline constexpr size_t kFrequencySampleSize = 1000;
+// Puts are written to "new" in batches of this many records: one log write
+// per batch instead of one per file. A scan killed mid-way loses at most
+// this many of its records, which the next scan looks up again.
+inline constexpr size_t kPutBatchRecords = 1000;
+// Store entries are LevelDB directories (flat); anything deeper than this
+// below one is not ours and is left in place with an error.
+inline constexpr int kMaxRemoveDepth = 8;
+
+struct RapidScanCounters {
+  uint64_t lookups = 0;
+  uint64_t writes = 0;
+  uint64_t hits = 0;
+  uint64_t misses = 0;
+  uint64_t recovered_hits = 0;
+};
+
+namespace storage {
+
+// Makes sure DIR is a directory (creating missing components with mode
+// 0700), owned by the running user and not writable by group or others; a
+// directory that fails either test is refused with its owner or mode named.
+// Warns when the owner is not root or the mode is not 0700.
+[[nodiscard]] utils::Status validate_db_path(const std::filesystem::path& dir);
+// Entries of the store at `dir` (opened without creating), or none when it
+// cannot be opened or read.
+[[nodiscard]] std::optional<uint64_t> leveldb_record_count(const std::filesystem::path& dir);
+// Within the store directory `dirfd`: keeps the leftover `new_name` as
+// `recovered_name` when it holds at least as many records, else drops it;
+// an uncountable leftover is dropped.
+[[nodiscard]] utils::Status promote_leftover_if_more_complete(int dirfd,
+                                                              const std::filesystem::path& dir,
+                                                              std::string_view new_name,
+                                                              std::string_view recovered_name);
+// Removes `name` below `dirfd` without following links: a link or file is
+// unlinked, a directory emptied and removed. A missing entry is success.
+[[nodiscard]] utils::Status remove_entry_at(int dirfd, std::string_view name);
+// The cutoff of a sample of timestamps: none with freq 0 or too few
+// samples; else the timestamp at index min(n, limit) / d - 1 of the sorted
+// samples, d = freq for a full sample and 1 otherwise.
+[[nodiscard]] std::optional<int64_t> cutoff_from_samples(std::vector<int64_t> samples,
+                                                         uint32_t freq, size_t limit);
+
+}  // namespace storage
+
+class RapidScanStorage {
+ public:
+  // Opens DIR (creating it and "version.txt" when missing), takes its lock,
+  // promotes or drops a leftover "new", opens "current" and "recovered"
+  // when usable and a fresh "new".
+  [[nodiscard]] static utils::Result<RapidScanStorage> open(const RapidScanConfig& config);
+
+  RapidScanStorage(RapidScanStorage&&) noexcept;
+  RapidScanStorage& operator=(RapidScanStorage&&) noexcept;
+  ~RapidScanStorage();
+
+  // The record from "recovered", else from "current".
+  [[nodiscard]] std::optional<RapidScanRecord> get_old(int64_t key);
+  // Buffers the record for "new"; a batch that cannot be written fails the
+  // put that completes it (or `finish`). `writes` counts written records.
+  [[nodiscard]] utils::Status put(int64_t key, const RapidScanRecord& record);
+  // The cutoff of a random sample of `limit` clean records.
+  [[nodiscard]] std::optional<int64_t> old_ts_for_rescan(uint32_t freq, size_t limit);
+  // The same from a given start byte (the random draw's replacement).
+  [[nodiscard]] std::optional<int64_t> old_ts_for_rescan_from(uint8_t start_byte, uint32_t freq,
+                                                              size_t limit);
+  // Closes the stores, removes "recovered" and "current", renames "new" to
+  // "current". The storage is spent afterwards.
+  [[nodiscard]] utils::Result<RapidScanCounters> finish();
+
+  [[nodiscard]] bool has_current() const;
+  [[nodiscard]] bool has_recovered() const;
+  [[nodiscard]] const RapidScanConfig& config() const { return config_; }
+  [[nodiscard]] RapidScanCounters counters() const { return counters_; }
+
+ private:
+  RapidScanStorage() = default;
+  [[nodiscard]] std::vector<int64_t> sample_resampled_timestamps(uint8_t start_byte,
+                                                                 size_t limit);
+  // Writes the pending batch into "new".
+  [[nodiscard]] utils::Status flush();
+
+  std::unique_ptr<leveldb::DB> new_db_;
+  RapidScanConfig config_;
+  std::unique_ptr<leveldb::DB> current_db_;
+  std::unique_ptr<leveldb::DB> recovered_db_;
+  RapidScanCounters counters_;
+  // Records put but not yet written (kPutBatchRecords at most).
+  std::unique_ptr<leveldb::WriteBatch> pending_;
+  size_t pending_count_ = 0;
+  // DIR itself, held under an exclusive flock while the storage lives.
+  utils::UniqueFd dir_fd_;
+};
+
+// ---- Account scan -----------------------------------------------------------------
+
+enum class Action : uint8_t { Skip = 0, RecalcHash = 1, Rescan = 2 };
+enum class ActionReason : uint8_t {
+  NoCachedRecord = 0,
+  ContentChanged = 1,
+  VerdictRequiresRecalc = 2,
+  VerdictAlwaysRescan = 3,
+  VerdictNeverRescan = 4,
+  SignatureRemoved = 5,
+  ModeRequiresRescan = 6,
+  FrequencyRescan = 7,
+  HashMatches = 8,
+};
+[[nodiscard]] std::string_view action_name(Action a);
+[[nodiscard]] std::string_view reason_name(ActionReason r);
+
+using Decision = std::pair<Action, ActionReason>;
+
+struct ActionStats {
+  std::unordered_map<ActionReason, uint64_t> reasons;
+  uint64_t skip = 0;
+  uint64_t rescan = 0;
+  uint64_t recalc = 0;
+
+  void record(Decision decision);
+};
+
+namespace actions {
+
+// The first row of the decision table that matches (see actions.cpp).
+[[nodiscard]] Decision determine_action(const RapidScanRecord* cached, const Sha256& sha256,
+                                        const RapidScanConfig& config);
+
+}  // namespace actions
+
+struct CheckOutcome {
+  std::optional<RapidScanRecord> cached;
+  // The fresh hash when the check computed one.
+  std::optional<utils::ContentMemo> content_hash;
+  bool needs_scan = true;
+};
+
+struct RapidScanSummary {
+  ActionStats action_stats;
+  uint64_t skipped = 0;
+  uint64_t rescanned = 0;
+  uint64_t lookups = 0;
+  uint64_t writes = 0;
+  uint64_t hits = 0;
+  uint64_t misses = 0;
+  uint64_t recovered_hits = 0;
+  uint64_t withheld = 0;
+};
+
+// One scan's use of the store, on the scan thread.
+class RapidAccountScan {
+ public:
+  [[nodiscard]] static utils::Result<RapidAccountScan> open(RapidScanConfig config);
+
+  // Whether `path` must be scanned again. `updated_ts` is the later of its
+  // modification and change times (0 or less: unknown).
+  [[nodiscard]] utils::Result<CheckOutcome> check_file_with_meta_memo(std::string_view path,
+                                                                      uint64_t inode,
+                                                                      int64_t updated_ts,
+                                                                      uint64_t size);
+  // Carries a skipped file's record, unchanged, into the new store.
+  [[nodiscard]] utils::Status preserve_cached(std::string_view path, const RapidScanRecord& record);
+  // Stores a scanned file's outcome; false when it was withheld (the file is
+  // gone or changed after `scanned_ts`).
+  [[nodiscard]] utils::Result<bool> record_result(std::string_view path, int64_t scanned_ts,
+                                                  Verdict verdict, const Sha256& sha256,
+                                                  std::string_view sig, std::string_view snippet);
+  [[nodiscard]] utils::Result<RapidScanSummary> finish();
+
+  [[nodiscard]] const RapidScanConfig& config() const { return config_; }
+  [[nodiscard]] const ActionStats& action_stats() const { return action_stats_; }
+  [[nodiscard]] RapidScanStorage& storage() { return storage_; }
+
+ private:
+  RapidAccountScan(RapidScanStorage storage, RapidScanConfig config)
+      : storage_(std::move(storage)), config_(std::move(config)) {}
+
+  RapidScanStorage storage_;
+  RapidScanConfig config_;
+  ActionStats action_stats_;
+  uint64_t withheld_ = 0;
 };
 
 }  // namespace tarnwick::rapidscan

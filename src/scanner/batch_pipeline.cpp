@@ -5,7 +5,7 @@
 // Design note. Each list fills across scan-list reads until it holds at
 // least one batch, or the last read has been made; the stage behind it then
 // takes it whole. "The last read" is known from the number of files found,
-// so a stage that settles files (later: the rapid-scan store, the hash
+// so a stage that settles files (the rapid-scan store; later the hash
 // lookup) does not make the stages behind it run on part-batches. When the
 // reader yields fewer reads than expected (a spill file that could not be
 // read back to its end), whatever the lists hold is still scanned after the
@@ -93,6 +93,15 @@ struct WorkerAccumulator {
   FileContext context;
 };
 
+// The time a file's rapid-scan record carries: when the rapid-scan check
+// hashed it, else now (0 before the epoch).
+uint64_t scan_time_of(const finder::FileEntry& entry) {
+  if (auto memo = entry.memo()) return memo->hashed_at;
+  const auto now = std::chrono::system_clock::now().time_since_epoch();
+  const auto secs = std::chrono::duration_cast<std::chrono::seconds>(now).count();
+  return secs > 0 ? static_cast<uint64_t>(secs) : 0;
+}
+
 // A file that could not be opened or read (or hit an internal fault) is a
 // scan error of the report: a file left unscanned must never read as clean.
 ScanError failed_file(const finder::FileEntry& entry, const utils::Error& error) {
@@ -114,9 +123,13 @@ size_t thread_count_for(std::optional<size_t> jobs, bool parallel, size_t cpus) 
 
 void order_batch(std::vector<std::string>& paths) {
   if (paths.size() < 2) return;
-  std::sort(paths.begin(), paths.end(), [](const std::string& a, const std::string& b) {
-    return ext_order(a) < ext_order(b);
-  });
+  // Each path's class once, not once per comparison.
+  std::vector<std::pair<uint8_t, std::string>> keyed;
+  keyed.reserve(paths.size());
+  for (auto& p : paths) keyed.emplace_back(ext_order(p), std::move(p));
+  std::sort(keyed.begin(), keyed.end(),
+            [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (size_t i = 0; i < paths.size(); ++i) paths[i] = std::move(keyed[i].second);
 }
 
 // ---- Scan pool -------------------------------------------------------------
@@ -237,9 +250,12 @@ std::optional<scan_list::ScanListBatches> BatchPipeline::run(scan_list::ScanList
     make_entries(*paths);
     ++reads_done;
     const bool more_reads = reads_done < batch_count;
-    // Without the rapid-scan store the pending entries go straight on.
-    append(lookup_, std::move(pending_));
-    pending_.clear();
+    if (in_.rapid != nullptr) {
+      rapid_stage();
+    } else {
+      append(lookup_, std::move(pending_));
+      pending_.clear();
+    }
     if (more_reads && lookup_.size() < batch_size_) continue;
     lookup_step();
     if (more_reads && residue_.size() < batch_size_) continue;
@@ -289,7 +305,12 @@ void BatchPipeline::local_cycle() {
   for (auto& r : residue_) local.push_back(std::move(r.entry));
   residue_.clear();
 
-  std::vector<Detection> detections = pool_ ? scan_on_pool(local) : scan_serial(local);
+  std::vector<uint64_t> times;
+  std::vector<Detection> detections =
+      pool_ ? scan_on_pool(local, times) : scan_serial(local, times);
+  if (in_.rapid != nullptr) {
+    record_rapidscan_results(*in_.rapid, local, times, detections, in_.rapid_settings);
+  }
   for (auto& d : detections) result_.add_detection(std::move(d));
   allocator_runtime::glibc_malloc_trim();
 }
@@ -310,18 +331,22 @@ void BatchPipeline::note_detections(const std::vector<Detection>& detections) co
   }
 }
 
-std::vector<Detection> BatchPipeline::scan_serial(const std::vector<finder::FileEntry>& local) {
+std::vector<Detection> BatchPipeline::scan_serial(const std::vector<finder::FileEntry>& local,
+                                                  std::vector<uint64_t>& times) {
   std::vector<Detection> found;
   FileContext folded;
+  times.clear();
   for (const auto& entry : local) {
     if (in_.pace) in_.pace();
     count_processed(entry.path());
+    times.push_back(scan_time_of(entry));
     FileContext context;
     auto scanned = in_.scan_file(entry, context);
     const bool engines_failed = !scanned && in_.engines_load_failure();
     if (!scanned && !engines_failed) context.errors.push_back(failed_file(entry, scanned.error()));
     folded.fold(std::move(context));
     if (!scanned) {
+      times.back() = kNotScanned;
       // Only an unusable engine set stops the loop.
       if (engines_failed) {
         stopped_by_engines_ = true;
@@ -343,13 +368,12 @@ namespace {
 // joins the right part into the left.
 class FoldBody {
  public:
-  FoldBody(const std::vector<finder::FileEntry>& local,
-           const std::function<bool(const finder::FileEntry&, WorkerAccumulator&)>& scan_one)
-      : local_(local), scan_one_(scan_one) {}
-  FoldBody(FoldBody& other, tbb::split) : local_(other.local_), scan_one_(other.scan_one_) {}
+  explicit FoldBody(const std::function<bool(size_t, WorkerAccumulator&)>& scan_one)
+      : scan_one_(scan_one) {}
+  FoldBody(FoldBody& other, tbb::split) : scan_one_(other.scan_one_) {}
 
   void operator()(const tbb::blocked_range<size_t>& range) {
-    for (size_t i = range.begin(); i != range.end(); ++i) scan_one_(local_[i], acc_);
+    for (size_t i = range.begin(); i != range.end(); ++i) scan_one_(i, acc_);
   }
   void join(FoldBody& right) {
     append(acc_.detections, std::move(right.acc_.detections));
@@ -358,26 +382,31 @@ class FoldBody {
   WorkerAccumulator& result() { return acc_; }
 
  private:
-  const std::vector<finder::FileEntry>& local_;
-  const std::function<bool(const finder::FileEntry&, WorkerAccumulator&)>& scan_one_;
+  const std::function<bool(size_t, WorkerAccumulator&)>& scan_one_;
   WorkerAccumulator acc_;
 };
 
 }  // namespace
 
-std::vector<Detection> BatchPipeline::scan_on_pool(const std::vector<finder::FileEntry>& local) {
-  const std::function<bool(const finder::FileEntry&, WorkerAccumulator&)> scan_one =
-      [this](const finder::FileEntry& entry, WorkerAccumulator& acc) {
+std::vector<Detection> BatchPipeline::scan_on_pool(const std::vector<finder::FileEntry>& local,
+                                                   std::vector<uint64_t>& times) {
+  times.assign(local.size(), 0);
+  const std::function<bool(size_t, WorkerAccumulator&)> scan_one =
+      [this, &local, &times](size_t index, WorkerAccumulator& acc) {
+        const finder::FileEntry& entry = local[index];
         // Every thread that scans gets its own signal stack before its first
         // file, so a crash handler still runs after a stack overflow.
         (void)utils::ensure_signal_stack();
         count_processed(entry.path());
         if (in_.engines_load_failure()) return false;
+        // Each slot is written by the one worker that scans its file.
+        times[index] = scan_time_of(entry);
         FileContext context;
         auto scanned = in_.scan_file(entry, context);
         if (!scanned && !in_.engines_load_failure()) {
           context.errors.push_back(failed_file(entry, scanned.error()));
         }
+        if (!scanned) times[index] = kNotScanned;
         if (scanned && *scanned) {
           note_detections(**scanned);
           append(acc.detections, std::move(**scanned));
@@ -385,7 +414,7 @@ std::vector<Detection> BatchPipeline::scan_on_pool(const std::vector<finder::Fil
         acc.context.fold(std::move(context));
         return true;
       };
-  FoldBody body(local, scan_one);
+  FoldBody body(scan_one);
   pool_->execute([&] {
     tbb::parallel_deterministic_reduce(tbb::blocked_range<size_t>(0, local.size(), 1), body);
   });

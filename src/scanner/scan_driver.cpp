@@ -6,6 +6,7 @@
 #include "scanner/decision_stats/decision_stats.hpp"
 #include "scanner/scan_driver.hpp"
 #include "scanner/scanner.hpp"
+#include "state_tracker/state_tracker.hpp"
 #include "utils/debug_form.hpp"
 #include "utils/log.hpp"
 
@@ -13,20 +14,39 @@ namespace tarnwick::scanner {
 namespace {
 
 constexpr std::string_view kLogTarget = "tarnwick::scanner";
-constexpr std::string_view kRapidScanUnavailable = "the rapid-scan store is not available in this build";
-
-// The cloud set-up of one scan. Only the hash-lookup client can exist (made
-// with the scanner); the instant-scan, cloud-only and rapid-scan services
-// are not part of this build and stay off.
-void log_cloud_set_up(const Scanner& scanner) {
+// The cloud set-up of one scan. Only the hash-lookup client (made with the
+// scanner) and the rapid-scan store can exist; the instant-scan and
+// cloud-only services are not part of this build and stay off. Returns the
+// opened store, if any: a store that cannot be opened leaves the scan to
+// run in full.
+std::optional<rapidscan::RapidAccountScan> cloud_set_up(const Scanner& scanner) {
   const config::ScanConfig& config = scanner.config();
   if (scanner.has_cloud_scanner()) TW_INFO("Cloud-assisted scanning enabled");
-  if (!config.rapid_account_scan) return;
+  if (!config.rapid_account_scan) return std::nullopt;
   if (!config.cloud_token) {
     TW_WARN("RapidScan requires --cloud-assist to be enabled. Disabling RapidScan.");
-    return;
+    return std::nullopt;
   }
-  TW_WARN("Failed to initialize RapidScan: {}. Continuing without caching.", kRapidScanUnavailable);
+  state_tracker::start_state("rapidscan_init");
+  rapidscan::RapidScanConfig rc;
+  rc.db_path = *config.rapid_account_scan;
+  rc.rescan_frequency = config.rapid_scan_rescan_frequency;
+  rc.signatures = rapidscan::LoadedSignatures::lazy(
+      [engines = scanner.engines()] { return engines->signature_ids(); });
+  rc.hash_cap = std::max(config.cloudscan_size, config.cloudscan_max_elf_size);
+  rc.mode = config.rescan_mode;
+  auto opened = rapidscan::RapidAccountScan::open(std::move(rc));
+  std::optional<rapidscan::RapidAccountScan> store;
+  if (!opened) {
+    TW_WARN("Failed to initialize RapidScan: {}. Continuing without caching.",
+            opened.error().message());
+  } else {
+    TW_INFO("RapidScan enabled: db={}, mode={}",
+            utils::debug_quote(config.rapid_account_scan->native()), config.rescan_mode.display());
+    store.emplace(std::move(*opened));
+  }
+  state_tracker::end_state();
+  return store;
 }
 
 // Turns decision collection off whenever `scan` returns.
@@ -61,7 +81,7 @@ ScanResult Scanner::run_scan() {
   const CollectionOffOnReturn collection_off;
   DiscoveredScan found = set_up_and_discover();
   if (!found.scan_list) return std::move(found.result);
-  log_cloud_set_up(*this);
+  std::optional<rapidscan::RapidAccountScan> rapid = cloud_set_up(*this);
 
   const config::ScanConfig& config = *config_;
   std::shared_ptr<progress::Progress> progress =
@@ -85,6 +105,17 @@ ScanResult Scanner::run_scan() {
   in.shm = config.shm_progress;
   in.progress = progress;
   in.pace = [&pacer = found.pacer] { pacer.pace(); };
+  if (rapid) {
+    in.rapid = &*rapid;
+    in.rapid_settings.report_path = [this](const std::string& path) {
+      return resolve_report_path(path).native();
+    };
+    in.rapid_settings.read_bounded = [this](const finder::FileEntry& entry, uint64_t cap) {
+      return read_file_entry_bounded(entry, cap);
+    };
+    in.rapid_settings.max_size = config.max_size;
+    in.rapid_settings.follow_symlinks = config.follow_symlinks;
+  }
 
   pipeline::BatchPipeline batches(std::move(in), found.result, found.files_found,
                                   found.batch_size);
@@ -100,6 +131,7 @@ ScanResult Scanner::run_scan() {
   finish.hash_verdict_baseline = found.hash_verdict_baseline;
   finish.progress = progress;
   finish.pacer = &found.pacer;
+  finish.rapid = rapid ? &*rapid : nullptr;
   pipeline::finish_scan(finish, found.result);
   return std::move(found.result);
 }

@@ -8,9 +8,11 @@
 // although earlier stages settle some files: the pending list (for the
 // rapid-scan store), the lookup list (for the cloud hash lookup) and the
 // residue list (for the cloud-only service and the local scan). The
-// rapid-scan store, the hash lookup and the cloud-only service are not part
-// of this build; without a server identity none of them exists, so every
-// file goes to the local scan, as it does in a scan without an identity.
+// rapid-scan store (when the scan opened one) answers unchanged files and
+// replays their stored detections, and records the outcome of every file
+// scanned locally. The hash lookup and the cloud-only service are not part
+// of this build; every file the store does not settle goes to the local
+// scan, as it does in a scan without an identity.
 //
 // The local scan runs on the scan pool when the scan has two or more
 // threads, else on the scanning thread. The pool folds its files with
@@ -38,6 +40,7 @@
 #include <vector>
 
 #include "progress/progress.hpp"
+#include "rapidscan/rapidscan.hpp"
 #include "scanner/config/config.hpp"
 #include "scanner/finder/file_entry.hpp"
 #include "scanner/io_pacer/io_pacer.hpp"
@@ -99,6 +102,46 @@ enum class HashLookup : uint8_t {
   SwitchedOff,  // the client exists but cannot answer in this build
 };
 
+// What the rapid-scan stage and its recording need from the scanner.
+struct RapidSettings {
+  // The report form of a path (replayed detections carry it).
+  std::function<std::string(const std::string&)> report_path;
+  // The bounded read of a file (SHA-1 of a replay, digest of a record).
+  std::function<utils::Result<BoundedRead>(const finder::FileEntry&, uint64_t cap)> read_bounded;
+  // --size: a record never describes more than a scan reads.
+  uint64_t max_size = 0;
+  // --follow-symlinks: detections may be filed under the canonical path.
+  bool follow_symlinks = false;
+};
+
+// Verdict, signature text and snippet of a scanned file's record, from its
+// first detection (none: clean).
+struct RapidRecordFields {
+  rapidscan::Verdict verdict = rapidscan::Verdict::RX_GOOD;
+  std::string sig;
+  std::string snippet;
+};
+[[nodiscard]] RapidRecordFields rapid_record_fields(const Detection* detection);
+// Name and category under which a stored record's detection is replayed;
+// none for a verdict that has no detection.
+[[nodiscard]] std::optional<std::pair<std::string, DetectionCategory>> replay_name_and_category(
+    const rapidscan::RapidScanRecord& record);
+// Paths equal component by component (repeated separators, a trailing one
+// and "." after the first component do not count).
+[[nodiscard]] bool same_path(std::string_view a, std::string_view b);
+// The scan time of an entry whose scan failed: it gets no record, since a
+// file the scan could not judge must not read as clean to the next scan.
+inline constexpr uint64_t kNotScanned = 0;
+// Records one outcome per scanned entry (as many as there are scan times):
+// the first matching detection's verdict, or clean. Entries over the
+// store's hash cap or --size, grown past --size, unreadable, not scanned
+// (kNotScanned) or changed after their scan get no record.
+void record_rapidscan_results(rapidscan::RapidAccountScan& store,
+                              const std::vector<finder::FileEntry>& entries,
+                              const std::vector<uint64_t>& scan_times,
+                              const std::vector<Detection>& detections,
+                              const RapidSettings& settings);
+
 // What the pipeline needs from the scanner, as replaceable calls.
 struct PipelineInputs {
   // Scans one file: no list (skipped), a list, or an error; what else the
@@ -121,6 +164,10 @@ struct PipelineInputs {
   std::function<void()> pace;
   // Observer of each scan-list read after ordering (tests).
   std::function<void(const std::vector<std::string>&)> on_batch;
+  // The scan's rapid-scan store when it is open (owned by the caller), and
+  // what its stage needs from the scanner.
+  rapidscan::RapidAccountScan* rapid = nullptr;
+  RapidSettings rapid_settings;
 };
 
 // Counters the pipeline keeps for the whole scan; finishing reads them.
@@ -164,10 +211,17 @@ class BatchPipeline {
   // False when the scan pool the scan asks for cannot be created.
   [[nodiscard]] bool start_scanning_phase();
   void make_entries(const std::vector<std::string>& paths);
+  void rapid_stage();
+  [[nodiscard]] Detection replay_detection(const finder::FileEntry& entry,
+                                           const rapidscan::RapidScanRecord& record,
+                                           std::pair<std::string, DetectionCategory> named) const;
   void lookup_step();
   void local_cycle();
-  [[nodiscard]] std::vector<Detection> scan_serial(const std::vector<finder::FileEntry>& local);
-  [[nodiscard]] std::vector<Detection> scan_on_pool(const std::vector<finder::FileEntry>& local);
+  // Both note each file's scan time in `times` (one slot per entry).
+  [[nodiscard]] std::vector<Detection> scan_serial(const std::vector<finder::FileEntry>& local,
+                                                   std::vector<uint64_t>& times);
+  [[nodiscard]] std::vector<Detection> scan_on_pool(const std::vector<finder::FileEntry>& local,
+                                                    std::vector<uint64_t>& times);
   void count_processed(std::string_view path);
   void note_detections(const std::vector<Detection>& detections) const;
 
@@ -199,6 +253,9 @@ struct FinishInputs {
   std::shared_ptr<progress::Progress> progress;
   // The scan's I/O pacer, for its totals; none leaves them 0.
   const io_pacer::IoPacer* pacer = nullptr;
+  // The scan's open rapid-scan store; finishing makes its new generation
+  // the current one.
+  rapidscan::RapidAccountScan* rapid = nullptr;
 };
 
 // End of the scanning phase, instant-scan finalisation and result

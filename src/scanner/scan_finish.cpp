@@ -1,9 +1,10 @@
 // Finishing a scan: the end of the scanning phase, the instant-scan
 // finalisation and result processing, each in its own trace state.
 //
-// No instant-scan client, rapid-scan store, cloud-only client or hash-verdict
-// reporter exists in this build, so their steps find nothing to do; the
-// counters they would fill stay 0.
+// No instant-scan client, cloud-only client or hash-verdict reporter exists
+// in this build, so their steps find nothing to do; the counters they would
+// fill stay 0. An open rapid-scan store is finished here: its new
+// generation becomes the current one.
 #include <filesystem>
 #include <system_error>
 
@@ -40,6 +41,23 @@ void end_scanning_phase(const FinishInputs& in, ScanResult& result) {
   state_tracker::end_state();
 }
 
+void finish_rapid_store(rapidscan::RapidAccountScan& store, const PipelineCounters& counters,
+                        ScanResult& result) {
+  auto summary = store.finish();
+  if (!summary) {
+    TW_WARN("Failed to finalize RapidScan database: {}", summary.error().message());
+    return;
+  }
+  TW_INFO("RapidScan complete: {} skipped (cache hit), {} rescanned, {} written",
+          counters.cache_hits, summary->rescanned, summary->writes);
+  result.rapid_writes = summary->writes;
+  result.rapid_hits = summary->hits;
+  result.rapid_misses = summary->misses;
+  result.rapid_withheld = summary->withheld;
+  TW_INFO("RapidScan: {} records withheld, file changed after scan", summary->withheld);
+  TW_INFO("RapidScan: {} CAS white verdicts recorded this scan", counters.cas_white_records);
+}
+
 void process_result(const FinishInputs& in, ScanResult& result) {
   const config::ScanConfig& config = in.scanner->config();
   state_tracker::start_state("result_processing");
@@ -59,7 +77,8 @@ void process_result(const FinishInputs& in, ScanResult& result) {
             result.cas_batches_skipped, result.cas_files_unanswered);
   }
   result.rapid_requested = config.rapid_account_scan.has_value();
-  result.rapid_enabled = false;
+  result.rapid_enabled = in.rapid != nullptr;
+  if (in.rapid != nullptr) finish_rapid_store(*in.rapid, in.counters, result);
   if (in.scanner->engines_were_loaded() && !in.scanner->engines_load_failure()) {
     in.scanner->inline_verify_stats().report();
   }

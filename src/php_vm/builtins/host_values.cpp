@@ -6,7 +6,7 @@
 
 #include "php_vm/builtins/host_internal.hpp"
 #include "php_vm/builtins/name_tables.hpp"
-#include "php_vm/builtins/state.hpp"
+#include "php_vm/builtins/string_search.hpp"
 #include "utils/debug_form.hpp"
 
 namespace tarnwick::php_vm::builtins::host {
@@ -68,7 +68,7 @@ BuiltinAnswer gmdate(std::string_view, BuiltinArgs args) {
   // sequence is, so a byte-wise scan of the decoded text is the same as a
   // character-wise one.
   const std::string format = utils::utf8_lossy(args[0].to_php_string().view());
-  const uint64_t cap = thread_state().max_string_len;
+  const uint64_t cap = result_byte_limit();
   std::string out;
   out.reserve(format.size());
   for (const char c : format) {
@@ -79,7 +79,7 @@ BuiltinAnswer gmdate(std::string_view, BuiltinArgs args) {
       out.append(field);
     }
     // A field is at most ten bytes for one format byte: refuse a format that
-    // would grow past the run's string cap rather than build it.
+    // would grow past the result limit rather than build it.
     if (out.size() > cap) return std::nullopt;
   }
   return PhpValue::from_string(PhpString(std::move(out)));

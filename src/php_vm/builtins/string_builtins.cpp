@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <vector>
@@ -56,10 +58,6 @@ BuiltinAnswer find_last(BuiltinArgs args, bool fold) {
   return PhpValue::from_int(static_cast<int64_t>(at));
 }
 
-uint64_t saturating_inc(uint64_t v) {
-  return v == std::numeric_limits<uint64_t>::max() ? v : v + 1;
-}
-
 PhpValue list_of(const std::vector<std::string_view>& pieces, size_t count) {
   ArrayMap map;
   map.reserve(count);
@@ -91,54 +89,128 @@ std::vector<Pair> replacement_pairs(const PhpArray& array) {
   return pairs;
 }
 
+// A pair as the scan of strtr tries it.
+struct Candidate {
+  std::string_view search;
+  std::string_view replacement;
+};
+
+// True when `search` (whose first byte is known to match) lies at `at`.
+bool matches_at(const char* at, std::string_view search) {
+  if (search.size() <= 16) {
+    for (size_t k = 1; k < search.size(); ++k) {
+      if (at[k] != search[k]) return false;
+    }
+    return true;
+  }
+  return std::char_traits<char>::compare(at + 1, search.data() + 1, search.size() - 1) == 0;
+}
+
+// An output buffer for many short appends: bytes are written into room
+// reserved ahead (doubling, never past what the caller's cap allows), and
+// short pieces are copied inline rather than through a library call.
+class ByteSink {
+ public:
+  // `limit`: the most bytes the caller will append; growth stops there.
+  ByteSink(size_t initial, size_t limit) : limit_(limit) {
+    buf_.resize(std::min(std::max<size_t>(initial, 16), std::max<size_t>(limit, 16)));
+  }
+  [[nodiscard]] size_t size() const { return used_; }
+  void append(const char* p, size_t len) {
+    if (buf_.size() - used_ < len) {
+      buf_.resize(std::max(std::min(buf_.size() * 2, limit_), used_ + len));
+    }
+    char* w = buf_.data() + used_;
+    if (len <= 8) {
+      for (size_t i = 0; i < len; ++i) w[i] = p[i];
+    } else {
+      std::char_traits<char>::copy(w, p, len);
+    }
+    used_ += len;
+  }
+  void append(std::string_view v) { append(v.data(), v.size()); }
+  std::string take() && {
+    buf_.resize(used_);
+    return std::move(buf_);
+  }
+
+ private:
+  std::string buf_;
+  size_t used_ = 0;
+  size_t limit_;
+};
+
 // strtr with replacement pairs. At each position the pairs that start with
 // its byte are tried longest first; replaced text is never scanned again.
+// Bytes between replacements are copied in one piece.
 BuiltinAnswer translate_pairs(const PhpString& subject, const PhpArray& array) {
   if (subject.is_empty()) return PhpValue::from_string(PhpString::empty());
   const std::vector<Pair> pairs = replacement_pairs(array);
   if (pairs.empty()) return PhpValue::from_bytes(subject.view());
   // Candidates per first byte, in the pairs' order.
-  std::array<std::vector<uint32_t>, 256> by_first;
-  for (size_t i = 0; i < pairs.size(); ++i) {
-    by_first[static_cast<unsigned char>(pairs[i].search.view()[0])].push_back(
-        static_cast<uint32_t>(i));
+  std::array<std::vector<Candidate>, 256> by_first;
+  std::array<bool, 256> starts{};
+  for (const auto& pair : pairs) {
+    const auto first = static_cast<unsigned char>(pair.search.view()[0]);
+    by_first[first].push_back({pair.search.view(), pair.replacement.view()});
+    starts[first] = true;
   }
-  const uint64_t cap = thread_state().max_string_len;
-  const std::string_view s = subject.view();
-  std::string out;
-  out.reserve(std::min<uint64_t>(s.size(), cap));
+  const uint64_t cap = result_byte_limit();
+  const char* const data = subject.view().data();
+  const size_t n = subject.size();
+  ByteSink out(static_cast<size_t>(std::min<uint64_t>(n, cap)),
+               static_cast<size_t>(std::min<uint64_t>(cap, SIZE_MAX)));
   size_t pos = 0;
+  size_t copied = 0;  // bytes before this are in `out` already
   size_t next_test = 0;
-  while (pos < s.size()) {
+  while (pos < n) {
     if (pos >= next_test) {
       // Many pairs sharing a first byte make each position costly: a run
       // past its deadline stops here rather than finish the scan.
       if (deadline_passed()) return std::nullopt;
       next_test = (pos / kStrtrDeadlineStride + 1) * kStrtrDeadlineStride;
     }
-    // Copy the bytes no pair starts with in one piece.
-    size_t run = pos;
-    while (run < s.size() && run < next_test && by_first[static_cast<unsigned char>(s[run])].empty()) ++run;
-    if (run > pos) {
-      if (out.size() + (run - pos) > cap) return std::nullopt;
-      out.append(s.substr(pos, run - pos));
-      pos = run;
-      continue;
-    }
-    const Pair* hit = nullptr;
-    for (const uint32_t i : by_first[static_cast<unsigned char>(s[pos])]) {
-      const std::string_view search = pairs[i].search.view();
-      if (s.size() - pos >= search.size() && s.compare(pos, search.size(), search) == 0) {
-        hit = &pairs[i];
-        break;
+    const size_t limit = std::min(n, next_test);
+    while (pos < limit) {
+      // Find the next byte some pair starts with, eight bytes at a time
+      // without a branch per byte.
+      if (pos + 8 <= limit) {
+        unsigned mask = 0;
+        for (unsigned k = 0; k < 8; ++k) {
+          mask |= static_cast<unsigned>(starts[static_cast<unsigned char>(data[pos + k])]) << k;
+        }
+        if (mask == 0) {
+          pos += 8;
+          continue;
+        }
+        pos += static_cast<size_t>(std::countr_zero(mask));
       }
+      const auto byte = static_cast<unsigned char>(data[pos]);
+      if (!starts[byte]) {
+        ++pos;
+        continue;
+      }
+      const Candidate* hit = nullptr;
+      for (const auto& c : by_first[byte]) {
+        if (n - pos >= c.search.size() && matches_at(data + pos, c.search)) {
+          hit = &c;
+          break;
+        }
+      }
+      if (hit == nullptr) {
+        ++pos;
+        continue;
+      }
+      if (out.size() + (pos - copied) + hit->replacement.size() > cap) return std::nullopt;
+      out.append(data + copied, pos - copied);
+      out.append(hit->replacement);
+      pos += hit->search.size();
+      copied = pos;
     }
-    const std::string_view piece = hit != nullptr ? hit->replacement.view() : s.substr(pos, 1);
-    if (out.size() + piece.size() > cap) return std::nullopt;
-    out.append(piece);
-    pos += hit != nullptr ? hit->search.size() : 1;
   }
-  return PhpValue::from_string(PhpString(std::move(out)));
+  if (out.size() + (n - copied) > cap) return std::nullopt;
+  out.append(data + copied, n - copied);
+  return PhpValue::from_string(PhpString(std::move(out).take()));
 }
 
 // strtr with from and to: each byte through the table of its first
@@ -200,25 +272,25 @@ BuiltinAnswer builtin_explode(BuiltinArgs args) {
   const PhpString sep = args[0].to_php_string();
   if (sep.is_empty()) return std::nullopt;
   const PhpString str = args[1].to_php_string();
-  const uint64_t cap = thread_state().max_array_len;
   const int64_t limit = args.size() > 2 ? args[2].to_int() : 0;
+  // The number of pieces is counted before anything is built, so a split
+  // past the array cap is refused without allocating it.
+  const uint64_t total = bytes_count(str.view(), sep.view()) + 1;
+  uint64_t count = total;
+  bool drop_rest = false;  // all pieces but the last |limit|
   if (limit < 0) {
-    // All pieces but the last |limit|.
     const uint64_t dropped = 0 - static_cast<uint64_t>(limit);
-    const uint64_t total = bytes_count(str.view(), sep.view()) + 1;
-    if (total <= dropped) return PhpValue::from_array(PhpArray());
-    const uint64_t keep = total - dropped;
-    if (keep > cap) return std::nullopt;
-    const auto pieces = bytes_split(str.view(), sep.view(), static_cast<size_t>(keep + 1));
-    return list_of(pieces, static_cast<size_t>(keep));
+    count = total > dropped ? total - dropped : 0;
+    drop_rest = true;
+  } else if (limit > 0) {
+    // The last piece kept holds the rest of the string, separators included.
+    count = std::min(total, static_cast<uint64_t>(limit));
   }
-  // A positive limit keeps the rest of the string in its last piece; no
-  // limit (or 0) takes all pieces. More pieces than the cap are refused
-  // after splitting off one past it.
-  const uint64_t wanted = limit > 0 ? static_cast<uint64_t>(limit) : std::numeric_limits<uint64_t>::max();
-  const auto pieces = bytes_split(str.view(), sep.view(), static_cast<size_t>(std::min(wanted, saturating_inc(cap))));
-  if (pieces.size() > cap) return std::nullopt;
-  return list_of(pieces, pieces.size());
+  if (count > thread_state().max_array_len) return std::nullopt;
+  if (count == 0) return PhpValue::from_array(PhpArray());
+  const auto pieces = bytes_split(str.view(), sep.view(),
+                                  static_cast<size_t>(drop_rest ? count + 1 : count));
+  return list_of(pieces, static_cast<size_t>(count));
 }
 
 BuiltinAnswer builtin_strtr(BuiltinArgs args) {

@@ -7,7 +7,8 @@
 // exactly like their byte-wise twins.
 //
 // Bounds: explode builds at most the run's array cap of pieces and strtr at
-// most the run's string cap of bytes; past either they answer not handled.
+// most `result_byte_limit()` bytes (the string cap, or the rest of the run's
+// byte budget); past either they answer not handled.
 #include "php_vm/builtins/dispatch.hpp"
 
 namespace tarnwick::php_vm::builtins {

@@ -1,8 +1,9 @@
 // Escaping and unescaping, HTML and URL coding computed in the dispatcher.
 //
 // Every function that makes its input longer counts the result's size in a
-// first pass and answers not handled when it would pass the run's string
-// cap; only then is the result built, in one allocation.
+// first pass and answers not handled when it would pass the result limit
+// (the run's string cap or the rest of its byte budget); only then is the
+// result built, in one allocation.
 #include <algorithm>
 #include <array>
 
@@ -26,14 +27,14 @@ constexpr std::string_view kRegexSpecial = ".\\+*?[^$(){}=!<>|:-#";
 using Escapes = std::array<std::string_view, 256>;
 
 // `text` with every byte that has an entry in `escapes` replaced by it; none
-// when the result would pass the string cap.
+// when the result would pass the result limit.
 BuiltinAnswer escape_with(std::string_view text, const Escapes& escapes) {
   uint64_t size = 0;
   for (const char c : text) {
     const std::string_view e = escapes[static_cast<unsigned char>(c)];
     size += e.empty() ? 1 : e.size();
   }
-  if (!fits_string_cap(size)) return std::nullopt;
+  if (!fits_result_limit(size)) return std::nullopt;
   std::string out;
   out.reserve(size);
   for (const char c : text) {
@@ -198,6 +199,8 @@ BuiltinAnswer stripcslashes(std::string_view, BuiltinArgs args) {
       i += 2;
     }
   }
+  // Never longer than its input, but a new string all the same.
+  if (!fits_result_limit(out.size())) return std::nullopt;
   return string_value(std::move(out));
 }
 
@@ -221,7 +224,7 @@ BuiltinAnswer chunk_split(std::string_view, BuiltinArgs args) {
   const uint64_t pieces = in.empty() ? 1 : (in.size() - 1) / length + 1;
   const unsigned __int128 size =
       static_cast<unsigned __int128>(pieces) * end.size() + in.size();
-  if (size > UINT64_MAX || !fits_string_cap(static_cast<uint64_t>(size))) return std::nullopt;
+  if (size > UINT64_MAX || !fits_result_limit(static_cast<uint64_t>(size))) return std::nullopt;
   std::string out;
   out.reserve(static_cast<size_t>(size));
   for (uint64_t p = 0; p < pieces; ++p) {

@@ -13,9 +13,22 @@ constexpr size_t kDeadlineStride = 4096;
 
 }  // namespace
 
+uint64_t result_byte_limit() {
+  const auto& s = thread_state();
+  const uint64_t left =
+      s.run_bytes_charged >= s.run_memory_limit ? 0 : s.run_memory_limit - s.run_bytes_charged;
+  return std::min(s.max_string_len, left);
+}
+
 std::vector<std::string_view> bytes_split(std::string_view haystack, std::string_view separator,
                                           size_t max_pieces) {
   std::vector<std::string_view> pieces;
+  // A caller that names its count gets the room at once; an open count is
+  // not guessed, since a one-byte separator could ask for many times the
+  // haystack's size.
+  if (max_pieces != std::numeric_limits<size_t>::max()) {
+    pieces.reserve(std::min(max_pieces, haystack.size() / separator.size() + 1));
+  }
   size_t start = 0;
   while (pieces.size() + 1 < max_pieces) {
     const size_t hit = haystack.find(separator, start);
@@ -38,7 +51,7 @@ size_t bytes_count(std::string_view haystack, std::string_view separator) {
 
 std::optional<std::string> bytes_replace(std::string_view subject, std::string_view search,
                                          std::string_view replacement) {
-  const uint64_t cap = thread_state().max_string_len;
+  const uint64_t cap = result_byte_limit();
   const auto capped = [cap](std::string out) -> std::optional<std::string> {
     if (out.size() > cap) return std::nullopt;
     return out;

@@ -3,10 +3,11 @@
 // separator, replacing every occurrence of a byte string, and trimming ASCII
 // white space. They work on raw bytes; nothing is decoded.
 //
-// Bounds: `bytes_replace` never builds a result longer than the run's
-// string cap (`BuiltinThreadState::max_string_len`) and tests the run's
-// deadline once per 4,096 scanned bytes; `bytes_split` returns at most the
-// number of pieces its caller asks for.
+// Bounds: `bytes_replace` never builds a result longer than
+// `result_byte_limit()` (the run's string cap, or what is left of the run's
+// byte budget when that is less) and tests the run's deadline once per
+// 4,096 scanned bytes; `bytes_split` returns at most the number of pieces
+// its caller asks for.
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -16,6 +17,14 @@
 #include <vector>
 
 namespace tarnwick::php_vm::builtins {
+
+// The longest result a builtin may build now: the run's string cap
+// (`BuiltinThreadState::max_string_len`), or the part of the run's byte
+// budget not yet charged (`run_memory_limit` less `run_bytes_charged`) when
+// that is less. Outside a run the budget is unlimited and the cap decides.
+// Builtins that grow their input test against it before building, and
+// answer not handled when the result would not fit.
+[[nodiscard]] uint64_t result_byte_limit();
 
 // The pieces of `haystack` between the non-overlapping occurrences of
 // `separator`, found from left to right; views into `haystack`, never
@@ -37,7 +46,7 @@ namespace tarnwick::php_vm::builtins {
 // than the subject, gives a copy of the subject. Once the run's deadline has
 // passed (tested at the scan positions that are multiples of 4,096) the rest
 // of the subject is copied unreplaced. No value when the result would be
-// longer than the run's string cap: the size is checked before every
+// longer than `result_byte_limit()`: the size is checked before every
 // replacement is appended, so an over-long result is never built.
 [[nodiscard]] std::optional<std::string> bytes_replace(std::string_view subject,
                                                        std::string_view search,

@@ -5,7 +5,7 @@
 #include <array>
 #include <vector>
 
-#include "php_vm/builtins/state.hpp"
+#include "php_vm/builtins/string_search.hpp"
 #include "php_vm/builtins/strings_internal.hpp"
 
 namespace tarnwick::php_vm::builtins::strings {
@@ -53,7 +53,7 @@ size_t last_separator(std::string_view path) { return path.find_last_of("/\\"); 
 
 }  // namespace
 
-bool fits_string_cap(uint64_t size) { return size <= thread_state().max_string_len; }
+bool fits_result_limit(uint64_t size) { return size <= result_byte_limit(); }
 
 BuiltinAnswer strtolower(std::string_view, BuiltinArgs args) {
   if (args.empty()) return std::nullopt;
@@ -254,7 +254,7 @@ BuiltinAnswer implode(std::string_view, BuiltinArgs args) {
   for (const auto item : pieces.array_value().map()) {
     texts.push_back(item.value.to_php_string());
     total += texts.back().size() + (texts.size() > 1 ? glue.size() : 0);
-    if (!fits_string_cap(total)) return std::nullopt;
+    if (!fits_result_limit(total)) return std::nullopt;
   }
   std::string out;
   out.reserve(total);

@@ -19,10 +19,11 @@ inline value::PhpValue string_value(std::string bytes) {
   return value::PhpValue::from_string(value::PhpString(std::move(bytes)));
 }
 
-// True when a result of `size` bytes fits the run's string cap. Functions
-// that grow their input compute the result's size first and answer not
-// handled when it does not fit, so an over-long result is never built.
-bool fits_string_cap(uint64_t size);
+// True when a result of `size` bytes fits `result_byte_limit()` (the run's
+// string cap, or the rest of its byte budget). Functions that grow their
+// input compute the result's size first and answer not handled when it
+// does not fit, so an over-long result is never built.
+bool fits_result_limit(uint64_t size);
 
 inline char ascii_lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
 inline char ascii_upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; }

@@ -38,7 +38,8 @@ class PhpVmDeobfuscator final : public Deobfuscator {
   std::optional<std::string> reconstruct_source(std::string_view source) override {
     return vm_.reconstruct_source(source);
   }
-  std::optional<std::string> resolve_inline_source(std::string_view source) override {
+  utils::Result<std::optional<std::string>> resolve_inline_source(
+      std::string_view source) override {
     return vm_.resolve_inline_source(source);
   }
 

@@ -43,6 +43,7 @@
 
 #include "deobfuscator/helpers/decompress.hpp"
 #include "php_vm/php_vm.hpp"
+#include "utils/error.hpp"
 
 namespace tarnwick::scanner::deobf_pool {
 
@@ -139,7 +140,10 @@ class Deobfuscator {
   [[nodiscard]] virtual const std::vector<std::string>& eval_captures() const = 0;
   [[nodiscard]] virtual std::optional<std::string_view> best_deobfuscation_result() const = 0;
   [[nodiscard]] virtual std::optional<std::string> reconstruct_source(std::string_view source) = 0;
-  [[nodiscard]] virtual std::optional<std::string> resolve_inline_source(
+  // Some text only when the fallback changed the source; an error when it
+  // could not run (PCRE2 out of memory), which the job logs and treats as
+  // no text.
+  [[nodiscard]] virtual utils::Result<std::optional<std::string>> resolve_inline_source(
       std::string_view source) = 0;
 };
 

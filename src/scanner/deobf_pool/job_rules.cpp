@@ -4,12 +4,25 @@
 
 #include <chrono>
 
+#include "utils/log.hpp"
+
 namespace tarnwick::scanner::deobf_pool {
 namespace {
+constexpr std::string_view kLogTarget = "tarnwick::scanner::deobf_pool";
 
 std::optional<std::string> owned(std::optional<std::string_view> text) {
   if (!text) return std::nullopt;
   return std::string(*text);
+}
+
+// The inline fallback's text; its failure is logged and counts as no text.
+std::optional<std::string> inline_source_or_none(Deobfuscator& vm, std::string_view content) {
+  utils::Result<std::optional<std::string>> resolved = vm.resolve_inline_source(content);
+  if (!resolved) {
+    TW_DEBUG("inline source fallback failed: {}", resolved.error().message());
+    return std::nullopt;
+  }
+  return std::move(*resolved);
 }
 
 // Sets up `vm` for one run: fresh state, then this run's limits.
@@ -69,7 +82,7 @@ std::optional<Answer> run_job(Deobfuscator& vm, std::string_view content, const 
   vm.execute(content);  // errors end the run early; its captures still count
   std::optional<std::string> main = vm.reconstruct_source(content);
   if (!main) main = owned(vm.best_deobfuscation_result());
-  if (!main) main = vm.resolve_inline_source(content);
+  if (!main) main = inline_source_or_none(vm, content);
   if (!main) return std::nullopt;
   Answer answer{std::move(*main), eval_text_from(vm.eval_captures())};
   append_large_capture(answer.main, vm.eval_captures(), vm.best_deobfuscation_result());

@@ -3,13 +3,16 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "allocator_runtime/allocator_runtime.hpp"
 #include "builtin_render.hpp"
 #include "php_vm/builtins/builtins.hpp"
+#include "php_vm/builtins/string_search.hpp"
 
 namespace tarnwick::php_vm::builtins {
 namespace {
@@ -37,6 +40,8 @@ class Caps : public ::testing::Test {
     set_vm_deadline(VmDeadline::none());
     thread_state().max_string_len = BuiltinThreadState::kDefaultMaxStringLen;
     thread_state().max_array_len = BuiltinThreadState::kDefaultMaxArrayLen;
+    thread_state().run_memory_limit = UINT64_MAX;
+    thread_state().run_bytes_charged = 0;
   }
 };
 
@@ -133,6 +138,47 @@ TEST(StringSearch, Strtr) {
   });
 }
 
+// The pair scan against a position-by-position reading of the same rule,
+// on subjects long enough to cross its internal blocks and deadline stride.
+TEST(StringSearch, StrtrPairsAgreeWithAPlainScan) {
+  std::mt19937 rng(11);
+  for (int round = 0; round < 30; ++round) {
+    std::string subject(1000 + rng() % 9000, ' ');
+    for (char& c : subject) c = "abcxyz"[rng() % 6];
+    std::vector<std::pair<std::string, std::string>> pairs;
+    for (int k = 0; k < 1 + round % 6; ++k) {
+      std::string key(1 + rng() % 4, ' ');
+      for (char& c : key) c = "abcx"[rng() % 4];
+      pairs.emplace_back(key, std::string(rng() % 3, '#'));
+    }
+    value::ArrayMap map;
+    for (const auto& [k, v] : pairs) map.insert(value::PhpArrayKey::from_bytes(k), S(v));
+    // The plain reading: at each position the longest key that matches
+    // (the array's first among equal lengths), else the byte itself.
+    std::vector<std::pair<std::string, std::string>> sorted;
+    for (const auto item : map) {
+      sorted.emplace_back(item.key.string_value().bytes(), item.value.string_value().bytes());
+    }
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
+    std::string expected;
+    for (size_t i = 0; i < subject.size();) {
+      bool hit = false;
+      for (const auto& [k, v] : sorted) {
+        if (subject.compare(i, k.size(), k) == 0 && i + k.size() <= subject.size()) {
+          expected += v;
+          i += k.size();
+          hit = true;
+          break;
+        }
+      }
+      if (!hit) expected += subject[i++];
+    }
+    const PhpValue array = PhpValue::from_array(value::PhpArray::from(std::move(map)));
+    EXPECT_EQ(direct("strtr", {S(subject), array}), "\"" + expected + "\"") << "round " << round;
+  }
+}
+
 TEST_F(Caps, ExplodeStopsAtTheArrayCap) {
   thread_state().max_array_len = 3;
   check({
@@ -169,6 +215,35 @@ TEST_F(Caps, GrowingFunctionsRefuseResultsOverTheStringCap) {
       {"html_entity_decode", {S("0123456789")}, "not handled"},  // an input already over it
       {"wordwrap", {S("0123456789")}, q("0123456789")},  // hands back its argument
   });
+}
+
+TEST_F(Caps, GrowingFunctionsStayWithinTheRunsByteBudget) {
+  // 100 bytes of budget, 90 of them charged already: results up to 10 bytes.
+  thread_state().run_memory_limit = 100;
+  thread_state().run_bytes_charged = 90;
+  check({
+      {"implode", {S(","), A({S("abcd"), S("efghi")})}, q("abcd,efghi")},
+      {"implode", {S(",,"), A({S("abcd"), S("efghi")})}, "not handled"},
+      {"chunk_split", {S("abcdefgh"), I(4), S("|")}, q("abcd|efgh|")},
+      {"chunk_split", {S("abcdefghi"), I(4), S("|")}, "not handled"},
+      {"addslashes", {S("\"\"\"\"\"\"")}, "not handled"},
+      {"addslashes", {S("\"\"\"\"\"")}, q("\\\"\\\"\\\"\\\"\\\"")},
+      {"htmlspecialchars", {S("<<<")}, "not handled"},
+      {"strtr", {S("aaaaaa"), M({{S("a"), S("bb")}})}, "not handled"},
+      {"stripcslashes", {S("\\x41bcdefghij")}, q("Abcdefghij")},
+      {"stripcslashes", {S("abcdefghijk")}, "not handled"},
+  });
+  EXPECT_EQ(bytes_replace("aaaaa", "a", "bb"), "bbbbbbbbbb");
+  EXPECT_EQ(bytes_replace("aaaaaa", "a", "bb"), std::nullopt);
+  // A budget charged past its limit leaves no room at all.
+  thread_state().run_bytes_charged = 150;
+  EXPECT_EQ(result_byte_limit(), 0u);
+  EXPECT_EQ(direct("implode", {A({S("x")})}), "not handled");
+  EXPECT_EQ(direct("implode", {A({})}), q(""));
+  // Outside a run the budget is unlimited and the string cap decides.
+  thread_state().run_memory_limit = UINT64_MAX;
+  thread_state().run_bytes_charged = 0;
+  EXPECT_EQ(result_byte_limit(), BuiltinThreadState::kDefaultMaxStringLen);
 }
 
 // Two huge joins that must be refused before they are built: a join of

@@ -1,9 +1,10 @@
 // The interpreter runs hostile PHP without touching the host: a child
-// process runs every script of the sandbox corpus under a seccomp filter
-// that allows memory management, futex, clock reads, signal masks (the
-// stack guard's context switches) and writes to its result pipe only. Any
-// other system call traps, and the child reports the call's number and
-// dies; the parent fails the test naming the script.
+// process runs every script of the sandbox corpus (and the tokenizer's fuzz
+// seeds) under a seccomp filter that allows memory management, futex, clock
+// reads, signal masks (the stack guard's context switches), entropy reads
+// (the sanitizer runtime's) and writes to its result pipe only. Any other system call traps, and the child reports
+// the call's number and dies; the parent fails the test naming the script.
+// Nothing a script echoes may reach the child's standard output.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -48,13 +49,18 @@ struct Script {
 
 std::vector<Script> load_corpus() {
   std::vector<Script> scripts;
-  const fs::path dir = fs::path(TARNWICK_TEST_DATA_DIR) / "php_sandbox";
-  for (const auto& entry : fs::directory_iterator(dir)) {
-    if (!entry.is_regular_file()) continue;
-    std::ifstream in(entry.path(), std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    scripts.push_back({entry.path().filename().string(), text.str()});
+  const fs::path dirs[] = {fs::path(TARNWICK_TEST_DATA_DIR) / "php_sandbox",
+                           fs::path(TARNWICK_FUZZ_CORPUS_DIR) / "php_vm_tokenizer_fuzz"};
+  for (const auto& dir : dirs) {
+    if (!fs::is_directory(dir)) continue;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+      if (!entry.is_regular_file()) continue;
+      std::ifstream in(entry.path(), std::ios::binary);
+      std::ostringstream text;
+      text << in.rdbuf();
+      scripts.push_back({dir.filename().string() + "/" + entry.path().filename().string(),
+                         text.str()});
+    }
   }
   std::sort(scripts.begin(), scripts.end(),
             [](const Script& a, const Script& b) { return a.name < b.name; });
@@ -97,6 +103,7 @@ bool install_filter(int result_fd) {
       SYS_madvise,      SYS_mprotect,      SYS_futex,       SYS_clock_gettime,
       SYS_clock_nanosleep, SYS_rt_sigprocmask, SYS_rt_sigreturn, SYS_exit,
       SYS_exit_group,   SYS_gettid,        SYS_sched_yield, SYS_sigaltstack,
+      SYS_getrandom,
   };
   std::vector<sock_filter> prog;
   prog.push_back(BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)));
@@ -126,8 +133,10 @@ bool install_filter(int result_fd) {
   sa.sa_sigaction = on_forbidden_call;
   sa.sa_flags = SA_SIGINFO;
   ::sigaction(SIGSYS, &sa, nullptr);
-  // Everything the runs need that might open files is made first.
+  // Everything that may touch the system on first use happens before the
+  // filter: the instance, the thread's stack bounds, the library's set-up.
   PhpVm vm;
+  (void)vm.execute("<?php function w($n) { return $n ? w($n - 1) : 0; } w(10); echo md5('1');");
   std::string line;
   line.reserve(4096);
   if (!install_filter(result_fd)) {
@@ -136,17 +145,19 @@ bool install_filter(int result_fd) {
   }
   for (const auto& script : scripts) {
     vm.reset();
-    vm.limits().deadline = VmDeadline::after(std::chrono::seconds(5));
+    VmLimits limits;
+    limits.deadline = VmDeadline::after(std::chrono::seconds(5));
+    vm.set_limits(limits);
     const auto outcome = vm.execute(script.text);
     const auto rebuilt = vm.reconstruct_source(script.text);
     const auto best = vm.best_deobfuscation_result();
     const auto inline_text = vm.resolve_inline_source(script.text);
     line.assign(script.name);
     line += outcome.has_value() ? "\tok" : "\terror: " + outcome.error().message();
-    line += "\tcaptures=" + std::to_string(vm.eval_captures().size());
+    line += "\tcaptures=" + std::to_string(vm.eval_results.size());
     line += rebuilt ? "\trebuilt" : "";
     line += best ? "\tbest" : "";
-    line += inline_text ? "\tinline" : "";
+    line += inline_text && inline_text->has_value() ? "\tinline" : "";
     line += '\n';
     put(line);
   }
@@ -159,29 +170,46 @@ TEST(Sandbox, CorpusRunsWithoutTouchingTheHost) {
   const auto scripts = load_corpus();
   ASSERT_FALSE(scripts.empty());
   int fds[2];
+  int out[2];
   ASSERT_EQ(::pipe2(fds, O_CLOEXEC), 0);
+  ASSERT_EQ(::pipe2(out, O_CLOEXEC), 0);
   const pid_t pid = ::fork();
   ASSERT_GE(pid, 0);
   if (pid == 0) {
     ::close(fds[0]);
+    ::close(out[0]);
+    ::dup2(out[1], STDOUT_FILENO);
     run_child(scripts, fds[1]);
   }
   ::close(fds[1]);
+  ::close(out[1]);
   std::string report;
   char buf[4096];
   for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) > 0;) report.append(buf, static_cast<size_t>(n));
   ::close(fds[0]);
+  std::string printed;
+  for (ssize_t n; (n = ::read(out[0], buf, sizeof buf)) > 0;) printed.append(buf, static_cast<size_t>(n));
+  ::close(out[0]);
   int status = 0;
   ASSERT_EQ(::waitpid(pid, &status, 0), pid);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << report;
-  // Every script ran to its end (a parse error would mean the corpus no
-  // longer exercises the interpreter).
+  EXPECT_EQ(printed, "") << "a script's output reached standard output";
+  // Every script ran to its end (a parse error in the sandbox corpus would
+  // mean it no longer exercises the interpreter; fuzz seeds may be broken
+  // on purpose).
   for (const auto& script : scripts) {
     const auto at = report.find(script.name + "\t");
     ASSERT_NE(at, std::string::npos) << script.name << " did not finish:\n" << report;
     const auto eol = report.find('\n', at);
     const std::string result = report.substr(at, eol - at);
-    EXPECT_EQ(result.find("parse error"), std::string::npos) << result;
+    if (script.name.starts_with("php_sandbox/")) {
+      EXPECT_EQ(result.find("parse error"), std::string::npos) << result;
+    }
+    // The layered dropper must still reach its evals inside the sandbox.
+    if (script.name == "php_sandbox/layered_eval.php") {
+      EXPECT_EQ(result.find("captures=0"), std::string::npos) << result;
+      EXPECT_NE(result.find("\trebuilt"), std::string::npos) << result;
+    }
   }
   EXPECT_NE(report.find("done\n"), std::string::npos) << report;
 }

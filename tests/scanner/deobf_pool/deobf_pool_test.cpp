@@ -239,15 +239,15 @@ TEST(DeobfPool, JobsAndSecondPassesRunUnderTheScansOutputCap) {
   }
 }
 
-TEST(DeobfPool, DefaultInterpreterGivesNoAnswer) {
+TEST(DeobfPool, DefaultInterpreterPutsThePayloadInPlaceOfTheEval) {
   set_deobfuscator_factory_for_tests(nullptr);
-  const std::string packed = "<?php eval(base64_decode('ZWNobyAxOw=='));";
+  // base64 of: echo 'hello world';
+  const std::string packed = "<?php eval(base64_decode('ZWNobyAnaGVsbG8gd29ybGQnOw=='));";
   JobOutcome job = submit_job(packed);
-  EXPECT_FALSE(job.answer);
+  ASSERT_TRUE(job.answer);
+  EXPECT_EQ(job.answer->main, "<?php echo 'hello world';");
+  EXPECT_FALSE(job.answer->eval);  // the capture is not longer than 100 bytes
   EXPECT_EQ(job.budget, budget_for(packed));
-  SecondPassOutcome second = second_pass(packed, job.budget);
-  EXPECT_FALSE(second.main);
-  EXPECT_FALSE(second.eval);
 }
 
 }  // namespace

@@ -21,6 +21,8 @@ struct FakeScript {
   std::optional<std::string> resolved;
   // Runs at the start of every execute with the executed text.
   std::function<void(std::string_view)> on_execute;
+  // When set, the inline fallback fails with this message.
+  std::optional<std::string> resolve_error;
 };
 
 class FakeDeobfuscator final : public Deobfuscator {
@@ -41,7 +43,8 @@ class FakeDeobfuscator final : public Deobfuscator {
   std::optional<std::string> reconstruct_source(std::string_view) override {
     return script_->reconstructed;
   }
-  std::optional<std::string> resolve_inline_source(std::string_view) override {
+  utils::Result<std::optional<std::string>> resolve_inline_source(std::string_view) override {
+    if (script_->resolve_error) return utils::fail(*script_->resolve_error);
     return script_->resolved;
   }
 

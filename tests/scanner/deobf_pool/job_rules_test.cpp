@@ -7,8 +7,10 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "scanner/deobf_pool/fake_deobfuscator.hpp"
+#include "utils/log.hpp"
 
 namespace tarnwick::scanner::deobf_pool {
 namespace {
@@ -127,6 +129,21 @@ TEST(RunJob, MainTextFallsBackFromRebuiltToBestToInline) {
       EXPECT_FALSE(answer) << c.what;
     }
   }
+}
+
+TEST(RunJob, AFailedInlineFallbackIsLoggedAndGivesNoText) {
+  std::vector<std::string> lines;
+  utils::log::CaptureForTests capture([&](std::string_view line) { lines.emplace_back(line); });
+  FakeScript script;
+  script.resolved = "never used";
+  script.resolve_error = "PCRE2 allocation failed - system may be out of memory";
+  FakeDeobfuscator vm = fake(script);
+  EXPECT_FALSE(run_job(vm, "<?php $GLOBALS['t'][0];", kShort));
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("DEBUG"), std::string::npos) << lines[0];
+  EXPECT_NE(lines[0].find("PCRE2 allocation failed - system may be out of memory"),
+            std::string::npos)
+      << lines[0];
 }
 
 TEST(RunJob, NoMainTextDropsTheEvalText) {

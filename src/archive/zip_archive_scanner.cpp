@@ -1,0 +1,291 @@
+// The ZIP job scan: archives of a job opened and their entries scanned as
+// content, everything else handed to the scanner core one file at a time.
+//
+// An archive is opened once (non-blocking, checked to be a regular file);
+// the signature test and the reader share that descriptor, so a file
+// swapped between the two cannot be read under the other's verdict.
+// Entry names go into virtual paths raw and into log lines in quoted form,
+// where their control characters are escaped.
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include <fmt/format.h>
+
+#include "archive/archive.hpp"
+#include "cloudonly/funnel.hpp"
+#include "main/cli.hpp"
+#include "utils/debug_form.hpp"
+#include "utils/log.hpp"
+#include "utils/size.hpp"
+#include "utils/sys.hpp"
+#include "utils/unique_fd.hpp"
+
+namespace tarnwick::archive {
+
+namespace {
+constexpr std::string_view kLogTarget = "tarnwick::archive";
+constexpr uint8_t kLocalHeaderSignature[4] = {0x50, 0x4B, 0x03, 0x04};
+
+using scanner::ScanError;
+using scanner::ScanResult;
+
+// The extension of an entry: the text after the last dot of the name's last
+// component, none when that component only starts with a dot; empty when
+// it is not valid UTF-8.
+std::string entry_extension(std::string_view name) {
+  const size_t slash = name.rfind('/');
+  const std::string_view last = slash == std::string_view::npos ? name : name.substr(slash + 1);
+  const size_t dot = last.rfind('.');
+  if (dot == std::string_view::npos || dot == 0) return {};
+  const std::string_view ext = last.substr(dot + 1);
+  if (!utils::is_valid_utf8(ext)) return {};
+  return std::string(ext);
+}
+
+bool stops_archive(const ScanResult& r) {
+  return !r.php_malware.empty() || !r.js_malware.empty() || !r.cloudhash.empty();
+}
+
+}  // namespace
+
+namespace {
+
+utils::Result<ZipArchiveScanner::OpenedFile> open_regular(const std::string& path) {
+  const int fd = utils::sys::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    return utils::fail(fmt::format("cannot open {}: {}", utils::debug_quote(path),
+                                   std::strerror(errno)));
+  }
+  ZipArchiveScanner::OpenedFile file{utils::UniqueFd(fd), 0};
+  struct stat st {};
+  if (utils::sys::fstat(fd, &st) != 0) {
+    return utils::fail(fmt::format("cannot examine {}: {}", utils::debug_quote(path),
+                                   std::strerror(errno)));
+  }
+  if (!S_ISREG(st.st_mode)) {
+    return utils::fail(fmt::format("{} is not a regular file", utils::debug_quote(path)));
+  }
+  file.size = static_cast<uint64_t>(st.st_size);
+  return file;
+}
+
+utils::Result<bool> has_zip_signature(int fd) {
+  uint8_t head[4];
+  const ssize_t n = utils::sys::pread_full(fd, head, sizeof head, 0);
+  if (n < 0) return utils::fail(fmt::format("read failed: {}", std::strerror(errno)));
+  return n == 4 && std::memcmp(head, kLocalHeaderSignature, 4) == 0;
+}
+
+}  // namespace
+
+ArchiveLimits ArchiveLimits::from_options(std::string_view size_text, uint64_t max_files,
+                                          uint64_t max_folders) {
+  ArchiveLimits limits;
+  if (auto size = utils::parse_size(size_text)) limits.max_archive_size = *size;
+  limits.max_files = max_files;
+  limits.max_folders = max_folders;
+  return limits;
+}
+
+ArchiveLimits ArchiveLimits::from_cli(const Cli& cli) {
+  return from_options(cli.archive_max_size, cli.max_num_files_in_archive,
+                      cli.archive_max_folders_count);
+}
+
+utils::Result<bool> ZipArchiveScanner::is_archive(const std::string& path) {
+  const OpenedFile file = TW_TRY(open_regular(path));
+  return has_zip_signature(file.fd.get());
+}
+
+utils::Result<std::optional<ScanResult>> ZipArchiveScanner::scan_with_content_cap(
+    const std::string& path, std::optional<uint64_t> content_cap) const {
+  OpenedFile file = TW_TRY(open_regular(path));
+  return scan_opened(std::move(file), path, content_cap);
+}
+
+utils::Result<std::optional<ScanResult>> ZipArchiveScanner::scan_opened(
+    OpenedFile file, const std::string& path, std::optional<uint64_t> content_cap) const {
+  if (!TW_TRY(has_zip_signature(file.fd.get()))) {
+    TW_DEBUG("File is not a ZIP archive: {}", utils::debug_quote(path));
+    return std::optional<ScanResult>();
+  }
+  if (file.size > max_archive_size_) {
+    TW_DEBUG("Skipping ZIP archive (too large): {} ({} bytes > {} max)", utils::debug_quote(path),
+             file.size, max_archive_size_);
+    return std::optional<ScanResult>();
+  }
+  auto reader = ZipReader::open(std::move(file.fd), file.size);
+  if (!reader) return utils::fail(std::move(reader).error().context("Failed to open ZIP archive"));
+  TW_DEBUG("Scanning ZIP archive: {} ({} entries)", utils::debug_quote(path),
+           reader->entry_count());
+  ScanResult result;
+  result.db_version = scanner_->db_version();
+  scan_entries(*reader, path, content_cap, result);
+  return std::optional<ScanResult>(std::move(result));
+}
+
+void ZipArchiveScanner::scan_entries(const ZipReader& reader, const std::string& path,
+                                     std::optional<uint64_t> content_cap,
+                                     ScanResult& result) const {
+  uint64_t files = 0;
+  uint64_t folders = 0;
+  for (size_t i = 0; i < reader.entry_count(); ++i) {
+    auto opened = reader.open_entry(i);
+    if (!opened) {
+      TW_WARN("Failed to read ZIP entry {} in {}: {}", i, utils::debug_quote(path),
+              opened.error().message());
+      result.errors.push_back(ScanError{fmt::format("zip://{}#entry[{}]", path, i),
+                                        fmt::format("Failed to read ZIP entry: {}",
+                                                    opened.error().message())});
+      continue;
+    }
+    const ZipEntryInfo& entry = reader.entry(i);
+    if (entry.is_directory()) {
+      if (++folders > max_folders_) {
+        TW_DEBUG("Stopping ZIP scan (too many folders): {} ({} folders > {} max)",
+                 utils::debug_quote(path), folders, max_folders_);
+        break;
+      }
+      continue;
+    }
+    // A declared size of 0 is believed only when no data is stored either;
+    // otherwise the entry is read (bounded like any other) and passed over
+    // only when it really is empty, so a header cannot hide content.
+    const bool declared_empty = entry.uncompressed_size == 0;
+    if (declared_empty && entry.compressed_size == 0) continue;
+
+    const uint64_t limit = scanner_->max_scan_size();
+    uint64_t cap = limit;
+    bool truncated = false;
+    if (entry.uncompressed_size > limit) {
+      if (!content_cap) {
+        TW_DEBUG("Skipping ZIP entry (uncompressed size too large): {} ({} bytes > {} max)",
+                 utils::debug_quote(entry.name), entry.uncompressed_size, limit);
+        continue;
+      }
+      cap = std::min(limit, *content_cap);
+      truncated = true;
+    }
+    const uint64_t read_limit = cap == UINT64_MAX ? cap : cap + 1;
+    std::optional<utils::Result<ZipContent>> early;
+    if (declared_empty) {
+      early = reader.read(*opened, read_limit);
+      if (*early && (*early)->bytes.empty()) continue;
+    }
+    if (files >= max_files_) {
+      TW_DEBUG("Stopping ZIP scan (too many files): {} ({} files >= {} max)",
+               utils::debug_quote(path), files, max_files_);
+      break;
+    }
+    ++files;
+
+    const std::string extension = entry_extension(entry.name);
+    const std::string virtual_path = fmt::format("zip://{}#{}", path, entry.name);
+    auto content = early ? std::move(*early) : reader.read(*opened, read_limit);
+    if (!content) {
+      TW_WARN("Failed to extract ZIP entry {}: {}", utils::debug_quote(virtual_path),
+              content.error().message());
+      result.errors.push_back(ScanError{
+          virtual_path, fmt::format("Failed to extract ZIP entry: {}", content.error().message())});
+      continue;
+    }
+    std::string& bytes = content->bytes;
+    if (bytes.size() > cap) {
+      if (!truncated) {
+        TW_DEBUG("Skipping ZIP entry (inflated size exceeds cap; header understated): {} (> {} max)",
+                 utils::debug_quote(entry.name), cap);
+        result.errors.push_back(ScanError{
+            virtual_path,
+            fmt::format("ZIP entry inflated size exceeds cap ({} bytes); entry refused (header "
+                        "understated size)",
+                        cap)});
+        continue;
+      }
+      bytes.resize(cap);
+    }
+
+    auto scanned = scanner_->scan_content(bytes, virtual_path, extension);
+    if (!scanned) {
+      TW_WARN("Failed to scan ZIP entry {}: {}", utils::debug_quote(virtual_path),
+              scanned.error().message());
+      result.errors.push_back(ScanError{
+          virtual_path, fmt::format("Failed to scan ZIP entry: {}", scanned.error().message())});
+    } else if (*scanned) {
+      for (auto& d : **scanned) result.add_detection(std::move(d));
+    }
+    if (stops_archive(result)) break;
+  }
+  result.total_files += files;
+  result.scanned_files += files;
+}
+
+utils::Result<ScanResult> ZipArchiveScanner::scan_files_with_interrupt_cloud_mode(
+    const std::vector<std::string>& files, const std::function<bool()>& interrupt,
+    uint8_t cloud_mode, std::optional<uint64_t> content_cap) const {
+  scanner_->reload_ignore_hashes();
+  const cloudonly::funnel::QuietGuard quiet;
+  ScanResult result;
+  result.db_version = scanner_->db_version();
+  auto fold = [&](ScanResult part, const std::string& path) {
+    if (auto merged = result.merge(std::move(part)); !merged) {
+      result.errors.push_back(ScanError{path, merged.error().message()});
+    }
+  };
+
+  for (size_t i = 0; i < files.size(); ++i) {
+    const std::string& path = files[i];
+    if (interrupt && interrupt()) {
+      result.interrupted = true;
+      TW_DEBUG("ZipArchiveScanner: interrupted after {}/{} files", i, files.size());
+      break;
+    }
+    struct stat st {};
+    if (utils::sys::stat(path.c_str(), &st) != 0) {
+      TW_WARN("File not found: {}", utils::debug_quote(path));
+      result.errors.push_back(ScanError{path, "File not found"});
+      continue;
+    }
+    auto opened = open_regular(path);
+    bool archive = false;
+    if (opened) {
+      auto sig = has_zip_signature(opened->fd.get());
+      archive = sig && *sig;
+    }
+    if (archive) {
+      TW_DEBUG("Detected ZIP archive: {}", utils::debug_quote(path));
+      auto scanned = scan_opened(std::move(*opened), path, content_cap);
+      if (!scanned) {
+        TW_WARN("Failed to scan archive {}: {}", utils::debug_quote(path),
+                scanned.error().message());
+        result.errors.push_back(
+            ScanError{path, fmt::format("Archive scan error: {}", scanned.error().message())});
+      } else if (*scanned) {
+        fold(std::move(**scanned), path);
+      }
+      continue;
+    }
+    opened = utils::fail("");  // close the descriptor before the core opens the file
+
+    auto scanned = scanner_->scan_files_with_interrupt_cloud_mode({path}, interrupt, cloud_mode,
+                                                                   content_cap);
+    if (!scanned) {
+      if (is_engines_unavailable(scanned.error())) return utils::fail(std::move(scanned).error());
+      TW_WARN("Failed to scan file {}: {}", utils::debug_quote(path), scanned.error().message());
+      result.errors.push_back(ScanError{path, scanned.error().message()});
+      continue;
+    }
+    const bool stopped = scanned->interrupted;
+    fold(std::move(*scanned), path);
+    if (stopped) {
+      result.interrupted = true;
+      break;
+    }
+  }
+  return result;
+}
+
+}  // namespace tarnwick::archive

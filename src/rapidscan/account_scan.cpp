@@ -1,0 +1,276 @@
+// One scan's use of the rapid-scan store: the decision per file, the check
+// with its change-time fast path, recording and carrying records over.
+//
+// Design note. The fast path trusts the change time: a record scanned at or
+// after the file's last modification or change stands for the content, and
+// the file is not read. Otherwise the file is hashed (at most the cap + 1
+// bytes) and the fresh digest decides. The decision table below is ordered:
+// always-rescan verdicts win over an unchanged hash, a changed hash wins over
+// the verdict, and a signature that is no longer loaded sends a detection
+// back to the scanner in every mode.
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <limits>
+
+#include "rapidscan/rapidscan.hpp"
+#include "utils/debug_form.hpp"
+#include "utils/file_io.hpp"
+#include "utils/hex.hpp"
+#include "utils/log.hpp"
+#include "utils/sys.hpp"
+
+namespace tarnwick::rapidscan {
+namespace {
+
+constexpr std::string_view kLogTarget = "tarnwick::rapidscan";
+
+std::string shown(std::string_view path) { return utils::debug_quote(path); }
+
+bool is_one_of(Verdict v, std::initializer_list<Verdict> set) {
+  for (const Verdict x : set) {
+    if (x == v) return true;
+  }
+  return false;
+}
+
+bool is_detection_verdict(Verdict v) {
+  return is_one_of(v, {Verdict::HEURISTIC, Verdict::RX_MALWARE, Verdict::RX_SUSPICIOUS});
+}
+
+std::string optional_text(const std::optional<int64_t>& v) {
+  return v ? fmt::format("Some({})", *v) : std::string("None");
+}
+
+int64_t updated_of(const struct stat& st) {
+  const int64_t mtime = st.st_mtim.tv_sec > 0 ? static_cast<int64_t>(st.st_mtim.tv_sec) : 0;
+  return std::max(mtime, static_cast<int64_t>(st.st_ctim.tv_sec));
+}
+
+// Whether the record's signature is among the loaded ones (logged).
+bool signature_loaded(const RapidScanRecord& cached, const std::string& sig,
+                      const RapidScanConfig& config) {
+  const SignatureSet& loaded = config.signatures.get();
+  const bool exists = loaded.contains(sig);
+  {
+    constexpr std::string_view kLogTarget = "tarnwick::rapidscan::actions";
+    TW_DEBUG("RapidScan signature check: verdict={}, sig={}, sig_exists={}, num_loaded={}",
+             verdict::name(cached.verdict), shown(sig), exists, loaded.size());
+  }
+  return exists;
+}
+
+}  // namespace
+
+std::string_view action_name(Action a) {
+  switch (a) {
+    case Action::Skip: return "Skip";
+    case Action::RecalcHash: return "RecalcHash";
+    case Action::Rescan: return "Rescan";
+  }
+  return "Rescan";
+}
+
+std::string_view reason_name(ActionReason r) {
+  switch (r) {
+    case ActionReason::NoCachedRecord: return "NoCachedRecord";
+    case ActionReason::ContentChanged: return "ContentChanged";
+    case ActionReason::VerdictRequiresRecalc: return "VerdictRequiresRecalc";
+    case ActionReason::VerdictAlwaysRescan: return "VerdictAlwaysRescan";
+    case ActionReason::VerdictNeverRescan: return "VerdictNeverRescan";
+    case ActionReason::SignatureRemoved: return "SignatureRemoved";
+    case ActionReason::ModeRequiresRescan: return "ModeRequiresRescan";
+    case ActionReason::FrequencyRescan: return "FrequencyRescan";
+    case ActionReason::HashMatches: return "HashMatches";
+  }
+  return "NoCachedRecord";
+}
+
+void ActionStats::record(Decision decision) {
+  switch (decision.first) {
+    case Action::Skip: ++skip; break;
+    case Action::RecalcHash: ++recalc; break;
+    case Action::Rescan: ++rescan; break;
+  }
+  ++reasons[decision.second];
+}
+
+namespace actions {
+
+Decision determine_action(const RapidScanRecord* cached, const Sha256& sha256,
+                          const RapidScanConfig& config) {
+  constexpr std::string_view kLogTarget = "tarnwick::rapidscan::actions";
+  if (cached == nullptr) return {Action::Rescan, ActionReason::NoCachedRecord};
+  const Verdict v = cached->verdict;
+  const bool same_hash = cached->sha256 == sha256;
+  if (is_one_of(v, {Verdict::NEW_FILE, Verdict::UNKNOWN, Verdict::CONFLICT})) {
+    return same_hash ? Decision{Action::RecalcHash, ActionReason::VerdictRequiresRecalc}
+                     : Decision{Action::Rescan, ActionReason::ContentChanged};
+  }
+  if (is_one_of(v, {Verdict::BLACK, Verdict::WHITE_EXTENDED})) {
+    return {Action::Rescan, ActionReason::VerdictAlwaysRescan};
+  }
+  if (!same_hash) {
+    TW_DEBUG("Hash mismatch: cached={}, current={}", utils::hex::encode(cached->sha256),
+             utils::hex::encode(sha256));
+    return {Action::Rescan, ActionReason::ContentChanged};
+  }
+  const bool cloud_marked = cached->has_cloud_marker();
+  if (is_detection_verdict(v) && !cloud_marked) {
+    const std::string sig = cached->signature_str();
+    if (!sig.empty() && !signature_loaded(*cached, sig, config)) {
+      return {Action::Rescan, ActionReason::SignatureRemoved};
+    }
+  }
+  if (is_one_of(v, {Verdict::WHITE, Verdict::DUAL_USE, Verdict::RX_SKIPPED_SMART,
+                    Verdict::RX_SKIPPED_DIE})) {
+    return {Action::Skip, ActionReason::VerdictNeverRescan};
+  }
+  if (config.mode == RescanMode::All) return {Action::Rescan, ActionReason::ModeRequiresRescan};
+  if (config.mode == RescanMode::Suspicious) {
+    if (is_detection_verdict(v) && !cloud_marked) {
+      return {Action::Rescan, ActionReason::ModeRequiresRescan};
+    }
+    if (config.cutoff_ts && config.rescan_frequency && *config.rescan_frequency != 0 &&
+        is_one_of(v, {Verdict::RX_GOOD, Verdict::RX_SUSPICIOUS_EXTENDED}) &&
+        cached->scanned_ts <= *config.cutoff_ts) {
+      return {Action::Rescan, ActionReason::FrequencyRescan};
+    }
+  }
+  return {Action::Skip, ActionReason::HashMatches};
+}
+
+}  // namespace actions
+
+// ---- RapidAccountScan ------------------------------------------------------
+
+utils::Result<RapidAccountScan> RapidAccountScan::open(RapidScanConfig config) {
+  TW_TRY(storage::validate_db_path(config.db_path));
+  RapidScanStorage storage = TW_TRY(RapidScanStorage::open(config));
+  if (config.mode == RescanMode::Suspicious && config.rescan_frequency &&
+      *config.rescan_frequency != 0) {
+    const uint32_t freq = *config.rescan_frequency;
+    config.cutoff_ts = storage.old_ts_for_rescan(freq, kFrequencySampleSize);
+    TW_INFO("RapidScan frequency resampling: freq={} (~1/{} of the cached population per scan, "
+            "full coverage in ~{} scans), cutoff_ts={}",
+            freq, freq, freq, optional_text(config.cutoff_ts));
+  }
+  TW_INFO("RapidScan initialized: db={}, mode={}, has_current={}, has_recovered={}",
+          shown(config.db_path.native()), config.mode.display(), storage.has_current(),
+          storage.has_recovered());
+  return RapidAccountScan(std::move(storage), std::move(config));
+}
+
+utils::Result<CheckOutcome> RapidAccountScan::check_file_with_meta_memo(std::string_view path,
+                                                                        uint64_t inode,
+                                                                        int64_t updated_ts,
+                                                                        uint64_t size) {
+  const int64_t k = key::compute_key(path, inode);
+  CheckOutcome out;
+  out.cached = storage_.get_old(k);
+  if (updated_ts > 0 && out.cached && out.cached->scanned_ts >= updated_ts) {
+    const Decision d = actions::determine_action(&*out.cached, out.cached->sha256, config_);
+    action_stats_.record(d);
+    TW_DEBUG("RapidScan check (fast-path, mtime-skip): path={}, key={}, updated_ts={}, "
+             "scanned_ts={}, action={}, reason={}",
+             shown(path), k, updated_ts, out.cached->scanned_ts, action_name(d.first),
+             reason_name(d.second));
+    out.needs_scan = d.first != Action::Skip;
+    return out;
+  }
+  const uint64_t cap = config_.hash_cap;
+  if (size > cap) {
+    TW_DEBUG("RapidScan check (size-skip, no hash): path={}, key={}, size={}, cap={}",
+             shown(path), k, size, cap);
+    return out;
+  }
+  const std::string p(path);
+  // Discovery admitted a regular file; whatever replaced it since must not
+  // block the scan (a FIFO) or be read as its content (a device).
+  utils::UniqueFd fd(utils::sys::open(p.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  if (!fd.valid()) {
+    return utils::fail(fmt::format("cannot open {}: {}", shown(path), utils::os_error_text(errno)));
+  }
+  struct stat st {};
+  if (utils::sys::fstat(fd.get(), &st) != 0) {
+    return utils::fail(fmt::format("cannot examine {}: {}", shown(path),
+                                   utils::os_error_text(errno)));
+  }
+  if (!S_ISREG(st.st_mode)) return utils::fail(fmt::format("{} is not a regular file", shown(path)));
+  const uint64_t limit = cap == std::numeric_limits<uint64_t>::max() ? cap : cap + 1;
+  utils::ContentMemo memo = TW_TRY(utils::stream_content_hash(std::move(fd), limit));
+  if (memo.bytes_hashed > cap) {
+    TW_DEBUG("RapidScan check (grew past cap during hash, no record): path={}, key={}, cap={}",
+             shown(path), k, cap);
+    return out;
+  }
+  const Decision d =
+      actions::determine_action(out.cached ? &*out.cached : nullptr, memo.sha256, config_);
+  action_stats_.record(d);
+  TW_DEBUG("RapidScan check (slow-path, hash-verified): path={}, key={}, action={}, reason={}",
+           shown(path), k, action_name(d.first), reason_name(d.second));
+  out.content_hash = memo;
+  out.needs_scan = d.first != Action::Skip;
+  return out;
+}
+
+utils::Status RapidAccountScan::preserve_cached(std::string_view path,
+                                                const RapidScanRecord& record) {
+  const std::string p(path);
+  struct stat st {};
+  if (utils::sys::stat(p.c_str(), &st) != 0) {
+    return utils::fail(fmt::format("cannot examine {}: {}", shown(path),
+                                   utils::os_error_text(errno)));
+  }
+  return storage_.put(key::compute_key(path, st.st_ino), record);
+}
+
+utils::Result<bool> RapidAccountScan::record_result(std::string_view path, int64_t scanned_ts,
+                                                    Verdict verdict, const Sha256& sha256,
+                                                    std::string_view sig,
+                                                    std::string_view snippet) {
+  const std::string p(path);
+  struct stat st {};
+  if (utils::sys::stat(p.c_str(), &st) != 0) {
+    ++withheld_;
+    TW_DEBUG("RapidScan record withheld: path={} cannot be stat'ed after its scan: {}",
+             shown(path), utils::os_error_text(errno));
+    return false;
+  }
+  const int64_t updated = updated_of(st);
+  if (updated > scanned_ts) {
+    ++withheld_;
+    TW_DEBUG("RapidScan record withheld: path={} changed after its scan (updated_ts={} > "
+             "scanned_ts={})",
+             shown(path), updated, scanned_ts);
+    return false;
+  }
+  const int64_t k = key::compute_key(path, st.st_ino);
+  RapidScanRecord record;
+  record.scanned_ts = scanned_ts;
+  record.verdict = verdict;
+  record.sha256 = sha256;
+  record.sig_id = RapidScanRecord::sig_field(sig);
+  record.snippet.assign(snippet);
+  TW_TRY(storage_.put(k, record));
+  TW_DEBUG("RapidScan recorded: path={}, key={}, verdict={}", shown(path), k,
+           verdict::name(verdict));
+  return true;
+}
+
+utils::Result<RapidScanSummary> RapidAccountScan::finish() {
+  const RapidScanCounters c = TW_TRY(storage_.finish());
+  RapidScanSummary s;
+  s.action_stats = action_stats_;
+  s.skipped = action_stats_.skip;
+  s.rescanned = action_stats_.recalc + action_stats_.rescan;
+  s.lookups = c.lookups;
+  s.writes = c.writes;
+  s.hits = c.hits;
+  s.misses = c.misses;
+  s.recovered_hits = c.recovered_hits;
+  s.withheld = withheld_;
+  return s;
+}
+
+}  // namespace tarnwick::rapidscan

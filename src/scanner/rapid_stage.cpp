@@ -1,0 +1,260 @@
+// The rapid-scan store inside the batch pipeline: the stage that answers
+// unchanged files (and replays their stored detections) before the hash
+// lookup, and the recording of every locally scanned file after its cycle.
+//
+// A record must describe exactly the content a scan saw: files over the
+// store's hash cap or --size get none, and so does a file that grew past
+// --size after discovery; the SHA-256 of a prefix is never stored, since the
+// change-time fast path would then trust it for the whole file.
+#include <chrono>
+#include <filesystem>
+#include <system_error>
+
+#include "scanner/decision_stats/decision_stats.hpp"
+#include "scanner/scan_driver.hpp"
+#include "utils/debug_form.hpp"
+#include "utils/hex.hpp"
+#include "utils/log.hpp"
+
+namespace tarnwick::scanner::pipeline {
+namespace {
+
+constexpr std::string_view kLogTarget = "tarnwick::scanner";
+constexpr std::string_view kEsusPrefix = "SMW-ESUS-";
+
+using rapidscan::RapidScanRecord;
+using rapidscan::Verdict;
+
+bool replays(Verdict v) {
+  switch (v) {
+    case Verdict::HEURISTIC:
+    case Verdict::BLACK:
+    case Verdict::RX_MALWARE:
+    case Verdict::RX_SUSPICIOUS:
+    case Verdict::RX_SUSPICIOUS_EXTENDED:
+    case Verdict::RX_SUSPICIOUS_IGNORED:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The decision-statistics row of one check.
+std::string check_decision(const rapidscan::CheckOutcome& outcome) {
+  if (outcome.needs_scan) {
+    if (!outcome.cached) return "UNKNOWN-RESCAN";
+    return fmt::format("{}-RESCAN", rapidscan::verdict::name(outcome.cached->verdict));
+  }
+  if (!outcome.cached) return "CACHED";
+  return std::string(rapidscan::verdict::name(outcome.cached->verdict));
+}
+
+finder::ContentMemo to_entry_memo(const utils::ContentMemo& m) {
+  finder::ContentMemo out;
+  out.sha256 = m.sha256;
+  out.bytes_hashed = m.bytes_hashed;
+  out.hashed_at = m.hashed_at;
+  out.is_elf = m.is_elf;
+  return out;
+}
+
+// Components of a path for comparison: the root, then every non-empty
+// component, "." dropped after the first.
+std::pair<bool, std::vector<std::string_view>> components(std::string_view p) {
+  std::pair<bool, std::vector<std::string_view>> out{!p.empty() && p.front() == '/', {}};
+  size_t i = 0;
+  while (i <= p.size()) {
+    const size_t slash = std::min(p.find('/', i), p.size());
+    const std::string_view part = p.substr(i, slash - i);
+    const bool first = !out.first && out.second.empty();
+    if (!part.empty() && (part != "." || first)) out.second.push_back(part);
+    i = slash + 1;
+  }
+  return out;
+}
+
+// The digest a record of `entry` may carry, or none (logged where the
+// file grew past --size).
+std::optional<rapidscan::Sha256> record_digest(const finder::FileEntry& entry,
+                                               const RapidSettings& settings) {
+  if (auto memo = entry.memo()) {
+    if (memo->bytes_hashed > settings.max_size) {
+      TW_WARN("RapidScan: {} grew past {} bytes after discovery; not caching a file over the "
+              "scan cap",
+              utils::debug_quote(entry.path()), settings.max_size);
+      return std::nullopt;
+    }
+    return memo->sha256;
+  }
+  if (!settings.read_bounded) return std::nullopt;
+  auto read = settings.read_bounded(entry, settings.max_size);
+  if (!read) return std::nullopt;
+  if (!read->complete) {
+    TW_WARN("RapidScan: {} grew past {} bytes during read; not caching hash-of-prefix (would "
+            "poison mtime fast-path)",
+            utils::debug_quote(entry.path()), settings.max_size);
+    return std::nullopt;
+  }
+  const rapidscan::Sha256 digest = sha256_bytes(read->bytes);
+  std::string().swap(read->bytes);
+  return digest;
+}
+
+const Detection* matching_detection(const finder::FileEntry& entry,
+                                    const std::vector<Detection>& detections,
+                                    const RapidSettings& settings) {
+  std::optional<std::string> canonical;
+  if (settings.follow_symlinks) {
+    std::error_code ec;
+    auto c = std::filesystem::canonical(entry.path(), ec);
+    if (!ec) canonical = c.native();
+  }
+  for (const Detection& d : detections) {
+    if (same_path(d.path, entry.path()) || (canonical && same_path(d.path, *canonical))) {
+      return &d;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+bool same_path(std::string_view a, std::string_view b) { return components(a) == components(b); }
+
+RapidRecordFields rapid_record_fields(const Detection* detection) {
+  RapidRecordFields f;
+  if (detection == nullptr) return f;
+  f.sig = detection->name;
+  f.snippet = detection->name;
+  switch (detection->category) {
+    case DetectionCategory::PhpMalware:
+    case DetectionCategory::JsMalware:
+    case DetectionCategory::CloudHash:
+      f.verdict = Verdict::RX_MALWARE;
+      break;
+    case DetectionCategory::Phishing:
+    case DetectionCategory::Adware:
+    case DetectionCategory::Suspicious:
+      f.verdict = Verdict::RX_SUSPICIOUS;
+      break;
+    case DetectionCategory::ExtendedSuspicious:
+      f.verdict = Verdict::RX_SUSPICIOUS_EXTENDED;
+      if (std::string_view(f.sig).starts_with(kEsusPrefix)) f.sig.erase(0, kEsusPrefix.size());
+      break;
+    case DetectionCategory::IgnoredByHash:
+      f.verdict = Verdict::RX_SUSPICIOUS_IGNORED;
+      break;
+  }
+  return f;
+}
+
+std::optional<std::pair<std::string, DetectionCategory>> replay_name_and_category(
+    const RapidScanRecord& record) {
+  const Verdict v = record.verdict;
+  if (!replays(v)) return std::nullopt;
+  const bool malware = v == Verdict::HEURISTIC || v == Verdict::BLACK || v == Verdict::RX_MALWARE;
+  if (record.has_cloud_marker()) {
+    const DetectionCategory c = malware                          ? DetectionCategory::CloudHash
+                                : v == Verdict::RX_SUSPICIOUS    ? DetectionCategory::Suspicious
+                                : v == Verdict::RX_SUSPICIOUS_EXTENDED
+                                    ? DetectionCategory::ExtendedSuspicious
+                                    : DetectionCategory::IgnoredByHash;
+    return std::pair{record.snippet_str(), c};
+  }
+  const std::string sig = record.signature_str();
+  if (v == Verdict::RX_SUSPICIOUS_EXTENDED) {
+    return std::pair{fmt::format("{}{}", kEsusPrefix, sig), DetectionCategory::ExtendedSuspicious};
+  }
+  const DetectionCategory c = malware                       ? DetectionCategory::PhpMalware
+                              : v == Verdict::RX_SUSPICIOUS ? DetectionCategory::Suspicious
+                                                            : DetectionCategory::IgnoredByHash;
+  return std::pair{sig, c};
+}
+
+void record_rapidscan_results(rapidscan::RapidAccountScan& store,
+                              const std::vector<finder::FileEntry>& entries,
+                              const std::vector<uint64_t>& scan_times,
+                              const std::vector<Detection>& detections,
+                              const RapidSettings& settings) {
+  const size_t n = std::min(entries.size(), scan_times.size());
+  const uint64_t cap = store.config().hash_cap;
+  for (size_t i = 0; i < n; ++i) {
+    const finder::FileEntry& entry = entries[i];
+    if (scan_times[i] == kNotScanned) continue;
+    if (entry.size() > cap || entry.size() > settings.max_size) continue;
+    const auto digest = record_digest(entry, settings);
+    if (!digest) continue;
+    const RapidRecordFields f = rapid_record_fields(matching_detection(entry, detections, settings));
+    auto recorded = store.record_result(entry.path(), static_cast<int64_t>(scan_times[i]),
+                                        f.verdict, *digest, f.sig, f.snippet);
+    if (!recorded) TW_DEBUG("Failed to record RapidScan result: {}", recorded.error().message());
+  }
+}
+
+Detection BatchPipeline::replay_detection(const finder::FileEntry& entry,
+                                          const RapidScanRecord& record,
+                                          std::pair<std::string, DetectionCategory> named) const {
+  const RapidSettings& s = in_.rapid_settings;
+  Detection d;
+  d.path = s.report_path ? s.report_path(entry.path()) : entry.path();
+  d.name = std::move(named.first);
+  d.category = named.second;
+  d.sha256 = utils::hex::encode(record.sha256);
+  d.size = entry.size();
+  d.mtime = static_cast<int64_t>(entry.mtime());
+  d.ctime = entry.ctime();
+  if (entry.size() > s.max_size) {
+    TW_WARN("RapidScan replay: {} grew past {} bytes (now {}), using cached sha256 for hash field",
+            utils::debug_quote(entry.path()), s.max_size, entry.size());
+    d.sha1 = d.sha256;
+    return d;
+  }
+  auto read = s.read_bounded ? s.read_bounded(entry, s.max_size)
+                             : utils::Result<BoundedRead>(std::unexpected(utils::Error("no reader")));
+  if (!read) {
+    TW_WARN("RapidScan replay: failed to re-read {} for sha1, falling back to sha256: {}",
+            utils::debug_quote(entry.path()), read.error().message());
+    d.sha1 = d.sha256;
+    return d;
+  }
+  d.sha1 = compute_sha1(read->bytes);
+  return d;
+}
+
+void BatchPipeline::rapid_stage() {
+  std::vector<finder::FileEntry> pending = std::move(pending_);
+  pending_.clear();
+  FileContext decisions;
+  for (finder::FileEntry& entry : pending) {
+    if (in_.pace) in_.pace();
+    const int64_t updated = std::max(static_cast<int64_t>(entry.mtime()), entry.ctime());
+    auto outcome =
+        in_.rapid->check_file_with_meta_memo(entry.path(), entry.ino(), updated, entry.size());
+    if (!outcome) {
+      TW_DEBUG("RapidScan check failed for {}: {}", utils::debug_quote(entry.path()),
+               outcome.error().message());
+      lookup_.push_back(std::move(entry));
+      continue;
+    }
+    if (outcome->content_hash) (void)entry.set_memo(to_entry_memo(*outcome->content_hash));
+    if (decision_stats::collection_on()) {
+      decisions.decide("rapid_scan", check_decision(*outcome), entry.path(), entry.size());
+    }
+    if (outcome->needs_scan) {
+      lookup_.push_back(std::move(entry));
+      continue;
+    }
+    if (outcome->cached) {
+      ++counters_.cache_hits;
+      if (auto named = replay_name_and_category(*outcome->cached)) {
+        result_.add_detection(replay_detection(entry, *outcome->cached, std::move(*named)));
+      }
+      auto kept = in_.rapid->preserve_cached(entry.path(), *outcome->cached);
+      if (!kept) TW_DEBUG("Failed to preserve cached record: {}", kept.error().message());
+    }
+    count_processed(entry.path());
+  }
+  decisions.fold_into(result_);
+}
+
+}  // namespace tarnwick::scanner::pipeline

@@ -1,0 +1,1 @@
+<?php x: $a = [$a]; goto x;

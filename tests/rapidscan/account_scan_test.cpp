@@ -1,0 +1,246 @@
+// One scan's use of the store over real files: the check's fast path, size
+// skip and hashing, recording with its withheld cases, carrying records
+// over, and the summary.
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "main/test_env.hpp"
+#include "rapidscan/rapidscan.hpp"
+#include "support/files.hpp"
+#include "support/log_lines.hpp"
+#include "utils/digest.hpp"
+
+namespace tarnwick::rapidscan {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::TempDir;
+
+struct Fixture {
+  TempDir tmp;
+  fs::path db;
+  Fixture() : db(tmp.path() / "db") {}
+
+  RapidScanConfig config(RescanMode mode = RescanMode::None, uint64_t cap = 1 << 20) const {
+    RapidScanConfig c;
+    c.db_path = db;
+    c.hash_cap = cap;
+    c.mode = mode;
+    return c;
+  }
+};
+
+struct stat stat_of(const fs::path& p) {
+  struct stat st {};
+  EXPECT_EQ(::stat(p.c_str(), &st), 0);
+  return st;
+}
+
+int64_t updated_of(const fs::path& p) {
+  const struct stat st = stat_of(p);
+  return std::max<int64_t>(st.st_mtim.tv_sec, st.st_ctim.tv_sec);
+}
+
+Sha256 sha_of(const std::string& content) {
+  utils::MemorySource src(content);
+  return utils::stream_sha256(src, content.size())->digest;
+}
+
+TEST(RapidAccountScan, NewFileIsHashedAndRescanned) {
+  Fixture f;
+  const fs::path file = f.tmp.file("www/a.php", "<?php echo 1;");
+  auto scan = RapidAccountScan::open(f.config());
+  ASSERT_TRUE(scan) << scan.error().message();
+  auto out = scan->check_file_with_meta_memo(file.native(), stat_of(file).st_ino,
+                                             updated_of(file), fs::file_size(file));
+  ASSERT_TRUE(out);
+  EXPECT_TRUE(out->needs_scan);
+  EXPECT_FALSE(out->cached);
+  ASSERT_TRUE(out->content_hash);
+  EXPECT_EQ(out->content_hash->sha256, sha_of("<?php echo 1;"));
+  EXPECT_EQ(out->content_hash->bytes_hashed, 13u);
+  EXPECT_EQ(scan->action_stats().reasons.at(ActionReason::NoCachedRecord), 1u);
+}
+
+// Scans `file` once, records it with `verdict` at `scanned_ts`, finishes,
+// and opens the next scan.
+RapidAccountScan second_scan(const Fixture& f, const fs::path& file, Verdict verdict,
+                             int64_t scanned_ts, const std::string& content,
+                             RescanMode mode = RescanMode::None) {
+  {
+    auto first = RapidAccountScan::open(f.config(mode));
+    EXPECT_TRUE(first);
+    auto written = first->record_result(file.native(), scanned_ts, verdict, sha_of(content),
+                                        "SIG", "snippet");
+    EXPECT_TRUE(written && *written);
+    EXPECT_TRUE(first->finish());
+  }
+  return std::move(*RapidAccountScan::open(f.config(mode)));
+}
+
+TEST(RapidAccountScan, UnchangedFileTakesTheFastPathWithoutReading) {
+  Fixture f;
+  const std::string content = "<?php echo 2;";
+  const fs::path file = f.tmp.file("www/b.php", content);
+  const int64_t updated = updated_of(file);
+  auto scan = second_scan(f, file, Verdict::RX_GOOD, updated + 5, content);
+  const auto inode = stat_of(file).st_ino;
+  const int64_t now_updated = updated_of(file);
+  // Gone now: a check that tried to read it would fail.
+  fs::remove(file);
+  auto out = scan.check_file_with_meta_memo(file.native(), inode, now_updated, content.size());
+  ASSERT_TRUE(out) << out.error().message();
+  EXPECT_FALSE(out->needs_scan);
+  EXPECT_FALSE(out->content_hash);
+  ASSERT_TRUE(out->cached);
+  EXPECT_EQ(out->cached->scanned_ts, updated + 5);
+  EXPECT_EQ(scan.action_stats().skip, 1u);
+}
+
+TEST(RapidAccountScan, UnknownChangeTimeAlwaysHashes) {
+  Fixture f;
+  const std::string content = "<?php echo 3;";
+  const fs::path file = f.tmp.file("www/c.php", content);
+  auto scan = second_scan(f, file, Verdict::RX_GOOD, updated_of(file) + 5, content);
+  // Changed content behind an unknown change time: only hashing finds it.
+  test_support::write_file(file, "<?php evil();");
+  auto out = scan.check_file_with_meta_memo(file.native(), stat_of(file).st_ino, 0,
+                                            fs::file_size(file));
+  ASSERT_TRUE(out);
+  EXPECT_TRUE(out->needs_scan);
+  ASSERT_TRUE(out->content_hash);
+  EXPECT_EQ(scan.action_stats().reasons.at(ActionReason::ContentChanged), 1u);
+}
+
+TEST(RapidAccountScan, FilesOverTheCapAreNeverHashed) {
+  Fixture f;
+  const fs::path file = f.tmp.file("www/big.php", std::string(100, 'x'));
+  auto scan = RapidAccountScan::open(f.config(RescanMode::None, 99));
+  ASSERT_TRUE(scan);
+  test_support::LogLines logs;
+  auto out = scan->check_file_with_meta_memo(file.native(), stat_of(file).st_ino, 1, 100);
+  ASSERT_TRUE(out);
+  EXPECT_TRUE(out->needs_scan);
+  EXPECT_FALSE(out->content_hash);
+  EXPECT_TRUE(logs.has("size-skip, no hash"));
+  EXPECT_EQ(scan->action_stats().rescan, 0u);  // not counted
+
+  // Reported small at discovery but grown past the cap when hashed.
+  auto grown = scan->check_file_with_meta_memo(file.native(), stat_of(file).st_ino, 1, 50);
+  ASSERT_TRUE(grown);
+  EXPECT_TRUE(grown->needs_scan);
+  EXPECT_FALSE(grown->content_hash);
+  EXPECT_TRUE(logs.has("grew past cap during hash"));
+}
+
+TEST(RapidAccountScan, CheckOfAFileThatCannotBeReadFails) {
+  Fixture f;
+  auto scan = RapidAccountScan::open(f.config());
+  ASSERT_TRUE(scan);
+  EXPECT_FALSE(scan->check_file_with_meta_memo((f.tmp.path() / "gone.php").native(), 1, 1, 10));
+  const fs::path dir = f.tmp.dir("www/adir");
+  EXPECT_FALSE(scan->check_file_with_meta_memo(dir.native(), stat_of(dir).st_ino, 1, 10));
+}
+
+TEST(RapidAccountScan, RecordWithheldWhenTheFileChangedOrVanished) {
+  Fixture f;
+  const fs::path file = f.tmp.file("www/d.php", "x");
+  auto scan = RapidAccountScan::open(f.config());
+  ASSERT_TRUE(scan);
+  const int64_t updated = updated_of(file);
+  auto before = scan->record_result(file.native(), updated - 1, Verdict::RX_GOOD, {}, "", "");
+  ASSERT_TRUE(before);
+  EXPECT_FALSE(*before);
+  auto at = scan->record_result(file.native(), updated, Verdict::RX_GOOD, {}, "", "");
+  ASSERT_TRUE(at);
+  EXPECT_TRUE(*at);
+  auto gone =
+      scan->record_result((f.tmp.path() / "nope").native(), updated, Verdict::RX_GOOD, {}, "", "");
+  ASSERT_TRUE(gone);
+  EXPECT_FALSE(*gone);
+  auto summary = scan->finish();
+  ASSERT_TRUE(summary);
+  EXPECT_EQ(summary->withheld, 2u);
+  EXPECT_EQ(summary->writes, 1u);
+}
+
+TEST(RapidAccountScan, PreservedRecordKeepsItsScanTimeIntoTheNextGeneration) {
+  Fixture f;
+  const std::string content = "<?php echo 4;";
+  const fs::path file = f.tmp.file("www/e.php", content);
+  const int64_t scanned = updated_of(file) + 3;
+  {
+    auto scan = second_scan(f, file, Verdict::RX_GOOD, scanned, content);
+    auto out = scan.check_file_with_meta_memo(file.native(), stat_of(file).st_ino,
+                                              updated_of(file), content.size());
+    ASSERT_TRUE(out && out->cached);
+    ASSERT_TRUE(scan.preserve_cached(file.native(), *out->cached));
+    auto summary = scan.finish();
+    ASSERT_TRUE(summary);
+    EXPECT_EQ(summary->skipped, 1u);
+    EXPECT_EQ(summary->hits, 1u);
+    EXPECT_EQ(summary->writes, 1u);
+  }
+  auto third = RapidAccountScan::open(f.config());
+  ASSERT_TRUE(third);
+  auto out = third->check_file_with_meta_memo(file.native(), stat_of(file).st_ino,
+                                              updated_of(file), content.size());
+  ASSERT_TRUE(out && out->cached);
+  EXPECT_EQ(out->cached->scanned_ts, scanned);
+  EXPECT_EQ(out->cached->signature_str(), "SIG");
+  EXPECT_FALSE(out->needs_scan);
+  // Not preserved this time: the generation after it no longer knows it.
+  ASSERT_TRUE(third->finish());
+  auto fourth = RapidAccountScan::open(f.config());
+  ASSERT_TRUE(fourth);
+  auto none = fourth->check_file_with_meta_memo(file.native(), stat_of(file).st_ino,
+                                                updated_of(file), content.size());
+  ASSERT_TRUE(none);
+  EXPECT_FALSE(none->cached);
+}
+
+TEST(RapidAccountScan, OpenRefusesAnUnsafeDirectory) {
+  Fixture f;
+  std::filesystem::create_directory(f.db);
+  ASSERT_EQ(::chmod(f.db.c_str(), 0777), 0);
+  auto scan = RapidAccountScan::open(f.config());
+  ASSERT_FALSE(scan);
+  EXPECT_NE(scan.error().message().find("writable by group or others"), std::string::npos);
+}
+
+TEST(RapidAccountScan, FrequencyCutoffOnlyInSuspiciousMode) {
+  Fixture f;
+  const std::string content = "<?php echo 5;";
+  const fs::path file = f.tmp.file("www/g.php", content);
+  const int64_t scanned = updated_of(file) + 1;
+  (void)second_scan(f, file, Verdict::RX_GOOD, scanned, content);
+  // A single clean record: the cutoff is its own time, so it is refreshed.
+  RapidScanConfig c = f.config(RescanMode::Suspicious);
+  c.rescan_frequency = 10;
+  auto scan = RapidAccountScan::open(c);
+  ASSERT_TRUE(scan);
+  EXPECT_EQ(scan->config().cutoff_ts, scanned);
+  auto out = scan->check_file_with_meta_memo(file.native(), stat_of(file).st_ino,
+                                             updated_of(file), content.size());
+  ASSERT_TRUE(out);
+  EXPECT_TRUE(out->needs_scan);
+  EXPECT_EQ(scan->action_stats().reasons.at(ActionReason::FrequencyRescan), 1u);
+}
+
+TEST(RapidAccountScan, NoFrequencyCutoffOutsideSuspiciousMode) {
+  Fixture f;
+  const std::string content = "<?php echo 6;";
+  const fs::path file = f.tmp.file("www/h.php", content);
+  (void)second_scan(f, file, Verdict::RX_GOOD, updated_of(file) + 1, content);
+  RapidScanConfig c = f.config(RescanMode::None);
+  c.rescan_frequency = 10;
+  auto scan = RapidAccountScan::open(c);
+  ASSERT_TRUE(scan);
+  EXPECT_FALSE(scan->config().cutoff_ts);
+}
+
+}  // namespace
+}  // namespace tarnwick::rapidscan

@@ -1,0 +1,150 @@
+// Keys and records: the on-disk layout other scans' stores rely on.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "rapidscan/rapidscan.hpp"
+
+namespace tarnwick::rapidscan {
+namespace {
+
+TEST(ComputeKey, KnownVectors) {
+  struct Case {
+    std::string path;
+    uint64_t inode;
+    int64_t key;
+  };
+  const std::vector<Case> cases = {
+      {"", 0, 53810},                      // h = 5381, then the digit 0
+      {"/a", 45, 586155745},               // h = 5861557
+      {"", 1'234'567'890'123, 5381567890123},  // only the last 9 digits of the inode
+      {"", 1'000'000'000, 53810},          // inode mod 10^9 is 0
+      {"", 7, 53817},
+      {"", 999'999'999, 5381999999999},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(key::compute_key(c.path, c.inode), c.key) << '"' << c.path << "\" " << c.inode;
+  }
+}
+
+TEST(ComputeKey, HashWrapsAtTwoToTheThirtyFirst) {
+  // A long path pushes h past 2^31 many times; the key stays in range and
+  // its leading part is below 2^31.
+  const std::string path(4096, 'z');
+  const int64_t k = key::compute_key(path, 123);
+  ASSERT_GT(k, 0);
+  EXPECT_EQ(k % 1000, 123);
+  EXPECT_LT(k / 1000, int64_t{1} << 31);
+}
+
+TEST(ComputeKey, InvalidUtf8HashesAsItsReplacement) {
+  EXPECT_EQ(key::compute_key("/x/\xff.php", 9), key::compute_key("/x/\xEF\xBF\xBD.php", 9));
+  EXPECT_NE(key::compute_key("/x/\xff.php", 9), key::compute_key("/x/.php", 9));
+}
+
+TEST(ComputeKey, StoredLittleEndian) {
+  const auto bytes = key::key_bytes(key::compute_key("/a", 45));
+  const std::array<unsigned char, 8> want = {0xe1, 0x06, 0xf0, 0x22, 0, 0, 0, 0};
+  EXPECT_EQ(std::memcmp(bytes.data(), want.data(), 8), 0);
+}
+
+RapidScanRecord sample_record() {
+  RapidScanRecord r;
+  r.scanned_ts = 0x0102030405060708;
+  r.verdict = Verdict::RX_SUSPICIOUS;
+  for (size_t i = 0; i < r.sha256.size(); ++i) r.sha256[i] = static_cast<uint8_t>(0xa0 + i);
+  r.sig_id = RapidScanRecord::sig_field("abc");
+  r.snippet = "snip";
+  return r;
+}
+
+TEST(RapidScanRecord, SerializedLayout) {
+  const std::string bytes = sample_record().serialize();
+  ASSERT_EQ(bytes.size(), 55u);
+  EXPECT_EQ(bytes.substr(0, 8), std::string("\x08\x07\x06\x05\x04\x03\x02\x01", 8));
+  EXPECT_EQ(bytes[8], 8);
+  EXPECT_EQ(static_cast<uint8_t>(bytes[9]), 0xa0);
+  EXPECT_EQ(static_cast<uint8_t>(bytes[40]), 0xa0 + 31);
+  EXPECT_EQ(bytes.substr(41, 10), std::string("abc\0\0\0\0\0\0\0", 10));
+  EXPECT_EQ(bytes.substr(51), "snip");
+  auto back = RapidScanRecord::deserialize(bytes);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(*back, sample_record());
+}
+
+TEST(RapidScanRecord, DeserializeBounds) {
+  std::string exact = sample_record().serialize().substr(0, 51);
+  auto r51 = RapidScanRecord::deserialize(exact);
+  ASSERT_TRUE(r51);
+  EXPECT_EQ(r51->snippet, "");
+
+  auto r50 = RapidScanRecord::deserialize(exact.substr(0, 50));
+  ASSERT_FALSE(r50);
+  EXPECT_EQ(r50.error().message(), "Record too short: 50 bytes, minimum 51");
+
+  std::string bad = exact;
+  bad[8] = 15;
+  auto r15 = RapidScanRecord::deserialize(bad);
+  ASSERT_FALSE(r15);
+  EXPECT_EQ(r15.error().message(), "Invalid verdict byte: 15");
+  bad[8] = 14;
+  EXPECT_TRUE(RapidScanRecord::deserialize(bad));
+}
+
+TEST(RapidScanRecord, SignatureField) {
+  struct Case {
+    std::string sig;
+    std::string stored;  // the 10 bytes
+    std::string text;    // signature_str()
+  };
+  const std::vector<Case> cases = {
+      {"SMW-INJ-12345-php", "SMW-INJ-12", "SMW-INJ-12"},
+      {"abc", std::string("abc\0\0\0\0\0\0\0", 10), "abc"},
+      {"", std::string(10, '\0'), ""},
+      {"0123456789", "0123456789", "0123456789"},
+      {std::string("ab\0cd", 5), std::string("ab\0cd\0\0\0\0\0", 10), "ab"},
+      // A cut through a UTF-8 sequence leaves invalid text: empty.
+      {"123456789\xC3\xA9", "123456789\xC3", ""},
+  };
+  for (const auto& c : cases) {
+    RapidScanRecord r;
+    r.sig_id = RapidScanRecord::sig_field(c.sig);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(r.sig_id.data()), 10), c.stored) << c.sig;
+    EXPECT_EQ(r.signature_str(), c.text) << c.sig;
+  }
+}
+
+TEST(RapidScanRecord, CloudMarkerAndSnippetText) {
+  RapidScanRecord r;
+  r.sig_id = RapidScanRecord::sig_field(kCloudOnlyMarker);
+  EXPECT_TRUE(r.has_cloud_marker());
+  r.sig_id = RapidScanRecord::sig_field("cloud.rx");
+  EXPECT_FALSE(r.has_cloud_marker());
+  r.snippet = "a\xff" "b";
+  EXPECT_EQ(r.snippet_str(), "a\xEF\xBF\xBD" "b");
+}
+
+TEST(Verdict, NamesAndBytes) {
+  EXPECT_EQ(verdict::name(Verdict::NEW_FILE), "NEW_FILE");
+  EXPECT_EQ(verdict::name(Verdict::RX_GOOD), "RX_GOOD");
+  EXPECT_EQ(verdict::name(Verdict::RX_SUSPICIOUS_IGNORED), "RX_SUSPICIOUS_IGNORED");
+  EXPECT_EQ(verdict::from_byte(13), Verdict::RX_SUSPICIOUS_EXTENDED);
+  EXPECT_FALSE(verdict::from_byte(15));
+}
+
+TEST(LoadedSignatures, FilledOnceOnFirstUse) {
+  int calls = 0;
+  auto sigs = LoadedSignatures::lazy([&calls] {
+    ++calls;
+    return std::make_shared<const SignatureSet>(SignatureSet{"a", "b"});
+  });
+  EXPECT_EQ(calls, 0);
+  EXPECT_TRUE(sigs.get().contains("a"));
+  const LoadedSignatures copy = sigs;
+  EXPECT_EQ(copy.get().size(), 2u);
+  EXPECT_EQ(calls, 1);
+  EXPECT_TRUE(LoadedSignatures().get().empty());
+}
+
+}  // namespace
+}  // namespace tarnwick::rapidscan

@@ -1,0 +1,390 @@
+// The store directory: validation, generations, leftovers, links, the
+// lock and the frequency sampler, over real LevelDB stores.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+#include <leveldb/db.h>
+
+#include <algorithm>
+#include <map>
+#include <random>
+#include <set>
+
+#include "main/test_env.hpp"
+#include "rapidscan/rapidscan.hpp"
+#include "support/files.hpp"
+#include "support/log_lines.hpp"
+
+namespace tarnwick::rapidscan {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::TempDir;
+using test_support::LogLines;
+
+mode_t mode_of(const fs::path& p) {
+  struct stat st {};
+  EXPECT_EQ(::stat(p.c_str(), &st), 0) << p;
+  return st.st_mode & 07777;
+}
+
+fs::path store_dir(const TempDir& tmp) {
+  const fs::path d = tmp.path() / "db";
+  fs::create_directory(d);
+  fs::permissions(d, fs::perms::owner_all, fs::perm_options::replace);
+  return d;
+}
+
+RapidScanConfig config_for(const fs::path& dir) {
+  RapidScanConfig c;
+  c.db_path = dir;
+  c.hash_cap = 1 << 20;
+  return c;
+}
+
+std::set<std::string> entries_of(const fs::path& dir) {
+  std::set<std::string> names;
+  for (const auto& e : fs::directory_iterator(dir)) names.insert(e.path().filename().string());
+  return names;
+}
+
+RapidScanRecord record_at(int64_t ts, Verdict v = Verdict::RX_GOOD) {
+  RapidScanRecord r;
+  r.scanned_ts = ts;
+  r.verdict = v;
+  return r;
+}
+
+// A LevelDB store at `path` holding the given key -> record pairs.
+void write_store(const fs::path& path, const std::map<int64_t, RapidScanRecord>& records) {
+  leveldb::Options options;
+  options.create_if_missing = true;
+  leveldb::DB* raw = nullptr;
+  ASSERT_TRUE(leveldb::DB::Open(options, path.native(), &raw).ok());
+  std::unique_ptr<leveldb::DB> db(raw);
+  for (const auto& [k, r] : records) {
+    const auto kb = key::key_bytes(k);
+    ASSERT_TRUE(db->Put({}, leveldb::Slice(kb.data(), kb.size()), r.serialize()).ok());
+  }
+}
+
+std::map<int64_t, RapidScanRecord> numbered(int64_t first, int n) {
+  std::map<int64_t, RapidScanRecord> m;
+  for (int i = 0; i < n; ++i) m[first + i] = record_at(first + i);
+  return m;
+}
+
+// ---- validate_db_path -----------------------------------------------------
+
+TEST(ValidateDbPath, RegularFileIsRefusedAsAComponent) {
+  TempDir tmp;
+  const fs::path file = tmp.file("plain", "x");
+  auto r = storage::validate_db_path(file / "db");
+  ASSERT_FALSE(r);
+  EXPECT_EQ(r.error().message(), "RapidScan database path component \"" + file.string() +
+                                     "\" exists and is not a directory");
+}
+
+TEST(ValidateDbPath, CreatesMissingComponentsWithMode0700WhateverTheUmask) {
+  TempDir tmp;
+  LogLines logs;
+  const mode_t old = ::umask(0);
+  const fs::path dir = tmp.path() / "parent" / "db";
+  auto r = storage::validate_db_path(dir);
+  ::umask(old);
+  ASSERT_TRUE(r) << r.error().message();
+  EXPECT_EQ(mode_of(tmp.path() / "parent"), 0700);
+  EXPECT_EQ(mode_of(dir), 0700);
+  EXPECT_TRUE(logs.has("with mode 0700 (2 new component(s);"));
+}
+
+TEST(ValidateDbPath, RefusesModesThatLetOthersWrite) {
+  TempDir tmp;
+  const fs::path dir = store_dir(tmp);
+  for (const mode_t mode : {0777, 0770, 0702}) {
+    ASSERT_EQ(::chmod(dir.c_str(), mode), 0);
+    auto r = storage::validate_db_path(dir);
+    ASSERT_FALSE(r) << std::oct << mode;
+    EXPECT_NE(r.error().message().find(fmt::format("has mode {:o}, writable by group or others", mode)),
+              std::string::npos)
+        << r.error().message();
+  }
+  ASSERT_EQ(::chmod(dir.c_str(), 0750), 0);
+  LogLines logs;
+  EXPECT_TRUE(storage::validate_db_path(dir));
+  EXPECT_TRUE(logs.has("has mode 750, expected 700"));
+}
+
+TEST(ValidateDbPath, RefusesADirectoryOfAnotherUser) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to give a directory to another uid";
+  TempDir tmp;
+  const fs::path dir = store_dir(tmp);
+  ASSERT_EQ(::chown(dir.c_str(), 65534, 65534), 0);
+  auto r = storage::validate_db_path(dir);
+  ASSERT_FALSE(r);
+  EXPECT_NE(r.error().message().find("is owned by uid 65534, not by the running user (uid 0)"),
+            std::string::npos)
+      << r.error().message();
+}
+
+// ---- Generations -------------------------------------------------------------
+
+TEST(RapidScanStorage, FirstRunLeavesOnlyCurrentAndVersion) {
+  TempDir tmp;
+  const fs::path dir = store_dir(tmp);
+  LogLines logs;
+  auto s = RapidScanStorage::open(config_for(dir));
+  ASSERT_TRUE(s) << s.error().message();
+  EXPECT_TRUE(logs.has("No existing RapidScan database, starting fresh"));
+  EXPECT_FALSE(s->get_old(1));  // nothing to read: not even counted
+  ASSERT_TRUE(s->put(7, record_at(70)));
+  auto counters = s->finish();
+  ASSERT_TRUE(counters);
+  EXPECT_EQ(counters->writes, 1u);
+  EXPECT_EQ(counters->lookups, 0u);
+  EXPECT_EQ(entries_of(dir), (std::set<std::string>{"current", "version.txt"}));
+  EXPECT_EQ(test_support::read_file(dir / "version.txt"), "1.0");
+
+  auto again = RapidScanStorage::open(config_for(dir));
+  ASSERT_TRUE(again);
+  EXPECT_TRUE(again->has_current());
+  const auto hit = again->get_old(7);
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->scanned_ts, 70);
+  EXPECT_FALSE(again->get_old(8));
+  const RapidScanCounters c = again->counters();
+  EXPECT_EQ(c.lookups, 2u);
+  EXPECT_EQ(c.hits, 1u);
+  EXPECT_EQ(c.misses, 1u);
+  EXPECT_EQ(c.recovered_hits, 0u);
+}
+
+TEST(RapidScanStorage, InterruptedScanServesTheNextBeforeCurrent) {
+  TempDir tmp;
+  const fs::path dir = store_dir(tmp);
+  {
+    auto s = RapidScanStorage::open(config_for(dir));
+    ASSERT_TRUE(s);
+    ASSERT_TRUE(s->put(1, record_at(100)));
+    ASSERT_TRUE(s->put(2, record_at(200)));
+    ASSERT_TRUE(s->finish());
+  }
+  {
+    // Dropped without finish: its "new" stays behind.
+    auto s = RapidScanStorage::open(config_for(dir));
+    ASSERT_TRUE(s);
+    ASSERT_TRUE(s->put(1, record_at(111)));
+  }
+  LogLines logs;
+  auto s = RapidScanStorage::open(config_for(dir));
+  ASSERT_TRUE(s);
+  EXPECT_TRUE(logs.has("Preserving 1 records from an interrupted scan as the recovered/ read "
+                       "source (previous: 0)"));
+  EXPECT_TRUE(s->has_recovered());
+  EXPECT_EQ(s->get_old(1)->scanned_ts, 111);  // recovered wins
+  EXPECT_EQ(s->get_old(2)->scanned_ts, 200);  // current still answers the rest
+  EXPECT_EQ(s->counters().recovered_hits, 1u);
+  EXPECT_EQ(s->counters().hits, 2u);
+  ASSERT_TRUE(s->finish());
+  EXPECT_EQ(entries_of(dir), (std::set<std::string>{"current", "version.txt"}));
+}
+
+TEST(RapidScanStorage, LeftoverPromotedOnlyWhenAtLeastAsComplete) {
+  struct Case {
+    int leftover;
+    int recovered;
+    bool promoted;
+  };
+  for (const Case c : {Case{10, 20, false}, Case{20, 20, true}, Case{21, 20, true}}) {
+    TempDir tmp;
+    const fs::path dir = store_dir(tmp);
+    write_store(dir / "new", numbered(1000, c.leftover));
+    write_store(dir / "recovered", numbered(1, c.recovered));
+    LogLines logs;
+    auto s = RapidScanStorage::open(config_for(dir));
+    ASSERT_TRUE(s) << s.error().message();
+    const bool leftover_served = s->get_old(1000).has_value();
+    EXPECT_EQ(leftover_served, c.promoted) << c.leftover << " vs " << c.recovered;
+    EXPECT_EQ(s->get_old(1).has_value(), !c.promoted);
+    if (!c.promoted) {
+      EXPECT_TRUE(logs.has(fmt::format("Discarding leftover with {} records: recovered/ already "
+                                       "holds {}",
+                                       c.leftover, c.recovered)));
+    }
+  }
+}
+
+TEST(RapidScanStorage, UnreadableLeftoverIsDiscarded) {
+  TempDir tmp;
+  const fs::path dir = store_dir(tmp);
+  tmp.file("db/new/junk", "not a store");
+  LogLines logs;
+  auto s = RapidScanStorage::open(config_for(dir));
+  ASSERT_TRUE(s) << s.error().message();
+  EXPECT_TRUE(logs.has("Discarding unreadable leftover at"));
+  EXPECT_FALSE(s->has_recovered());
+  EXPECT_FALSE(fs::exists(dir / "new" / "junk"));
+}
+
+TEST(RapidScanStorage, UndecodableRecordIsAMiss) {
+  TempDir tmp;
+  const fs::path dir = store_dir(tmp);
+  {
+    leveldb::Options options;
+    options.create_if_missing = true;
+    leveldb::DB* raw = nullptr;
+    ASSERT_TRUE(leveldb::DB::Open(options, (dir / "current").native(), &raw).ok());
+    std::unique_ptr<leveldb::DB> db(raw);
+    const auto kb = key::key_bytes(5);
+    ASSERT_TRUE(db->Put({}, leveldb::Slice(kb.data(), 8), "short").ok());
+  }
+  LogLines logs;
+  auto s = RapidScanStorage::open(config_for(dir));
+  ASSERT_TRUE(s);
+  EXPECT_FALSE(s->get_old(5));
+  EXPECT_EQ(s->counters().misses, 1u);
+  EXPECT_TRUE(logs.has("Failed to deserialize record for key 5: Record too short: 5 bytes"));
+}
+
+TEST(RapidScanStorage, LinkPlantedUnderAStoreNameIsRemovedTargetUntouched) {
+  for (const std::string name : {"recovered", "current", "new"}) {
+    TempDir tmp;
+    const fs::path dir = store_dir(tmp);
+    const fs::path target = tmp.dir("elsewhere");
+    tmp.file("elsewhere/keep", "precious");
+    fs::create_directory_symlink(target, dir / name);
+    auto s = RapidScanStorage::open(config_for(dir));
+    ASSERT_TRUE(s) << name << ": " << s.error().message();
+    ASSERT_TRUE(s->put(1, record_at(1)));
+    ASSERT_TRUE(s->finish()) << name;
+    EXPECT_EQ(entries_of(target), (std::set<std::string>{"keep"})) << name;
+    EXPECT_EQ(test_support::read_file(target / "keep"), "precious");
+    EXPECT_TRUE(fs::is_directory(fs::symlink_status(dir / "current"))) << name;
+    EXPECT_FALSE(fs::exists(fs::symlink_status(dir / "recovered"))) << name;
+  }
+}
+
+TEST(RapidScanStorage, SecondOpenOfTheSameDirectoryIsRefused) {
+  TempDir tmp;
+  const fs::path dir = store_dir(tmp);
+  {
+    auto first = RapidScanStorage::open(config_for(dir));
+    ASSERT_TRUE(first);
+    ASSERT_TRUE(first->put(1, record_at(1)));
+    auto second = RapidScanStorage::open(config_for(dir));
+    ASSERT_FALSE(second);
+    EXPECT_NE(second.error().message().find("is in use by another process"), std::string::npos)
+        << second.error().message();
+    // The first scan's work is still there and finishes normally.
+    ASSERT_TRUE(first->finish());
+  }
+  auto third = RapidScanStorage::open(config_for(dir));
+  ASSERT_TRUE(third);
+  EXPECT_TRUE(third->get_old(1));
+}
+
+// ---- Frequency sampler ---------------------------------------------------------
+
+// The sampler's walk, written out plainly: keys in byte order from the
+// first at or after the start byte, wrapping once, RX_GOOD and
+// RX_SUSPICIOUS_EXTENDED timestamps until `limit`.
+std::vector<int64_t> expected_sample(const std::map<int64_t, RapidScanRecord>& records,
+                                     uint8_t start, size_t limit) {
+  std::vector<std::pair<std::string, const RapidScanRecord*>> ordered;
+  for (const auto& [k, r] : records) {
+    const auto kb = key::key_bytes(k);
+    ordered.emplace_back(std::string(kb.data(), 8), &r);
+  }
+  std::sort(ordered.begin(), ordered.end(),
+            [](const auto& a, const auto& b) { return a.first < b.first; });
+  const std::string from(1, static_cast<char>(start));
+  size_t begin = 0;
+  while (begin < ordered.size() && ordered[begin].first < from) ++begin;
+  if (begin == ordered.size()) begin = 0;
+  std::vector<int64_t> out;
+  for (size_t n = 0; n < ordered.size() && out.size() < limit; ++n) {
+    const RapidScanRecord& r = *ordered[(begin + n) % ordered.size()].second;
+    if (r.verdict == Verdict::RX_GOOD || r.verdict == Verdict::RX_SUSPICIOUS_EXTENDED) {
+      out.push_back(r.scanned_ts);
+    }
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+std::map<int64_t, RapidScanRecord> random_records(int good, int malware, uint32_t seed) {
+  std::mt19937_64 rng(seed);
+  std::map<int64_t, RapidScanRecord> m;
+  while (static_cast<int>(m.size()) < good + malware) {
+    const auto k = key::compute_key("/home/u/f" + std::to_string(rng()), rng());
+    const bool clean = static_cast<int>(m.size()) < good;
+    m[k] = record_at(1'700'000'000 + static_cast<int64_t>(rng() % 10'000'000),
+                     clean ? Verdict::RX_GOOD : Verdict::RX_MALWARE);
+  }
+  return m;
+}
+
+TEST(FrequencySampler, FullSampleGivesTheQuantile) {
+  TempDir tmp;
+  const fs::path dir = store_dir(tmp);
+  const auto records = random_records(5000, 500, 7);
+  write_store(dir / "current", records);
+  auto s = RapidScanStorage::open(config_for(dir));
+  ASSERT_TRUE(s);
+  for (const uint8_t start : {uint8_t{0}, uint8_t{0x80}, uint8_t{0xff}}) {
+    const auto sample = expected_sample(records, start, 1000);
+    ASSERT_EQ(sample.size(), 1000u);
+    EXPECT_EQ(s->old_ts_for_rescan_from(start, 10, 1000), sample[99]) << int(start);
+    EXPECT_EQ(s->old_ts_for_rescan_from(start, 2000, 1000), std::nullopt) << int(start);
+  }
+  // The random start lands on one of the possible cutoffs.
+  std::set<int64_t> possible;
+  for (int b = 0; b < 256; ++b) possible.insert(expected_sample(records, b, 1000)[99]);
+  const auto drawn = s->old_ts_for_rescan(10, 1000);
+  ASSERT_TRUE(drawn);
+  EXPECT_TRUE(possible.contains(*drawn));
+}
+
+TEST(FrequencySampler, SmallPopulationGivesTheNewest) {
+  TempDir tmp;
+  const fs::path dir = store_dir(tmp);
+  const auto records = random_records(300, 40, 11);
+  write_store(dir / "current", records);
+  auto s = RapidScanStorage::open(config_for(dir));
+  ASSERT_TRUE(s);
+  int64_t newest = 0;
+  for (const auto& [k, r] : records) {
+    if (r.verdict == Verdict::RX_GOOD) newest = std::max(newest, r.scanned_ts);
+  }
+  for (const uint8_t start : {uint8_t{0}, uint8_t{0x42}, uint8_t{0xff}}) {
+    EXPECT_EQ(s->old_ts_for_rescan_from(start, 10, 1000), newest);
+    EXPECT_EQ(s->old_ts_for_rescan_from(start, 0, 1000), std::nullopt);
+  }
+  EXPECT_EQ(s->old_ts_for_rescan_from(0, 10, 0), std::nullopt);
+}
+
+TEST(FrequencySampler, CutoffFromSamples) {
+  struct Case {
+    std::vector<int64_t> samples;
+    uint32_t freq;
+    size_t limit;
+    std::optional<int64_t> cutoff;
+  };
+  const std::vector<Case> cases = {
+      {{5, 1, 4, 2, 3}, 1, 5, 5},      // full sample, freq 1: the newest
+      {{5, 1, 4, 2, 3}, 2, 5, 2},      // index 5 / 2 - 1 = 1 of the sorted list
+      {{5, 1, 4, 2, 3}, 5, 5, 1},      // index 0
+      {{5, 1, 4, 2, 3}, 6, 5, std::nullopt},
+      {{5, 1, 4}, 6, 5, 5},            // not full: the newest whatever freq
+      {{}, 3, 5, std::nullopt},
+      {{9}, 0, 1, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(storage::cutoff_from_samples(c.samples, c.freq, c.limit), c.cutoff)
+        << c.samples.size() << " samples, freq " << c.freq;
+  }
+}
+
+}  // namespace
+}  // namespace tarnwick::rapidscan
