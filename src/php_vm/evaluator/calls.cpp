@@ -121,6 +121,10 @@ ValueResult Evaluator::eval_function_call(const Expr& callee_expr, const std::ve
   if (auto r = eval_args(); !r) return std::unexpected(std::move(r.error()));
 
   if (lname == "create_function" && args.size() >= 2) return eval_create_function(args[0], args[1]);
+  if (lname == "call_user_func" && !args.empty()) return eval_call_user_func(args, /*spread=*/false);
+  if (lname == "call_user_func_array" && args.size() >= 2) {
+    return eval_call_user_func(args, /*spread=*/true);
+  }
 
   if ((lname == "fwrite" || lname == "fputs" || lname == "file_put_contents") && args.size() >= 2) {
     const PhpString data = args[1].to_php_string();

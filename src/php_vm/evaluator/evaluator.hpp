@@ -19,6 +19,14 @@
 //   variables.cpp   variable look-up, element reads, assignment targets
 //   calls.cpp       the call road, user functions and closures
 //   eval.cpp        eval, assert and create_function
+//   classes.cpp     class registration, property initialisation, method
+//                   look-up along parent chains, constructors, methods,
+//                   property writes and the destructor phase
+//   objects.cpp     new, method calls, property reads, static calls and
+//                   static members, $this, instanceof
+//   callables.cpp   calls by computed name, call_user_func and
+//                   call_user_func_array, (target, method) callables and
+//                   the shutdown phase
 //   array_key.cpp   value to array key
 //
 // Ownership: the evaluator borrows its `PhpVm` and every syntax tree it
@@ -106,6 +114,18 @@ struct StoredClass {
   std::vector<ast::ClassProperty> properties;
   std::vector<ast::ClassMethod> methods;
   std::vector<ast::ClassConstant> constants;
+};
+
+// A stored class is immutable and shared: a caller holds its own handle for
+// as long as it uses the class, so a redefinition that replaces the entry
+// in `classes` does not disturb a method that is running.
+using ClassRef = std::shared_ptr<const StoredClass>;
+
+// A method found along a parent chain, with the class that declares it
+// (whose handle keeps the method alive).
+struct FoundMethod {
+  ClassRef owner;
+  const ast::ClassMethod* method = nullptr;
 };
 
 // How a statement ended.
@@ -206,13 +226,46 @@ class Evaluator {
   ValueResult eval_eval(const Expr& code);
   PhpValue eval_create_function(const PhpValue& params, const PhpValue& code);
 
+  // ---- classes, objects and callables ----
+  // Registers (or replaces) a class; yields NULL.
+  StmtResult exec_class_def(const ast::stmt::ClassDef& c);
+  // The class stored under the ASCII-lowercased `name`, or null.
+  [[nodiscard]] ClassRef find_class(std::string_view name) const;
+  // Fills `props` with the instance properties of `cls` and its parents,
+  // parents first; defaults are evaluated now.
+  VmResult<void> init_class_properties(const ClassRef& cls, value::PropertyMap& props);
+  // The method `name` (ASCII case-insensitive) of `cls` or the nearest
+  // parent that declares it; each class of the chain is visited once.
+  [[nodiscard]] std::optional<FoundMethod> find_method_in_chain(const ClassRef& cls,
+                                                                std::string_view name) const;
+  // Runs the constructor on `object` and yields the object as the
+  // constructor left it.
+  ValueResult call_constructor(PhpValue object, const ClassRef& cls, std::span<const PhpValue> args);
+  // Runs `method` with `receiver` as $this and `cls` as the class context;
+  // changes made through $this stay with the call.
+  ValueResult call_method_on_object(PhpValue receiver, const ClassRef& cls,
+                                    const ast::ClassMethod& method, std::span<const PhpValue> args);
+  // Stores `v` under `name` in the object that `object` denotes.
+  VmResult<void> assign_object_property(const AssignTarget& object, std::string_view name, PhpValue v);
+  ValueResult eval_static_method_call(const ast::expr::StaticMethodCall& c);
+  ValueResult eval_static_access(const ast::expr::StaticAccess& a);
+  // A call with evaluated arguments by a computed name (any letter case).
+  ValueResult call_function_by_name(std::string_view name, std::span<const PhpValue> args);
+  // A callable given as (object or class name, method name).
+  ValueResult call_array_callback(const PhpValue& target, std::string_view method,
+                                  std::span<const PhpValue> args);
+  // call_user_func (`spread` false) and call_user_func_array (`spread`
+  // true) on their evaluated arguments.
+  ValueResult eval_call_user_func(std::span<const PhpValue> args, bool spread);
+
   // ---- state ----
   // The scope stack; element 0 is the global scope (a deque, so pushing a
   // scope never moves the others).
   std::deque<Scope> scopes;
   std::unordered_map<std::string, PhpValue, NameHash, NameEq> constants;
   std::unordered_map<std::string, std::shared_ptr<const UserFunction>, NameHash, NameEq> functions;
-  std::unordered_map<std::string, StoredClass, NameHash, NameEq> classes;
+  // Classes by ASCII-lowercased name.
+  std::unordered_map<std::string, ClassRef, NameHash, NameEq> classes;
   std::vector<PhpValue> this_stack;
   std::optional<std::string> current_class;
   std::optional<std::string> error_handler;
@@ -285,6 +338,25 @@ class Evaluator {
   // Runs `source` (already with its open tag) as eval'd code would run.
   VmResult<PhpValue> run_code(std::string_view source);
   void trace_unresolved(std::string_view name, std::span<const PhpValue> args) const;
+
+  // Objects and classes.
+  ValueResult eval_new(const ast::expr::New& n);
+  ValueResult eval_method_call(const ast::expr::MethodCall& m);
+  ValueResult eval_property_access(const ast::expr::PropertyAccess& p);
+  ValueResult eval_instanceof(const ast::expr::Instanceof& i);
+  // "self" and "static" (and, for static calls, "parent") as class names.
+  [[nodiscard]] std::string resolve_class_name(std::string_view written, bool with_parent) const;
+  // Binds `params` in a new scope (defaults evaluated in the caller's
+  // scope), runs `body` there and turns its end into the call's value.
+  ValueResult run_method_body(const std::vector<FuncParam>& params, const std::vector<Stmt>& body,
+                              std::span<const PhpValue> args, bool* body_failed = nullptr);
+  // An element write whose base chain reaches an object property before
+  // its root variable (`$o->p['k'] = v`); null when it does not.
+  [[nodiscard]] static const AssignTarget* property_level(const AssignTarget& base);
+  VmResult<void> assign_element_in_property(const AssignTarget& base, const AssignTarget& level,
+                                            const PhpValue* index, PhpValue v);
+  // The builtin library, then the safe functions, for a call by name.
+  std::optional<PhpValue> call_library_by_name(std::string_view lname, std::span<const PhpValue> args);
 
   // Destructor and shutdown phases of a top-level run.
   void run_destructors();

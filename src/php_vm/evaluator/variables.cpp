@@ -323,14 +323,16 @@ VmResult<void> Evaluator::assign_target(const AssignTarget& t, PhpValue v) {
       }
       return {};
     }
-    case ast::AssignTargetKind::ObjectProperty:
-    case ast::AssignTargetKind::ObjectPropertyDynamic:
-      // Objects are not modelled yet; a property write is dropped, but a
-      // dynamic name is still evaluated for its effects.
-      if (const auto* d = t.get_if<ast::target::ObjectPropertyDynamic>()) {
-        if (auto p = eval_expr(*d->property); !p) return std::unexpected(std::move(p.error()));
-      }
-      return {};
+    case ast::AssignTargetKind::ObjectProperty: {
+      const auto& p = t.as<ast::target::ObjectProperty>();
+      return assign_object_property(*p.object, p.property, std::move(v));
+    }
+    case ast::AssignTargetKind::ObjectPropertyDynamic: {
+      const auto& d = t.as<ast::target::ObjectPropertyDynamic>();
+      std::string name;
+      if (auto n = eval_name(*d.property, name); !n) return std::unexpected(std::move(n.error()));
+      return assign_object_property(*d.object, name, std::move(v));
+    }
     case ast::AssignTargetKind::StaticProperty:
       set_var(static_property_name(t.as<ast::target::StaticProperty>()), std::move(v));
       return {};
@@ -387,6 +389,10 @@ VmResult<void> Evaluator::assign_array_element(const AssignTarget& base, const P
   }
   if (base.is<ast::target::VariableVariable>()) {
     return assign_element_named("__varvar__", index, std::move(v));
+  }
+  // An element inside an object property: the property is the root value.
+  if (const AssignTarget* level = property_level(base)) {
+    return assign_element_in_property(base, *level, index, std::move(v));
   }
   // Nested form: find the root variable.
   const AssignTarget* root = root_of(&base);
