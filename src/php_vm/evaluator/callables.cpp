@@ -71,9 +71,7 @@ ValueResult Evaluator::call_function_by_name(std::string_view name, std::span<co
     if (args[0].is_string()) return eval_code_value(args[0], /*trace=*/false);
     return PhpValue::from_bool(true);
   }
-  // The pattern-replacement intrinsic is not part of this evaluator yet; a
-  // call that would reach it is left unresolved.
-  if (n >= 3 && lname == "preg_replace") return PhpValue();
+  if (n >= 3 && lname == "preg_replace") return eval_preg_replace(args);
   if (n >= 2 && lname == "create_function") return eval_create_function(args[0], args[1]);
 
   auto fn = functions.find(lname);
@@ -95,9 +93,10 @@ ValueResult Evaluator::call_function_by_name(std::string_view name, std::span<co
                                     std::vector<PhpValue>(args.begin() + 1, args.end()));
     return PhpValue();
   }
-  // The scope intrinsics are not part of this evaluator yet; calls by name
-  // of them are left unresolved rather than handed to the library.
-  if (n >= 1 && (lname == "compact" || lname == "extract")) return PhpValue();
+  if (n >= 1 && lname == "compact") return eval_compact(args);
+  // extract by name is left unresolved rather than handed to the library,
+  // which cannot reach the scope.
+  if (n >= 1 && lname == "extract") return PhpValue();
 
   if (auto answer = call_library_by_name(lname, args)) return std::move(*answer);
   return PhpValue();

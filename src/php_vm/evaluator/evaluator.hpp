@@ -28,6 +28,12 @@
 //                   call_user_func_array, (target, method) callables and
 //                   the shutdown phase
 //   array_key.cpp   value to array key
+//   regex_intrinsics.cpp  preg_replace (with e) and preg_replace_callback
+//   sorting.cpp     sort and its kin on a variable, the user-comparison sorts
+//   callbacks.cpp   array_map, array_filter, array_walk
+//   introspection.cpp  existence tests, scope and call introspection,
+//                   constants, output buffers, handlers, eval and assert by
+//                   name: the call road's own rows for these
 //
 // Ownership: the evaluator borrows its `PhpVm` and every syntax tree it
 // runs for the length of the call; it owns its scopes, tables and the
@@ -40,6 +46,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <expected>
 #include <memory>
 #include <optional>
 #include <span>
@@ -51,6 +58,7 @@
 
 #include <tsl/ordered_map.h>
 
+#include "pcre2_utils/pcre2_utils.hpp"
 #include "php_vm/ast/ast.hpp"
 #include "php_vm/builtins/registry.hpp"
 #include "php_vm/value/value.hpp"
@@ -168,6 +176,33 @@ VmResult<void> set_nested_array(PhpValue& container, std::span<const std::option
 // The bytes as UTF-8 text, invalid sequences replaced by U+FFFD.
 std::string php_string_to_string(const PhpString& s);
 
+// ---- regular-expression rewriting ----
+// A PHP pattern literal split at its delimiters: the first byte is one of
+// ! # % / @ _ ~ (closed by itself) or ( [ { (closed by ) ] }); the pattern
+// runs to the last closing delimiter, the modifiers follow it. Nothing when
+// the first byte is no delimiter or the closing one is missing.
+struct RegexLiteral {
+  std::string pattern;
+  std::string modifiers;
+};
+std::optional<RegexLiteral> strip_php_regex(std::string_view literal);
+// The byte ranges of one match's groups (group 0 first); an empty entry is
+// a group that did not take part.
+struct MatchGroups {
+  std::string_view subject;
+  std::vector<std::optional<pcre2_utils::ByteSpan>> spans;
+  [[nodiscard]] std::string_view text(size_t group) const;
+};
+// `replacement` with $n and \n (n = 9 down to 0) replaced by the groups'
+// bytes, each pass over the text the previous one made.
+std::string expand_backreferences(std::string_view replacement, const MatchGroups& groups);
+// Makes the match context of one rewriting call; a seam so tests can make
+// the allocation fail. Null restores the real one.
+using RegexContextFactory =
+    std::expected<pcre2_utils::Pcre2MatchContext, pcre2_utils::Pcre2AllocationError> (*)(
+        uint32_t match_limit, uint32_t depth_limit);
+void set_regex_context_factory_for_tests(RegexContextFactory factory);
+
 class Evaluator {
  public:
   // Deepest nesting of expression evaluation.
@@ -257,6 +292,30 @@ class Evaluator {
   // call_user_func (`spread` false) and call_user_func_array (`spread`
   // true) on their evaluated arguments.
   ValueResult eval_call_user_func(std::span<const PhpValue> args, bool spread);
+
+  // ---- intrinsics with callbacks, sorting and introspection ----
+  // The call road's rows on argument expressions: a result when `lname`
+  // with this many arguments is one of them, else nothing.
+  std::optional<ValueResult> call_expr_intrinsic(std::string_view lname,
+                                                 const std::vector<Expr>& args);
+  // The call road's rows on argument values.
+  std::optional<ValueResult> call_value_intrinsic(std::string_view lname,
+                                                  std::span<const PhpValue> args);
+  // preg_replace (pattern, replacement, subject; limit and count ignored).
+  ValueResult eval_preg_replace(std::span<const PhpValue> args);
+  // preg_replace_callback (pattern, callback, subject).
+  ValueResult eval_preg_replace_callback(std::span<const PhpValue> args);
+  ValueResult eval_array_map(std::span<const PhpValue> args);
+  ValueResult eval_array_filter(std::span<const PhpValue> args);
+  ValueResult eval_array_walk_byref(const std::vector<Expr>& args);
+  // sort, rsort, shuffle of the plain variable named by the first argument.
+  ValueResult eval_sort_byref(std::string_view lname, const std::vector<Expr>& args);
+  // asort, arsort, ksort, krsort likewise.
+  ValueResult eval_assoc_sort_byref(std::string_view lname, const std::vector<Expr>& args);
+  // usort, uasort, uksort: the comparisons run, the array stays as it was.
+  ValueResult eval_usort(std::span<const PhpValue> args);
+  // compact over the current scope.
+  PhpValue eval_compact(std::span<const PhpValue> args);
 
   // ---- state ----
   // The scope stack; element 0 is the global scope (a deque, so pushing a
