@@ -8,6 +8,10 @@
 // layer is eval(base64_decode(...)) around an echo; time per run.
 // "splice/reconstruct_1mib_evals": source reconstruction of a file made of
 // 1 MiB of "eval(" with ten 1 MiB captures; time per reconstruction.
+// "vm/preg_replace_1mib": preg_replace of 10,000 matches over a 1 MiB
+// subject (the cap of one call); time per run.
+// "vm/array_map_closure": array_map over 10,000 elements with a closure;
+// counter "callbacks_per_second".
 // "splice/three_layer_page": a 20 KB HTML page around a dropper of three
 // layers reached through assembled function names, run and spliced; time
 // per run.
@@ -64,6 +68,22 @@ void BM_UserCalls(benchmark::State& state) {
               "calls_per_second", kIterations);
 }
 BENCHMARK(BM_UserCalls)->Name("vm/user_calls")->Unit(benchmark::kMillisecond);
+
+void BM_PregReplace1MiB(benchmark::State& state) {
+  // 10,082 chunks of 104 bytes, one match each: the call stops at 10,000.
+  run_counted(state,
+              "<?php $s = str_repeat(str_repeat('x', 102) . 'ab', 10082);"
+              " $r = preg_replace('/a(b)/', '<$1>', $s);",
+              "runs_per_second", 1);
+}
+BENCHMARK(BM_PregReplace1MiB)->Name("vm/preg_replace_1mib")->Unit(benchmark::kMillisecond);
+
+void BM_ArrayMapClosure(benchmark::State& state) {
+  run_counted(state,
+              "<?php $a = range(1, 10000); $r = array_map(function ($v) { return $v + 1; }, $a);",
+              "callbacks_per_second", 10'000);
+}
+BENCHMARK(BM_ArrayMapClosure)->Name("vm/array_map_closure")->Unit(benchmark::kMillisecond);
 
 std::string raw_deflate(const std::string& in) {
   z_stream z{};
