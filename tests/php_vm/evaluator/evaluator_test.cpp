@@ -174,6 +174,9 @@ TEST(Evaluator, FunctionsClosuresAndEval) {
       {"while (1) { die('once'); break; } echo '-went on';", "once-went on"},
       {"try { throw 'boom'; } catch (Exception $e) { echo $e->getMessage(), '|', $e->getCode(); }", "runtime error: boom|0"},
       {"try { echo 'a'; } finally { echo 'f'; }", "af"},
+      {"try { echo 1; } finally { throw 'ignored'; } echo 2;", "12"},
+      {"function t2() { try { throw 'x'; } catch (E $e) { return 'caught'; } finally { return 'fin'; } } echo t2();",
+       "caught"},
       {"function t() { try { return 'try'; } finally { echo 'fin'; } } echo t();", "fintry"},
   });
 }
