@@ -4,6 +4,7 @@
 // builtin state as a run must leave them, and let the instance run again.
 // Run by hand:
 //   php_vm_run_fuzz -dict=fuzz/dict/php_vm_tokenizer.dict fuzz/corpus/php_vm_run_fuzz
+#include <chrono>
 #include <cstdint>
 #include <string_view>
 
@@ -23,6 +24,9 @@ void set_small_limits(pv::PhpVm& vm) {
   vm.max_array_size = 5'000;
   vm.memory_limit = 4 * 1024 * 1024;
   vm.max_eval_depth = 5;
+  // Work per tick grows with the strings it copies; the deadline is what
+  // bounds such runs, as it does for the scanner's jobs.
+  vm.deadline = pv::VmDeadline::after(std::chrono::milliseconds(500));
 }
 
 }  // namespace

@@ -94,6 +94,7 @@ VmResult<value::PhpValue> PhpVm::execute(std::string_view text) {
   state_->run_memory_limit = memory_limit;
   state_->run_bytes_charged = output.size();
   for (const auto& c : eval_results) state_->run_bytes_charged += c.size();
+  last_live_bytes = state_->run_bytes_charged;
   RunStateGuard guard(*state_);
 
   tokenizer::Tokenizer tokenizer(code);
@@ -119,12 +120,25 @@ VmResult<value::PhpValue> PhpVm::execute(std::string_view text) {
   return value::PhpValue();
 }
 
-VmResult<void> PhpVm::check_memory() {
+void PhpVm::refresh_budget() {
+  const uint64_t charged = state_->run_bytes_charged;
+  if (charged <= last_live_bytes || memory_limit <= last_live_bytes) return;
+  if (charged - last_live_bytes < (memory_limit - last_live_bytes) / 2) return;
+  state_->run_bytes_charged = count_live();
+  last_live_bytes = state_->run_bytes_charged;
+}
+
+uint64_t PhpVm::count_live() const {
   uint64_t live = output.size();
   for (const auto& b : output_buffers) live += b.size();
   for (const auto& c : eval_results) live += c.size();
   for (const auto& c : create_function_bodies) live += c.size();
   if (running_ != nullptr) live += running_->count_live_bytes();
+  return live;
+}
+
+VmResult<void> PhpVm::check_memory() {
+  const uint64_t live = count_live();
   last_live_bytes = live;
   if (live > memory_limit) return std::unexpected(VmError::memory_limit(memory_limit));
   state_->run_bytes_charged = live;

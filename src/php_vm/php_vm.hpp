@@ -195,6 +195,12 @@ class PhpVm {
     return state_->run_bytes_charged > state_->run_memory_limit;
   }
 
+  // Before a producer outside the evaluator (a builtin) reads what is left
+  // of the budget: recounts the live bytes when the charges made since the
+  // last recount use up half of what was left then, so charges for values
+  // already freed do not make the producer refuse work. Never fails.
+  void refresh_budget();
+
   // Tests only: replaces the clock that `tick` reads.
   void set_deadline_clock_for_tests(DeadlineClock clock) { clock_ = clock; }
 
@@ -203,6 +209,8 @@ class PhpVm {
   // Recounts the live bytes through the running evaluator; MemoryLimit
   // when they are still over the limit.
   VmResult<void> check_memory();
+  // Output, buffers, captures and the running evaluator's values.
+  [[nodiscard]] uint64_t count_live() const;
 
   DeadlineClock clock_;
   // This thread's builtin state, where the run's byte budget lives.

@@ -46,6 +46,25 @@ std::string_view first_chars(std::string_view text, size_t n) {
   return text.substr(0, i);
 }
 
+// The names the evaluator answers itself, which the existence tests
+// report as functions.
+bool is_own_function_name(std::string_view n) {
+  static constexpr std::string_view kNames[] = {
+      "eval", "sort", "usort", "rsort", "asort", "ksort", "assert", "define", "uasort",
+      "uksort", "arsort", "krsort", "defined", "extract", "shuffle", "ob_start", "parse_str",
+      "array_map", "array_pop", "array_walk", "user_error", "array_push", "is_callable",
+      "array_shift", "array_filter", "array_splice", "preg_replace", "ob_get_clean",
+      "ob_end_clean", "ob_end_flush", "class_exists", "func_get_arg", "trigger_error",
+      "method_exists", "array_unshift", "func_get_args", "func_num_args", "call_user_func",
+      "create_function", "function_exists", "ob_get_contents", "property_exists",
+      "get_defined_vars", "set_error_handler", "call_user_func_array", "preg_replace_callback",
+      "register_shutdown_function"};
+  for (std::string_view k : kNames) {
+    if (k == n) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void Evaluator::trace_unresolved(std::string_view name, std::span<const PhpValue> args) const {
@@ -91,6 +110,14 @@ ValueResult Evaluator::eval_function_call(const Expr& callee_expr, const std::ve
   const std::string name = php_string_to_string(callee->to_php_string());
   const std::string lname = ascii_lower(name);
 
+  if ((lname == "function_exists" || lname == "is_callable") && arg_exprs.size() == 1) {
+    auto v = eval_expr(arg_exprs[0]);
+    if (!v) return v;
+    const std::string wanted = ascii_lower(php_string_to_string(v->to_php_string()));
+    return PhpValue::from_bool(functions.find(wanted) != functions.end() || builtins.has(wanted) ||
+                               is_own_function_name(wanted));
+  }
+
   if (auto r = eval_args(); !r) return std::unexpected(std::move(r.error()));
 
   if (lname == "create_function" && args.size() >= 2) return eval_create_function(args[0], args[1]);
@@ -121,6 +148,7 @@ ValueResult Evaluator::eval_function_call(const Expr& callee_expr, const std::ve
 
   // The library and the safe functions may build no more than the run has
   // left of its byte budget.
+  vm.refresh_budget();
   const uint64_t charged = builtins::thread_state().run_bytes_charged;
   const uint64_t left = vm.memory_limit > charged ? vm.memory_limit - charged : 0;
   const safe_exec::ScopedMaxDecompressSize output_cap(std::min(safe_exec::max_decompress_size(), left));

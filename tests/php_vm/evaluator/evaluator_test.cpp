@@ -161,6 +161,9 @@ TEST(Evaluator, FunctionsClosuresAndEval) {
       {"$f = [1]; $r = $f(7, 8); echo $r[1], $r[0];", "87"},
       {"define('foo', 'strrev'); echo foo('abc') === null ? 'unresolved' : 'called';", "unresolved"},
       {"$f = 'eval'; echo $f('return 9;');", "9"},
+      {"function mine() {} $c = function () {}; echo function_exists('MINE') ? 1 : 0, function_exists('BASE64_DECODE') ? 1 : 0,"
+       " function_exists('array_push') ? 1 : 0, function_exists('register_shutdown_function') ? 1 : 0,"
+       " is_callable($c) ? 1 : 0, function_exists('nope') ? 1 : 0;", "111100"},
       {"echo eval('return 5;'), eval('<?php return 6;'), eval('<?= 7 ?>');", "567"},
       {"eval('function later() { return \"L\"; }'); echo later(); eval('$v = 4;'); echo $v;", "L4"},
       {"$n = create_function('$a', 'return $a * 2;'); echo $n(21), bin2hex($n);", "42006c616d6264615f31"},
@@ -171,6 +174,9 @@ TEST(Evaluator, FunctionsClosuresAndEval) {
       {"while (1) { die('once'); break; } echo '-went on';", "once-went on"},
       {"try { throw 'boom'; } catch (Exception $e) { echo $e->getMessage(), '|', $e->getCode(); }", "runtime error: boom|0"},
       {"try { echo 'a'; } finally { echo 'f'; }", "af"},
+      {"try { echo 1; } finally { throw 'ignored'; } echo 2;", "12"},
+      {"function t2() { try { throw 'x'; } catch (E $e) { return 'caught'; } finally { return 'fin'; } } echo t2();",
+       "caught"},
       {"function t() { try { return 'try'; } finally { echo 'fin'; } } echo t();", "fintry"},
   });
 }

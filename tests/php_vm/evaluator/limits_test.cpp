@@ -112,6 +112,17 @@ TEST(EvaluatorLimits, ByteBudgetEndsADoublingDropperWithinOneStringCap) {
   EXPECT_EQ(vm.output, "next");
 }
 
+// Charges for values already freed must not make the library refuse work:
+// a loop that keeps one 100 KB string alive at a time stays well inside a
+// 1 MB budget however often it runs.
+TEST(EvaluatorLimits, FreedValuesDoNotShrinkWhatBuiltinsMayBuild) {
+  auto r = run_php("<?php $n = 0; for ($i = 0; $i < 40; $i++) { $x = str_pad('', 100000, 'a');"
+                   " $y = implode('', [$x, 'b']); if (strlen($y) == 100001) $n++; } echo $n;",
+                   [](PhpVm& vm) { vm.memory_limit = 1'000'000; });
+  ASSERT_TRUE(r.outcome) << r.outcome.error().message();
+  EXPECT_EQ(r.output, "40");
+}
+
 TEST(EvaluatorLimits, SelfNestingArrayEndsAtALimitAndTheInstanceIsReused) {
   PhpVm vm;
   vm.set_limits(VmLimits{});
