@@ -142,10 +142,10 @@ ValueResult Evaluator::call_constructor(PhpValue object, const ClassRef& cls,
                                         std::span<const PhpValue> args) {
   const std::optional<FoundMethod> ctor = find_method_in_chain(cls, "__construct");
   if (!ctor) return object;
-  PhpValue receiver = object;
-  MethodFrame frame(*this, cls->name, std::move(receiver));
-  // Past the depth limit the constructor is skipped, not failed.
-  if (!frame.entered()) return object;
+  MethodFrame frame(*this, cls->name, std::move(object));
+  // Past the depth limit the constructor is skipped, not failed: the object
+  // comes back untouched.
+  if (!frame.entered()) return frame.take_this();
   bool body_failed = false;
   ValueResult r = run_method_body(ctor->method->params, ctor->method->body, args, &body_failed);
   PhpValue built = frame.take_this();
