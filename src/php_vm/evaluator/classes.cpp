@@ -288,6 +288,11 @@ VmResult<void> Evaluator::assign_element_in_property(const AssignTarget& base,
 }
 
 void Evaluator::run_destructors() {
+  // Without a class that declares a destructor no look-up can find one, and
+  // the phase (which copies every object held in a variable) is skipped.
+  const bool any = std::any_of(classes.begin(), classes.end(),
+                               [](const auto& entry) { return own_method(*entry.second, "__destruct"); });
+  if (!any) return;
   std::vector<PhpValue> objects;
   for (const Scope& s : scopes) {
     for (const auto& [name, v] : s.vars) {

@@ -2,8 +2,8 @@
 // Classes that inherit their decoder, loop through their parents and call
 // themselves through static methods and parent::.
 class Stage1 { function step($c) { return str_rot13($c); } }
-class Stage2 extends Stage1 { function step($c) { return base64_decode(parent::step($c)); } }
-class Runner extends Stage2 {
+class Runner extends Stage1 {
+    function step($c) { return base64_decode(parent::step($c)); }
     function __construct() { $this->payload = 'p3ymqTIgXPWcMPVcBj=='; }
     function fire() { eval($this->step($this->payload)); }
 }
