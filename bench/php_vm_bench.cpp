@@ -4,6 +4,8 @@
 // "vm/append": `$a[] = $i` in a loop; counter "appends_per_second".
 // "vm/user_calls": a one-line user function called in a loop; counter
 // "calls_per_second".
+// "vm/method_calls": a method that reads its object's properties, called in
+// a loop on an object of 10 properties; counter "method_calls_per_second".
 // "vm/two_layer_dropper": eval(gzinflate(base64_decode(...))) whose inner
 // layer is eval(base64_decode(...)) around an echo; time per run.
 // "splice/reconstruct_1mib_evals": source reconstruction of a file made of
@@ -84,6 +86,16 @@ void BM_ArrayMapClosure(benchmark::State& state) {
               "callbacks_per_second", 10'000);
 }
 BENCHMARK(BM_ArrayMapClosure)->Name("vm/array_map_closure")->Unit(benchmark::kMillisecond);
+
+void BM_MethodCalls(benchmark::State& state) {
+  std::string props;
+  for (int i = 0; i < 10; ++i) props += "public $p" + std::to_string(i) + " = " + std::to_string(i) + "; ";
+  run_counted(state,
+              "<?php class Ten { " + props + "function get($x) { return $this->p3 + $x; } }"
+              " $o = new Ten; for ($i = 0; $i < " + std::to_string(kIterations) + "; $i++) $o->get($i);",
+              "method_calls_per_second", kIterations);
+}
+BENCHMARK(BM_MethodCalls)->Name("vm/method_calls")->Unit(benchmark::kMillisecond);
 
 std::string raw_deflate(const std::string& in) {
   z_stream z{};

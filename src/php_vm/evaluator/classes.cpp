@@ -142,10 +142,10 @@ ValueResult Evaluator::call_constructor(PhpValue object, const ClassRef& cls,
                                         std::span<const PhpValue> args) {
   const std::optional<FoundMethod> ctor = find_method_in_chain(cls, "__construct");
   if (!ctor) return object;
-  PhpValue receiver = object;
-  MethodFrame frame(*this, cls->name, std::move(receiver));
-  // Past the depth limit the constructor is skipped, not failed.
-  if (!frame.entered()) return object;
+  MethodFrame frame(*this, cls->name, std::move(object));
+  // Past the depth limit the constructor is skipped, not failed: the object
+  // comes back untouched.
+  if (!frame.entered()) return frame.take_this();
   bool body_failed = false;
   ValueResult r = run_method_body(ctor->method->params, ctor->method->body, args, &body_failed);
   PhpValue built = frame.take_this();
@@ -288,6 +288,11 @@ VmResult<void> Evaluator::assign_element_in_property(const AssignTarget& base,
 }
 
 void Evaluator::run_destructors() {
+  // Without a class that declares a destructor no look-up can find one, and
+  // the phase (which copies every object held in a variable) is skipped.
+  const bool any = std::any_of(classes.begin(), classes.end(),
+                               [](const auto& entry) { return own_method(*entry.second, "__destruct"); });
+  if (!any) return;
   std::vector<PhpValue> objects;
   for (const Scope& s : scopes) {
     for (const auto& [name, v] : s.vars) {

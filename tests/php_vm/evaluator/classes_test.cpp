@@ -195,8 +195,15 @@ TEST(Classes, CallDepthAndBudget) {
       {"class K { function __construct() { $this->made = 1; } }"
        " function dive($n) { if ($n < 255) return dive($n + 1); $k = new K; return isset($k->made) ? 'ran' : 'skipped'; }"
        " echo dive(1);", "ran"},
-      // a constructor that fails still yields what it built so far
+      // a constructor that fails still yields what it built so far; a
+      // parameter default that fails fails the new
       {"class F { function __construct() { $this->a = 'a'; throw 'no'; } } $f = new F; echo $f->a;", "a"},
+      {"function no() { throw 'dflt'; } class G { function __construct($p = no()) { $this->p = 1; } }"
+       " try { $g = new G; echo 'made'; } catch (Exception $e) { echo $e->getMessage(); }", "runtime error: dflt"},
+      // a method call past the depth fails and leaves no $this behind
+      {"class M { function r() { return $this->r(); } } $m = new M;"
+       " try { $m->r(); } catch (Exception $e) { echo $e->getMessage(); } echo '|', is_null($this) ? 'clean' : 'leaked';",
+       "runtime error: maximum call depth exceeded|clean"},
   });
   // after a depth error inside eval the nesting is back to zero: a fresh
   // chain of 256 calls runs again
@@ -217,8 +224,9 @@ TEST(Classes, CallDepthAndBudget) {
 // Parent chains that loop end where they would repeat a class.
 TEST(Classes, ParentCyclesEnd) {
   expect_outputs({
-      {"class A extends B {} class B extends A {} $o = new A; echo is_null($o->f()) ? 'N' : '-',"
-       " is_null(A::f()) ? 'N' : '-';", "NN"},
+      // (a class with a destructor makes the end of the run walk the loop)
+      {"class A extends B {} class B extends A {} class Z { function __destruct() {} }"
+       " $o = new A; echo is_null($o->f()) ? 'N' : '-', is_null(A::f()) ? 'N' : '-';", "NN"},
       {"class A extends A { public $x = 'x'; } $o = new A; echo $o->x, is_null($o->nope()) ? 'N' : '-';", "xN"},
       // properties of each class of the loop once, the loop's far end
       // first; methods found anywhere on it

@@ -210,6 +210,12 @@ TEST(Sandbox, CorpusRunsWithoutTouchingTheHost) {
       EXPECT_EQ(result.find("captures=0"), std::string::npos) << result;
       EXPECT_NE(result.find("\trebuilt"), std::string::npos) << result;
     }
+    // The class-based droppers must reach the code their methods and
+    // callables hand to eval and assert.
+    if (script.name == "php_sandbox/class_dropper.php" || script.name == "php_sandbox/callable_dropper.php" ||
+        script.name == "php_sandbox/class_chains.php") {
+      EXPECT_EQ(result.find("captures=0"), std::string::npos) << result;
+    }
   }
   EXPECT_NE(report.find("done\n"), std::string::npos) << report;
 }
