@@ -134,9 +134,18 @@ bool install_filter(int result_fd) {
   sa.sa_flags = SA_SIGINFO;
   ::sigaction(SIGSYS, &sa, nullptr);
   // Everything that may touch the system on first use happens before the
-  // filter: the instance, the thread's stack bounds, the library's set-up.
+  // filter: the instance, the thread's stack bounds, the library's set-up,
+  // and the first dynamic-type checks of the undefined-behaviour sanitizer
+  // (which probe memory through a pipe) for the kinds of object a run makes.
   PhpVm vm;
   (void)vm.execute("<?php function w($n) { return $n ? w($n - 1) : 0; } w(10); echo md5('1');");
+  (void)vm.execute(
+      "<?php class C { public $p = 1; function m($x) { return $x; } } $o = new C;"
+      " call_user_func([$o, 'm'], 1); call_user_func(function ($x) { return $x; }, 1);"
+      " call_user_func(create_function('$a', 'return $a;'), 1); register_shutdown_function('strlen', 'x');"
+      " $a = [2, 1]; array_walk($a, function ($v) { $v = 1; }); usort($a, 'strcmp'); sort($a);"
+      " array_map('strlen', $a); preg_replace_callback('/a/', 'strlen', 'a'); preg_replace('/a/e', '1', 'a');"
+      " ob_start(); echo 1; ob_get_clean();");
   std::string line;
   line.reserve(4096);
   if (!install_filter(result_fd)) {
