@@ -54,6 +54,8 @@ TEST(Evaluator, ArithmeticKeysAndGlobals) {
        "aXcaXc610063"},
       {"$s='abc'; $s[]='z'; echo $s[0];", "z"},
       {"$u[1][2]='v'; echo $u[1][2]; $n=5; $n['a']['b']=1; echo $n['a']['b'];", "v1"},
+      // A nested write starts from the root as read before its keys ran.
+      {"$a = [[1]]; $a[$a[] = 0][1] = 5; echo $a[0][1], isset($a[1]) ? 'kept' : 'lost';", "5lost"},
       {"list($x, , $z) = ['k'=>'a','b','c']; echo $x, $z; list($p, $q) = 'str'; echo isset($p) ? 'set' : 'unset';",
        "acunset"},
       {"function f(){ $GLOBALS['g']=1; echo $GLOBALS['g'], isset($g) ? 'l' : '-'; } f(); echo $g;", "1-1"},
