@@ -210,6 +210,48 @@ VmResult<void> Evaluator::assign_object_property(const AssignTarget& object, std
   return {};
 }
 
+ValueResult Evaluator::read_property_chain(const AssignTarget& t) {
+  // The property levels from the outermost down to the base they start at.
+  std::vector<const AssignTarget*> levels;
+  const AssignTarget* base = &t;
+  for (;;) {
+    if (const auto* p = base->get_if<ast::target::ObjectProperty>()) {
+      levels.push_back(base);
+      base = p->object.get();
+    } else if (const auto* d = base->get_if<ast::target::ObjectPropertyDynamic>()) {
+      levels.push_back(base);
+      base = d->object.get();
+    } else {
+      break;
+    }
+  }
+  PhpValue at;
+  const auto* var = base->get_if<ast::target::Variable>();
+  if (var != nullptr && var->name == "this") {
+    if (!this_stack.empty()) at = this_stack.back();
+  } else {
+    auto r = read_target(*base);
+    if (!r) return r;
+    at = std::move(*r);
+  }
+  // Up from the innermost level: a dynamic name is evaluated even where the
+  // value is no object any more, as a read of each level would.
+  for (auto level = levels.rbegin(); level != levels.rend(); ++level) {
+    std::string name;
+    if (const auto* p = (*level)->get_if<ast::target::ObjectProperty>()) {
+      name = p->property;
+    } else if (auto n = eval_name(*(*level)->as<ast::target::ObjectPropertyDynamic>().property, name); !n) {
+      return n;
+    }
+    if (!at.is_object()) continue;
+    auto& props = at.object_mut().properties;
+    auto it = props.find(name);
+    PhpValue next = it != props.end() ? std::move(it.value()) : PhpValue();
+    at = std::move(next);
+  }
+  return at;
+}
+
 const AssignTarget* Evaluator::property_level(const AssignTarget& base) {
   const AssignTarget* level = &base;
   for (;;) {

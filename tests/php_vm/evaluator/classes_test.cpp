@@ -239,6 +239,24 @@ TEST(Classes, ParentCyclesEnd) {
   });
 }
 
+// Property chains as long as the text makes them are read and written
+// without recursion: a compound write and an element write at the end of
+// 200,000 levels end normally instead of overflowing the stack.
+TEST(Classes, RegressionLongPropertyChainsDoNotOverflowTheStack) {
+  std::string chain;
+  for (int i = 0; i < 200'000; ++i) chain += "->b";
+  for (const std::string tail : {" .= 1;", "['k'] = 1;", " = 1;"}) {
+    auto r = run_php("<?php class C {} $a = new C;" + std::string(" $a") + chain + tail + " echo 'end';");
+    ASSERT_TRUE(r.outcome) << tail << ": " << r.outcome.error().message();
+    EXPECT_EQ(r.output, "end") << tail;
+  }
+  // a chain that does exist is followed to its end
+  auto r = run_php(
+      "<?php class C {} $o = new C; $o->b = new C; $o->b->b = new C; $o->b->b->v = 'x';"
+      " $o->b->b->v .= 'y'; $o->b->b->list['k'] = 'z'; echo $o->b->b->v, $o->b->b->list['k'];");
+  EXPECT_EQ(r.output, "xyz");
+}
+
 // A class-wrapped decoder: constructor keeps a key, a method decodes and
 // evals. Every road to the method captures the same code.
 TEST(Classes, DropperInAClassIsCaptured) {
