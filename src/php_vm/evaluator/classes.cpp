@@ -10,6 +10,7 @@
 // itself, or two classes naming each other): every walk up a chain stops at
 // the first class it has already visited.
 #include <algorithm>
+#include <unordered_set>
 
 #include "php_vm/evaluator/evaluator.hpp"
 #include "php_vm/evaluator/method_frame.hpp"
@@ -48,6 +49,30 @@ const ast::ClassMethod* own_method(const StoredClass& cls, std::string_view name
   return nullptr;
 }
 
+// The classes a walk up a parent chain has visited. Chains are short in
+// practice and tested against a list; a long one moves to a hash set, so a
+// text that declares a chain of many thousand classes costs linear time per
+// walk.
+class VisitedClasses {
+ public:
+  explicit VisitedClasses(const StoredClass* first) { list_.push_back(first); }
+  // False when `c` was visited before; otherwise notes it.
+  bool first_visit(const StoredClass* c) {
+    if (set_.empty()) {
+      if (std::find(list_.begin(), list_.end(), c) != list_.end()) return false;
+      list_.push_back(c);
+      if (list_.size() > kListMax) set_.insert(list_.begin(), list_.end());
+      return true;
+    }
+    return set_.insert(c).second;
+  }
+
+ private:
+  static constexpr size_t kListMax = 16;
+  std::vector<const StoredClass*> list_;
+  std::unordered_set<const StoredClass*> set_;
+};
+
 }  // namespace
 
 StmtResult Evaluator::exec_class_def(const ast::stmt::ClassDef& c) {
@@ -66,10 +91,10 @@ VmResult<void> Evaluator::init_class_properties(const ClassRef& cls, value::Prop
   // The chain from the class up, each class once; the handles keep every
   // class alive while defaults run code.
   std::vector<ClassRef> chain{cls};
+  VisitedClasses visited(cls.get());
   for (ClassRef at = cls; at->parent;) {
     ClassRef parent = find_class(*at->parent);
-    if (!parent) break;
-    if (std::find(chain.begin(), chain.end(), parent) != chain.end()) break;
+    if (!parent || !visited.first_visit(parent.get())) break;
     chain.push_back(parent);
     at = std::move(parent);
   }
@@ -92,12 +117,11 @@ VmResult<void> Evaluator::init_class_properties(const ClassRef& cls, value::Prop
 std::optional<FoundMethod> Evaluator::find_method_in_chain(const ClassRef& cls,
                                                            std::string_view name) const {
   if (const ast::ClassMethod* m = own_method(*cls, name)) return FoundMethod{cls, m};
-  std::vector<const StoredClass*> seen{cls.get()};
+  VisitedClasses visited(cls.get());
   for (ClassRef at = cls; at->parent;) {
     ClassRef parent = find_class(*at->parent);
-    if (!parent || std::find(seen.begin(), seen.end(), parent.get()) != seen.end()) break;
+    if (!parent || !visited.first_visit(parent.get())) break;
     if (const ast::ClassMethod* m = own_method(*parent, name)) return FoundMethod{parent, m};
-    seen.push_back(parent.get());
     at = std::move(parent);
   }
   return std::nullopt;

@@ -239,6 +239,26 @@ TEST(Classes, ParentCyclesEnd) {
   });
 }
 
+// A long parent chain that loops back into itself (A0 .. A39, then A39
+// names A20 as its parent): every class of it is visited once.
+TEST(Classes, LongParentChainWithALoop) {
+  std::string text = "<?php ";
+  for (int i = 0; i < 40; ++i) {
+    const int parent = i == 39 ? 20 : i + 1;
+    text += "class A" + std::to_string(i) + " extends A" + std::to_string(parent) + " { public $p" +
+            std::to_string(i) + " = " + std::to_string(i) + ";";
+    if (i == 5 || i == 25) text += " public $shared = 'from" + std::to_string(i) + "';";
+    if (i == 39) text += " function far() { return 'far'; }";
+    text += " } ";
+  }
+  text +=
+      "$o = new A0; echo $o->p0, '|', $o->p39, '|', $o->shared, '|', $o->far(), '|',"
+      " is_null($o->none()) ? 'N' : '-', '|', A30::far();";
+  auto r = run_php(text);
+  ASSERT_TRUE(r.outcome) << r.outcome.error().message();
+  EXPECT_EQ(r.output, "0|39|from5|far|N|far");
+}
+
 // Property chains as long as the text makes them are read and written
 // without recursion: a compound write and an element write at the end of
 // 200,000 levels end normally instead of overflowing the stack.
