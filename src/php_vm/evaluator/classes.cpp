@@ -206,7 +206,9 @@ VmResult<void> Evaluator::assign_object_property(const AssignTarget& object, std
       at = &it.value();
     }
     if (!at->is_object()) return false;
-    at->object_mut().properties.insert_or_assign(std::string(name), std::move(v));
+    if (at->object_mut().properties.insert_or_assign(std::string(name), std::move(v)).second) {
+      vm.charge(kPropertyBytes);
+    }
     return true;
   };
 

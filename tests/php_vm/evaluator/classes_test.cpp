@@ -54,6 +54,10 @@ TEST(Classes, PropertiesConstructorsAndMethods) {
       // visibility and static are not consulted
       {"class V { private function hid() { return 'h'; } static function s() { return 's'; } function i() { return 'i'; } }"
        " $v = new V; echo $v->hid(), $v->s(), V::i();", "hsi"},
+      // no builtin classes: throwing one loses its message
+      {"$e = new Exception('m'); echo is_null($e) ? 'N' : '-';"
+       " try { throw new Exception('m'); } catch (Exception $x) { echo '[', $x->getMessage(), ']'; }",
+       "N[runtime error: ]"},
       // the class name of an object is the name as declared
       {"class CamelCase {} $o = new camelcase; echo $o instanceof CAMELCASE ? 'y' : 'n';", "y"},
       {"class Pa {} class Ch extends Pa {} $c = new Ch; echo $c instanceof Ch ? 1 : 0, $c instanceof Pa ? 1 : 0,"
