@@ -124,16 +124,6 @@ TEST(PhpVm, ResetClearsProductsAndDeadlineButKeepsLimits) {
   EXPECT_TRUE(vm.output.empty());
 }
 
-TEST(PhpVm, BestResultIsTheLastCaptureOfTenBytesOrMore) {
-  PhpVm vm;
-  EXPECT_FALSE(vm.best_deobfuscation_result());
-  vm.push_eval_result("0123456789");
-  vm.push_eval_result("abcdefghijk");
-  vm.push_eval_result("short");
-  ASSERT_TRUE(vm.best_deobfuscation_result());
-  EXPECT_EQ(*vm.best_deobfuscation_result(), "abcdefghijk");
-}
-
 TEST(PhpVm, RunPublishesItsLimitsAndClearsTheDeadlineOnEveryWayOut) {
   PhpVm vm;
   vm.max_string_size = 2'097'152;

@@ -19,10 +19,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The assembled call is long enough to count as a useful derived text.
 constexpr std::string_view kDropper =
-    R"(<?php $a='sys'; $b='tem'; $c='($_GET["cmd"]);'; eval($a.$b.$c);)";
-constexpr std::string_view kAssembled = R"(system($_GET["cmd"]);)";
+    R"(<?php $a='sys'; $b='tem'; $c='($_GET["c"]);'; eval($a.$b.$c);)";
+constexpr std::string_view kAssembled = R"(system($_GET["c"]);)";
 
 class RealInterpreter : public ::testing::Test {
  protected:
@@ -52,12 +51,12 @@ TEST_F(RealInterpreter, ContentViewsShowTheAssembledCall) {
   EXPECT_EQ(raw.find(kAssembled), std::string::npos);
   ASSERT_TRUE(j["views"]["deobfuscated_normalized"].is_string()) << out;
   const std::string deob = j["views"]["deobfuscated_normalized"];
-  EXPECT_NE(deob.find("system("), std::string::npos) << deob;
+  EXPECT_NE(deob.find(kAssembled), std::string::npos) << deob;
 }
 
 TEST_F(RealInterpreter, SignatureOnTheAssembledCallReportsTheFile) {
   test_tools::SigDb db;
-  db.add(test_tools::SigList::FlexDbShe, R"(system\(\$_GET\["cmd"\]\))", "PHP.Assembled.1");
+  db.add(test_tools::SigList::FlexDbShe, R"(system\(\$_GET\["c"\]\))", "PHP.Assembled.1");
   db.version = "2024.03";
   ASSERT_TRUE(test_tools::write_sigdb(dir_ / "main.db", db));
   for (const bool deobfuscate : {true, false}) {
