@@ -1,14 +1,24 @@
 // The builtin library's byte-heavy functions: pack('H*') of a megabyte of
-// hexadecimal text, md5 and crc32 of a megabyte, and sprintf conversions.
+// hexadecimal text, md5 and crc32 of a megabyte, and sprintf conversions;
+// the name predicates (and that they allocate nothing), bytes_replace and
+// str_ireplace on 1 MiB,
+// unserialize and json_encode of a 1 MiB payload, and AES-256-CBC
+// decryption of 1 MiB.
 //
 //   build/bench/builtins_bench --benchmark_counters_tabular=true
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <cstdlib>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "php_vm/builtins/builtins.hpp"
 #include "php_vm/builtins/dispatch.hpp"
+#include "php_vm/builtins/library.hpp"
+#include "php_vm/builtins/name_tables.hpp"
+#include "php_vm/builtins/string_search.hpp"
 #include "php_vm/value/value.hpp"
 
 namespace {
@@ -81,5 +91,180 @@ void BM_SprintfConversions(benchmark::State& state) {
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * 64));
 }
 BENCHMARK(BM_SprintfConversions);
+
+}  // namespace
+
+namespace {
+
+namespace builtins = tarnwick::php_vm::builtins;
+using tarnwick::php_vm::value::ArrayMap;
+using tarnwick::php_vm::value::PhpArray;
+using tarnwick::php_vm::value::PhpArrayKey;
+using tarnwick::php_vm::value::PhpValue;
+
+std::atomic<uint64_t> g_allocations{0};
+
+}  // namespace
+
+// Every C allocation of the program (the global operators come here too).
+extern "C" {
+void* __real_malloc(size_t size);
+void* __real_calloc(size_t n, size_t size);
+int __real_posix_memalign(void** out, size_t align, size_t size);
+void* __wrap_malloc(size_t size) {
+  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  return __real_malloc(size);
+}
+void* __wrap_calloc(size_t n, size_t size) {
+  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  return __real_calloc(n, size);
+}
+int __wrap_posix_memalign(void** out, size_t align, size_t size) {
+  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  return __real_posix_memalign(out, align, size);
+}
+}
+
+namespace {
+
+// Real names of both sets, near misses and names of every length.
+std::vector<std::string> lookup_names() {
+  std::vector<std::string> names = {
+      "strlen", "base64_decode", "eval", "mysqli_real_escape_string", "register_shutdown_function",
+      "preg_match", "str_replace", "array_merge", "gzinflate", "function_exists", "each", "instanceof",
+      "curl_setopt_array", "strlem", "str_replacf", "array_mergf", "x", "ab", "zzz", "abcdefghijklmnop",
+      "quoted_printable_decodf", "restore_exception_handlex", "openssl_decrypt", "substr", "implode",
+      "not_a_function_at_all", "md5", "sha1", "ord", "chr", "unserialize", "json_encode",
+  };
+  std::mt19937 rng(3);
+  for (int i = 0; i < 32; ++i) {
+    std::string s(3 + rng() % 24, 'a');
+    for (char& c : s) c = static_cast<char>('a' + rng() % 26);
+    names.push_back(s);
+  }
+  return names;
+}
+
+void BM_NamePredicates(benchmark::State& state) {
+  const auto names = lookup_names();
+  std::vector<std::string_view> views(names.begin(), names.end());
+  size_t hits = 0;
+  // A million look-ups outside the timed loop, counting the allocations
+  // they make (the benchmark's own bookkeeping allocates inside it).
+  const uint64_t allocations_before = g_allocations.load();
+  for (size_t k = 0; k < 500'000; ++k) {
+    const std::string_view name = views[k & 63];
+    hits += builtins::is_direct_builtin(name) + builtins::is_known_function(name);
+  }
+  const uint64_t allocations = g_allocations.load() - allocations_before;
+  size_t i = 0;
+  for (auto _ : state) {
+    const std::string_view name = views[i++ & 63];
+    hits += builtins::is_direct_builtin(name) + builtins::is_known_function(name);
+  }
+  benchmark::DoNotOptimize(hits);
+  state.SetItemsProcessed(state.iterations() * 2);
+  state.counters["allocs_per_1M"] = static_cast<double>(allocations);
+}
+BENCHMARK(BM_NamePredicates);
+
+std::string mixed_text(size_t n) {
+  std::mt19937 rng(5);
+  std::string s(n, ' ');
+  for (char& c : s) c = "abcdefghij KLMNOP\n"[rng() % 18];
+  return s;
+}
+
+void BM_BytesReplaceMixed(benchmark::State& state) {
+  const std::string subject = mixed_text(1 << 20);
+  for (auto _ : state) {
+    auto out = builtins::bytes_replace(subject, "fgh", "<replaced>");
+    benchmark::DoNotOptimize(out);
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(subject.size()));
+}
+BENCHMARK(BM_BytesReplaceMixed);
+
+void BM_StrIreplace(benchmark::State& state) {
+  const std::vector<PhpValue> args = {PhpValue::from_bytes("FgH"), PhpValue::from_bytes("<replaced>"),
+                                      PhpValue::from_bytes(mixed_text(1 << 20))};
+  for (auto _ : state) {
+    auto out = builtins::builtin_str_ireplace(args);
+    benchmark::DoNotOptimize(out);
+  }
+  state.SetBytesProcessed(state.iterations() * (1 << 20));
+}
+BENCHMARK(BM_StrIreplace);
+
+// A dropper-like payload: a table of string fragments, numbers and a
+// nested lookup table, about 1 MiB in total.
+PhpValue payload(size_t shortest, size_t spread) {
+  std::mt19937 rng(9);
+  ArrayMap table;
+  size_t bytes = 0;
+  for (int64_t i = 0; bytes < (1 << 20); ++i) {
+    std::string fragment(shortest + rng() % spread, 'x');
+    for (char& c : fragment) c = static_cast<char>('!' + rng() % 90);
+    bytes += fragment.size() + 16;
+    ArrayMap row;
+    row.insert(PhpArrayKey::from_bytes("code"), PhpValue::from_bytes(fragment));
+    row.insert(PhpArrayKey::from_bytes("n"), PhpValue::from_int(static_cast<int64_t>(rng())));
+    table.insert(PhpArrayKey(i), PhpValue::from_array(PhpArray::from(std::move(row))));
+  }
+  return PhpValue::from_array(PhpArray::from(std::move(table)));
+}
+
+std::string serialised(const PhpValue& v) {
+  // Written here, field by field, in PHP's serialisation format.
+  std::string out = "a:" + std::to_string(v.array_value().size()) + ":{";
+  for (const auto item : v.array_value().map()) {
+    out += "i:" + std::to_string(item.key.int_value()) + ";a:2:{";
+    const auto& row = item.value.array_value().map();
+    const auto code = row.get(PhpArrayKey::from_bytes("code"))->string_value().view();
+    out += "s:4:\"code\";s:" + std::to_string(code.size()) + ":\"" + std::string(code) + "\";";
+    out += "s:1:\"n\";i:" + std::to_string(row.get(PhpArrayKey::from_bytes("n"))->int_value()) + ";}";
+  }
+  return out + "}";
+}
+
+// Arguments: the shortest fragment and the spread of fragment lengths.
+void BM_Unserialize(benchmark::State& state) {
+  const std::vector<PhpValue> args = {PhpValue::from_bytes(
+      serialised(payload(static_cast<size_t>(state.range(0)), static_cast<size_t>(state.range(1)))))};
+  const auto size = static_cast<int64_t>(args[0].string_value().size());
+  for (auto _ : state) {
+    auto out = builtins::builtin_unserialize(args);
+    benchmark::DoNotOptimize(out);
+  }
+  state.SetBytesProcessed(state.iterations() * size);
+}
+BENCHMARK(BM_Unserialize)->Args({16, 48})->Args({64, 256});
+
+void BM_JsonEncode(benchmark::State& state) {
+  const std::vector<PhpValue> args = {
+      payload(static_cast<size_t>(state.range(0)), static_cast<size_t>(state.range(1)))};
+  const auto size = static_cast<int64_t>(builtins::builtin_json_encode(args)->string_value().size());
+  for (auto _ : state) {
+    auto out = builtins::builtin_json_encode(args);
+    benchmark::DoNotOptimize(out);
+  }
+  state.SetBytesProcessed(state.iterations() * size);
+}
+BENCHMARK(BM_JsonEncode)->Args({16, 48})->Args({64, 256});
+
+void BM_OpensslDecrypt(benchmark::State& state) {
+  std::string data(1 << 20, '\0');
+  std::mt19937 rng(13);
+  for (char& c : data) c = static_cast<char>(rng());
+  const std::vector<PhpValue> args = {PhpValue::from_bytes(data), PhpValue::from_bytes("aes-256-cbc"),
+                                      PhpValue::from_bytes(std::string(32, 'k')), PhpValue::from_int(3),
+                                      PhpValue::from_bytes(std::string(16, 'i'))};
+  for (auto _ : state) {
+    auto out = builtins::builtin_openssl_decrypt(args);
+    benchmark::DoNotOptimize(out);
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(data.size()));
+}
+BENCHMARK(BM_OpensslDecrypt);
 
 }  // namespace

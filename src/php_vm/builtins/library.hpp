@@ -9,9 +9,12 @@
 // "not handled". None of them raises a VmError.
 //
 // Bounds. Each function whose result can grow beyond its arguments checks
-// the calling thread's caps while it builds (`max_string_len` for strings,
+// the calling thread's caps while it builds (`max_string_len`, or what is
+// left of the run's byte budget when that is less, for strings;
 // `max_array_len` for array entries) and answers not handled past them, so
 // one hostile call never holds more than about one cap's worth of result.
+// str_repeat and array_fill keep their own rules (the empty string past the
+// string cap; not handled past the array cap).
 // Recursive walkers (json_encode, array_merge_recursive) run each level
 // with the stack guard of utils/stack_guard.hpp and json_encode stops at
 // `kMaxNestingDepth` levels.

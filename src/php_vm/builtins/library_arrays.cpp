@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -74,24 +75,38 @@ PhpValue slice_values(const ArrayMap& map, size_t begin, size_t end) {
 
 // Entries of a kept or dropped by whether their value's string form is
 // among b's values' string forms.
+//
+// A hash set gives the same answers as a linear search of b's string forms
+// without the quadratic cost on large tables. Strings that share one
+// storage are hashed once: a table of 100,000 copies of one 10 MB string
+// would otherwise be a terabyte of hashing.
 BuiltinAnswer filter_by_values(BuiltinArgs args, bool keep_when_found) {
   const PhpArray* a = array_arg(args, 0);
   const PhpArray* b = array_arg(args, 1);
   if (args.size() < 2 || a == nullptr || b == nullptr) return std::nullopt;
-  // A hash set gives the same answers as a linear search of b's string
-  // forms without the quadratic cost on large tables.
   std::vector<PhpString> held;
-  held.reserve(b->size());
+  std::unordered_set<uint64_t> held_ids;
   std::unordered_set<std::string_view> texts;
-  texts.reserve(b->size());
   for (const auto item : b->map()) {
-    held.push_back(item.value.to_php_string());
-    texts.insert(held.back().view());
+    PhpString text = item.value.to_php_string();
+    if (item.value.is_string() && !held_ids.insert(text.storage_id()).second) continue;
+    held.push_back(std::move(text));
   }
+  texts.reserve(held.size());
+  for (const auto& text : held) texts.insert(text.view());
+  std::unordered_map<uint64_t, bool> found_by_id;
   ArrayMap out;
   for (const auto item : a->map()) {
-    const PhpString text = item.value.to_php_string();
-    if (texts.contains(text.view()) == keep_when_found) out.insert(item.key, item.value);
+    bool found = false;
+    if (item.value.is_string()) {
+      const PhpString& text = item.value.string_value();
+      const auto [at, fresh] = found_by_id.try_emplace(text.storage_id(), false);
+      if (fresh) at->second = texts.contains(text.view());
+      found = at->second;
+    } else {
+      found = texts.contains(item.value.to_php_string().view());
+    }
+    if (found == keep_when_found) out.insert(item.key, item.value);
   }
   return array_value(std::move(out));
 }
@@ -378,9 +393,15 @@ BuiltinAnswer builtin_array_diff_key(BuiltinArgs args) {
 BuiltinAnswer builtin_array_unique(BuiltinArgs args) {
   const PhpArray* a = array_arg(args, 0);
   if (a == nullptr) return std::nullopt;
+  // A string sharing the storage of an earlier one has the earlier one's
+  // text, which is in the set already: it is a duplicate, unread.
+  std::unordered_set<uint64_t> seen_ids;
   std::unordered_set<std::string> seen;
   ArrayMap out;
   for (const auto item : a->map()) {
+    if (item.value.is_string() && !seen_ids.insert(item.value.string_value().storage_id()).second) {
+      continue;
+    }
     if (seen.insert(lossy_text(item.value)).second) out.insert(item.key, item.value);
   }
   return array_value(std::move(out));

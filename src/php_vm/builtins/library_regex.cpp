@@ -12,6 +12,13 @@
 // the end of the previous match is skipped (the search moves on by one
 // character), so "a*" over "baaab" matches "", "aaa" and the empty text at
 // the end, never an empty text straight after "aaa".
+//
+// One search is linear in the subject, but walking all matches is not:
+// for "a*b|a" over a run of a's every search reads to the end of the run
+// to learn that no b follows, so the walk costs the square of the length.
+// Walks (preg_split, ereg_replace) therefore read the run's deadline every
+// `kMatchesPerDeadlineTest` matches as well as on entry, and answer not
+// handled once it has passed.
 #include <re2/re2.h>
 
 #include <optional>
@@ -22,6 +29,7 @@
 #include "php_vm/builtins/library.hpp"
 #include "php_vm/builtins/library_support.hpp"
 #include "php_vm/builtins/regex_delimiters.hpp"
+#include "utils/debug_form.hpp"
 
 namespace tarnwick::php_vm::builtins {
 namespace {
@@ -31,6 +39,10 @@ using value::PhpArray;
 using value::PhpArrayKey;
 using value::PhpString;
 using value::PhpValue;
+
+// Matches between two deadline tests of a walk: the clock costs about as
+// much as a few searches of an empty match.
+constexpr size_t kMatchesPerDeadlineTest = 16;
 
 std::unique_ptr<RE2> compile(std::string_view pattern, bool case_insensitive, bool dot_nl) {
   RE2::Options options;
@@ -59,26 +71,30 @@ size_t utf8_char_length(std::string_view text, size_t pos) {
 
 // Walks the non-overlapping matches of `re` in `text` (valid UTF-8), left
 // to right, calling on_match(groups) for each; groups[0] is the whole
-// match. on_match returns false to stop.
+// match. on_match returns false to stop. False when the deadline passed
+// during the walk (tested every kMatchesPerDeadlineTest searches).
 template <typename OnMatch>
-void for_each_match(const RE2& re, std::string_view text, int ngroups, OnMatch&& on_match) {
+[[nodiscard]] bool for_each_match(const RE2& re, std::string_view text, int ngroups, OnMatch&& on_match) {
   std::vector<re2::StringPiece> groups(static_cast<size_t>(ngroups));
   const re2::StringPiece subject(text.data(), text.size());
   std::optional<size_t> last_end;
   size_t pos = 0;
+  size_t searches = 0;
   while (pos <= text.size()) {
-    if (!re.Match(subject, pos, text.size(), RE2::UNANCHORED, groups.data(), ngroups)) return;
+    if (++searches % kMatchesPerDeadlineTest == 0 && deadline_passed()) return false;
+    if (!re.Match(subject, pos, text.size(), RE2::UNANCHORED, groups.data(), ngroups)) return true;
     const auto begin = static_cast<size_t>(groups[0].data() - text.data());
     const size_t end = begin + groups[0].size();
     if (begin == end && last_end == end) {
-      if (begin >= text.size()) return;
+      if (begin >= text.size()) return true;
       pos = begin + utf8_char_length(text, begin);
       continue;
     }
-    if (!on_match(groups)) return;
+    if (!on_match(groups)) return true;
     last_end = end;
     pos = end;
   }
+  return true;
 }
 
 size_t offset_in(std::string_view text, const re2::StringPiece& piece) {
@@ -142,6 +158,17 @@ void expand(std::string_view rep, const RE2& re, const std::vector<re2::StringPi
 
 PhpValue text_value(std::string_view text) { return PhpValue::from_string(PhpString::from_latin1(text)); }
 
+// An argument's text form without a copy when its bytes are valid UTF-8.
+class ArgText {
+ public:
+  explicit ArgText(const PhpValue& v) : s_(v.to_php_string()), text_(utils::utf8_lossy_view(s_.view())) {}
+  [[nodiscard]] std::string_view view() const { return text_.view(); }
+
+ private:
+  PhpString s_;
+  utils::BytesView text_;
+};
+
 }  // namespace
 
 BuiltinAnswer builtin_preg_match(BuiltinArgs args) {
@@ -149,7 +176,8 @@ BuiltinAnswer builtin_preg_match(BuiltinArgs args) {
   if (deadline_passed()) return std::nullopt;
   const auto re = compile_literal(args[0]);
   if (!re) return PhpValue::from_bool(false);
-  const std::string subject = lossy_text(args[1]);
+  const ArgText arg(args[1]);
+  const std::string_view subject = arg.view();
   const int ngroups = re->NumberOfCapturingGroups() + 1;
   std::vector<re2::StringPiece> groups(static_cast<size_t>(ngroups));
   if (!re->Match(re2::StringPiece(subject.data(), subject.size()), 0, subject.size(), RE2::UNANCHORED,
@@ -171,57 +199,61 @@ BuiltinAnswer builtin_preg_split(BuiltinArgs args) {
   if (deadline_passed()) return std::nullopt;
   const auto re = compile_literal(args[0]);
   if (!re) return PhpValue::from_bool(false);
-  const std::string subject = lossy_text(args[1]);
+  const ArgText arg(args[1]);
+  const std::string_view text = arg.view();
   const int64_t limit = args.size() >= 3 ? args[2].to_int() : -1;
-  const std::string_view text = subject;
+  // Entries of the result: every piece, or the first `limit` pieces and one
+  // entry for the rest. Counted as views first, so a split into more
+  // entries than the array cap allows stops before any value is made.
+  const uint64_t kept = limit >= 1 ? static_cast<uint64_t>(limit) : UINT64_MAX;
   const uint64_t cap = thread_state().max_array_len;
-
-  ArrayMap out;
-  std::string rest;  // the pieces after the limit, joined
+  std::vector<std::string_view> pieces;
+  std::string rest;
   bool past_limit = false;
   bool over_cap = false;
   size_t last = 0;
   const auto add_piece = [&](std::string_view piece) {
-    if (limit >= 1 && out.size() >= static_cast<uint64_t>(limit)) {
+    if (pieces.size() >= kept) {
       rest.append(piece);
       past_limit = true;
-      return true;
-    }
-    if (out.size() >= cap) {
+    } else if (pieces.size() >= cap) {
       over_cap = true;
-      return false;
+    } else {
+      pieces.push_back(piece);
     }
-    out.insert(PhpArrayKey(static_cast<int64_t>(out.size())), text_value(piece));
-    return true;
+    return !over_cap;
   };
-  for_each_match(*re, text, 1, [&](const std::vector<re2::StringPiece>& g) {
+  const bool in_time = for_each_match(*re, text, 1, [&](const std::vector<re2::StringPiece>& g) {
     const size_t begin = offset_in(text, g[0]);
-    if (!add_piece(text.substr(last, begin - last))) return false;
+    const bool more = add_piece(text.substr(last, begin - last));
     last = begin + g[0].size();
-    return true;
+    return more;
   });
+  if (!in_time) return std::nullopt;
   if (!over_cap) add_piece(text.substr(last));
-  if (over_cap) return std::nullopt;
-  if (past_limit) {
-    out.insert(PhpArrayKey(limit), PhpValue::from_string(PhpString(std::move(rest))));
-  }
+  if (over_cap || (past_limit && pieces.size() >= cap)) return std::nullopt;
+  ArrayMap out;
+  out.reserve(pieces.size() + (past_limit ? 1 : 0));
+  for (const auto piece : pieces) out.insert(PhpArrayKey(static_cast<int64_t>(out.size())), text_value(piece));
+  if (past_limit) out.insert(PhpArrayKey(limit), PhpValue::from_string(PhpString(std::move(rest))));
   return PhpValue::from_array(PhpArray::from(std::move(out)));
 }
 
 BuiltinAnswer builtin_ereg_replace(std::string_view lname, BuiltinArgs args) {
   if (args.size() < 3) return PhpValue::from_bool(false);
   if (deadline_passed()) return std::nullopt;
-  const std::string pattern = lossy_text(args[0]);
-  const std::string replacement = lossy_text(args[1]);
-  const std::string subject = lossy_text(args[2]);
-  const auto re = compile(pattern, lname == "eregi_replace", false);
+  const ArgText pattern(args[0]);
+  const ArgText replacement_arg(args[1]);
+  const ArgText subject(args[2]);
+  const auto re = compile(pattern.view(), lname == "eregi_replace", false);
   if (!re) return PhpValue::from_bool(false);
-  const bool literal = replacement.find('$') == std::string::npos;
-  const std::string_view text = subject;
+  const std::string_view replacement = replacement_arg.view();
+  const bool literal = replacement.find('$') == std::string_view::npos;
+  const std::string_view text = subject.view();
   CappedBytes out = CappedBytes::for_string_result();
   size_t last = 0;
   const int ngroups = literal ? 1 : re->NumberOfCapturingGroups() + 1;
-  for_each_match(*re, text, ngroups, [&](const std::vector<re2::StringPiece>& g) {
+  const bool in_time = for_each_match(*re, text, ngroups, [&](const std::vector<re2::StringPiece>& g) {
     const size_t begin = offset_in(text, g[0]);
     out.append(text.substr(last, begin - last));
     if (literal) {
@@ -232,6 +264,7 @@ BuiltinAnswer builtin_ereg_replace(std::string_view lname, BuiltinArgs args) {
     last = begin + g[0].size();
     return !out.failed();
   });
+  if (!in_time) return std::nullopt;
   out.append(text.substr(last));
   if (out.failed()) return std::nullopt;
   return PhpValue::from_string(PhpString(std::move(out).take()));

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,6 +36,16 @@ PhpValue string_value(std::string bytes) { return PhpValue::from_string(PhpStrin
 char ascii_lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c; }
 
 bool is_ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// The first occurrence of `needle` (not empty) in `hay` from `from`, or
+// npos. memmem is linear in the haystack for any needle, where a
+// first-byte-then-compare search degrades to the product of both lengths.
+size_t find_bytes(std::string_view hay, std::string_view needle, size_t from) {
+  if (from > hay.size()) return std::string_view::npos;
+  const void* hit = memmem(hay.data() + from, hay.size() - from, needle.data(), needle.size());
+  if (hit == nullptr) return std::string_view::npos;
+  return static_cast<size_t>(static_cast<const char*>(hit) - hay.data());
+}
 
 // One replacement pass; none past the string cap.
 std::optional<std::string> replace_pass(std::string_view subject, std::string_view search,
@@ -165,8 +176,9 @@ BuiltinAnswer builtin_str_repeat(BuiltinArgs args) {
   const int64_t asked = args[1].to_int();
   const uint64_t times = asked < 0 ? 0 : static_cast<uint64_t>(asked);
   uint64_t total = 0;
+  // Its own rule: past the string cap the answer is the empty string.
   if (__builtin_mul_overflow(times, static_cast<uint64_t>(s.size()), &total) ||
-      !within_string_cap(total)) {
+      total > thread_state().max_string_len) {
     return PhpValue::from_string(PhpString::empty());
   }
   std::string out;
@@ -253,6 +265,10 @@ BuiltinAnswer builtin_str_replace(BuiltinArgs args) {
     }
     const PhpString what = item.value.to_php_string();
     if (what.is_empty()) continue;
+    // Past the deadline every further pass would only copy the subject:
+    // with many pairs over a large subject that copying alone would run
+    // far beyond the run's end. The result is the partly replaced text.
+    if (deadline_passed()) break;
     auto replaced = bytes_replace(current, what.view(), with.view());
     if (!replaced) return std::nullopt;
     current = std::move(*replaced);
@@ -281,7 +297,7 @@ BuiltinAnswer builtin_str_ireplace(BuiltinArgs args) {
   // Positions from `i` up to the next match (or the last window) are all
   // visited one by one; a match jumps over the positions it covers.
   while (i <= last_window) {
-    const size_t found = std::string_view(folded).find(needle, i);
+    const size_t found = find_bytes(folded, needle, i);
     const size_t stop = found == std::string_view::npos ? last_window : found;
     const size_t first_test = (i + kDeadlineStride - 1) / kDeadlineStride * kDeadlineStride;
     if (first_test <= stop && deadline_passed()) return std::nullopt;

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "php_vm/builtins/state.hpp"
+#include "php_vm/builtins/string_search.hpp"
 #include "php_vm/value/value.hpp"
 
 namespace tarnwick::php_vm::builtins {
@@ -19,8 +20,9 @@ namespace tarnwick::php_vm::builtins {
 class CappedBytes {
  public:
   explicit CappedBytes(uint64_t cap) : cap_(cap) {}
-  // A buffer capped at the calling thread's `max_string_len`.
-  static CappedBytes for_string_result() { return CappedBytes(thread_state().max_string_len); }
+  // A buffer capped at the longest result a builtin may build now: the
+  // thread's `max_string_len`, or less of the run's byte budget is left.
+  static CappedBytes for_string_result() { return CappedBytes(result_byte_limit()); }
 
   bool append(std::string_view bytes) {
     if (!room_for(bytes.size())) return false;
@@ -70,10 +72,9 @@ class CappedBytes {
 inline constexpr size_t kIntTextBuffer = 24;
 [[nodiscard]] std::string_view key_text(const value::PhpArrayKey& key, char (&buf)[kIntTextBuffer]);
 
-// True when the calling thread's string cap allows a result of `bytes`.
-[[nodiscard]] inline bool within_string_cap(uint64_t bytes) {
-  return bytes <= thread_state().max_string_len;
-}
+// True when a string result of `bytes` fits the string cap and what is left
+// of the run's byte budget.
+[[nodiscard]] inline bool within_string_cap(uint64_t bytes) { return bytes <= result_byte_limit(); }
 
 // True when the calling thread's array cap allows `entries` entries.
 [[nodiscard]] inline bool within_array_cap(uint64_t entries) {

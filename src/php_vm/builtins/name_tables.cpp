@@ -2,12 +2,17 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
+#include <span>
+#include <type_traits>
 
 namespace tarnwick::php_vm::builtins {
 namespace {
 
-// Both sets are sorted by length, then bytes, so one binary search over
-// (length, bytes) decides membership without building anything at run time.
+// Both sets are kept sorted by length, then bytes (easy to check by eye and
+// by the compiler); membership goes through hash tables that the compiler
+// builds from them, so nothing is built or allocated at run time.
 constexpr std::array<std::string_view, 313> kDirect = {
     "abs", "chr", "log", "max", "md5", "min", "ord", "pow", "ceil", "copy", "date", "each",
     "ereg", "fmod", "glob", "is_a", "join", "link", "pack", "rand", "sha1", "sort", "sqrt",
@@ -144,19 +149,91 @@ constexpr bool shorter_or_less(std::string_view a, std::string_view b) {
   return a.size() != b.size() ? a.size() < b.size() : a < b;
 }
 
-template <size_t N>
-bool contains(const std::array<std::string_view, N>& set, std::string_view name) {
-  if (name.size() < set.front().size() || name.size() > set.back().size()) return false;
-  return std::binary_search(set.begin(), set.end(), name, shorter_or_less);
-}
-
 static_assert(std::is_sorted(kDirect.begin(), kDirect.end(), shorter_or_less));
 static_assert(std::is_sorted(kKnown.begin(), kKnown.end(), shorter_or_less));
 
+// Names are 3 to 26 bytes long; the two sets bound the lengths again.
+constexpr size_t kShortestName = 3;
+constexpr size_t kLongestName = 26;
+
+// Up to 8 bytes of `s` from `at`, little-endian (the bytes past the end
+// count as 0).
+constexpr uint64_t load_word(std::string_view s, size_t at, size_t n) {
+  if (!std::is_constant_evaluated() && n == 8) {
+    uint64_t w;
+    std::memcpy(&w, s.data() + at, 8);
+    return w;
+  }
+  uint64_t w = 0;
+  for (size_t i = 0; i < n; ++i) w |= uint64_t{static_cast<unsigned char>(s[at + i])} << (8 * i);
+  return w;
+}
+
+// A hash of the first and last eight bytes and the length: every name of
+// the sets differs from the others in one of those.
+constexpr uint64_t name_hash(std::string_view s) {
+  const size_t n = s.size();
+  const uint64_t head = load_word(s, 0, n < 8 ? n : 8);
+  const uint64_t tail = n > 8 ? load_word(s, n - 8, 8) : 0;
+  uint64_t h = (head * 0x9E3779B97F4A7C15ULL) ^ (tail * 0xC2B2AE3D27D4EB4FULL) ^ n;
+  h ^= h >> 31;
+  h *= 0xBF58476D1CE4E5B9ULL;
+  h ^= h >> 29;
+  return h;
+}
+
+// An open-addressing table of a name set, built by the compiler: each slot
+// holds a name's index + 1 (0 for empty) and 16 bits of its hash, so a
+// look-up hashes once and compares bytes only on a matching tag.
+template <size_t N>
+class NameSet {
+ public:
+  static constexpr size_t kSlots = 2048;  // load factor below a quarter
+
+  constexpr explicit NameSet(const std::array<std::string_view, N>& names) : names_(names) {
+    for (size_t i = 0; i < N; ++i) {
+      const uint64_t h = name_hash(names[i]);
+      size_t at = h & (kSlots - 1);
+      while (index_[at] != 0) at = (at + 1) & (kSlots - 1);
+      index_[at] = static_cast<uint16_t>(i + 1);
+      tag_[at] = tag_of(h);
+    }
+  }
+
+  [[nodiscard]] bool contains(std::string_view name) const {
+    if (name.size() < kShortestName || name.size() > kLongestName) return false;
+    const uint64_t h = name_hash(name);
+    const uint16_t tag = tag_of(h);
+    for (size_t at = h & (kSlots - 1); index_[at] != 0; at = (at + 1) & (kSlots - 1)) {
+      if (tag_[at] != tag) continue;
+      const std::string_view candidate = names_[index_[at] - 1];
+      if (candidate.size() == name.size() &&
+          std::memcmp(candidate.data(), name.data(), name.size()) == 0) {
+        return true;
+      }
+    }
+    return false;
+  }
+
+ private:
+  static constexpr uint16_t tag_of(uint64_t h) { return static_cast<uint16_t>(h >> 48); }
+
+  const std::array<std::string_view, N>& names_;
+  std::array<uint16_t, kSlots> index_{};
+  std::array<uint16_t, kSlots> tag_{};
+};
+
+constexpr NameSet<kDirect.size()> kDirectSet(kDirect);
+constexpr NameSet<kKnown.size()> kKnownSet(kKnown);
+
 }  // namespace
 
-bool is_direct_builtin(std::string_view name) { return contains(kDirect, name); }
+bool is_direct_builtin(std::string_view name) { return kDirectSet.contains(name); }
 
-bool is_known_function(std::string_view name) { return contains(kKnown, name); }
+bool is_known_function(std::string_view name) { return kKnownSet.contains(name); }
+
+std::span<const std::string_view> direct_builtin_names() { return kDirect; }
+
+std::span<const std::string_view> known_function_names() { return kKnown; }
 
 }  // namespace tarnwick::php_vm::builtins

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "php_vm/builtins/library.hpp"
 #include "php_vm/builtins/state.hpp"
 #include "php_vm/builtins/string_search.hpp"
 
@@ -67,25 +68,13 @@ PhpValue list_of(const std::vector<std::string_view>& pieces, size_t count) {
   return PhpValue::from_array(PhpArray::from(std::move(map)));
 }
 
-struct Pair {
-  PhpString search;
-  PhpString replacement;
-};
-
-// The pairs of a replacement array, longest search text first; pairs of
-// equal length keep the array's order, and empty search texts are left out.
-std::vector<Pair> replacement_pairs(const PhpArray& array) {
-  std::vector<Pair> pairs;
-  pairs.reserve(array.size());
-  for (const auto item : array.map()) {
-    PhpString search = item.key.is_int()
-                           ? PhpString(std::to_string(item.key.int_value()))
-                           : item.key.string_value();
-    if (search.is_empty()) continue;
-    pairs.push_back({std::move(search), item.value.to_php_string()});
-  }
-  std::stable_sort(pairs.begin(), pairs.end(),
-                   [](const Pair& a, const Pair& b) { return a.search.size() > b.search.size(); });
+// The pairs of a replacement array (see `strtr_pairs`), longest search
+// text first; pairs of equal length keep the array's order.
+StrtrPairs replacement_pairs(const PhpArray& array) {
+  StrtrPairs pairs = strtr_pairs(array);
+  std::stable_sort(pairs.begin(), pairs.end(), [](const auto& a, const auto& b) {
+    return a.first.size() > b.first.size();
+  });
   return pairs;
 }
 
@@ -145,14 +134,14 @@ class ByteSink {
 // Bytes between replacements are copied in one piece.
 BuiltinAnswer translate_pairs(const PhpString& subject, const PhpArray& array) {
   if (subject.is_empty()) return PhpValue::from_string(PhpString::empty());
-  const std::vector<Pair> pairs = replacement_pairs(array);
+  const StrtrPairs pairs = replacement_pairs(array);
   if (pairs.empty()) return PhpValue::from_bytes(subject.view());
   // Candidates per first byte, in the pairs' order.
   std::array<std::vector<Candidate>, 256> by_first;
   std::array<bool, 256> starts{};
   for (const auto& pair : pairs) {
-    const auto first = static_cast<unsigned char>(pair.search.view()[0]);
-    by_first[first].push_back({pair.search.view(), pair.replacement.view()});
+    const auto first = static_cast<unsigned char>(pair.first[0]);
+    by_first[first].push_back({pair.first, pair.second});
     starts[first] = true;
   }
   const uint64_t cap = result_byte_limit();

@@ -10,6 +10,7 @@
 // itself, or two classes naming each other): every walk up a chain stops at
 // the first class it has already visited.
 #include <algorithm>
+#include <unordered_set>
 
 #include "php_vm/evaluator/evaluator.hpp"
 #include "php_vm/evaluator/method_frame.hpp"
@@ -48,6 +49,30 @@ const ast::ClassMethod* own_method(const StoredClass& cls, std::string_view name
   return nullptr;
 }
 
+// The classes a walk up a parent chain has visited. Chains are short in
+// practice and tested against a list; a long one moves to a hash set, so a
+// text that declares a chain of many thousand classes costs linear time per
+// walk.
+class VisitedClasses {
+ public:
+  explicit VisitedClasses(const StoredClass* first) { list_.push_back(first); }
+  // False when `c` was visited before; otherwise notes it.
+  bool first_visit(const StoredClass* c) {
+    if (set_.empty()) {
+      if (std::find(list_.begin(), list_.end(), c) != list_.end()) return false;
+      list_.push_back(c);
+      if (list_.size() > kListMax) set_.insert(list_.begin(), list_.end());
+      return true;
+    }
+    return set_.insert(c).second;
+  }
+
+ private:
+  static constexpr size_t kListMax = 16;
+  std::vector<const StoredClass*> list_;
+  std::unordered_set<const StoredClass*> set_;
+};
+
 }  // namespace
 
 StmtResult Evaluator::exec_class_def(const ast::stmt::ClassDef& c) {
@@ -66,10 +91,10 @@ VmResult<void> Evaluator::init_class_properties(const ClassRef& cls, value::Prop
   // The chain from the class up, each class once; the handles keep every
   // class alive while defaults run code.
   std::vector<ClassRef> chain{cls};
+  VisitedClasses visited(cls.get());
   for (ClassRef at = cls; at->parent;) {
     ClassRef parent = find_class(*at->parent);
-    if (!parent) break;
-    if (std::find(chain.begin(), chain.end(), parent) != chain.end()) break;
+    if (!parent || !visited.first_visit(parent.get())) break;
     chain.push_back(parent);
     at = std::move(parent);
   }
@@ -92,12 +117,11 @@ VmResult<void> Evaluator::init_class_properties(const ClassRef& cls, value::Prop
 std::optional<FoundMethod> Evaluator::find_method_in_chain(const ClassRef& cls,
                                                            std::string_view name) const {
   if (const ast::ClassMethod* m = own_method(*cls, name)) return FoundMethod{cls, m};
-  std::vector<const StoredClass*> seen{cls.get()};
+  VisitedClasses visited(cls.get());
   for (ClassRef at = cls; at->parent;) {
     ClassRef parent = find_class(*at->parent);
-    if (!parent || std::find(seen.begin(), seen.end(), parent.get()) != seen.end()) break;
+    if (!parent || !visited.first_visit(parent.get())) break;
     if (const ast::ClassMethod* m = own_method(*parent, name)) return FoundMethod{parent, m};
-    seen.push_back(parent.get());
     at = std::move(parent);
   }
   return std::nullopt;
@@ -182,7 +206,9 @@ VmResult<void> Evaluator::assign_object_property(const AssignTarget& object, std
       at = &it.value();
     }
     if (!at->is_object()) return false;
-    at->object_mut().properties.insert_or_assign(std::string(name), std::move(v));
+    if (at->object_mut().properties.insert_or_assign(std::string(name), std::move(v)).second) {
+      vm.charge(kPropertyBytes);
+    }
     return true;
   };
 
@@ -208,6 +234,48 @@ VmResult<void> Evaluator::assign_object_property(const AssignTarget& object, std
   PhpValue current = get_var(var->name);
   if (place(current)) set_var(var->name, std::move(current));
   return {};
+}
+
+ValueResult Evaluator::read_property_chain(const AssignTarget& t) {
+  // The property levels from the outermost down to the base they start at.
+  std::vector<const AssignTarget*> levels;
+  const AssignTarget* base = &t;
+  for (;;) {
+    if (const auto* p = base->get_if<ast::target::ObjectProperty>()) {
+      levels.push_back(base);
+      base = p->object.get();
+    } else if (const auto* d = base->get_if<ast::target::ObjectPropertyDynamic>()) {
+      levels.push_back(base);
+      base = d->object.get();
+    } else {
+      break;
+    }
+  }
+  PhpValue at;
+  const auto* var = base->get_if<ast::target::Variable>();
+  if (var != nullptr && var->name == "this") {
+    if (!this_stack.empty()) at = this_stack.back();
+  } else {
+    auto r = read_target(*base);
+    if (!r) return r;
+    at = std::move(*r);
+  }
+  // Up from the innermost level: a dynamic name is evaluated even where the
+  // value is no object any more, as a read of each level would.
+  for (auto level = levels.rbegin(); level != levels.rend(); ++level) {
+    std::string name;
+    if (const auto* p = (*level)->get_if<ast::target::ObjectProperty>()) {
+      name = p->property;
+    } else if (auto n = eval_name(*(*level)->as<ast::target::ObjectPropertyDynamic>().property, name); !n) {
+      return n;
+    }
+    if (!at.is_object()) continue;
+    auto& props = at.object_mut().properties;
+    auto it = props.find(name);
+    PhpValue next = it != props.end() ? std::move(it.value()) : PhpValue();
+    at = std::move(next);
+  }
+  return at;
 }
 
 const AssignTarget* Evaluator::property_level(const AssignTarget& base) {

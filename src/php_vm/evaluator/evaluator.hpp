@@ -409,6 +409,9 @@ class Evaluator {
   // scope), runs `body` there and turns its end into the call's value.
   ValueResult run_method_body(const std::vector<FuncParam>& params, const std::vector<Stmt>& body,
                               std::span<const PhpValue> args, bool* body_failed = nullptr);
+  // The value of a property target, read down its chain of properties
+  // without recursion (chains are as long as the text makes them).
+  ValueResult read_property_chain(const AssignTarget& t);
   // An element write whose base chain reaches an object property before
   // its root variable (`$o->p['k'] = v`); null when it does not.
   [[nodiscard]] static const AssignTarget* property_level(const AssignTarget& base);

@@ -223,32 +223,7 @@ ValueResult Evaluator::read_target(const AssignTarget& t) {
     case ast::AssignTargetKind::ArrayPush:
     case ast::AssignTargetKind::List: return PhpValue();
     case ast::AssignTargetKind::ObjectProperty:
-    case ast::AssignTargetKind::ObjectPropertyDynamic: {
-      const AssignTarget& object = t.kind() == ast::AssignTargetKind::ObjectProperty
-                                       ? *t.as<ast::target::ObjectProperty>().object
-                                       : *t.as<ast::target::ObjectPropertyDynamic>().object;
-      PhpValue obj;
-      const auto* var = object.get_if<ast::target::Variable>();
-      if (var != nullptr && var->name == "this") {
-        if (!this_stack.empty()) obj = this_stack.back();
-      } else {
-        auto o = read_target(object);
-        if (!o) return o;
-        obj = std::move(*o);
-      }
-      std::string prop;
-      if (t.kind() == ast::AssignTargetKind::ObjectProperty) {
-        prop = t.as<ast::target::ObjectProperty>().property;
-      } else {
-        auto p = eval_expr(*t.as<ast::target::ObjectPropertyDynamic>().property);
-        if (!p) return p;
-        prop = std::string(p->to_php_string().view());
-      }
-      if (!obj.is_object()) return PhpValue();
-      const auto& props = obj.object_value().properties;
-      const auto it = props.find(prop);
-      return it != props.end() ? it->second : PhpValue();
-    }
+    case ast::AssignTargetKind::ObjectPropertyDynamic: return read_property_chain(t);
     case ast::AssignTargetKind::StaticProperty:
       return get_var(static_property_name(t.as<ast::target::StaticProperty>()));
   }

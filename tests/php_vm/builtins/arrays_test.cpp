@@ -2,6 +2,7 @@
 // deep nesting.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <limits>
 #include <string>
 #include <vector>
@@ -243,6 +244,30 @@ TEST(ArrayLibrary, MergeRecursiveOfDeepNestingStaysOnTheStackGuard) {
   }
   EXPECT_EQ(depth, kDepth);
   EXPECT_EQ(show(*at), "[0=>\"x\",1=>\"y\"]");
+}
+
+}  // namespace
+}  // namespace tarnwick::php_vm::builtins
+
+namespace tarnwick::php_vm::builtins {
+namespace {
+
+using namespace testing;  // NOLINT
+
+// 100,000 copies of one 10 MB string: each distinct storage is read once,
+// so these calls take milliseconds, not a terabyte of hashing.
+TEST(ArrayLibrary, CopiesOfOneLargeStringAreReadOnce) {
+  const auto big = S(std::string(10 << 20, 'x'));
+  value::ArrayMap copies;
+  for (int64_t i = 0; i < 100'000; ++i) copies.insert(value::PhpArrayKey(i), big);
+  const auto table = value::PhpValue::from_array(value::PhpArray::from(std::move(copies)));
+  const auto other = L({S("y"), big});
+  const auto started = std::chrono::steady_clock::now();
+  EXPECT_EQ(call("array_unique", {table})->array_value().size(), 1u);
+  EXPECT_EQ(call("array_diff", {table, other})->array_value().size(), 0u);
+  EXPECT_EQ(call("array_intersect", {table, table})->array_value().size(), 100'000u);
+  EXPECT_EQ(call("array_diff", {other, table})->array_value().size(), 1u);
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
 }
 
 }  // namespace

@@ -230,7 +230,7 @@ function show($v) {
   if ($v === false) return 'false';
   if (is_int($v)) return (string)$v;
   if (is_float($v)) { if (is_nan($v)) return 'f:nan'; if (is_infinite($v)) return $v > 0 ? 'f:inf' : 'f:-inf';
-    return 'f:' . sprintf('%.17g', $v); }
+    return 'f:' . str_replace('.0e', 'e', sprintf('%.17g', $v)); }
   if (is_string($v)) return q($v);
   if (is_array($v)) { $p = []; foreach ($v as $k => $x) $p[] = (is_int($k) ? $k : q($k)) . '=>' . show($x);
     return '[' . implode(',', $p) . ']'; }

@@ -94,6 +94,14 @@ TEST(DispatchTable, BindsOnlyListedNamesAndEachOnce) {
   }
 }
 
+TEST(DispatchTable, BindsEveryListedNameButExtract) {
+  const auto bound = dispatch_names();
+  const std::set<std::string_view> names(bound.begin(), bound.end());
+  for (const auto name : kTableNames) {
+    EXPECT_EQ(names.contains(name), name != "extract") << name;
+  }
+}
+
 TEST(DispatchTable, NamesOutsideTheTableAreNotHandled) {
   const value::PhpValue arg = value::PhpValue::from_bytes("abc");
   const std::string_view names[] = {"", "ab", "base64_decode", "eval", "extract",

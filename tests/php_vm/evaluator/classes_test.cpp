@@ -54,6 +54,10 @@ TEST(Classes, PropertiesConstructorsAndMethods) {
       // visibility and static are not consulted
       {"class V { private function hid() { return 'h'; } static function s() { return 's'; } function i() { return 'i'; } }"
        " $v = new V; echo $v->hid(), $v->s(), V::i();", "hsi"},
+      // no builtin classes: throwing one loses its message
+      {"$e = new Exception('m'); echo is_null($e) ? 'N' : '-';"
+       " try { throw new Exception('m'); } catch (Exception $x) { echo '[', $x->getMessage(), ']'; }",
+       "N[runtime error: ]"},
       // the class name of an object is the name as declared
       {"class CamelCase {} $o = new camelcase; echo $o instanceof CAMELCASE ? 'y' : 'n';", "y"},
       {"class Pa {} class Ch extends Pa {} $c = new Ch; echo $c instanceof Ch ? 1 : 0, $c instanceof Pa ? 1 : 0,"
@@ -237,6 +241,44 @@ TEST(Classes, ParentCyclesEnd) {
       {"class A extends B { function go() { return parent::go(); } } class B extends A {} $o = new A;"
        " try { $o->go(); } catch (Exception $e) { echo 'depth'; }", "depth"},
   });
+}
+
+// A long parent chain that loops back into itself (A0 .. A39, then A39
+// names A20 as its parent): every class of it is visited once.
+TEST(Classes, LongParentChainWithALoop) {
+  std::string text = "<?php ";
+  for (int i = 0; i < 40; ++i) {
+    const int parent = i == 39 ? 20 : i + 1;
+    text += "class A" + std::to_string(i) + " extends A" + std::to_string(parent) + " { public $p" +
+            std::to_string(i) + " = " + std::to_string(i) + ";";
+    if (i == 5 || i == 25) text += " public $shared = 'from" + std::to_string(i) + "';";
+    if (i == 39) text += " function far() { return 'far'; }";
+    text += " } ";
+  }
+  text +=
+      "$o = new A0; echo $o->p0, '|', $o->p39, '|', $o->shared, '|', $o->far(), '|',"
+      " is_null($o->none()) ? 'N' : '-', '|', A30::far();";
+  auto r = run_php(text);
+  ASSERT_TRUE(r.outcome) << r.outcome.error().message();
+  EXPECT_EQ(r.output, "0|39|from5|far|N|far");
+}
+
+// Property chains as long as the text makes them are read and written
+// without recursion: a compound write and an element write at the end of
+// 200,000 levels end normally instead of overflowing the stack.
+TEST(Classes, RegressionLongPropertyChainsDoNotOverflowTheStack) {
+  std::string chain;
+  for (int i = 0; i < 200'000; ++i) chain += "->b";
+  for (const std::string tail : {" .= 1;", "['k'] = 1;", " = 1;"}) {
+    auto r = run_php("<?php class C {} $a = new C;" + std::string(" $a") + chain + tail + " echo 'end';");
+    ASSERT_TRUE(r.outcome) << tail << ": " << r.outcome.error().message();
+    EXPECT_EQ(r.output, "end") << tail;
+  }
+  // a chain that does exist is followed to its end
+  auto r = run_php(
+      "<?php class C {} $o = new C; $o->b = new C; $o->b->b = new C; $o->b->b->v = 'x';"
+      " $o->b->b->v .= 'y'; $o->b->b->list['k'] = 'z'; echo $o->b->b->v, $o->b->b->list['k'];");
+  EXPECT_EQ(r.output, "xyz");
 }
 
 // A class-wrapped decoder: constructor keeps a key, a method decodes and
