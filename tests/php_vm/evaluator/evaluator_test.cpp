@@ -65,6 +65,8 @@ TEST(Evaluator, ArithmeticKeysAndGlobals) {
       {"Foo::$n = 1; Foo::$n += 2; echo ${'Foo::$n'};", "3"},
       {"$g = $GLOBALS; $x = 'gx'; echo $g['x']; $g = 5; echo $g;", "gx5"},
       {"$s = 'a'; $s++; echo $s; $n = null; $n--; echo $n;", "1-1"},
+      {"$i = 1; echo $i++, ++$i, $i--, --$i, '|'; $m = PHP_INT_MAX; $m++; echo $m === PHP_INT_MIN ? 'wrap' : 'no';"
+       " $t = '5'; $t++; echo $t; function g() { global $c; $c++; } $c = 1; g(); echo $c;", "1331|wrap62"},
       {"$a += 1; echo $a; $b .= f(); function f(){ return 'F'; } echo $b;", "1F"},
       {"$x = 'x'; $x <<= 65; echo $x; $y = 5; $y >>= 64; echo $y;", "05"},
       {"$a = [0]; $a[0]++; echo $a[0], isset($a[0]) ? 'y' : 'n';", "0y"},
