@@ -15,12 +15,12 @@ class MethodFrame {
  public:
   // A call with no receiver: $this stays the caller's.
   MethodFrame(Evaluator& ev, const std::string& class_name, bool takes_depth = true)
-      : ev_(ev), saved_class_(std::move(ev.current_class)), pushed_(false), takes_depth_(takes_depth) {
+      : ev_(ev), pushed_(false), takes_depth_(takes_depth) {
     enter(class_name);
   }
   // A call on `receiver`, which is pushed as $this.
   MethodFrame(Evaluator& ev, const std::string& class_name, PhpValue receiver, bool takes_depth = true)
-      : ev_(ev), saved_class_(std::move(ev.current_class)), pushed_(true), takes_depth_(takes_depth) {
+      : ev_(ev), pushed_(true), takes_depth_(takes_depth) {
     ev_.this_stack.push_back(std::move(receiver));
     enter(class_name);
   }
@@ -42,7 +42,10 @@ class MethodFrame {
 
  private:
   void enter(const std::string& class_name) {
-    ev_.current_class = class_name;
+    // Copied before the current name is moved aside: the name may be it.
+    std::optional<std::string> next(class_name);
+    saved_class_ = std::move(ev_.current_class);
+    ev_.current_class = std::move(next);
     entered_ = !takes_depth_ || ++ev_.call_depth <= Evaluator::kMaxCallDepth;
   }
 

@@ -59,7 +59,7 @@ TEST(Classes, PropertiesConstructorsAndMethods) {
        " try { throw new Exception('m'); } catch (Exception $x) { echo '[', $x->getMessage(), ']'; }",
        "N[runtime error: ]"},
       // the class name of an object is the name as declared
-      {"class CamelCase {} $o = new camelcase; echo $o instanceof CAMELCASE ? 'y' : 'n';", "y"},
+      {"class CamelCase {} $o = new camelcase; echo $o . '', $o instanceof CAMELCASE ? 'y' : 'n';", "CamelCasey"},
       {"class Pa {} class Ch extends Pa {} $c = new Ch; echo $c instanceof Ch ? 1 : 0, $c instanceof Pa ? 1 : 0,"
        " 5 instanceof Pa ? 1 : 0;", "100"},
       // defaults of parameters are evaluated in the caller's scope
@@ -114,7 +114,8 @@ TEST(Classes, MethodCallForms) {
   expect_outputs({
       // exception accessors answer from the properties, whatever the class
       {"class E { public $message = 5; function getMessage() { return 'own'; } } $e = new E;"
-       " echo $e->getMessage(), $e->GETMESSAGE(), $e->__toString(), $e->getCode();", "5550"},
+       " echo $e->getMessage() === 5 ? 'int' : '?', $e->GETMESSAGE(), $e->__toString() === '5' ? 'str' : '?',"
+       " $e->getCode() === 0 ? 'zero' : '?';", "int5strzero"},
       {"class E2 {} $e = new E2; echo '[', $e->getMessage(), $e->getTraceAsString(), ']';", "[]"},
       // __call with the name as written and the arguments as a list
       {"class W { function __call($n, $a) { return $n . ':' . $a[0] . $a[1] . count_free($a); } }"
