@@ -5,10 +5,16 @@
 // "vm/append": `$a[] = $i` in a loop; counter "appends_per_second".
 // "vm/user_calls": a one-line user function called in a loop; counter
 // "calls_per_second".
+// "vm/method_calls": a method that reads its object's properties, called in
+// a loop on an object of 10 properties; counter "method_calls_per_second".
 // "vm/two_layer_dropper": eval(gzinflate(base64_decode(...))) whose inner
 // layer is eval(base64_decode(...)) around an echo; time per run.
 // "splice/reconstruct_1mib_evals": source reconstruction of a file made of
 // 1 MiB of "eval(" with ten 1 MiB captures; time per reconstruction.
+// "vm/preg_replace_1mib": preg_replace of 10,000 matches over a 1 MiB
+// subject (the cap of one call); time per run.
+// "vm/array_map_closure": array_map over 10,000 elements with a closure;
+// counter "callbacks_per_second".
 // "splice/three_layer_page": a 20 KB HTML page around a dropper of three
 // layers reached through assembled function names, run and spliced; time
 // per run.
@@ -68,6 +74,32 @@ void BM_UserCalls(benchmark::State& state) {
               "calls_per_second", kIterations);
 }
 BENCHMARK(BM_UserCalls)->Name("vm/user_calls")->Unit(benchmark::kMillisecond);
+
+void BM_PregReplace1MiB(benchmark::State& state) {
+  // 10,082 chunks of 104 bytes, one match each: the call stops at 10,000.
+  run_counted(state,
+              "<?php $s = str_repeat(str_repeat('x', 102) . 'ab', 10082);"
+              " $r = preg_replace('/a(b)/', '<$1>', $s);",
+              "runs_per_second", 1);
+}
+BENCHMARK(BM_PregReplace1MiB)->Name("vm/preg_replace_1mib")->Unit(benchmark::kMillisecond);
+
+void BM_ArrayMapClosure(benchmark::State& state) {
+  run_counted(state,
+              "<?php $a = range(1, 10000); $r = array_map(function ($v) { return $v + 1; }, $a);",
+              "callbacks_per_second", 10'000);
+}
+BENCHMARK(BM_ArrayMapClosure)->Name("vm/array_map_closure")->Unit(benchmark::kMillisecond);
+
+void BM_MethodCalls(benchmark::State& state) {
+  std::string props;
+  for (int i = 0; i < 10; ++i) props += "public $p" + std::to_string(i) + " = " + std::to_string(i) + "; ";
+  run_counted(state,
+              "<?php class Ten { " + props + "function get($x) { return $this->p3 + $x; } }"
+              " $o = new Ten; for ($i = 0; $i < " + std::to_string(kIterations) + "; $i++) $o->get($i);",
+              "method_calls_per_second", kIterations);
+}
+BENCHMARK(BM_MethodCalls)->Name("vm/method_calls")->Unit(benchmark::kMillisecond);
 
 std::string raw_deflate(const std::string& in) {
   z_stream z{};

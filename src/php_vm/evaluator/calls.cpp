@@ -110,6 +110,7 @@ ValueResult Evaluator::eval_function_call(const Expr& callee_expr, const std::ve
   const std::string name = php_string_to_string(callee->to_php_string());
   const std::string lname = ascii_lower(name);
 
+  if (auto r = call_expr_intrinsic(lname, arg_exprs)) return std::move(*r);
   if ((lname == "function_exists" || lname == "is_callable") && arg_exprs.size() == 1) {
     auto v = eval_expr(arg_exprs[0]);
     if (!v) return v;
@@ -123,8 +124,12 @@ ValueResult Evaluator::eval_function_call(const Expr& callee_expr, const std::ve
   if (auto r = eval_args(); !r) return std::unexpected(std::move(r.error()));
 
   if (auto taken = eval_byref_value_call(lname, args)) return std::move(*taken);
-
+  if (auto r = call_value_intrinsic(lname, args)) return std::move(*r);
   if (lname == "create_function" && args.size() >= 2) return eval_create_function(args[0], args[1]);
+  if (lname == "call_user_func" && !args.empty()) return eval_call_user_func(args, /*spread=*/false);
+  if (lname == "call_user_func_array" && args.size() >= 2) {
+    return eval_call_user_func(args, /*spread=*/true);
+  }
 
   if ((lname == "fwrite" || lname == "fputs" || lname == "file_put_contents") && args.size() >= 2) {
     const PhpString data = args[1].to_php_string();

@@ -214,13 +214,6 @@ ValueResult Evaluator::execute_statements(const std::vector<Stmt>& stmts) {
   }
 }
 
-// Objects are not modelled yet (new yields NULL), so no variable can hold
-// one with a destructor to run.
-void Evaluator::run_destructors() {}
-
-// Nothing registers shutdown callbacks yet; the list is only dropped.
-void Evaluator::run_shutdown_functions() { shutdown_functions.clear(); }
-
 void Evaluator::extract_significant_strings() {
   if (!vm.eval_results.empty() || !vm.create_function_bodies.empty() ||
       vm.output.size() > kMaxOutputForHarvest) {

@@ -19,12 +19,26 @@
 //   variables.cpp   variable look-up, element reads, assignment targets
 //   calls.cpp       the call road, user functions and closures
 //   eval.cpp        eval, assert and create_function
+//   classes.cpp     class registration, property initialisation, method
+//                   look-up along parent chains, constructors, methods,
+//                   property writes and the destructor phase
+//   objects.cpp     new, method calls, property reads, static calls and
+//                   static members, $this, instanceof
+//   callables.cpp   calls by computed name, call_user_func and
+//                   call_user_func_array, (target, method) callables and
+//                   the shutdown phase
 //   array_key.cpp   value to array key
 //   byref_arrays.cpp   the call forms that write an array or a matches
 //                      variable given as an argument (array_push and kin,
 //                      preg_match, preg_match_all)
 //   byref_strings.cpp  parse_str, extract, str_replace over arrays, URL
 //                      decoding of query strings
+//   regex_intrinsics.cpp  preg_replace (with e) and preg_replace_callback
+//   sorting.cpp     sort and its kin on a variable, the user-comparison sorts
+//   callbacks.cpp   array_map, array_filter, array_walk
+//   introspection.cpp  existence tests, scope and call introspection,
+//                   constants, output buffers, handlers, eval and assert by
+//                   name: the call road's own rows for these
 //
 // Ownership: the evaluator borrows its `PhpVm` and every syntax tree it
 // runs for the length of the call; it owns its scopes, tables and the
@@ -37,6 +51,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <expected>
 #include <memory>
 #include <optional>
 #include <span>
@@ -48,6 +63,7 @@
 
 #include <tsl/ordered_map.h>
 
+#include "pcre2_utils/pcre2_utils.hpp"
 #include "php_vm/ast/ast.hpp"
 #include "php_vm/builtins/registry.hpp"
 #include "php_vm/value/value.hpp"
@@ -113,6 +129,18 @@ struct StoredClass {
   std::vector<ast::ClassConstant> constants;
 };
 
+// A stored class is immutable and shared: a caller holds its own handle for
+// as long as it uses the class, so a redefinition that replaces the entry
+// in `classes` does not disturb a method that is running.
+using ClassRef = std::shared_ptr<const StoredClass>;
+
+// A method found along a parent chain, with the class that declares it
+// (whose handle keeps the method alive).
+struct FoundMethod {
+  ClassRef owner;
+  const ast::ClassMethod* method = nullptr;
+};
+
 // How a statement ended.
 struct ControlFlow {
   enum class Kind : uint8_t { Normal, Break, Continue, Return, Goto };
@@ -156,6 +184,33 @@ std::string php_string_to_string(const PhpString& s);
 // digits that byte, any other "%" itself; the bytes then as UTF-8 text,
 // invalid sequences replaced by U+FFFD.
 std::string url_decode(std::string_view bytes);
+
+// ---- regular-expression rewriting ----
+// A PHP pattern literal split at its delimiters: the first byte is one of
+// ! # % / @ _ ~ (closed by itself) or ( [ { (closed by ) ] }); the pattern
+// runs to the last closing delimiter, the modifiers follow it. Nothing when
+// the first byte is no delimiter or the closing one is missing.
+struct RegexLiteral {
+  std::string pattern;
+  std::string modifiers;
+};
+std::optional<RegexLiteral> strip_php_regex(std::string_view literal);
+// The byte ranges of one match's groups (group 0 first); an empty entry is
+// a group that did not take part.
+struct MatchGroups {
+  std::string_view subject;
+  std::vector<std::optional<pcre2_utils::ByteSpan>> spans;
+  [[nodiscard]] std::string_view text(size_t group) const;
+};
+// `replacement` with $n and \n (n = 9 down to 0) replaced by the groups'
+// bytes, each pass over the text the previous one made.
+std::string expand_backreferences(std::string_view replacement, const MatchGroups& groups);
+// Makes the match context of one rewriting call; a seam so tests can make
+// the allocation fail. Null restores the real one.
+using RegexContextFactory =
+    std::expected<pcre2_utils::Pcre2MatchContext, pcre2_utils::Pcre2AllocationError> (*)(
+        uint32_t match_limit, uint32_t depth_limit);
+void set_regex_context_factory_for_tests(RegexContextFactory factory);
 
 class Evaluator {
  public:
@@ -235,13 +290,70 @@ class Evaluator {
   // replacements; each term's result is held to the string size limit.
   ValueResult eval_str_replace_arrays(std::string_view lname, std::span<const PhpValue> args);
 
+  // ---- classes, objects and callables ----
+  // Registers (or replaces) a class; yields NULL.
+  StmtResult exec_class_def(const ast::stmt::ClassDef& c);
+  // The class stored under the ASCII-lowercased `name`, or null.
+  [[nodiscard]] ClassRef find_class(std::string_view name) const;
+  // Fills `props` with the instance properties of `cls` and its parents,
+  // parents first; defaults are evaluated now.
+  VmResult<void> init_class_properties(const ClassRef& cls, value::PropertyMap& props);
+  // The method `name` (ASCII case-insensitive) of `cls` or the nearest
+  // parent that declares it; each class of the chain is visited once.
+  [[nodiscard]] std::optional<FoundMethod> find_method_in_chain(const ClassRef& cls,
+                                                                std::string_view name) const;
+  // Runs the constructor on `object` and yields the object as the
+  // constructor left it.
+  ValueResult call_constructor(PhpValue object, const ClassRef& cls, std::span<const PhpValue> args);
+  // Runs `method` with `receiver` as $this and `cls` as the class context;
+  // changes made through $this stay with the call.
+  ValueResult call_method_on_object(PhpValue receiver, const ClassRef& cls,
+                                    const ast::ClassMethod& method, std::span<const PhpValue> args);
+  // Stores `v` under `name` in the object that `object` denotes.
+  VmResult<void> assign_object_property(const AssignTarget& object, std::string_view name, PhpValue v);
+  ValueResult eval_static_method_call(const ast::expr::StaticMethodCall& c);
+  ValueResult eval_static_access(const ast::expr::StaticAccess& a);
+  // A call with evaluated arguments by a computed name (any letter case).
+  ValueResult call_function_by_name(std::string_view name, std::span<const PhpValue> args);
+  // A callable given as (object or class name, method name).
+  ValueResult call_array_callback(const PhpValue& target, std::string_view method,
+                                  std::span<const PhpValue> args);
+  // call_user_func (`spread` false) and call_user_func_array (`spread`
+  // true) on their evaluated arguments.
+  ValueResult eval_call_user_func(std::span<const PhpValue> args, bool spread);
+
+  // ---- intrinsics with callbacks, sorting and introspection ----
+  // The call road's rows on argument expressions: a result when `lname`
+  // with this many arguments is one of them, else nothing.
+  std::optional<ValueResult> call_expr_intrinsic(std::string_view lname,
+                                                 const std::vector<Expr>& args);
+  // The call road's rows on argument values.
+  std::optional<ValueResult> call_value_intrinsic(std::string_view lname,
+                                                  std::span<const PhpValue> args);
+  // preg_replace (pattern, replacement, subject; limit and count ignored).
+  ValueResult eval_preg_replace(std::span<const PhpValue> args);
+  // preg_replace_callback (pattern, callback, subject).
+  ValueResult eval_preg_replace_callback(std::span<const PhpValue> args);
+  ValueResult eval_array_map(std::span<const PhpValue> args);
+  ValueResult eval_array_filter(std::span<const PhpValue> args);
+  ValueResult eval_array_walk_byref(const std::vector<Expr>& args);
+  // sort, rsort, shuffle of the plain variable named by the first argument.
+  ValueResult eval_sort_byref(std::string_view lname, const std::vector<Expr>& args);
+  // asort, arsort, ksort, krsort likewise.
+  ValueResult eval_assoc_sort_byref(std::string_view lname, const std::vector<Expr>& args);
+  // usort, uasort, uksort: the comparisons run, the array stays as it was.
+  ValueResult eval_usort(std::span<const PhpValue> args);
+  // compact over the current scope.
+  PhpValue eval_compact(std::span<const PhpValue> args);
+
   // ---- state ----
   // The scope stack; element 0 is the global scope (a deque, so pushing a
   // scope never moves the others).
   std::deque<Scope> scopes;
   std::unordered_map<std::string, PhpValue, NameHash, NameEq> constants;
   std::unordered_map<std::string, std::shared_ptr<const UserFunction>, NameHash, NameEq> functions;
-  std::unordered_map<std::string, StoredClass, NameHash, NameEq> classes;
+  // Classes by ASCII-lowercased name.
+  std::unordered_map<std::string, ClassRef, NameHash, NameEq> classes;
   std::vector<PhpValue> this_stack;
   std::optional<std::string> current_class;
   std::optional<std::string> error_handler;
@@ -314,6 +426,28 @@ class Evaluator {
   // Runs `source` (already with its open tag) as eval'd code would run.
   VmResult<PhpValue> run_code(std::string_view source);
   void trace_unresolved(std::string_view name, std::span<const PhpValue> args) const;
+
+  // Objects and classes.
+  ValueResult eval_new(const ast::expr::New& n);
+  ValueResult eval_method_call(const ast::expr::MethodCall& m);
+  ValueResult eval_property_access(const ast::expr::PropertyAccess& p);
+  ValueResult eval_instanceof(const ast::expr::Instanceof& i);
+  // "self" and "static" (and, for static calls, "parent") as class names.
+  [[nodiscard]] std::string resolve_class_name(std::string_view written, bool with_parent) const;
+  // Binds `params` in a new scope (defaults evaluated in the caller's
+  // scope), runs `body` there and turns its end into the call's value.
+  ValueResult run_method_body(const std::vector<FuncParam>& params, const std::vector<Stmt>& body,
+                              std::span<const PhpValue> args, bool* body_failed = nullptr);
+  // The value of a property target, read down its chain of properties
+  // without recursion (chains are as long as the text makes them).
+  ValueResult read_property_chain(const AssignTarget& t);
+  // An element write whose base chain reaches an object property before
+  // its root variable (`$o->p['k'] = v`); null when it does not.
+  [[nodiscard]] static const AssignTarget* property_level(const AssignTarget& base);
+  VmResult<void> assign_element_in_property(const AssignTarget& base, const AssignTarget& level,
+                                            const PhpValue* index, PhpValue v);
+  // The builtin library, then the safe functions, for a call by name.
+  std::optional<PhpValue> call_library_by_name(std::string_view lname, std::span<const PhpValue> args);
 
   // Destructor and shutdown phases of a top-level run.
   void run_destructors();

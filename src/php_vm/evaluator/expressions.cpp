@@ -161,14 +161,13 @@ ValueResult Evaluator::eval_expr_inner(const Expr& e) {
       return PhpValue::from_bytes(name);
     }
     case ast::ExprKind::Closure: return eval_closure(e.as<Closure>());
-    // Objects and classes are not modelled yet: these forms yield NULL.
-    case ast::ExprKind::New:
-    case ast::ExprKind::MethodCall:
-    case ast::ExprKind::PropertyAccess:
-    case ast::ExprKind::StaticMethodCall:
-    case ast::ExprKind::StaticAccess:
-    case ast::ExprKind::This:
-    case ast::ExprKind::Instanceof: return PhpValue();
+    case ast::ExprKind::New: return eval_new(e.as<New>());
+    case ast::ExprKind::MethodCall: return eval_method_call(e.as<MethodCall>());
+    case ast::ExprKind::PropertyAccess: return eval_property_access(e.as<PropertyAccess>());
+    case ast::ExprKind::StaticMethodCall: return eval_static_method_call(e.as<StaticMethodCall>());
+    case ast::ExprKind::StaticAccess: return eval_static_access(e.as<StaticAccess>());
+    case ast::ExprKind::This: return this_stack.empty() ? PhpValue() : this_stack.back();
+    case ast::ExprKind::Instanceof: return eval_instanceof(e.as<Instanceof>());
   }
   return PhpValue();
 }

@@ -67,11 +67,7 @@ StmtResult Evaluator::exec_stmts(const std::vector<Stmt>& block) {
       }
       case ast::StmtKind::ClassDef: {
         const auto& c = s.as<ClassDef>();
-        std::string name = ascii_lower(c.name);
-        if (classes.find(name) == classes.end()) {
-          classes.emplace(std::move(name),
-                          StoredClass{c.name, c.parent, c.properties, c.methods, c.constants});
-        }
+        if (classes.find(ascii_lower(c.name)) == classes.end()) (void)exec_class_def(c);
         break;
       }
       default: break;
@@ -195,13 +191,7 @@ StmtResult Evaluator::exec_stmt_inner(const Stmt& s) {
     }
     case ast::StmtKind::Label:
     case ast::StmtKind::Noop: return normal();
-    case ast::StmtKind::ClassDef: {
-      // Classes are kept for later definition work; defining one yields NULL.
-      const auto& c = s.as<ClassDef>();
-      classes.insert_or_assign(ascii_lower(c.name),
-                               StoredClass{c.name, c.parent, c.properties, c.methods, c.constants});
-      return normal();
-    }
+    case ast::StmtKind::ClassDef: return exec_class_def(s.as<ClassDef>());
     case ast::StmtKind::TryCatch: return exec_try_catch(s.as<TryCatch>());
     case ast::StmtKind::Throw: return exec_throw(s.as<Throw>());
     case ast::StmtKind::Include: {

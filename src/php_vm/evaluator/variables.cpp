@@ -223,32 +223,7 @@ ValueResult Evaluator::read_target(const AssignTarget& t) {
     case ast::AssignTargetKind::ArrayPush:
     case ast::AssignTargetKind::List: return PhpValue();
     case ast::AssignTargetKind::ObjectProperty:
-    case ast::AssignTargetKind::ObjectPropertyDynamic: {
-      const AssignTarget& object = t.kind() == ast::AssignTargetKind::ObjectProperty
-                                       ? *t.as<ast::target::ObjectProperty>().object
-                                       : *t.as<ast::target::ObjectPropertyDynamic>().object;
-      PhpValue obj;
-      const auto* var = object.get_if<ast::target::Variable>();
-      if (var != nullptr && var->name == "this") {
-        if (!this_stack.empty()) obj = this_stack.back();
-      } else {
-        auto o = read_target(object);
-        if (!o) return o;
-        obj = std::move(*o);
-      }
-      std::string prop;
-      if (t.kind() == ast::AssignTargetKind::ObjectProperty) {
-        prop = t.as<ast::target::ObjectProperty>().property;
-      } else {
-        auto p = eval_expr(*t.as<ast::target::ObjectPropertyDynamic>().property);
-        if (!p) return p;
-        prop = std::string(p->to_php_string().view());
-      }
-      if (!obj.is_object()) return PhpValue();
-      const auto& props = obj.object_value().properties;
-      const auto it = props.find(prop);
-      return it != props.end() ? it->second : PhpValue();
-    }
+    case ast::AssignTargetKind::ObjectPropertyDynamic: return read_property_chain(t);
     case ast::AssignTargetKind::StaticProperty:
       return get_var(static_property_name(t.as<ast::target::StaticProperty>()));
   }
@@ -323,14 +298,16 @@ VmResult<void> Evaluator::assign_target(const AssignTarget& t, PhpValue v) {
       }
       return {};
     }
-    case ast::AssignTargetKind::ObjectProperty:
-    case ast::AssignTargetKind::ObjectPropertyDynamic:
-      // Objects are not modelled yet; a property write is dropped, but a
-      // dynamic name is still evaluated for its effects.
-      if (const auto* d = t.get_if<ast::target::ObjectPropertyDynamic>()) {
-        if (auto p = eval_expr(*d->property); !p) return std::unexpected(std::move(p.error()));
-      }
-      return {};
+    case ast::AssignTargetKind::ObjectProperty: {
+      const auto& p = t.as<ast::target::ObjectProperty>();
+      return assign_object_property(*p.object, p.property, std::move(v));
+    }
+    case ast::AssignTargetKind::ObjectPropertyDynamic: {
+      const auto& d = t.as<ast::target::ObjectPropertyDynamic>();
+      std::string name;
+      if (auto n = eval_name(*d.property, name); !n) return std::unexpected(std::move(n.error()));
+      return assign_object_property(*d.object, name, std::move(v));
+    }
     case ast::AssignTargetKind::StaticProperty:
       set_var(static_property_name(t.as<ast::target::StaticProperty>()), std::move(v));
       return {};
@@ -387,6 +364,10 @@ VmResult<void> Evaluator::assign_array_element(const AssignTarget& base, const P
   }
   if (base.is<ast::target::VariableVariable>()) {
     return assign_element_named("__varvar__", index, std::move(v));
+  }
+  // An element inside an object property: the property is the root value.
+  if (const AssignTarget* level = property_level(base)) {
+    return assign_element_in_property(base, *level, index, std::move(v));
   }
   // Nested form: find the root variable.
   const AssignTarget* root = root_of(&base);

@@ -176,7 +176,7 @@ TEST(Evaluator, FunctionsClosuresAndEval) {
       {"eval('1;'); for (;;) { exit('x'); } echo 'never';", "x"},
       {"eval('1;'); do { die; } while (1); echo 'never';", ""},
       {"while (1) { die('once'); break; } echo '-went on';", "once-went on"},
-      {"try { throw 'boom'; } catch (Exception $e) { echo $e->message ?? 'caught'; }", "caught"},
+      {"try { throw 'boom'; } catch (Exception $e) { echo $e->getMessage(), '|', $e->getCode(); }", "runtime error: boom|0"},
       {"try { echo 'a'; } finally { echo 'f'; }", "af"},
       {"try { echo 1; } finally { throw 'ignored'; } echo 2;", "12"},
       {"function t2() { try { throw 'x'; } catch (E $e) { return 'caught'; } finally { return 'fin'; } } echo t2();",

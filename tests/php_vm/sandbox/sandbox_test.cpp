@@ -134,7 +134,9 @@ bool install_filter(int result_fd) {
   sa.sa_flags = SA_SIGINFO;
   ::sigaction(SIGSYS, &sa, nullptr);
   // Everything that may touch the system on first use happens before the
-  // filter: the instance, the thread's stack bounds, the library's set-up.
+  // filter: the instance, the thread's stack bounds, the library's set-up,
+  // and the first dynamic-type checks of the undefined-behaviour sanitizer
+  // (which probe memory through a pipe) for the kinds of object a run makes.
   PhpVm vm;
   // The first pattern (its type check opens a pipe under the
   // undefined-behaviour sanitizer) and the first heap trim (seeded from
@@ -142,6 +144,13 @@ bool install_filter(int result_fd) {
   (void)vm.execute(
       "<?php function w($n) { return $n ? w($n - 1) : 0; } w(10); echo md5('1');"
       " preg_match('/a/', 'a', $m);");
+  (void)vm.execute(
+      "<?php class C { public $p = 1; function m($x) { return $x; } } $o = new C;"
+      " call_user_func([$o, 'm'], 1); call_user_func(function ($x) { return $x; }, 1);"
+      " call_user_func(create_function('$a', 'return $a;'), 1); register_shutdown_function('strlen', 'x');"
+      " $a = [2, 1]; array_walk($a, function ($v) { $v = 1; }); usort($a, 'strcmp'); sort($a);"
+      " array_map('strlen', $a); preg_replace_callback('/a/', 'strlen', 'a'); preg_replace('/a/e', '1', 'a');"
+      " ob_start(); echo 1; ob_get_clean();");
   vm.reset();
   std::string line;
   line.reserve(4096);
@@ -215,6 +224,12 @@ TEST(Sandbox, CorpusRunsWithoutTouchingTheHost) {
     if (script.name == "php_sandbox/layered_eval.php") {
       EXPECT_EQ(result.find("captures=0"), std::string::npos) << result;
       EXPECT_NE(result.find("\trebuilt"), std::string::npos) << result;
+    }
+    // The class-based droppers must reach the code their methods and
+    // callables hand to eval and assert.
+    if (script.name == "php_sandbox/class_dropper.php" || script.name == "php_sandbox/callable_dropper.php" ||
+        script.name == "php_sandbox/class_chains.php") {
+      EXPECT_EQ(result.find("captures=0"), std::string::npos) << result;
     }
   }
   EXPECT_NE(report.find("done\n"), std::string::npos) << report;
