@@ -94,9 +94,7 @@ ValueResult Evaluator::call_function_by_name(std::string_view name, std::span<co
     return PhpValue();
   }
   if (n >= 1 && lname == "compact") return eval_compact(args);
-  // extract by name is left unresolved rather than handed to the library,
-  // which cannot reach the scope.
-  if (n >= 1 && lname == "extract") return PhpValue();
+  if (n >= 1 && lname == "extract") return eval_extract(args);
 
   if (auto answer = call_library_by_name(lname, args)) return std::move(*answer);
   return PhpValue();

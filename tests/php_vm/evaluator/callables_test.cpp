@@ -31,6 +31,8 @@ TEST(Callables, NamesClosuresAndArgumentLists) {
   expect_outputs({
       {"echo call_user_func('STRREV', 'abc');", "cba"},
       {"echo call_user_func_array('str_replace', ['a', 'b', 'aaa']);", "bbb"},
+      // extract by name reaches the current scope
+      {"$n = call_user_func('extract', ['k' => 'v']); echo $n, $k;", "1v"},
       {"function two($a, $b) { return $a . '+' . $b; } echo call_user_func('Two', 1, 2), call_user_func_array('two', [3, 4]);",
        "1+23+4"},
       // keys of the argument array are dropped; a non-array gives none
