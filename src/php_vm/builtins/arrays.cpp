@@ -26,10 +26,6 @@ using value::PhpArrayKey;
 using value::PhpString;
 using value::PhpValue;
 
-PhpValue key_value(const PhpArrayKey& key) {
-  return key.is_int() ? PhpValue::from_int(key.int_value()) : PhpValue::from_string(key.string_value());
-}
-
 const PhpArray* array_arg(BuiltinArgs args, size_t i) {
   return i < args.size() && args[i].is_array() ? &args[i].array_value() : nullptr;
 }
@@ -83,13 +79,13 @@ BuiltinAnswer array_intersect_key(std::string_view, BuiltinArgs args) {
 BuiltinAnswer array_key_first(std::string_view, BuiltinArgs args) {
   const PhpArray* a = array_arg(args, 0);
   if (a == nullptr || a->empty()) return PhpValue();
-  return key_value(a->map().at(0)->key);
+  return value::key_to_value(a->map().at(0)->key);
 }
 
 BuiltinAnswer array_key_last(std::string_view, BuiltinArgs args) {
   const PhpArray* a = array_arg(args, 0);
   if (a == nullptr || a->empty()) return PhpValue();
-  return key_value(a->map().at(a->size() - 1)->key);
+  return value::key_to_value(a->map().at(a->size() - 1)->key);
 }
 
 BuiltinAnswer array_fill_keys(std::string_view, BuiltinArgs args) {
@@ -149,7 +145,7 @@ BuiltinAnswer key(std::string_view, BuiltinArgs args) {
   const PhpArray* a = array_arg(args, 0);
   if (a == nullptr) return PhpValue();
   const auto item = a->map().at(array_cursor_get(a->storage_id()));
-  return item ? key_value(item->key) : PhpValue();
+  return item ? value::key_to_value(item->key) : PhpValue();
 }
 
 BuiltinAnswer next(std::string_view, BuiltinArgs args) {
@@ -195,8 +191,8 @@ BuiltinAnswer each(std::string_view, BuiltinArgs args) {
   out.reserve(4);
   out.insert(PhpArrayKey(int64_t{1}), item->value);
   out.insert(PhpArrayKey(value_str()), item->value);
-  out.insert(PhpArrayKey(int64_t{0}), key_value(item->key));
-  out.insert(PhpArrayKey(key_str()), key_value(item->key));
+  out.insert(PhpArrayKey(int64_t{0}), value::key_to_value(item->key));
+  out.insert(PhpArrayKey(key_str()), value::key_to_value(item->key));
   array_cursor_step_forward(id);
   return PhpValue::from_array(PhpArray::from(std::move(out)));
 }

@@ -188,7 +188,7 @@ BuiltinAnswer builtin_array_keys(BuiltinArgs args) {
   const PhpArray* a = array_arg(args, 0);
   if (a == nullptr) return std::nullopt;
   ListBuilder out;
-  for (const auto item : a->map()) out.push(key_as_value(item.key));
+  for (const auto item : a->map()) out.push(value::key_to_value(item.key));
   return array_value(std::move(out).take());
 }
 
@@ -206,9 +206,9 @@ BuiltinAnswer builtin_array_flip(BuiltinArgs args) {
   ArrayMap out;
   for (const auto item : a->map()) {
     if (item.value.is_int()) {
-      out.insert(PhpArrayKey(item.value.int_value()), key_as_value(item.key));
+      out.insert(PhpArrayKey(item.value.int_value()), value::key_to_value(item.key));
     } else if (item.value.is_string()) {
-      out.insert(PhpArrayKey(item.value.string_value()), key_as_value(item.key));
+      out.insert(PhpArrayKey(item.value.string_value()), value::key_to_value(item.key));
     }
   }
   return array_value(std::move(out));
@@ -295,7 +295,7 @@ BuiltinAnswer builtin_array_search(BuiltinArgs args) {
   const PhpArray* haystack = array_arg(args, 1);
   if (haystack == nullptr) return PhpValue::from_bool(false);
   for (const auto item : haystack->map()) {
-    if (PhpValue::eq_loose(item.value, args[0])) return key_as_value(item.key);
+    if (PhpValue::eq_loose(item.value, args[0])) return value::key_to_value(item.key);
   }
   return PhpValue::from_bool(false);
 }

@@ -25,11 +25,6 @@ std::string lossy_text(const value::PhpValue& v) {
   return utils::utf8_lossy(v.to_php_string().view());
 }
 
-value::PhpValue key_as_value(const value::PhpArrayKey& key) {
-  if (key.is_int()) return value::PhpValue::from_int(key.int_value());
-  return value::PhpValue::from_string(key.string_value());
-}
-
 value::PhpArrayKey value_as_key(const value::PhpValue& v) {
   if (v.is_int()) return value::PhpArrayKey(v.int_value());
   return value::PhpArrayKey(v.to_php_string());

@@ -62,8 +62,6 @@ class CappedBytes {
 // by U+FFFD.
 [[nodiscard]] std::string lossy_text(const value::PhpValue& v);
 
-// A key as a value: integer keys as integers, string keys as strings.
-[[nodiscard]] value::PhpValue key_as_value(const value::PhpArrayKey& key);
 // The key a value names: an integer gives the integer key, anything else
 // the string key of its string form (1.5 gives "1.5", true "1", null "").
 [[nodiscard]] value::PhpArrayKey value_as_key(const value::PhpValue& v);

@@ -53,10 +53,6 @@ bool ends_walk(const VmError& e) {
   return e.kind() == VmErrorKind::InstructionLimit || e.kind() == VmErrorKind::Timeout;
 }
 
-PhpValue key_value(const PhpArrayKey& k) {
-  return k.is_int() ? PhpValue::from_int(k.int_value()) : PhpValue::from_string(k.string_value());
-}
-
 bool names_globals(std::string_view n) { return n == "GLOBALS" || n == "_GLOBALS"; }
 
 // Stores the walked array where the walk's first argument points: a
@@ -254,7 +250,7 @@ ValueResult Evaluator::eval_array_walk_byref(const std::vector<Expr>& args) {
 
   for (auto& [key, value] : entries) {
     if (auto t = vm.tick(); !t) return std::unexpected(std::move(t.error()));
-    PhpValue call[3] = {value, key_value(key), extra ? *extra : PhpValue()};
+    PhpValue call[3] = {value, value::key_to_value(key), extra ? *extra : PhpValue()};
     const std::span<const PhpValue> call_span(call, extra ? 3 : 2);
     if (callback.is_closure() || declared) {
       const value::PhpClosure* closure = callback.is_closure() ? &callback.closure_value() : nullptr;

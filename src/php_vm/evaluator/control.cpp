@@ -107,8 +107,7 @@ StmtResult Evaluator::exec_foreach(const ForEach& s) {
     if (halted) return normal();
     if (auto t = vm.tick(); !t) return std::unexpected(std::move(t.error()));
     if (s.key_var) {
-      set_var(*s.key_var, item.key.is_int() ? PhpValue::from_int(item.key.int_value())
-                                            : PhpValue::from_string(item.key.string_value()));
+      set_var(*s.key_var, value::key_to_value(item.key));
     }
     set_var(s.value_var, item.value);
     auto r = exec_stmts(s.body);

@@ -486,6 +486,10 @@ inline constexpr size_t kMaxFloatTextSize = 400;
 // Writes float_to_text(f) into `out` (kMaxFloatTextSize bytes); its length.
 size_t write_float_text(double f, char* out);
 
+// An array key as a PHP value: integer keys as integers, string keys as
+// strings sharing the key's bytes.
+PhpValue key_to_value(const PhpArrayKey& key);
+
 // ---------------------------------------------------------------------------
 // Debug forms (diagnostics only), for example
 //   String(PhpString("a\n"))   Array(PhpArray({Int(0): Null}))
@@ -512,5 +516,8 @@ inline const ArrayMap& PhpArray::map() const { return p_->map; }
 inline size_t PhpArray::size() const { return p_->map.size(); }
 inline uint64_t PhpArray::storage_id() const { return p_->id; }
 inline uint32_t PhpArray::ref_count() const { return p_->refs; }
+inline PhpValue key_to_value(const PhpArrayKey& key) {
+  return key.is_int() ? PhpValue::from_int(key.int_value()) : PhpValue::from_string(key.string_value());
+}
 
 }  // namespace tarnwick::php_vm::value
