@@ -248,6 +248,16 @@ ValueResult Evaluator::eval_die(const Die& d) {
 }
 
 ValueResult Evaluator::eval_inc_dec(std::string_view name, bool increment, bool prefix) {
+  // An integer counter changes in place: the variable is read and written
+  // where both look-ups find it.
+  if (!is_global_alias(name)) {
+    if (PhpValue* slot = find_var_for_write(name); slot != nullptr && slot->is_int()) {
+      const int64_t old = slot->int_value();
+      const uint64_t step = increment ? 1 : static_cast<uint64_t>(-1);
+      *slot = PhpValue::from_int(static_cast<int64_t>(static_cast<uint64_t>(old) + step));
+      return prefix ? *slot : PhpValue::from_int(old);
+    }
+  }
   PhpValue old = get_var(name);
   const PhpValue one = PhpValue::from_int(1);
   PhpValue updated = increment ? PhpValue::add(old, one) : PhpValue::sub(old, one);

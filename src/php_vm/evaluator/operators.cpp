@@ -42,10 +42,15 @@ PhpValue combine(BinOp op, const PhpValue& l, const PhpValue& r) {
   }
 }
 
-// Integer comparisons and arithmetic without the general conversions: the
-// common loop test `$i < $n` and counter updates.
+// Integer comparisons and + - * (wrapping, as for any two integers) without
+// the general conversions: the common loop test `$i < $n` and counters.
 std::optional<PhpValue> combine_ints(BinOp op, int64_t l, int64_t r) {
+  const auto ul = static_cast<uint64_t>(l);
+  const auto ur = static_cast<uint64_t>(r);
   switch (op) {
+    case BinOp::Add: return PhpValue::from_int(static_cast<int64_t>(ul + ur));
+    case BinOp::Sub: return PhpValue::from_int(static_cast<int64_t>(ul - ur));
+    case BinOp::Mul: return PhpValue::from_int(static_cast<int64_t>(ul * ur));
     case BinOp::Less: return PhpValue::from_bool(l < r);
     case BinOp::Greater: return PhpValue::from_bool(l > r);
     case BinOp::LessEq: return PhpValue::from_bool(l <= r);

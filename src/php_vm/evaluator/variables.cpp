@@ -381,13 +381,11 @@ VmResult<void> Evaluator::assign_array_element(const AssignTarget& base, const P
   } else {
     root_name = "__list__";
   }
-  {
-    PhpValue current = get_var(root_name);
-    if (current.is_string() && index != nullptr) {
-      patch_string_byte(current, *index, v);
-      set_var(root_name, std::move(current));
-      return {};
-    }
+  PhpValue before = get_var(root_name);
+  if (before.is_string() && index != nullptr) {
+    patch_string_byte(before, *index, v);
+    set_var(root_name, std::move(before));
+    return {};
   }
   // The keys from the base down to the root, outermost first, then reversed.
   std::vector<std::optional<PhpValue>> keys;
@@ -405,13 +403,18 @@ VmResult<void> Evaluator::assign_array_element(const AssignTarget& base, const P
     }
   }
   std::reverse(keys.begin(), keys.end());
-  // Read where the write goes: the value can then be changed in place.
-  PhpValue* slot = is_global_alias(root_name) ? nullptr : find_var_for_write(root_name);
+  // The write starts from the value read before the keys were evaluated.
+  // When the variable still holds that same array, it is taken out of the
+  // variable instead, so the change happens in place rather than on a copy.
+  PhpValue* slot = find_var_for_write(root_name);
   PhpValue root_value;
-  if (slot != nullptr) {
+  if (slot != nullptr && before.is_array() && slot->is_array() &&
+      slot->array_value().same_storage(before.array_value())) {
+    before = PhpValue();
     root_value = std::move(*slot);
   } else {
-    root_value = get_var(root_name);
+    root_value = std::move(before);
+    slot = nullptr;
   }
   if (!root_value.is_array()) root_value = PhpValue::from_array(PhpArray());
   std::optional<PhpValue> last;

@@ -54,6 +54,8 @@ TEST(Evaluator, ArithmeticKeysAndGlobals) {
        "aXcaXc610063"},
       {"$s='abc'; $s[]='z'; echo $s[0];", "z"},
       {"$u[1][2]='v'; echo $u[1][2]; $n=5; $n['a']['b']=1; echo $n['a']['b'];", "v1"},
+      // A nested write starts from the root as read before its keys ran.
+      {"$a = [[1]]; $a[$a[] = 0][1] = 5; echo $a[0][1], isset($a[1]) ? 'kept' : 'lost';", "5lost"},
       {"list($x, , $z) = ['k'=>'a','b','c']; echo $x, $z; list($p, $q) = 'str'; echo isset($p) ? 'set' : 'unset';",
        "acunset"},
       {"function f(){ $GLOBALS['g']=1; echo $GLOBALS['g'], isset($g) ? 'l' : '-'; } f(); echo $g;", "1-1"},
@@ -63,6 +65,8 @@ TEST(Evaluator, ArithmeticKeysAndGlobals) {
       {"Foo::$n = 1; Foo::$n += 2; echo ${'Foo::$n'};", "3"},
       {"$g = $GLOBALS; $x = 'gx'; echo $g['x']; $g = 5; echo $g;", "gx5"},
       {"$s = 'a'; $s++; echo $s; $n = null; $n--; echo $n;", "1-1"},
+      {"$i = 1; echo $i++, ++$i, $i--, --$i, '|'; $m = PHP_INT_MAX; $m++; echo $m === PHP_INT_MIN ? 'wrap' : 'no';"
+       " $t = '5'; $t++; echo $t; function g() { global $c; $c++; } $c = 1; g(); echo $c;", "1331|wrap62"},
       {"$a += 1; echo $a; $b .= f(); function f(){ return 'F'; } echo $b;", "1F"},
       {"$x = 'x'; $x <<= 65; echo $x; $y = 5; $y >>= 64; echo $y;", "05"},
       {"$a = [0]; $a[0]++; echo $a[0], isset($a[0]) ? 'y' : 'n';", "0y"},
