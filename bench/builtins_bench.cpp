@@ -4,6 +4,10 @@
 // str_ireplace on 1 MiB,
 // unserialize and json_encode of a 1 MiB payload, and AES-256-CBC
 // decryption of 1 MiB.
+// Two whole interpreter runs measure the calls the evaluator answers
+// itself: 100,000 array_push calls on one variable (counter
+// "pushes_per_second"), and preg_match_all collecting 100,000 matches from
+// a megabyte into a matches variable (time per run).
 //
 //   build/bench/builtins_bench --benchmark_counters_tabular=true
 #include <benchmark/benchmark.h>
@@ -19,6 +23,7 @@
 #include "php_vm/builtins/library.hpp"
 #include "php_vm/builtins/name_tables.hpp"
 #include "php_vm/builtins/string_search.hpp"
+#include "php_vm/php_vm.hpp"
 #include "php_vm/value/value.hpp"
 
 namespace {
@@ -91,6 +96,44 @@ void BM_SprintfConversions(benchmark::State& state) {
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * 64));
 }
 BENCHMARK(BM_SprintfConversions);
+
+// Runs `program` once per iteration on one instance with room to spare.
+void run_program(benchmark::State& state, const std::string& program) {
+  tarnwick::php_vm::PhpVm vm;
+  for (auto _ : state) {
+    vm.reset();
+    vm.max_ticks = 100'000'000;
+    vm.max_array_size = 10'000'000;
+    vm.memory_limit = 1ull << 32;
+    auto r = vm.execute(program);
+    if (!r) state.SkipWithError(r.error().message().c_str());
+  }
+}
+
+constexpr int kPushes = 100'000;
+
+// `per_round` pushes in each round of the loop: with 10 the figure is
+// mostly the calls, with 1 it includes a loop round per call.
+void BM_ArrayPushOnVariable(benchmark::State& state) {
+  const auto per_round = static_cast<int>(state.range(0));
+  std::string body;
+  for (int k = 0; k < per_round; ++k) body += " array_push($a, $i);";
+  run_program(state, "<?php $a = []; for ($i = 0; $i < " + std::to_string(kPushes / per_round) +
+                         "; $i++) {" + body + " }");
+  state.counters["pushes_per_second"] = benchmark::Counter(
+      static_cast<double>(kPushes) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_ArrayPushOnVariable)->Arg(10)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// 104,858 ten-byte words, each holding one match: the first 100,000 are
+// collected.
+void BM_PregMatchAllMiB(benchmark::State& state) {
+  run_program(state,
+              "<?php $s = str_repeat('word12345 ', 104858);"
+              " $n = preg_match_all('/(\\d+) /', $s, $m);");
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * 1'048'580);
+}
+BENCHMARK(BM_PregMatchAllMiB)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

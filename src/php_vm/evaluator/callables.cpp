@@ -95,9 +95,10 @@ ValueResult Evaluator::call_function_by_name(std::string_view name, std::span<co
                                     std::vector<PhpValue>(args.begin() + 1, args.end()));
     return PhpValue();
   }
-  // The scope intrinsics are not part of this evaluator yet; calls by name
-  // of them are left unresolved rather than handed to the library.
-  if (n >= 1 && (lname == "compact" || lname == "extract")) return PhpValue();
+  if (n >= 1 && lname == "extract") return eval_extract(args);
+  // compact is not part of this evaluator yet; a call by name of it is left
+  // unresolved rather than handed to the library.
+  if (n >= 1 && lname == "compact") return PhpValue();
 
   if (auto answer = call_library_by_name(lname, args)) return std::move(*answer);
   return PhpValue();

@@ -118,7 +118,11 @@ ValueResult Evaluator::eval_function_call(const Expr& callee_expr, const std::ve
                                is_own_function_name(wanted));
   }
 
+  if (auto taken = eval_byref_call(lname, arg_exprs)) return std::move(*taken);
+
   if (auto r = eval_args(); !r) return std::unexpected(std::move(r.error()));
+
+  if (auto taken = eval_byref_value_call(lname, args)) return std::move(*taken);
 
   if (lname == "create_function" && args.size() >= 2) return eval_create_function(args[0], args[1]);
   if (lname == "call_user_func" && !args.empty()) return eval_call_user_func(args, /*spread=*/false);

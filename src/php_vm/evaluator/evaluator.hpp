@@ -28,6 +28,11 @@
 //                   call_user_func_array, (target, method) callables and
 //                   the shutdown phase
 //   array_key.cpp   value to array key
+//   byref_arrays.cpp   the call forms that write an array or a matches
+//                      variable given as an argument (array_push and kin,
+//                      preg_match, preg_match_all)
+//   byref_strings.cpp  parse_str, extract, str_replace over arrays, URL
+//                      decoding of query strings
 //
 // Ownership: the evaluator borrows its `PhpVm` and every syntax tree it
 // runs for the length of the call; it owns its scopes, tables and the
@@ -167,6 +172,10 @@ VmResult<void> set_nested_array(PhpValue& container, std::span<const std::option
                                 const std::optional<PhpValue>& last, PhpValue v);
 // The bytes as UTF-8 text, invalid sequences replaced by U+FFFD.
 std::string php_string_to_string(const PhpString& s);
+// Query-string decoding as text: "+" a space, "%" with two hexadecimal
+// digits that byte, any other "%" itself; the bytes then as UTF-8 text,
+// invalid sequences replaced by U+FFFD.
+std::string url_decode(std::string_view bytes);
 
 class Evaluator {
  public:
@@ -257,6 +266,26 @@ class Evaluator {
   // call_user_func (`spread` false) and call_user_func_array (`spread`
   // true) on their evaluated arguments.
   ValueResult eval_call_user_func(std::span<const PhpValue> args, bool spread);
+
+  // ---- call forms that write the caller's variables ----
+  // (byref_arrays.cpp, byref_strings.cpp). The two entries answer none
+  // when the call is not theirs (its name, argument count or argument
+  // form does not fit), so the call road goes on.
+  // On the argument expressions, before the arguments are evaluated.
+  std::optional<ValueResult> eval_byref_call(std::string_view lname, const std::vector<Expr>& args);
+  // On the argument values.
+  std::optional<ValueResult> eval_byref_value_call(std::string_view lname,
+                                                   std::span<const PhpValue> args);
+  // parse_str(query, $result): the decoded pairs as one array in $result.
+  ValueResult eval_parse_str_byref(const std::vector<Expr>& args);
+  // parse_str(query): each plain name a variable of the current scope.
+  ValueResult eval_parse_str_into_scope(const Expr& query);
+  // extract(array): each string key that names a variable becomes one;
+  // the number set.
+  PhpValue eval_extract(std::span<const PhpValue> args);
+  // str_replace / str_ireplace with an array of search terms or
+  // replacements; each term's result is held to the string size limit.
+  ValueResult eval_str_replace_arrays(std::string_view lname, std::span<const PhpValue> args);
 
   // ---- state ----
   // The scope stack; element 0 is the global scope (a deque, so pushing a
@@ -376,6 +405,22 @@ class Evaluator {
   } append_memo_;
   int64_t next_index_for(const PhpArray& a);
   void remember_append(const PhpArray& a, int64_t used);
+
+  // The by-reference array forms and the matches forms (byref_arrays.cpp).
+  std::optional<ValueResult> eval_array_push_byref(const std::vector<Expr>& args, bool at_front);
+  std::optional<ValueResult> eval_array_pop_byref(const std::vector<Expr>& args, bool from_front);
+  ValueResult eval_array_splice_byref(const std::vector<Expr>& args);
+  ValueResult eval_preg_match_byref(const std::vector<Expr>& args, bool all);
+  // Stores `v` in the variable `name`, whose value read before was
+  // `before`: through the variable's own slot when it still holds that
+  // array (so an unshared array is changed without a copy), else by
+  // set_var. `change` edits the array in place.
+  template <class Change>
+  void update_array_var(std::string_view name, PhpValue& before, Change&& change);
+  // Success when `pending` more bytes fit the run's byte budget (after a
+  // recount of what is live, when the charges say they do not); else
+  // MemoryLimit.
+  VmResult<void> make_room(uint64_t pending);
 };
 
 }  // namespace tarnwick::php_vm::evaluator

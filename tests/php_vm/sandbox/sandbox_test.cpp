@@ -136,7 +136,13 @@ bool install_filter(int result_fd) {
   // Everything that may touch the system on first use happens before the
   // filter: the instance, the thread's stack bounds, the library's set-up.
   PhpVm vm;
-  (void)vm.execute("<?php function w($n) { return $n ? w($n - 1) : 0; } w(10); echo md5('1');");
+  // The first pattern (its type check opens a pipe under the
+  // undefined-behaviour sanitizer) and the first heap trim (seeded from
+  // getrandom under a sanitizer) are made here too.
+  (void)vm.execute(
+      "<?php function w($n) { return $n ? w($n - 1) : 0; } w(10); echo md5('1');"
+      " preg_match('/a/', 'a', $m);");
+  vm.reset();
   std::string line;
   line.reserve(4096);
   if (!install_filter(result_fd)) {
