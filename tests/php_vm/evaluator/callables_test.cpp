@@ -50,6 +50,10 @@ TEST(Callables, NamesClosuresAndArgumentLists) {
       // declared functions come before compact and array here
       {"function compact($n) { return 'mine:' . $n; } $x = 1; echo call_user_func('compact', 'x');", "mine:x"},
       {"$r = call_user_func('ARRAY', 'p', 'q'); echo $r[0], $r[1];", "pq"},
+      // extract by name sets the caller's variables
+      {"echo call_user_func('extract', ['ex' => 'set']), $ex;", "1set"},
+      {"function extract($a) { return 'mine'; } echo call_user_func('extract', ['ex' => 1]), isset($ex) ? 'set' : '-';",
+       "mine-"},
       {"echo call_user_func('assert', 0) === true ? 'T' : 'F', call_user_func('eval', 'return 1;');", "T1"},
       {"$n = call_user_func('create_function', '$a', 'return $a . \"!\";'); echo $n('hi');", "hi!"},
       // the callable is the first value whatever follows
