@@ -149,4 +149,9 @@ class BytesView {
 // back as a view, uncopied.
 [[nodiscard]] BytesView normalize_line_endings(std::string_view bytes);
 
+// A copy with the ASCII letters A-Z lowered; every other byte unchanged.
+[[nodiscard]] std::string ascii_lower(std::string_view bytes);
+// Equal when lowering ASCII letters (only) makes them equal.
+[[nodiscard]] bool ascii_iequals(std::string_view a, std::string_view b);
+
 }  // namespace tarnwick::utils

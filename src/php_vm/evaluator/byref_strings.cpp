@@ -19,6 +19,7 @@
 #include "php_vm/evaluator/evaluator.hpp"
 #include "php_vm/php_vm.hpp"
 #include "utils/debug_form.hpp"
+#include "utils/text.hpp"
 
 namespace tarnwick::php_vm::evaluator {
 namespace {
@@ -93,13 +94,7 @@ bool is_variable_name(std::string_view n) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
 }
 
-std::string ascii_lower(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + ('a' - 'A'));
-  }
-  return out;
-}
+using utils::ascii_lower;
 
 // The string forms of a search or replacement argument.
 std::vector<PhpString> terms_of(const PhpValue& v) {

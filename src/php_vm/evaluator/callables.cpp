@@ -15,19 +15,14 @@
 #include "php_vm/evaluator/evaluator.hpp"
 #include "php_vm/evaluator/method_frame.hpp"
 #include "php_vm/php_vm.hpp"
+#include "utils/text.hpp"
 
 namespace tarnwick::php_vm::evaluator {
 namespace {
 
 namespace safe_exec = deobfuscator::helpers::safe_exec;
 
-std::string ascii_lower(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + ('a' - 'A'));
-  }
-  return out;
-}
+using utils::ascii_lower;
 
 std::string text_of(const PhpValue& v) { return php_string_to_string(v.to_php_string()); }
 

@@ -10,6 +10,7 @@
 #include "php_vm/evaluator/evaluator.hpp"
 #include "php_vm/php_vm.hpp"
 #include "utils/debug_form.hpp"
+#include "utils/text.hpp"
 
 namespace tarnwick::php_vm::evaluator {
 namespace {
@@ -23,13 +24,7 @@ constexpr size_t kTraceArgMax = 60;
 // Arguments the unresolved-call trace shows.
 constexpr size_t kTraceArgs = 2;
 
-std::string ascii_lower(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + ('a' - 'A'));
-  }
-  return out;
-}
+using utils::ascii_lower;
 
 bool debug_enabled() {
   const char* env = std::getenv("VM_DEBUG");

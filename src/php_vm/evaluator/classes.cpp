@@ -15,6 +15,7 @@
 #include "php_vm/evaluator/evaluator.hpp"
 #include "php_vm/evaluator/method_frame.hpp"
 #include "php_vm/php_vm.hpp"
+#include "utils/text.hpp"
 
 namespace tarnwick::php_vm::evaluator {
 namespace {
@@ -22,29 +23,12 @@ namespace {
 // Approximate bytes one property costs the run's budget.
 constexpr size_t kPropertyBytes = 64;
 
-bool iequals(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    unsigned char x = static_cast<unsigned char>(a[i]);
-    unsigned char y = static_cast<unsigned char>(b[i]);
-    if (x >= 'A' && x <= 'Z') x = static_cast<unsigned char>(x + ('a' - 'A'));
-    if (y >= 'A' && y <= 'Z') y = static_cast<unsigned char>(y + ('a' - 'A'));
-    if (x != y) return false;
-  }
-  return true;
-}
 
-std::string ascii_lower(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + ('a' - 'A'));
-  }
-  return out;
-}
+using utils::ascii_lower;
 
 const ast::ClassMethod* own_method(const StoredClass& cls, std::string_view name) {
   for (const auto& m : cls.methods) {
-    if (iequals(m.name, name)) return &m;
+    if (utils::ascii_iequals(m.name, name)) return &m;
   }
   return nullptr;
 }

@@ -6,6 +6,7 @@
 // before the arguments are evaluated; the rest take the values.
 #include "php_vm/evaluator/evaluator.hpp"
 #include "php_vm/php_vm.hpp"
+#include "utils/text.hpp"
 
 namespace tarnwick::php_vm::evaluator {
 namespace {
@@ -15,13 +16,7 @@ constexpr std::string_view kScriptPath = "/tmp/file.php";
 // Level trigger_error reports without one (E_USER_ERROR).
 constexpr int64_t kDefaultErrorLevel = 256;
 
-std::string ascii_lower(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + ('a' - 'A'));
-  }
-  return out;
-}
+using utils::ascii_lower;
 
 std::string text_of(const PhpValue& v) { return php_string_to_string(v.to_php_string()); }
 

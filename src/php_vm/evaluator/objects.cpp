@@ -9,21 +9,11 @@
 #include "php_vm/evaluator/evaluator.hpp"
 #include "php_vm/evaluator/method_frame.hpp"
 #include "php_vm/php_vm.hpp"
+#include "utils/text.hpp"
 
 namespace tarnwick::php_vm::evaluator {
 namespace {
 
-bool iequals(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    unsigned char x = static_cast<unsigned char>(a[i]);
-    unsigned char y = static_cast<unsigned char>(b[i]);
-    if (x >= 'A' && x <= 'Z') x = static_cast<unsigned char>(x + ('a' - 'A'));
-    if (y >= 'A' && y <= 'Z') y = static_cast<unsigned char>(y + ('a' - 'A'));
-    if (x != y) return false;
-  }
-  return true;
-}
 
 // The answers of the exception accessors, read from the receiver's
 // properties whatever its class; none for any other method name.
@@ -32,16 +22,17 @@ std::optional<PhpValue> exception_accessor(const value::PhpObject& o, std::strin
     const auto it = o.properties.find("message");
     return it != o.properties.end() ? &it->second : nullptr;
   };
-  if (iequals(method, "getcode")) {
+  if (utils::ascii_iequals(method, "getcode")) {
     const auto it = o.properties.find("code");
     return it != o.properties.end() ? it->second : PhpValue::from_int(0);
   }
-  if (iequals(method, "getmessage")) {
+  if (utils::ascii_iequals(method, "getmessage")) {
     const PhpValue* m = message();
     return m != nullptr ? *m : PhpValue::from_string(PhpString::empty());
   }
-  if (iequals(method, "__tostring") || iequals(method, "gettraceasstring") ||
-      iequals(method, "gettracestring")) {
+  if (utils::ascii_iequals(method, "__tostring") ||
+      utils::ascii_iequals(method, "gettraceasstring") ||
+      utils::ascii_iequals(method, "gettracestring")) {
     const PhpValue* m = message();
     return PhpValue::from_string(m != nullptr ? m->to_php_string() : PhpString::empty());
   }
@@ -58,10 +49,10 @@ PhpValue property_of(const PhpValue& object, std::string_view name) {
 }  // namespace
 
 std::string Evaluator::resolve_class_name(std::string_view written, bool with_parent) const {
-  if (iequals(written, "self") || iequals(written, "static")) {
+  if (utils::ascii_iequals(written, "self") || utils::ascii_iequals(written, "static")) {
     return current_class ? *current_class : std::string(written);
   }
-  if (with_parent && iequals(written, "parent")) {
+  if (with_parent && utils::ascii_iequals(written, "parent")) {
     const ClassRef cls = find_class(current_class ? std::string_view(*current_class) : std::string_view());
     if (cls && cls->parent) return *cls->parent;
   }
@@ -203,7 +194,8 @@ ValueResult Evaluator::eval_static_access(const ast::expr::StaticAccess& a) {
 ValueResult Evaluator::eval_instanceof(const ast::expr::Instanceof& i) {
   auto v = eval_expr(*i.expr);
   if (!v) return v;
-  return PhpValue::from_bool(v->is_object() && iequals(v->object_value().class_name, i.class_name));
+  return PhpValue::from_bool(v->is_object() &&
+                             utils::ascii_iequals(v->object_value().class_name, i.class_name));
 }
 
 }  // namespace tarnwick::php_vm::evaluator

@@ -14,6 +14,7 @@
 #include "php_vm/php_vm.hpp"
 #include "php_vm/tokenizer/tokenizer.hpp"
 #include "utils/log.hpp"
+#include "utils/text.hpp"
 
 namespace tarnwick::php_vm::evaluator {
 namespace {
@@ -36,13 +37,7 @@ std::expected<pcre::Pcre2MatchContext, pcre::Pcre2AllocationError> make_context(
   return pcre::Pcre2MatchContext::try_new(kMatchLimit, kDepthLimit);
 }
 
-std::string ascii_lower(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + ('a' - 'A'));
-  }
-  return out;
-}
+using utils::ascii_lower;
 
 bool has_modifier(std::string_view modifiers, char m) {
   return modifiers.find(m) != std::string_view::npos;

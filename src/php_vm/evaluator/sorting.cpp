@@ -7,17 +7,12 @@
 
 #include "php_vm/evaluator/evaluator.hpp"
 #include "php_vm/php_vm.hpp"
+#include "utils/text.hpp"
 
 namespace tarnwick::php_vm::evaluator {
 namespace {
 
-std::string ascii_lower(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + ('a' - 'A'));
-  }
-  return out;
-}
+using utils::ascii_lower;
 
 // Byte order of PHP string forms, a proper prefix first.
 bool string_less(const PhpValue& a, const PhpValue& b) {

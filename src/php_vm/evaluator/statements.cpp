@@ -2,19 +2,14 @@
 #include "php_vm/evaluator/evaluator.hpp"
 #include "php_vm/php_vm.hpp"
 #include "utils/stack_guard.hpp"
+#include "utils/text.hpp"
 
 namespace tarnwick::php_vm::evaluator {
 namespace {
 
 using namespace ast::stmt;  // NOLINT: the arms name every kind
 
-std::string ascii_lower(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + ('a' - 'A'));
-  }
-  return out;
-}
+using utils::ascii_lower;
 
 StmtOutcome normal(PhpValue v = PhpValue()) { return {std::move(v), ControlFlow::normal()}; }
 
