@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 
 #include "utils/debug_form.hpp"
 
@@ -93,6 +94,11 @@ void DebugWriter::flag(bool v) { raw(v ? "true" : "false"); }
 std::string DebugWriter::finish() && {
   if (truncated_) out_ += "...";
   return std::move(out_);
+}
+
+bool vm_debug_enabled() {
+  const char* v = std::getenv("VM_DEBUG");
+  return v != nullptr && utils::is_valid_utf8(v);
 }
 
 }  // namespace tarnwick::php_vm

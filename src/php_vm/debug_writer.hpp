@@ -66,4 +66,9 @@ std::string message_form(const T& value) {
   return std::move(out).finish();
 }
 
+// True when the environment variable VM_DEBUG is set to any valid UTF-8
+// text (the empty one included): the parser and the evaluator then write
+// their "DBG " lines to standard error. Read afresh on every call.
+[[nodiscard]] bool vm_debug_enabled();
+
 }  // namespace tarnwick::php_vm

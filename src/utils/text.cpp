@@ -309,6 +309,15 @@ std::size_t count_occurrences(std::string_view text, std::string_view needle) {
   return n;
 }
 
+std::string_view utf8_prefix(std::string_view text, std::size_t n) {
+  std::size_t i = 0;
+  for (std::size_t count = 0; i < text.size() && count < n; ++count) {
+    ++i;
+    while (i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) ++i;
+  }
+  return text.substr(0, i);
+}
+
 std::string ascii_lower(std::string_view bytes) {
   std::string out(bytes);
   for (char& c : out) {

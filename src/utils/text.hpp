@@ -149,6 +149,9 @@ class BytesView {
 // back as a view, uncopied.
 [[nodiscard]] BytesView normalize_line_endings(std::string_view bytes);
 
+// The first `n` characters of a UTF-8 text (continuation bytes stay with
+// their lead byte); the whole text when it has fewer.
+[[nodiscard]] std::string_view utf8_prefix(std::string_view text, std::size_t n);
 // A copy with the ASCII letters A-Z lowered; every other byte unchanged.
 [[nodiscard]] std::string ascii_lower(std::string_view bytes);
 // Equal when lowering ASCII letters (only) makes them equal.

@@ -7,6 +7,7 @@
 
 #include "deobfuscator/helpers/decompress.hpp"
 #include "deobfuscator/helpers/safe_exec.hpp"
+#include "php_vm/debug_writer.hpp"
 #include "php_vm/evaluator/evaluator.hpp"
 #include "php_vm/php_vm.hpp"
 #include "utils/debug_form.hpp"
@@ -26,20 +27,7 @@ constexpr size_t kTraceArgs = 2;
 
 using utils::ascii_lower;
 
-bool debug_enabled() {
-  const char* env = std::getenv("VM_DEBUG");
-  return env != nullptr && utils::is_valid_utf8(env);
-}
 
-// The first `n` characters of a UTF-8 text.
-std::string_view first_chars(std::string_view text, size_t n) {
-  size_t i = 0;
-  for (size_t count = 0; i < text.size() && count < n; ++count) {
-    ++i;
-    while (i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) ++i;
-  }
-  return text.substr(0, i);
-}
 
 // The names the evaluator answers itself, which the existence tests
 // report as functions.
@@ -63,13 +51,13 @@ bool is_own_function_name(std::string_view n) {
 }  // namespace
 
 void Evaluator::trace_unresolved(std::string_view name, std::span<const PhpValue> args) const {
-  if (!debug_enabled()) return;
+  if (!vm_debug_enabled()) return;
   std::string items;
   for (size_t i = 0; i < args.size() && i < kTraceArgs; ++i) {
     if (i > 0) items += ", ";
     const std::string text = php_string_to_string(args[i].to_php_string());
     if (text.size() > kTraceArgMax) {
-      items += utils::debug_quote(std::string(first_chars(text, kTraceArgMax)) + "...(" +
+      items += utils::debug_quote(std::string(utils::utf8_prefix(text, kTraceArgMax)) + "...(" +
                                   std::to_string(text.size()) + "b)");
     } else {
       items += utils::debug_quote(text);

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "php_vm/debug_writer.hpp"
 #include "php_vm/evaluator/evaluator.hpp"
 #include "php_vm/parser/parser.hpp"
 #include "php_vm/php_vm.hpp"
@@ -22,19 +23,7 @@ constexpr size_t kMaxIgnoredInjectedBody = 9;
 // How far into the code a ";}" still counts as breaking out of the body.
 constexpr size_t kBreakoutWindow = 20;
 
-bool debug_enabled() {
-  const char* env = std::getenv("VM_DEBUG");
-  return env != nullptr && utils::is_valid_utf8(env);
-}
 
-std::string_view first_chars(std::string_view text, size_t n) {
-  size_t i = 0;
-  for (size_t count = 0; i < text.size() && count < n; ++count) {
-    ++i;
-    while (i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) ++i;
-  }
-  return text.substr(0, i);
-}
 
 // Unicode White_Space at the start of a UTF-8 text: its length in bytes.
 size_t leading_space(std::string_view t) {
@@ -141,10 +130,11 @@ ValueResult Evaluator::eval_eval(const Expr& code) {
 
 ValueResult Evaluator::eval_code_value(const PhpValue& value, bool trace) {
   const PhpString code = value.to_php_string();
-  if (trace && debug_enabled()) {
+  if (trace && vm_debug_enabled()) {
     const std::string text = php_string_to_string(code);
     const std::string line = "DBG eval_capture: " + std::to_string(code.size()) +
-                             " bytes: " + utils::debug_quote(first_chars(text, kTraceChars)) + "\n";
+                             " bytes: " +
+                             utils::debug_quote(utils::utf8_prefix(text, kTraceChars)) + "\n";
     std::fwrite(line.data(), 1, line.size(), stderr);
   }
   vm.push_eval_result(code.bytes());

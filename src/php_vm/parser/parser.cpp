@@ -12,20 +12,10 @@
 #include <cstdlib>
 
 #include "php_vm/parser/parse_util.hpp"
+#include "php_vm/debug_writer.hpp"
 #include "utils/debug_form.hpp"
 
 namespace tarnwick::php_vm::parser {
-
-namespace {
-
-// `VM_DEBUG` is read afresh at every skipped error; any value that is
-// valid UTF-8 (the empty one included) switches the lines on.
-bool debug_lines_enabled() {
-  const char* v = std::getenv("VM_DEBUG");
-  return v != nullptr && utils::is_valid_utf8(v);
-}
-
-}  // namespace
 
 Parser::Parser(std::span<const Token> tokens, VmDeadline deadline)
     : tokens_(tokens), deadline_(deadline) {}
@@ -147,7 +137,7 @@ void Parser::skip_to_statement_boundary(bool brace_aware) {
 }
 
 void Parser::write_debug_line(bool in_block, size_t token_index, const VmError& error) const {
-  if (!debug_lines_enabled()) return;
+  if (!vm_debug_enabled()) return;
   std::string token =
       token_index < tokens_.size() ? tokens_[token_index].debug_form() : std::string("EOF");
   std::string line;
