@@ -15,17 +15,10 @@ using testing::kDumpPrelude;
 using testing::RunResult;
 using testing::run_php;
 
-struct Case {
-  const char* program;
-  const char* output;
-};
+using Case = testing::OutputCase;
 
 void expect_outputs(std::initializer_list<Case> cases) {
-  for (const auto& c : cases) {
-    auto r = run_php(std::string(kDumpPrelude) + c.program);
-    EXPECT_TRUE(r.outcome) << c.program << ": " << (r.outcome ? "" : r.outcome.error().message());
-    EXPECT_EQ(r.output, c.output) << c.program;
-  }
+  testing::expect_outputs(cases, kDumpPrelude);
 }
 
 std::string error_of(const RunResult& r) { return r.outcome ? "no error" : r.outcome.error().message(); }

@@ -13,18 +13,7 @@ namespace {
 
 using testing::run_php;
 
-struct Case {
-  const char* program;
-  std::string output;
-};
-
-void expect_outputs(std::initializer_list<Case> cases) {
-  for (const auto& c : cases) {
-    auto r = run_php(std::string("<?php ") + c.program);
-    EXPECT_TRUE(r.outcome) << c.program << ": " << (r.outcome ? "" : r.outcome.error().message());
-    EXPECT_EQ(r.output, c.output) << c.program;
-  }
-}
+using testing::expect_outputs;
 
 TEST(Classes, PropertiesConstructorsAndMethods) {
   expect_outputs({

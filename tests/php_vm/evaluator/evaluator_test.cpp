@@ -13,19 +13,7 @@ namespace {
 using testing::capture_stderr;
 using testing::run_php;
 
-struct Case {
-  const char* program;
-  std::string output;
-};
-
-void expect_outputs(std::initializer_list<Case> cases) {
-  for (const auto& c : cases) {
-    const std::string text = std::string("<?php ") + c.program;
-    auto r = run_php(text);
-    EXPECT_TRUE(r.outcome) << c.program << ": " << (r.outcome ? "" : r.outcome.error().message());
-    EXPECT_EQ(r.output, c.output) << c.program;
-  }
-}
+using testing::expect_outputs;
 
 TEST(Evaluator, ArithmeticKeysAndGlobals) {
   expect_outputs({

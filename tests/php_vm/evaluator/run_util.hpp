@@ -1,11 +1,13 @@
 #pragma once
 // Runs a PHP text on a fresh interpreter instance and keeps what the tests
 // look at.
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +33,23 @@ inline RunResult run_php(std::string_view text, const std::function<void(PhpVm&)
   r.bodies = vm.create_function_bodies;
   r.ticks = vm.ticks;
   return r;
+}
+
+// A program and what it must echo.
+struct OutputCase {
+  const char* program;
+  std::string output;
+};
+
+// Runs each program, after `prelude`, on a fresh instance: it must end
+// without an error and echo exactly its output.
+inline void expect_outputs(std::initializer_list<OutputCase> cases,
+                           std::string_view prelude = "<?php ") {
+  for (const auto& c : cases) {
+    auto r = run_php(std::string(prelude) + c.program);
+    EXPECT_TRUE(r.outcome) << c.program << ": " << (r.outcome ? "" : r.outcome.error().message());
+    EXPECT_EQ(r.output, c.output) << c.program;
+  }
 }
 
 // Standard error of `fn`, read back from a temporary file.
