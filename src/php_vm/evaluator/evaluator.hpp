@@ -257,6 +257,8 @@ class Evaluator {
   [[nodiscard]] PhpValue get_var(std::string_view name);
   void set_var(std::string_view name, PhpValue v);
   ValueResult read_target(const AssignTarget& t);
+  // The innermost element of an element chain (its base is no element).
+  ValueResult read_innermost_element(const ast::target::ArrayAccess& a);
   VmResult<void> assign_target(const AssignTarget& t, PhpValue v);
   VmResult<void> assign_array_element(const AssignTarget& base, const PhpValue* index, PhpValue v);
   VmResult<std::string> resolve_inc_dec_target(const Expr& e);

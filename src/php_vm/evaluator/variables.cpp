@@ -188,6 +188,31 @@ ValueResult Evaluator::eval_name(const Expr& e, std::string& out) {
   return v;
 }
 
+// The element $base[index] where `base` is no element access itself: a
+// $GLOBALS element (or one of a global alias) reads the global variable.
+ValueResult Evaluator::read_innermost_element(const ast::target::ArrayAccess& a) {
+  bool global = false;
+  if (const auto* var = a.base->get_if<ast::target::Variable>()) {
+    global = is_globals_name(var->name) || is_global_alias(var->name);
+  } else if (const auto* vv = a.base->get_if<ast::target::VariableVariable>()) {
+    std::string name;
+    if (auto v = eval_name(*vv->name, name); !v) return v;
+    global = is_globals_name(name);
+  }
+  if (global) {
+    auto index = eval_expr(a.index);
+    if (!index) return index;
+    const std::string key = php_string_to_string(index->to_php_string());
+    const auto it = scopes.front().vars.find(key);
+    return it != scopes.front().vars.end() ? it->second : PhpValue();
+  }
+  auto base = read_target(*a.base);
+  if (!base) return base;
+  auto index = eval_expr(a.index);
+  if (!index) return index;
+  return array_access(*base, *index);
+}
+
 ValueResult Evaluator::read_target(const AssignTarget& t) {
   switch (t.kind()) {
     case ast::AssignTargetKind::Variable: return get_var(t.as<ast::target::Variable>().name);
@@ -198,27 +223,23 @@ ValueResult Evaluator::read_target(const AssignTarget& t) {
       return get_var(name);
     }
     case ast::AssignTargetKind::ArrayAccess: {
-      const auto& a = t.as<ast::target::ArrayAccess>();
-      bool global = false;
-      if (const auto* var = a.base->get_if<ast::target::Variable>()) {
-        global = is_globals_name(var->name) || is_global_alias(var->name);
-      } else if (const auto* vv = a.base->get_if<ast::target::VariableVariable>()) {
-        std::string name;
-        if (auto v = eval_name(*vv->name, name); !v) return v;
-        global = is_globals_name(name);
+      // A chain $a[i][j]... is walked without recursion (a hostile text may
+      // nest it hundreds of thousands deep): the innermost element is read
+      // first, then each outer index, inner indexes evaluated first.
+      std::vector<const ast::target::ArrayAccess*> chain;
+      for (const AssignTarget* at = &t; at->kind() == ast::AssignTargetKind::ArrayAccess;) {
+        const auto& a = at->as<ast::target::ArrayAccess>();
+        chain.push_back(&a);
+        at = a.base.get();
       }
-      if (global) {
-        auto index = eval_expr(a.index);
+      auto value = read_innermost_element(*chain.back());
+      if (!value) return value;
+      for (size_t i = chain.size() - 1; i-- > 0;) {
+        auto index = eval_expr(chain[i]->index);
         if (!index) return index;
-        const std::string key = php_string_to_string(index->to_php_string());
-        const auto it = scopes.front().vars.find(key);
-        return it != scopes.front().vars.end() ? it->second : PhpValue();
+        value = array_access(*value, *index);
       }
-      auto base = read_target(*a.base);
-      if (!base) return base;
-      auto index = eval_expr(a.index);
-      if (!index) return index;
-      return array_access(*base, *index);
+      return value;
     }
     case ast::AssignTargetKind::ArrayPush:
     case ast::AssignTargetKind::List: return PhpValue();

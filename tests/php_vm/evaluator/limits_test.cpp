@@ -171,5 +171,21 @@ TEST(EvaluatorLimits, GlobalsTables) {
   EXPECT_EQ(vm.globals_tables["_x_"], (std::vector<std::string>{"a", "7"}));
 }
 
+// An element chain hundreds of thousands deep is read without recursion:
+// a compound write at its end reads the chain first.
+TEST(EvaluatorLimits, LongElementChainsDoNotOverflowTheStack) {
+  std::string chain;
+  for (int i = 0; i < 200'000; ++i) chain += "[1]";
+  for (const std::string tail : {" .= 1;", " += 2;", " = 1;"}) {
+    auto r = run_php("<?php $a = 1; $a" + chain + tail + " echo 'end';");
+    ASSERT_TRUE(r.outcome) << tail << ": " << r.outcome.error().message();
+    EXPECT_EQ(r.output, "end") << tail;
+  }
+  // a short chain still reads what it names, globals included
+  auto r = run_php("<?php $a = [[0, ['x', 'y']]]; $a[0][1][1] .= 'z'; echo $a[0][1][1];"
+                   " $g = ['k' => ['v']]; $GLOBALS['g'][0] = 'w'; echo $GLOBALS['g']['k'][0];");
+  EXPECT_EQ(r.output, "yzv");
+}
+
 }  // namespace
 }  // namespace tarnwick::php_vm::evaluator
