@@ -190,21 +190,10 @@ ValueResult Evaluator::call_body(const std::vector<FuncParam>& params,
   if (captured != nullptr) {
     for (const auto& [name, v] : *captured) scope.vars.insert_or_assign(name, v);
   }
-  for (size_t i = 0; i < params.size(); ++i) {
-    const FuncParam& p = params[i];
-    PhpValue v;
-    if (i < args.size()) {
-      v = args[i];
-    } else if (p.default_value) {
-      auto d = eval_expr(*p.default_value);
-      if (!d) {
-        call_args.pop_back();
-        --call_depth;
-        return d;
-      }
-      v = std::move(*d);
-    }
-    scope.vars.insert_or_assign(p.name, std::move(v));
+  if (auto bound = bind_params(scope, params, args); !bound) {
+    call_args.pop_back();
+    --call_depth;
+    return std::unexpected(std::move(bound.error()));
   }
   scopes.push_back(std::move(scope));
   StmtResult r = exec_stmts(body);
@@ -214,6 +203,23 @@ ValueResult Evaluator::call_body(const std::vector<FuncParam>& params,
   if (!r) return std::unexpected(std::move(r.error()));
   if (r->flow.kind == ControlFlow::Kind::Return) return std::move(r->flow.value);
   return std::move(r->value);
+}
+
+VmResult<void> Evaluator::bind_params(Scope& scope, const std::vector<FuncParam>& params,
+                                      std::span<const PhpValue> args) {
+  for (size_t i = 0; i < params.size(); ++i) {
+    const FuncParam& p = params[i];
+    PhpValue v;
+    if (i < args.size()) {
+      v = args[i];
+    } else if (p.default_value) {
+      auto d = eval_expr(*p.default_value);
+      if (!d) return std::unexpected(std::move(d.error()));
+      v = std::move(*d);
+    }
+    scope.vars.insert_or_assign(p.name, std::move(v));
+  }
+  return {};
 }
 
 }  // namespace tarnwick::php_vm::evaluator

@@ -115,17 +115,8 @@ ValueResult Evaluator::run_method_body(const std::vector<FuncParam>& params,
                                        const std::vector<Stmt>& body,
                                        std::span<const PhpValue> args, bool* body_failed) {
   Scope scope;
-  for (size_t i = 0; i < params.size(); ++i) {
-    const FuncParam& p = params[i];
-    PhpValue v;
-    if (i < args.size()) {
-      v = args[i];
-    } else if (p.default_value) {
-      auto d = eval_expr(*p.default_value);
-      if (!d) return d;
-      v = std::move(*d);
-    }
-    scope.vars.insert_or_assign(p.name, std::move(v));
+  if (auto bound = bind_params(scope, params, args); !bound) {
+    return std::unexpected(std::move(bound.error()));
   }
   scopes.push_back(std::move(scope));
   StmtResult r = exec_stmts(body);

@@ -269,6 +269,10 @@ class Evaluator {
                                  const std::vector<Stmt>& body, std::span<const PhpValue> args);
   ValueResult call_closure(const std::vector<FuncParam>& params, const std::vector<Stmt>& body,
                            const value::PropertyMap& captured, std::span<const PhpValue> args);
+  // Binds each parameter into `scope`: the argument at its position, else
+  // its default evaluated now, else NULL. A failing default is the error.
+  VmResult<void> bind_params(Scope& scope, const std::vector<FuncParam>& params,
+                             std::span<const PhpValue> args);
   ValueResult eval_eval(const Expr& code);
   PhpValue eval_create_function(const PhpValue& params, const PhpValue& code);
 
