@@ -89,7 +89,7 @@ std::string html_chain(std::string_view t) {
   if (contains(s, "%")) s = norm::url_decode_content(s);
   if (contains(s, "&")) s = norm::decode_html_entities(s);
   if (contains_ci(s, "<title")) s = norm::homoglyph_normalize_titles(s);
-  s = deobfuscator::helpers::string_ops::concat_strings_in_content(s);
+  if (utils::may_hold_literal_join(s)) s = deobfuscator::helpers::string_ops::concat_strings_in_content(s);
   norm::normalize_html_whitespace_in_place(s);
   trim_in_place(s);
   return strip_multibyte_or_keep(std::move(s));

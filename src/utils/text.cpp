@@ -145,6 +145,26 @@ std::string replace_every(std::string_view text, std::string_view from, std::str
   return out;
 }
 
+bool may_hold_literal_join(std::string_view text) {
+  const auto is_space = [](char c) {
+    const auto b = static_cast<unsigned char>(c);
+    return b == ' ' || (b >= '\t' && b <= '\r') || b == 0x85 || b == 0xA0;
+  };
+  const auto is_quote = [](char c) { return c == '\'' || c == '"'; };
+  const std::size_t n = text.size();
+  ByteFinder quotes(text, false, '\'', '"');
+  for (std::size_t i = quotes.next(0); i < n; i = quotes.next(i + 1)) {
+    std::size_t j = i + 1;
+    while (j < n && is_space(text[j])) ++j;
+    std::size_t k = j;
+    while (k < n && (text[k] == '.' || text[k] == '+')) ++k;
+    if (k == j) continue;
+    while (k < n && is_space(text[k])) ++k;
+    if (k < n && is_quote(text[k])) return true;
+  }
+  return false;
+}
+
 std::size_t ascii_prefix_length(std::string_view bytes) {
   const char* p = bytes.data();
   const std::size_t n = bytes.size();
