@@ -39,6 +39,11 @@ std::size_t count_occurrences(std::string_view text, std::string_view needle);
 // needle whose first byte is common ("chr") costs no more than a rare one.
 [[nodiscard]] bool contains_bytes(std::string_view text, std::string_view needle);
 
+// The first place of `needle` in `text` at or after `from` (exact bytes,
+// searched as contains_bytes does), or npos.
+[[nodiscard]] std::size_t find_bytes(std::string_view text, std::string_view needle,
+                                     std::size_t from);
+
 // Copies `n` bytes from `src` to `dst` below it (dst < src, ranges may
 // overlap): the compaction step of the in-place passes. Short spans, the
 // common case between two spaces, are copied inline.

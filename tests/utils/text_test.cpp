@@ -82,6 +82,21 @@ TEST(ByteScans, ContainsBytesFindsNeedlesPastManyFirstByteHits) {
   EXPECT_TRUE(contains_bytes("abc", "abc"));
 }
 
+TEST(ByteScans, FindBytesAgreesWithFindFromEveryOffset) {
+  std::mt19937 rng(3);
+  const std::string_view needles[] = {"a", "ab", "aba", "<?php", "bbbbbbbbbbbbbbbbbb"};
+  for (int n = 0; n < 300; ++n) {
+    std::string text(rng() % 70, 'a');
+    for (char& c : text) c = "ab<?php"[rng() % 7];
+    for (std::string_view needle : needles) {
+      for (std::size_t from = 0; from <= text.size() + 1; ++from) {
+        ASSERT_EQ(find_bytes(text, needle, from), std::string_view(text).find(needle, from))
+            << text << " / " << needle << " from " << from;
+      }
+    }
+  }
+}
+
 TEST(StripBom, Table) {
   struct Case {
     std::string in;
