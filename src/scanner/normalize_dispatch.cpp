@@ -105,7 +105,7 @@ std::string php_chain(std::string_view t) {
   std::string s = PhpTokenizer::normalize_for_scanning(t);
   norm::normalize_php_content_bytes_in_place(s);
   space_after_open_tags(s);
-  if (contains(s, "&")) s = norm::decode_html_entities(s);
+  if (contains(s, "&")) norm::decode_html_entities_in_place(s);
   if (contains_ci(s, "<title")) s = norm::homoglyph_normalize_titles(s);
   return strip_multibyte_or_keep(std::move(s));
 }
@@ -115,7 +115,7 @@ std::string html_chain(std::string_view t) {
   if (contains(s, "c") || contains(s, "C")) s = norm::decode_chr_calls(s);
   if (contains(s, "\\")) s = norm::decode_escape_sequences(s);
   if (contains(s, "%")) s = norm::url_decode_content(s);
-  if (contains(s, "&")) s = norm::decode_html_entities(s);
+  if (contains(s, "&")) norm::decode_html_entities_in_place(s);
   if (contains_ci(s, "<title")) s = norm::homoglyph_normalize_titles(s);
   if (utils::may_hold_literal_join(s)) s = deobfuscator::helpers::string_ops::concat_strings_in_content(s);
   norm::normalize_html_whitespace_in_place(s);

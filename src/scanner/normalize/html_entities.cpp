@@ -211,15 +211,19 @@ std::string decode_single_entity(std::string_view text) {
   return std::string(text);
 }
 
-std::string decode_html_entities(std::string_view text) {
-  std::string current(text);
-  if (current.find('&') == std::string::npos) return current;
+void decode_html_entities_in_place(std::string& current) {
+  if (current.find('&') == std::string::npos) return;
   std::string next;
   for (int round = 0; round < kMaxEntityRounds; ++round) {
     if (current.find('&') == std::string::npos || current.find(';') == std::string::npos) break;
     if (!entity_round(current, next) || next == current) break;
     current.swap(next);
   }
+}
+
+std::string decode_html_entities(std::string_view text) {
+  std::string current(text);
+  decode_html_entities_in_place(current);
   return current;
 }
 

@@ -313,8 +313,11 @@ std::string collapse_whitespace(std::string_view in) {
 
 std::string PhpTokenizer::normalize_for_scanning(std::string_view input) {
   std::string text = normalize(input).take();
-  utils::utf8_lossy_in_place(text);
-  swap_fillers(text);
+  // Plain ASCII needs no UTF-8 repair and holds no filler: one scan decides both.
+  if (utils::ascii_prefix_length(text) != text.size()) {
+    utils::utf8_lossy_in_place(text);
+    swap_fillers(text);
+  }
   text = decode_layers(std::move(text));
   fuse_at_ws_ops_in_place(text);
   if (contains(text, "&")) decode_view_entities(text);
