@@ -255,9 +255,8 @@ std::size_t find_bytes(std::string_view text, std::string_view needle, std::size
     const void* hit = std::memchr(text.data() + from, needle[0], text.size() - from);
     return hit == nullptr ? npos : static_cast<std::size_t>(static_cast<const char*>(hit) - text.data());
   }
-  // Candidates are positions where the needle's first two bytes stand (the
-  // first three for longer needles), found sixteen at a time; each is
-  // confirmed by a compare of the rest.
+  // Candidates are positions where the needle's first two bytes stand,
+  // found sixteen at a time; each is confirmed by a compare of the rest.
   const char* p = text.data();
   const std::size_t last = text.size() - needle.size();  // last possible start
   const std::size_t rest = needle.size() - 2;
@@ -265,23 +264,6 @@ std::size_t find_bytes(std::string_view text, std::string_view needle, std::size
 #if defined(__SSE2__)
   const __m128i first = _mm_set1_epi8(needle[0]);
   const __m128i second = _mm_set1_epi8(needle[1]);
-  if (needle.size() >= 3) {
-    const __m128i third = _mm_set1_epi8(needle[2]);
-    const std::size_t rest3 = needle.size() - 3;
-    // All three loads of a block stay inside the text: i + 18 <= size.
-    for (; i + 16 <= last + 1 && i + 18 <= text.size(); i += 16) {
-      const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-      const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + 1));
-      const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + 2));
-      const __m128i ab = _mm_and_si128(_mm_cmpeq_epi8(a, first), _mm_cmpeq_epi8(b, second));
-      auto mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(ab, _mm_cmpeq_epi8(c, third))));
-      while (mask != 0) {
-        const std::size_t at = i + static_cast<std::size_t>(__builtin_ctz(mask));
-        if (rest3 == 0 || std::memcmp(p + at + 3, needle.data() + 3, rest3) == 0) return at;
-        mask &= mask - 1;
-      }
-    }
-  }
   // Both loads of a block stay inside the text: i + 16 < size.
   for (; i + 16 <= last + 1 && i + 17 <= text.size(); i += 16) {
     const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
