@@ -16,13 +16,14 @@
 // joined left before right. The order of detections is therefore the order
 // of the local list for any thread count.
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <limits>
 
 #include <fmt/format.h>
 #include <oneapi/tbb/blocked_range.h>
 #include <oneapi/tbb/global_control.h>
-#include <oneapi/tbb/parallel_reduce.h>
+#include <oneapi/tbb/parallel_for.h>
 #include <oneapi/tbb/task_arena.h>
 
 #include "allocator_runtime/allocator_runtime.hpp"
@@ -362,32 +363,6 @@ std::vector<Detection> BatchPipeline::scan_serial(const std::vector<finder::File
   return found;
 }
 
-namespace {
-
-// The imperative body of the pool's fold: TBB splits it with the range and
-// joins the right part into the left.
-class FoldBody {
- public:
-  explicit FoldBody(const std::function<bool(size_t, WorkerAccumulator&)>& scan_one)
-      : scan_one_(scan_one) {}
-  FoldBody(FoldBody& other, tbb::split) : scan_one_(other.scan_one_) {}
-
-  void operator()(const tbb::blocked_range<size_t>& range) {
-    for (size_t i = range.begin(); i != range.end(); ++i) scan_one_(i, acc_);
-  }
-  void join(FoldBody& right) {
-    append(acc_.detections, std::move(right.acc_.detections));
-    acc_.context.fold(std::move(right.acc_.context));
-  }
-  WorkerAccumulator& result() { return acc_; }
-
- private:
-  const std::function<bool(size_t, WorkerAccumulator&)>& scan_one_;
-  WorkerAccumulator acc_;
-};
-
-}  // namespace
-
 std::vector<Detection> BatchPipeline::scan_on_pool(const std::vector<finder::FileEntry>& local,
                                                    std::vector<uint64_t>& times) {
   times.assign(local.size(), 0);
@@ -414,12 +389,38 @@ std::vector<Detection> BatchPipeline::scan_on_pool(const std::vector<finder::Fil
         acc.context.fold(std::move(context));
         return true;
       };
-  FoldBody body(scan_one);
+  // The workers take files from one queue, largest first, so that a big
+  // file does not start last and leave the others idle at the end of the
+  // batch; each file's outcome waits in its own slot and the slots are
+  // folded in batch order, which keeps detections, errors and totals in the
+  // order of a sequential scan.
+  std::vector<size_t> order(local.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(),
+                   [&local](size_t a, size_t b) { return local[a].size() > local[b].size(); });
+  std::vector<WorkerAccumulator> slots(local.size());
+  std::atomic<size_t> next{0};
+  const size_t workers = std::max<size_t>(pool_->threads(), 1);
   pool_->execute([&] {
-    tbb::parallel_deterministic_reduce(tbb::blocked_range<size_t>(0, local.size(), 1), body);
+    tbb::parallel_for(
+        tbb::blocked_range<size_t>(0, workers, 1),
+        [&](const tbb::blocked_range<size_t>& range) {
+          for (size_t w = range.begin(); w != range.end(); ++w) {
+            for (size_t k = next.fetch_add(1, std::memory_order_relaxed); k < order.size();
+                 k = next.fetch_add(1, std::memory_order_relaxed)) {
+              scan_one(order[k], slots[order[k]]);
+            }
+          }
+        },
+        tbb::simple_partitioner());
   });
   if (in_.engines_load_failure()) stopped_by_engines_ = true;
-  WorkerAccumulator& acc = body.result();
+  WorkerAccumulator acc;
+  for (WorkerAccumulator& slot : slots) {
+    append(acc.detections, std::move(slot.detections));
+    acc.context.fold(std::move(slot.context));
+  }
+  slots.clear();
   acc.context.fold_into(result_);
   return std::move(acc.detections);
 }

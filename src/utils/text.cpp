@@ -145,6 +145,26 @@ std::string replace_every(std::string_view text, std::string_view from, std::str
   return out;
 }
 
+bool may_hold_literal_join(std::string_view text) {
+  const auto is_space = [](char c) {
+    const auto b = static_cast<unsigned char>(c);
+    return b == ' ' || (b >= '\t' && b <= '\r') || b == 0x85 || b == 0xA0;
+  };
+  const auto is_quote = [](char c) { return c == '\'' || c == '"'; };
+  const std::size_t n = text.size();
+  ByteFinder quotes(text, false, '\'', '"');
+  for (std::size_t i = quotes.next(0); i < n; i = quotes.next(i + 1)) {
+    std::size_t j = i + 1;
+    while (j < n && is_space(text[j])) ++j;
+    std::size_t k = j;
+    while (k < n && (text[k] == '.' || text[k] == '+')) ++k;
+    if (k == j) continue;
+    while (k < n && is_space(text[k])) ++k;
+    if (k < n && is_quote(text[k])) return true;
+  }
+  return false;
+}
+
 std::size_t ascii_prefix_length(std::string_view bytes) {
   const char* p = bytes.data();
   const std::size_t n = bytes.size();
@@ -226,16 +246,21 @@ std::uint64_t ByteFinder::block_mask(std::size_t block) const {
   return mask;
 }
 
-bool contains_bytes(std::string_view text, std::string_view needle) {
-  if (needle.empty()) return true;
-  if (needle.size() > text.size()) return false;
-  if (needle.size() == 1) return std::memchr(text.data(), needle[0], text.size()) != nullptr;
+std::size_t find_bytes(std::string_view text, std::string_view needle, std::size_t from) {
+  constexpr std::size_t npos = std::string_view::npos;
+  if (from > text.size()) return npos;
+  if (needle.empty()) return from;
+  if (needle.size() > text.size() - from) return npos;
+  if (needle.size() == 1) {
+    const void* hit = std::memchr(text.data() + from, needle[0], text.size() - from);
+    return hit == nullptr ? npos : static_cast<std::size_t>(static_cast<const char*>(hit) - text.data());
+  }
   // Candidates are positions where the needle's first two bytes stand,
   // found sixteen at a time; each is confirmed by a compare of the rest.
   const char* p = text.data();
   const std::size_t last = text.size() - needle.size();  // last possible start
   const std::size_t rest = needle.size() - 2;
-  std::size_t i = 0;
+  std::size_t i = from;
 #if defined(__SSE2__)
   const __m128i first = _mm_set1_epi8(needle[0]);
   const __m128i second = _mm_set1_epi8(needle[1]);
@@ -247,7 +272,7 @@ bool contains_bytes(std::string_view text, std::string_view needle) {
         _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(a, first), _mm_cmpeq_epi8(b, second))));
     while (mask != 0) {
       const std::size_t at = i + static_cast<std::size_t>(__builtin_ctz(mask));
-      if (std::memcmp(p + at + 2, needle.data() + 2, rest) == 0) return true;
+      if (std::memcmp(p + at + 2, needle.data() + 2, rest) == 0) return at;
       mask &= mask - 1;
     }
   }
@@ -255,10 +280,14 @@ bool contains_bytes(std::string_view text, std::string_view needle) {
   for (; i <= last; ++i) {
     if (p[i] == needle[0] && p[i + 1] == needle[1] &&
         std::memcmp(p + i + 2, needle.data() + 2, rest) == 0) {
-      return true;
+      return i;
     }
   }
-  return false;
+  return npos;
+}
+
+bool contains_bytes(std::string_view text, std::string_view needle) {
+  return find_bytes(text, needle, 0) != std::string_view::npos;
 }
 
 std::size_t find_either(std::string_view bytes, std::size_t from, char a, char b) {
@@ -282,15 +311,15 @@ std::size_t find_either(std::string_view bytes, std::size_t from, char a, char b
 
 bool replace_every_in_place(std::string& text, std::string_view from, std::string_view to) {
   if (from.empty()) return false;
-  const std::size_t first = std::string_view(text).find(from);
+  const std::size_t first = find_bytes(text, from, 0);
   if (first == std::string_view::npos) return false;
   std::string out;
   out.reserve(text.size() + (to.size() > from.size() ? text.size() / 8 : 0));
   const std::string_view in(text);
   out.append(in.substr(0, first)).append(to);
   std::size_t pos = first + from.size();
-  for (std::size_t hit = in.find(from, pos); hit != std::string_view::npos;
-       hit = in.find(from, pos)) {
+  for (std::size_t hit = find_bytes(in, from, pos); hit != std::string_view::npos;
+       hit = find_bytes(in, from, pos)) {
     out.append(in.substr(pos, hit - pos)).append(to);
     pos = hit + from.size();
   }

@@ -28,10 +28,21 @@ std::size_t count_occurrences(std::string_view text, std::string_view needle);
 // bytes at a time: the fast path of the UTF-8 readers.
 [[nodiscard]] std::size_t ascii_prefix_length(std::string_view bytes);
 
+// Whether `text` may hold two quoted literals joined by an operator: a
+// quote, optional whitespace, a run of "." or "+", optional whitespace and a
+// quote. False means the literal-joining pass has nothing to join. Bytes
+// 0x85 and 0xA0 count as whitespace too, so the answer errs only to "may".
+[[nodiscard]] bool may_hold_literal_join(std::string_view text);
+
 // Whether `needle` occurs in `text` (exact bytes). Candidates are the
 // places of the needle's first two bytes, found sixteen at a time, so a
 // needle whose first byte is common ("chr") costs no more than a rare one.
 [[nodiscard]] bool contains_bytes(std::string_view text, std::string_view needle);
+
+// The first place of `needle` in `text` at or after `from` (exact bytes,
+// searched as contains_bytes does), or npos.
+[[nodiscard]] std::size_t find_bytes(std::string_view text, std::string_view needle,
+                                     std::size_t from);
 
 // Copies `n` bytes from `src` to `dst` below it (dst < src, ranges may
 // overlap): the compaction step of the in-place passes. Short spans, the

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "pcre2_utils/pcre2_utils.hpp"
 #include "utils/hex.hpp"
 
 namespace tarnwick::utils {
@@ -79,6 +80,21 @@ TEST(ByteScans, ContainsBytesFindsNeedlesPastManyFirstByteHits) {
   EXPECT_TRUE(contains_bytes("abc", ""));
   EXPECT_FALSE(contains_bytes("ab", "abc"));
   EXPECT_TRUE(contains_bytes("abc", "abc"));
+}
+
+TEST(ByteScans, FindBytesAgreesWithFindFromEveryOffset) {
+  std::mt19937 rng(3);
+  const std::string_view needles[] = {"a", "ab", "aba", "<?php", "bbbbbbbbbbbbbbbbbb"};
+  for (int n = 0; n < 300; ++n) {
+    std::string text(rng() % 70, 'a');
+    for (char& c : text) c = "ab<?php"[rng() % 7];
+    for (std::string_view needle : needles) {
+      for (std::size_t from = 0; from <= text.size() + 1; ++from) {
+        ASSERT_EQ(find_bytes(text, needle, from), std::string_view(text).find(needle, from))
+            << text << " / " << needle << " from " << from;
+      }
+    }
+  }
 }
 
 TEST(StripBom, Table) {
@@ -194,6 +210,31 @@ TEST(Hex, RoundTripsEveryByte) {
   std::vector<std::uint8_t> all(256);
   for (int i = 0; i < 256; ++i) all[i] = static_cast<std::uint8_t>(i);
   EXPECT_EQ(hex::decode(hex::encode(all)), all);
+}
+
+}  // namespace
+}  // namespace tarnwick::utils
+
+namespace tarnwick::utils {
+namespace {
+
+// Where the pre-check says no, the literal-joining pattern must find nothing.
+TEST(LiteralJoinCheck, NeverMissesAJoinThePatternFinds) {
+  const std::string_view pieces[] = {"'", "\"", ".", "+", " ", "\t", "\v", "a", "$b", "..",
+                                     "\xC2\xA0", "\x85", "\n"};
+  std::mt19937 rng(7);
+  for (int n = 0; n < 5000; ++n) {
+    std::string text;
+    const std::size_t count = 1 + rng() % 10;
+    for (std::size_t i = 0; i < count; ++i) text += pieces[rng() % std::size(pieces)];
+    if (!may_hold_literal_join(text)) {
+      ASSERT_FALSE(pcre2_utils::quick::is_match(R"(['"]\s*?[.+]+\s*?['"])", text)) << text;
+    }
+  }
+  EXPECT_TRUE(may_hold_literal_join("$a = 'x' .\n 'y';"));
+  EXPECT_TRUE(may_hold_literal_join("\"a\"+\"b\""));
+  EXPECT_FALSE(may_hold_literal_join("$a = 'x' . $y . \"z\";"));
+  EXPECT_FALSE(may_hold_literal_join("echo 'a', 'b';"));
 }
 
 }  // namespace

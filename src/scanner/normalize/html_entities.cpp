@@ -11,7 +11,6 @@
 #include <charconv>
 #include <string>
 
-#include "pcre2_utils/pcre2_utils.hpp"
 #include "scanner/normalize/normalize.hpp"
 #include "scanner/normalize/unicode_text.hpp"
 
@@ -96,8 +95,6 @@ std::optional<std::string_view> lookup(const std::array<NamedEntity, N>& table,
   return it->value;
 }
 
-constexpr std::string_view kEntityPattern = "(?i)&[#\\w ]{2,20} {0,2};";
-
 // Reads digits of the given base as an unsigned 32-bit number; a leading "+"
 // has already been dropped. Any bad digit or overflow gives nothing.
 std::optional<uint32_t> read_u32(std::string_view digits, int base) {
@@ -140,11 +137,68 @@ std::optional<std::string> decode_entity_body(std::string_view body) {
   return decode_named(body);
 }
 
-std::string replace_entity_match(const pcre2_utils::GroupList& groups) {
-  if (groups.empty() || !groups[0]) return {};
-  const std::string_view match = detail::trim_white_space(*groups[0]);
+// The bytes an entity-like run may hold: "#", ASCII word bytes and spaces.
+bool is_entity_run_byte(char c) {
+  return c == '#' || c == ' ' || c == '_' || (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') ||
+         (c >= 'A' && c <= 'Z');
+}
+
+// Length of the entity-like run that starts at the "&" at `at`, or 0: "&",
+// 2 to 20 run bytes, at most two more spaces, then ";". Since ";" is no run
+// byte, the ";" can only follow the whole run; a run of 21 or 22 bytes
+// qualifies when the bytes past the 20th are spaces.
+std::size_t entity_run_length(std::string_view text, std::size_t at) {
+  constexpr std::size_t kMaxRun = 20;
+  constexpr std::size_t kMaxTrailingSpaces = 2;
+  const std::size_t begin = at + 1;
+  std::size_t end = begin;
+  while (end < text.size() && end - begin <= kMaxRun + kMaxTrailingSpaces &&
+         is_entity_run_byte(text[end])) {
+    ++end;
+  }
+  const std::size_t run = end - begin;
+  if (run < 2 || run > kMaxRun + kMaxTrailingSpaces) return 0;
+  if (end >= text.size() || text[end] != ';') return 0;
+  for (std::size_t i = begin + kMaxRun; i < end; ++i) {
+    if (text[i] != ' ') return 0;
+  }
+  return run + 2;
+}
+
+std::string replace_entity_text(std::string_view whole) {
+  const std::string_view match = detail::trim_white_space(whole);
   if (detail::ascii_iequals(match, "&nbsp;")) return " ";
   return decode_single_entity(match);
+}
+
+// One round of the pass over `in`, left to right over non-overlapping runs.
+// Returns false, leaving `out` unspecified, when no run decodes to anything
+// other than itself; otherwise `out` holds the round's text.
+bool entity_round(std::string_view in, std::string& out) {
+  bool changed = false;
+  std::size_t copy = 0;
+  for (std::size_t i = in.find('&'); i != std::string_view::npos; i = in.find('&', i)) {
+    const std::size_t len = entity_run_length(in, i);
+    if (len == 0) {
+      ++i;
+      continue;
+    }
+    const std::string_view whole = in.substr(i, len);
+    const std::string decoded = replace_entity_text(whole);
+    if (decoded != whole) {
+      if (!changed) {
+        out.clear();
+        out.reserve(in.size());
+        changed = true;
+      }
+      out.append(in.substr(copy, i - copy));
+      out.append(decoded);
+      copy = i + len;
+    }
+    i += len;
+  }
+  if (changed) out.append(in.substr(copy));
+  return changed;
 }
 
 }  // namespace
@@ -157,15 +211,19 @@ std::string decode_single_entity(std::string_view text) {
   return std::string(text);
 }
 
-std::string decode_html_entities(std::string_view text) {
-  std::string current(text);
-  if (current.find('&') == std::string::npos) return current;
+void decode_html_entities_in_place(std::string& current) {
+  if (current.find('&') == std::string::npos) return;
+  std::string next;
   for (int round = 0; round < kMaxEntityRounds; ++round) {
     if (current.find('&') == std::string::npos || current.find(';') == std::string::npos) break;
-    std::string next = pcre2_utils::quick::replace_all(kEntityPattern, current, replace_entity_match);
-    if (next == current) break;
-    current = std::move(next);
+    if (!entity_round(current, next) || next == current) break;
+    current.swap(next);
   }
+}
+
+std::string decode_html_entities(std::string_view text) {
+  std::string current(text);
+  decode_html_entities_in_place(current);
   return current;
 }
 

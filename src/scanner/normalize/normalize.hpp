@@ -109,6 +109,9 @@ std::string normalize_deobfuscated_content(std::string_view bytes);
 // Replaces entity-like runs (&name; &#N; &#xH;) repeatedly, so nested
 // encodings unfold; unknown runs stay as written. &nbsp; gives a plain space.
 std::string decode_html_entities(std::string_view text);
+// The same on an owned text, reusing its buffer: a text with nothing to
+// decode is neither copied nor written.
+void decode_html_entities_in_place(std::string& text);
 // Decodes one run ("&amp;", "&# 65 ;"); returns the input when it cannot.
 std::string decode_single_entity(std::string_view text);
 

@@ -272,7 +272,7 @@ std::string normalize_like_php_owned(std::string text) {
   if (has_hex_escape_trigger(text)) text = decode_escape_sequences(text);
   if (has_percent_escape_trigger(text)) text = url_decode_content(text);
   collapse_keeping_final_break(text);
-  if (contains(text, '&')) text = decode_html_entities(text);
+  if (contains(text, '&')) decode_html_entities_in_place(text);
   if ((contains(text, '.') || contains(text, '+')) && has_quote(text)) {
     text = remove_string_concat(text);
   }
@@ -293,7 +293,7 @@ std::string normalize_regex_based(std::string_view input) {
   if (contains(text, 'c') || contains(text, 'C')) text = replace_chr(text);
   if (contains(text, '\\')) text = replace_escapes(text);
   text = url_decode_content(text);
-  text = decode_html_entities(text);
+  decode_html_entities_in_place(text);
   collapse_and_normalize_in_place(text);
   return text;
 }

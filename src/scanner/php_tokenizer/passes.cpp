@@ -215,10 +215,15 @@ std::optional<HaltSplit> PhpTokenizer::split_halt_compiler(std::string_view text
 PhpText PhpTokenizer::normalize(std::string_view text) {
   const auto split = split_halt_compiler(text);
   const std::string_view code = split ? split->head : text;
-  detail::SqueezeSink sink(text.size());
-  detail::tokenize_into(code, sink);
-  if (!split && !sink.needed) return PhpText::borrowed(text);
-  std::string out = std::move(sink.out);
+  std::string out;
+  bool needed = false;
+  out.resize_and_overwrite(code.size(), [&](char* buffer, std::size_t) {
+    detail::SqueezeSink sink(buffer);
+    detail::tokenize_into(code, sink);
+    needed = sink.needed;
+    return sink.size();
+  });
+  if (!split && !needed) return PhpText::borrowed(text);
   if (!out.empty() && out.back() == ' ') out.pop_back();
   if (split) out.append(split->tail);
   return PhpText::owned(std::move(out));

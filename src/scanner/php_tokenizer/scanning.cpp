@@ -30,7 +30,6 @@ using pcre2_utils::GroupList;
 constexpr std::string_view kChrPattern = R"((?i)\bchr\s*\(\s*([0-9a-fA-Fx^]+)\s*\))";
 constexpr std::string_view kEscapePattern = R"(\\x([0-9a-fA-F]{1,2})|\\([0-7]{2,3}))";
 constexpr std::string_view kPercentPattern = "%([0-9a-fA-F]{2})";
-constexpr std::string_view kEntityPattern = R"(&(?:#(\d{1,7})|#x([0-9a-fA-F]{1,6})|(\w{1,20}));)";
 
 // Operators next to which whitespace carries no meaning for matching.
 constexpr std::string_view kFuseOperators = "!#$%&(),.;<=>?^_{}";
@@ -108,21 +107,93 @@ std::optional<std::string_view> named_entity(const std::string& name) {
   return std::nullopt;
 }
 
-std::string entity_rule(const GroupList& g) {
-  std::optional<uint32_t> cp;
-  if (has_group(g, 1)) cp = read_digits(group(g, 1), 10);
-  else if (has_group(g, 2)) cp = read_digits(group(g, 2), 16);
-  else if (const auto v = named_entity(group(g, 3))) return std::string(*v);
-  if (!cp || !is_scalar_value(*cp)) return group(g, 0);
-  std::string out;
-  utils::append_utf8(out, *cp);
-  return out;
-}
-
 bool is_hex_digit(char c) {
   return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
 bool is_octal_digit(char c) { return c >= '0' && c <= '7'; }
+bool is_decimal_digit(char c) { return c >= '0' && c <= '9'; }
+
+// Number of bytes from `at` on that satisfy `pred`, counting no further than
+// `cap` + 1 (enough to tell a run that is too long).
+template <typename Pred>
+std::size_t run_length(std::string_view text, std::size_t at, std::size_t cap, Pred pred) {
+  std::size_t i = at;
+  while (i < text.size() && i - at <= cap && pred(text[i])) ++i;
+  return i - at;
+}
+
+// The entity at the "&" at `at`: "&#" and 1 to 7 decimal digits, "&#x" and 1
+// to 6 hex digits, or "&" and 1 to 20 word bytes, each closed by ";". None of
+// the bodies holds a ";", so a body must run right up to it. Returns the
+// entity's length (0 when there is none) and its replacement: the decoded
+// character, or the entity as written when the value is no scalar value or
+// the name is not one of the view's few names.
+std::size_t view_entity(std::string_view text, std::size_t at, std::string& replacement) {
+  const std::size_t n = text.size();
+  const std::size_t body = at + 1;
+  std::optional<uint32_t> cp;
+  std::size_t end = 0;
+  if (body < n && text[body] == '#') {
+    const std::size_t digits = run_length(text, body + 1, 7, is_decimal_digit);
+    if (digits >= 1 && digits <= 7 && body + 1 + digits < n && text[body + 1 + digits] == ';') {
+      end = body + 1 + digits;
+      cp = read_digits(std::string(text.substr(body + 1, digits)), 10);
+    } else if (digits == 0 && body + 1 < n && text[body + 1] == 'x') {
+      const std::size_t hex = run_length(text, body + 2, 6, is_hex_digit);
+      if (hex < 1 || hex > 6 || body + 2 + hex >= n || text[body + 2 + hex] != ';') return 0;
+      end = body + 2 + hex;
+      cp = read_digits(std::string(text.substr(body + 2, hex)), 16);
+    } else {
+      return 0;
+    }
+  } else {
+    const std::size_t word = run_length(text, body, 20, detail::is_ident_byte);
+    if (word < 1 || word > 20 || body + word >= n || text[body + word] != ';') return 0;
+    end = body + word;
+    if (const auto v = named_entity(std::string(text.substr(body, word)))) {
+      replacement.assign(*v);
+      return end + 1 - at;
+    }
+  }
+  const std::size_t len = end + 1 - at;
+  if (!cp || !is_scalar_value(*cp)) {
+    replacement.assign(text.substr(at, len));
+  } else {
+    replacement.clear();
+    utils::append_utf8(replacement, *cp);
+  }
+  return len;
+}
+
+// Decodes the view's entities in one left-to-right pass; a text whose
+// entities all stay as written is left untouched.
+void decode_view_entities(std::string& text) {
+  const std::string_view in(text);
+  std::string out;
+  std::string replacement;
+  bool changed = false;
+  std::size_t copy = 0;
+  for (std::size_t i = in.find('&'); i != std::string_view::npos; i = in.find('&', i)) {
+    const std::size_t len = view_entity(in, i, replacement);
+    if (len == 0) {
+      ++i;
+      continue;
+    }
+    if (replacement != in.substr(i, len)) {
+      if (!changed) {
+        out.reserve(in.size());
+        changed = true;
+      }
+      out.append(in.substr(copy, i - copy));
+      out.append(replacement);
+      copy = i + len;
+    }
+    i += len;
+  }
+  if (!changed) return;
+  out.append(in.substr(copy));
+  text = std::move(out);
+}
 
 // Whether the escape pattern can match anywhere: a backslash with "x" (any
 // case) and a hex digit, or with two octal digits. A text without such a
@@ -242,12 +313,15 @@ std::string collapse_whitespace(std::string_view in) {
 
 std::string PhpTokenizer::normalize_for_scanning(std::string_view input) {
   std::string text = normalize(input).take();
-  utils::utf8_lossy_in_place(text);
-  swap_fillers(text);
+  // Plain ASCII needs no UTF-8 repair and holds no filler: one scan decides both.
+  if (utils::ascii_prefix_length(text) != text.size()) {
+    utils::utf8_lossy_in_place(text);
+    swap_fillers(text);
+  }
   text = decode_layers(std::move(text));
   fuse_at_ws_ops_in_place(text);
-  if (contains(text, "&")) text = quick::replace_all(kEntityPattern, text, entity_rule);
-  if (contains(text, "'") || contains(text, "\"")) {
+  if (contains(text, "&")) decode_view_entities(text);
+  if (utils::may_hold_literal_join(text)) {
     text = deobfuscator::helpers::string_ops::concat_strings_in_content(text);
   }
   utils::replace_every_in_place(text, "<?php", "<?php ");

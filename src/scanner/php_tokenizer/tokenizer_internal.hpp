@@ -3,6 +3,7 @@
 // normaliser. The whitespace sets differ between the passes on purpose: the
 // lexer and the __halt_compiler split do not count VT, the text passes do.
 #include <cstddef>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -35,9 +36,13 @@ inline std::size_t utf8_step(unsigned char b) {
 // whitespace token one space (none at the start or after a space), code
 // and strings copied. Also notes whether any token asks for normalising at
 // all: a comment, or whitespace longer than one byte or a single LF.
+//
+// It writes into a caller's buffer of at least the walked text's size: the
+// tokens spell that text exactly and none grows, so the output never
+// outruns it.
 class SqueezeSink {
  public:
-  explicit SqueezeSink(std::size_t reserve) { out.reserve(reserve); }
+  explicit SqueezeSink(char* buffer) : begin_(buffer), w_(buffer) {}
 
   void on_token(const PhpToken& t) {
     switch (t.kind) {
@@ -45,24 +50,29 @@ class SqueezeSink {
         needed = true;
         break;  // dropped; a<comment>b joins to ab
       case PhpTokenKind::Whitespace:
-        if (t.text.size() > 1 || t.text == "\n") needed = true;
-        if (!last_is_space_ && !out.empty()) {
-          out.push_back(' ');
+        if (t.text.size() > 1 || t.text[0] == '\n') needed = true;
+        if (!last_is_space_ && w_ != begin_) {
+          *w_++ = ' ';
           last_is_space_ = true;
         }
         break;
       case PhpTokenKind::Code:
       case PhpTokenKind::String:
-        out.append(t.text);
+        std::memcpy(w_, t.text.data(), t.text.size());
+        w_ += t.text.size();
         last_is_space_ = t.text.back() == ' ';
         break;
     }
   }
 
-  std::string out;
+  // Bytes written so far.
+  std::size_t size() const { return static_cast<std::size_t>(w_ - begin_); }
+
   bool needed = false;
 
  private:
+  char* begin_;
+  char* w_;
   bool last_is_space_ = false;
 };
 

@@ -216,6 +216,37 @@ TEST(BatchPipeline, DetectionListsDoNotDependOnTheThreadCount) {
   EXPECT_TRUE(one.back().path.ends_with(".txt"));
 }
 
+// Files of mixed sizes, so the pool does not take them in batch order: the
+// result lists still come in batch order, as on one thread, errors included.
+TEST(BatchPipeline, ResultOrderHoldsWhenFilesDifferInSize) {
+  TempDir dir;
+  std::vector<std::string> paths;
+  for (int i = 0; i < 400; ++i) {
+    const std::string name = fmt::format("{}{:03}.php", i % 5 == 0 ? "bad" : i % 11 == 0 ? "err" : "ok", i);
+    paths.push_back(dir.file(name, std::string(static_cast<size_t>((i * 37) % 400 + 1), 'x')));
+  }
+  const auto run = [&](size_t threads) {
+    RecordingScan recording;
+    auto base = recording.fn();
+    auto scan = [&](const finder::FileEntry& e) -> FileScanResult {
+      if (e.path().find("/err") != std::string::npos) return utils::fail("unreadable " + e.path());
+      return base(e);
+    };
+    ScanResult result;
+    BatchPipeline pipeline(inputs_with(scan, threads), result, paths.size(), 100);
+    EXPECT_TRUE(pipeline.run(list_of(paths)));
+    std::vector<std::string> errors;
+    for (const auto& e : result.errors) errors.push_back(e.path);
+    return std::pair(result.php_malware, errors);
+  };
+  const auto one = run(1);
+  const auto eight = run(8);
+  ASSERT_EQ(one.first.size(), 80u);
+  ASSERT_FALSE(one.second.empty());
+  EXPECT_EQ(one.first, eight.first);
+  EXPECT_EQ(one.second, eight.second);
+}
+
 size_t current_stack_size() {
   pthread_attr_t attr;
   if (pthread_getattr_np(pthread_self(), &attr) != 0) return 0;

@@ -107,3 +107,63 @@ TEST(DecodeHtmlEntities, MebibyteOfAmpersandHashCompletes) {
 
 }  // namespace
 }  // namespace tarnwick::scanner::normalize
+
+namespace tarnwick::scanner::normalize {
+namespace {
+
+// The pass's runs as a regular expression ("&", 2 to 20 of "#", word bytes
+// and spaces, up to two spaces, ";"), applied round by round with PCRE2:
+// the reference the byte walk must agree with on every text.
+std::string entities_by_pattern(std::string current) {
+  const auto replace = [](const pcre2_utils::GroupList& g) -> std::string {
+    std::string_view match(*g[0]);
+    while (!match.empty() && match.front() == ' ') match.remove_prefix(1);
+    while (!match.empty() && match.back() == ' ') match.remove_suffix(1);
+    if (match.size() == 6 && (match == "&nbsp;" || match == "&NBSP;" || match == "&Nbsp;")) {
+      return " ";
+    }
+    return decode_single_entity(match);
+  };
+  for (int round = 0; round < kMaxEntityRounds; ++round) {
+    if (current.find('&') == std::string::npos || current.find(';') == std::string::npos) break;
+    std::string next =
+        pcre2_utils::quick::replace_all("(?i)&[#\\w ]{2,20} {0,2};", current, replace);
+    if (next == current) break;
+    current = std::move(next);
+  }
+  return current;
+}
+
+TEST(DecodeHtmlEntities, AgreesWithTheRunPatternOnGeneratedTexts) {
+  // Bytes that build and break runs: the run bytes, the closing ";", other
+  // punctuation, and names long and short enough to hit both bounds.
+  const std::string_view pieces[] = {"&", "#", "x", "X", ";", " ", "  ", "amp", "lt",
+                                     "AMP", "65", "x41", "0", "_", "-", "\xC3\xA9",
+                                     "abcdefghijklmnopqrs", "nbsp", "+", "\t"};
+  uint32_t state = 12345;
+  const auto next_random = [&] {
+    state = state * 1103515245u + 12345u;
+    return state >> 16;
+  };
+  for (int n = 0; n < 4000; ++n) {
+    std::string text;
+    const std::size_t count = 1 + next_random() % 12;
+    for (std::size_t i = 0; i < count; ++i) text += pieces[next_random() % std::size(pieces)];
+    ASSERT_EQ(decode_html_entities(text), entities_by_pattern(text)) << text;
+  }
+}
+
+TEST(DecodeHtmlEntities, RunLengthBounds) {
+  const Case cases[] = {
+      {"&" + std::string(20, 'a') + ";", "&" + std::string(20, 'a') + ";"},  // unknown, kept
+      {"&amp" + std::string(17, ' ') + "  ;", "&"},    // 21 + 1 spaces after the name
+      {"&amp" + std::string(17, ' ') + "   ;", "&amp" + std::string(17, ' ') + "   ;"},
+      {"&a;", "&a;"},                                   // one run byte is too few
+      {"&&amp;", "&&"},
+      {"&amp;amp;", "&"},                               // one level per round, rounds repeat
+  };
+  for (const Case& c : cases) EXPECT_EQ(decode_html_entities(c.input), c.expected) << c.input;
+}
+
+}  // namespace
+}  // namespace tarnwick::scanner::normalize

@@ -38,6 +38,10 @@ TEST(PhpTokenizerNormalizeForScanning, EdgeCases) {
       {"&lt;&gt;&quot;&apos;&nbsp;&copy;&reg;", "<>\"' \u00A9\u00AE"},
       {"&amp;lt;", "&lt;"},                  // one pass only
       {"&euro;", "&euro;"},
+      {"&#1114111;&#1114112;&#12345678;", "\xF4\x8F\xBF\xBF" "&#1114112;&#12345678;"},
+      {"&#X41;&#x;&#;&lt", "&#X41;&#x;&#;&lt"},
+      {"&#x0000041;&#x000041;", "&#x0000041;A"},  // at most six hex digits
+      {"&abcdefghijklmnopqrstu;&amp&amp;", "&abcdefghijklmnopqrstu;&amp&"},
       {"\xEF\xBB\xBF" "a", " a"},             // three spaces, collapsed
       {"a\u914Db", "a b"},
       {"<?php  echo  chr(65) ;", "<?php echo 'A';"},
