@@ -19,6 +19,7 @@
 
 #include "php_vm/builtins/number_library.hpp"
 #include "php_vm/builtins/state.hpp"
+#include "php_vm/builtins/two_pass_writer.hpp"
 
 namespace tarnwick::php_vm::builtins {
 namespace {
@@ -156,29 +157,14 @@ void format_fixed(std::string& out, double x, uint64_t precision) {
   if (std::signbit(x)) out.insert(out.begin(), '-');
 }
 
-// Runs a format twice: once to measure the result, refusing it when it
-// would pass the cap, then to write it into a buffer of exactly that size.
-// Measuring first keeps the peak at the result itself: growing a buffer as
-// it fills would hold the old and the new buffer at once.
-class Formatter {
+// sprintf's conversions, run twice (see TwoPassWriter).
+class Formatter : public TwoPassWriter<Formatter> {
  public:
-  Formatter(BuiltinArgs args, uint64_t cap) : args_(args), cap_(cap) {}
-
-  // The formatted text, or none when it would pass the cap.
-  std::optional<std::string> run() {
-    const auto format_str = args_[0].to_php_string();
-    const std::string_view f = format_str.view();
-    if (!scan(f)) return std::nullopt;
-    const uint64_t total = size_;
-    measuring_ = false;
-    size_ = 0;
-    next_ = 1;
-    out_.reserve(static_cast<size_t>(total));
-    (void)scan(f);
-    return std::move(out_);
-  }
+  using TwoPassWriter::TwoPassWriter;
 
  private:
+  friend class TwoPassWriter<Formatter>;
+
   // One pass over the format; false when the result would pass the cap.
   bool scan(std::string_view f) {
     size_t i = 0;
@@ -287,12 +273,6 @@ class Formatter {
     return true;
   }
 
-  BuiltinArgs args_;
-  uint64_t cap_;
-  bool measuring_ = true;
-  uint64_t size_ = 0;
-  size_t next_ = 1;
-  std::string out_;
   std::string float_text_;
 };
 

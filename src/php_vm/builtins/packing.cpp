@@ -15,6 +15,7 @@
 
 #include "php_vm/builtins/number_library.hpp"
 #include "php_vm/builtins/state.hpp"
+#include "php_vm/builtins/two_pass_writer.hpp"
 #include "utils/debug_form.hpp"
 
 namespace tarnwick::php_vm::builtins {
@@ -72,26 +73,15 @@ size_t int_width(char code) {
 }
 bool big_endian(char code) { return code == 'n' || code == 'N'; }
 
-// Packs in two passes, like sprintf: the first measures the output (and
-// finds missing values), the second writes it into a buffer of that size.
-class Packer {
+// pack's items, run twice (see TwoPassWriter); the measuring pass also
+// finds missing values.
+class Packer : public TwoPassWriter<Packer> {
  public:
-  Packer(BuiltinArgs args, uint64_t cap) : args_(args), cap_(cap) {}
-
-  std::optional<std::string> run() {
-    const auto format_str = args_[0].to_php_string();
-    const std::string_view f = format_str.view();
-    if (!scan(f)) return std::nullopt;
-    const uint64_t total = size_;
-    measuring_ = false;
-    size_ = 0;
-    next_ = 1;
-    out_.reserve(static_cast<size_t>(total));
-    (void)scan(f);
-    return std::move(out_);
-  }
+  using TwoPassWriter::TwoPassWriter;
 
  private:
+  friend class TwoPassWriter<Packer>;
+
   bool scan(std::string_view f) {
     size_t i = 0;
     while (i < f.size()) {
@@ -189,12 +179,6 @@ class Packer {
     return true;
   }
 
-  BuiltinArgs args_;
-  uint64_t cap_;
-  bool measuring_ = true;
-  uint64_t size_ = 0;
-  size_t next_ = 1;
-  std::string out_;
 };
 
 class Unpacker {
