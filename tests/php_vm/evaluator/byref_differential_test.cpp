@@ -17,27 +17,17 @@
 
 #include "dump_prelude.hpp"
 #include "run_util.hpp"
+#include "support/php_oracle.hpp"
 
 namespace tarnwick::php_vm::evaluator {
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kPhp = "/usr/bin/php8.2";
+constexpr const char* kPhp = tarnwick::test_support::kPhpOracle;
 
 std::string php_output(const std::string& program) {
-  const fs::path file =
-      fs::temp_directory_path() / ("tw_vm_byref_diff_" + std::to_string(::getpid()) + ".php");
-  std::ofstream(file, std::ios::binary) << program;
-  const std::string cmd = std::string(kPhp) + " -n -d error_reporting=0 " + file.string() + " 2>/dev/null";
-  std::string out;
-  FILE* p = ::popen(cmd.c_str(), "r");
-  char buf[4096];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-  ::pclose(p);
-  fs::remove(file);
-  return out;
+  return tarnwick::test_support::php_oracle_output(program, "-d error_reporting=0");
 }
 
 std::string vm_output(const std::string& program) {
@@ -67,7 +57,7 @@ void expect_same(const std::vector<std::string>& bodies) {
   }
 }
 
-bool have_php() { return ::access(kPhp, X_OK) == 0; }
+bool have_php() { return tarnwick::test_support::php_oracle_available(); }
 
 TEST(ByrefDifferential, FixedCases) {
   if (!have_php()) GTEST_SKIP() << kPhp << " is not installed";

@@ -13,26 +13,16 @@
 #include <string>
 
 #include "php_vm/php_vm.hpp"
+#include "support/php_oracle.hpp"
 
 namespace tarnwick::php_vm {
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kPhp = "/usr/bin/php8.2";
 
 std::string php_output(const std::string& program) {
-  const fs::path file = fs::temp_directory_path() / ("tw_vm_cbdiff_" + std::to_string(::getpid()) + ".php");
-  std::ofstream(file, std::ios::binary) << program;
-  const std::string cmd = std::string(kPhp) + " -n -d error_reporting=0 " + file.string() + " 2>/dev/null";
-  std::string out;
-  FILE* p = ::popen(cmd.c_str(), "r");
-  char buf[4096];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-  ::pclose(p);
-  fs::remove(file);
-  return out;
+  return tarnwick::test_support::php_oracle_output(program, "-d error_reporting=0");
 }
 
 std::string vm_output(const std::string& program) {
@@ -65,12 +55,12 @@ const char* const kPrograms[] = {
 };
 
 TEST(CallbacksDifferential, ProgramsPrintWhatPhpPrints) {
-  if (::access(kPhp, X_OK) != 0) GTEST_SKIP() << "php8.2 is not installed";
+  if (!tarnwick::test_support::php_oracle_available()) GTEST_SKIP() << "php8.2 is not installed";
   for (const char* program : kPrograms) EXPECT_EQ(vm_output(program), php_output(program)) << program;
 }
 
 TEST(CallbacksDifferential, GeneratedWordSorts) {
-  if (::access(kPhp, X_OK) != 0) GTEST_SKIP() << "php8.2 is not installed";
+  if (!tarnwick::test_support::php_oracle_available()) GTEST_SKIP() << "php8.2 is not installed";
   std::mt19937 rng(7);
   for (int round = 0; round < 5; ++round) {
     std::string words;

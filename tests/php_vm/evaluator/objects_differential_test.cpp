@@ -13,28 +13,16 @@
 #include <string>
 
 #include "php_vm/php_vm.hpp"
+#include "support/php_oracle.hpp"
 
 namespace tarnwick::php_vm {
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kPhp = "/usr/bin/php8.2";
 
 std::string php_output(const std::string& program) {
-  const fs::path file =
-      fs::temp_directory_path() / ("tw_vm_objdiff_" + std::to_string(::getpid()) + ".php");
-  std::ofstream(file, std::ios::binary) << program;
-  const std::string cmd = std::string(kPhp) + " -n -d precision=-1 -d error_reporting=0 " +
-                          file.string() + " 2>/dev/null";
-  std::string out;
-  FILE* p = ::popen(cmd.c_str(), "r");
-  char buf[4096];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-  ::pclose(p);
-  fs::remove(file);
-  return out;
+  return tarnwick::test_support::php_oracle_output(program, "-d precision=-1 -d error_reporting=0");
 }
 
 std::string vm_output(const std::string& program) {
@@ -87,7 +75,7 @@ const char* const kPrograms[] = {
 };
 
 TEST(ObjectsDifferential, ProgramsPrintWhatPhpPrints) {
-  if (::access(kPhp, X_OK) != 0) GTEST_SKIP() << "php8.2 is not installed";
+  if (!tarnwick::test_support::php_oracle_available()) GTEST_SKIP() << "php8.2 is not installed";
   for (const char* program : kPrograms) {
     EXPECT_EQ(vm_output(program), php_output(program)) << program;
   }
