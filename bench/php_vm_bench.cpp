@@ -19,13 +19,19 @@
 // layers reached through assembled function names, run and spliced; time
 // per run.
 #include <benchmark/benchmark.h>
-#include <zlib.h>
 
 #include <string>
 
 #include "php_vm/php_vm.hpp"
+#include "support/hostile_php.hpp"
 
 namespace {
+
+using tarnwick::test_support::base64;
+
+std::string raw_deflate(std::string_view in) {
+  return tarnwick::test_support::deflate_bytes(in, -15);
+}
 
 namespace pv = tarnwick::php_vm;
 
@@ -100,40 +106,6 @@ void BM_MethodCalls(benchmark::State& state) {
               "method_calls_per_second", kIterations);
 }
 BENCHMARK(BM_MethodCalls)->Name("vm/method_calls")->Unit(benchmark::kMillisecond);
-
-std::string raw_deflate(const std::string& in) {
-  z_stream z{};
-  deflateInit2(&z, 9, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY);
-  std::string out(deflateBound(&z, in.size()), '\0');
-  z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in.data()));
-  z.avail_in = static_cast<uInt>(in.size());
-  z.next_out = reinterpret_cast<Bytef*>(out.data());
-  z.avail_out = static_cast<uInt>(out.size());
-  deflate(&z, Z_FINISH);
-  out.resize(z.total_out);
-  deflateEnd(&z);
-  return out;
-}
-
-std::string base64(const std::string& bytes) {
-  static constexpr char kAlphabet[] =
-      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-  std::string out;
-  size_t i = 0;
-  for (; i + 2 < bytes.size(); i += 3) {
-    const uint32_t n = (uint8_t(bytes[i]) << 16) | (uint8_t(bytes[i + 1]) << 8) | uint8_t(bytes[i + 2]);
-    for (int s = 18; s >= 0; s -= 6) out += kAlphabet[(n >> s) & 63];
-  }
-  if (i < bytes.size()) {
-    uint32_t n = uint8_t(bytes[i]) << 16;
-    if (i + 1 < bytes.size()) n |= uint8_t(bytes[i + 1]) << 8;
-    out += kAlphabet[(n >> 18) & 63];
-    out += kAlphabet[(n >> 12) & 63];
-    out += i + 1 < bytes.size() ? kAlphabet[(n >> 6) & 63] : '=';
-    out += '=';
-  }
-  return out;
-}
 
 void BM_TwoLayerDropper(benchmark::State& state) {
   const std::string inner = "eval(base64_decode('" + base64("echo \"pwned\";") + "'));";

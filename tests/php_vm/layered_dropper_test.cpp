@@ -8,13 +8,17 @@
 #include <sstream>
 #include <string>
 
-#include <zlib.h>
 
 #include "php_vm/php_vm.hpp"
 #include "utils/base64.hpp"
+#include "support/hostile_php.hpp"
 
 namespace tarnwick::php_vm {
 namespace {
+
+std::string raw_deflate(std::string_view in) {
+  return tarnwick::test_support::deflate_bytes(in, -15);
+}
 
 namespace fs = std::filesystem;
 
@@ -29,20 +33,6 @@ void run(PhpVm& vm, const std::string& text) {
   vm.reset();
   vm.deadline = VmDeadline::after(std::chrono::seconds(5));
   (void)vm.execute(text);
-}
-
-std::string raw_deflate(const std::string& in) {
-  z_stream z{};
-  EXPECT_EQ(deflateInit2(&z, 9, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY), Z_OK);
-  std::string out(deflateBound(&z, in.size()), '\0');
-  z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in.data()));
-  z.avail_in = static_cast<uInt>(in.size());
-  z.next_out = reinterpret_cast<Bytef*>(out.data());
-  z.avail_out = static_cast<uInt>(out.size());
-  EXPECT_EQ(deflate(&z, Z_FINISH), Z_STREAM_END);
-  out.resize(z.total_out);
-  deflateEnd(&z);
-  return out;
 }
 
 TEST(LayeredDropper, PackedEvalIsReplacedByItsPayload) {
