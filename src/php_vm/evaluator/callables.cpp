@@ -34,15 +34,8 @@ bool ends_shutdown(const VmError& e) {
 
 std::optional<PhpValue> Evaluator::call_library_by_name(std::string_view lname,
                                                         std::span<const PhpValue> args) {
-  // As on the direct call road, the library may build no more than the
-  // run has left of its byte budget.
-  const uint64_t charged = builtins::thread_state().run_bytes_charged;
-  const uint64_t left = vm.memory_limit > charged ? vm.memory_limit - charged : 0;
-  const safe_exec::ScopedMaxDecompressSize output_cap(std::min(safe_exec::max_decompress_size(), left));
-  if (auto answer = builtins.call(lname, args)) {
-    if (answer->is_string()) vm.charge(answer->string_value().size());
-    return answer;
-  }
+  const safe_exec::ScopedMaxDecompressSize output_cap(library_output_cap());
+  if (auto answer = call_builtin_charged(lname, args)) return answer;
   std::vector<std::string> texts;
   texts.reserve(args.size());
   for (const auto& a : args) texts.push_back(text_of(a));
@@ -52,9 +45,7 @@ std::optional<PhpValue> Evaluator::call_library_by_name(std::string_view lname,
   } else {
     text = builtins::execute_via_vm(lname, texts);
   }
-  if (!text || text->size() > vm.max_string_size) return std::nullopt;
-  vm.charge(text->size());
-  return PhpValue::from_string(PhpString(std::move(*text)));
+  return library_text_value(std::move(text));
 }
 
 ValueResult Evaluator::call_function_by_name(std::string_view name, std::span<const PhpValue> args) {
@@ -76,13 +67,7 @@ ValueResult Evaluator::call_function_by_name(std::string_view name, std::span<co
     return call_user_function(f->params, f->body, args);
   }
 
-  if (lname == "array") {
-    PhpArray list;
-    for (size_t i = 0; i < n; ++i) {
-      list.as_mut_map().insert(PhpArrayKey(static_cast<int64_t>(i)), args[i]);
-    }
-    return PhpValue::from_array(std::move(list));
-  }
+  if (lname == "array") return list_of_values(args);
   if (n >= 1 && lname == "register_shutdown_function") {
     shutdown_functions.emplace_back(text_of(args[0]),
                                     std::vector<PhpValue>(args.begin() + 1, args.end()));

@@ -119,13 +119,7 @@ ValueResult Evaluator::eval_function_call(const Expr& callee_expr, const std::ve
     if (data.size() >= kMinWriteCapture) vm.push_eval_result(data.bytes());
   }
   if (lname == "eval" && !args.empty()) return eval_code_value(args[0], /*trace=*/false);
-  if (lname == "array") {
-    PhpArray arr;
-    for (size_t i = 0; i < args.size(); ++i) {
-      arr.as_mut_map().insert(PhpArrayKey(static_cast<int64_t>(i)), args[i]);
-    }
-    return PhpValue::from_array(std::move(arr));
-  }
+  if (lname == "array") return list_of_values(args);
 
   auto fn = functions.find(lname);
   if (fn == functions.end()) fn = functions.find(name);
@@ -134,17 +128,8 @@ ValueResult Evaluator::eval_function_call(const Expr& callee_expr, const std::ve
     return call_user_function(f->params, f->body, args);
   }
 
-  // The library and the safe functions may build no more than the run has
-  // left of its byte budget.
-  vm.refresh_budget();
-  const uint64_t charged = builtins::thread_state().run_bytes_charged;
-  const uint64_t left = vm.memory_limit > charged ? vm.memory_limit - charged : 0;
-  const safe_exec::ScopedMaxDecompressSize output_cap(std::min(safe_exec::max_decompress_size(), left));
-
-  if (auto answer = builtins.call(lname, args)) {
-    if (answer->is_string()) vm.charge(answer->string_value().size());
-    return std::move(*answer);
-  }
+  const safe_exec::ScopedMaxDecompressSize output_cap(library_output_cap());
+  if (auto answer = call_builtin_charged(lname, args)) return std::move(*answer);
 
   // The safe functions on lossy text arguments. Like the registry's own
   // delegation, nothing runs once the deadline has passed, and a result
@@ -153,10 +138,7 @@ ValueResult Evaluator::eval_function_call(const Expr& callee_expr, const std::ve
     std::vector<std::string> texts;
     texts.reserve(args.size());
     for (const auto& a : args) texts.push_back(php_string_to_string(a.to_php_string()));
-    if (auto text = safe_exec::execute_wrapper(name, texts); text && text->size() <= vm.max_string_size) {
-      vm.charge(text->size());
-      return PhpValue::from_string(PhpString(std::move(*text)));
-    }
+    if (auto v = library_text_value(safe_exec::execute_wrapper(name, texts))) return std::move(*v);
   }
 
   trace_unresolved(name, args);
@@ -220,6 +202,34 @@ VmResult<void> Evaluator::bind_params(Scope& scope, const std::vector<FuncParam>
     scope.vars.insert_or_assign(p.name, std::move(v));
   }
   return {};
+}
+
+uint64_t Evaluator::library_output_cap() {
+  vm.refresh_budget();
+  const uint64_t charged = builtins::thread_state().run_bytes_charged;
+  const uint64_t left = vm.memory_limit > charged ? vm.memory_limit - charged : 0;
+  return std::min(safe_exec::max_decompress_size(), left);
+}
+
+std::optional<PhpValue> Evaluator::call_builtin_charged(std::string_view lname,
+                                                        std::span<const PhpValue> args) {
+  auto answer = builtins.call(lname, args);
+  if (answer && answer->is_string()) vm.charge(answer->string_value().size());
+  return answer;
+}
+
+std::optional<PhpValue> Evaluator::library_text_value(std::optional<std::string> text) {
+  if (!text || text->size() > vm.max_string_size) return std::nullopt;
+  vm.charge(text->size());
+  return PhpValue::from_string(PhpString(std::move(*text)));
+}
+
+PhpValue Evaluator::list_of_values(std::span<const PhpValue> args) {
+  PhpArray list;
+  for (size_t i = 0; i < args.size(); ++i) {
+    list.as_mut_map().insert(PhpArrayKey(static_cast<int64_t>(i)), args[i]);
+  }
+  return PhpValue::from_array(std::move(list));
 }
 
 }  // namespace tarnwick::php_vm::evaluator

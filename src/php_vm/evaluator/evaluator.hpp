@@ -454,6 +454,18 @@ class Evaluator {
                                             const PhpValue* index, PhpValue v);
   // The builtin library, then the safe functions, for a call by name.
   std::optional<PhpValue> call_library_by_name(std::string_view lname, std::span<const PhpValue> args);
+  // What the library and the safe functions may build in one call: what the
+  // run has left of its byte budget (recounted first when recent charges
+  // used half of it), never more than the safe functions' own cap.
+  uint64_t library_output_cap();
+  // BuiltinRegistry::call, its string result charged to the byte budget.
+  std::optional<PhpValue> call_builtin_charged(std::string_view lname,
+                                               std::span<const PhpValue> args);
+  // A safe function's text as the call's value when it fits the string cap
+  // (charged to the byte budget); none otherwise.
+  std::optional<PhpValue> library_text_value(std::optional<std::string> text);
+  // The arguments as a list (array called by a computed name).
+  static PhpValue list_of_values(std::span<const PhpValue> args);
 
   // Destructor and shutdown phases of a top-level run.
   void run_destructors();
