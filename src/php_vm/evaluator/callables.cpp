@@ -24,8 +24,6 @@ namespace safe_exec = deobfuscator::helpers::safe_exec;
 
 using utils::ascii_lower;
 
-std::string text_of(const PhpValue& v) { return php_string_to_string(v.to_php_string()); }
-
 bool ends_shutdown(const VmError& e) {
   return e.kind() == VmErrorKind::InstructionLimit || e.kind() == VmErrorKind::Timeout;
 }
@@ -38,7 +36,7 @@ std::optional<PhpValue> Evaluator::call_library_by_name(std::string_view lname,
   if (auto answer = call_builtin_charged(lname, args)) return answer;
   std::vector<std::string> texts;
   texts.reserve(args.size());
-  for (const auto& a : args) texts.push_back(text_of(a));
+  for (const auto& a : args) texts.push_back(value_text(a));
   std::optional<std::string> text;
   if (const auto safe = safe_exec::convert_to_safe_func(lname)) {
     text = safe_exec::execute_wrapper_core(*safe, texts);
@@ -69,7 +67,7 @@ ValueResult Evaluator::call_function_by_name(std::string_view name, std::span<co
 
   if (lname == "array") return list_of_values(args);
   if (n >= 1 && lname == "register_shutdown_function") {
-    shutdown_functions.emplace_back(text_of(args[0]),
+    shutdown_functions.emplace_back(value_text(args[0]),
                                     std::vector<PhpValue>(args.begin() + 1, args.end()));
     return PhpValue();
   }
@@ -84,7 +82,7 @@ ValueResult Evaluator::call_array_callback(const PhpValue& target, std::string_v
                                            std::span<const PhpValue> args) {
   if (auto t = vm.tick(); !t) return std::unexpected(std::move(t.error()));
   if (target.is_string()) {
-    const std::string class_name = text_of(target);
+    const std::string class_name = value_text(target);
     if (const ClassRef cls = find_class(class_name)) {
       if (const auto found = find_method_in_chain(cls, method)) {
         MethodFrame frame(*this, cls->name, /*takes_depth=*/false);
@@ -128,11 +126,11 @@ ValueResult Evaluator::eval_call_user_func(std::span<const PhpValue> args, bool 
     if (target != nullptr && method != nullptr) {
       // Copies: the call may change whatever holds the callable.
       const PhpValue target_copy = *target;
-      const std::string method_name = text_of(*method);
+      const std::string method_name = value_text(*method);
       return call_array_callback(target_copy, method_name, list);
     }
   }
-  return call_function_by_name(ascii_lower(text_of(callable)), list);
+  return call_function_by_name(ascii_lower(value_text(callable)), list);
 }
 
 void Evaluator::run_shutdown_functions() {

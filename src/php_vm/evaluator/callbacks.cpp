@@ -15,8 +15,7 @@ namespace {
 
 using utils::ascii_lower;
 
-std::string text_of(const PhpValue& v) { return php_string_to_string(v.to_php_string()); }
-std::string lower_text_of(const PhpValue& v) { return ascii_lower(text_of(v)); }
+std::string lower_text_of(const PhpValue& v) { return ascii_lower(value_text(v)); }
 
 // Elements 0 and 1 of a (target, method) callable, or null.
 std::optional<std::pair<PhpValue, std::string>> array_callable(const PhpValue& cb) {
@@ -25,7 +24,7 @@ std::optional<std::pair<PhpValue, std::string>> array_callable(const PhpValue& c
   const PhpValue* target = map.get(PhpArrayKey(int64_t{0}));
   const PhpValue* method = map.get(PhpArrayKey(int64_t{1}));
   if (target == nullptr || method == nullptr) return std::nullopt;
-  return std::pair{*target, text_of(*method)};
+  return std::pair{*target, value_text(*method)};
 }
 
 // PHP truthiness as array_filter keeps elements.
@@ -61,7 +60,7 @@ VmResult<void> store_walked(Evaluator& ev, const Expr& target, PhpValue walked) 
   }
   if (const auto* vv = std::get_if<ex::VariableVariable>(&target.node)) {
     auto name = ev.eval_expr(*vv->name);
-    if (name) ev.set_var(text_of(*name), std::move(walked));
+    if (name) ev.set_var(value_text(*name), std::move(walked));
     return {};
   }
   const auto* access = std::get_if<ex::ArrayAccess>(&target.node);
@@ -73,14 +72,14 @@ VmResult<void> store_walked(Evaluator& ev, const Expr& target, PhpValue walked) 
   if (const auto* base_vv = std::get_if<ex::VariableVariable>(&base.node)) {
     auto name = ev.eval_expr(*base_vv->name);
     if (!name) return std::unexpected(std::move(name.error()));
-    if (!names_globals(text_of(*name))) return {};
+    if (!names_globals(value_text(*name))) return {};
     via_globals = true;
   }
   if (!via_globals && base_var == nullptr) return {};
   auto index = ev.eval_expr(*access->index);
   if (!index) return std::unexpected(std::move(index.error()));
   if (via_globals) {
-    ev.scopes.front().vars.insert_or_assign(text_of(*index), std::move(walked));
+    ev.scopes.front().vars.insert_or_assign(value_text(*index), std::move(walked));
     return {};
   }
   PhpValue holder = ev.get_var(base_var->name);

@@ -27,8 +27,6 @@ constexpr size_t kTraceArgs = 2;
 
 using utils::ascii_lower;
 
-
-
 // The names the evaluator answers itself, which the existence tests
 // report as functions.
 bool is_own_function_name(std::string_view n) {
@@ -226,9 +224,9 @@ std::optional<PhpValue> Evaluator::library_text_value(std::optional<std::string>
 
 PhpValue Evaluator::list_of_values(std::span<const PhpValue> args) {
   PhpArray list;
-  for (size_t i = 0; i < args.size(); ++i) {
-    list.as_mut_map().insert(PhpArrayKey(static_cast<int64_t>(i)), args[i]);
-  }
+  value::ArrayMap& map = list.as_mut_map();
+  map.reserve(args.size());
+  for (size_t i = 0; i < args.size(); ++i) map.insert(PhpArrayKey(static_cast<int64_t>(i)), args[i]);
   return PhpValue::from_array(std::move(list));
 }
 

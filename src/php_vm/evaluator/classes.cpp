@@ -23,7 +23,6 @@ namespace {
 // Approximate bytes one property costs the run's budget.
 constexpr size_t kPropertyBytes = 64;
 
-
 using utils::ascii_lower;
 
 const ast::ClassMethod* own_method(const StoredClass& cls, std::string_view name) {

@@ -23,8 +23,6 @@ constexpr size_t kMaxIgnoredInjectedBody = 9;
 // How far into the code a ";}" still counts as breaking out of the body.
 constexpr size_t kBreakoutWindow = 20;
 
-
-
 // Unicode White_Space at the start of a UTF-8 text: its length in bytes.
 size_t leading_space(std::string_view t) {
   static constexpr std::string_view kMulti[] = {

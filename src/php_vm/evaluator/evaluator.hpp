@@ -180,6 +180,8 @@ VmResult<void> set_nested_array(PhpValue& container, std::span<const std::option
                                 const std::optional<PhpValue>& last, PhpValue v);
 // The bytes as UTF-8 text, invalid sequences replaced by U+FFFD.
 std::string php_string_to_string(const PhpString& s);
+// A value's PHP string form taken as text the same way.
+std::string value_text(const PhpValue& v);
 // Query-string decoding as text: "+" a space, "%" with two hexadecimal
 // digits that byte, any other "%" itself; the bytes then as UTF-8 text,
 // invalid sequences replaced by U+FFFD.
@@ -464,7 +466,8 @@ class Evaluator {
   // A safe function's text as the call's value when it fits the string cap
   // (charged to the byte budget); none otherwise.
   std::optional<PhpValue> library_text_value(std::optional<std::string> text);
-  // The arguments as a list (array called by a computed name).
+  // The values as a list keyed 0, 1, ... (array called by a computed name,
+  // func_get_args).
   static PhpValue list_of_values(std::span<const PhpValue> args);
 
   // Destructor and shutdown phases of a top-level run.

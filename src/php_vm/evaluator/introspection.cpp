@@ -18,16 +18,6 @@ constexpr int64_t kDefaultErrorLevel = 256;
 
 using utils::ascii_lower;
 
-std::string text_of(const PhpValue& v) { return php_string_to_string(v.to_php_string()); }
-
-PhpValue list_of(std::span<const PhpValue> values) {
-  PhpArray list;
-  value::ArrayMap& map = list.as_mut_map();
-  map.reserve(values.size());
-  for (size_t i = 0; i < values.size(); ++i) map.insert(PhpArrayKey(static_cast<int64_t>(i)), values[i]);
-  return PhpValue::from_array(std::move(list));
-}
-
 PhpValue string_value(std::string bytes) { return PhpValue::from_string(PhpString(std::move(bytes))); }
 
 }  // namespace
@@ -46,25 +36,25 @@ std::optional<ValueResult> Evaluator::call_expr_intrinsic(std::string_view lname
   if (n >= 1 && lname == "class_exists") {
     auto v = eval_expr(args[0]);
     if (!v) return v;
-    return PhpValue::from_bool(classes.contains(ascii_lower(text_of(*v))));
+    return PhpValue::from_bool(classes.contains(ascii_lower(value_text(*v))));
   }
   if (n >= 2 && lname == "method_exists") {
     auto target = eval_expr(args[0]);
     if (!target) return target;
     auto method = eval_expr(args[1]);
     if (!method) return method;
-    const std::string class_name = target->is_object() ? target->object_value().class_name : text_of(*target);
+    const std::string class_name = target->is_object() ? target->object_value().class_name : value_text(*target);
     const ClassRef cls = find_class(class_name);
-    return PhpValue::from_bool(cls && find_method_in_chain(cls, text_of(*method)).has_value());
+    return PhpValue::from_bool(cls && find_method_in_chain(cls, value_text(*method)).has_value());
   }
   if (n >= 2 && lname == "property_exists") {
     auto target = eval_expr(args[0]);
     if (!target) return target;
     auto property = eval_expr(args[1]);
     if (!property) return property;
-    const std::string name = text_of(*property);
+    const std::string name = value_text(*property);
     if (target->is_object()) return PhpValue::from_bool(target->object_value().properties.contains(name));
-    const ClassRef cls = find_class(text_of(*target));
+    const ClassRef cls = find_class(value_text(*target));
     if (!cls) return PhpValue::from_bool(false);
     for (const auto& p : cls->properties) {
       if (p.name == name) return PhpValue::from_bool(true);
@@ -80,7 +70,7 @@ std::optional<ValueResult> Evaluator::call_expr_intrinsic(std::string_view lname
   }
   if (lname == "func_get_args") {
     if (call_args.empty()) return PhpValue::from_array(PhpArray());
-    return list_of(call_args.back());
+    return list_of_values(call_args.back());
   }
   if (lname == "func_num_args") {
     return PhpValue::from_int(call_args.empty() ? 0 : static_cast<int64_t>(call_args.back().size()));
@@ -110,10 +100,10 @@ std::optional<ValueResult> Evaluator::call_value_intrinsic(std::string_view lnam
   if (n >= 3 && lname == "preg_replace_callback") return eval_preg_replace_callback(args);
 
   if (n >= 2 && lname == "define") {
-    constants.insert_or_assign(text_of(args[0]), args[1]);
+    constants.insert_or_assign(value_text(args[0]), args[1]);
     return PhpValue::from_bool(true);
   }
-  if (n >= 1 && lname == "defined") return PhpValue::from_bool(constants.contains(text_of(args[0])));
+  if (n >= 1 && lname == "defined") return PhpValue::from_bool(constants.contains(value_text(args[0])));
   if (n >= 1 && lname == "compact") return eval_compact(args);
   if (n >= 1 && lname == "assert") {
     if (!args[0].is_string()) return PhpValue::from_bool(true);
@@ -140,7 +130,7 @@ std::optional<ValueResult> Evaluator::call_value_intrinsic(std::string_view lnam
   }
 
   if (n >= 1 && lname == "set_error_handler") {
-    error_handler = text_of(args[0]);
+    error_handler = value_text(args[0]);
     return PhpValue();
   }
   if (n >= 1 && (lname == "trigger_error" || lname == "user_error")) {
@@ -150,7 +140,7 @@ std::optional<ValueResult> Evaluator::call_value_intrinsic(std::string_view lnam
     return call_function_by_name(ascii_lower(*error_handler), handler_args);
   }
   if (n >= 1 && lname == "register_shutdown_function") {
-    shutdown_functions.emplace_back(text_of(args[0]), std::vector<PhpValue>(args.begin() + 1, args.end()));
+    shutdown_functions.emplace_back(value_text(args[0]), std::vector<PhpValue>(args.begin() + 1, args.end()));
     return PhpValue();
   }
   return std::nullopt;
@@ -165,9 +155,9 @@ PhpValue Evaluator::eval_compact(std::span<const PhpValue> args) {
   };
   for (const PhpValue& a : args) {
     if (a.is_string()) {
-      take(text_of(a));
+      take(value_text(a));
     } else if (a.is_array()) {
-      for (const auto item : a.array_value().map()) take(text_of(item.value));
+      for (const auto item : a.array_value().map()) take(value_text(item.value));
     }
   }
   return PhpValue::from_array(std::move(out));

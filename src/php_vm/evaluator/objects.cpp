@@ -14,7 +14,6 @@
 namespace tarnwick::php_vm::evaluator {
 namespace {
 
-
 // The answers of the exception accessors, read from the receiver's
 // properties whatever its class; none for any other method name.
 std::optional<PhpValue> exception_accessor(const value::PhpObject& o, std::string_view method) {

@@ -95,6 +95,8 @@ bool is_superglobal(std::string_view n) {
 
 std::string php_string_to_string(const PhpString& s) { return utils::utf8_lossy(s.view()); }
 
+std::string value_text(const PhpValue& v) { return php_string_to_string(v.to_php_string()); }
+
 int64_t next_index(const value::ArrayMap& map) {
   int64_t largest = -1;
   for (const auto item : map) {
