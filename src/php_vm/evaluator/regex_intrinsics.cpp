@@ -180,6 +180,44 @@ static ValueResult run_replacement_code(Evaluator& ev, std::string_view code_tex
   return last;
 }
 
+namespace {
+
+// Walks the matches of `rw` over `subject`, at most `cap` of them,
+// appending to `rw.out` the text between matches and what `replace(match)`
+// appends for each; an empty match copies the byte after it and moves on,
+// and the tail is copied at the end. `step(out)` runs before each
+// replacement and, when `step_after`, again after the advance.
+template <class Step, class Replace>
+VmResult<void> walk_matches(Rewrite& rw, std::string_view subject, uint64_t cap, bool step_after,
+                            Step&& step, Replace&& replace) {
+  size_t pos = 0;
+  uint64_t count = 0;
+  for (;;) {
+    auto m = search(*rw.code, subject, pos, *rw.ctx);
+    if (!m || count >= cap) break;
+    if (auto s = step(rw.out); !s) return s;
+    const pcre::ByteSpan whole = *m->spans[0];
+    rw.out.append(subject, pos, whole.start - pos);
+    if (auto r = replace(*m); !r) return r;
+    if (whole.start == whole.end) {
+      if (whole.start >= subject.size()) break;
+      rw.out += subject[whole.start];
+      pos = whole.start + 1;
+    } else {
+      pos = whole.end;
+    }
+    if (pos >= subject.size()) break;
+    if (step_after) {
+      if (auto s = step(rw.out); !s) return s;
+    }
+    ++count;
+  }
+  if (pos < subject.size()) rw.out.append(subject, pos, std::string::npos);
+  return {};
+}
+
+}  // namespace
+
 ValueResult Evaluator::eval_preg_replace(std::span<const PhpValue> args) {
   const PhpString literal = args[0].to_php_string();
   const PhpString replacement = args[1].to_php_string();
@@ -200,33 +238,19 @@ ValueResult Evaluator::eval_preg_replace(std::span<const PhpValue> args) {
     return check_output(vm, out);
   };
 
-  size_t pos = 0;
-  uint64_t count = 0;
-  for (;;) {
-    auto m = search(*rw.code, subject, pos, *rw.ctx);
-    if (!m || count >= cap) break;
-    if (auto s = step(rw.out); !s) return std::unexpected(std::move(s.error()));
-    const pcre::ByteSpan whole = *m->spans[0];
-    rw.out.append(subject, pos, whole.start - pos);
+  auto replace = [&](const MatchGroups& m) -> VmResult<void> {
     if (eval_mode) {
-      auto v = run_replacement_code(*this, expand_backreferences(replacement.view(), *m));
+      auto v = run_replacement_code(*this, expand_backreferences(replacement.view(), m));
       if (!v) return std::unexpected(std::move(v.error()));
       rw.out += v->to_php_string().view();
     } else {
-      rw.out += expand_backreferences(replacement.view(), *m);
+      rw.out += expand_backreferences(replacement.view(), m);
     }
-    if (whole.start == whole.end) {
-      if (whole.start >= subject.size()) break;
-      rw.out += subject[whole.start];
-      pos = whole.start + 1;
-    } else {
-      pos = whole.end;
-    }
-    if (pos >= subject.size()) break;
-    if (auto s = step(rw.out); !s) return std::unexpected(std::move(s.error()));
-    ++count;
+    return {};
+  };
+  if (auto w = walk_matches(rw, subject, cap, /*step_after=*/true, step, replace); !w) {
+    return std::unexpected(std::move(w.error()));
   }
-  if (pos < subject.size()) rw.out.append(subject, pos, std::string::npos);
   if (auto s = check_output(vm, rw.out); !s) return std::unexpected(std::move(s.error()));
   vm.charge(rw.out.size());
   return PhpValue::from_string(PhpString(std::move(rw.out)));
@@ -253,20 +277,12 @@ ValueResult Evaluator::eval_preg_replace_callback(std::span<const PhpValue> args
   const std::string callback_name =
       callback.is_closure() ? std::string() : ascii_lower(php_string_to_string(callback.to_php_string()));
 
-  size_t pos = 0;
-  uint64_t count = 0;
-  for (;;) {
-    auto m = search(*rw.code, subject, pos, *rw.ctx);
-    if (!m || count >= kMaxMatches) break;
-    if (auto s = step(rw.out); !s) return std::unexpected(std::move(s.error()));
-    const pcre::ByteSpan whole = *m->spans[0];
-    rw.out.append(subject, pos, whole.start - pos);
-
+  auto replace = [&](const MatchGroups& m) -> VmResult<void> {
     PhpArray groups;
     value::ArrayMap& map = groups.as_mut_map();
-    map.reserve(m->spans.size());
-    for (size_t g = 0; g < m->spans.size(); ++g) {
-      map.insert(PhpArrayKey(static_cast<int64_t>(g)), PhpValue::from_bytes(m->text(g)));
+    map.reserve(m.spans.size());
+    for (size_t g = 0; g < m.spans.size(); ++g) {
+      map.insert(PhpArrayKey(static_cast<int64_t>(g)), PhpValue::from_bytes(m.text(g)));
     }
     const PhpValue matches = PhpValue::from_array(std::move(groups));
     ValueResult v = callback.is_closure()
@@ -276,18 +292,11 @@ ValueResult Evaluator::eval_preg_replace_callback(std::span<const PhpValue> args
                         : call_function_by_name(callback_name, std::span(&matches, 1));
     if (!v) return std::unexpected(std::move(v.error()));
     rw.out += v->to_php_string().view();
-
-    if (whole.start == whole.end) {
-      if (whole.start >= subject.size()) break;
-      rw.out += subject[whole.start];
-      pos = whole.start + 1;
-    } else {
-      pos = whole.end;
-    }
-    if (pos >= subject.size()) break;
-    ++count;
+    return {};
+  };
+  if (auto w = walk_matches(rw, subject, kMaxMatches, /*step_after=*/false, step, replace); !w) {
+    return std::unexpected(std::move(w.error()));
   }
-  if (pos < subject.size()) rw.out.append(subject, pos, std::string::npos);
   if (auto s = check_output(vm, rw.out); !s) return std::unexpected(std::move(s.error()));
   vm.charge(rw.out.size());
   return PhpValue::from_string(PhpString(std::move(rw.out)));
