@@ -18,7 +18,10 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <condition_variable>
+#include <exception>
 #include <limits>
+#include <mutex>
 
 #include <fmt/format.h>
 #include <oneapi/tbb/blocked_range.h>
@@ -173,6 +176,40 @@ ScanPool::~ScanPool() = default;
 
 void ScanPool::execute(const std::function<void()>& work) { controls_->arena.execute(work); }
 
+void ScanPool::execute_beside(const std::function<void()>& work,
+                              const std::function<void()>& beside) {
+  // The calling thread takes no slot of the arena: the workers scan while
+  // it does its own part, then it waits for them. The flag is set and
+  // signalled under the lock, so the worker touches nothing of this frame
+  // once the wait can end.
+  std::mutex mutex;
+  std::condition_variable finished_cv;
+  bool finished = false;
+  std::exception_ptr work_failure;
+  controls_->arena.enqueue([&] {
+    try {
+      work();
+    } catch (...) {
+      work_failure = std::current_exception();
+    }
+    std::lock_guard lock(mutex);
+    finished = true;
+    finished_cv.notify_one();
+  });
+  std::exception_ptr beside_failure;
+  try {
+    beside();
+  } catch (...) {
+    beside_failure = std::current_exception();
+  }
+  {
+    std::unique_lock lock(mutex);
+    finished_cv.wait(lock, [&] { return finished; });
+  }
+  if (work_failure) std::rethrow_exception(work_failure);
+  if (beside_failure) std::rethrow_exception(beside_failure);
+}
+
 // ---- Batch pipeline -------------------------------------------------------
 
 BatchPipeline::BatchPipeline(PipelineInputs inputs, ScanResult& result, uint64_t files_found,
@@ -241,14 +278,14 @@ std::optional<scan_list::ScanListBatches> BatchPipeline::run(scan_list::ScanList
   }
 
   uint64_t reads_done = 0;
-  while (auto paths = batches->next()) {
-    order_batch(*paths);
+  std::vector<utils::Result<finder::FileEntry>> made;
+  while (auto paths = next_read(*batches, made)) {
     if (in_.on_batch) in_.on_batch(*paths);
     if (in_.engines_load_failure()) {
       stopped_by_engines_ = true;
       break;
     }
-    make_entries(*paths);
+    make_entries(*paths, std::move(made));
     ++reads_done;
     const bool more_reads = reads_done < batch_count;
     if (in_.rapid != nullptr) {
@@ -260,7 +297,24 @@ std::optional<scan_list::ScanListBatches> BatchPipeline::run(scan_list::ScanList
     if (more_reads && lookup_.size() < batch_size_) continue;
     lookup_step();
     if (more_reads && residue_.size() < batch_size_) continue;
-    local_cycle();
+    if (more_reads && pool_) {
+      // While the workers scan this local list, the scanning thread takes
+      // the next read and reads its files' metadata, which would otherwise
+      // leave every worker idle at each batch boundary. What it finds is
+      // filed only when the loop reaches that read, in the same order as
+      // without the read-ahead.
+      local_cycle([this, &batches] {
+        ReadAhead ahead;
+        ahead.paths = batches->next();
+        if (ahead.paths) {
+          order_batch(*ahead.paths);
+          ahead.entries = stat_paths(*ahead.paths);
+        }
+        ahead_ = std::move(ahead);
+      });
+    } else {
+      local_cycle();
+    }
   }
   if (!stopped_by_engines_) {
     // The reader ended before the expected last read: scan what was read.
@@ -270,10 +324,35 @@ std::optional<scan_list::ScanListBatches> BatchPipeline::run(scan_list::ScanList
   return std::move(*batches);
 }
 
-void BatchPipeline::make_entries(const std::vector<std::string>& paths) {
-  for (const std::string& path : paths) {
-    auto entry = finder::FileEntry::from_path_no_fd(path);
+std::optional<std::vector<std::string>> BatchPipeline::next_read(
+    scan_list::ScanListBatches& batches, std::vector<utils::Result<finder::FileEntry>>& made) {
+  if (ahead_) {
+    ReadAhead ahead = std::move(*ahead_);
+    ahead_.reset();
+    made = std::move(ahead.entries);
+    return std::move(ahead.paths);
+  }
+  made.clear();
+  auto paths = batches.next();
+  if (paths) order_batch(*paths);
+  return paths;
+}
+
+std::vector<utils::Result<finder::FileEntry>> BatchPipeline::stat_paths(
+    const std::vector<std::string>& paths) {
+  std::vector<utils::Result<finder::FileEntry>> made;
+  made.reserve(paths.size());
+  for (const std::string& path : paths) made.push_back(finder::FileEntry::from_path_no_fd(path));
+  return made;
+}
+
+void BatchPipeline::make_entries(const std::vector<std::string>& paths,
+                                 std::vector<utils::Result<finder::FileEntry>> made) {
+  if (made.size() != paths.size()) made = stat_paths(paths);
+  for (size_t i = 0; i < paths.size(); ++i) {
+    auto& entry = made[i];
     if (!entry) {
+      const std::string& path = paths[i];
       TW_DEBUG("Failed to stat file {}: {}", utils::debug_quote(path), entry.error().message());
       result_.errors.push_back(ScanError{path, entry.error().message()});
       count_processed(path);
@@ -299,7 +378,7 @@ void BatchPipeline::lookup_step() {
   lookup_.clear();
 }
 
-void BatchPipeline::local_cycle() {
+void BatchPipeline::local_cycle(const std::function<void()>& beside) {
   // Without a cloud-only client every residue entry is scanned locally.
   std::vector<finder::FileEntry> local;
   local.reserve(residue_.size());
@@ -307,8 +386,9 @@ void BatchPipeline::local_cycle() {
   residue_.clear();
 
   std::vector<uint64_t> times;
+  if (!pool_ && beside) beside();
   std::vector<Detection> detections =
-      pool_ ? scan_on_pool(local, times) : scan_serial(local, times);
+      pool_ ? scan_on_pool(local, times, beside) : scan_serial(local, times);
   if (in_.rapid != nullptr) {
     record_rapidscan_results(*in_.rapid, local, times, detections, in_.rapid_settings);
   }
@@ -364,7 +444,8 @@ std::vector<Detection> BatchPipeline::scan_serial(const std::vector<finder::File
 }
 
 std::vector<Detection> BatchPipeline::scan_on_pool(const std::vector<finder::FileEntry>& local,
-                                                   std::vector<uint64_t>& times) {
+                                                   std::vector<uint64_t>& times,
+                                                   const std::function<void()>& beside) {
   times.assign(local.size(), 0);
   const std::function<bool(size_t, WorkerAccumulator&)> scan_one =
       [this, &local, &times](size_t index, WorkerAccumulator& acc) {
@@ -401,7 +482,7 @@ std::vector<Detection> BatchPipeline::scan_on_pool(const std::vector<finder::Fil
   std::vector<WorkerAccumulator> slots(local.size());
   std::atomic<size_t> next{0};
   const size_t workers = std::max<size_t>(pool_->threads(), 1);
-  pool_->execute([&] {
+  const std::function<void()> work = [&] {
     tbb::parallel_for(
         tbb::blocked_range<size_t>(0, workers, 1),
         [&](const tbb::blocked_range<size_t>& range) {
@@ -413,7 +494,12 @@ std::vector<Detection> BatchPipeline::scan_on_pool(const std::vector<finder::Fil
           }
         },
         tbb::simple_partitioner());
-  });
+  };
+  if (beside) {
+    pool_->execute_beside(work, beside);
+  } else {
+    pool_->execute(work);
+  }
   if (in_.engines_load_failure()) stopped_by_engines_ = true;
   WorkerAccumulator acc;
   for (WorkerAccumulator& slot : slots) {

@@ -88,6 +88,10 @@ class ScanPool {
   [[nodiscard]] size_t threads() const { return threads_; }
   // Runs `work` inside the pool and waits for it.
   void execute(const std::function<void()>& work);
+  // Hands `work` to the pool's workers, runs `beside` on the calling thread
+  // meanwhile, then waits for `work` to end. An exception thrown by `work`
+  // is rethrown here once both are done.
+  void execute_beside(const std::function<void()>& work, const std::function<void()>& beside);
 
  private:
   ScanPool() = default;
@@ -207,21 +211,38 @@ class BatchPipeline {
     finder::FileEntry entry;
     ResidueReason reason;
   };
+  // The next scan-list read, taken while the pool scans the current local
+  // list: its ordered paths (none: the reader has ended) and each path's
+  // entry or the error that made it. Nothing of it is filed until the loop
+  // reaches that read.
+  struct ReadAhead {
+    std::optional<std::vector<std::string>> paths;
+    std::vector<utils::Result<finder::FileEntry>> entries;
+  };
 
   // False when the scan pool the scan asks for cannot be created.
   [[nodiscard]] bool start_scanning_phase();
-  void make_entries(const std::vector<std::string>& paths);
+  // The next ordered read: the one taken ahead when there is one.
+  [[nodiscard]] std::optional<std::vector<std::string>> next_read(
+      scan_list::ScanListBatches& batches, std::vector<utils::Result<finder::FileEntry>>& made);
+  [[nodiscard]] static std::vector<utils::Result<finder::FileEntry>> stat_paths(
+      const std::vector<std::string>& paths);
+  void make_entries(const std::vector<std::string>& paths,
+                    std::vector<utils::Result<finder::FileEntry>> made);
   void rapid_stage();
   [[nodiscard]] Detection replay_detection(const finder::FileEntry& entry,
                                            const rapidscan::RapidScanRecord& record,
                                            std::pair<std::string, DetectionCategory> named) const;
   void lookup_step();
-  void local_cycle();
+  // `beside` runs on this thread while the pool scans (at once without a
+  // pool).
+  void local_cycle(const std::function<void()>& beside = {});
   // Both note each file's scan time in `times` (one slot per entry).
   [[nodiscard]] std::vector<Detection> scan_serial(const std::vector<finder::FileEntry>& local,
                                                    std::vector<uint64_t>& times);
   [[nodiscard]] std::vector<Detection> scan_on_pool(const std::vector<finder::FileEntry>& local,
-                                                    std::vector<uint64_t>& times);
+                                                    std::vector<uint64_t>& times,
+                                                    const std::function<void()>& beside);
   void count_processed(std::string_view path);
   void note_detections(const std::vector<Detection>& detections) const;
 
@@ -233,6 +254,7 @@ class BatchPipeline {
   std::vector<finder::FileEntry> pending_;
   std::vector<finder::FileEntry> lookup_;
   std::vector<Residue> residue_;
+  std::optional<ReadAhead> ahead_;
   std::atomic<uint64_t> processed_{0};
   PipelineCounters counters_;
   bool stopped_by_engines_ = false;

@@ -247,6 +247,63 @@ TEST(BatchPipeline, ResultOrderHoldsWhenFilesDifferInSize) {
   EXPECT_EQ(one.second, eight.second);
 }
 
+// While the pool scans one batch the next read is taken ahead; what it
+// finds (paths gone since discovery among them) must reach the result in
+// the order and number of a scan on one thread.
+TEST(BatchPipeline, ReadAheadKeepsErrorsReadsAndCountsOfOneThread) {
+  TempDir dir;
+  std::vector<std::string> paths;
+  for (int i = 0; i < 120; ++i) {
+    if (i % 13 == 4) {
+      paths.push_back(dir.path() + fmt::format("/gone{:03}.php", i));
+    } else {
+      const char* stem = i % 6 == 0 ? "bad" : i % 17 == 0 ? "err" : "ok";
+      paths.push_back(dir.file(fmt::format("{}{:03}.{}", stem, i, i % 2 ? "php" : "js"),
+                               std::string(static_cast<size_t>((i * 53) % 300 + 1), 'x')));
+    }
+  }
+  struct Outcome {
+    std::vector<Detection> detections;
+    std::vector<std::string> errors;
+    std::vector<size_t> reads;
+    uint64_t processed = 0;
+    size_t scanned = 0;
+  };
+  const auto run = [&](size_t threads) {
+    RecordingScan recording;
+    auto base = recording.fn();
+    auto scan = [&](const finder::FileEntry& e) -> FileScanResult {
+      if (e.path().find("/err") != std::string::npos) return utils::fail("unreadable " + e.path());
+      return base(e);
+    };
+    Outcome out;
+    PipelineInputs in = inputs_with(scan, threads);
+    in.on_batch = [&](const std::vector<std::string>& b) { out.reads.push_back(b.size()); };
+    ScanResult result;
+    BatchPipeline pipeline(std::move(in), result, paths.size(), 16);
+    EXPECT_TRUE(pipeline.run(list_of(paths)));
+    out.detections = result.php_malware;
+    for (const auto& e : result.errors) out.errors.push_back(e.path);
+    out.processed = pipeline.counters().processed;
+    out.scanned = recording.scanned.size();
+    return out;
+  };
+  const Outcome one = run(1);
+  ASSERT_EQ(one.reads.size(), 8u);
+  ASSERT_EQ(one.processed, paths.size());
+  ASSERT_GT(std::count_if(one.errors.begin(), one.errors.end(),
+                          [](const std::string& p) { return p.find("/gone") != std::string::npos; }),
+            5);
+  for (size_t threads : {size_t{2}, size_t{4}}) {
+    const Outcome many = run(threads);
+    EXPECT_EQ(many.detections, one.detections) << threads;
+    EXPECT_EQ(many.errors, one.errors) << threads;
+    EXPECT_EQ(many.reads, one.reads) << threads;
+    EXPECT_EQ(many.processed, one.processed) << threads;
+    EXPECT_EQ(many.scanned, one.scanned) << threads;
+  }
+}
+
 size_t current_stack_size() {
   pthread_attr_t attr;
   if (pthread_getattr_np(pthread_self(), &attr) != 0) return 0;
