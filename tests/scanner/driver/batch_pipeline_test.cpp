@@ -216,6 +216,15 @@ TEST(BatchPipeline, DetectionListsDoNotDependOnTheThreadCount) {
   EXPECT_TRUE(one.back().path.ends_with(".txt"));
 }
 
+// The recording seam, except that a file whose name begins with "err"
+// cannot be read.
+std::function<FileScanResult(const finder::FileEntry&)> failing_err_files(RecordingScan& recording) {
+  return [base = recording.fn()](const finder::FileEntry& e) -> FileScanResult {
+    if (e.path().find("/err") != std::string::npos) return utils::fail("unreadable " + e.path());
+    return base(e);
+  };
+}
+
 // Files of mixed sizes, so the pool does not take them in batch order: the
 // result lists still come in batch order, as on one thread, errors included.
 TEST(BatchPipeline, ResultOrderHoldsWhenFilesDifferInSize) {
@@ -227,11 +236,7 @@ TEST(BatchPipeline, ResultOrderHoldsWhenFilesDifferInSize) {
   }
   const auto run = [&](size_t threads) {
     RecordingScan recording;
-    auto base = recording.fn();
-    auto scan = [&](const finder::FileEntry& e) -> FileScanResult {
-      if (e.path().find("/err") != std::string::npos) return utils::fail("unreadable " + e.path());
-      return base(e);
-    };
+    auto scan = failing_err_files(recording);
     ScanResult result;
     BatchPipeline pipeline(inputs_with(scan, threads), result, paths.size(), 100);
     EXPECT_TRUE(pipeline.run(list_of(paths)));
@@ -271,11 +276,7 @@ TEST(BatchPipeline, ReadAheadKeepsErrorsReadsAndCountsOfOneThread) {
   };
   const auto run = [&](size_t threads) {
     RecordingScan recording;
-    auto base = recording.fn();
-    auto scan = [&](const finder::FileEntry& e) -> FileScanResult {
-      if (e.path().find("/err") != std::string::npos) return utils::fail("unreadable " + e.path());
-      return base(e);
-    };
+    auto scan = failing_err_files(recording);
     Outcome out;
     PipelineInputs in = inputs_with(scan, threads);
     in.on_batch = [&](const std::vector<std::string>& b) { out.reads.push_back(b.size()); };
