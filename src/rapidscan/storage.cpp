@@ -19,7 +19,13 @@
 #include <leveldb/write_batch.h>
 
 #include <algorithm>
+#include <atomic>
+#include <bit>
 #include <cerrno>
+#include <condition_variable>
+#include <cstring>
+#include <deque>
+#include <mutex>
 #include <random>
 #include <system_error>
 #include <utility>
@@ -29,6 +35,7 @@
 #include "utils/file_io.hpp"
 #include "utils/log.hpp"
 #include "utils/sys.hpp"
+#include "utils/thread.hpp"
 
 namespace tarnwick::rapidscan {
 namespace {
@@ -192,7 +199,217 @@ utils::Status create_missing_components(const std::filesystem::path& dir) {
   return {};
 }
 
+uint64_t key_number(const char* bytes) {
+  uint64_t k = 0;
+  std::memcpy(&k, bytes, sizeof k);  // the stored bytes are little-endian, as is the host
+  return k;
+}
+
 }  // namespace
+
+// ---- In-memory copy of a previous generation -------------------------------
+
+// Open addressing over the 8-byte keys (linear probing, at most half
+// full), each slot pointing into one buffer of values. Keys of another
+// length cannot be asked for and are left out.
+class RapidScanStorage::Mirror {
+ public:
+  // None when the store is larger than the bounds or cannot be read to
+  // its end: the caller then reads it key by key.
+  static std::unique_ptr<Mirror> load(leveldb::DB& db) {
+    struct Entry {
+      uint64_t key;
+      uint32_t offset;
+      uint32_t length;
+    };
+    std::vector<Entry> entries;
+    auto mirror = std::make_unique<Mirror>();
+    std::unique_ptr<leveldb::Iterator> it(db.NewIterator(leveldb::ReadOptions()));
+    for (it->SeekToFirst(); it->Valid(); it->Next()) {
+      const leveldb::Slice k = it->key();
+      const leveldb::Slice v = it->value();
+      if (k.size() != 8) continue;
+      if (entries.size() >= kMirrorMaxRecords ||
+          mirror->bytes_.size() + v.size() > kMirrorMaxBytes) {
+        return nullptr;
+      }
+      entries.push_back({key_number(k.data()), static_cast<uint32_t>(mirror->bytes_.size()),
+                         static_cast<uint32_t>(v.size())});
+      mirror->bytes_.append(v.data(), v.size());
+    }
+    if (!it->status().ok()) return nullptr;
+    const size_t capacity = std::bit_ceil(std::max<size_t>(16, entries.size() * 2));
+    mirror->shift_ = 64 - std::countr_zero(capacity);
+    mirror->slots_.assign(capacity, Slot{0, 0, kEmpty});
+    for (const Entry& e : entries) {
+      size_t i = mirror->home(e.key);
+      while (mirror->slots_[i].length != kEmpty) i = (i + 1) & (capacity - 1);
+      mirror->slots_[i] = Slot{e.key, e.offset, e.length};
+    }
+    return mirror;
+  }
+
+  [[nodiscard]] std::optional<std::string_view> find(const std::array<char, 8>& key) const {
+    const uint64_t k = key_number(key.data());
+    const size_t mask = slots_.size() - 1;
+    for (size_t i = home(k);; i = (i + 1) & mask) {
+      const Slot& s = slots_[i];
+      if (s.length == kEmpty) return std::nullopt;
+      if (s.key == k) return std::string_view(bytes_).substr(s.offset, s.length);
+    }
+  }
+
+ private:
+  struct Slot {
+    uint64_t key;
+    uint32_t offset;
+    uint32_t length;
+  };
+  static constexpr uint32_t kEmpty = 0xffffffffu;
+
+  // Fibonacci hashing: keys are decimal concatenations, far from uniform
+  // in their low bits.
+  [[nodiscard]] size_t home(uint64_t key) const {
+    return static_cast<size_t>((key * 0x9e3779b97f4a7c15ull) >> shift_);
+  }
+
+  std::vector<Slot> slots_;
+  std::string bytes_;
+  int shift_ = 60;
+};
+
+// Copies "current" and "recovered" into memory on a thread of its own:
+// the pass over the stores overlaps with the scan thread's work on the
+// first batch. The stores are only read meanwhile, which LevelDB allows
+// from several threads at once.
+class RapidScanStorage::Loader {
+ public:
+  static std::unique_ptr<Loader> start(leveldb::DB* current, leveldb::DB* recovered) {
+    auto l = std::make_unique<Loader>();
+    auto thread = utils::NamedThread::spawn("rapidscan-rd", 0, [raw = l.get(), current, recovered] {
+      if (current != nullptr) raw->current = Mirror::load(*current);
+      if (recovered != nullptr) raw->recovered = Mirror::load(*recovered);
+    });
+    if (!thread) {
+      TW_DEBUG("RapidScan: reading the previous databases on the scan thread: {}",
+               thread.error().message());
+      if (current != nullptr) l->current = Mirror::load(*current);
+      if (recovered != nullptr) l->recovered = Mirror::load(*recovered);
+      return l;
+    }
+    l->thread_.emplace(std::move(*thread));
+    return l;
+  }
+
+  // Waits for the copies (a copy that threw is simply absent).
+  void wait() {
+    if (thread_ && thread_->joinable()) {
+      if (thread_->join()) {
+        current.reset();
+        recovered.reset();
+      }
+    }
+  }
+
+  ~Loader() { wait(); }
+
+  std::unique_ptr<Mirror> current;
+  std::unique_ptr<Mirror> recovered;
+
+ private:
+  std::optional<utils::NamedThread> thread_;
+};
+
+// ---- Writer thread of "new" --------------------------------------------------
+
+// Takes full write batches from the scan thread and writes them into the
+// store, so that the scan thread's cost of a put is the append to a batch.
+// A failed write is kept and handed to the next caller that asks.
+class RapidScanStorage::Writer {
+ public:
+  static std::unique_ptr<Writer> start(leveldb::DB* db) {
+    auto w = std::make_unique<Writer>(db);
+    auto thread = utils::NamedThread::spawn("rapidscan-wr", 0, [raw = w.get()] { raw->run(); });
+    if (!thread) {
+      TW_DEBUG("RapidScan: writing the new database on the scan thread: {}",
+               thread.error().message());
+      return nullptr;
+    }
+    w->thread_.emplace(std::move(*thread));
+    return w;
+  }
+
+  explicit Writer(leveldb::DB* db) : db_(db) {}
+
+  ~Writer() {
+    {
+      std::lock_guard lock(mu_);
+      stop_ = true;
+    }
+    cv_.notify_all();
+    if (thread_ && thread_->joinable()) (void)thread_->join();
+  }
+
+  Writer(const Writer&) = delete;
+  Writer& operator=(const Writer&) = delete;
+
+  // Queues a batch of `records` records; waits while the queue is full.
+  void submit(std::unique_ptr<leveldb::WriteBatch> batch, size_t records) {
+    std::unique_lock lock(mu_);
+    cv_.wait(lock, [&] { return queue_.size() < kWriterQueueBatches || stop_; });
+    queue_.emplace_back(std::move(batch), records);
+    lock.unlock();
+    cv_.notify_all();
+  }
+
+  // Waits until every queued batch has been written.
+  void drain() {
+    std::unique_lock lock(mu_);
+    cv_.wait(lock, [&] { return (queue_.empty() && !busy_) || stop_; });
+  }
+
+  // The first failure since the last call, cleared.
+  std::optional<std::string> take_failure() {
+    std::lock_guard lock(mu_);
+    return std::exchange(failure_, std::nullopt);
+  }
+
+  [[nodiscard]] uint64_t written() const { return written_.load(std::memory_order_acquire); }
+
+ private:
+  void run() {
+    std::unique_lock lock(mu_);
+    while (true) {
+      cv_.wait(lock, [&] { return !queue_.empty() || stop_; });
+      if (queue_.empty()) return;  // stopping with nothing left to write
+      auto [batch, records] = std::move(queue_.front());
+      queue_.pop_front();
+      busy_ = true;
+      lock.unlock();
+      cv_.notify_all();  // room in the queue
+      const leveldb::Status s = db_->Write(leveldb::WriteOptions(), batch.get());
+      batch.reset();
+      lock.lock();
+      busy_ = false;
+      if (s.ok()) {
+        written_.fetch_add(records, std::memory_order_release);
+      } else if (!failure_) {
+        failure_ = s.ToString();
+      }
+      cv_.notify_all();
+    }
+  }
+
+  leveldb::DB* db_;
+  std::mutex mu_;
+  std::condition_variable cv_;
+  std::deque<std::pair<std::unique_ptr<leveldb::WriteBatch>, size_t>> queue_;
+  bool busy_ = false;
+  bool stop_ = false;
+  std::optional<std::string> failure_;
+  std::atomic<uint64_t> written_{0};
+  std::optional<utils::NamedThread> thread_;
+};
 
 namespace storage {
 
@@ -297,8 +514,32 @@ std::optional<int64_t> cutoff_from_samples(std::vector<int64_t> samples, uint32_
 RapidScanStorage::RapidScanStorage(RapidScanStorage&&) noexcept = default;
 RapidScanStorage& RapidScanStorage::operator=(RapidScanStorage&&) noexcept = default;
 // A storage dropped without `finish` (a scan that ended early) still
-// writes what it buffered: the next scan recovers from this "new".
-RapidScanStorage::~RapidScanStorage() { (void)flush(); }
+// writes what it buffered: the next scan recovers from this "new". The
+// writer goes before the store it writes.
+RapidScanStorage::~RapidScanStorage() {
+  (void)flush();
+  (void)drain();
+  writer_.reset();
+  loader_.reset();
+}
+
+void RapidScanStorage::take_mirrors() {
+  if (!loader_) return;
+  loader_->wait();
+  current_mirror_ = std::move(loader_->current);
+  recovered_mirror_ = std::move(loader_->recovered);
+  loader_.reset();
+}
+
+bool RapidScanStorage::current_in_memory() {
+  take_mirrors();
+  return current_mirror_ != nullptr;
+}
+
+bool RapidScanStorage::recovered_in_memory() {
+  take_mirrors();
+  return recovered_mirror_ != nullptr;
+}
 
 utils::Result<RapidScanStorage> RapidScanStorage::open(const RapidScanConfig& config) {
   const std::filesystem::path& dir = config.db_path;
@@ -381,7 +622,11 @@ utils::Result<RapidScanStorage> RapidScanStorage::open(const RapidScanConfig& co
       TW_WARN("Failed to open recovered database: {}, ignoring it", db.error().message());
     }
   }
-  if (!s.current_db_ && !s.recovered_db_) TW_INFO("No existing RapidScan database, starting fresh");
+  if (!s.current_db_ && !s.recovered_db_) {
+    TW_INFO("No existing RapidScan database, starting fresh");
+  } else {
+    s.loader_ = Loader::start(s.current_db_.get(), s.recovered_db_.get());
+  }
 
   const std::string new_name(kNew);
   if (::mkdirat(dirfd, new_name.c_str(), kDirMode) != 0 && errno != EEXIST) {
@@ -393,20 +638,37 @@ utils::Result<RapidScanStorage> RapidScanStorage::open(const RapidScanConfig& co
         fmt::format("Failed to open new RapidScan database: {}", db.error().message()));
   }
   s.new_db_ = std::move(*db);
+  s.writer_ = Writer::start(s.new_db_.get());
   return s;
 }
 
 bool RapidScanStorage::has_current() const { return current_db_ != nullptr; }
 bool RapidScanStorage::has_recovered() const { return recovered_db_ != nullptr; }
 
+std::optional<std::string_view> RapidScanStorage::read_old(leveldb::DB* db, const Mirror* mirror,
+                                                          const std::array<char, 8>& key,
+                                                          std::string& scratch) {
+  if (mirror != nullptr) return mirror->find(key);
+  if (db == nullptr) return std::nullopt;
+  if (!db->Get(leveldb::ReadOptions(), leveldb::Slice(key.data(), key.size()), &scratch).ok()) {
+    return std::nullopt;
+  }
+  return std::string_view(scratch);
+}
+
+RapidScanCounters RapidScanStorage::counters() const {
+  RapidScanCounters c = counters_;
+  if (writer_) c.writes += writer_->written();
+  return c;
+}
+
 std::optional<RapidScanRecord> RapidScanStorage::get_old(int64_t key) {
   if (!recovered_db_ && !current_db_) return std::nullopt;
+  take_mirrors();
   ++counters_.lookups;
   const auto k = key::key_bytes(key);
-  const leveldb::Slice slice(k.data(), k.size());
-  std::string value;
-  if (recovered_db_ && recovered_db_->Get(leveldb::ReadOptions(), slice, &value).ok()) {
-    auto record = RapidScanRecord::deserialize(value);
+  if (const auto value = read_old(recovered_db_.get(), recovered_mirror_.get(), k, value_scratch_)) {
+    auto record = RapidScanRecord::deserialize(*value);
     if (record) {
       ++counters_.hits;
       ++counters_.recovered_hits;
@@ -415,8 +677,8 @@ std::optional<RapidScanRecord> RapidScanStorage::get_old(int64_t key) {
     TW_DEBUG("Failed to deserialize recovered record for key {}: {}", key,
              record.error().message());
   }
-  if (current_db_ && current_db_->Get(leveldb::ReadOptions(), slice, &value).ok()) {
-    auto record = RapidScanRecord::deserialize(value);
+  if (const auto value = read_old(current_db_.get(), current_mirror_.get(), k, value_scratch_)) {
+    auto record = RapidScanRecord::deserialize(*value);
     if (record) {
       ++counters_.hits;
       return std::move(*record);
@@ -431,19 +693,35 @@ utils::Status RapidScanStorage::put(int64_t key, const RapidScanRecord& record) 
   if (!new_db_) return utils::fail("the RapidScan database is already finished");
   if (!pending_) pending_ = std::make_unique<leveldb::WriteBatch>();
   const auto k = key::key_bytes(key);
-  pending_->Put(leveldb::Slice(k.data(), k.size()), record.serialize());
+  record.serialize_into(value_scratch_);
+  pending_->Put(leveldb::Slice(k.data(), k.size()), value_scratch_);
   ++pending_count_;
   if (pending_count_ >= kPutBatchRecords) return flush();
   return {};
 }
 
 utils::Status RapidScanStorage::flush() {
-  if (pending_count_ == 0 || !new_db_) return {};
-  const leveldb::Status s = new_db_->Write(leveldb::WriteOptions(), pending_.get());
-  pending_->Clear();
-  const size_t n = std::exchange(pending_count_, 0);
-  if (!s.ok()) return utils::fail(s.ToString());
-  counters_.writes += n;
+  if (pending_count_ != 0 && new_db_) {
+    const size_t n = std::exchange(pending_count_, 0);
+    if (writer_) {
+      writer_->submit(std::move(pending_), n);
+    } else {
+      const leveldb::Status s = new_db_->Write(leveldb::WriteOptions(), pending_.get());
+      pending_->Clear();
+      if (!s.ok()) return utils::fail(s.ToString());
+      counters_.writes += n;
+    }
+  }
+  if (writer_) {
+    if (auto failure = writer_->take_failure()) return utils::fail(std::move(*failure));
+  }
+  return {};
+}
+
+utils::Status RapidScanStorage::drain() {
+  if (!writer_) return {};
+  writer_->drain();
+  if (auto failure = writer_->take_failure()) return utils::fail(std::move(*failure));
   return {};
 }
 
@@ -514,10 +792,16 @@ std::optional<int64_t> RapidScanStorage::old_ts_for_rescan(uint32_t freq, size_t
 utils::Result<RapidScanCounters> RapidScanStorage::finish() {
   if (!new_db_ || !dir_fd_.valid()) return utils::fail("the RapidScan database is already finished");
   TW_TRY(flush());
+  TW_TRY(drain());
+  counters_ = counters();
+  writer_.reset();
   // Settle the new generation into sorted tables before it becomes the
   // current one: the next scan's lookups then search one table per level
   // instead of every overlapping table a fast run of puts left behind.
   new_db_->CompactRange(nullptr, nullptr);
+  take_mirrors();
+  current_mirror_.reset();
+  recovered_mirror_.reset();
   current_db_.reset();
   recovered_db_.reset();
   new_db_.reset();  // closing completes its writes
