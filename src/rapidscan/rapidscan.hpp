@@ -293,6 +293,10 @@ class RapidScanStorage {
   // thread. A batch that could not be written fails the put that hands
   // over the next batch (or `finish`). `writes` counts written records.
   [[nodiscard]] utils::Status put(int64_t key, const RapidScanRecord& record);
+  // A hint that `key` is looked up soon: starts loading its place in the
+  // in-memory copies, and the value of the key hinted before it, into the
+  // processor's cache, so the lookups do not wait for memory.
+  void prefetch(int64_t key);
   // The cutoff of a random sample of `limit` clean records.
   [[nodiscard]] std::optional<int64_t> old_ts_for_rescan(uint32_t freq, size_t limit);
   // The same from a given start byte (the random draw's replacement).
@@ -345,6 +349,8 @@ class RapidScanStorage {
   // Makes those copies on a thread of its own while the scan thread reads
   // the first batch; taken by the first lookup.
   std::unique_ptr<Loader> loader_;
+  // The key hinted last, whose value is fetched with the next hint.
+  std::optional<int64_t> hinted_;
   // Records put but not yet handed over (kPutBatchRecords at most).
   std::unique_ptr<leveldb::WriteBatch> pending_;
   size_t pending_count_ = 0;
@@ -421,6 +427,8 @@ class RapidAccountScan {
                                                                       uint64_t inode,
                                                                       int64_t updated_ts,
                                                                       uint64_t size);
+  // A hint that `path` is checked soon (two files ahead is enough).
+  void prefetch(std::string_view path, uint64_t inode);
   // Carries a skipped file's record, unchanged, into the new store.
   [[nodiscard]] utils::Status preserve_cached(std::string_view path, const RapidScanRecord& record);
   // Stores a scanned file's outcome; false when it was withheld (the file is

@@ -249,6 +249,22 @@ class RapidScanStorage::Mirror {
     return mirror;
   }
 
+  void prefetch_slot(uint64_t key) const { __builtin_prefetch(&slots_[home(key)]); }
+
+  // The value's first bytes (the slot was fetched by `prefetch_slot`).
+  void prefetch_value(uint64_t key) const {
+    const size_t mask = slots_.size() - 1;
+    for (size_t i = home(key);; i = (i + 1) & mask) {
+      const Slot& s = slots_[i];
+      if (s.length == kEmpty) return;
+      if (s.key == key) {
+        __builtin_prefetch(bytes_.data() + s.offset);
+        __builtin_prefetch(bytes_.data() + s.offset + kRecordMinBytes - 1);
+        return;
+      }
+    }
+  }
+
   [[nodiscard]] std::optional<std::string_view> find(const std::array<char, 8>& key) const {
     const uint64_t k = key_number(key.data());
     const size_t mask = slots_.size() - 1;
@@ -654,6 +670,17 @@ std::optional<std::string_view> RapidScanStorage::read_old(leveldb::DB* db, cons
     return std::nullopt;
   }
   return std::string_view(scratch);
+}
+
+void RapidScanStorage::prefetch(int64_t key) {
+  if (loader_) return;  // the copies are not taken yet
+  const uint64_t k = key_number(key::key_bytes(key).data());
+  for (const Mirror* m : {recovered_mirror_.get(), current_mirror_.get()}) {
+    if (m == nullptr) continue;
+    m->prefetch_slot(k);
+    if (hinted_) m->prefetch_value(key_number(key::key_bytes(*hinted_).data()));
+  }
+  hinted_ = key;
 }
 
 RapidScanCounters RapidScanStorage::counters() const {

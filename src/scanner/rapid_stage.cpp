@@ -225,7 +225,17 @@ void BatchPipeline::rapid_stage() {
   std::vector<finder::FileEntry> pending = std::move(pending_);
   pending_.clear();
   FileContext decisions;
-  for (finder::FileEntry& entry : pending) {
+  // Lookups two files ahead are announced, so that the store's answer is
+  // in the cache when its check comes.
+  constexpr size_t kAhead = 2;
+  for (size_t i = 0; i < std::min(kAhead, pending.size()); ++i) {
+    in_.rapid->prefetch(pending[i].path(), pending[i].ino());
+  }
+  for (size_t i = 0; i < pending.size(); ++i) {
+    finder::FileEntry& entry = pending[i];
+    if (i + kAhead < pending.size()) {
+      in_.rapid->prefetch(pending[i + kAhead].path(), pending[i + kAhead].ino());
+    }
     if (in_.pace) in_.pace();
     const int64_t updated = std::max(static_cast<int64_t>(entry.mtime()), entry.ctime());
     auto outcome =
