@@ -139,6 +139,14 @@ utils::Status rename_at(int dirfd, std::string_view from, std::string_view to) {
 // when the store is opened again instead of being rewritten as a table
 // first: every scan opens the previous generation once, and that rewrite
 // was a tenth of the time of a re-scan that finds nothing changed.
+//
+// The write buffer of 2 MiB (half LevelDB's default) makes the store write
+// a table in its background thread once a scan's records pass that size,
+// while the scan goes on; `finish` then only writes what the last buffer
+// holds. Like the other two, the choice affects only how the records are
+// laid out in tables, not what the store holds.
+constexpr size_t kWriteBufferBytes = 2u << 20;
+
 const leveldb::FilterPolicy* bloom_filter() {
   static const leveldb::FilterPolicy* const policy = leveldb::NewBloomFilterPolicy(10);
   return policy;
@@ -151,6 +159,7 @@ utils::Result<std::unique_ptr<leveldb::DB>> open_store(const std::filesystem::pa
   options.filter_policy = bloom_filter();
   options.compression = leveldb::kNoCompression;
   options.reuse_logs = true;
+  options.write_buffer_size = kWriteBufferBytes;
   leveldb::DB* db = nullptr;
   const leveldb::Status s = leveldb::DB::Open(options, path.native(), &db);
   if (!s.ok()) return utils::fail(s.ToString());
@@ -822,10 +831,14 @@ utils::Result<RapidScanCounters> RapidScanStorage::finish() {
   TW_TRY(drain());
   counters_ = counters();
   writer_.reset();
-  // Settle the new generation into sorted tables before it becomes the
-  // current one: the next scan's lookups then search one table per level
-  // instead of every overlapping table a fast run of puts left behind.
-  new_db_->CompactRange(nullptr, nullptr);
+  // Write the last buffer of the new generation as a table, so that the
+  // next scan does not read it back from the log. The range is empty (no
+  // record has the empty key), so no table already written is
+  // rewritten: the next scan copies the store into memory in one ordered
+  // pass, for which a few tables serve as well as one, and merging them
+  // here was most of the time `finish` took.
+  const leveldb::Slice none;
+  new_db_->CompactRange(&none, &none);
   take_mirrors();
   current_mirror_.reset();
   recovered_mirror_.reset();

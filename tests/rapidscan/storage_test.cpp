@@ -192,15 +192,22 @@ TEST(RapidScanStorage, InterruptedScanServesTheNextBeforeCurrent) {
 
 TEST(RapidScanStorage, EveryBatchReachesTheStoreWithOrWithoutFinish) {
   // Enough records for several write batches and a part-batch at the end,
-  // once through finish and once through a storage dropped mid-scan.
-  const int n = static_cast<int>(kPutBatchRecords * kWriterQueueBatches * 2 + 7);
+  // and enough bytes for the store to write some of them as tables while
+  // the puts go on; once through finish and once through a storage
+  // dropped mid-scan.
+  const int n = static_cast<int>(kPutBatchRecords * kWriterQueueBatches + 7);
+  const std::string snippet(1024, 's');
   for (const bool finished : {true, false}) {
     TempDir tmp;
     const fs::path dir = store_dir(tmp);
     {
       auto s = RapidScanStorage::open(config_for(dir));
       ASSERT_TRUE(s);
-      for (int i = 0; i < n; ++i) ASSERT_TRUE(s->put(i, record_at(i)));
+      for (int i = 0; i < n; ++i) {
+        RapidScanRecord r = record_at(i);
+        r.snippet = snippet;
+        ASSERT_TRUE(s->put(i, r));
+      }
       if (finished) {
         auto c = s->finish();
         ASSERT_TRUE(c);
@@ -214,6 +221,7 @@ TEST(RapidScanStorage, EveryBatchReachesTheStoreWithOrWithoutFinish) {
       const auto r = again->get_old(i);
       ASSERT_TRUE(r) << i << (finished ? " after finish" : " after a drop");
       EXPECT_EQ(r->scanned_ts, i);
+      EXPECT_EQ(r->snippet, snippet);
     }
     EXPECT_EQ(again->counters().hits, static_cast<uint64_t>(n));
   }
