@@ -393,6 +393,17 @@ class RapidScanStorage::Writer {
     cv_.wait(lock, [&] { return (queue_.empty() && !busy_) || stop_; });
   }
 
+  // A written batch, emptied, for the next records (its buffer is kept,
+  // so a batch does not grow from nothing every time); none when no
+  // batch has come back yet.
+  std::unique_ptr<leveldb::WriteBatch> take_spent() {
+    std::lock_guard lock(mu_);
+    if (spent_.empty()) return nullptr;
+    auto batch = std::move(spent_.back());
+    spent_.pop_back();
+    return batch;
+  }
+
   // The first failure since the last call, cleared.
   std::optional<std::string> take_failure() {
     std::lock_guard lock(mu_);
@@ -413,9 +424,10 @@ class RapidScanStorage::Writer {
       lock.unlock();
       cv_.notify_all();  // room in the queue
       const leveldb::Status s = db_->Write(leveldb::WriteOptions(), batch.get());
-      batch.reset();
+      batch->Clear();
       lock.lock();
       busy_ = false;
+      if (spent_.size() < kWriterQueueBatches) spent_.push_back(std::move(batch));
       if (s.ok()) {
         written_.fetch_add(records, std::memory_order_release);
       } else if (!failure_) {
@@ -429,6 +441,7 @@ class RapidScanStorage::Writer {
   std::mutex mu_;
   std::condition_variable cv_;
   std::deque<std::pair<std::unique_ptr<leveldb::WriteBatch>, size_t>> queue_;
+  std::vector<std::unique_ptr<leveldb::WriteBatch>> spent_;
   bool busy_ = false;
   bool stop_ = false;
   std::optional<std::string> failure_;
@@ -727,6 +740,7 @@ std::optional<RapidScanRecord> RapidScanStorage::get_old(int64_t key) {
 
 utils::Status RapidScanStorage::put(int64_t key, const RapidScanRecord& record) {
   if (!new_db_) return utils::fail("the RapidScan database is already finished");
+  if (!pending_ && writer_) pending_ = writer_->take_spent();
   if (!pending_) pending_ = std::make_unique<leveldb::WriteBatch>();
   const auto k = key::key_bytes(key);
   record.serialize_into(value_scratch_);
