@@ -208,6 +208,19 @@ utils::Status create_missing_components(const std::filesystem::path& dir) {
   return {};
 }
 
+// Whether a store is well past the bounds of an in-memory copy, from the
+// size of its tables alone: values are at least two thirds of a table's
+// bytes, so tables of more than 3/2 of the byte bound hold more value
+// bytes than the bound.
+bool too_large_to_hold(leveldb::DB& db) {
+  const char after_every_key[9] = {'\xff', '\xff', '\xff', '\xff', '\xff',
+                                   '\xff', '\xff', '\xff', '\xff'};
+  const leveldb::Range all(leveldb::Slice(), leveldb::Slice(after_every_key, 9));
+  uint64_t table_bytes = 0;
+  db.GetApproximateSizes(&all, 1, &table_bytes);
+  return table_bytes > kMirrorMaxBytes / 2 * 3;
+}
+
 uint64_t key_number(const char* bytes) {
   uint64_t k = 0;
   std::memcpy(&k, bytes, sizeof k);  // the stored bytes are little-endian, as is the host
@@ -226,6 +239,7 @@ class RapidScanStorage::Mirror {
   // None when the store is larger than the bounds or cannot be read to
   // its end: the caller then reads it key by key.
   static std::unique_ptr<Mirror> load(leveldb::DB& db) {
+    if (too_large_to_hold(db)) return nullptr;
     struct Entry {
       uint64_t key;
       uint32_t offset;
@@ -846,13 +860,19 @@ utils::Result<RapidScanCounters> RapidScanStorage::finish() {
   counters_ = counters();
   writer_.reset();
   // Write the last buffer of the new generation as a table, so that the
-  // next scan does not read it back from the log. The range is empty (no
-  // record has the empty key), so no table already written is
-  // rewritten: the next scan copies the store into memory in one ordered
-  // pass, for which a few tables serve as well as one, and merging them
-  // here was most of the time `finish` took.
-  const leveldb::Slice none;
-  new_db_->CompactRange(&none, &none);
+  // next scan does not read it back from the log. For a store the next
+  // scan can copy into memory, the range is empty (no record has the
+  // empty key) and no table already written is rewritten: one ordered
+  // pass serves as well over a few tables as over one, and merging them
+  // here was most of the time `finish` took. A larger store, which the
+  // next scan reads key by key, is merged into sorted tables, so that a
+  // lookup searches one table per level instead of every overlapping one.
+  if (too_large_to_hold(*new_db_)) {
+    new_db_->CompactRange(nullptr, nullptr);
+  } else {
+    const leveldb::Slice none;
+    new_db_->CompactRange(&none, &none);
+  }
   take_mirrors();
   current_mirror_.reset();
   recovered_mirror_.reset();
