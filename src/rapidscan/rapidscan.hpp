@@ -31,9 +31,13 @@
 // removed as a link, its target untouched.
 //
 // Threads: a `RapidScanStorage` and the `RapidAccountScan` over it belong to
-// the scan thread; no call locks. `LoadedSignatures` may be asked from any
-// thread and fills its set at most once. `RescanMode` and the free functions
-// are stateless.
+// the scan thread; their calls need no lock. Inside, the storage runs two
+// threads of its own: one makes the in-memory copies at `open` (the first
+// lookup waits for it), one writes the batches of "new" (`finish` and the
+// destructor wait for it); the previous generations are only read while
+// the copies are made, and "new" is written by the writer alone until
+// `finish`. `LoadedSignatures` may be asked from any thread and fills its
+// set at most once. `RescanMode` and the free functions are stateless.
 //
 // Bounds: records are at least `kRecordMinBytes`; the frequency sampler
 // visits at most `kMaxSampleVisits` records; check hashing reads at most the

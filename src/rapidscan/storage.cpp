@@ -25,6 +25,7 @@
 #include <condition_variable>
 #include <cstring>
 #include <deque>
+#include <exception>
 #include <mutex>
 #include <random>
 #include <system_error>
@@ -326,14 +327,14 @@ class RapidScanStorage::Loader {
   static std::unique_ptr<Loader> start(leveldb::DB* current, leveldb::DB* recovered) {
     auto l = std::make_unique<Loader>();
     auto thread = utils::NamedThread::spawn("rapidscan-rd", 0, [raw = l.get(), current, recovered] {
-      if (current != nullptr) raw->current = Mirror::load(*current);
-      if (recovered != nullptr) raw->recovered = Mirror::load(*recovered);
+      raw->current = load_or_none(current);
+      raw->recovered = load_or_none(recovered);
     });
     if (!thread) {
       TW_DEBUG("RapidScan: reading the previous databases on the scan thread: {}",
                thread.error().message());
-      if (current != nullptr) l->current = Mirror::load(*current);
-      if (recovered != nullptr) l->recovered = Mirror::load(*recovered);
+      l->current = load_or_none(current);
+      l->recovered = load_or_none(recovered);
       return l;
     }
     l->thread_.emplace(std::move(*thread));
@@ -351,6 +352,18 @@ class RapidScanStorage::Loader {
   }
 
   ~Loader() { wait(); }
+
+  // No copy (the store is then read key by key) when there is no store or
+  // the copy cannot be made, memory included.
+  static std::unique_ptr<Mirror> load_or_none(leveldb::DB* db) {
+    if (db == nullptr) return nullptr;
+    try {
+      return Mirror::load(*db);
+    } catch (const std::exception& e) {
+      TW_DEBUG("RapidScan: no in-memory copy of a previous database: {}", e.what());
+      return nullptr;
+    }
+  }
 
   std::unique_ptr<Mirror> current;
   std::unique_ptr<Mirror> recovered;
@@ -437,7 +450,13 @@ class RapidScanStorage::Writer {
       busy_ = true;
       lock.unlock();
       cv_.notify_all();  // room in the queue
-      const leveldb::Status s = db_->Write(leveldb::WriteOptions(), batch.get());
+      // Nothing may end this loop early: the scan thread waits on it.
+      leveldb::Status s;
+      try {
+        s = db_->Write(leveldb::WriteOptions(), batch.get());
+      } catch (const std::exception& e) {
+        s = leveldb::Status::IOError("RapidScan writer failed", e.what());
+      }
       batch->Clear();
       lock.lock();
       busy_ = false;
