@@ -335,6 +335,9 @@ class RapidScanStorage {
   [[nodiscard]] utils::Status drain();
   // Waits for the in-memory copies being made at open and takes them.
   void take_mirrors();
+  // Writes what is buffered, stops the threads, closes the stores and
+  // lets the directory go.
+  void shut_down();
   // The value under `key` in one previous generation, if any; `scratch`
   // holds it when it had to be read from the store.
   static std::optional<std::string_view> read_old(leveldb::DB* db, const Mirror* mirror,

@@ -583,15 +583,46 @@ std::optional<int64_t> cutoff_from_samples(std::vector<int64_t> samples, uint32_
 // ---- RapidScanStorage ----------------------------------------------------
 
 RapidScanStorage::RapidScanStorage(RapidScanStorage&&) noexcept = default;
-RapidScanStorage& RapidScanStorage::operator=(RapidScanStorage&&) noexcept = default;
+
+RapidScanStorage& RapidScanStorage::operator=(RapidScanStorage&& other) noexcept {
+  if (this == &other) return *this;
+  // This storage's threads stop and its stores close before anything of
+  // the other is taken over, as when it is dropped.
+  shut_down();
+  new_db_ = std::move(other.new_db_);
+  config_ = std::move(other.config_);
+  current_db_ = std::move(other.current_db_);
+  recovered_db_ = std::move(other.recovered_db_);
+  counters_ = other.counters_;
+  current_mirror_ = std::move(other.current_mirror_);
+  recovered_mirror_ = std::move(other.recovered_mirror_);
+  loader_ = std::move(other.loader_);
+  hinted_ = other.hinted_;
+  pending_ = std::move(other.pending_);
+  pending_count_ = std::exchange(other.pending_count_, 0);
+  value_scratch_ = std::move(other.value_scratch_);
+  writer_ = std::move(other.writer_);
+  dir_fd_ = std::move(other.dir_fd_);
+  return *this;
+}
+
+RapidScanStorage::~RapidScanStorage() { shut_down(); }
+
 // A storage dropped without `finish` (a scan that ended early) still
 // writes what it buffered: the next scan recovers from this "new". The
-// writer goes before the store it writes.
-RapidScanStorage::~RapidScanStorage() {
+// threads go before the stores they use, and the stores close before the
+// directory's lock is let go.
+void RapidScanStorage::shut_down() {
   (void)flush();
   (void)drain();
   writer_.reset();
   loader_.reset();
+  current_mirror_.reset();
+  recovered_mirror_.reset();
+  new_db_.reset();
+  current_db_.reset();
+  recovered_db_.reset();
+  dir_fd_.reset();
 }
 
 void RapidScanStorage::take_mirrors() {

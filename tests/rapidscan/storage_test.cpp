@@ -227,6 +227,29 @@ TEST(RapidScanStorage, EveryBatchReachesTheStoreWithOrWithoutFinish) {
   }
 }
 
+TEST(RapidScanStorage, StorageReplacedMidScanKeepsItsRecordsAndLetsTheDirectoryGo) {
+  TempDir tmp;
+  const fs::path first_dir = store_dir(tmp);
+  const fs::path second_dir = tmp.path() / "db2";
+  fs::create_directory(second_dir);
+  fs::permissions(second_dir, fs::perms::owner_all, fs::perm_options::replace);
+  const int n = static_cast<int>(kPutBatchRecords * 3 + 1);
+  {
+    auto s = RapidScanStorage::open(config_for(first_dir));
+    ASSERT_TRUE(s);
+    for (int i = 0; i < n; ++i) ASSERT_TRUE(s->put(i, record_at(i)));
+    auto other = RapidScanStorage::open(config_for(second_dir));
+    ASSERT_TRUE(other);
+    *s = std::move(*other);  // the first storage ends here, as if dropped
+    ASSERT_TRUE(s->put(1, record_at(1)));
+    ASSERT_TRUE(s->finish());
+  }
+  auto again = RapidScanStorage::open(config_for(first_dir));
+  ASSERT_TRUE(again) << again.error().message();
+  EXPECT_TRUE(again->has_recovered());
+  for (int i = 0; i < n; ++i) ASSERT_TRUE(again->get_old(i)) << i;
+}
+
 TEST(RapidScanStorage, StoreTooLargeToHoldIsReadKeyByKey) {
   TempDir tmp;
   const fs::path dir = store_dir(tmp);
