@@ -222,8 +222,8 @@ Detection BatchPipeline::replay_detection(const finder::FileEntry& entry,
 }
 
 void BatchPipeline::rapid_stage() {
-  std::vector<finder::FileEntry> pending = std::move(pending_);
-  pending_.clear();
+  std::vector<finder::FileEntry> pending;
+  pending.swap(pending_);
   FileContext decisions;
   // Lookups two files ahead are announced, so that the store's answer is
   // in the cache when its check comes.
@@ -265,6 +265,10 @@ void BatchPipeline::rapid_stage() {
     count_processed(entry.path());
   }
   decisions.fold_into(result_);
+  // The emptied list goes back with its room, so the next read's entries
+  // are not moved again and again while the list grows.
+  pending.clear();
+  if (pending_.empty()) pending_.swap(pending);
 }
 
 }  // namespace tarnwick::scanner::pipeline
