@@ -237,7 +237,7 @@ inline constexpr size_t kPutBatchRecords = 1000;
 inline constexpr int kMaxRemoveDepth = 8;
 // A previous generation with more records or value bytes than this is read
 // key by key instead of being copied into memory: the copy of a store at
-// both bounds takes about 40 MiB.
+// both bounds takes about 48 MiB (16 MiB of slots, 32 MiB of values).
 inline constexpr size_t kMirrorMaxRecords = 500'000;
 inline constexpr size_t kMirrorMaxBytes = 32u << 20;
 // Full batches waiting for the writer thread; a scan thread that gets
