@@ -114,6 +114,9 @@ timed_run() {
 }
 
 if [ "$RAPID" != 0 ]; then
+  # The machine's load beside the figures: the store runs are short and
+  # other work on the machine moves them more than the longer scans.
+  cut -d' ' -f1-3 /proc/loadavg >"$WORK/load-rapid-before.txt"
   for r in $(seq 1 "$REPEATS"); do
     rm -rf "$WORK/rapid-db"
     for pass in first rescan; do
@@ -123,6 +126,7 @@ if [ "$RAPID" != 0 ]; then
         --json_report "$WORK/report-rapid-$pass-$r.json"
     done
   done
+  cut -d' ' -f1-3 /proc/loadavg >"$WORK/load-rapid-after.txt"
 fi
 
 python3 - "$WORK" "$TREE" "$REPEATS" "${SETUPS[*]}" "${JOBS[@]}" <<'PY'
@@ -215,7 +219,9 @@ runs = {p: [run(p, r) for r in range(1, repeats + 1)] for p in ("first", "rescan
 wall = {p: statistics.median(x[0] for x in runs[p]) for p in runs}
 scan = {p: statistics.median(x[1]["scan_time"] for x in runs[p]) for p in runs}
 s = sorted(runs["rescan"], key=lambda x: x[0])[len(runs["rescan"]) // 2][1]
-print(f"\nRapid-scan store, {setup}, --jobs {jobs}, medians of {repeats} runs:")
+load = [open(os.path.join(work, f"load-rapid-{w}.txt")).read().strip() for w in ("before", "after")]
+print(f"\nRapid-scan store, {setup}, --jobs {jobs}, medians of {repeats} runs "
+      f"(load average {load[0]} before, {load[1]} after):")
 print(f"  first scan (fills the store):  wall {wall['first']:.2f} s, scan {scan['first']:.2f} s")
 print(f"  re-scan of the unchanged tree: wall {wall['rescan']:.2f} s, scan {scan['rescan']:.2f} s")
 print(f"  speed-up: wall {wall['first'] / max(wall['rescan'], 1e-9):.1f}x, "

@@ -214,6 +214,10 @@ utils::Result<CheckOutcome> RapidAccountScan::check_file_with_meta_memo(std::str
   return out;
 }
 
+void RapidAccountScan::prefetch(std::string_view path, uint64_t inode) {
+  storage_.prefetch(key::compute_key(path, inode));
+}
+
 utils::Status RapidAccountScan::preserve_cached(std::string_view path,
                                                 const RapidScanRecord& record) {
   const std::string p(path);

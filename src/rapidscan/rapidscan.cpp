@@ -76,11 +76,38 @@ std::optional<Verdict> from_byte(uint8_t byte) {
 
 namespace key {
 
-int64_t compute_key(std::string_view path, uint64_t inode) {
-  std::string lossy;
-  const std::string_view text = utils::is_valid_utf8(path) ? path : (lossy = utils::utf8_lossy(path));
+namespace {
+
+// h = 5381, then h = (h * 33 + byte) mod 2^31 for every byte. Since 2^31
+// divides 2^64, reducing once at the end of wrapping 64-bit arithmetic
+// gives the same h, which lets four bytes be folded per step instead of
+// one multiply-add chained through every byte. `any_high` tells whether a
+// byte above 0x7f was seen (only then can the text be invalid UTF-8).
+uint64_t path_hash(std::string_view text, bool& any_high) {
+  constexpr uint64_t k1 = 33, k2 = k1 * k1, k3 = k2 * k1, k4 = k2 * k2;
+  const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+  const size_t n = text.size();
   uint64_t h = 5381;
-  for (const char c : text) h = (h * 33 + static_cast<unsigned char>(c)) % (1ull << 31);
+  unsigned high = 0;
+  size_t i = 0;
+  for (; i + 4 <= n; i += 4) {
+    high |= p[i] | p[i + 1] | p[i + 2] | p[i + 3];
+    h = h * k4 + p[i] * k3 + p[i + 1] * k2 + p[i + 2] * k1 + p[i + 3];
+  }
+  for (; i < n; ++i) {
+    high |= p[i];
+    h = h * k1 + p[i];
+  }
+  any_high = (high & 0x80) != 0;
+  return h & ((1ull << 31) - 1);
+}
+
+}  // namespace
+
+int64_t compute_key(std::string_view path, uint64_t inode) {
+  bool any_high = false;
+  uint64_t h = path_hash(path, any_high);
+  if (any_high && !utils::is_valid_utf8(path)) h = path_hash(utils::utf8_lossy(path), any_high);
   const uint64_t i = inode % 1'000'000'000ull;
   // Appending i's decimal digits to h's: shift h left by as many decimal
   // places as i has digits (one for 0).
@@ -109,6 +136,12 @@ SigId RapidScanRecord::sig_field(std::string_view sig) {
 
 std::string RapidScanRecord::serialize() const {
   std::string out;
+  serialize_into(out);
+  return out;
+}
+
+void RapidScanRecord::serialize_into(std::string& out) const {
+  out.clear();
   out.reserve(kRecordMinBytes + snippet.size());
   auto ts = static_cast<uint64_t>(scanned_ts);
   for (int i = 0; i < 8; ++i) {
@@ -119,7 +152,6 @@ std::string RapidScanRecord::serialize() const {
   out.append(reinterpret_cast<const char*>(sha256.data()), sha256.size());
   out.append(reinterpret_cast<const char*>(sig_id.data()), sig_id.size());
   out.append(snippet);
-  return out;
 }
 
 utils::Result<RapidScanRecord> RapidScanRecord::deserialize(std::string_view bytes) {

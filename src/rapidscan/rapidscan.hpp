@@ -31,14 +31,29 @@
 // removed as a link, its target untouched.
 //
 // Threads: a `RapidScanStorage` and the `RapidAccountScan` over it belong to
-// the scan thread; no call locks. `LoadedSignatures` may be asked from any
-// thread and fills its set at most once. `RescanMode` and the free functions
-// are stateless.
+// the scan thread; their calls need no lock. Inside, the storage runs two
+// threads of its own: one makes the in-memory copies at `open` (the first
+// lookup waits for it), one writes the batches of "new" (`finish` and the
+// destructor wait for it); the previous generations are only read while
+// the copies are made, and "new" is written by the writer alone until
+// `finish`. `LoadedSignatures` may be asked from any thread and fills its
+// set at most once. `RescanMode` and the free functions are stateless.
 //
 // Bounds: records are at least `kRecordMinBytes`; the frequency sampler
 // visits at most `kMaxSampleVisits` records; check hashing reads at most the
 // configured cap + 1 bytes; tree removal descends at most
-// `kMaxRemoveDepth` levels.
+// `kMaxRemoveDepth` levels; a previous generation is held in memory only up
+// to `kMirrorMaxRecords` records and `kMirrorMaxBytes` value bytes; at most
+// `kWriterQueueBatches` batches wait for the writer thread.
+//
+// Reading and writing during a scan. "current" and "recovered" are only
+// read while a scan runs, so `open` starts copying each of them into memory
+// with one ordered pass on a thread of its own (when it is small enough),
+// and `get_old` answers from the copy: one hash probe instead of a LevelDB
+// search per file. Records put
+// into "new" are buffered in batches that a writer thread of the storage
+// writes while the scan thread goes on; `finish` (or dropping the storage)
+// waits for every batch to be written.
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -156,6 +171,8 @@ struct RapidScanRecord {
   [[nodiscard]] static SigId sig_field(std::string_view sig);
 
   [[nodiscard]] std::string serialize() const;
+  // The same bytes into `out` (replacing its content), reusing its buffer.
+  void serialize_into(std::string& out) const;
   // Fewer than 51 bytes: "Record too short: {} bytes, minimum 51"; a
   // verdict byte of 15 or more: "Invalid verdict byte: {}".
   [[nodiscard]] static utils::Result<RapidScanRecord> deserialize(std::string_view bytes);
@@ -218,6 +235,14 @@ inline constexpr size_t kPutBatchRecords = 1000;
 // Store entries are LevelDB directories (flat); anything deeper than this
 // below one is not ours and is left in place with an error.
 inline constexpr int kMaxRemoveDepth = 8;
+// A previous generation with more records or value bytes than this is read
+// key by key instead of being copied into memory: the copy of a store at
+// both bounds takes about 48 MiB (16 MiB of slots, 32 MiB of values).
+inline constexpr size_t kMirrorMaxRecords = 500'000;
+inline constexpr size_t kMirrorMaxBytes = 32u << 20;
+// Full batches waiting for the writer thread; a scan thread that gets
+// ahead of the writer by more waits for it, which bounds the memory held.
+inline constexpr size_t kWriterQueueBatches = 4;
 
 struct RapidScanCounters {
   uint64_t lookups = 0;
@@ -268,9 +293,14 @@ class RapidScanStorage {
 
   // The record from "recovered", else from "current".
   [[nodiscard]] std::optional<RapidScanRecord> get_old(int64_t key);
-  // Buffers the record for "new"; a batch that cannot be written fails the
-  // put that completes it (or `finish`). `writes` counts written records.
+  // Buffers the record for "new"; full batches are written by the writer
+  // thread. A batch that could not be written fails the put that hands
+  // over the next batch (or `finish`). `writes` counts written records.
   [[nodiscard]] utils::Status put(int64_t key, const RapidScanRecord& record);
+  // A hint that `key` is looked up soon: starts loading its place in the
+  // in-memory copies, and the value of the key hinted before it, into the
+  // processor's cache, so the lookups do not wait for memory.
+  void prefetch(int64_t key);
   // The cutoff of a random sample of `limit` clean records.
   [[nodiscard]] std::optional<int64_t> old_ts_for_rescan(uint32_t freq, size_t limit);
   // The same from a given start byte (the random draw's replacement).
@@ -283,23 +313,57 @@ class RapidScanStorage {
   [[nodiscard]] bool has_current() const;
   [[nodiscard]] bool has_recovered() const;
   [[nodiscard]] const RapidScanConfig& config() const { return config_; }
-  [[nodiscard]] RapidScanCounters counters() const { return counters_; }
+  // `writes` counts the records written so far (queued ones not yet).
+  [[nodiscard]] RapidScanCounters counters() const;
+  // Whether the previous generations are answered from memory (waits for
+  // the copies being made).
+  [[nodiscard]] bool current_in_memory();
+  [[nodiscard]] bool recovered_in_memory();
+
+  class Mirror;
+  class Loader;
+  class Writer;
 
  private:
   RapidScanStorage() = default;
   [[nodiscard]] std::vector<int64_t> sample_resampled_timestamps(uint8_t start_byte,
                                                                  size_t limit);
-  // Writes the pending batch into "new".
+  // Hands the pending batch to the writer (or writes it when there is no
+  // writer thread); returns a failure the writer met since the last call.
   [[nodiscard]] utils::Status flush();
+  // Waits until the writer has written every batch handed to it.
+  [[nodiscard]] utils::Status drain();
+  // Waits for the in-memory copies being made at open and takes them.
+  void take_mirrors();
+  // Writes what is buffered, stops the threads, closes the stores and
+  // lets the directory go.
+  void shut_down();
+  // The value under `key` in one previous generation, if any; `scratch`
+  // holds it when it had to be read from the store.
+  static std::optional<std::string_view> read_old(leveldb::DB* db, const Mirror* mirror,
+                                                  const std::array<char, 8>& key,
+                                                  std::string& scratch);
 
   std::unique_ptr<leveldb::DB> new_db_;
   RapidScanConfig config_;
   std::unique_ptr<leveldb::DB> current_db_;
   std::unique_ptr<leveldb::DB> recovered_db_;
   RapidScanCounters counters_;
-  // Records put but not yet written (kPutBatchRecords at most).
+  // In-memory copies of "current" and "recovered", when they were small
+  // enough to copy.
+  std::unique_ptr<Mirror> current_mirror_;
+  std::unique_ptr<Mirror> recovered_mirror_;
+  // Makes those copies on a thread of its own while the scan thread reads
+  // the first batch; taken by the first lookup.
+  std::unique_ptr<Loader> loader_;
+  // The key hinted last, whose value is fetched with the next hint.
+  std::optional<int64_t> hinted_;
+  // Records put but not yet handed over (kPutBatchRecords at most).
   std::unique_ptr<leveldb::WriteBatch> pending_;
   size_t pending_count_ = 0;
+  std::string value_scratch_;
+  // Writes full batches into "new"; none when its thread could not start.
+  std::unique_ptr<Writer> writer_;
   // DIR itself, held under an exclusive flock while the storage lives.
   utils::UniqueFd dir_fd_;
 };
@@ -370,6 +434,8 @@ class RapidAccountScan {
                                                                       uint64_t inode,
                                                                       int64_t updated_ts,
                                                                       uint64_t size);
+  // A hint that `path` is checked soon (two files ahead is enough).
+  void prefetch(std::string_view path, uint64_t inode);
   // Carries a skipped file's record, unchanged, into the new store.
   [[nodiscard]] utils::Status preserve_cached(std::string_view path, const RapidScanRecord& record);
   // Stores a scanned file's outcome; false when it was withheld (the file is

@@ -19,7 +19,14 @@
 #include <leveldb/write_batch.h>
 
 #include <algorithm>
+#include <atomic>
+#include <bit>
 #include <cerrno>
+#include <condition_variable>
+#include <cstring>
+#include <deque>
+#include <exception>
+#include <mutex>
 #include <random>
 #include <system_error>
 #include <utility>
@@ -29,6 +36,7 @@
 #include "utils/file_io.hpp"
 #include "utils/log.hpp"
 #include "utils/sys.hpp"
+#include "utils/thread.hpp"
 
 namespace tarnwick::rapidscan {
 namespace {
@@ -132,6 +140,14 @@ utils::Status rename_at(int dirfd, std::string_view from, std::string_view to) {
 // when the store is opened again instead of being rewritten as a table
 // first: every scan opens the previous generation once, and that rewrite
 // was a tenth of the time of a re-scan that finds nothing changed.
+//
+// The write buffer of 2 MiB (half LevelDB's default) makes the store write
+// a table in its background thread once a scan's records pass that size,
+// while the scan goes on; `finish` then only writes what the last buffer
+// holds. Like the other two, the choice affects only how the records are
+// laid out in tables, not what the store holds.
+constexpr size_t kWriteBufferBytes = 2u << 20;
+
 const leveldb::FilterPolicy* bloom_filter() {
   static const leveldb::FilterPolicy* const policy = leveldb::NewBloomFilterPolicy(10);
   return policy;
@@ -144,6 +160,7 @@ utils::Result<std::unique_ptr<leveldb::DB>> open_store(const std::filesystem::pa
   options.filter_policy = bloom_filter();
   options.compression = leveldb::kNoCompression;
   options.reuse_logs = true;
+  options.write_buffer_size = kWriteBufferBytes;
   leveldb::DB* db = nullptr;
   const leveldb::Status s = leveldb::DB::Open(options, path.native(), &db);
   if (!s.ok()) return utils::fail(s.ToString());
@@ -192,7 +209,278 @@ utils::Status create_missing_components(const std::filesystem::path& dir) {
   return {};
 }
 
+// Whether a store is well past the bounds of an in-memory copy, from the
+// size of its tables alone: values are at least two thirds of a table's
+// bytes, so tables of more than 3/2 of the byte bound hold more value
+// bytes than the bound.
+bool too_large_to_hold(leveldb::DB& db) {
+  const char after_every_key[9] = {'\xff', '\xff', '\xff', '\xff', '\xff',
+                                   '\xff', '\xff', '\xff', '\xff'};
+  const leveldb::Range all(leveldb::Slice(), leveldb::Slice(after_every_key, 9));
+  uint64_t table_bytes = 0;
+  db.GetApproximateSizes(&all, 1, &table_bytes);
+  return table_bytes > kMirrorMaxBytes / 2 * 3;
+}
+
+uint64_t key_number(const char* bytes) {
+  uint64_t k = 0;
+  std::memcpy(&k, bytes, sizeof k);  // the stored bytes are little-endian, as is the host
+  return k;
+}
+
 }  // namespace
+
+// ---- In-memory copy of a previous generation -------------------------------
+
+// Open addressing over the 8-byte keys (linear probing, at most half
+// full), each slot pointing into one buffer of values. Keys of another
+// length cannot be asked for and are left out.
+class RapidScanStorage::Mirror {
+ public:
+  // None when the store is larger than the bounds or cannot be read to
+  // its end: the caller then reads it key by key.
+  static std::unique_ptr<Mirror> load(leveldb::DB& db) {
+    if (too_large_to_hold(db)) return nullptr;
+    struct Entry {
+      uint64_t key;
+      uint32_t offset;
+      uint32_t length;
+    };
+    std::vector<Entry> entries;
+    auto mirror = std::make_unique<Mirror>();
+    std::unique_ptr<leveldb::Iterator> it(db.NewIterator(leveldb::ReadOptions()));
+    for (it->SeekToFirst(); it->Valid(); it->Next()) {
+      const leveldb::Slice k = it->key();
+      const leveldb::Slice v = it->value();
+      if (k.size() != 8) continue;
+      if (entries.size() >= kMirrorMaxRecords ||
+          mirror->bytes_.size() + v.size() > kMirrorMaxBytes) {
+        return nullptr;
+      }
+      entries.push_back({key_number(k.data()), static_cast<uint32_t>(mirror->bytes_.size()),
+                         static_cast<uint32_t>(v.size())});
+      mirror->bytes_.append(v.data(), v.size());
+    }
+    if (!it->status().ok()) return nullptr;
+    const size_t capacity = std::bit_ceil(std::max<size_t>(16, entries.size() * 2));
+    mirror->shift_ = 64 - std::countr_zero(capacity);
+    mirror->slots_.assign(capacity, Slot{0, 0, kEmpty});
+    for (const Entry& e : entries) {
+      size_t i = mirror->home(e.key);
+      while (mirror->slots_[i].length != kEmpty) i = (i + 1) & (capacity - 1);
+      mirror->slots_[i] = Slot{e.key, e.offset, e.length};
+    }
+    return mirror;
+  }
+
+  void prefetch_slot(uint64_t key) const { __builtin_prefetch(&slots_[home(key)]); }
+
+  // The value's first bytes (the slot was fetched by `prefetch_slot`).
+  void prefetch_value(uint64_t key) const {
+    const size_t mask = slots_.size() - 1;
+    for (size_t i = home(key);; i = (i + 1) & mask) {
+      const Slot& s = slots_[i];
+      if (s.length == kEmpty) return;
+      if (s.key == key) {
+        __builtin_prefetch(bytes_.data() + s.offset);
+        __builtin_prefetch(bytes_.data() + s.offset + kRecordMinBytes - 1);
+        return;
+      }
+    }
+  }
+
+  [[nodiscard]] std::optional<std::string_view> find(const std::array<char, 8>& key) const {
+    const uint64_t k = key_number(key.data());
+    const size_t mask = slots_.size() - 1;
+    for (size_t i = home(k);; i = (i + 1) & mask) {
+      const Slot& s = slots_[i];
+      if (s.length == kEmpty) return std::nullopt;
+      if (s.key == k) return std::string_view(bytes_).substr(s.offset, s.length);
+    }
+  }
+
+ private:
+  struct Slot {
+    uint64_t key;
+    uint32_t offset;
+    uint32_t length;
+  };
+  static constexpr uint32_t kEmpty = 0xffffffffu;
+
+  // Fibonacci hashing: keys are decimal concatenations, far from uniform
+  // in their low bits.
+  [[nodiscard]] size_t home(uint64_t key) const {
+    return static_cast<size_t>((key * 0x9e3779b97f4a7c15ull) >> shift_);
+  }
+
+  std::vector<Slot> slots_;
+  std::string bytes_;
+  int shift_ = 60;
+};
+
+// Copies "current" and "recovered" into memory on a thread of its own:
+// the pass over the stores overlaps with the scan thread's work on the
+// first batch. The stores are only read meanwhile, which LevelDB allows
+// from several threads at once.
+class RapidScanStorage::Loader {
+ public:
+  static std::unique_ptr<Loader> start(leveldb::DB* current, leveldb::DB* recovered) {
+    auto l = std::make_unique<Loader>();
+    auto thread = utils::NamedThread::spawn("rapidscan-rd", 0, [raw = l.get(), current, recovered] {
+      raw->current = load_or_none(current);
+      raw->recovered = load_or_none(recovered);
+    });
+    if (!thread) {
+      TW_DEBUG("RapidScan: reading the previous databases on the scan thread: {}",
+               thread.error().message());
+      l->current = load_or_none(current);
+      l->recovered = load_or_none(recovered);
+      return l;
+    }
+    l->thread_.emplace(std::move(*thread));
+    return l;
+  }
+
+  // Waits for the copies (a copy that threw is simply absent).
+  void wait() {
+    if (thread_ && thread_->joinable()) {
+      if (thread_->join()) {
+        current.reset();
+        recovered.reset();
+      }
+    }
+  }
+
+  ~Loader() { wait(); }
+
+  // No copy (the store is then read key by key) when there is no store or
+  // the copy cannot be made, memory included.
+  static std::unique_ptr<Mirror> load_or_none(leveldb::DB* db) {
+    if (db == nullptr) return nullptr;
+    try {
+      return Mirror::load(*db);
+    } catch (const std::exception& e) {
+      TW_DEBUG("RapidScan: no in-memory copy of a previous database: {}", e.what());
+      return nullptr;
+    }
+  }
+
+  std::unique_ptr<Mirror> current;
+  std::unique_ptr<Mirror> recovered;
+
+ private:
+  std::optional<utils::NamedThread> thread_;
+};
+
+// ---- Writer thread of "new" --------------------------------------------------
+
+// Takes full write batches from the scan thread and writes them into the
+// store, so that the scan thread's cost of a put is the append to a batch.
+// A failed write is kept and handed to the next caller that asks.
+class RapidScanStorage::Writer {
+ public:
+  static std::unique_ptr<Writer> start(leveldb::DB* db) {
+    auto w = std::make_unique<Writer>(db);
+    auto thread = utils::NamedThread::spawn("rapidscan-wr", 0, [raw = w.get()] { raw->run(); });
+    if (!thread) {
+      TW_DEBUG("RapidScan: writing the new database on the scan thread: {}",
+               thread.error().message());
+      return nullptr;
+    }
+    w->thread_.emplace(std::move(*thread));
+    return w;
+  }
+
+  explicit Writer(leveldb::DB* db) : db_(db) {}
+
+  ~Writer() {
+    {
+      std::lock_guard lock(mu_);
+      stop_ = true;
+    }
+    cv_.notify_all();
+    if (thread_ && thread_->joinable()) (void)thread_->join();
+  }
+
+  Writer(const Writer&) = delete;
+  Writer& operator=(const Writer&) = delete;
+
+  // Queues a batch of `records` records; waits while the queue is full.
+  void submit(std::unique_ptr<leveldb::WriteBatch> batch, size_t records) {
+    std::unique_lock lock(mu_);
+    cv_.wait(lock, [&] { return queue_.size() < kWriterQueueBatches || stop_; });
+    queue_.emplace_back(std::move(batch), records);
+    lock.unlock();
+    cv_.notify_all();
+  }
+
+  // Waits until every queued batch has been written.
+  void drain() {
+    std::unique_lock lock(mu_);
+    cv_.wait(lock, [&] { return (queue_.empty() && !busy_) || stop_; });
+  }
+
+  // A written batch, emptied, for the next records (its buffer is kept,
+  // so a batch does not grow from nothing every time); none when no
+  // batch has come back yet.
+  std::unique_ptr<leveldb::WriteBatch> take_spent() {
+    std::lock_guard lock(mu_);
+    if (spent_.empty()) return nullptr;
+    auto batch = std::move(spent_.back());
+    spent_.pop_back();
+    return batch;
+  }
+
+  // The first failure since the last call, cleared.
+  std::optional<std::string> take_failure() {
+    std::lock_guard lock(mu_);
+    return std::exchange(failure_, std::nullopt);
+  }
+
+  [[nodiscard]] uint64_t written() const { return written_.load(std::memory_order_acquire); }
+
+ private:
+  void run() {
+    std::unique_lock lock(mu_);
+    while (true) {
+      cv_.wait(lock, [&] { return !queue_.empty() || stop_; });
+      if (queue_.empty()) return;  // stopping with nothing left to write
+      auto [batch, records] = std::move(queue_.front());
+      queue_.pop_front();
+      busy_ = true;
+      lock.unlock();
+      cv_.notify_all();  // room in the queue
+      // Nothing may end this loop early: the scan thread waits on it.
+      leveldb::Status s;
+      try {
+        s = db_->Write(leveldb::WriteOptions(), batch.get());
+      } catch (const std::exception& e) {
+        s = leveldb::Status::IOError("RapidScan writer failed", e.what());
+      }
+      batch->Clear();
+      lock.lock();
+      busy_ = false;
+      if (spent_.size() < kWriterQueueBatches) spent_.push_back(std::move(batch));
+      if (s.ok()) {
+        written_.fetch_add(records, std::memory_order_release);
+      } else if (!failure_) {
+        failure_ = s.ToString();
+      }
+      cv_.notify_all();
+    }
+  }
+
+  leveldb::DB* db_;
+  std::mutex mu_;
+  std::condition_variable cv_;
+  std::deque<std::pair<std::unique_ptr<leveldb::WriteBatch>, size_t>> queue_;
+  std::vector<std::unique_ptr<leveldb::WriteBatch>> spent_;
+  bool busy_ = false;
+  bool stop_ = false;
+  std::optional<std::string> failure_;
+  std::atomic<uint64_t> written_{0};
+  std::optional<utils::NamedThread> thread_;
+};
 
 namespace storage {
 
@@ -295,10 +583,65 @@ std::optional<int64_t> cutoff_from_samples(std::vector<int64_t> samples, uint32_
 // ---- RapidScanStorage ----------------------------------------------------
 
 RapidScanStorage::RapidScanStorage(RapidScanStorage&&) noexcept = default;
-RapidScanStorage& RapidScanStorage::operator=(RapidScanStorage&&) noexcept = default;
+
+RapidScanStorage& RapidScanStorage::operator=(RapidScanStorage&& other) noexcept {
+  if (this == &other) return *this;
+  // This storage's threads stop and its stores close before anything of
+  // the other is taken over, as when it is dropped.
+  shut_down();
+  new_db_ = std::move(other.new_db_);
+  config_ = std::move(other.config_);
+  current_db_ = std::move(other.current_db_);
+  recovered_db_ = std::move(other.recovered_db_);
+  counters_ = other.counters_;
+  current_mirror_ = std::move(other.current_mirror_);
+  recovered_mirror_ = std::move(other.recovered_mirror_);
+  loader_ = std::move(other.loader_);
+  hinted_ = other.hinted_;
+  pending_ = std::move(other.pending_);
+  pending_count_ = std::exchange(other.pending_count_, 0);
+  value_scratch_ = std::move(other.value_scratch_);
+  writer_ = std::move(other.writer_);
+  dir_fd_ = std::move(other.dir_fd_);
+  return *this;
+}
+
+RapidScanStorage::~RapidScanStorage() { shut_down(); }
+
 // A storage dropped without `finish` (a scan that ended early) still
-// writes what it buffered: the next scan recovers from this "new".
-RapidScanStorage::~RapidScanStorage() { (void)flush(); }
+// writes what it buffered: the next scan recovers from this "new". The
+// threads go before the stores they use, and the stores close before the
+// directory's lock is let go.
+void RapidScanStorage::shut_down() {
+  (void)flush();
+  (void)drain();
+  writer_.reset();
+  loader_.reset();
+  current_mirror_.reset();
+  recovered_mirror_.reset();
+  new_db_.reset();
+  current_db_.reset();
+  recovered_db_.reset();
+  dir_fd_.reset();
+}
+
+void RapidScanStorage::take_mirrors() {
+  if (!loader_) return;
+  loader_->wait();
+  current_mirror_ = std::move(loader_->current);
+  recovered_mirror_ = std::move(loader_->recovered);
+  loader_.reset();
+}
+
+bool RapidScanStorage::current_in_memory() {
+  take_mirrors();
+  return current_mirror_ != nullptr;
+}
+
+bool RapidScanStorage::recovered_in_memory() {
+  take_mirrors();
+  return recovered_mirror_ != nullptr;
+}
 
 utils::Result<RapidScanStorage> RapidScanStorage::open(const RapidScanConfig& config) {
   const std::filesystem::path& dir = config.db_path;
@@ -381,7 +724,11 @@ utils::Result<RapidScanStorage> RapidScanStorage::open(const RapidScanConfig& co
       TW_WARN("Failed to open recovered database: {}, ignoring it", db.error().message());
     }
   }
-  if (!s.current_db_ && !s.recovered_db_) TW_INFO("No existing RapidScan database, starting fresh");
+  if (!s.current_db_ && !s.recovered_db_) {
+    TW_INFO("No existing RapidScan database, starting fresh");
+  } else {
+    s.loader_ = Loader::start(s.current_db_.get(), s.recovered_db_.get());
+  }
 
   const std::string new_name(kNew);
   if (::mkdirat(dirfd, new_name.c_str(), kDirMode) != 0 && errno != EEXIST) {
@@ -393,20 +740,48 @@ utils::Result<RapidScanStorage> RapidScanStorage::open(const RapidScanConfig& co
         fmt::format("Failed to open new RapidScan database: {}", db.error().message()));
   }
   s.new_db_ = std::move(*db);
+  s.writer_ = Writer::start(s.new_db_.get());
   return s;
 }
 
 bool RapidScanStorage::has_current() const { return current_db_ != nullptr; }
 bool RapidScanStorage::has_recovered() const { return recovered_db_ != nullptr; }
 
+std::optional<std::string_view> RapidScanStorage::read_old(leveldb::DB* db, const Mirror* mirror,
+                                                          const std::array<char, 8>& key,
+                                                          std::string& scratch) {
+  if (mirror != nullptr) return mirror->find(key);
+  if (db == nullptr) return std::nullopt;
+  if (!db->Get(leveldb::ReadOptions(), leveldb::Slice(key.data(), key.size()), &scratch).ok()) {
+    return std::nullopt;
+  }
+  return std::string_view(scratch);
+}
+
+void RapidScanStorage::prefetch(int64_t key) {
+  if (loader_) return;  // the copies are not taken yet
+  const uint64_t k = key_number(key::key_bytes(key).data());
+  for (const Mirror* m : {recovered_mirror_.get(), current_mirror_.get()}) {
+    if (m == nullptr) continue;
+    m->prefetch_slot(k);
+    if (hinted_) m->prefetch_value(key_number(key::key_bytes(*hinted_).data()));
+  }
+  hinted_ = key;
+}
+
+RapidScanCounters RapidScanStorage::counters() const {
+  RapidScanCounters c = counters_;
+  if (writer_) c.writes += writer_->written();
+  return c;
+}
+
 std::optional<RapidScanRecord> RapidScanStorage::get_old(int64_t key) {
   if (!recovered_db_ && !current_db_) return std::nullopt;
+  take_mirrors();
   ++counters_.lookups;
   const auto k = key::key_bytes(key);
-  const leveldb::Slice slice(k.data(), k.size());
-  std::string value;
-  if (recovered_db_ && recovered_db_->Get(leveldb::ReadOptions(), slice, &value).ok()) {
-    auto record = RapidScanRecord::deserialize(value);
+  if (const auto value = read_old(recovered_db_.get(), recovered_mirror_.get(), k, value_scratch_)) {
+    auto record = RapidScanRecord::deserialize(*value);
     if (record) {
       ++counters_.hits;
       ++counters_.recovered_hits;
@@ -415,8 +790,8 @@ std::optional<RapidScanRecord> RapidScanStorage::get_old(int64_t key) {
     TW_DEBUG("Failed to deserialize recovered record for key {}: {}", key,
              record.error().message());
   }
-  if (current_db_ && current_db_->Get(leveldb::ReadOptions(), slice, &value).ok()) {
-    auto record = RapidScanRecord::deserialize(value);
+  if (const auto value = read_old(current_db_.get(), current_mirror_.get(), k, value_scratch_)) {
+    auto record = RapidScanRecord::deserialize(*value);
     if (record) {
       ++counters_.hits;
       return std::move(*record);
@@ -429,21 +804,38 @@ std::optional<RapidScanRecord> RapidScanStorage::get_old(int64_t key) {
 
 utils::Status RapidScanStorage::put(int64_t key, const RapidScanRecord& record) {
   if (!new_db_) return utils::fail("the RapidScan database is already finished");
+  if (!pending_ && writer_) pending_ = writer_->take_spent();
   if (!pending_) pending_ = std::make_unique<leveldb::WriteBatch>();
   const auto k = key::key_bytes(key);
-  pending_->Put(leveldb::Slice(k.data(), k.size()), record.serialize());
+  record.serialize_into(value_scratch_);
+  pending_->Put(leveldb::Slice(k.data(), k.size()), value_scratch_);
   ++pending_count_;
   if (pending_count_ >= kPutBatchRecords) return flush();
   return {};
 }
 
 utils::Status RapidScanStorage::flush() {
-  if (pending_count_ == 0 || !new_db_) return {};
-  const leveldb::Status s = new_db_->Write(leveldb::WriteOptions(), pending_.get());
-  pending_->Clear();
-  const size_t n = std::exchange(pending_count_, 0);
-  if (!s.ok()) return utils::fail(s.ToString());
-  counters_.writes += n;
+  if (pending_count_ != 0 && new_db_) {
+    const size_t n = std::exchange(pending_count_, 0);
+    if (writer_) {
+      writer_->submit(std::move(pending_), n);
+    } else {
+      const leveldb::Status s = new_db_->Write(leveldb::WriteOptions(), pending_.get());
+      pending_->Clear();
+      if (!s.ok()) return utils::fail(s.ToString());
+      counters_.writes += n;
+    }
+  }
+  if (writer_) {
+    if (auto failure = writer_->take_failure()) return utils::fail(std::move(*failure));
+  }
+  return {};
+}
+
+utils::Status RapidScanStorage::drain() {
+  if (!writer_) return {};
+  writer_->drain();
+  if (auto failure = writer_->take_failure()) return utils::fail(std::move(*failure));
   return {};
 }
 
@@ -514,10 +906,26 @@ std::optional<int64_t> RapidScanStorage::old_ts_for_rescan(uint32_t freq, size_t
 utils::Result<RapidScanCounters> RapidScanStorage::finish() {
   if (!new_db_ || !dir_fd_.valid()) return utils::fail("the RapidScan database is already finished");
   TW_TRY(flush());
-  // Settle the new generation into sorted tables before it becomes the
-  // current one: the next scan's lookups then search one table per level
-  // instead of every overlapping table a fast run of puts left behind.
-  new_db_->CompactRange(nullptr, nullptr);
+  TW_TRY(drain());
+  counters_ = counters();
+  writer_.reset();
+  // Write the last buffer of the new generation as a table, so that the
+  // next scan does not read it back from the log. For a store the next
+  // scan can copy into memory, the range is empty (no record has the
+  // empty key) and no table already written is rewritten: one ordered
+  // pass serves as well over a few tables as over one, and merging them
+  // here was most of the time `finish` took. A larger store, which the
+  // next scan reads key by key, is merged into sorted tables, so that a
+  // lookup searches one table per level instead of every overlapping one.
+  if (too_large_to_hold(*new_db_)) {
+    new_db_->CompactRange(nullptr, nullptr);
+  } else {
+    const leveldb::Slice none;
+    new_db_->CompactRange(&none, &none);
+  }
+  take_mirrors();
+  current_mirror_.reset();
+  recovered_mirror_.reset();
   current_db_.reset();
   recovered_db_.reset();
   new_db_.reset();  // closing completes its writes

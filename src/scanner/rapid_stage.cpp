@@ -222,10 +222,20 @@ Detection BatchPipeline::replay_detection(const finder::FileEntry& entry,
 }
 
 void BatchPipeline::rapid_stage() {
-  std::vector<finder::FileEntry> pending = std::move(pending_);
-  pending_.clear();
+  std::vector<finder::FileEntry> pending;
+  pending.swap(pending_);
   FileContext decisions;
-  for (finder::FileEntry& entry : pending) {
+  // Lookups two files ahead are announced, so that the store's answer is
+  // in the cache when its check comes.
+  constexpr size_t kAhead = 2;
+  for (size_t i = 0; i < std::min(kAhead, pending.size()); ++i) {
+    in_.rapid->prefetch(pending[i].path(), pending[i].ino());
+  }
+  for (size_t i = 0; i < pending.size(); ++i) {
+    finder::FileEntry& entry = pending[i];
+    if (i + kAhead < pending.size()) {
+      in_.rapid->prefetch(pending[i + kAhead].path(), pending[i + kAhead].ino());
+    }
     if (in_.pace) in_.pace();
     const int64_t updated = std::max(static_cast<int64_t>(entry.mtime()), entry.ctime());
     auto outcome =
@@ -255,6 +265,10 @@ void BatchPipeline::rapid_stage() {
     count_processed(entry.path());
   }
   decisions.fold_into(result_);
+  // The emptied list goes back with its room, so the next read's entries
+  // are not moved again and again while the list grows.
+  pending.clear();
+  if (pending_.empty()) pending_.swap(pending);
 }
 
 }  // namespace tarnwick::scanner::pipeline

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "rapidscan/rapidscan.hpp"
+#include "utils/debug_form.hpp"
 
 namespace tarnwick::rapidscan {
 namespace {
@@ -35,6 +36,29 @@ TEST(ComputeKey, HashWrapsAtTwoToTheThirtyFirst) {
   ASSERT_GT(k, 0);
   EXPECT_EQ(k % 1000, 123);
   EXPECT_LT(k / 1000, int64_t{1} << 31);
+}
+
+TEST(ComputeKey, MatchesTheByteByByteHashOverVariedPaths) {
+  // The hash folded the plain way, one byte at a time and reduced at every
+  // step, over paths of every length modulo 4, high bytes and long runs.
+  const auto plain = [](std::string_view path, uint64_t inode) {
+    uint64_t h = 5381;
+    for (const char c : path) h = (h * 33 + static_cast<unsigned char>(c)) % (1ull << 31);
+    return std::stoll(std::to_string(h) + std::to_string(inode % 1'000'000'000ull));
+  };
+  std::vector<std::string> paths = {"/", "/a", "/ab", "/abc", "/abcd", "/home/u/public_html/x.php",
+                                    "/home/\xc3\xa9t\xc3\xa9/caf\xc3\xa9.php",
+                                    std::string(1021, '\xff').replace(0, 5, "/home"),
+                                    std::string(4099, '~')};
+  for (size_t n = 0; n < 40; ++n) paths.push_back(std::string(n, static_cast<char>('a' + n % 26)));
+  for (const std::string& p : paths) {
+    if (!utils::is_valid_utf8(p)) continue;  // the lossy text is covered below
+    for (const uint64_t inode : {0ull, 45ull, 1'234'567'890'123ull}) {
+      EXPECT_EQ(key::compute_key(p, inode), plain(p, inode)) << p.size() << " bytes, " << inode;
+    }
+  }
+  const std::string bad = std::string(1021, '\xff').replace(0, 5, "/home");
+  EXPECT_EQ(key::compute_key(bad, 3), plain(utils::utf8_lossy(bad), 3));
 }
 
 TEST(ComputeKey, InvalidUtf8HashesAsItsReplacement) {

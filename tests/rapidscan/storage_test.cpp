@@ -190,6 +190,94 @@ TEST(RapidScanStorage, InterruptedScanServesTheNextBeforeCurrent) {
   EXPECT_EQ(entries_of(dir), (std::set<std::string>{"current", "version.txt"}));
 }
 
+TEST(RapidScanStorage, EveryBatchReachesTheStoreWithOrWithoutFinish) {
+  // Enough records for several write batches and a part-batch at the end,
+  // and enough bytes for the store to write some of them as tables while
+  // the puts go on; once through finish and once through a storage
+  // dropped mid-scan.
+  const int n = static_cast<int>(kPutBatchRecords * kWriterQueueBatches + 7);
+  const std::string snippet(1024, 's');
+  for (const bool finished : {true, false}) {
+    TempDir tmp;
+    const fs::path dir = store_dir(tmp);
+    {
+      auto s = RapidScanStorage::open(config_for(dir));
+      ASSERT_TRUE(s);
+      for (int i = 0; i < n; ++i) {
+        RapidScanRecord r = record_at(i);
+        r.snippet = snippet;
+        ASSERT_TRUE(s->put(i, r));
+      }
+      if (finished) {
+        auto c = s->finish();
+        ASSERT_TRUE(c);
+        EXPECT_EQ(c->writes, static_cast<uint64_t>(n));
+      }
+    }
+    auto again = RapidScanStorage::open(config_for(dir));
+    ASSERT_TRUE(again);
+    EXPECT_EQ(finished ? again->has_current() : again->has_recovered(), true) << finished;
+    for (int i = 0; i < n; ++i) {
+      const auto r = again->get_old(i);
+      ASSERT_TRUE(r) << i << (finished ? " after finish" : " after a drop");
+      EXPECT_EQ(r->scanned_ts, i);
+      EXPECT_EQ(r->snippet, snippet);
+    }
+    EXPECT_EQ(again->counters().hits, static_cast<uint64_t>(n));
+  }
+}
+
+TEST(RapidScanStorage, StorageReplacedMidScanKeepsItsRecordsAndLetsTheDirectoryGo) {
+  TempDir tmp;
+  const fs::path first_dir = store_dir(tmp);
+  const fs::path second_dir = tmp.path() / "db2";
+  fs::create_directory(second_dir);
+  fs::permissions(second_dir, fs::perms::owner_all, fs::perm_options::replace);
+  const int n = static_cast<int>(kPutBatchRecords * 3 + 1);
+  {
+    auto s = RapidScanStorage::open(config_for(first_dir));
+    ASSERT_TRUE(s);
+    for (int i = 0; i < n; ++i) ASSERT_TRUE(s->put(i, record_at(i)));
+    auto other = RapidScanStorage::open(config_for(second_dir));
+    ASSERT_TRUE(other);
+    *s = std::move(*other);  // the first storage ends here, as if dropped
+    ASSERT_TRUE(s->put(1, record_at(1)));
+    ASSERT_TRUE(s->finish());
+  }
+  auto again = RapidScanStorage::open(config_for(first_dir));
+  ASSERT_TRUE(again) << again.error().message();
+  EXPECT_TRUE(again->has_recovered());
+  for (int i = 0; i < n; ++i) ASSERT_TRUE(again->get_old(i)) << i;
+}
+
+TEST(RapidScanStorage, StoreTooLargeToHoldIsReadKeyByKey) {
+  TempDir tmp;
+  const fs::path dir = store_dir(tmp);
+  // Few records, but more value bytes than are held in memory.
+  const size_t per = kMirrorMaxBytes / 8;
+  std::map<int64_t, RapidScanRecord> big;
+  for (int i = 0; i < 9; ++i) {
+    big[i + 1] = record_at(10 + i);
+    big[i + 1].snippet.assign(per, static_cast<char>('a' + i));
+  }
+  write_store(dir / "current", big);
+  write_store(dir / "recovered", {{3, record_at(33)}});
+  auto s = RapidScanStorage::open(config_for(dir));
+  ASSERT_TRUE(s);
+  EXPECT_FALSE(s->current_in_memory());
+  EXPECT_TRUE(s->recovered_in_memory());
+  EXPECT_EQ(s->get_old(3)->scanned_ts, 33);  // recovered first, from memory
+  const auto r = s->get_old(9);
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->scanned_ts, 18);
+  EXPECT_EQ(r->snippet, std::string(per, 'i'));
+  EXPECT_FALSE(s->get_old(10));
+  const RapidScanCounters c = s->counters();
+  EXPECT_EQ(c.hits, 2u);
+  EXPECT_EQ(c.recovered_hits, 1u);
+  EXPECT_EQ(c.misses, 1u);
+}
+
 TEST(RapidScanStorage, LeftoverPromotedOnlyWhenAtLeastAsComplete) {
   struct Case {
     int leftover;
