@@ -212,7 +212,7 @@ PhpValue translate_bytes(const PhpString& subject, std::string_view from, std::s
     if (m != -1) continue;  // the first occurrence decides
     m = j < to.size() ? static_cast<unsigned char>(to[j]) : static_cast<unsigned char>(from[j]);
   }
-  std::string out = subject.bytes();
+  std::string out(subject.view());
   for (char& c : out) {
     const int m = map[static_cast<unsigned char>(c)];
     if (m >= 0) c = static_cast<char>(m);

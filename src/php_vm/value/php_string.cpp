@@ -1,6 +1,8 @@
 #include "php_vm/value/php_string.hpp"
 
+#include <algorithm>
 #include <atomic>
+#include <cstring>
 
 #include "utils/debug_form.hpp"
 
@@ -18,24 +20,69 @@ struct IdRange {
 };
 thread_local IdRange t_ids;
 
-// Freed payloads kept for reuse on this thread, with their byte buffers.
-// Bounded in count and in the buffer size kept, so the cache holds at most
-// a few KiB per thread.
+// Inline room is counted in steps of 16 bytes: with the 24-byte header a
+// block is 8 bytes short of a multiple of 16, which is what the C heap's
+// chunks hold once the allocator's own 16-byte header is added.
+constexpr size_t kRoomStep = 16;
+// Up to this much room a string lives in its own block; past it (2 GiB) it
+// is kept in a std::string.
+constexpr size_t kMaxInlineRoom = size_t{1} << 31;
+// A std::string handed over with more bytes than this keeps its buffer
+// rather than being copied into a block of its own.
+constexpr size_t kCopyUpTo = 256;
+
+// Freed short payloads kept for reuse on this thread, one list per room
+// size up to kMaxCachedRoom. Bounded in count, so the cache holds at most
+// 64 blocks of at most 280 bytes each per thread.
 constexpr size_t kCachedPayloads = 64;
-constexpr size_t kMaxCachedCapacity = 256;
+constexpr size_t kMaxCachedRoom = 256;
+constexpr size_t kRoomClasses = kMaxCachedRoom / kRoomStep + 1;
 
 // Set once the thread's cache is destroyed: payloads released later (by
 // other per-thread objects ending) are freed directly.
 thread_local bool t_cache_gone = false;
 
+size_t room_for(size_t n) { return (n + kRoomStep) & ~(kRoomStep - 1); }  // n bytes and a NUL
+
 }  // namespace
 
 struct PhpStringCache {
-  PhpString::Payload* items[kCachedPayloads];
+  // Each list is linked through the first bytes of its blocks' room.
+  PhpString::Payload* heads[kRoomClasses] = {};
   size_t count = 0;
+
+  static PhpString::Payload* next_of(PhpString::Payload* p) {
+    PhpString::Payload* next;
+    std::memcpy(&next, PhpString::tail(p), sizeof next);
+    return next;
+  }
+  PhpString::Payload* pop(size_t room) {
+    PhpString::Payload*& head = heads[room / kRoomStep];
+    PhpString::Payload* p = head;
+    if (p != nullptr) {
+      head = next_of(p);
+      --count;
+    }
+    return p;
+  }
+  // False when the block is not kept.
+  bool push(PhpString::Payload* p) {
+    if (count == kCachedPayloads || p->cap > kMaxCachedRoom) return false;
+    PhpString::Payload*& head = heads[p->cap / kRoomStep];
+    std::memcpy(PhpString::tail(p), &head, sizeof head);
+    head = p;
+    ++count;
+    return true;
+  }
   ~PhpStringCache() {
     t_cache_gone = true;
-    for (size_t i = 0; i < count; ++i) delete items[i];
+    for (PhpString::Payload*& head : heads) {
+      while (head != nullptr) {
+        PhpString::Payload* next = next_of(head);
+        ::operator delete(head);
+        head = next;
+      }
+    }
     count = 0;
   }
 };
@@ -73,40 +120,51 @@ uint64_t next_storage_id() {
   return r.next++;
 }
 
-PhpString::Payload* PhpString::acquire() {
-  Payload* p;
-  if (!t_cache_gone && t_cache.count > 0) {
-    p = t_cache.items[--t_cache.count];
-    p->refs = 1;
-  } else {
-    p = new Payload;
+PhpString::Payload* PhpString::make_inline(size_t n) {
+  const size_t room = room_for(n);
+  Payload* p = nullptr;
+  if (room <= kMaxCachedRoom && !t_cache_gone) p = t_cache.pop(room);
+  if (p == nullptr) {
+    p = static_cast<Payload*>(::operator new(sizeof(Payload) + room));
+    p->cap = static_cast<uint32_t>(room);
   }
+  p->refs = 1;
   p->id = next_storage_id();
+  p->size = n;
+  tail(p)[n] = '\0';
   return p;
 }
 
-void PhpString::recycle(Payload* p) noexcept {
-  if (t_cache_gone || t_cache.count == kCachedPayloads || p->bytes.capacity() > kMaxCachedCapacity) {
-    delete p;
+PhpString::Payload* PhpString::make_held(std::string bytes, uint64_t id) {
+  Payload* p = static_cast<Payload*>(::operator new(sizeof(Payload) + sizeof(std::string)));
+  p->refs = 1;
+  p->cap = kHeld;
+  p->id = id;
+  p->size = 0;
+  new (tail(p)) std::string(std::move(bytes));
+  return p;
+}
+
+PhpString::Payload* PhpString::copy_of(std::string_view bytes) {
+  if (room_for(bytes.size()) > kMaxInlineRoom) return make_held(std::string(bytes), next_storage_id());
+  Payload* p = make_inline(bytes.size());
+  if (!bytes.empty()) std::memcpy(tail(p), bytes.data(), bytes.size());
+  return p;
+}
+
+void PhpString::release(Payload* p) noexcept {
+  if (p->cap == kHeld) {
+    held(p)->~basic_string();
+  } else if (!t_cache_gone && t_cache.push(p)) {
     return;
   }
-  p->bytes.clear();
-  t_cache.items[t_cache.count++] = p;
+  ::operator delete(p);
 }
 
-PhpString::PhpString(std::string bytes) : p_(acquire()) {
-  if (bytes.size() <= p_->bytes.capacity()) {
-    p_->bytes.assign(bytes);  // keeps the cached buffer
-  } else {
-    p_->bytes = std::move(bytes);
-  }
-}
+PhpString::PhpString(std::string bytes)
+    : p_(bytes.size() <= kCopyUpTo ? copy_of(bytes) : make_held(std::move(bytes), next_storage_id())) {}
 
-PhpString PhpString::from_latin1(std::string_view bytes) {
-  PhpString s(acquire());
-  s.p_->bytes.assign(bytes);
-  return s;
-}
+PhpString PhpString::from_latin1(std::string_view bytes) { return PhpString(copy_of(bytes)); }
 
 const PhpString& PhpString::empty() { return shared().empty; }
 const PhpString& PhpString::one() { return shared().one; }
@@ -114,38 +172,104 @@ const PhpString& PhpString::array_text() { return shared().array; }
 const PhpString& PhpString::closure_text() { return shared().closure; }
 const PhpString& PhpString::digit(int d) { return shared().digits[d]; }
 
+void PhpString::unshare() {
+  if (p_->refs == 1) return;
+  Payload* own = copy_of(view());
+  --p_->refs;  // others still hold it
+  p_ = own;
+}
+
 std::string& PhpString::as_mut_vec() {
   if (p_->refs != 1) {
-    Payload* own = acquire();
-    own->bytes.assign(p_->bytes);
+    Payload* own = make_held(std::string(view()), next_storage_id());
     --p_->refs;
     p_ = own;
+  } else if (p_->cap != kHeld) {
+    Payload* own = make_held(std::string(view()), p_->id);
+    release(p_);
+    p_ = own;
   }
-  return p_->bytes;
+  return *held(p_);
+}
+
+char* PhpString::as_mut_bytes() {
+  unshare();
+  return p_->cap != kHeld ? tail(p_) : held(p_)->data();
+}
+
+void PhpString::append(std::string_view more) {
+  if (p_->refs == 1 && p_->cap == kHeld) {
+    held(p_)->append(more);
+    return;
+  }
+  const size_t size = this->size();
+  const size_t want = size + more.size();
+  if (p_->refs == 1 && want < p_->cap) {
+    // Room left in the block; `more` may be these bytes, but never the
+    // room past them.
+    if (!more.empty()) std::memcpy(tail(p_) + size, more.data(), more.size());
+    p_->size = want;
+    tail(p_)[want] = '\0';
+    return;
+  }
+  // A new block: a shared payload is copied (new id), a full one of this
+  // handle's own is grown by doubling (same id). The old bytes stay alive
+  // until both parts are copied.
+  const bool own = p_->refs == 1;
+  const size_t room = own ? std::max(room_for(want), 2 * size_t{p_->cap}) : room_for(want);
+  Payload* next;
+  if (room > kMaxInlineRoom) {
+    std::string bytes;
+    bytes.reserve(want);
+    bytes.append(view()).append(more);
+    next = make_held(std::move(bytes), 0);
+  } else {
+    next = make_inline(room - 1);
+    next->size = want;
+    if (size != 0) std::memcpy(tail(next), view().data(), size);
+    if (!more.empty()) std::memcpy(tail(next) + size, more.data(), more.size());
+    tail(next)[want] = '\0';
+  }
+  if (own) {
+    next->id = p_->id;
+    release(p_);
+  } else {
+    next->id = next_storage_id();
+    --p_->refs;
+  }
+  p_ = next;
 }
 
 std::string PhpString::into_bytes() && {
-  std::string out = p_->refs == 1 ? std::move(p_->bytes) : p_->bytes;
+  std::string out = p_->refs == 1 && p_->cap == kHeld ? std::move(*held(p_)) : std::string(view());
   *this = empty();
   return out;
 }
 
-std::string PhpString::to_string_lossy() const { return utils::utf8_lossy(p_->bytes); }
+std::string PhpString::to_string_lossy() const { return utils::utf8_lossy(view()); }
 
 PhpString PhpString::to_ascii_lowercase() const {
-  std::string out = p_->bytes;
-  for (char& c : out) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + ('a' - 'A'));
+  PhpString out(copy_of(view()));
+  char* bytes = out.as_mut_bytes();
+  for (size_t i = 0, n = out.size(); i < n; ++i) {
+    if (bytes[i] >= 'A' && bytes[i] <= 'Z') bytes[i] = static_cast<char>(bytes[i] + ('a' - 'A'));
   }
-  return PhpString(std::move(out));
+  return out;
 }
 
 PhpString PhpString::concat(const PhpString& a, const PhpString& b) {
-  std::string out;
-  out.reserve(a.size() + b.size());
-  out.append(a.view());
-  out.append(b.view());
-  return PhpString(std::move(out));
+  const size_t n = a.size() + b.size();
+  if (room_for(n) > kMaxInlineRoom) {
+    std::string out;
+    out.reserve(n);
+    out.append(a.view());
+    out.append(b.view());
+    return PhpString(make_held(std::move(out), next_storage_id()));
+  }
+  Payload* p = make_inline(n);
+  if (a.size() != 0) std::memcpy(tail(p), a.view().data(), a.size());
+  if (b.size() != 0) std::memcpy(tail(p) + a.size(), b.view().data(), b.size());
+  return PhpString(p);
 }
 
 }  // namespace tarnwick::php_vm::value
