@@ -59,15 +59,6 @@ BuiltinAnswer find_last(BuiltinArgs args, bool fold) {
   return PhpValue::from_int(static_cast<int64_t>(at));
 }
 
-PhpValue list_of(const std::vector<std::string_view>& pieces, size_t count) {
-  ArrayMap map;
-  map.reserve(count);
-  for (size_t i = 0; i < count; ++i) {
-    map.insert(PhpArrayKey(static_cast<int64_t>(i)), PhpValue::from_bytes(pieces[i]));
-  }
-  return PhpValue::from_array(PhpArray::from(std::move(map)));
-}
-
 // The pairs of a replacement array (see `strtr_pairs`), longest search
 // text first; pairs of equal length keep the array's order.
 StrtrPairs replacement_pairs(const PhpArray& array) {
@@ -277,9 +268,15 @@ BuiltinAnswer builtin_explode(BuiltinArgs args) {
   }
   if (count > thread_state().max_array_len) return std::nullopt;
   if (count == 0) return PhpValue::from_array(PhpArray());
-  const auto pieces = bytes_split(str.view(), sep.view(),
-                                  static_cast<size_t>(drop_rest ? count + 1 : count));
-  return list_of(pieces, static_cast<size_t>(count));
+  // The list is built as the pieces are found; with a negative limit the
+  // piece holding the rest is not kept.
+  const auto keep = static_cast<size_t>(count);
+  ArrayMap map;
+  map.reserve(keep);
+  for_each_split_piece(str.view(), sep.view(), drop_rest ? keep + 1 : keep, [&](std::string_view piece) {
+    if (map.size() < keep) map.push_next(PhpValue::from_bytes(piece));
+  });
+  return PhpValue::from_array(PhpArray::from(std::move(map)));
 }
 
 BuiltinAnswer builtin_strtr(BuiltinArgs args) {

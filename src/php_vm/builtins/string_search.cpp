@@ -29,19 +29,20 @@ std::vector<std::string_view> bytes_split(std::string_view haystack, std::string
   if (max_pieces != std::numeric_limits<size_t>::max()) {
     pieces.reserve(std::min(max_pieces, haystack.size() / separator.size() + 1));
   }
-  size_t start = 0;
-  while (pieces.size() + 1 < max_pieces) {
-    const size_t hit = haystack.find(separator, start);
-    if (hit == std::string_view::npos) break;
-    pieces.push_back(haystack.substr(start, hit - start));
-    start = hit + separator.size();
-  }
-  pieces.push_back(haystack.substr(start));
+  for_each_split_piece(haystack, separator, max_pieces,
+                       [&pieces](std::string_view piece) { pieces.push_back(piece); });
   return pieces;
 }
 
 size_t bytes_count(std::string_view haystack, std::string_view separator) {
   size_t count = 0;
+  if (separator.size() == 1) {
+    for_each_byte(haystack, separator[0], [&count](size_t) {
+      ++count;
+      return true;
+    });
+    return count;
+  }
   for (size_t hit = haystack.find(separator); hit != std::string_view::npos;
        hit = haystack.find(separator, hit + separator.size())) {
     ++count;

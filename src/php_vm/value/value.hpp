@@ -322,6 +322,9 @@ class ArrayMap {
 
   // A new key goes last; an existing key keeps its place and takes the value.
   void insert(PhpArrayKey key, PhpValue value);
+  // Inserts under the integer key `size()`: the next element of a list
+  // being built. A packed map without holes takes it with no look-up.
+  void push_next(PhpValue value);
   // The element under `key`, inserting `value` last when the key is absent;
   // the flag tells whether it was inserted.
   std::pair<PhpValue&, bool> insert_if_absent(PhpArrayKey key, PhpValue value);

@@ -68,11 +68,20 @@ TEST(ArrayMap, AgreesWithANaiveOrderedMapUnderRandomOperations) {
       if (list && op >= 3 && rng() % 4 != 0) op = 0;
       switch (op) {
         case 0:
-        case 1:
           m.insert(key, I(v));
           if (it != model.end()) it->second = v; else model.emplace_back(key, v);
           if (key == K(next_index)) ++next_index;
           break;
+        case 1: {
+          // The list append: under the key that is the current size, whether
+          // the map is a list (with or without holes) or not.
+          const PhpArrayKey size_key = K(static_cast<int64_t>(model.size()));
+          m.push_next(I(v));
+          const auto sit = std::find_if(model.begin(), model.end(), [&](const auto& p) { return p.first == size_key; });
+          if (sit != model.end()) sit->second = v; else model.emplace_back(size_key, v);
+          if (size_key == K(next_index)) ++next_index;
+          break;
+        }
         case 2: {
           auto [elem, inserted] = m.insert_if_absent(key, I(v));
           ASSERT_EQ(inserted, it == model.end());
