@@ -20,29 +20,33 @@ struct IdRange {
 };
 thread_local IdRange t_ids;
 
-// Inline room is counted in steps of 16 bytes: with the 24-byte header a
-// block is 8 bytes short of a multiple of 16, which is what the C heap's
-// chunks hold once the allocator's own 16-byte header is added.
+// The room behind an inline header is not stored: it is always the room
+// class of the string's size, the least of 8, 24, 40, ... that holds the
+// bytes and a NUL. With the 16-byte header and the allocator's own 16-byte
+// header, such a block fills a C heap chunk (a multiple of 16 bytes, 8 of
+// them the chunk's own) exactly: a string of up to 23 bytes takes 64.
+// Appending in place keeps the size within its class, so the class stays
+// right; a string that outgrows it moves to a std::string.
 constexpr size_t kRoomStep = 16;
-// Up to this much room a string lives in its own block; past it (2 GiB) it
+size_t room_for(size_t n) { return ((n + 1 + 8 + kRoomStep - 1) & ~(kRoomStep - 1)) - 8; }
+// Up to this many bytes a string lives in its own block; past it (2 GiB) it
 // is kept in a std::string.
-constexpr size_t kMaxInlineRoom = size_t{1} << 31;
+constexpr size_t kMaxInline = size_t{1} << 31;
 // A std::string handed over with more bytes than this keeps its buffer
 // rather than being copied into a block of its own.
 constexpr size_t kCopyUpTo = 256;
 
 // Freed short payloads kept for reuse on this thread, one list per room
-// size up to kMaxCachedRoom. Bounded in count, so the cache holds at most
-// 64 blocks of at most 280 bytes each per thread.
+// class up to kMaxCachedRoom. Bounded in count, so the cache holds at most
+// 64 blocks of at most 264 bytes each per thread.
 constexpr size_t kCachedPayloads = 64;
-constexpr size_t kMaxCachedRoom = 256;
-constexpr size_t kRoomClasses = kMaxCachedRoom / kRoomStep + 1;
+constexpr size_t kMaxCachedRoom = 248;
+size_t class_of(size_t room) { return (room + 8) / kRoomStep - 1; }
+constexpr size_t kRoomClasses = (kMaxCachedRoom + 8) / kRoomStep;
 
 // Set once the thread's cache is destroyed: payloads released later (by
 // other per-thread objects ending) are freed directly.
 thread_local bool t_cache_gone = false;
-
-size_t room_for(size_t n) { return (n + kRoomStep) & ~(kRoomStep - 1); }  // n bytes and a NUL
 
 }  // namespace
 
@@ -57,7 +61,7 @@ struct PhpStringCache {
     return next;
   }
   PhpString::Payload* pop(size_t room) {
-    PhpString::Payload*& head = heads[room / kRoomStep];
+    PhpString::Payload*& head = heads[class_of(room)];
     PhpString::Payload* p = head;
     if (p != nullptr) {
       head = next_of(p);
@@ -67,8 +71,9 @@ struct PhpStringCache {
   }
   // False when the block is not kept.
   bool push(PhpString::Payload* p) {
-    if (count == kCachedPayloads || p->cap > kMaxCachedRoom) return false;
-    PhpString::Payload*& head = heads[p->cap / kRoomStep];
+    const size_t room = room_for(p->size);
+    if (count == kCachedPayloads || room > kMaxCachedRoom) return false;
+    PhpString::Payload*& head = heads[class_of(room)];
     std::memcpy(PhpString::tail(p), &head, sizeof head);
     head = p;
     ++count;
@@ -124,13 +129,10 @@ PhpString::Payload* PhpString::make_inline(size_t n) {
   const size_t room = room_for(n);
   Payload* p = nullptr;
   if (room <= kMaxCachedRoom && !t_cache_gone) p = t_cache.pop(room);
-  if (p == nullptr) {
-    p = static_cast<Payload*>(::operator new(sizeof(Payload) + room));
-    p->cap = static_cast<uint32_t>(room);
-  }
+  if (p == nullptr) p = static_cast<Payload*>(::operator new(sizeof(Payload) + room));
   p->refs = 1;
   p->id = next_storage_id();
-  p->size = n;
+  p->size = static_cast<uint32_t>(n);
   tail(p)[n] = '\0';
   return p;
 }
@@ -138,22 +140,21 @@ PhpString::Payload* PhpString::make_inline(size_t n) {
 PhpString::Payload* PhpString::make_held(std::string bytes, uint64_t id) {
   Payload* p = static_cast<Payload*>(::operator new(sizeof(Payload) + sizeof(std::string)));
   p->refs = 1;
-  p->cap = kHeld;
+  p->size = kHeld;
   p->id = id;
-  p->size = 0;
   new (tail(p)) std::string(std::move(bytes));
   return p;
 }
 
 PhpString::Payload* PhpString::copy_of(std::string_view bytes) {
-  if (room_for(bytes.size()) > kMaxInlineRoom) return make_held(std::string(bytes), next_storage_id());
+  if (bytes.size() > kMaxInline) return make_held(std::string(bytes), next_storage_id());
   Payload* p = make_inline(bytes.size());
   if (!bytes.empty()) std::memcpy(tail(p), bytes.data(), bytes.size());
   return p;
 }
 
 void PhpString::release(Payload* p) noexcept {
-  if (p->cap == kHeld) {
+  if (p->size == kHeld) {
     held(p)->~basic_string();
   } else if (!t_cache_gone && t_cache.push(p)) {
     return;
@@ -184,7 +185,7 @@ std::string& PhpString::as_mut_vec() {
     Payload* own = make_held(std::string(view()), next_storage_id());
     --p_->refs;
     p_ = own;
-  } else if (p_->cap != kHeld) {
+  } else if (p_->size != kHeld) {
     Payload* own = make_held(std::string(view()), p_->id);
     release(p_);
     p_ = own;
@@ -194,54 +195,50 @@ std::string& PhpString::as_mut_vec() {
 
 char* PhpString::as_mut_bytes() {
   unshare();
-  return p_->cap != kHeld ? tail(p_) : held(p_)->data();
+  return p_->size != kHeld ? tail(p_) : held(p_)->data();
 }
 
 void PhpString::append(std::string_view more) {
-  if (p_->refs == 1 && p_->cap == kHeld) {
+  if (p_->refs == 1 && p_->size == kHeld) {
     held(p_)->append(more);
     return;
   }
   const size_t size = this->size();
   const size_t want = size + more.size();
-  if (p_->refs == 1 && want < p_->cap) {
+  if (p_->refs == 1 && want < room_for(size)) {
     // Room left in the block; `more` may be these bytes, but never the
     // room past them.
     if (!more.empty()) std::memcpy(tail(p_) + size, more.data(), more.size());
-    p_->size = want;
+    p_->size = static_cast<uint32_t>(want);
     tail(p_)[want] = '\0';
     return;
   }
-  // A new block: a shared payload is copied (new id), a full one of this
-  // handle's own is grown by doubling (same id). The old bytes stay alive
-  // until both parts are copied.
+  // A new payload; the old bytes stay alive until both parts are copied. A
+  // shared string gets a copy of its own (new id), in a block when it fits
+  // one. This handle's own string has outgrown its block: it moves to a
+  // std::string (same id), which grows by doubling from here on.
   const bool own = p_->refs == 1;
-  const size_t room = own ? std::max(room_for(want), 2 * size_t{p_->cap}) : room_for(want);
   Payload* next;
-  if (room > kMaxInlineRoom) {
-    std::string bytes;
-    bytes.reserve(want);
-    bytes.append(view()).append(more);
-    next = make_held(std::move(bytes), 0);
-  } else {
-    next = make_inline(room - 1);
-    next->size = want;
+  if (!own && want <= kMaxInline) {
+    next = make_inline(want);
     if (size != 0) std::memcpy(tail(next), view().data(), size);
     if (!more.empty()) std::memcpy(tail(next) + size, more.data(), more.size());
-    tail(next)[want] = '\0';
+  } else {
+    std::string bytes;
+    bytes.reserve(own ? std::max(want, 2 * size) : want);
+    bytes.append(view()).append(more);
+    next = make_held(std::move(bytes), own ? p_->id : next_storage_id());
   }
   if (own) {
-    next->id = p_->id;
     release(p_);
   } else {
-    next->id = next_storage_id();
     --p_->refs;
   }
   p_ = next;
 }
 
 std::string PhpString::into_bytes() && {
-  std::string out = p_->refs == 1 && p_->cap == kHeld ? std::move(*held(p_)) : std::string(view());
+  std::string out = p_->refs == 1 && p_->size == kHeld ? std::move(*held(p_)) : std::string(view());
   *this = empty();
   return out;
 }
@@ -259,7 +256,7 @@ PhpString PhpString::to_ascii_lowercase() const {
 
 PhpString PhpString::concat(const PhpString& a, const PhpString& b) {
   const size_t n = a.size() + b.size();
-  if (room_for(n) > kMaxInlineRoom) {
+  if (n > kMaxInline) {
     std::string out;
     out.reserve(n);
     out.append(a.view());

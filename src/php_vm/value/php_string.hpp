@@ -9,11 +9,12 @@
 // be in any encoding (a NUL always follows them, for C calls). A handle
 // moved from may only be assigned to or destroyed.
 //
-// Layout: a short string is one block, a 24-byte header with the bytes
-// right behind it, so making one costs a single allocation (or none, from
-// the per-thread cache). A long string handed over as a std::string keeps
-// that string behind the header instead of copying it, and so does any
-// string once `as_mut_vec` has asked for a std::string to change.
+// Layout: a string made from bytes is one block, a 16-byte header with the
+// bytes right behind it, so making one costs a single allocation (or none,
+// from the per-thread cache). A long string handed over as a std::string
+// keeps that string behind the header instead of copying it, and so does a
+// string that `as_mut_vec` asked to change or that `append` grew past its
+// block.
 #include <cstdint>
 #include <new>
 #include <string>
@@ -60,10 +61,10 @@ class PhpString {
   static const PhpString& digit(int d);   // "0" .. "9"
 
   [[nodiscard]] std::string_view view() const {
-    if (p_->cap != kHeld) [[likely]] return {tail(p_), p_->size};
+    if (p_->size != kHeld) [[likely]] return {tail(p_), p_->size};
     return *held(p_);
   }
-  [[nodiscard]] size_t size() const { return p_->cap != kHeld ? p_->size : held(p_)->size(); }
+  [[nodiscard]] size_t size() const { return p_->size != kHeld ? p_->size : held(p_)->size(); }
   [[nodiscard]] bool is_empty() const { return size() == 0; }
   [[nodiscard]] uint64_t storage_id() const { return p_->id; }
   // True when both handles share one payload.
@@ -80,8 +81,8 @@ class PhpString {
   char* as_mut_bytes();
   // Appends in place (unsharing first); the same as
   // `as_mut_vec().append(more)`, but a string kept in its own block stays
-  // in one block (grown by doubling when full). `more` may be a view of
-  // this string's own bytes.
+  // there while its block has room. `more` may be a view of this string's
+  // own bytes.
   void append(std::string_view more);
   // The bytes, moved out when this handle held a std::string alone, copied
   // otherwise. The handle is left holding the empty string.
@@ -100,16 +101,15 @@ class PhpString {
 
  private:
   friend struct PhpStringCache;
-  // The header of every payload. Behind it come either `cap` bytes (the
-  // text, then a NUL, then spare room) or, when `cap` is kHeld, a
-  // std::string holding the text.
+  // The header of every payload. Behind it come either the text, a NUL and
+  // spare room up to the room class of its size (see php_string.cpp), or,
+  // when `size` is kHeld, a std::string holding the text.
   struct Payload {
     uint32_t refs;
-    uint32_t cap;
+    uint32_t size;
     uint64_t id;
-    uint64_t size;  // bytes in use (inline payloads only)
   };
-  static_assert(sizeof(Payload) == 24);
+  static_assert(sizeof(Payload) == 16);
   static constexpr uint32_t kHeld = ~uint32_t{0};
 
   static char* tail(Payload* p) { return reinterpret_cast<char*>(p + 1); }
@@ -118,7 +118,7 @@ class PhpString {
   explicit PhpString(Payload* p) : p_(p) {}
   // A new payload (reference count 1, a fresh id) with room for `n` bytes
   // and the NUL behind them, its size set to `n`; from the per-thread cache
-  // when it has a block of that room.
+  // when it has a block of that room. `n` must be at most kMaxInline.
   static Payload* make_inline(size_t n);
   // A new payload holding `bytes` in a std::string, with the given id.
   static Payload* make_held(std::string bytes, uint64_t id);

@@ -192,8 +192,8 @@ TEST(PhpString, AShortStringIsOneSmallBlockAndFreedStringsReturnTheirBlocks) {
   }
   const size_t made = heap_in_use() - before;
   // A 16-23 byte string: the header, its bytes and the heap's own
-  // bookkeeping in one chunk of 80 bytes (two blocks took 128).
-  EXPECT_LE(made, kCount * 80);
+  // bookkeeping in one chunk of 64 bytes (two blocks took 128).
+  EXPECT_LE(made, kCount * 64);
   EXPECT_GE(made, kCount * 40);
 
   strings.clear();
