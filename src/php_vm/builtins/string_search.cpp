@@ -1,6 +1,7 @@
 #include "php_vm/builtins/string_search.hpp"
 
 #include <algorithm>
+#include <cstring>
 
 #include "php_vm/builtins/state.hpp"
 
@@ -37,10 +38,16 @@ std::vector<std::string_view> bytes_split(std::string_view haystack, std::string
 size_t bytes_count(std::string_view haystack, std::string_view separator) {
   size_t count = 0;
   if (separator.size() == 1) {
-    for_each_byte(haystack, separator[0], [&count](size_t) {
-      ++count;
-      return true;
-    });
+    // Eight bytes at a time, without a branch per match: each matching
+    // byte's top bit is moved to its low bit and the bytes summed.
+    const uint64_t pattern = 0x0101010101010101ULL * static_cast<unsigned char>(separator[0]);
+    size_t at = 0;
+    for (; at + 8 <= haystack.size(); at += 8) {
+      uint64_t word;
+      std::memcpy(&word, haystack.data() + at, 8);
+      count += static_cast<size_t>((((matching_bytes(word, pattern) >> 7) * 0x0101010101010101ULL) >> 56));
+    }
+    for (; at < haystack.size(); ++at) count += haystack[at] == separator[0] ? 1 : 0;
     return count;
   }
   for (size_t hit = haystack.find(separator); hit != std::string_view::npos;

@@ -43,9 +43,16 @@ namespace tarnwick::php_vm::builtins {
 // order, while `hit` returns true. Eight bytes are tested at a time: for a
 // one-byte separator between short pieces this is several times cheaper
 // than a library search per piece.
+// The top bit of each byte of `word` that equals the byte repeated in
+// `pattern`, exactly (no carries between bytes).
+[[nodiscard]] inline uint64_t matching_bytes(uint64_t word, uint64_t pattern) {
+  constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
+  word ^= pattern;  // a matching byte is now zero
+  return ~(((word & kLow7) + kLow7) | word | kLow7);
+}
+
 template <typename F>
 void for_each_byte(std::string_view bytes, char c, F&& hit) {
-  constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
   const uint64_t pattern = 0x0101010101010101ULL * static_cast<unsigned char>(c);
   const char* data = bytes.data();
   const size_t n = bytes.size();
@@ -53,9 +60,7 @@ void for_each_byte(std::string_view bytes, char c, F&& hit) {
   for (; at + 8 <= n; at += 8) {
     uint64_t word;
     std::memcpy(&word, data + at, 8);
-    word ^= pattern;  // a matching byte is now zero
-    // The top bit of each byte that is zero, exactly (no carries between bytes).
-    uint64_t zero = ~(((word & kLow7) + kLow7) | word | kLow7);
+    uint64_t zero = matching_bytes(word, pattern);
     if constexpr (std::endian::native == std::endian::big) zero = __builtin_bswap64(zero);
     while (zero != 0) {
       if (!hit(at + static_cast<size_t>(__builtin_ctzll(zero)) / 8)) return;
