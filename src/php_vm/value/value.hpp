@@ -14,8 +14,8 @@
 // Ownership
 //   Strings and arrays are handles to a payload with a non-atomic intrusive
 //   reference count: copying a handle is one increment, and a change through
-//   `as_mut_vec` / `as_mut_map` first unshares a shared payload (the copy
-//   gets a new storage id). Every payload has a 64-bit storage id that the
+//   `as_mut_vec` (or a string's `append` / `as_mut_bytes`) / `as_mut_map`
+//   first unshares a shared payload (the copy gets a new storage id). Every payload has a 64-bit storage id that the
 //   process never hands out twice. Objects and closures are owned boxes
 //   copied whole (closure code is shared), so a change through a copy never
 //   reaches its source.
