@@ -37,9 +37,13 @@ constexpr size_t kMaxInline = size_t{1} << 31;
 constexpr size_t kCopyUpTo = 256;
 
 // Freed short payloads kept for reuse on this thread, one list per room
-// class up to kMaxCachedRoom. Bounded in count, so the cache holds at most
-// 64 blocks of at most 264 bytes each per thread.
-constexpr size_t kCachedPayloads = 64;
+// class up to kMaxCachedRoom, at most kCachedBytes of blocks in all. A
+// script that splits a text into tens of thousands of pieces and drops them
+// gets its next pieces from here instead of the C heap, whose slow path
+// (merging every freed piece once a large block is freed) would otherwise
+// cost more than the split itself. An interpreter run hands the blocks back
+// when it ends, so they are held only while the run that freed them goes on.
+constexpr size_t kCachedBytes = size_t{4} << 20;
 constexpr size_t kMaxCachedRoom = 248;
 size_t class_of(size_t room) { return (room + 8) / kRoomStep - 1; }
 constexpr size_t kRoomClasses = (kMaxCachedRoom + 8) / kRoomStep;
@@ -53,8 +57,9 @@ thread_local bool t_cache_gone = false;
 struct PhpStringCache {
   // Each list is linked through the first bytes of its blocks' room.
   PhpString::Payload* heads[kRoomClasses] = {};
-  size_t count = 0;
+  size_t bytes = 0;
 
+  static size_t block_of(size_t room) { return sizeof(PhpString::Payload) + room; }
   static PhpString::Payload* next_of(PhpString::Payload* p) {
     PhpString::Payload* next;
     std::memcpy(&next, PhpString::tail(p), sizeof next);
@@ -65,22 +70,21 @@ struct PhpStringCache {
     PhpString::Payload* p = head;
     if (p != nullptr) {
       head = next_of(p);
-      --count;
+      bytes -= block_of(room);
     }
     return p;
   }
   // False when the block is not kept.
   bool push(PhpString::Payload* p) {
     const size_t room = room_for(p->size);
-    if (count == kCachedPayloads || room > kMaxCachedRoom) return false;
+    if (room > kMaxCachedRoom || bytes + block_of(room) > kCachedBytes) return false;
     PhpString::Payload*& head = heads[class_of(room)];
     std::memcpy(PhpString::tail(p), &head, sizeof head);
     head = p;
-    ++count;
+    bytes += block_of(room);
     return true;
   }
-  ~PhpStringCache() {
-    t_cache_gone = true;
+  void release_all() noexcept {
     for (PhpString::Payload*& head : heads) {
       while (head != nullptr) {
         PhpString::Payload* next = next_of(head);
@@ -88,7 +92,11 @@ struct PhpStringCache {
         head = next;
       }
     }
-    count = 0;
+    bytes = 0;
+  }
+  ~PhpStringCache() {
+    t_cache_gone = true;
+    release_all();
   }
 };
 
@@ -166,6 +174,10 @@ PhpString::PhpString(std::string bytes)
     : p_(bytes.size() <= kCopyUpTo ? copy_of(bytes) : make_held(std::move(bytes), next_storage_id())) {}
 
 PhpString PhpString::from_latin1(std::string_view bytes) { return PhpString(copy_of(bytes)); }
+
+void PhpString::release_cached_blocks() noexcept {
+  if (!t_cache_gone) t_cache.release_all();
+}
 
 const PhpString& PhpString::empty() { return shared().empty; }
 const PhpString& PhpString::one() { return shared().one; }

@@ -93,6 +93,9 @@ class PhpString {
   [[nodiscard]] PhpString to_ascii_lowercase() const;
   // Always a new string: a's bytes followed by b's.
   static PhpString concat(const PhpString& a, const PhpString& b);
+  // Returns the blocks this thread keeps for reuse to the heap (an
+  // interpreter run does so when it ends).
+  static void release_cached_blocks() noexcept;
 
   friend bool operator==(const PhpString& a, const PhpString& b) {
     return a.p_ == b.p_ || a.view() == b.view();

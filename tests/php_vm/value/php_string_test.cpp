@@ -183,6 +183,7 @@ size_t heap_in_use() { return mallinfo2().uordblks; }
 
 TEST(PhpString, AShortStringIsOneSmallBlockAndFreedStringsReturnTheirBlocks) {
   if (heap_in_use() == 0) GTEST_SKIP() << "the C library heap keeps no statistics here (sanitizer build)";
+  PhpString::release_cached_blocks();
   constexpr size_t kCount = 4000;
   std::vector<PhpString> strings;
   strings.reserve(kCount);
@@ -197,8 +198,33 @@ TEST(PhpString, AShortStringIsOneSmallBlockAndFreedStringsReturnTheirBlocks) {
   EXPECT_GE(made, kCount * 40);
 
   strings.clear();
-  // All blocks go back but the few the per-thread cache keeps.
-  EXPECT_LE(heap_in_use(), before + 64 * 320);
+  // The freed blocks wait in this thread's cache, which the next strings
+  // take from instead of the heap.
+  const size_t cached = heap_in_use();
+  for (size_t i = 0; i < kCount; ++i) {
+    strings.push_back(PhpString::from_latin1(std::string(16 + i % 8, static_cast<char>('a' + i % 26))));
+  }
+  EXPECT_LE(heap_in_use(), cached + 64 * 16);
+  strings.clear();
+  // Handed back, every block returns to the heap.
+  PhpString::release_cached_blocks();
+  EXPECT_LE(heap_in_use(), before + 64 * 16);
+}
+
+// The cache is bounded: dropping far more short strings than it may hold
+// returns the rest to the heap at once.
+TEST(PhpString, FreedShortStringsKeptForReuseAreBounded) {
+  if (heap_in_use() == 0) GTEST_SKIP() << "the C library heap keeps no statistics here (sanitizer build)";
+  PhpString::release_cached_blocks();
+  const size_t before = heap_in_use();
+  {
+    std::vector<PhpString> strings;
+    constexpr size_t kCount = 800000;  // about 38 MiB of blocks
+    strings.reserve(kCount);
+    for (size_t i = 0; i < kCount; ++i) strings.push_back(PhpString::from_latin1("twenty-byte string.."));
+  }
+  EXPECT_LE(heap_in_use(), before + (size_t{8} << 20));
+  PhpString::release_cached_blocks();
 }
 
 }  // namespace
