@@ -44,6 +44,9 @@ class RunStateGuard {
     builtins::set_vm_deadline(VmDeadline::none());
     state_.run_memory_limit = UINT64_MAX;
     state_.run_bytes_charged = 0;
+    // The run's own values are gone by now: the freed short strings it kept
+    // for reuse go back to the heap.
+    value::PhpString::release_cached_blocks();
   }
 
  private:

@@ -2,6 +2,8 @@
 // captures, output, caches, and what it publishes to the builtins' state.
 #include "php_vm/php_vm.hpp"
 
+#include <malloc.h>
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -122,6 +124,23 @@ TEST(PhpVm, ResetClearsProductsAndDeadlineButKeepsLimits) {
   EXPECT_EQ(vm.ticks, 0u);
   EXPECT_TRUE(vm.eval_results.empty());
   EXPECT_TRUE(vm.output.empty());
+}
+
+// A run that splits a text into many short pieces and drops them keeps
+// their blocks for reuse only while it runs: when it ends they are back on
+// the heap.
+TEST(PhpVm, ShortStringsFreedByARunReturnToTheHeapWhenItEnds) {
+  if (mallinfo2().uordblks == 0) GTEST_SKIP() << "the C library heap keeps no statistics here";
+  PhpVm vm;
+  ASSERT_TRUE(vm.execute("<?php echo 1;"));
+  const size_t before = mallinfo2().uordblks;
+  ASSERT_TRUE(vm.execute(
+      "<?php $s = str_repeat('abcdefghijklmnopq,', 60000);"
+      " for ($i = 0; $i < 3; $i++) { $p = explode(',', $s); unset($p); } echo 'ok';"));
+  EXPECT_EQ(vm.output, "1ok");
+  // The run's source and the pieces' 2 MiB of blocks are gone; what is left
+  // is the output and the instance's own caches.
+  EXPECT_LT(mallinfo2().uordblks, before + (size_t{512} << 10));
 }
 
 TEST(PhpVm, RunPublishesItsLimitsAndClearsTheDeadlineOnEveryWayOut) {

@@ -95,7 +95,7 @@ BuiltinAnswer rand(std::string_view, BuiltinArgs args) {
 
 BuiltinAnswer str_shuffle(std::string_view, BuiltinArgs args) {
   if (args.empty()) return std::nullopt;
-  std::string bytes = args[0].to_php_string().bytes();
+  std::string bytes(args[0].to_php_string().view());
   // The permutation depends on the text alone: the state is seeded from the
   // bytes, then drives a Fisher-Yates pass from the end.
   uint32_t state = kShuffleSeed;
@@ -109,7 +109,7 @@ BuiltinAnswer str_shuffle(std::string_view, BuiltinArgs args) {
 
 BuiltinAnswer uniqid(std::string_view, BuiltinArgs args) {
   if (args.empty()) return text(kUniqidSuffix);
-  std::string out = args[0].to_php_string().bytes();
+  std::string out(args[0].to_php_string().view());
   out.append(kUniqidSuffix);
   return PhpValue::from_string(PhpString(std::move(out)));
 }

@@ -44,9 +44,7 @@ const PhpArray* array_arg(BuiltinArgs args, size_t i) {
 // A list builder: values appended under 0, 1, 2, ...
 class ListBuilder {
  public:
-  void push(PhpValue v) {
-    map_.insert(PhpArrayKey(static_cast<int64_t>(map_.size())), std::move(v));
-  }
+  void push(PhpValue v) { map_.push_next(std::move(v)); }
   [[nodiscard]] size_t size() const { return map_.size(); }
   ArrayMap take() && { return std::move(map_); }
 

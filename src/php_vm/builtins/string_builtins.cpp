@@ -59,15 +59,6 @@ BuiltinAnswer find_last(BuiltinArgs args, bool fold) {
   return PhpValue::from_int(static_cast<int64_t>(at));
 }
 
-PhpValue list_of(const std::vector<std::string_view>& pieces, size_t count) {
-  ArrayMap map;
-  map.reserve(count);
-  for (size_t i = 0; i < count; ++i) {
-    map.insert(PhpArrayKey(static_cast<int64_t>(i)), PhpValue::from_bytes(pieces[i]));
-  }
-  return PhpValue::from_array(PhpArray::from(std::move(map)));
-}
-
 // The pairs of a replacement array (see `strtr_pairs`), longest search
 // text first; pairs of equal length keep the array's order.
 StrtrPairs replacement_pairs(const PhpArray& array) {
@@ -212,7 +203,7 @@ PhpValue translate_bytes(const PhpString& subject, std::string_view from, std::s
     if (m != -1) continue;  // the first occurrence decides
     m = j < to.size() ? static_cast<unsigned char>(to[j]) : static_cast<unsigned char>(from[j]);
   }
-  std::string out = subject.bytes();
+  std::string out(subject.view());
   for (char& c : out) {
     const int m = map[static_cast<unsigned char>(c)];
     if (m >= 0) c = static_cast<char>(m);
@@ -277,9 +268,15 @@ BuiltinAnswer builtin_explode(BuiltinArgs args) {
   }
   if (count > thread_state().max_array_len) return std::nullopt;
   if (count == 0) return PhpValue::from_array(PhpArray());
-  const auto pieces = bytes_split(str.view(), sep.view(),
-                                  static_cast<size_t>(drop_rest ? count + 1 : count));
-  return list_of(pieces, static_cast<size_t>(count));
+  // The list is built as the pieces are found; with a negative limit the
+  // piece holding the rest is not kept.
+  const auto keep = static_cast<size_t>(count);
+  ArrayMap map;
+  map.reserve(keep);
+  for_each_split_piece(str.view(), sep.view(), drop_rest ? keep + 1 : keep, [&](std::string_view piece) {
+    if (map.size() < keep) map.push_next(PhpValue::from_bytes(piece));
+  });
+  return PhpValue::from_array(PhpArray::from(std::move(map)));
 }
 
 BuiltinAnswer builtin_strtr(BuiltinArgs args) {

@@ -247,7 +247,7 @@ BuiltinAnswer html_entity_decode(std::string_view, BuiltinArgs args) {
   // ends as "<".
   static constexpr std::pair<std::string_view, std::string_view> kEntities[] = {
       {"&amp;", "&"}, {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&#039;", "'"}};
-  std::optional<std::string> text = text_arg(args, 0).bytes();
+  std::optional<std::string> text(std::string(text_arg(args, 0).view()));
   for (const auto& [entity, byte] : kEntities) {
     text = bytes_replace(*text, entity, byte);
     if (!text) return std::nullopt;

@@ -1,6 +1,7 @@
 #include "php_vm/builtins/string_search.hpp"
 
 #include <algorithm>
+#include <cstring>
 
 #include "php_vm/builtins/state.hpp"
 
@@ -29,19 +30,26 @@ std::vector<std::string_view> bytes_split(std::string_view haystack, std::string
   if (max_pieces != std::numeric_limits<size_t>::max()) {
     pieces.reserve(std::min(max_pieces, haystack.size() / separator.size() + 1));
   }
-  size_t start = 0;
-  while (pieces.size() + 1 < max_pieces) {
-    const size_t hit = haystack.find(separator, start);
-    if (hit == std::string_view::npos) break;
-    pieces.push_back(haystack.substr(start, hit - start));
-    start = hit + separator.size();
-  }
-  pieces.push_back(haystack.substr(start));
+  for_each_split_piece(haystack, separator, max_pieces,
+                       [&pieces](std::string_view piece) { pieces.push_back(piece); });
   return pieces;
 }
 
 size_t bytes_count(std::string_view haystack, std::string_view separator) {
   size_t count = 0;
+  if (separator.size() == 1) {
+    // Eight bytes at a time, without a branch per match: each matching
+    // byte's top bit is moved to its low bit and the bytes summed.
+    const uint64_t pattern = 0x0101010101010101ULL * static_cast<unsigned char>(separator[0]);
+    size_t at = 0;
+    for (; at + 8 <= haystack.size(); at += 8) {
+      uint64_t word;
+      std::memcpy(&word, haystack.data() + at, 8);
+      count += static_cast<size_t>((((matching_bytes(word, pattern) >> 7) * 0x0101010101010101ULL) >> 56));
+    }
+    for (; at < haystack.size(); ++at) count += haystack[at] == separator[0] ? 1 : 0;
+    return count;
+  }
   for (size_t hit = haystack.find(separator); hit != std::string_view::npos;
        hit = haystack.find(separator, hit + separator.size())) {
     ++count;

@@ -8,8 +8,10 @@
 // byte budget when that is less) and tests the run's deadline once per
 // 4,096 scanned bytes; `bytes_split` returns at most the number of pieces
 // its caller asks for.
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <string>
@@ -36,6 +38,65 @@ namespace tarnwick::php_vm::builtins {
 [[nodiscard]] std::vector<std::string_view> bytes_split(
     std::string_view haystack, std::string_view separator,
     size_t max_pieces = std::numeric_limits<size_t>::max());
+
+// Calls `hit(position)` for each occurrence of the byte `c` in `bytes`, in
+// order, while `hit` returns true. Eight bytes are tested at a time: for a
+// one-byte separator between short pieces this is several times cheaper
+// than a library search per piece.
+// The top bit of each byte of `word` that equals the byte repeated in
+// `pattern`, exactly (no carries between bytes).
+[[nodiscard]] inline uint64_t matching_bytes(uint64_t word, uint64_t pattern) {
+  constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
+  word ^= pattern;  // a matching byte is now zero
+  return ~(((word & kLow7) + kLow7) | word | kLow7);
+}
+
+template <typename F>
+void for_each_byte(std::string_view bytes, char c, F&& hit) {
+  const uint64_t pattern = 0x0101010101010101ULL * static_cast<unsigned char>(c);
+  const char* data = bytes.data();
+  const size_t n = bytes.size();
+  size_t at = 0;
+  for (; at + 8 <= n; at += 8) {
+    uint64_t word;
+    std::memcpy(&word, data + at, 8);
+    uint64_t zero = matching_bytes(word, pattern);
+    if constexpr (std::endian::native == std::endian::big) zero = __builtin_bswap64(zero);
+    while (zero != 0) {
+      if (!hit(at + static_cast<size_t>(__builtin_ctzll(zero)) / 8)) return;
+      zero &= zero - 1;
+    }
+  }
+  for (; at < n; ++at) {
+    if (data[at] == c && !hit(at)) return;
+  }
+}
+
+// Calls `piece` with each piece `bytes_split` would return, in order,
+// without building the list.
+template <typename F>
+void for_each_split_piece(std::string_view haystack, std::string_view separator, size_t max_pieces,
+                          F&& piece) {
+  size_t start = 0;
+  size_t made = 1;
+  if (separator.size() == 1) {
+    if (made < max_pieces) {
+      for_each_byte(haystack, separator[0], [&](size_t hit) {
+        piece(haystack.substr(start, hit - start));
+        start = hit + 1;
+        return ++made < max_pieces;
+      });
+    }
+  } else {
+    for (; made < max_pieces; ++made) {
+      const size_t hit = haystack.find(separator, start);
+      if (hit == std::string_view::npos) break;
+      piece(haystack.substr(start, hit - start));
+      start = hit + separator.size();
+    }
+  }
+  piece(haystack.substr(start));
+}
 
 // The number of non-overlapping occurrences of `separator` (not empty) in
 // `haystack`, counted as `bytes_split` finds them.

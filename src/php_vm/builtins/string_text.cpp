@@ -28,7 +28,7 @@ std::array<bool, 256> byte_set(std::string_view set) {
 
 template <typename Map>
 PhpValue map_bytes(BuiltinArgs args, Map map) {
-  std::string bytes = text_arg(args, 0).bytes();
+  std::string bytes(text_arg(args, 0).view());
   for (char& c : bytes) c = map(c);
   return string_value(std::move(bytes));
 }
@@ -67,14 +67,14 @@ BuiltinAnswer strtoupper(std::string_view, BuiltinArgs args) {
 
 BuiltinAnswer ucfirst(std::string_view, BuiltinArgs args) {
   if (args.empty()) return std::nullopt;
-  std::string bytes = text_arg(args, 0).bytes();
+  std::string bytes(text_arg(args, 0).view());
   if (!bytes.empty()) bytes[0] = ascii_upper(bytes[0]);
   return string_value(std::move(bytes));
 }
 
 BuiltinAnswer lcfirst(std::string_view, BuiltinArgs args) {
   if (args.empty()) return std::nullopt;
-  std::string bytes = text_arg(args, 0).bytes();
+  std::string bytes(text_arg(args, 0).view());
   if (!bytes.empty()) bytes[0] = ascii_lower(bytes[0]);
   return string_value(std::move(bytes));
 }
@@ -114,7 +114,7 @@ BuiltinAnswer trim(std::string_view lname, BuiltinArgs args) {
 
 BuiltinAnswer strrev(std::string_view, BuiltinArgs args) {
   if (args.empty()) return std::nullopt;
-  std::string bytes = text_arg(args, 0).bytes();
+  std::string bytes(text_arg(args, 0).view());
   std::reverse(bytes.begin(), bytes.end());
   return string_value(std::move(bytes));
 }

@@ -114,7 +114,7 @@ ValueResult Evaluator::eval_function_call(const Expr& callee_expr, const std::ve
 
   if ((lname == "fwrite" || lname == "fputs" || lname == "file_put_contents") && args.size() >= 2) {
     const PhpString data = args[1].to_php_string();
-    if (data.size() >= kMinWriteCapture) vm.push_eval_result(data.bytes());
+    if (data.size() >= kMinWriteCapture) vm.push_eval_result(std::string(data.view()));
   }
   if (lname == "eval" && !args.empty()) return eval_code_value(args[0], /*trace=*/false);
   if (lname == "array") return list_of_values(args);

@@ -135,7 +135,7 @@ ValueResult Evaluator::eval_code_value(const PhpValue& value, bool trace) {
                              utils::debug_quote(utils::utf8_prefix(text, kTraceChars)) + "\n";
     std::fwrite(line.data(), 1, line.size(), stderr);
   }
-  vm.push_eval_result(code.bytes());
+  vm.push_eval_result(std::string(code.view()));
   if (++vm.eval_depth > vm.max_eval_depth) {
     --vm.eval_depth;
     return std::unexpected(VmError::eval_depth_limit(vm.max_eval_depth));
@@ -196,7 +196,7 @@ PhpValue Evaluator::eval_create_function(const PhpValue& params_value, const Php
   auto body = parser.parse();
   if (!body) return PhpValue();
   if (c.size() >= kMinBodyCapture && vm.create_function_bodies.size() < PhpVm::kMaxCaptures) {
-    vm.create_function_bodies.push_back(code_bytes.bytes());
+    vm.create_function_bodies.push_back(std::string(code_bytes.view()));
     vm.charge(code_bytes.size());
   }
   const std::string name = lambda_name(++create_function_count);

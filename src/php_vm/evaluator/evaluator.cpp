@@ -228,7 +228,7 @@ void Evaluator::extract_significant_strings() {
   const size_t len = best->string_value().size();
   TW_DEBUG("VM extracted significant string variable (no eval/fwrite) payload_len={}",
                len);
-  vm.push_eval_result(best->string_value().bytes());
+  vm.push_eval_result(std::string(best->string_value().view()));
 }
 
 void Evaluator::extract_globals_tables() {

@@ -244,7 +244,7 @@ ValueResult Evaluator::compound_assign(const AssignTarget& t, CompoundOp op, con
         const PhpString rs = right->to_php_string();
         if (slot->string_value().size() + rs.size() > vm.max_string_size) return *slot;
         vm.charge(rs.size());
-        slot->string_mut().as_mut_vec().append(rs.view());
+        slot->string_mut().append(rs.view());
         return *slot;
       }
     }

@@ -52,7 +52,7 @@ char first_byte_of(const PhpValue& v) {
 void patch_string_byte(PhpValue& target, const PhpValue& index, const PhpValue& v) {
   const auto off = string_offset(index, target.string_value().size());
   if (!off) return;
-  target.string_mut().as_mut_vec()[*off] = first_byte_of(v);
+  target.string_mut().as_mut_bytes()[*off] = first_byte_of(v);
 }
 
 // The root name of a target chain (the variable an element write stores

@@ -171,6 +171,16 @@ void ArrayMap::insert(PhpArrayKey key, PhpValue value) {
   append(std::move(key), std::move(value), hash);
 }
 
+void ArrayMap::push_next(PhpValue value) {
+  const auto next = static_cast<int64_t>(size());
+  if (packed_ && front_holes_ == 0 && inner_holes_ == 0) {
+    // Keys 0 .. size()-1 sit in their slots: `next` is new and stays packed.
+    slots_.emplace_back(PhpArrayKey(next), std::move(value));
+    return;
+  }
+  insert(PhpArrayKey(next), std::move(value));
+}
+
 std::pair<PhpValue&, bool> ArrayMap::insert_if_absent(PhpArrayKey key, PhpValue value) {
   const uint64_t hash = key.hash();
   const size_t slot = find_slot(key, hash);

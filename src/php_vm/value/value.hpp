@@ -14,8 +14,8 @@
 // Ownership
 //   Strings and arrays are handles to a payload with a non-atomic intrusive
 //   reference count: copying a handle is one increment, and a change through
-//   `as_mut_vec` / `as_mut_map` first unshares a shared payload (the copy
-//   gets a new storage id). Every payload has a 64-bit storage id that the
+//   `as_mut_vec` (or a string's `append` / `as_mut_bytes`) / `as_mut_map`
+//   first unshares a shared payload (the copy gets a new storage id). Every payload has a 64-bit storage id that the
 //   process never hands out twice. Objects and closures are owned boxes
 //   copied whole (closure code is shared), so a change through a copy never
 //   reaches its source.
@@ -322,6 +322,9 @@ class ArrayMap {
 
   // A new key goes last; an existing key keeps its place and takes the value.
   void insert(PhpArrayKey key, PhpValue value);
+  // Inserts under the integer key `size()`: the next element of a list
+  // being built. A packed map without holes takes it with no look-up.
+  void push_next(PhpValue value);
   // The element under `key`, inserting `value` last when the key is absent;
   // the flag tells whether it was inserted.
   std::pair<PhpValue&, bool> insert_if_absent(PhpArrayKey key, PhpValue value);

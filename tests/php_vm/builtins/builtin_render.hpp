@@ -44,7 +44,7 @@ inline std::string render(const PhpValue& v) {
     case PhpValue::Kind::Bool: return v.bool_value() ? "true" : "false";
     case PhpValue::Kind::Int: return std::to_string(v.int_value());
     case PhpValue::Kind::Float: return "float(" + value::float_to_text(v.float_value()) + ")";
-    case PhpValue::Kind::String: return "\"" + v.string_value().bytes() + "\"";
+    case PhpValue::Kind::String: return "\"" + std::string(v.string_value().view()) + "\"";
     case PhpValue::Kind::Array: {
       std::string out = "[";
       bool first = true;
@@ -52,7 +52,7 @@ inline std::string render(const PhpValue& v) {
         if (!first) out += ", ";
         first = false;
         out += item.key.is_int() ? std::to_string(item.key.int_value())
-                                 : "\"" + item.key.string_value().bytes() + "\"";
+                                 : "\"" + std::string(item.key.string_value().view()) + "\"";
         out += "=>" + render(item.value);
       }
       return out + "]";

@@ -205,7 +205,7 @@ TEST(Uucode, EncodesAndDecodesLineByLine) {
   }
   const auto line = call("convert_uuencode", {S(m45)});
   ASSERT_TRUE(line.has_value());
-  const std::string text = line->string_value().bytes();
+  const std::string text(line->string_value().view());
   EXPECT_EQ(text.size(), 1 + 60 + 1 + 2u);
   EXPECT_EQ(text.front(), 'M');
   EXPECT_EQ(text.substr(62), " \n");

@@ -312,7 +312,7 @@ TEST_F(Host, ShuffleIsAFixedPermutationOfTheText) {
   const std::string binary("\0\xFF\x80\x01", 4);
   const auto out = call_direct("str_shuffle", std::vector<PhpValue>{S(binary)});
   ASSERT_TRUE(out && out->is_string());
-  std::string a = out->string_value().bytes();
+  std::string a(out->string_value().view());
   std::string b = binary;
   std::sort(a.begin(), a.end());
   std::sort(b.begin(), b.end());

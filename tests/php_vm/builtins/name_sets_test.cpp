@@ -242,7 +242,7 @@ TEST(RunCaps, OutliveARunWhileTheFirstScriptWins) {
   thread_state().max_array_len = 10'000;
   remember_current_script("first");
   remember_current_script("second");
-  EXPECT_EQ(current_script()->bytes(), "first");
+  EXPECT_EQ(current_script()->view(), "first");
   set_vm_deadline(VmDeadline::none());
   EXPECT_EQ(thread_state().max_string_len, 2'097'152u);
   EXPECT_EQ(thread_state().max_array_len, 10'000u);
@@ -250,7 +250,7 @@ TEST(RunCaps, OutliveARunWhileTheFirstScriptWins) {
   // Later calls by name on this thread work under those caps.
   EXPECT_EQ(shown("array_fill", {I(0), I(10'001), I(0)}), "unhandled");
   remember_current_script("next run");
-  EXPECT_EQ(current_script()->bytes(), "next run");
+  EXPECT_EQ(current_script()->view(), "next run");
   set_vm_deadline(VmDeadline::none());
 }
 

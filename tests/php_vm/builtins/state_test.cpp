@@ -17,7 +17,7 @@ TEST(CurrentScript, KeepsTheFirstTextOfARunAsASharedString) {
   remember_current_script(std::string_view("<?php \0first", 12));
   remember_current_script("<?php second");
   ASSERT_TRUE(current_script().has_value());
-  EXPECT_EQ(current_script()->bytes(), std::string("<?php \0first", 12));
+  EXPECT_EQ(current_script()->view(), std::string("<?php \0first", 12));
   const value::PhpString held = *current_script();  // readers share it
   EXPECT_TRUE(held.same_storage(*current_script()));
 
@@ -27,7 +27,7 @@ TEST(CurrentScript, KeepsTheFirstTextOfARunAsASharedString) {
 
   set_vm_deadline(VmDeadline::none());  // a new run empties the cell
   EXPECT_FALSE(current_script().has_value());
-  EXPECT_EQ(held.bytes(), std::string("<?php \0first", 12));
+  EXPECT_EQ(held.view(), std::string("<?php \0first", 12));
 }
 
 TEST(BuiltinState, ThreadThatNeverRanSeesTheDefaults) {

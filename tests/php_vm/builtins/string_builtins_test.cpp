@@ -160,7 +160,7 @@ TEST(StringSearch, StrtrPairsAgreeWithAPlainScan) {
     // (the array's first among equal lengths), else the byte itself.
     std::vector<std::pair<std::string, std::string>> sorted;
     for (const auto item : map) {
-      sorted.emplace_back(item.key.string_value().bytes(), item.value.string_value().bytes());
+      sorted.emplace_back(item.key.string_value().view(), item.value.string_value().view());
     }
     std::stable_sort(sorted.begin(), sorted.end(),
                      [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });

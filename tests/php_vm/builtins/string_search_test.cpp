@@ -60,6 +60,35 @@ TEST(BytesCount, CountsAsSplitFinds) {
   }
 }
 
+// One-byte separators are found eight bytes at a time: every byte value
+// (high-bit bytes and NUL among them), every position in and across the
+// words, and runs of separators, against a split done byte by byte.
+TEST(BytesSplit, OneByteSeparatorsMatchAPlainScan) {
+  const auto plain_split = [](std::string_view h, char sep, size_t max_pieces) {
+    std::vector<std::string_view> out;
+    size_t start = 0;
+    for (size_t i = 0; i < h.size() && out.size() + 1 < max_pieces; ++i) {
+      if (h[i] != sep) continue;
+      out.push_back(h.substr(start, i - start));
+      start = i + 1;
+    }
+    out.push_back(h.substr(start));
+    return out;
+  };
+  std::mt19937 rng(11);
+  const char alphabet[] = {'a', ',', '\0', '\x80', '\xff', '\x7f', '\x01', '\xfe'};
+  for (int round = 0; round < 3000; ++round) {
+    std::string h(rng() % 70, 'x');
+    for (char& c : h) c = alphabet[rng() % sizeof alphabet];
+    const char sep = alphabet[rng() % sizeof alphabet];
+    const size_t max_pieces = rng() % 4 == 0 ? rng() % 6 : SIZE_MAX;
+    const std::string_view s(&sep, 1);
+    const auto pieces = bytes_split(h, s, max_pieces);
+    ASSERT_EQ(pieces, plain_split(h, sep, max_pieces)) << "round " << round;
+    ASSERT_EQ(bytes_count(h, s) + 1, plain_split(h, sep, SIZE_MAX).size()) << "round " << round;
+  }
+}
+
 TEST_F(RunState, BytesReplaceTable) {
   struct Case {
     std::string_view subject, search, replacement;

@@ -58,7 +58,7 @@ TEST(ArrayKey, FromEveryKindOfValue) {
       {PhpValue::from_closure(value::PhpClosure{}), Ks("Object")},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(php_value_to_array_key(c.v), c.expected) << c.v.to_php_string().bytes();
+    EXPECT_EQ(php_value_to_array_key(c.v), c.expected) << c.v.to_php_string().view();
   }
 }
 

@@ -68,11 +68,20 @@ TEST(ArrayMap, AgreesWithANaiveOrderedMapUnderRandomOperations) {
       if (list && op >= 3 && rng() % 4 != 0) op = 0;
       switch (op) {
         case 0:
-        case 1:
           m.insert(key, I(v));
           if (it != model.end()) it->second = v; else model.emplace_back(key, v);
           if (key == K(next_index)) ++next_index;
           break;
+        case 1: {
+          // The list append: under the key that is the current size, whether
+          // the map is a list (with or without holes) or not.
+          const PhpArrayKey size_key = K(static_cast<int64_t>(model.size()));
+          m.push_next(I(v));
+          const auto sit = std::find_if(model.begin(), model.end(), [&](const auto& p) { return p.first == size_key; });
+          if (sit != model.end()) sit->second = v; else model.emplace_back(size_key, v);
+          if (size_key == K(next_index)) ++next_index;
+          break;
+        }
         case 2: {
           auto [elem, inserted] = m.insert_if_absent(key, I(v));
           ASSERT_EQ(inserted, it == model.end());
@@ -155,8 +164,8 @@ TEST(PhpArray, AChangeThroughACopyNeverReachesTheSource) {
   b.as_mut_map().get_mut(K("s"))->string_mut().as_mut_vec().push_back('!');
   b.as_mut_map().get_mut(K("obj"))->object_mut().properties["p"] = I(1);
   EXPECT_EQ(a.map().get(K("inner"))->array_value().size(), 1u);
-  EXPECT_EQ(a.map().get(K("s"))->string_value().bytes(), "abc");
-  EXPECT_EQ(b.map().get(K("s"))->string_value().bytes(), "abc!");
+  EXPECT_EQ(a.map().get(K("s"))->string_value().view(), "abc");
+  EXPECT_EQ(b.map().get(K("s"))->string_value().view(), "abc!");
   EXPECT_TRUE(a.map().get(K("obj"))->object_value().properties.empty());
 
   // The sole holder writes in place and keeps its identity.
@@ -191,16 +200,16 @@ TEST(PhpString, CopyOnWriteAndStorageIds) {
   PhpString b = a;
   EXPECT_TRUE(b.same_storage(a));
   b.as_mut_vec()[0] = 'j';
-  EXPECT_EQ(a.bytes(), "hello");
-  EXPECT_EQ(b.bytes(), "jello");
+  EXPECT_EQ(a.view(), "hello");
+  EXPECT_EQ(b.view(), "jello");
   EXPECT_NE(a.storage_id(), b.storage_id());
 
   PhpString c = a;
   EXPECT_EQ(std::move(c).into_bytes(), "hello");  // shared: copied
-  EXPECT_EQ(a.bytes(), "hello");
+  EXPECT_EQ(a.view(), "hello");
   EXPECT_EQ(std::move(a).into_bytes(), "hello");  // sole holder: moved out
 
-  EXPECT_EQ(PhpString::from_latin1("AbZ\xC0[").to_ascii_lowercase().bytes(), "abz\xC0[");
+  EXPECT_EQ(PhpString::from_latin1("AbZ\xC0[").to_ascii_lowercase().view(), "abz\xC0[");
   EXPECT_EQ(PhpString::from_latin1("a\xFF" "b").to_string_lossy(), "a\xEF\xBF\xBD" "b");
 
   // Ids are never handed out twice, even when an address is reused.
@@ -234,11 +243,11 @@ TEST(Allocation, CopiesAndConstantStringFormsAllocateNothing) {
   PhpArray copy = a;
   const size_t after = heap_in_use();
   EXPECT_EQ(after, before);
-  EXPECT_EQ(out[0].bytes(), "");
-  EXPECT_EQ(out[1].bytes(), "1");
-  EXPECT_EQ(out[3].bytes(), "Array");
-  EXPECT_EQ(out[4].bytes(), "Closure");
-  EXPECT_EQ(out[12].bytes(), "7");
+  EXPECT_EQ(out[0].view(), "");
+  EXPECT_EQ(out[1].view(), "1");
+  EXPECT_EQ(out[3].view(), "Array");
+  EXPECT_EQ(out[4].view(), "Closure");
+  EXPECT_EQ(out[12].view(), "7");
   EXPECT_TRUE(copy.same_storage(a));
 
   copy.as_mut_map().insert(K(1000), I(1));  // the first write allocates

@@ -36,7 +36,7 @@ std::string show(const PhpValue& v) {
     case PhpValue::Kind::Bool: return v.bool_value() ? "true" : "false";
     case PhpValue::Kind::Int: return "int " + std::to_string(v.int_value());
     case PhpValue::Kind::Float: return "float " + float_to_text(v.float_value());
-    case PhpValue::Kind::String: return "string '" + v.string_value().bytes() + "'";
+    case PhpValue::Kind::String: return "string '" + std::string(v.string_value().view()) + "'";
     case PhpValue::Kind::Array: return "array";
     case PhpValue::Kind::Object: return "object";
     case PhpValue::Kind::Closure: return "closure";
@@ -104,7 +104,7 @@ TEST(Conversions, ToPhpString) {
       {A({1}), "Array"},   {O("Some\\Cls"), "Some\\Cls"},
       {C(), "Closure"},
   };
-  for (const auto& c : cases) EXPECT_EQ(c.v.to_php_string().bytes(), c.expected) << show(c.v);
+  for (const auto& c : cases) EXPECT_EQ(c.v.to_php_string().view(), c.expected) << show(c.v);
   // A string converts to itself, not to a copy.
   const PhpValue s = S("abc");
   EXPECT_TRUE(s.to_php_string().same_storage(s.string_value()));
@@ -212,8 +212,8 @@ TEST(Operators, ConcatMakesANewStringAndLeavesOperandsAlone) {
   const PhpValue a = S("ab");
   const PhpValue b = S("cd");
   const PhpValue r = PhpValue::concat(a, b);
-  EXPECT_EQ(r.string_value().bytes(), "abcd");
-  EXPECT_EQ(a.string_value().bytes(), "ab");
+  EXPECT_EQ(r.string_value().view(), "abcd");
+  EXPECT_EQ(a.string_value().view(), "ab");
   EXPECT_FALSE(r.string_value().same_storage(a.string_value()));
   const PhpValue e = PhpValue::concat(a, N());
   EXPECT_FALSE(e.string_value().same_storage(a.string_value()));

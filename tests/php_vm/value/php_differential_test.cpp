@@ -246,7 +246,7 @@ TEST_F(PhpDifferential, NumericStringsAgainstEachOther) {
   for (int i = 0; i < 3000; ++i) {
     const PhpValue a = PhpValue::from_bytes(decimal_numeric());
     // Often the same number written another way.
-    const PhpValue b = i % 3 == 0 ? PhpValue::from_bytes(space() + a.to_php_string().bytes() + "0" + space())
+    const PhpValue b = i % 3 == 0 ? PhpValue::from_bytes(space() + std::string(a.to_php_string().view()) + "0" + space())
                                   : PhpValue::from_bytes(decimal_numeric());
     const std::string pa = php_literal(a);
     const std::string pb = php_literal(b);
@@ -287,7 +287,7 @@ TEST_F(PhpDifferential, FloatTextsWherePhpWritesNoExponent) {
   int compared = 0;
   for (size_t i = 0; i < values.size(); ++i) {
     if (lines[i].find('E') != std::string::npos || lines[i] == "-0") continue;
-    EXPECT_EQ(PhpValue::from_float(values[i]).to_php_string().bytes(), lines[i]);
+    EXPECT_EQ(PhpValue::from_float(values[i]).to_php_string().view(), lines[i]);
     ++compared;
   }
   EXPECT_GT(compared, 1000);
