@@ -142,6 +142,29 @@ void BM_Utf8LossyMixed(benchmark::State& s) {
                                               "\xC3\x28 plain ascii words between them \xF0\x9F\x98\x80\n");
   run(s, input, [](const std::string& t) { return tarnwick::utils::utf8_lossy(t); });
 }
+void BM_NormalizeClean(benchmark::State& s) {
+  run(s, clean_php(), [](const std::string& t) { return std::string(PhpTokenizer::normalize(t).view()); });
+}
+void BM_CollapseAndNormalizeClean(benchmark::State& s) {
+  run(s, clean_php(), [](const std::string& t) { return nz::collapse_and_normalize(t); });
+}
+void BM_CollapseWhitespaceSqueezed(benchmark::State& s) {
+  // Text whose whitespace is already single spaces: the pass has nothing to do.
+  static const std::string input = nz::collapse_whitespace_fast(clean_php());
+  run(s, input, [](const std::string& t) { return nz::collapse_whitespace_fast(t); });
+}
+void BM_FuseClean(benchmark::State& s) {
+  static const std::string input = std::string(PhpTokenizer::normalize(clean_php()).view());
+  run(s, input, [](const std::string& t) { return tarnwick::scanner::php_tokenizer::fuse_at_ws_ops(t); });
+}
+void BM_Utf8LossyDense(benchmark::State& s) {
+  // Mostly two- and three-byte characters with short ASCII gaps, as in
+  // translation files.
+  static const std::string input = make_input(
+      "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82, \xD0\xBC\xD0\xB8\xD1\x80! "
+      "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E 'k' => ");
+  run(s, input, [](const std::string& t) { return tarnwick::utils::utf8_lossy(t); });
+}
 void BM_EntityOpenings(benchmark::State& s) {
   static const std::string input = make_input("&#");
   run(s, input, [](const std::string& t) { return nz::decode_html_entities(t); });
@@ -162,5 +185,10 @@ BENCHMARK(BM_DispatchPhpObfuscated)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DispatchPlainClean)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Utf8LossyAscii)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Utf8LossyMixed)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Utf8LossyDense)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NormalizeClean)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CollapseAndNormalizeClean)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CollapseWhitespaceSqueezed)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FuseClean)->Unit(benchmark::kMillisecond);
 
 }  // namespace
