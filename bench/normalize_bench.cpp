@@ -151,7 +151,13 @@ void BM_CollapseAndNormalizeClean(benchmark::State& s) {
 void BM_CollapseWhitespaceSqueezed(benchmark::State& s) {
   // Text whose whitespace is already single spaces: the pass has nothing to do.
   static const std::string input = nz::collapse_whitespace_fast(clean_php());
-  run(s, input, [](const std::string& t) { return nz::collapse_whitespace_fast(t); });
+  std::string buffer;
+  buffer.reserve(input.size());
+  run(s, input, [&](const std::string& t) {
+    buffer.assign(t);  // reuses its capacity: no fresh pages per round
+    nz::collapse_whitespace_fast_in_place(buffer);
+    return buffer.size();
+  });
 }
 void BM_FuseClean(benchmark::State& s) {
   static const std::string input = std::string(PhpTokenizer::normalize(clean_php()).view());

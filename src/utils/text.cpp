@@ -99,17 +99,19 @@ BytesView strip_bom_and_convert(std::string_view bytes) {
 }
 
 BytesView normalize_line_endings(std::string_view bytes) {
-  if (bytes.find('\r') == std::string_view::npos) return BytesView::borrowed(bytes);
+  std::size_t cr = bytes.find('\r');
+  if (cr == std::string_view::npos) return BytesView::borrowed(bytes);
   std::string out;
   out.reserve(bytes.size());
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    if (bytes[i] != '\r') {
-      out.push_back(bytes[i]);
-      continue;
-    }
+  std::size_t from = 0;
+  while (cr != std::string_view::npos) {
+    out.append(bytes.substr(from, cr - from));
     out.push_back('\n');
-    if (i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+    from = cr + 1;
+    if (from < bytes.size() && bytes[from] == '\n') ++from;
+    cr = bytes.find('\r', from);
   }
+  out.append(bytes.substr(from));
   return BytesView::owned(std::move(out));
 }
 
@@ -210,6 +212,36 @@ std::size_t find_ascii_space_or(std::string_view bytes, std::size_t from, char e
   for (; i < n; ++i) {
     const char c = p[i];
     if (c == ' ' || (c >= '\t' && c <= '\r') || c == extra) return i;
+  }
+  return n;
+}
+
+std::size_t first_unsqueezed_space(std::string_view bytes) {
+  const char* p = bytes.data();
+  const std::size_t n = bytes.size();
+  std::size_t i = 0;
+  const auto is_ws = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+#if defined(__SSE2__)
+  const __m128i tab = _mm_set1_epi8('\t');
+  const __m128i four = _mm_set1_epi8(4);
+  const __m128i space = _mm_set1_epi8(' ');
+  // Each block also reads the byte after it, so it stops one byte early.
+  for (; i + 17 <= n; i += 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+    const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + 1));
+    const __m128i t = _mm_sub_epi8(v, tab);
+    const __m128i ctl = _mm_cmpeq_epi8(_mm_min_epu8(t, four), t);
+    const __m128i tn = _mm_sub_epi8(next, tab);
+    const __m128i next_ws = _mm_or_si128(_mm_cmpeq_epi8(_mm_min_epu8(tn, four), tn),
+                                         _mm_cmpeq_epi8(next, space));
+    const __m128i hit = _mm_or_si128(ctl, _mm_and_si128(_mm_cmpeq_epi8(v, space), next_ws));
+    const int mask = _mm_movemask_epi8(hit);
+    if (mask != 0) return i + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(mask)));
+  }
+#endif
+  for (; i < n; ++i) {
+    if (p[i] != ' ' && is_ws(p[i])) return i;
+    if (p[i] == ' ' && i + 1 < n && is_ws(p[i + 1])) return i;
   }
   return n;
 }

@@ -75,6 +75,11 @@ inline void move_down(char* dst, const char* src, std::size_t n) {
 // LF, VT, FF, CR, SPACE) or equal to `extra`, or the size when there is none.
 [[nodiscard]] std::size_t find_ascii_space_or(std::string_view bytes, std::size_t from,
                                               char extra);
+// Offset of the first place where squeezing whitespace runs to one space
+// changes anything: a TAB, LF, VT, FF or CR byte, or a space followed by one
+// of these or by another space. The size when every run already is a single
+// space. Read sixteen bytes at a time.
+[[nodiscard]] std::size_t first_unsqueezed_space(std::string_view bytes);
 // Offset of the first byte at or after `from` equal to `a` or `b`, or the size.
 [[nodiscard]] std::size_t find_either(std::string_view bytes, std::size_t from, char a, char b);
 

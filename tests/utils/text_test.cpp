@@ -46,6 +46,36 @@ TEST(ByteScans, BlockedScansAgreeWithByteWiseOnes) {
   }
 }
 
+TEST(ByteScans, FirstUnsqueezedSpaceFindsTheOneDefectInSqueezedText) {
+  // Words joined by single spaces, with at most one defect (a second space,
+  // a control whitespace byte, or a space before one) dropped anywhere,
+  // including the last byte and the edges of sixteen-byte blocks.
+  auto is_ws = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+  auto plain = [&](const std::string& t) {
+    for (std::size_t i = 0; i < t.size(); ++i) {
+      if (t[i] != ' ' && is_ws(t[i])) return i;
+      if (t[i] == ' ' && i + 1 < t.size() && is_ws(t[i + 1])) return i;
+    }
+    return t.size();
+  };
+  const std::string defects[] = {"  ", "\t", "\n", " \r", "\v", "\f", " \n"};
+  std::mt19937 rng(9);
+  for (int round = 0; round < 2000; ++round) {
+    std::string text;
+    const std::size_t words = rng() % 30;
+    for (std::size_t k = 0; k < words; ++k) {
+      if (k > 0) text.push_back(' ');
+      text.append(1 + rng() % 9, static_cast<char>('a' + rng() % 26));
+    }
+    if (rng() % 3 != 0) {
+      const std::size_t at = text.empty() ? 0 : rng() % (text.size() + 1);
+      text.insert(at, defects[rng() % std::size(defects)]);
+    }
+    SCOPED_TRACE(testing::Message() << "round " << round << " \"" << text << "\"");
+    ASSERT_EQ(first_unsqueezed_space(text), plain(text));
+  }
+}
+
 TEST(ByteScans, MoveDownCopiesOverlappingSpansOfEveryLength) {
   for (std::size_t n = 0; n <= 40; ++n) {
     for (std::size_t gap = 1; gap <= 20; ++gap) {
@@ -150,7 +180,8 @@ TEST(NormalizeLineEndings, Table) {
   };
   const Case cases[] = {
       {"a\r\nb\rc\r", "a\nb\nc\n"}, {"\r\r\n", "\n\n"},     {"\n\r", "\n\n"}, {"\r", "\n"},
-      {"x\0\ry"s, "x\0\ny"s},       {"no cr\n", "no cr\n"},
+      {"x\0\ry"s, "x\0\ny"s},       {"no cr\n", "no cr\n"}, {"\r\n\r\n\r", "\n\n\n"},
+      {"ab\r\r\ncd\r\n", "ab\n\ncd\n"}, {"\r\n", "\n"}, {"\nx\r", "\nx\n"},
   };
   for (const auto& c : cases) EXPECT_EQ(normalize_line_endings(c.in).view(), c.want);
 }

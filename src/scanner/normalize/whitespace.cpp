@@ -109,10 +109,15 @@ std::string on_copy(std::string_view bytes) {
 }  // namespace
 
 void collapse_whitespace_fast_in_place(std::string& text) {
+  // Bytes before the first run that needs squeezing stay where they are; a
+  // text whose runs all are single spaces is not written at all. The byte
+  // before that place is no whitespace, so a run starts there.
+  const std::size_t first = utils::first_unsqueezed_space(text);
+  if (first == text.size()) return;
   char* d = text.data();
   const std::size_t n = text.size();
-  std::size_t w = 0;
-  std::size_t i = 0;
+  std::size_t w = first;
+  std::size_t i = first;
   utils::ByteFinder finder(text, true, ' ', ' ');
   while (i < n) {
     const std::size_t j0 = finder.next(i);
