@@ -146,7 +146,13 @@ void BM_NormalizeClean(benchmark::State& s) {
   run(s, clean_php(), [](const std::string& t) { return std::string(PhpTokenizer::normalize(t).view()); });
 }
 void BM_CollapseAndNormalizeClean(benchmark::State& s) {
-  run(s, clean_php(), [](const std::string& t) { return nz::collapse_and_normalize(t); });
+  std::string buffer;
+  buffer.reserve(clean_php().size());
+  run(s, clean_php(), [&](const std::string& t) {
+    buffer.assign(t);  // reuses its capacity: no fresh pages per round
+    nz::collapse_and_normalize_in_place(buffer);
+    return buffer.size();
+  });
 }
 void BM_CollapseWhitespaceSqueezed(benchmark::State& s) {
   // Text whose whitespace is already single spaces: the pass has nothing to do.
@@ -161,7 +167,13 @@ void BM_CollapseWhitespaceSqueezed(benchmark::State& s) {
 }
 void BM_FuseClean(benchmark::State& s) {
   static const std::string input = std::string(PhpTokenizer::normalize(clean_php()).view());
-  run(s, input, [](const std::string& t) { return tarnwick::scanner::php_tokenizer::fuse_at_ws_ops(t); });
+  std::string buffer;
+  buffer.reserve(input.size());
+  run(s, input, [&](const std::string& t) {
+    buffer.assign(t);
+    tarnwick::scanner::php_tokenizer::fuse_at_ws_ops_in_place(buffer);
+    return buffer.size();
+  });
 }
 void BM_Utf8LossyDense(benchmark::State& s) {
   // Mostly two- and three-byte characters with short ASCII gaps, as in

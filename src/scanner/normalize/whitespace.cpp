@@ -52,18 +52,25 @@ struct RunContext {
   char next;
 };
 
-bool drop_run_general(const RunContext& r) {
-  return (r.next != 0 && drops_space_before(r.next)) ||
-         (r.last_written != 0 && drops_space_after(r.last_written));
-}
+// The rules are types, not function pointers, so that the walk below is
+// built once per rule with the rule inlined (it runs once per whitespace run).
+struct DropRunGeneral {
+  bool operator()(const RunContext& r) const {
+    return (r.next != 0 && drops_space_before(r.next)) ||
+           (r.last_written != 0 && drops_space_after(r.last_written));
+  }
+};
 
-bool drop_run_html(const RunContext& r) {
-  return drop_run_general(r) || r.at_input_start || r.last_written == '>' || r.next == '<';
-}
+struct DropRunHtml {
+  bool operator()(const RunContext& r) const {
+    return DropRunGeneral{}(r) || r.at_input_start || r.last_written == '>' || r.next == '<';
+  }
+};
 
 // Copies the bytes [from, to) of `d` down to the write position `w`; nothing
 // moves while no byte has been dropped yet (w == from).
-void keep_span(char* d, std::size_t& w, std::size_t from, std::size_t to) {
+[[gnu::always_inline]] inline void keep_span(char* d, std::size_t& w, std::size_t from,
+                                             std::size_t to) {
   if (w != from) utils::move_down(d + w, d + from, to - from);
   w += to - from;
 }
@@ -132,9 +139,9 @@ void collapse_whitespace_fast_in_place(std::string& text) {
   text.resize(w);
 }
 
-void collapse_and_normalize_in_place(std::string& text) { collapse_runs(text, drop_run_general); }
+void collapse_and_normalize_in_place(std::string& text) { collapse_runs(text, DropRunGeneral{}); }
 
-void normalize_html_whitespace_in_place(std::string& text) { collapse_runs(text, drop_run_html); }
+void normalize_html_whitespace_in_place(std::string& text) { collapse_runs(text, DropRunHtml{}); }
 
 void normalize_php_content_bytes_in_place(std::string& text) {
   char* d = text.data();
