@@ -85,7 +85,7 @@ bool is_classic_ws(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '
 bool has_late_php_evidence(std::string_view content, bool is_php, bool is_html) {
   if (content.size() > kOpenTagScanFrom && !is_php) {
     const std::string_view rest = content.substr(kOpenTagScanFrom);
-    if (contains(rest, "<?php") || contains(rest, "<?PHP")) return true;
+    if (utils::contains_any_bytes(rest, {"<?php", "<?PHP"})) return true;
   }
   if (content.size() < kMinUsefulDerivedBytes || is_php || is_html) return false;
   size_t i = 0;

@@ -7,6 +7,7 @@
 // are views of the input (`BytesView::is_borrowed()`), so callers must keep
 // the input alive for as long as they use such a result.
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -80,6 +81,19 @@ inline void move_down(char* dst, const char* src, std::size_t n) {
 // of these or by another space. The size when every run already is a single
 // space. Read sixteen bytes at a time.
 [[nodiscard]] std::size_t first_unsqueezed_space(std::string_view bytes);
+// The first place at or after `from` where `needle` stands with its ASCII
+// letters matched in either case (other bytes exactly), or npos. Candidates
+// are the places of the needle's first two bytes, found sixteen at a time.
+[[nodiscard]] std::size_t find_ascii_icase(std::string_view text, std::string_view needle,
+                                           std::size_t from);
+// Whether any of up to four needles, each at least two bytes long, occurs in
+// `text` (exact bytes), in one pass over the text.
+[[nodiscard]] bool contains_any_bytes(std::string_view text,
+                                      std::initializer_list<std::string_view> needles);
+// Offset of the first byte at or after `from` whose value is at least
+// `least`, or the size.
+[[nodiscard]] std::size_t find_byte_at_least(std::string_view text, std::size_t from,
+                                             unsigned char least);
 // Offset of the first byte at or after `from` equal to `a` or `b`, or the size.
 [[nodiscard]] std::size_t find_either(std::string_view bytes, std::size_t from, char a, char b);
 

@@ -76,6 +76,46 @@ TEST(ByteScans, FirstUnsqueezedSpaceFindsTheOneDefectInSqueezedText) {
   }
 }
 
+TEST(ByteScans, CaseFoldedAndManyNeedleSearchesAgreeWithPlainLoops) {
+  // Random texts over a small alphabet (letters of both cases, the bytes
+  // that fold onto them under bit 0x20, high bytes), around the block edges,
+  // from every start position.
+  const std::string alphabet = std::string("cChHrR<tT\x03\x08\x1C\xE9\x85\xEF\xBB\xBF\xC0\xDF\xE0 ");
+  const std::string_view icase_needles[] = {"chr", "<title", "ch", "c"};
+  std::mt19937 rng(21);
+  auto fold = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; };
+  for (int round = 0; round < 600; ++round) {
+    const std::size_t len = rng() % 90;
+    std::string text;
+    for (std::size_t i = 0; i < len; ++i) {
+      text.push_back(rng() % 3 == 0 ? 'x' : alphabet[rng() % alphabet.size()]);
+    }
+    SCOPED_TRACE(testing::Message() << "round " << round << " len " << len);
+    for (std::string_view needle : icase_needles) {
+      for (std::size_t from = 0; from <= len; ++from) {
+        std::size_t want = std::string_view::npos;
+        for (std::size_t i = from; i + needle.size() <= len; ++i) {
+          bool eq = true;
+          for (std::size_t k = 0; k < needle.size(); ++k) eq = eq && fold(text[i + k]) == fold(needle[k]);
+          if (eq) { want = i; break; }
+        }
+        ASSERT_EQ(find_ascii_icase(text, needle, from), want) << needle << " from " << from;
+      }
+    }
+    const std::string_view a = "\xE9\x85", b = "\xEF\xBB\xBF", c = "<t";
+    const std::string_view sv(text);
+    const bool any = sv.find(a) != sv.npos || sv.find(b) != sv.npos || sv.find(c) != sv.npos;
+    ASSERT_EQ(contains_any_bytes(text, {a, b, c}), any);
+    for (unsigned least : {0x80u, 0xC0u, 0xE0u}) {
+      for (std::size_t from = 0; from <= len; ++from) {
+        std::size_t want = from;
+        while (want < len && static_cast<unsigned char>(text[want]) < least) ++want;
+        ASSERT_EQ(find_byte_at_least(text, from, static_cast<unsigned char>(least)), want);
+      }
+    }
+  }
+}
+
 TEST(ByteScans, MoveDownCopiesOverlappingSpansOfEveryLength) {
   for (std::size_t n = 0; n <= 40; ++n) {
     for (std::size_t gap = 1; gap <= 20; ++gap) {

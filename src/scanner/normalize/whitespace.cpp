@@ -35,10 +35,7 @@ bool drops_space_after(char c) { return kDropAfterTable[static_cast<unsigned cha
 bool drops_space_before(char c) { return kDropBeforeTable[static_cast<unsigned char>(c)]; }
 
 bool has_lead_byte(std::string_view bytes) {
-  for (std::size_t i = utils::ascii_prefix_length(bytes); i < bytes.size(); ++i) {
-    if (static_cast<unsigned char>(bytes[i]) >= 0xC0) return true;
-  }
-  return false;
+  return utils::find_byte_at_least(bytes, 0, 0xC0) != bytes.size();
 }
 
 bool is_ascii_ws(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }

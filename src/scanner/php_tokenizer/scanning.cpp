@@ -259,11 +259,9 @@ constexpr std::array<bool, 256> kFuseOperatorTable = [] {
 
 bool is_fuse_operator(char c) { return kFuseOperatorTable[static_cast<unsigned char>(c)]; }
 
-// The fillers are three-byte sequences: a text without a byte of 0xE0 or
-// above holds none of them.
+// One pass looks for all three fillers; the usual text holds none.
 void swap_fillers(std::string& text) {
-  const std::size_t ascii = utils::ascii_prefix_length(text);
-  if (ascii == text.size()) return;
+  if (!utils::contains_any_bytes(text, {kIdeograph914D, kIdeograph5185, kByteOrderMark})) return;
   utils::replace_every_in_place(text, kIdeograph914D, " ");
   utils::replace_every_in_place(text, kIdeograph5185, " ");
   utils::replace_every_in_place(text, kByteOrderMark, "   ");
