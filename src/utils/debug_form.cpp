@@ -54,8 +54,8 @@ size_t utf8_sequence(std::string_view s, size_t i, size_t* maximal, uint32_t* cp
 // the size when the whole text is valid. Long ASCII runs are skipped in
 // blocks; text that is mostly multi-byte (translations, non-Latin pages) is
 // walked sequence by sequence without going back to the block scan for the
-// few ASCII bytes between words, and the common two-byte sequence is checked
-// inline.
+// few ASCII bytes between words, and the common two- and three-byte
+// sequences are checked inline.
 size_t first_invalid(std::string_view bytes, size_t i) {
   // ASCII bytes stepped over one by one before the block scan takes over.
   constexpr size_t kShortAsciiGap = 16;
@@ -78,6 +78,16 @@ size_t first_invalid(std::string_view bytes, size_t i) {
       if (c >= 0xC2 && c <= 0xDF && i + 1 < n && (p[i + 1] & 0xC0) == 0x80) {
         i += 2;
         continue;
+      }
+      if (c >= 0xE0 && c <= 0xEF && i + 2 < n) {
+        // E0 needs a second byte of A0 or above (no overlong form), ED one
+        // of 9F or below (no surrogate).
+        const unsigned char lo = c == 0xE0 ? 0xA0 : 0x80;
+        const unsigned char hi = c == 0xED ? 0x9F : 0xBF;
+        if (p[i + 1] >= lo && p[i + 1] <= hi && (p[i + 2] & 0xC0) == 0x80) {
+          i += 3;
+          continue;
+        }
       }
       const size_t len = utf8_sequence(bytes, i, &maximal, &cp);
       if (len == 0) return i;
