@@ -90,6 +90,8 @@ std::optional<int64_t> read_signed(std::string_view s, int base) {
 // Step 1 of the chains. One pass looks for all three fillers; the usual
 // text, which holds none, is not touched.
 void swap_fillers_if_any(std::string& text) {
+  // Their lead bytes are 0xE5 and above: most text has no such byte at all.
+  if (utils::find_byte_at_least(text, 0, 0xE5) == text.size()) return;
   if (!utils::contains_any_bytes(text, {kIdeograph914D, kIdeograph5185, kByteOrderMark})) return;
   utils::replace_every_in_place(text, kIdeograph914D, " ");
   utils::replace_every_in_place(text, kIdeograph5185, " ");
@@ -240,6 +242,10 @@ std::string url_decode_content(std::string_view text) {
 std::string remove_string_concat(std::string_view text) {
   std::string current(text);
   if (!contains(current, '.') && !contains(current, '+')) return current;
+  // A quote, whitespace, "." or "+" and a quote must stand together for the
+  // pattern to match at all; one byte walk rules most texts out before the
+  // pattern engine runs over them.
+  if (!utils::may_hold_literal_join(current)) return current;
   for (int round = 0; round < kMaxConcatRounds; ++round) {
     std::string next = quick::replace_all_str(kConcatPattern, current, "");
     if (next == current) break;

@@ -261,6 +261,8 @@ bool is_fuse_operator(char c) { return kFuseOperatorTable[static_cast<unsigned c
 
 // One pass looks for all three fillers; the usual text holds none.
 void swap_fillers(std::string& text) {
+  // Their lead bytes are 0xE5 and above: most text has no such byte at all.
+  if (utils::find_byte_at_least(text, 0, 0xE5) == text.size()) return;
   if (!utils::contains_any_bytes(text, {kIdeograph914D, kIdeograph5185, kByteOrderMark})) return;
   utils::replace_every_in_place(text, kIdeograph914D, " ");
   utils::replace_every_in_place(text, kIdeograph5185, " ");
