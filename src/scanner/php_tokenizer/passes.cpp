@@ -221,7 +221,7 @@ PhpText PhpTokenizer::normalize(std::string_view text) {
     detail::SqueezeSink sink(buffer);
     detail::tokenize_into(code, sink);
     needed = sink.needed;
-    return sink.finish();
+    return sink.size();
   });
   if (!split && !needed) return PhpText::borrowed(text);
   if (!out.empty() && out.back() == ' ') out.pop_back();

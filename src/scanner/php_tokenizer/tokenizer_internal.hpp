@@ -39,10 +39,7 @@ inline std::size_t utf8_step(unsigned char b) {
 //
 // It writes into a caller's buffer of at least the walked text's size: the
 // tokens spell that text exactly and none grows, so the output never
-// outruns it. Tokens that come out as they stand in the input (code,
-// strings, a single space kept as it is) and follow each other there are
-// gathered into one span and copied together when the output departs from
-// the input, so a line of code costs one copy rather than one per token.
+// outruns it.
 class SqueezeSink {
  public:
   explicit SqueezeSink(char* buffer) : begin_(buffer), w_(buffer) {}
@@ -51,65 +48,31 @@ class SqueezeSink {
     switch (t.kind) {
       case PhpTokenKind::Comment:
         needed = true;
-        skip(t);  // dropped; a<comment>b joins to ab
-        break;
-      case PhpTokenKind::Whitespace: {
+        break;  // dropped; a<comment>b joins to ab
+      case PhpTokenKind::Whitespace:
         if (t.text.size() > 1 || t.text[0] == '\n') needed = true;
-        const bool write = !last_is_space_ && written() != 0;
-        if (write && t.text.size() == 1 && t.text[0] == ' ') {
-          keep(t);
-        } else {
-          skip(t);
-          if (write) *w_++ = ' ';
+        if (!last_is_space_ && w_ != begin_) {
+          *w_++ = ' ';
+          last_is_space_ = true;
         }
-        if (write) last_is_space_ = true;
         break;
-      }
       case PhpTokenKind::Code:
       case PhpTokenKind::String:
-        keep(t);
+        std::memcpy(w_, t.text.data(), t.text.size());
+        w_ += t.text.size();
         last_is_space_ = t.text.back() == ' ';
         break;
     }
   }
 
-  // Copies the last gathered span; the bytes written in all.
-  std::size_t finish() {
-    flush();
-    return static_cast<std::size_t>(w_ - begin_);
-  }
+  // Bytes written so far.
+  std::size_t size() const { return static_cast<std::size_t>(w_ - begin_); }
 
   bool needed = false;
 
  private:
-  // Bytes of output so far, the gathered span included.
-  std::size_t written() const {
-    return static_cast<std::size_t>(w_ - begin_) + static_cast<std::size_t>(span_end_ - span_begin_);
-  }
-  // The token comes out unchanged: it joins the span when it follows it.
-  void keep(const PhpToken& t) {
-    if (t.text.data() != span_end_) {
-      flush();
-      span_begin_ = t.text.data();
-    }
-    span_end_ = t.text.data() + t.text.size();
-  }
-  // The token does not come out as it stands: the span ends before it.
-  void skip(const PhpToken& t) {
-    flush();
-    span_begin_ = span_end_ = t.text.data() + t.text.size();
-  }
-  void flush() {
-    const auto n = static_cast<std::size_t>(span_end_ - span_begin_);
-    if (n != 0) std::memcpy(w_, span_begin_, n);
-    w_ += n;
-    span_begin_ = span_end_;
-  }
-
   char* begin_;
   char* w_;
-  const char* span_begin_ = nullptr;
-  const char* span_end_ = nullptr;
   bool last_is_space_ = false;
 };
 
