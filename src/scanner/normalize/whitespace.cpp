@@ -198,31 +198,66 @@ std::string normalize_php_content_bytes(std::string_view bytes) {
   return on_copy<normalize_php_content_bytes_in_place>(bytes);
 }
 
+namespace {
+
+// The one-byte form of every two-byte character (U+0080 to U+07FF), looked
+// up once: the common case of accented and Cyrillic text.
+const std::array<char, 0x800>& two_byte_forms() {
+  static const std::array<char, 0x800> table = [] {
+    std::array<char, 0x800> t{};
+    for (char32_t cp = 0x80; cp < 0x800; ++cp) t[cp] = transliterate_to_latin(cp).value_or('?');
+    return t;
+  }();
+  return table;
+}
+
+}  // namespace
+
 std::optional<std::string> strip_multibyte_utf8(std::string_view bytes) {
   if (!has_lead_byte(bytes)) return std::nullopt;
+  // ASCII bytes stepped over one by one before the block scan takes over.
+  constexpr std::size_t kShortAsciiGap = 16;
+  const auto& two_byte = two_byte_forms();
+  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+  const std::size_t n = bytes.size();
   std::string out;
-  out.reserve(bytes.size());
-  std::size_t i = 0;
-  while (i < bytes.size()) {
-    const std::size_t plain = i + utils::ascii_prefix_length(bytes.substr(i));
-    out.append(bytes.substr(i, plain - i));
-    i = plain;
-    if (i == bytes.size()) break;
-    const auto b = static_cast<unsigned char>(bytes[i]);
-    if (b < 0xC0) {  // a stray continuation byte
-      out.push_back(bytes[i]);
-      ++i;
-      continue;
+  // One byte out per byte or character in: the output is never longer.
+  out.resize_and_overwrite(n, [&](char* begin, std::size_t) {
+    char* w = begin;
+    std::size_t i = 0;
+    while (i < n) {
+      if (p[i] < 0x80) {
+        std::size_t k = i + 1;
+        const std::size_t limit = std::min(n, i + kShortAsciiGap);
+        while (k < limit && p[k] < 0x80) ++k;
+        if (k == limit && k < n) k += utils::ascii_prefix_length(bytes.substr(k));
+        std::memcpy(w, p + i, k - i);
+        w += k - i;
+        i = k;
+        continue;
+      }
+      const unsigned char b = p[i];
+      if (b < 0xC0) {  // a stray continuation byte
+        *w++ = static_cast<char>(b);
+        ++i;
+        continue;
+      }
+      if (b >= 0xC2 && b <= 0xDF && i + 1 < n && (p[i + 1] & 0xC0) == 0x80) {
+        *w++ = two_byte[((b & 0x1Fu) << 6) | (p[i + 1] & 0x3Fu)];
+        i += 2;
+        continue;
+      }
+      // The whole expected length is consumed even when the sequence is
+      // broken (cut short at the end of the input).
+      const std::size_t len = std::min(detail::utf8_lead_length(b), n - i);
+      const auto ch = detail::decode_utf8_at(bytes.substr(0, i + len), i);
+      std::optional<char> one;
+      if (ch && ch->length == len) one = transliterate_to_latin(ch->code_point);
+      *w++ = one.value_or('?');
+      i += len;
     }
-    // The whole expected length is consumed even when the sequence is
-    // broken (cut short at the end of the input).
-    const std::size_t len = std::min(detail::utf8_lead_length(b), bytes.size() - i);
-    const auto ch = detail::decode_utf8_at(bytes.substr(0, i + len), i);
-    std::optional<char> one;
-    if (ch && ch->length == len) one = transliterate_to_latin(ch->code_point);
-    out.push_back(one.value_or('?'));
-    i += len;
-  }
+    return static_cast<std::size_t>(w - begin);
+  });
   return out;
 }
 
