@@ -72,6 +72,26 @@ inline void move_down(char* dst, const char* src, std::size_t n) {
   }
 }
 
+// The compaction step of the in-place passes: copies the `len` bytes at
+// `from` down to `to` (to <= from) in the text `d` of `size` bytes. Once the
+// walk has dropped sixteen bytes or more (from - to >= 16) and sixteen bytes
+// past the span can be read, it copies whole sixteen-byte blocks: the extra
+// bytes land below `from + len`, on bytes the walk has already read, and the
+// copy needs no branch on the span's length.
+inline void compact_span(char* d, std::size_t to, std::size_t from, std::size_t len,
+                         std::size_t size) {
+  if (to == from) return;
+  if (from - to >= 16 && from + len + 16 <= size) {
+    for (std::size_t k = 0; k < len; k += 16) {
+      char block[16];
+      __builtin_memcpy(block, d + from + k, 16);
+      __builtin_memcpy(d + to + k, block, 16);
+    }
+    return;
+  }
+  move_down(d + to, d + from, len);
+}
+
 // Offset of the first byte at or after `from` that is ASCII whitespace (TAB,
 // LF, VT, FF, CR, SPACE) or equal to `extra`, or the size when there is none.
 [[nodiscard]] std::size_t find_ascii_space_or(std::string_view bytes, std::size_t from,

@@ -116,6 +116,27 @@ TEST(ByteScans, CaseFoldedAndManyNeedleSearchesAgreeWithPlainLoops) {
   }
 }
 
+TEST(ByteScans, CompactSpanMovesTheSpanAndLeavesUnreadBytesAlone) {
+  // Every gap, span length and amount of text after the span: the span
+  // lands at its new place, and no byte from the span's old end on changes
+  // (the walk has not read those yet).
+  for (std::size_t gap = 0; gap <= 40; ++gap) {
+    for (std::size_t len = 0; len <= 50; ++len) {
+      for (std::size_t tail : {0u, 1u, 15u, 16u, 17u, 40u}) {
+        std::string text;
+        for (std::size_t i = 0; i < 3 + gap + len + tail; ++i) text.push_back(static_cast<char>('A' + i % 50));
+        const std::string before = text;
+        const std::size_t to = 3, from = 3 + gap;
+        compact_span(text.data(), to, from, len, text.size());
+        SCOPED_TRACE(testing::Message() << gap << " " << len << " " << tail);
+        ASSERT_EQ(text.substr(to, len), before.substr(from, len));
+        ASSERT_EQ(text.substr(0, to), before.substr(0, to));
+        ASSERT_EQ(text.substr(from + len), before.substr(from + len));
+      }
+    }
+  }
+}
+
 TEST(ByteScans, MoveDownCopiesOverlappingSpansOfEveryLength) {
   for (std::size_t n = 0; n <= 40; ++n) {
     for (std::size_t gap = 1; gap <= 20; ++gap) {

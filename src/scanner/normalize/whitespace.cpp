@@ -67,8 +67,8 @@ struct DropRunHtml {
 // Copies the bytes [from, to) of `d` down to the write position `w`; nothing
 // moves while no byte has been dropped yet (w == from).
 [[gnu::always_inline]] inline void keep_span(char* d, std::size_t& w, std::size_t from,
-                                             std::size_t to) {
-  if (w != from) utils::move_down(d + w, d + from, to - from);
+                                             std::size_t to, std::size_t size) {
+  utils::compact_span(d, w, from, to - from, size);
   w += to - from;
 }
 
@@ -85,7 +85,7 @@ void collapse_runs(std::string& text, DropRule drop) {
   utils::ByteFinder finder(text, true, '@', '@');
   while (i < n) {
     const std::size_t j0 = finder.next(i);
-    keep_span(d, w, i, j0);
+    keep_span(d, w, i, j0, n);
     i = j0;
     if (i == n) break;
     if (d[i] == '@') {
@@ -125,7 +125,7 @@ void collapse_whitespace_fast_in_place(std::string& text) {
   utils::ByteFinder finder(text, true, ' ', ' ');
   while (i < n) {
     const std::size_t j0 = finder.next(i);
-    keep_span(d, w, i, j0);
+    keep_span(d, w, i, j0, n);
     i = j0;
     if (i == n) break;
     std::size_t j = i + 1;
@@ -156,7 +156,7 @@ void normalize_php_content_bytes_in_place(std::string& text) {
       before = d[j0 - 1];
       have_before = true;
     }
-    keep_span(d, w, i, j0);
+    keep_span(d, w, i, j0, n);
     i = j0;
     if (i == n) break;
     if (d[i] == '@') {

@@ -279,7 +279,7 @@ void fuse_at_ws_ops_in_place(std::string& text) {
   utils::ByteFinder finder(text, true, '@', '@');
   while (i < n) {
     const std::size_t j0 = finder.next(i);
-    if (w != i) utils::move_down(d + w, d + i, j0 - i);
+    utils::compact_span(d, w, i, j0 - i, n);
     w += j0 - i;
     i = j0;
     if (i == n) break;
