@@ -2,8 +2,10 @@
 // 1 MiB of obfuscated PHP (bytes/s as reported by Google Benchmark).
 //
 // "php_chain" runs the passes the scanner applies to PHP content, in its
-// order: the token normaliser's scanning view, the PHP whitespace pass, the
-// open-tag spacing, entities, title folding and the one-byte reduction.
+// order and in its in-place forms: the token normaliser's scanning view, the
+// PHP whitespace pass, the open-tag spacing, entities, title folding and the
+// one-byte reduction; "php_chain_copying" runs the same passes each on a
+// fresh copy and without the triggers.
 // "plain_chain" is normalize_like_php; "dispatch" is the scanner's own
 // normalisation of a file's content (chain choice included); the single
 // passes show where the time goes. "utf8_lossy" runs on 1 MiB of ASCII text
@@ -70,7 +72,26 @@ const std::string& obfuscated_php() {
   return s;
 }
 
+// The PHP chain as the scanner runs it: the passes work in place on one
+// buffer, and a pass whose trigger is absent is not entered.
 std::string php_chain(std::string_view input) {
+  std::string text = PhpTokenizer::normalize_for_scanning(input);
+  nz::normalize_php_content_bytes_in_place(text);
+  if (text.find("<?php") != std::string::npos) {
+    text = tarnwick::utils::replace_every(text, "<?php", "<?php ");
+    if (text.find("<?php  ") != std::string::npos) text = tarnwick::utils::replace_every(text, "<?php  ", "<?php ");
+  }
+  if (text.find('&') != std::string::npos) nz::decode_html_entities_in_place(text);
+  if (tarnwick::utils::find_ascii_icase(text, "<title", 0) != std::string::npos) {
+    text = nz::homoglyph_normalize_titles(text);
+  }
+  if (auto stripped = nz::strip_multibyte_utf8(text)) text = std::move(*stripped);
+  return text;
+}
+
+// The same passes each on a fresh copy, and the title folding entered
+// whatever the text holds: what the chain costs without its shortcuts.
+std::string php_chain_copying(std::string_view input) {
   std::string text = PhpTokenizer::normalize_for_scanning(input);
   text = nz::normalize_php_content_bytes(text);
   text = tarnwick::utils::replace_every(text, "<?php", "<?php ");
@@ -93,6 +114,7 @@ void run(benchmark::State& state, const std::string& input, Fn fn) {
 
 void BM_PhpChainClean(benchmark::State& s) { run(s, clean_php(), php_chain); }
 void BM_PhpChainObfuscated(benchmark::State& s) { run(s, obfuscated_php(), php_chain); }
+void BM_PhpChainCopyingClean(benchmark::State& s) { run(s, clean_php(), php_chain_copying); }
 void BM_PlainChainClean(benchmark::State& s) {
   run(s, clean_php(), [](const std::string& t) { return nz::normalize_like_php(t); });
 }
@@ -142,6 +164,47 @@ void BM_Utf8LossyMixed(benchmark::State& s) {
                                               "\xC3\x28 plain ascii words between them \xF0\x9F\x98\x80\n");
   run(s, input, [](const std::string& t) { return tarnwick::utils::utf8_lossy(t); });
 }
+void BM_NormalizeClean(benchmark::State& s) {
+  run(s, clean_php(), [](const std::string& t) { return std::string(PhpTokenizer::normalize(t).view()); });
+}
+void BM_CollapseAndNormalizeClean(benchmark::State& s) {
+  std::string buffer;
+  buffer.reserve(clean_php().size());
+  run(s, clean_php(), [&](const std::string& t) {
+    buffer.assign(t);  // reuses its capacity: no fresh pages per round
+    nz::collapse_and_normalize_in_place(buffer);
+    return buffer.size();
+  });
+}
+void BM_CollapseWhitespaceSqueezed(benchmark::State& s) {
+  // Text whose whitespace is already single spaces: the pass has nothing to do.
+  static const std::string input = nz::collapse_whitespace_fast(clean_php());
+  std::string buffer;
+  buffer.reserve(input.size());
+  run(s, input, [&](const std::string& t) {
+    buffer.assign(t);  // reuses its capacity: no fresh pages per round
+    nz::collapse_whitespace_fast_in_place(buffer);
+    return buffer.size();
+  });
+}
+void BM_FuseClean(benchmark::State& s) {
+  static const std::string input = std::string(PhpTokenizer::normalize(clean_php()).view());
+  std::string buffer;
+  buffer.reserve(input.size());
+  run(s, input, [&](const std::string& t) {
+    buffer.assign(t);
+    tarnwick::scanner::php_tokenizer::fuse_at_ws_ops_in_place(buffer);
+    return buffer.size();
+  });
+}
+void BM_Utf8LossyDense(benchmark::State& s) {
+  // Mostly two- and three-byte characters with short ASCII gaps, as in
+  // translation files.
+  static const std::string input = make_input(
+      "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82, \xD0\xBC\xD0\xB8\xD1\x80! "
+      "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E 'k' => ");
+  run(s, input, [](const std::string& t) { return tarnwick::utils::utf8_lossy(t); });
+}
 void BM_EntityOpenings(benchmark::State& s) {
   static const std::string input = make_input("&#");
   run(s, input, [](const std::string& t) { return nz::decode_html_entities(t); });
@@ -149,6 +212,7 @@ void BM_EntityOpenings(benchmark::State& s) {
 
 BENCHMARK(BM_PhpChainClean)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PhpChainObfuscated)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PhpChainCopyingClean)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainChainClean)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainChainObfuscated)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScanningViewObfuscated)->Unit(benchmark::kMillisecond);
@@ -162,5 +226,10 @@ BENCHMARK(BM_DispatchPhpObfuscated)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DispatchPlainClean)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Utf8LossyAscii)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Utf8LossyMixed)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Utf8LossyDense)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NormalizeClean)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CollapseAndNormalizeClean)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CollapseWhitespaceSqueezed)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FuseClean)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -85,7 +85,7 @@ bool is_classic_ws(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '
 bool has_late_php_evidence(std::string_view content, bool is_php, bool is_html) {
   if (content.size() > kOpenTagScanFrom && !is_php) {
     const std::string_view rest = content.substr(kOpenTagScanFrom);
-    if (contains(rest, "<?php") || contains(rest, "<?PHP")) return true;
+    if (utils::contains_any_bytes(rest, {"<?php", "<?PHP"})) return true;
   }
   if (content.size() < kMinUsefulDerivedBytes || is_php || is_html) return false;
   size_t i = 0;
@@ -239,6 +239,8 @@ struct ContentPipeline {
 
   Clock::time_point deadline;
   bool timed_out = false;
+  // Family checks run so far (the family rows read the clock only after one).
+  size_t family_checks_run = 0;
   // True (and the file's scan error noted) once the file's time is up.
   [[nodiscard]] bool out_of_time(std::string_view stage);
 
@@ -640,8 +642,14 @@ std::optional<std::pair<Detection, size_t>> ContentPipeline::match_families() {
     add_decision(ctx, "files_submitted_to_scan_pcre", "original", path, content.size());
     add_decision(ctx, "files_submitted_to_scan_pcre", "unwrapped", path, norm.size());
   }
+  // The clock is read before the first row and again only after a row has
+  // matched something: a row whose conditions fail costs no time to skip.
+  size_t checks_seen = static_cast<size_t>(-1);
   for (size_t row = 0; row < std::size(kFamilyRows); ++row) {
-    if (out_of_time("pcre_matching")) return std::nullopt;
+    if (family_checks_run != checks_seen) {
+      checks_seen = family_checks_run;
+      if (out_of_time("pcre_matching")) return std::nullopt;
+    }
     if (auto d = match_row(row, php_gate, js_gate, sus_gate)) {
       return std::make_pair(std::move(*d), row);
     }
@@ -658,6 +666,7 @@ std::optional<Detection> ContentPipeline::match_row(size_t row, bool php_gate, b
   const bool phishing_ext = filters::FileFilter::is_php_ext(ext) || is_html_extension(ext);
   auto check = [&](std::string_view view, const FamilyCandidates* c) -> std::optional<Detection> {
     const CandidateIndexes* set = family_set(c, r.family);
+    ++family_checks_run;
     Scanner::DetectionResult res;
     switch (r.family) {
       case RowFamily::Php:

@@ -1,5 +1,7 @@
 #include "utils/debug_form.hpp"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 namespace tarnwick::utils {
@@ -49,16 +51,49 @@ size_t utf8_sequence(std::string_view s, size_t i, size_t* maximal, uint32_t* cp
 
 
 // Offset of the first byte that is not part of a valid UTF-8 sequence, or
-// the size when the whole text is valid. ASCII runs are skipped in blocks.
+// the size when the whole text is valid. Long ASCII runs are skipped in
+// blocks; text that is mostly multi-byte (translations, non-Latin pages) is
+// walked sequence by sequence without going back to the block scan for the
+// few ASCII bytes between words, and the common two- and three-byte
+// sequences are checked inline.
 size_t first_invalid(std::string_view bytes, size_t i) {
+  // ASCII bytes stepped over one by one before the block scan takes over.
+  constexpr size_t kShortAsciiGap = 16;
+  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+  const size_t n = bytes.size();
   size_t maximal;
   uint32_t cp;
   while (true) {
     i += ascii_prefix_length(bytes.substr(i));
-    if (i >= bytes.size()) return bytes.size();
-    const size_t n = utf8_sequence(bytes, i, &maximal, &cp);
-    if (n == 0) return i;
-    i += n;
+    while (i < n) {
+      const unsigned char c = p[i];
+      if (c < 0x80) {
+        const size_t limit = std::min(n, i + kShortAsciiGap);
+        size_t k = i + 1;
+        while (k < limit && p[k] < 0x80) ++k;
+        i = k;
+        if (k == limit) break;  // a long ASCII run (or the end): block scan
+        continue;
+      }
+      if (c >= 0xC2 && c <= 0xDF && i + 1 < n && (p[i + 1] & 0xC0) == 0x80) {
+        i += 2;
+        continue;
+      }
+      if (c >= 0xE0 && c <= 0xEF && i + 2 < n) {
+        // E0 needs a second byte of A0 or above (no overlong form), ED one
+        // of 9F or below (no surrogate).
+        const unsigned char lo = c == 0xE0 ? 0xA0 : 0x80;
+        const unsigned char hi = c == 0xED ? 0x9F : 0xBF;
+        if (p[i + 1] >= lo && p[i + 1] <= hi && (p[i + 2] & 0xC0) == 0x80) {
+          i += 3;
+          continue;
+        }
+      }
+      const size_t len = utf8_sequence(bytes, i, &maximal, &cp);
+      if (len == 0) return i;
+      i += len;
+    }
+    if (i >= n) return n;
   }
 }
 

@@ -99,17 +99,19 @@ BytesView strip_bom_and_convert(std::string_view bytes) {
 }
 
 BytesView normalize_line_endings(std::string_view bytes) {
-  if (bytes.find('\r') == std::string_view::npos) return BytesView::borrowed(bytes);
+  std::size_t cr = bytes.find('\r');
+  if (cr == std::string_view::npos) return BytesView::borrowed(bytes);
   std::string out;
   out.reserve(bytes.size());
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    if (bytes[i] != '\r') {
-      out.push_back(bytes[i]);
-      continue;
-    }
+  std::size_t from = 0;
+  while (cr != std::string_view::npos) {
+    out.append(bytes.substr(from, cr - from));
     out.push_back('\n');
-    if (i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+    from = cr + 1;
+    if (from < bytes.size() && bytes[from] == '\n') ++from;
+    cr = bytes.find('\r', from);
   }
+  out.append(bytes.substr(from));
   return BytesView::owned(std::move(out));
 }
 
@@ -210,6 +212,150 @@ std::size_t find_ascii_space_or(std::string_view bytes, std::size_t from, char e
   for (; i < n; ++i) {
     const char c = p[i];
     if (c == ' ' || (c >= '\t' && c <= '\r') || c == extra) return i;
+  }
+  return n;
+}
+
+std::size_t first_unsqueezed_space(std::string_view bytes) {
+  const char* p = bytes.data();
+  const std::size_t n = bytes.size();
+  std::size_t i = 0;
+  const auto is_ws = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+#if defined(__SSE2__)
+  const __m128i tab = _mm_set1_epi8('\t');
+  const __m128i four = _mm_set1_epi8(4);
+  const __m128i space = _mm_set1_epi8(' ');
+  // Each block also reads the byte after it, so it stops one byte early.
+  for (; i + 17 <= n; i += 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+    const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + 1));
+    const __m128i t = _mm_sub_epi8(v, tab);
+    const __m128i ctl = _mm_cmpeq_epi8(_mm_min_epu8(t, four), t);
+    const __m128i tn = _mm_sub_epi8(next, tab);
+    const __m128i next_ws = _mm_or_si128(_mm_cmpeq_epi8(_mm_min_epu8(tn, four), tn),
+                                         _mm_cmpeq_epi8(next, space));
+    const __m128i hit = _mm_or_si128(ctl, _mm_and_si128(_mm_cmpeq_epi8(v, space), next_ws));
+    const int mask = _mm_movemask_epi8(hit);
+    if (mask != 0) return i + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(mask)));
+  }
+#endif
+  for (; i < n; ++i) {
+    if (p[i] != ' ' && is_ws(p[i])) return i;
+    if (p[i] == ' ' && i + 1 < n && is_ws(p[i + 1])) return i;
+  }
+  return n;
+}
+
+namespace {
+
+char fold_ascii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + ('a' - 'A')) : c; }
+bool is_ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+bool icase_equal_at(const char* p, std::string_view needle) {
+  for (std::size_t k = 0; k < needle.size(); ++k) {
+    if (fold_ascii(p[k]) != fold_ascii(needle[k])) return false;
+  }
+  return true;
+}
+
+#if defined(__SSE2__)
+// Bytes of `v` equal to `c`, where a letter matches in either case: setting
+// bit 0x20 folds exactly the two cases of a letter onto its lower case.
+__m128i icase_eq(__m128i v, char c) {
+  if (!is_ascii_letter(c)) return _mm_cmpeq_epi8(v, _mm_set1_epi8(c));
+  return _mm_cmpeq_epi8(_mm_or_si128(v, _mm_set1_epi8(0x20)), _mm_set1_epi8(fold_ascii(c)));
+}
+#endif
+
+}  // namespace
+
+std::size_t find_ascii_icase(std::string_view text, std::string_view needle, std::size_t from) {
+  constexpr std::size_t npos = std::string_view::npos;
+  if (from > text.size()) return npos;
+  if (needle.empty()) return from;
+  if (needle.size() > text.size() - from) return npos;
+  const char* p = text.data();
+  const std::size_t last = text.size() - needle.size();
+  std::size_t i = from;
+#if defined(__SSE2__)
+  if (needle.size() >= 2) {
+    for (; i + 16 <= last + 1 && i + 17 <= text.size(); i += 16) {
+      const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+      const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + 1));
+      auto mask = static_cast<unsigned>(
+          _mm_movemask_epi8(_mm_and_si128(icase_eq(a, needle[0]), icase_eq(b, needle[1]))));
+      while (mask != 0) {
+        const std::size_t at = i + static_cast<std::size_t>(__builtin_ctz(mask));
+        if (icase_equal_at(p + at, needle)) return at;
+        mask &= mask - 1;
+      }
+    }
+  }
+#endif
+  for (; i <= last; ++i) {
+    if (icase_equal_at(p + i, needle)) return i;
+  }
+  return npos;
+}
+
+bool contains_any_bytes(std::string_view text, std::initializer_list<std::string_view> needles) {
+  const char* p = text.data();
+  const std::size_t n = text.size();
+  std::size_t i = 0;
+  const auto matches_at = [&](std::size_t at) {
+    for (std::string_view needle : needles) {
+      if (needle.size() <= n - at && std::memcmp(p + at, needle.data(), needle.size()) == 0) {
+        return true;
+      }
+    }
+    return false;
+  };
+#if defined(__SSE2__)
+  if (needles.size() <= 4) {
+    __m128i first[4], second[4];
+    std::size_t count = 0;
+    for (std::string_view needle : needles) {
+      first[count] = _mm_set1_epi8(needle[0]);
+      second[count] = _mm_set1_epi8(needle[1]);
+      ++count;
+    }
+    for (; i + 17 <= n; i += 16) {
+      const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+      const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + 1));
+      __m128i hit = _mm_setzero_si128();
+      for (std::size_t k = 0; k < count; ++k) {
+        hit = _mm_or_si128(hit, _mm_and_si128(_mm_cmpeq_epi8(a, first[k]),
+                                              _mm_cmpeq_epi8(b, second[k])));
+      }
+      auto mask = static_cast<unsigned>(_mm_movemask_epi8(hit));
+      while (mask != 0) {
+        if (matches_at(i + static_cast<std::size_t>(__builtin_ctz(mask)))) return true;
+        mask &= mask - 1;
+      }
+    }
+  }
+#endif
+  for (; i < n; ++i) {
+    if (matches_at(i)) return true;
+  }
+  return false;
+}
+
+std::size_t find_byte_at_least(std::string_view text, std::size_t from, unsigned char least) {
+  const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+  const std::size_t n = text.size();
+  std::size_t i = from;
+#if defined(__SSE2__)
+  const __m128i floor = _mm_set1_epi8(static_cast<char>(least));
+  for (; i + 16 <= n; i += 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+    // Unsigned v >= least exactly when max(v, least) == v.
+    const int mask = _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(v, floor), v));
+    if (mask != 0) return i + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(mask)));
+  }
+#endif
+  for (; i < n; ++i) {
+    if (p[i] >= least) return i;
   }
   return n;
 }

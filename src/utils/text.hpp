@@ -7,6 +7,7 @@
 // are views of the input (`BytesView::is_borrowed()`), so callers must keep
 // the input alive for as long as they use such a result.
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -71,10 +72,48 @@ inline void move_down(char* dst, const char* src, std::size_t n) {
   }
 }
 
+// The compaction step of the in-place passes: copies the `len` bytes at
+// `from` down to `to` (to <= from) in the text `d` of `size` bytes. Once the
+// walk has dropped sixteen bytes or more (from - to >= 16) and sixteen bytes
+// past the span can be read, it copies whole sixteen-byte blocks: the extra
+// bytes land below `from + len`, on bytes the walk has already read, and the
+// copy needs no branch on the span's length.
+inline void compact_span(char* d, std::size_t to, std::size_t from, std::size_t len,
+                         std::size_t size) {
+  if (to == from) return;
+  if (from - to >= 16 && from + len + 16 <= size) {
+    for (std::size_t k = 0; k < len; k += 16) {
+      char block[16];
+      __builtin_memcpy(block, d + from + k, 16);
+      __builtin_memcpy(d + to + k, block, 16);
+    }
+    return;
+  }
+  move_down(d + to, d + from, len);
+}
+
 // Offset of the first byte at or after `from` that is ASCII whitespace (TAB,
 // LF, VT, FF, CR, SPACE) or equal to `extra`, or the size when there is none.
 [[nodiscard]] std::size_t find_ascii_space_or(std::string_view bytes, std::size_t from,
                                               char extra);
+// Offset of the first place where squeezing whitespace runs to one space
+// changes anything: a TAB, LF, VT, FF or CR byte, or a space followed by one
+// of these or by another space. The size when every run already is a single
+// space. Read sixteen bytes at a time.
+[[nodiscard]] std::size_t first_unsqueezed_space(std::string_view bytes);
+// The first place at or after `from` where `needle` stands with its ASCII
+// letters matched in either case (other bytes exactly), or npos. Candidates
+// are the places of the needle's first two bytes, found sixteen at a time.
+[[nodiscard]] std::size_t find_ascii_icase(std::string_view text, std::string_view needle,
+                                           std::size_t from);
+// Whether any of up to four needles, each at least two bytes long, occurs in
+// `text` (exact bytes), in one pass over the text.
+[[nodiscard]] bool contains_any_bytes(std::string_view text,
+                                      std::initializer_list<std::string_view> needles);
+// Offset of the first byte at or after `from` whose value is at least
+// `least`, or the size.
+[[nodiscard]] std::size_t find_byte_at_least(std::string_view text, std::size_t from,
+                                             unsigned char least);
 // Offset of the first byte at or after `from` equal to `a` or `b`, or the size.
 [[nodiscard]] std::size_t find_either(std::string_view bytes, std::size_t from, char a, char b);
 

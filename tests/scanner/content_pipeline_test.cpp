@@ -261,6 +261,37 @@ TEST_F(PipelineFixture, ExtendedSuspiciousOnlyHitGivesItsOwnDetection) {
   EXPECT_EQ(found[0].name, "PHP.Evil.1");
 }
 
+TEST_F(PipelineFixture, TimeRunningOutInsideFamilyMatchingStopsTheLaterRows) {
+  // The first family row spends the file's time (its candidate search is
+  // slow and selects nothing); the rows after it must not run, so the
+  // adware row, which would hit, gives no detection, and one scan error
+  // names the matching stage.
+  auto s = make_scanner();
+  const std::string content = "<?php $x = 'adware_banner_77';";
+  s->set_file_time_budget_for_tests(std::chrono::milliseconds(20));
+  auto hooks = std::make_shared<PipelineHooks>();
+  hooks->has_multi_pattern = true;
+  hooks->precheck = [](std::string_view, std::string_view, bool) {
+    HsPrecheck p;
+    p.php = true;
+    p.first_hit_tag = "match_o:?,u:1_php";
+    return p;
+  };
+  hooks->find_candidates = [](std::string_view) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(60));
+    return FamilyCandidates{};
+  };
+  s->set_pipeline_hooks_for_tests(hooks);
+  FileContext ctx;
+  const ReportContext report{"/site/a.php", content.size(), 0, 0};
+  auto r = s->content_scanner().scan(content, "/site/a.php", "php", false, report, ctx);
+  ASSERT_TRUE(r);
+  EXPECT_FALSE(*r && !(*r)->empty());
+  ASSERT_EQ(ctx.errors.size(), 1u);
+  EXPECT_NE(ctx.errors[0].message.find("in stage \"pcre_matching\""), std::string::npos)
+      << ctx.errors[0].message;
+}
+
 TEST_F(PipelineFixture, FileOutOfTimeGetsAScanErrorNamingTheStage) {
   auto s = make_scanner();
   const std::string content = "<?php evil_php_marker();";

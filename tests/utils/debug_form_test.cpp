@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include <chrono>
 
 namespace tarnwick::utils {
@@ -88,6 +90,65 @@ TEST(DebugForm, LossyUtf8AfterLongAsciiRunsAndAcrossBlockEdges) {
         EXPECT_EQ(is_valid_utf8(in), in == want);
       }
     }
+  }
+}
+
+// Lossy UTF-8 spelled from the table of well-formed byte sequences: for each
+// lead byte the allowed range of the second byte, then plain continuation
+// bytes; a broken sequence gives one U+FFFD for its maximal valid prefix.
+std::string reference_lossy(std::string_view s) {
+  std::string out;
+  std::size_t i = 0;
+  while (i < s.size()) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    int need = 0;
+    unsigned char lo = 0x80, hi = 0xBF;
+    if (c < 0x80) { out.push_back(s[i++]); continue; }
+    if (c >= 0xC2 && c <= 0xDF) need = 1;
+    else if (c == 0xE0) { need = 2; lo = 0xA0; }
+    else if (c == 0xED) { need = 2; hi = 0x9F; }
+    else if (c >= 0xE1 && c <= 0xEF) need = 2;
+    else if (c == 0xF0) { need = 3; lo = 0x90; }
+    else if (c == 0xF4) { need = 3; hi = 0x8F; }
+    else if (c >= 0xF1 && c <= 0xF3) need = 3;
+    std::size_t k = 1;
+    for (; k <= static_cast<std::size_t>(need) && i + k < s.size(); ++k) {
+      const auto b = static_cast<unsigned char>(s[i + k]);
+      if (b < (k == 1 ? lo : 0x80) || b > (k == 1 ? hi : 0xBF)) break;
+    }
+    if (need > 0 && k == static_cast<std::size_t>(need) + 1) {
+      out.append(s.substr(i, k));
+    } else {
+      out += "\xEF\xBF\xBD";
+    }
+    i += need > 0 ? k : 1;
+  }
+  return out;
+}
+
+TEST(DebugForm, LossyUtf8AgreesWithTheSequenceTableOnMostlyMultiByteText) {
+  // Dense non-ASCII text with ASCII gaps of every length around the point
+  // where the walk hands over to the block scan, mixed with broken, overlong,
+  // surrogate and cut sequences.
+  const std::string pieces[] = {
+      "\xD0\x9F", "\xE6\x97\xA5", "\xF0\x9F\x98\x80", "\xC3", "\xE2\x82", "\x80",
+      "\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xEF\xBF\xBD", "\xFF",
+      "\xE0\x9F\x80", "\xF0\x8F\xBF\xBF", "\xDF\xBF", "\xC2\x80"};
+  std::mt19937 rng(11);
+  for (int round = 0; round < 3000; ++round) {
+    std::string in;
+    const int parts = static_cast<int>(rng() % 12);
+    for (int k = 0; k < parts; ++k) {
+      if (rng() % 2 == 0) in.append(rng() % 40, 'a');
+      in += pieces[rng() % std::size(pieces)];
+    }
+    const std::string want = reference_lossy(in);
+    SCOPED_TRACE(debug_quote(in));
+    ASSERT_EQ(utf8_lossy(in), want);
+    ASSERT_EQ(is_valid_utf8(in), in == want);
+    std::string own = in;
+    utf8_lossy_in_place(own);
+    ASSERT_EQ(own, want);
   }
 }
 

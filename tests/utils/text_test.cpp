@@ -46,6 +46,97 @@ TEST(ByteScans, BlockedScansAgreeWithByteWiseOnes) {
   }
 }
 
+TEST(ByteScans, FirstUnsqueezedSpaceFindsTheOneDefectInSqueezedText) {
+  // Words joined by single spaces, with at most one defect (a second space,
+  // a control whitespace byte, or a space before one) dropped anywhere,
+  // including the last byte and the edges of sixteen-byte blocks.
+  auto is_ws = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+  auto plain = [&](const std::string& t) {
+    for (std::size_t i = 0; i < t.size(); ++i) {
+      if (t[i] != ' ' && is_ws(t[i])) return i;
+      if (t[i] == ' ' && i + 1 < t.size() && is_ws(t[i + 1])) return i;
+    }
+    return t.size();
+  };
+  const std::string defects[] = {"  ", "\t", "\n", " \r", "\v", "\f", " \n"};
+  std::mt19937 rng(9);
+  for (int round = 0; round < 2000; ++round) {
+    std::string text;
+    const std::size_t words = rng() % 30;
+    for (std::size_t k = 0; k < words; ++k) {
+      if (k > 0) text.push_back(' ');
+      text.append(1 + rng() % 9, static_cast<char>('a' + rng() % 26));
+    }
+    if (rng() % 3 != 0) {
+      const std::size_t at = text.empty() ? 0 : rng() % (text.size() + 1);
+      text.insert(at, defects[rng() % std::size(defects)]);
+    }
+    SCOPED_TRACE(testing::Message() << "round " << round << " \"" << text << "\"");
+    ASSERT_EQ(first_unsqueezed_space(text), plain(text));
+  }
+}
+
+TEST(ByteScans, CaseFoldedAndManyNeedleSearchesAgreeWithPlainLoops) {
+  // Random texts over a small alphabet (letters of both cases, the bytes
+  // that fold onto them under bit 0x20, high bytes), around the block edges,
+  // from every start position.
+  const std::string alphabet = std::string("cChHrR<tT\x03\x08\x1C\xE9\x85\xEF\xBB\xBF\xC0\xDF\xE0 ");
+  const std::string_view icase_needles[] = {"chr", "<title", "ch", "c"};
+  std::mt19937 rng(21);
+  auto fold = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; };
+  for (int round = 0; round < 600; ++round) {
+    const std::size_t len = rng() % 90;
+    std::string text;
+    for (std::size_t i = 0; i < len; ++i) {
+      text.push_back(rng() % 3 == 0 ? 'x' : alphabet[rng() % alphabet.size()]);
+    }
+    SCOPED_TRACE(testing::Message() << "round " << round << " len " << len);
+    for (std::string_view needle : icase_needles) {
+      for (std::size_t from = 0; from <= len; ++from) {
+        std::size_t want = std::string_view::npos;
+        for (std::size_t i = from; i + needle.size() <= len; ++i) {
+          bool eq = true;
+          for (std::size_t k = 0; k < needle.size(); ++k) eq = eq && fold(text[i + k]) == fold(needle[k]);
+          if (eq) { want = i; break; }
+        }
+        ASSERT_EQ(find_ascii_icase(text, needle, from), want) << needle << " from " << from;
+      }
+    }
+    const std::string_view a = "\xE9\x85", b = "\xEF\xBB\xBF", c = "<t";
+    const std::string_view sv(text);
+    const bool any = sv.find(a) != sv.npos || sv.find(b) != sv.npos || sv.find(c) != sv.npos;
+    ASSERT_EQ(contains_any_bytes(text, {a, b, c}), any);
+    for (unsigned least : {0x80u, 0xC0u, 0xE0u}) {
+      for (std::size_t from = 0; from <= len; ++from) {
+        std::size_t want = from;
+        while (want < len && static_cast<unsigned char>(text[want]) < least) ++want;
+        ASSERT_EQ(find_byte_at_least(text, from, static_cast<unsigned char>(least)), want);
+      }
+    }
+  }
+}
+
+TEST(ByteScans, CompactSpanMovesTheSpanAndLeavesUnreadBytesAlone) {
+  // Every gap, span length and amount of text after the span: the span
+  // lands at its new place, and no byte from the span's old end on changes
+  // (the walk has not read those yet).
+  for (std::size_t gap = 0; gap <= 40; ++gap) {
+    for (std::size_t len = 0; len <= 50; ++len) {
+      for (std::size_t tail : {0u, 1u, 15u, 16u, 17u, 40u}) {
+        std::string text;
+        for (std::size_t i = 0; i < 3 + gap + len + tail; ++i) text.push_back(static_cast<char>('A' + i % 50));
+        const std::string before = text;
+        const std::size_t to = 3, from = 3 + gap;
+        compact_span(text.data(), to, from, len, text.size());
+        SCOPED_TRACE(testing::Message() << gap << " " << len << " " << tail);
+        ASSERT_EQ(text.substr(to, len), before.substr(from, len));
+        ASSERT_EQ(text.substr(0, to), before.substr(0, to));
+        ASSERT_EQ(text.substr(from + len), before.substr(from + len));
+      }
+    }
+  }
+}
+
 TEST(ByteScans, MoveDownCopiesOverlappingSpansOfEveryLength) {
   for (std::size_t n = 0; n <= 40; ++n) {
     for (std::size_t gap = 1; gap <= 20; ++gap) {
@@ -150,7 +241,8 @@ TEST(NormalizeLineEndings, Table) {
   };
   const Case cases[] = {
       {"a\r\nb\rc\r", "a\nb\nc\n"}, {"\r\r\n", "\n\n"},     {"\n\r", "\n\n"}, {"\r", "\n"},
-      {"x\0\ry"s, "x\0\ny"s},       {"no cr\n", "no cr\n"},
+      {"x\0\ry"s, "x\0\ny"s},       {"no cr\n", "no cr\n"}, {"\r\n\r\n\r", "\n\n\n"},
+      {"ab\r\r\ncd\r\n", "ab\n\ncd\n"}, {"\r\n", "\n"}, {"\nx\r", "\nx\n"},
   };
   for (const auto& c : cases) EXPECT_EQ(normalize_line_endings(c.in).view(), c.want);
 }

@@ -6,6 +6,7 @@
 
 #include "scanner/normalize/normalize.hpp"
 #include "scanner/normalize/unicode_text.hpp"
+#include "utils/text.hpp"
 
 namespace tarnwick::scanner::normalize {
 namespace {
@@ -40,6 +41,39 @@ bool has_non_xml_open_tag(std::string_view window) {
   return false;
 }
 
+// Names that mark PHP when a "(" follows them directly: "eval" and the
+// markers above that end in "(" (their last "(" is where they are found).
+constexpr auto kCallNames = std::to_array<std::string_view>({
+    "eval", "base64_decode", "gzinflate", "gzuncompress", "str_rot13", "preg_replace", "assert",
+    "create_function", "call_user_func", "file_get_contents", "file_put_contents", "fwrite",
+    "fopen", "include", "require", "if(isset", "if (isset",
+});
+
+// Whether the window holds "eval(" or one of the PHP markers, given that it
+// must hold a "$" or a "(" for any of them to count. One walk over the "$"
+// and "(" bytes: a "$" is tested for the superglobal markers that start
+// there, a "(" for the names that end right before it; only "function "
+// needs a search of its own.
+bool has_php_marker(std::string_view window) {
+  bool dollar_or_paren = false;
+  for (std::size_t i = utils::find_either(window, 0, '$', '('); i < window.size();
+       i = utils::find_either(window, i + 1, '$', '(')) {
+    dollar_or_paren = true;
+    if (window[i] == '$') {
+      const std::string_view rest = window.substr(i);
+      for (std::string_view marker : kPhpMarkers) {
+        if (marker[0] == '$' && rest.starts_with(marker)) return true;
+      }
+      continue;
+    }
+    const std::string_view before = window.substr(0, i);
+    for (std::string_view name : kCallNames) {
+      if (before.ends_with(name)) return true;
+    }
+  }
+  return dollar_or_paren && contains(window, "function ");
+}
+
 }  // namespace
 
 bool is_likely_php(std::string_view bytes) {
@@ -47,12 +81,7 @@ bool is_likely_php(std::string_view bytes) {
   const std::string_view window = bytes.substr(0, kPhpWindowBytes);
   if (contains(window, "<?php")) return true;
   if (has_non_xml_open_tag(window)) return true;
-  if (!contains(window, "$") && !contains(window, "(")) return false;
-  if (contains(window, "eval(")) return true;
-  for (std::string_view marker : kPhpMarkers) {
-    if (contains(window, marker)) return true;
-  }
-  return false;
+  return has_php_marker(window);
 }
 
 bool is_likely_html(std::string_view bytes) {

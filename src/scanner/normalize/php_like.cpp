@@ -49,13 +49,6 @@ bool contains(std::string_view text, std::string_view needle) {
 }
 bool contains(std::string_view text, char c) { return text.find(c) != std::string_view::npos; }
 
-bool has_byte_above(std::string_view text, unsigned char limit) {
-  for (std::size_t i = utils::ascii_prefix_length(text); i < text.size(); ++i) {
-    if (static_cast<unsigned char>(text[i]) > limit) return true;
-  }
-  return false;
-}
-
 const std::string& group(const GroupList& g, std::size_t i) {
   static const std::string kEmpty;
   return (i < g.size() && g[i]) ? *g[i] : kEmpty;
@@ -94,10 +87,12 @@ std::optional<int64_t> read_signed(std::string_view s, int base) {
   return negative ? static_cast<int64_t>(~value + 1) : static_cast<int64_t>(value);
 }
 
-// Step 1 of the chains: only texts with a three- or four-byte lead byte can
-// hold the fillers.
+// Step 1 of the chains. One pass looks for all three fillers; the usual
+// text, which holds none, is not touched.
 void swap_fillers_if_any(std::string& text) {
-  if (!has_byte_above(text, 0xDF)) return;
+  // Their lead bytes are 0xE5 and above: most text has no such byte at all.
+  if (utils::find_byte_at_least(text, 0, 0xE5) == text.size()) return;
+  if (!utils::contains_any_bytes(text, {kIdeograph914D, kIdeograph5185, kByteOrderMark})) return;
   utils::replace_every_in_place(text, kIdeograph914D, " ");
   utils::replace_every_in_place(text, kIdeograph5185, " ");
   utils::replace_every_in_place(text, kByteOrderMark, "   ");
@@ -178,15 +173,8 @@ bool has_percent_escape_trigger(std::string_view text) {
   return false;
 }
 
-bool has_chr_trigger(std::string_view text) {
-  for (std::size_t i = utils::find_either(text, 0, 'c', 'C'); i + 2 < text.size();
-       i = utils::find_either(text, i + 1, 'c', 'C')) {
-    if (detail::ascii_lower(text[i + 1]) == 'h' && detail::ascii_lower(text[i + 2]) == 'r') {
-      return true;
-    }
-  }
-  return false;
-}
+// "chr" in any letter case.
+bool has_chr_trigger(std::string_view text) { return detail::ascii_icontains(text, "chr"); }
 
 bool has_quote(std::string_view text) { return contains(text, '\'') || contains(text, '"'); }
 
@@ -254,6 +242,10 @@ std::string url_decode_content(std::string_view text) {
 std::string remove_string_concat(std::string_view text) {
   std::string current(text);
   if (!contains(current, '.') && !contains(current, '+')) return current;
+  // A quote, whitespace, "." or "+" and a quote must stand together for the
+  // pattern to match at all; one byte walk rules most texts out before the
+  // pattern engine runs over them.
+  if (!utils::may_hold_literal_join(current)) return current;
   for (int round = 0; round < kMaxConcatRounds; ++round) {
     std::string next = quick::replace_all_str(kConcatPattern, current, "");
     if (next == current) break;

@@ -98,18 +98,7 @@ bool ascii_iequals(std::string_view a, std::string_view b) {
 }
 
 bool ascii_icontains(std::string_view haystack, std::string_view needle) {
-  if (needle.empty()) return true;
-  if (haystack.size() < needle.size()) return false;
-  // Candidates are found with a byte search for the first needle byte in
-  // both of its cases.
-  const char lo = ascii_lower(needle[0]);
-  const char up = (lo >= 'a' && lo <= 'z') ? static_cast<char>(lo - 'a' + 'A') : lo;
-  const std::size_t last = haystack.size() - needle.size();
-  for (std::size_t i = utils::find_either(haystack, 0, lo, up); i <= last;
-       i = utils::find_either(haystack, i + 1, lo, up)) {
-    if (ascii_iequals(haystack.substr(i, needle.size()), needle)) return true;
-  }
-  return false;
+  return utils::find_ascii_icase(haystack, needle, 0) != std::string_view::npos;
 }
 
 }  // namespace tarnwick::scanner::normalize::detail

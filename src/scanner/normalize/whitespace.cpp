@@ -35,10 +35,7 @@ bool drops_space_after(char c) { return kDropAfterTable[static_cast<unsigned cha
 bool drops_space_before(char c) { return kDropBeforeTable[static_cast<unsigned char>(c)]; }
 
 bool has_lead_byte(std::string_view bytes) {
-  for (std::size_t i = utils::ascii_prefix_length(bytes); i < bytes.size(); ++i) {
-    if (static_cast<unsigned char>(bytes[i]) >= 0xC0) return true;
-  }
-  return false;
+  return utils::find_byte_at_least(bytes, 0, 0xC0) != bytes.size();
 }
 
 bool is_ascii_ws(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
@@ -52,19 +49,26 @@ struct RunContext {
   char next;
 };
 
-bool drop_run_general(const RunContext& r) {
-  return (r.next != 0 && drops_space_before(r.next)) ||
-         (r.last_written != 0 && drops_space_after(r.last_written));
-}
+// The rules are types, not function pointers, so that the walk below is
+// built once per rule with the rule inlined (it runs once per whitespace run).
+struct DropRunGeneral {
+  bool operator()(const RunContext& r) const {
+    return (r.next != 0 && drops_space_before(r.next)) ||
+           (r.last_written != 0 && drops_space_after(r.last_written));
+  }
+};
 
-bool drop_run_html(const RunContext& r) {
-  return drop_run_general(r) || r.at_input_start || r.last_written == '>' || r.next == '<';
-}
+struct DropRunHtml {
+  bool operator()(const RunContext& r) const {
+    return DropRunGeneral{}(r) || r.at_input_start || r.last_written == '>' || r.next == '<';
+  }
+};
 
 // Copies the bytes [from, to) of `d` down to the write position `w`; nothing
 // moves while no byte has been dropped yet (w == from).
-void keep_span(char* d, std::size_t& w, std::size_t from, std::size_t to) {
-  if (w != from) utils::move_down(d + w, d + from, to - from);
+[[gnu::always_inline]] inline void keep_span(char* d, std::size_t& w, std::size_t from,
+                                             std::size_t to, std::size_t size) {
+  utils::compact_span(d, w, from, to - from, size);
   w += to - from;
 }
 
@@ -81,7 +85,7 @@ void collapse_runs(std::string& text, DropRule drop) {
   utils::ByteFinder finder(text, true, '@', '@');
   while (i < n) {
     const std::size_t j0 = finder.next(i);
-    keep_span(d, w, i, j0);
+    keep_span(d, w, i, j0, n);
     i = j0;
     if (i == n) break;
     if (d[i] == '@') {
@@ -109,14 +113,19 @@ std::string on_copy(std::string_view bytes) {
 }  // namespace
 
 void collapse_whitespace_fast_in_place(std::string& text) {
+  // Bytes before the first run that needs squeezing stay where they are; a
+  // text whose runs all are single spaces is not written at all. The byte
+  // before that place is no whitespace, so a run starts there.
+  const std::size_t first = utils::first_unsqueezed_space(text);
+  if (first == text.size()) return;
   char* d = text.data();
   const std::size_t n = text.size();
-  std::size_t w = 0;
-  std::size_t i = 0;
+  std::size_t w = first;
+  std::size_t i = first;
   utils::ByteFinder finder(text, true, ' ', ' ');
   while (i < n) {
     const std::size_t j0 = finder.next(i);
-    keep_span(d, w, i, j0);
+    keep_span(d, w, i, j0, n);
     i = j0;
     if (i == n) break;
     std::size_t j = i + 1;
@@ -127,9 +136,9 @@ void collapse_whitespace_fast_in_place(std::string& text) {
   text.resize(w);
 }
 
-void collapse_and_normalize_in_place(std::string& text) { collapse_runs(text, drop_run_general); }
+void collapse_and_normalize_in_place(std::string& text) { collapse_runs(text, DropRunGeneral{}); }
 
-void normalize_html_whitespace_in_place(std::string& text) { collapse_runs(text, drop_run_html); }
+void normalize_html_whitespace_in_place(std::string& text) { collapse_runs(text, DropRunHtml{}); }
 
 void normalize_php_content_bytes_in_place(std::string& text) {
   char* d = text.data();
@@ -147,7 +156,7 @@ void normalize_php_content_bytes_in_place(std::string& text) {
       before = d[j0 - 1];
       have_before = true;
     }
-    keep_span(d, w, i, j0);
+    keep_span(d, w, i, j0, n);
     i = j0;
     if (i == n) break;
     if (d[i] == '@') {
@@ -189,31 +198,66 @@ std::string normalize_php_content_bytes(std::string_view bytes) {
   return on_copy<normalize_php_content_bytes_in_place>(bytes);
 }
 
+namespace {
+
+// The one-byte form of every two-byte character (U+0080 to U+07FF), looked
+// up once: the common case of accented and Cyrillic text.
+const std::array<char, 0x800>& two_byte_forms() {
+  static const std::array<char, 0x800> table = [] {
+    std::array<char, 0x800> t{};
+    for (char32_t cp = 0x80; cp < 0x800; ++cp) t[cp] = transliterate_to_latin(cp).value_or('?');
+    return t;
+  }();
+  return table;
+}
+
+}  // namespace
+
 std::optional<std::string> strip_multibyte_utf8(std::string_view bytes) {
   if (!has_lead_byte(bytes)) return std::nullopt;
+  // ASCII bytes stepped over one by one before the block scan takes over.
+  constexpr std::size_t kShortAsciiGap = 16;
+  const auto& two_byte = two_byte_forms();
+  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+  const std::size_t n = bytes.size();
   std::string out;
-  out.reserve(bytes.size());
-  std::size_t i = 0;
-  while (i < bytes.size()) {
-    const std::size_t plain = i + utils::ascii_prefix_length(bytes.substr(i));
-    out.append(bytes.substr(i, plain - i));
-    i = plain;
-    if (i == bytes.size()) break;
-    const auto b = static_cast<unsigned char>(bytes[i]);
-    if (b < 0xC0) {  // a stray continuation byte
-      out.push_back(bytes[i]);
-      ++i;
-      continue;
+  // One byte out per byte or character in: the output is never longer.
+  out.resize_and_overwrite(n, [&](char* begin, std::size_t) {
+    char* w = begin;
+    std::size_t i = 0;
+    while (i < n) {
+      if (p[i] < 0x80) {
+        std::size_t k = i + 1;
+        const std::size_t limit = std::min(n, i + kShortAsciiGap);
+        while (k < limit && p[k] < 0x80) ++k;
+        if (k == limit && k < n) k += utils::ascii_prefix_length(bytes.substr(k));
+        std::memcpy(w, p + i, k - i);
+        w += k - i;
+        i = k;
+        continue;
+      }
+      const unsigned char b = p[i];
+      if (b < 0xC0) {  // a stray continuation byte
+        *w++ = static_cast<char>(b);
+        ++i;
+        continue;
+      }
+      if (b >= 0xC2 && b <= 0xDF && i + 1 < n && (p[i + 1] & 0xC0) == 0x80) {
+        *w++ = two_byte[((b & 0x1Fu) << 6) | (p[i + 1] & 0x3Fu)];
+        i += 2;
+        continue;
+      }
+      // The whole expected length is consumed even when the sequence is
+      // broken (cut short at the end of the input).
+      const std::size_t len = std::min(detail::utf8_lead_length(b), n - i);
+      const auto ch = detail::decode_utf8_at(bytes.substr(0, i + len), i);
+      std::optional<char> one;
+      if (ch && ch->length == len) one = transliterate_to_latin(ch->code_point);
+      *w++ = one.value_or('?');
+      i += len;
     }
-    // The whole expected length is consumed even when the sequence is
-    // broken (cut short at the end of the input).
-    const std::size_t len = std::min(detail::utf8_lead_length(b), bytes.size() - i);
-    const auto ch = detail::decode_utf8_at(bytes.substr(0, i + len), i);
-    std::optional<char> one;
-    if (ch && ch->length == len) one = transliterate_to_latin(ch->code_point);
-    out.push_back(one.value_or('?'));
-    i += len;
-  }
+    return static_cast<std::size_t>(w - begin);
+  });
   return out;
 }
 

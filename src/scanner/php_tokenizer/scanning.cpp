@@ -259,11 +259,11 @@ constexpr std::array<bool, 256> kFuseOperatorTable = [] {
 
 bool is_fuse_operator(char c) { return kFuseOperatorTable[static_cast<unsigned char>(c)]; }
 
-// The fillers are three-byte sequences: a text without a byte of 0xE0 or
-// above holds none of them.
+// One pass looks for all three fillers; the usual text holds none.
 void swap_fillers(std::string& text) {
-  const std::size_t ascii = utils::ascii_prefix_length(text);
-  if (ascii == text.size()) return;
+  // Their lead bytes are 0xE5 and above: most text has no such byte at all.
+  if (utils::find_byte_at_least(text, 0, 0xE5) == text.size()) return;
+  if (!utils::contains_any_bytes(text, {kIdeograph914D, kIdeograph5185, kByteOrderMark})) return;
   utils::replace_every_in_place(text, kIdeograph914D, " ");
   utils::replace_every_in_place(text, kIdeograph5185, " ");
   utils::replace_every_in_place(text, kByteOrderMark, "   ");
@@ -279,7 +279,7 @@ void fuse_at_ws_ops_in_place(std::string& text) {
   utils::ByteFinder finder(text, true, '@', '@');
   while (i < n) {
     const std::size_t j0 = finder.next(i);
-    if (w != i) utils::move_down(d + w, d + i, j0 - i);
+    utils::compact_span(d, w, i, j0 - i, n);
     w += j0 - i;
     i = j0;
     if (i == n) break;

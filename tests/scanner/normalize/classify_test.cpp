@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include <string>
 
 #include "scanner/normalize/normalize.hpp"
@@ -42,6 +44,50 @@ TEST(IsLikelyPhp, EdgeCases) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(is_likely_php(c.content), c.expected);
+  }
+}
+
+// is_likely_php spelled step by step from its rules: searches over the
+// first 1,024 bytes.
+bool reference_is_likely_php(std::string_view bytes) {
+  if (bytes.starts_with("<?")) return true;
+  const std::string_view w = bytes.substr(0, 1024);
+  const auto has = [&](std::string_view s) { return w.find(s) != std::string_view::npos; };
+  if (has("<?php")) return true;
+  for (std::size_t p = w.find("<?"); p != std::string_view::npos; p = w.find("<?", p + 2)) {
+    if (w.substr(p, 5) != "<?xml") return true;
+  }
+  if (!has("$") && !has("(")) return false;
+  if (has("eval(")) return true;
+  for (std::string_view m : {"$_GET", "$_POST", "$_REQUEST", "$_COOKIE", "$_SERVER", "$_FILES",
+                             "$_SESSION", "base64_decode(", "gzinflate(", "gzuncompress(",
+                             "str_rot13(", "preg_replace(", "assert(", "create_function(",
+                             "call_user_func(", "file_get_contents(", "file_put_contents(",
+                             "fwrite(", "fopen(", "include(", "require(", "function ",
+                             "if(isset(", "if (isset("}) {
+    if (has(m)) return true;
+  }
+  return false;
+}
+
+TEST(IsLikelyPhp, AgreesWithItsRulesOnGeneratedText) {
+  // Markers whole, cut short or spelt with a wrong byte, next to "$", "("
+  // and filler, also across the window's end.
+  const std::string_view pieces[] = {
+      "$_GET", "$_GE", "$_POST", "$_REQUEST", "$_COOKIE", "$_SERVER", "$_FILES", "$_SESSION",
+      "$_", "$", "(", "eval", "eval(", "base64_decode(", "base64_decode", "gzinflate(",
+      "gzuncompress(", "str_rot13(", "preg_replace(", "assert(", "create_function(",
+      "call_user_func(", "file_get_contents(", "file_put_contents(", "fwrite(", "fopen(",
+      "include(", "include (", "require(", "function ", "function", "if(isset(", "if (isset(",
+      "if(isset", "if (isset", "isset(", "if(", "xyz", " ", "\n", "<?xml", "<?", "<", "?"};
+  std::mt19937 rng(19);
+  for (int round = 0; round < 5000; ++round) {
+    std::string text;
+    if (rng() % 4 == 0) text.append(1000 + rng() % 30, 'x');
+    const int parts = static_cast<int>(rng() % 8);
+    for (int k = 0; k < parts; ++k) text += pieces[rng() % std::size(pieces)];
+    SCOPED_TRACE(text);
+    ASSERT_EQ(is_likely_php(text), reference_is_likely_php(text));
   }
 }
 

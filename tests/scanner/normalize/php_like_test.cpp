@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 
 #include "support/text.hpp"
+#include "pcre2_utils/pcre2_utils.hpp"
 #include "scanner/normalize/normalize.hpp"
 
 namespace tarnwick::scanner::normalize {
@@ -176,6 +178,29 @@ TEST(NormalizeLikePhp, MebibyteOfChrOpeningsCompletes) {
   EXPECT_EQ(decode_chr_calls(input), input);
   EXPECT_EQ(normalize_like_php(input), input);
   EXPECT_EQ(normalize_regex_based(input), input);
+}
+
+TEST(RemoveStringConcat, AgreesWithThePatternLoopOnRandomText) {
+  // The pass without its pre-check: the joining pattern applied until the
+  // text stops changing.
+  const auto pattern_loop = [](std::string text) {
+    for (int round = 0; round < kMaxConcatRounds; ++round) {
+      std::string next = pcre2_utils::quick::replace_all_str(R"((?si)['"]\s*?[+.]+\s*?['"])", text, "");
+      if (next == text) break;
+      text = std::move(next);
+    }
+    return text;
+  };
+  const std::string_view pieces[] = {"'", "\"", ".", "+", " ", "\t", "\v", "a", "$b", "..",
+                                     "\xC2\xA0", "\x85", "\n", "'ev'", "\"al\""};
+  std::mt19937 rng(13);
+  for (int n = 0; n < 3000; ++n) {
+    std::string text;
+    const std::size_t count = 1 + rng() % 14;
+    for (std::size_t i = 0; i < count; ++i) text += pieces[rng() % std::size(pieces)];
+    SCOPED_TRACE(text);
+    ASSERT_EQ(remove_string_concat(text), pattern_loop(text));
+  }
 }
 
 TEST(RemoveStringConcat, MebibyteOfJoinsCompletes) {

@@ -152,5 +152,68 @@ TEST(StripMultibyteUtf8, EdgeCases) {
   }
 }
 
+// strip_multibyte_utf8 spelled from its rule, one sequence at a time through
+// the transliteration, with no table and no block scan.
+std::optional<std::string> reference_strip(std::string_view s) {
+  bool lead = false;
+  for (char c : s) lead = lead || static_cast<unsigned char>(c) >= 0xC0;
+  if (!lead) return std::nullopt;
+  std::string out;
+  std::size_t i = 0;
+  while (i < s.size()) {
+    const auto b = static_cast<unsigned char>(s[i]);
+    if (b < 0xC0) { out.push_back(s[i++]); continue; }
+    const std::size_t want = b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+    const std::size_t len = std::min(want, s.size() - i);
+    // Valid when it is one well-formed character of exactly that length.
+    std::optional<char32_t> cp;
+    if (len == want && b >= 0xC2 && b <= 0xF4) {
+      const auto at = [&](std::size_t k) { return static_cast<unsigned char>(s[i + k]); };
+      unsigned char lo = 0x80, hi = 0xBF;
+      if (b == 0xE0) lo = 0xA0;
+      if (b == 0xED) hi = 0x9F;
+      if (b == 0xF0) lo = 0x90;
+      if (b == 0xF4) hi = 0x8F;
+      bool ok = at(1) >= lo && at(1) <= hi;
+      char32_t v = b & (want == 2 ? 0x1F : want == 3 ? 0x0F : 0x07);
+      for (std::size_t k = 1; k < want; ++k) {
+        ok = ok && (at(k) & 0xC0) == 0x80;
+        v = (v << 6) | (at(k) & 0x3F);
+      }
+      if (ok) cp = v;
+    }
+    out.push_back(cp ? transliterate_to_latin(*cp).value_or('?') : '?');
+    i += len;
+  }
+  return out;
+}
+
+TEST(StripMultibyteUtf8, AgreesWithTheSequenceRuleOnDenseText) {
+  // Every two-byte character once, then random mixes of valid, broken, cut,
+  // overlong and surrogate sequences with ASCII gaps around the hand-over
+  // to the block scan.
+  std::string every_two_byte;
+  for (char32_t cp = 0x80; cp < 0x800; ++cp) {
+    every_two_byte.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+    every_two_byte.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    every_two_byte.push_back(' ');
+  }
+  ASSERT_EQ(strip_multibyte_utf8(every_two_byte), reference_strip(every_two_byte));
+  const std::string pieces[] = {"\xD0\x9F", "\xC3\xA9", "\xE6\x97\xA5", "\xF0\x9F\x98\x80",
+                                "\xC3", "\xC3\x41", "\xE2\x82", "\x80", "\xC0\xAF", "\xC1\xBF",
+                                "\xED\xA0\x80", "\xEF\xBC\xA1", "\xFF", "\xE2\x80\x9C", "\xDF"};
+  std::mt19937 rng(23);
+  for (int round = 0; round < 3000; ++round) {
+    std::string in;
+    const int parts = static_cast<int>(rng() % 12);
+    for (int k = 0; k < parts; ++k) {
+      if (rng() % 2 == 0) in.append(rng() % 40, 'a');
+      in += pieces[rng() % std::size(pieces)];
+    }
+    SCOPED_TRACE(testing::PrintToString(in));
+    ASSERT_EQ(strip_multibyte_utf8(in), reference_strip(in));
+  }
+}
+
 }  // namespace
 }  // namespace tarnwick::scanner::normalize

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <random>
 #include <string>
 
 #include "scanner/php_tokenizer/php_tokenizer.hpp"
@@ -72,6 +73,60 @@ TEST(PhpTokenizerNormalize, EdgeCases) {
   for (const TextCase& c : cases) {
     SCOPED_TRACE(c.input);
     expect_text(PhpTokenizer::normalize(c.input), c);
+  }
+}
+
+// normalize spelled from its rules over the token list: comments dropped,
+// a whitespace token one space unless at the start or after a space, code
+// and strings copied, one trailing space removed, the tail appended; the
+// input itself when nothing asks for it.
+std::string reference_normalize(std::string_view text) {
+  const auto split = PhpTokenizer::split_halt_compiler(text);
+  const std::string_view code = split ? split->head : text;
+  const auto tokens = PhpTokenizer::tokenize(code);
+  bool needed = split.has_value();
+  for (const PhpToken& t : tokens) {
+    if (t.kind == PhpTokenKind::Comment) needed = true;
+    if (t.kind == PhpTokenKind::Whitespace && (t.text.size() > 1 || t.text == "\n")) needed = true;
+  }
+  if (!needed) return std::string(text);
+  std::string out;
+  bool space = false;
+  for (const PhpToken& t : tokens) {
+    if (t.kind == PhpTokenKind::Comment) continue;
+    if (t.kind == PhpTokenKind::Whitespace) {
+      if (!space && !out.empty()) {
+        out.push_back(' ');
+        space = true;
+      }
+      continue;
+    }
+    out.append(t.text);
+    space = t.text.back() == ' ';
+  }
+  if (!out.empty() && out.back() == ' ') out.pop_back();
+  if (split) out.append(split->tail);
+  return out;
+}
+
+TEST(PhpTokenizerNormalize, AgreesWithTheTokenRulesOnGeneratedPhp) {
+  // Pieces that exercise every token kind and the places where the squeezed
+  // output departs from the input: single and multiple spaces, line breaks,
+  // tabs, comments between code, strings ending in a space, tags, heredocs.
+  const std::string pieces[] = {
+      "<?php ", "<?php\n", "<?= ", "?>", "<p> x </p>", "$a", "=", " ", "  ", "\n", "\t", "\r\n ",
+      "'s '", "\"d\\\" \"", "// c\n", "# c\n", "/* b */", "#[A]", "f(", ")", ";", "<<<EOT\nx  y\nEOT;\n",
+      "__halt_compiler();", "\xC3\xA9", "\xE6\x97", "/", "<", "?"};
+  std::mt19937 rng(17);
+  for (int round = 0; round < 4000; ++round) {
+    std::string text;
+    const int parts = static_cast<int>(rng() % 24);
+    for (int k = 0; k < parts; ++k) text += pieces[rng() % std::size(pieces)];
+    SCOPED_TRACE(text);
+    const PhpText got = PhpTokenizer::normalize(text);
+    const std::string want = reference_normalize(text);
+    ASSERT_EQ(got.view(), want);
+    if (got.is_borrowed()) ASSERT_EQ(got.view().data(), text.data());
   }
 }
 
