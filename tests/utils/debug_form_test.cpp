@@ -2,9 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <random>
 
-#include <chrono>
+#include "support/text.hpp"
 
 namespace tarnwick::utils {
 namespace {
@@ -136,12 +137,7 @@ TEST(DebugForm, LossyUtf8AgreesWithTheSequenceTableOnMostlyMultiByteText) {
       "\xE0\x9F\x80", "\xF0\x8F\xBF\xBF", "\xDF\xBF", "\xC2\x80"};
   std::mt19937 rng(11);
   for (int round = 0; round < 3000; ++round) {
-    std::string in;
-    const int parts = static_cast<int>(rng() % 12);
-    for (int k = 0; k < parts; ++k) {
-      if (rng() % 2 == 0) in.append(rng() % 40, 'a');
-      in += pieces[rng() % std::size(pieces)];
-    }
+    const std::string in = test_support::pieces_with_ascii_gaps(rng, pieces);
     const std::string want = reference_lossy(in);
     SCOPED_TRACE(debug_quote(in));
     ASSERT_EQ(utf8_lossy(in), want);

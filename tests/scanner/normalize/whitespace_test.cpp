@@ -5,6 +5,7 @@
 #include <string>
 
 #include "scanner/normalize/normalize.hpp"
+#include "support/text.hpp"
 
 namespace tarnwick::scanner::normalize {
 namespace {
@@ -204,12 +205,7 @@ TEST(StripMultibyteUtf8, AgreesWithTheSequenceRuleOnDenseText) {
                                 "\xED\xA0\x80", "\xEF\xBC\xA1", "\xFF", "\xE2\x80\x9C", "\xDF"};
   std::mt19937 rng(23);
   for (int round = 0; round < 3000; ++round) {
-    std::string in;
-    const int parts = static_cast<int>(rng() % 12);
-    for (int k = 0; k < parts; ++k) {
-      if (rng() % 2 == 0) in.append(rng() % 40, 'a');
-      in += pieces[rng() % std::size(pieces)];
-    }
+    const std::string in = test_support::pieces_with_ascii_gaps(rng, pieces);
     SCOPED_TRACE(testing::PrintToString(in));
     ASSERT_EQ(strip_multibyte_utf8(in), reference_strip(in));
   }
