@@ -151,41 +151,49 @@ BuiltinAnswer translate_pairs(const PhpString& subject, const PhpArray& array) {
       next_test = (pos / kStrtrDeadlineStride + 1) * kStrtrDeadlineStride;
     }
     const size_t limit = std::min(n, next_test);
+    // The longest pair that lies at `at`, if any.
+    const auto pair_at = [&](size_t at) -> const Candidate* {
+      for (const auto& c : by_first[static_cast<unsigned char>(data[at])]) {
+        if (n - at >= c.search.size() && matches_at(data + at, c.search)) return &c;
+      }
+      return nullptr;
+    };
+    const auto replace_at = [&](size_t at, const Candidate& hit) {
+      if (out.size() + (at - copied) + hit.replacement.size() > cap) return false;
+      out.append(data + copied, at - copied);
+      out.append(hit.replacement);
+      pos = at + hit.search.size();
+      copied = pos;
+      return true;
+    };
     while (pos < limit) {
-      // Find the next byte some pair starts with, eight bytes at a time
-      // without a branch per byte.
-      if (pos + 8 <= limit) {
-        unsigned mask = 0;
-        for (unsigned k = 0; k < 8; ++k) {
-          mask |= static_cast<unsigned>(starts[static_cast<unsigned char>(data[pos + k])]) << k;
+      if (pos + 16 <= limit) {
+        // The positions of the next sixteen bytes that some pair starts
+        // with, found without a branch per byte; each is tried in turn,
+        // skipping those a replacement has already covered.
+        const size_t block = pos;
+        uint32_t mask = 0;
+        for (unsigned k = 0; k < 16; ++k) {
+          mask |= static_cast<uint32_t>(starts[static_cast<unsigned char>(data[block + k])]) << k;
         }
-        if (mask == 0) {
-          pos += 8;
+        while (mask != 0) {
+          const size_t at = block + static_cast<size_t>(std::countr_zero(mask));
+          mask &= mask - 1;
+          if (at < pos) continue;
+          if (const Candidate* hit = pair_at(at)) {
+            if (!replace_at(at, *hit)) return std::nullopt;
+          }
+        }
+        pos = std::max(pos, block + 16);
+        continue;
+      }
+      if (starts[static_cast<unsigned char>(data[pos])]) {
+        if (const Candidate* hit = pair_at(pos)) {
+          if (!replace_at(pos, *hit)) return std::nullopt;
           continue;
         }
-        pos += static_cast<size_t>(std::countr_zero(mask));
       }
-      const auto byte = static_cast<unsigned char>(data[pos]);
-      if (!starts[byte]) {
-        ++pos;
-        continue;
-      }
-      const Candidate* hit = nullptr;
-      for (const auto& c : by_first[byte]) {
-        if (n - pos >= c.search.size() && matches_at(data + pos, c.search)) {
-          hit = &c;
-          break;
-        }
-      }
-      if (hit == nullptr) {
-        ++pos;
-        continue;
-      }
-      if (out.size() + (pos - copied) + hit->replacement.size() > cap) return std::nullopt;
-      out.append(data + copied, pos - copied);
-      out.append(hit->replacement);
-      pos += hit->search.size();
-      copied = pos;
+      ++pos;
     }
   }
   if (out.size() + (n - copied) > cap) return std::nullopt;
