@@ -278,14 +278,13 @@ std::optional<scan_list::ScanListBatches> BatchPipeline::run(scan_list::ScanList
   }
 
   uint64_t reads_done = 0;
-  std::vector<utils::Result<finder::FileEntry>> made;
-  while (auto paths = next_read(*batches, made)) {
-    if (in_.on_batch) in_.on_batch(*paths);
+  while (auto read = next_read(*batches)) {
+    if (in_.on_batch) in_.on_batch(read->paths);
     if (in_.engines_load_failure()) {
       stopped_by_engines_ = true;
       break;
     }
-    make_entries(*paths, std::move(made));
+    make_entries(*read);
     ++reads_done;
     const bool more_reads = reads_done < batch_count;
     if (in_.rapid != nullptr) {
@@ -304,13 +303,9 @@ std::optional<scan_list::ScanListBatches> BatchPipeline::run(scan_list::ScanList
       // filed only when the loop reaches that read, in the same order as
       // without the read-ahead.
       local_cycle([this, &batches] {
-        ReadAhead ahead;
-        ahead.paths = batches->next();
-        if (ahead.paths) {
-          order_batch(*ahead.paths);
-          ahead.entries = stat_paths(*ahead.paths);
-        }
-        ahead_ = std::move(ahead);
+        auto ahead = take_read(*batches);
+        if (ahead) ahead->entries = stat_paths(ahead->paths);
+        ahead_.emplace(std::move(ahead));
       });
     } else {
       local_cycle();
@@ -324,18 +319,20 @@ std::optional<scan_list::ScanListBatches> BatchPipeline::run(scan_list::ScanList
   return std::move(*batches);
 }
 
-std::optional<std::vector<std::string>> BatchPipeline::next_read(
-    scan_list::ScanListBatches& batches, std::vector<utils::Result<finder::FileEntry>>& made) {
-  if (ahead_) {
-    ReadAhead ahead = std::move(*ahead_);
-    ahead_.reset();
-    made = std::move(ahead.entries);
-    return std::move(ahead.paths);
-  }
-  made.clear();
+std::optional<BatchPipeline::BatchRead> BatchPipeline::next_read(
+    scan_list::ScanListBatches& batches) {
+  if (!ahead_) return take_read(batches);
+  std::optional<BatchRead> read = std::move(*ahead_);
+  ahead_.reset();
+  return read;
+}
+
+std::optional<BatchPipeline::BatchRead> BatchPipeline::take_read(
+    scan_list::ScanListBatches& batches) {
   auto paths = batches.next();
-  if (paths) order_batch(*paths);
-  return paths;
+  if (!paths) return std::nullopt;
+  order_batch(*paths);
+  return BatchRead{std::move(*paths), std::nullopt};
 }
 
 std::vector<utils::Result<finder::FileEntry>> BatchPipeline::stat_paths(
@@ -346,9 +343,10 @@ std::vector<utils::Result<finder::FileEntry>> BatchPipeline::stat_paths(
   return made;
 }
 
-void BatchPipeline::make_entries(const std::vector<std::string>& paths,
-                                 std::vector<utils::Result<finder::FileEntry>> made) {
-  if (made.size() != paths.size()) made = stat_paths(paths);
+void BatchPipeline::make_entries(BatchRead& read) {
+  const std::vector<std::string>& paths = read.paths;
+  std::vector<utils::Result<finder::FileEntry>> made =
+      read.entries ? std::move(*read.entries) : stat_paths(paths);
   for (size_t i = 0; i < paths.size(); ++i) {
     auto& entry = made[i];
     if (!entry) {
@@ -386,7 +384,6 @@ void BatchPipeline::local_cycle(const std::function<void()>& beside) {
   residue_.clear();
 
   std::vector<uint64_t> times;
-  if (!pool_ && beside) beside();
   std::vector<Detection> detections =
       pool_ ? scan_on_pool(local, times, beside) : scan_serial(local, times);
   if (in_.rapid != nullptr) {

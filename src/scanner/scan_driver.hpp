@@ -211,31 +211,30 @@ class BatchPipeline {
     finder::FileEntry entry;
     ResidueReason reason;
   };
-  // The next scan-list read, taken while the pool scans the current local
-  // list: its ordered paths (none: the reader has ended) and each path's
-  // entry or the error that made it. Nothing of it is filed until the loop
-  // reaches that read.
-  struct ReadAhead {
-    std::optional<std::vector<std::string>> paths;
-    std::vector<utils::Result<finder::FileEntry>> entries;
+  // One scan-list read, ordered, and its files' metadata once it has been
+  // read (each path's entry or the error that made it).
+  struct BatchRead {
+    std::vector<std::string> paths;
+    std::optional<std::vector<utils::Result<finder::FileEntry>>> entries;
   };
 
   // False when the scan pool the scan asks for cannot be created.
   [[nodiscard]] bool start_scanning_phase();
-  // The next ordered read: the one taken ahead when there is one.
-  [[nodiscard]] std::optional<std::vector<std::string>> next_read(
-      scan_list::ScanListBatches& batches, std::vector<utils::Result<finder::FileEntry>>& made);
+  // The next read: the one taken ahead when there is one.
+  [[nodiscard]] std::optional<BatchRead> next_read(scan_list::ScanListBatches& batches);
+  [[nodiscard]] static std::optional<BatchRead> take_read(scan_list::ScanListBatches& batches);
   [[nodiscard]] static std::vector<utils::Result<finder::FileEntry>> stat_paths(
       const std::vector<std::string>& paths);
-  void make_entries(const std::vector<std::string>& paths,
-                    std::vector<utils::Result<finder::FileEntry>> made);
+  // Files the read's entries (reading the metadata now unless it was read
+  // ahead) into the pending list.
+  void make_entries(BatchRead& read);
   void rapid_stage();
   [[nodiscard]] Detection replay_detection(const finder::FileEntry& entry,
                                            const rapidscan::RapidScanRecord& record,
                                            std::pair<std::string, DetectionCategory> named) const;
   void lookup_step();
-  // `beside` runs on this thread while the pool scans (at once without a
-  // pool).
+  // `beside`, given only with a pool, runs on this thread while the pool
+  // scans.
   void local_cycle(const std::function<void()>& beside = {});
   // Both note each file's scan time in `times` (one slot per entry).
   [[nodiscard]] std::vector<Detection> scan_serial(const std::vector<finder::FileEntry>& local,
@@ -254,7 +253,10 @@ class BatchPipeline {
   std::vector<finder::FileEntry> pending_;
   std::vector<finder::FileEntry> lookup_;
   std::vector<Residue> residue_;
-  std::optional<ReadAhead> ahead_;
+  // The next read, taken while the pool scanned the last local list and
+  // filed only when the loop reaches it; it holds none when the reader had
+  // ended.
+  std::optional<std::optional<BatchRead>> ahead_;
   std::atomic<uint64_t> processed_{0};
   PipelineCounters counters_;
   bool stopped_by_engines_ = false;
