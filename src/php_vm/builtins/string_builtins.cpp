@@ -143,6 +143,21 @@ BuiltinAnswer translate_pairs(const PhpString& subject, const PhpArray& array) {
   size_t pos = 0;
   size_t copied = 0;  // bytes before this are in `out` already
   size_t next_test = 0;
+  // The longest pair that lies at `at`, if any.
+  const auto pair_at = [&](size_t at) -> const Candidate* {
+    for (const auto& c : by_first[static_cast<unsigned char>(data[at])]) {
+      if (n - at >= c.search.size() && matches_at(data + at, c.search)) return &c;
+    }
+    return nullptr;
+  };
+  const auto replace_at = [&](size_t at, const Candidate& hit) {
+    if (out.size() + (at - copied) + hit.replacement.size() > cap) return false;
+    out.append(data + copied, at - copied);
+    out.append(hit.replacement);
+    pos = at + hit.search.size();
+    copied = pos;
+    return true;
+  };
   while (pos < n) {
     if (pos >= next_test) {
       // Many pairs sharing a first byte make each position costly: a run
@@ -151,21 +166,6 @@ BuiltinAnswer translate_pairs(const PhpString& subject, const PhpArray& array) {
       next_test = (pos / kStrtrDeadlineStride + 1) * kStrtrDeadlineStride;
     }
     const size_t limit = std::min(n, next_test);
-    // The longest pair that lies at `at`, if any.
-    const auto pair_at = [&](size_t at) -> const Candidate* {
-      for (const auto& c : by_first[static_cast<unsigned char>(data[at])]) {
-        if (n - at >= c.search.size() && matches_at(data + at, c.search)) return &c;
-      }
-      return nullptr;
-    };
-    const auto replace_at = [&](size_t at, const Candidate& hit) {
-      if (out.size() + (at - copied) + hit.replacement.size() > cap) return false;
-      out.append(data + copied, at - copied);
-      out.append(hit.replacement);
-      pos = at + hit.search.size();
-      copied = pos;
-      return true;
-    };
     while (pos < limit) {
       if (pos + 16 <= limit) {
         // The positions of the next sixteen bytes that some pair starts
