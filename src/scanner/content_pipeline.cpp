@@ -239,7 +239,8 @@ struct ContentPipeline {
 
   Clock::time_point deadline;
   bool timed_out = false;
-  // Family checks run so far (the family rows read the clock only after one).
+  // Family checks run so far (the family rows read the clock again only
+  // after one has run).
   size_t family_checks_run = 0;
   // True (and the file's scan error noted) once the file's time is up.
   [[nodiscard]] bool out_of_time(std::string_view stage);
@@ -643,7 +644,7 @@ std::optional<std::pair<Detection, size_t>> ContentPipeline::match_families() {
     add_decision(ctx, "files_submitted_to_scan_pcre", "unwrapped", path, norm.size());
   }
   // The clock is read before the first row and again only after a row has
-  // matched something: a row whose conditions fail costs no time to skip.
+  // run a family check: a row whose conditions fail costs no time to skip.
   size_t checks_seen = static_cast<size_t>(-1);
   for (size_t row = 0; row < std::size(kFamilyRows); ++row) {
     if (family_checks_run != checks_seen) {
