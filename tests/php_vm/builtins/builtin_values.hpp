@@ -22,16 +22,12 @@
 #include "php_vm/builtins/dispatch.hpp"
 #include "php_vm/builtins/state.hpp"
 #include "php_vm/value/value.hpp"
+#include "value_makers.hpp"
 
 namespace tarnwick::php_vm::builtins::testing {
 
 using value::PhpValue;
 
-inline PhpValue S(std::string_view bytes) { return PhpValue::from_bytes(bytes); }
-inline PhpValue I(int64_t i) { return PhpValue::from_int(i); }
-inline PhpValue F(double f) { return PhpValue::from_float(f); }
-inline PhpValue B(bool b) { return PhpValue::from_bool(b); }
-inline PhpValue N() { return PhpValue(); }
 
 inline value::PhpArrayKey key_of(const PhpValue& k) {
   if (k.is_int()) return value::PhpArrayKey(k.int_value());
