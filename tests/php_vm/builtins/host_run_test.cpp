@@ -21,8 +21,7 @@
 
 #include "allocator_runtime/allocator_runtime.hpp"
 #include "php_vm/php_vm.hpp"
-
-extern char** environ;
+#include "support/host_state.hpp"
 
 namespace tarnwick::php_vm {
 namespace {
@@ -52,46 +51,9 @@ TEST(HostRun, ProbesOfTheMachineGetTheFixedHost) {
   EXPECT_EQ(vm.output, "|1704067200|Linux|Mon, 01 Jan 2024 00:00:00|5|same");
 }
 
-// Every entry under `dir` with its type and, for files, content and time.
-std::map<std::string, std::string> snapshot(const std::string& dir) {
-  std::map<std::string, std::string> out;
-  std::vector<std::string> pending = {dir};
-  while (!pending.empty()) {
-    const std::string d = pending.back();
-    pending.pop_back();
-    DIR* h = ::opendir(d.c_str());
-    if (h == nullptr) continue;
-    while (const dirent* e = ::readdir(h)) {
-      const std::string name = e->d_name;
-      if (name == "." || name == "..") continue;
-      const std::string path = d + "/" + name;
-      struct stat st {};
-      ::lstat(path.c_str(), &st);
-      if (S_ISDIR(st.st_mode)) {
-        out[path] = "dir";
-        pending.push_back(path);
-      } else {
-        std::ifstream f(path, std::ios::binary);
-        std::stringstream ss;
-        ss << f.rdbuf();
-        out[path] = std::to_string(st.st_mode) + ":" + ss.str() + ":" + std::to_string(st.st_mtime);
-      }
-    }
-    ::closedir(h);
-  }
-  return out;
-}
-
-std::vector<std::string> environment() {
-  std::vector<std::string> out;
-  for (char** e = environ; *e != nullptr; ++e) out.emplace_back(*e);
-  return out;
-}
-
-std::string cwd() {
-  char buf[4096];
-  return ::getcwd(buf, sizeof buf) != nullptr ? buf : "";
-}
+using test_support::cwd;
+using test_support::environment;
+using test_support::snapshot;
 
 TEST(HostRun, ScriptActionsLeaveTheMachineAsItWas) {
   char tmpl[] = "/tmp/tarnwick-run-XXXXXX";

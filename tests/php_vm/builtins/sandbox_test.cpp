@@ -22,56 +22,16 @@
 
 #include "builtin_render.hpp"
 #include "php_vm/builtins/builtins.hpp"
-
-extern char** environ;
+#include "support/host_state.hpp"
 
 namespace tarnwick::php_vm::builtins {
 namespace {
 
 using namespace testing;  // NOLINT
 
-// Every entry under `dir` with its type and, for files, its content.
-std::map<std::string, std::string> snapshot(const std::string& dir) {
-  std::map<std::string, std::string> out;
-  std::vector<std::string> pending = {dir};
-  while (!pending.empty()) {
-    const std::string d = pending.back();
-    pending.pop_back();
-    DIR* h = ::opendir(d.c_str());
-    if (h == nullptr) continue;
-    while (const dirent* e = ::readdir(h)) {
-      const std::string name = e->d_name;
-      if (name == "." || name == "..") continue;
-      const std::string path = d + "/" + name;
-      struct stat st {};
-      ::lstat(path.c_str(), &st);
-      if (S_ISDIR(st.st_mode)) {
-        out[path] = "dir";
-        pending.push_back(path);
-      } else if (S_ISREG(st.st_mode)) {
-        std::ifstream f(path, std::ios::binary);
-        std::stringstream ss;
-        ss << f.rdbuf();
-        out[path] = "file:" + ss.str() + ":" + std::to_string(st.st_mtime);
-      } else {
-        out[path] = "other";
-      }
-    }
-    ::closedir(h);
-  }
-  return out;
-}
-
-std::vector<std::string> environment() {
-  std::vector<std::string> out;
-  for (char** e = environ; *e != nullptr; ++e) out.emplace_back(*e);
-  return out;
-}
-
-std::string cwd() {
-  char buf[4096];
-  return ::getcwd(buf, sizeof buf) != nullptr ? buf : "";
-}
+using test_support::cwd;
+using test_support::environment;
+using test_support::snapshot;
 
 TEST(Sandbox, HostActionsLeaveTheMachineAsItWas) {
   char tmpl[] = "/tmp/tarnwick-sandbox-XXXXXX";
