@@ -15,20 +15,12 @@
 namespace tarnwick::php_vm::evaluator {
 namespace {
 
+using testing::error_of;
 using testing::kDumpPrelude;
-using testing::RunResult;
 using testing::run_php;
 
-using Case = testing::OutputCase;
-
-void expect_outputs(std::initializer_list<Case> cases) {
-  testing::expect_outputs(cases, kDumpPrelude);
-}
-
-std::string error_of(const RunResult& r) { return r.outcome ? "no error" : r.outcome.error().message(); }
-
 TEST(ByrefArrays, PushAndUnshift) {
-  expect_outputs({
+  testing::expect_dumped_outputs({
       {"$a = [1 => 'x']; echo array_push($a, 'y'), d($a);", "2[1=>\"x\",2=>\"y\",]"},
       {"$a = []; echo array_push($a, 'y'), d($a);", "1[0=>\"y\",]"},
       {"$a = [-5 => 'n', 'k' => 1]; array_push($a, 'p', 'q'); echo d($a);",
@@ -50,7 +42,7 @@ TEST(ByrefArrays, PushAndUnshift) {
 }
 
 TEST(ByrefArrays, PopAndShift) {
-  expect_outputs({
+  testing::expect_dumped_outputs({
       {"$a = []; echo d(array_pop($a)), d($a);", "N[]"},
       {"$a = [0 => 'a', 'x' => 'b']; echo d(array_pop($a)), d($a);", "\"b\"[0=>\"a\",]"},
       {"$a = [3 => 'a', 'k' => 'b', 9 => 'c']; echo d(array_shift($a)), d($a);",
@@ -61,7 +53,7 @@ TEST(ByrefArrays, PopAndShift) {
 }
 
 TEST(ByrefArrays, Splice) {
-  expect_outputs({
+  testing::expect_dumped_outputs({
       {"$a = ['a' => 1, 'b' => 2, 'c' => 3]; echo d(array_splice($a, 1)), d($a);",
        "[0=>2,1=>3,][0=>1,]"},
       {"$a = [1, 2, 3]; echo d(array_splice($a, -1, -1)), d($a);", "[][0=>1,1=>2,2=>3,]"},
@@ -87,7 +79,7 @@ TEST(ByrefArrays, Splice) {
 // The target must be a plain variable holding an array; anything else goes
 // on by value and leaves the variable alone.
 TEST(ByrefArrays, FormsThatAreNotTaken) {
-  expect_outputs({
+  testing::expect_dumped_outputs({
       {"$o = ['l' => [1]]; array_push($o['l'], 2); echo d($o);", "['l'=>[0=>1,],]"},
       {"$n = 'abc'; array_push($n, 1); array_pop($n); echo d($n);", "\"abc\""},
       {"$v = 'a'; $a = [1]; array_push($$v, 2); echo d($a);", "[0=>1,]"},
@@ -98,7 +90,7 @@ TEST(ByrefArrays, FormsThatAreNotTaken) {
 // The array read through the variable is shared with other holders; they
 // keep what they had.
 TEST(ByrefArrays, SharedArraysAreCopiedBeforeTheChange) {
-  expect_outputs({
+  testing::expect_dumped_outputs({
       {"$a = [1]; $b = $a; array_push($a, 2); echo d($a), d($b);", "[0=>1,1=>2,][0=>1,]"},
       {"$a = [1, 2]; $b = $a; array_pop($a); echo d($a), d($b);", "[0=>1,][0=>1,1=>2,]"},
       {"$a = [1, 2]; $b = $a; array_shift($a); array_unshift($a, 9); echo d($a), d($b);",
@@ -114,7 +106,7 @@ TEST(ByrefArrays, SharedArraysAreCopiedBeforeTheChange) {
 
 // An argument that fails ends the call before anything is written.
 TEST(ByrefArrays, ArgumentErrorsWriteNothing) {
-  expect_outputs({
+  testing::expect_dumped_outputs({
       {"function r($n) { return r($n + 1); } $a = [1];"
        " try { array_push($a, 2, r(0)); } catch (Exception $e) {} echo d($a);",
        "[0=>1,]"},
@@ -168,7 +160,7 @@ TEST(ByrefArrays, TableDropperCapturesItsPayload) {
 }
 
 TEST(ByrefRegex, MatchIntoVariable) {
-  expect_outputs({
+  testing::expect_dumped_outputs({
       {"echo preg_match('/(a)(b)?/', 'a', $m), d($m);", "1[0=>\"a\",1=>\"a\",2=>\"\",]"},
       {"echo preg_match('/(/', 'x', $m), d($m);", "0[]"},
       {"$m = 'old'; echo preg_match('/z/', 'abc', $m), d($m);", "0[]"},
@@ -188,7 +180,7 @@ TEST(ByrefRegex, MatchIntoVariable) {
 }
 
 TEST(ByrefRegex, MatchAllIntoVariable) {
-  expect_outputs({
+  testing::expect_dumped_outputs({
       {"echo preg_match_all('/\\d/', '1a2', $m), d($m);", "2[0=>[0=>\"1\",1=>\"2\",],]"},
       {"echo preg_match_all('/(x)(y)?/', 'xyx', $m), d($m);",
        "2[0=>[0=>\"xy\",1=>\"x\",],1=>[0=>\"x\",1=>\"x\",],2=>[0=>\"y\",1=>\"\",],]"},
@@ -251,7 +243,7 @@ TEST(ByrefRegex, MatchedCodeReachesEval) {
 }
 
 TEST(ByrefParseStr, OneArgumentSetsVariables) {
-  expect_outputs({
+  testing::expect_dumped_outputs({
       {"echo d(parse_str('a=1&b[]=2&&c')), d($a), d($c), d(isset($b));", "N\"1\"\"\"F"},
       {"parse_str('x%3Dy=1&q=a%26b+c'); echo d($q), d(${'x=y'});", "\"a&b c\"\"1\""},
       {"$k = 'old'; parse_str('k=new&k=newer&x[y]=1'); echo $k, isset($x) ? 'set' : 'unset';",

@@ -11,17 +11,9 @@
 namespace tarnwick::php_vm::evaluator {
 namespace {
 
+using testing::error_of;
 using testing::kDumpPrelude;
-using testing::RunResult;
 using testing::run_php;
-
-using Case = testing::OutputCase;
-
-void expect_outputs(std::initializer_list<Case> cases) {
-  testing::expect_outputs(cases, kDumpPrelude);
-}
-
-std::string error_of(const RunResult& r) { return r.outcome ? "no error" : r.outcome.error().message(); }
 
 TEST(UrlDecode, Table) {
   struct Row {
@@ -50,7 +42,7 @@ TEST(PhpStringToString, InvalidBytesBecomeReplacementCharacters) {
 }
 
 TEST(ParseStrIntoVariable, Table) {
-  expect_outputs({
+  testing::expect_dumped_outputs({
       {"echo d(parse_str('a=1&b[]=2&b[]=3&&c', $r)), d($r);",
        "N['a'=>\"1\",'b'=>[0=>\"2\",1=>\"3\",],'c'=>\"\",]"},
       {"parse_str('007=x&%2B5=y&-=z&+5=w', $r); echo d($r);", "[7=>\"x\",5=>\"y\",'-'=>\"z\",' 5'=>\"w\",]"},
@@ -98,7 +90,7 @@ TEST(ParseStrIntoVariable, PlantedNameReachesACall) {
 }
 
 TEST(Extract, Table) {
-  expect_outputs({
+  testing::expect_dumped_outputs({
       {"echo extract(array('a' => 1, '1b' => 2, 5 => 3, '_c' => 4)), d($a), d($_c);", "214"},
       {"echo extract('x');", "0"},
       {"$a = 'old'; echo extract(['a' => 'new', '' => 1, 'B' => [2]]), d($a), d($B);",
@@ -111,7 +103,7 @@ TEST(Extract, Table) {
 }
 
 TEST(StrReplaceArrays, Table) {
-  expect_outputs({
+  testing::expect_dumped_outputs({
       {"echo str_replace(array('a', 'b'), array('1', '2'), 'ab');", "12"},
       {"echo str_replace(array('a', 'b'), 'x', 'ab');", "x"},
       {"echo str_replace(array('a', 'b'), array('b', 'c'), 'a');", "c"},
@@ -170,7 +162,7 @@ TEST(StrReplaceArrays, ArrayResultsHonourTheByteBudget) {
 
 // Without an array argument the library's str_replace answers.
 TEST(StrReplaceArrays, PlainCallsGoToTheLibrary) {
-  expect_outputs({
+  testing::expect_dumped_outputs({
       {"echo str_replace('a', 'b', 'aa'), str_replace('a', 'b');", "bb"},
   });
 }

@@ -35,6 +35,11 @@ inline RunResult run_php(std::string_view text, const std::function<void(PhpVm&)
   return r;
 }
 
+// The run's error text, or "no error".
+inline std::string error_of(const RunResult& r) {
+  return r.outcome ? "no error" : r.outcome.error().message();
+}
+
 // A program and what it must echo.
 struct OutputCase {
   const char* program;
