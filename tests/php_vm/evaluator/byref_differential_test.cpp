@@ -30,11 +30,7 @@ std::string php_output(const std::string& program) {
   return tarnwick::test_support::php_oracle_output(program, "-d error_reporting=0");
 }
 
-std::string vm_output(const std::string& program) {
-  auto r = testing::run_php(program);
-  if (!r.outcome) return "error: " + r.outcome.error().message();
-  return r.output;
-}
+using testing::vm_output;
 
 void expect_same(const std::vector<std::string>& bodies) {
   std::string php_program = testing::kDumpPrelude;

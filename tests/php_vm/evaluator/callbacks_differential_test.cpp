@@ -14,6 +14,7 @@
 
 #include "php_vm/php_vm.hpp"
 #include "support/php_oracle.hpp"
+#include "run_util.hpp"
 
 namespace tarnwick::php_vm {
 namespace {
@@ -25,12 +26,7 @@ std::string php_output(const std::string& program) {
   return tarnwick::test_support::php_oracle_output(program, "-d error_reporting=0");
 }
 
-std::string vm_output(const std::string& program) {
-  PhpVm vm;
-  auto r = vm.execute(program);
-  if (!r) return "error: " + r.error().message();
-  return vm.output;
-}
+using evaluator::testing::vm_output;
 
 const char* const kPrograms[] = {
     "<?php echo preg_replace('/(\\w+)@(\\w+)/', '$2 at \\1', 'ann@host bob@box'), '|',"

@@ -14,6 +14,7 @@
 
 #include "php_vm/php_vm.hpp"
 #include "support/php_oracle.hpp"
+#include "run_util.hpp"
 
 namespace tarnwick::php_vm {
 namespace {
@@ -25,12 +26,7 @@ std::string php_output(const std::string& program) {
   return tarnwick::test_support::php_oracle_output(program, "-d precision=-1 -d error_reporting=0");
 }
 
-std::string vm_output(const std::string& program) {
-  PhpVm vm;
-  auto r = vm.execute(program);
-  if (!r) return "error: " + r.error().message();
-  return vm.output;
-}
+using evaluator::testing::vm_output;
 
 const char* const kPrograms[] = {
     // constructors that store, methods that compute from $this

@@ -35,6 +35,14 @@ inline RunResult run_php(std::string_view text, const std::function<void(PhpVm&)
   return r;
 }
 
+// What a program echoes on a fresh instance, or "error: " and the error's
+// text when the run fails.
+inline std::string vm_output(std::string_view program) {
+  auto r = run_php(program);
+  if (!r.outcome) return "error: " + r.outcome.error().message();
+  return r.output;
+}
+
 // The run's error text, or "no error".
 inline std::string error_of(const RunResult& r) {
   return r.outcome ? "no error" : r.outcome.error().message();
