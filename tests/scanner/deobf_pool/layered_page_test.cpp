@@ -17,6 +17,7 @@
 #include "scanner/deobf_pool/fake_deobfuscator.hpp"
 #include "scanner/scanner.hpp"
 #include "tools/sigdb_writer.hpp"
+#include "scan_setup.hpp"
 
 namespace tarnwick::scanner {
 namespace {
@@ -55,15 +56,7 @@ class LayeredPage : public ::testing::Test {
            std::string(kSignature));
     db.version = "2024.03";
     EXPECT_TRUE(test_tools::write_sigdb(dir_ / "main.db", db));
-    config::ScanConfig cfg{};
-    cfg.target_path = dir_;
-    cfg.scan_roots = {dir_};
-    cfg.avdb = dir_ / "main.db";
-    cfg.max_size = 4 * 1024 * 1024;
-    cfg.cloudscan_size = 4 * 1024 * 1024;
-    cfg.mode = 2;
-    cfg.deobfuscate = true;
-    auto s = Scanner::create(std::move(cfg));
+    auto s = Scanner::create(testing::deobf_scan_config(dir_, true));
     EXPECT_TRUE(s) << s.error().full();
     if (!s) return {};
     FileContext context;

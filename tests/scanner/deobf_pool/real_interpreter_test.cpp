@@ -13,6 +13,7 @@
 #include "scanner/content_views/content_views.hpp"
 #include "scanner/scanner.hpp"
 #include "tools/sigdb_writer.hpp"
+#include "scan_setup.hpp"
 
 namespace tarnwick::scanner {
 namespace {
@@ -60,15 +61,7 @@ TEST_F(RealInterpreter, SignatureOnTheAssembledCallReportsTheFile) {
   db.version = "2024.03";
   ASSERT_TRUE(test_tools::write_sigdb(dir_ / "main.db", db));
   for (const bool deobfuscate : {true, false}) {
-    config::ScanConfig cfg{};
-    cfg.target_path = dir_;
-    cfg.scan_roots = {dir_};
-    cfg.avdb = dir_ / "main.db";
-    cfg.max_size = 4 * 1024 * 1024;
-    cfg.cloudscan_size = 4 * 1024 * 1024;
-    cfg.mode = 2;
-    cfg.deobfuscate = deobfuscate;
-    auto s = Scanner::create(std::move(cfg));
+    auto s = Scanner::create(testing::deobf_scan_config(dir_, deobfuscate));
     ASSERT_TRUE(s) << s.error().full();
     FileContext context;
     auto r = (*s)->scan_content(kDropper, (dir_ / "d.php").string(), "php", context);
