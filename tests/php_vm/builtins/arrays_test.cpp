@@ -14,18 +14,6 @@ namespace {
 
 using namespace testing;  // NOLINT
 
-struct Case {
-  const char* name;
-  std::vector<value::PhpValue> args;
-  std::string expected;
-};
-
-void run_table(const std::vector<Case>& cases) {
-  for (const auto& c : cases) {
-    EXPECT_EQ(shown(c.name, c.args), c.expected) << php_call(c.name, c.args);
-  }
-}
-
 TEST(ArrayLibrary, KeyRulesAndEdgeCases) {
   const auto abcd = L({S("a"), S("b"), S("c"), S("d")});
   const auto xy = A({{S("x"), I(1)}, {S("y"), I(2)}});

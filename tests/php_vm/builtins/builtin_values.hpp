@@ -262,4 +262,20 @@ function show($v) {
   return lines;
 }
 
+// One row of a call table: the function, its arguments and the compact
+// text of the answer.
+struct CallCase {
+  const char* name;
+  std::vector<PhpValue> args;
+  std::string expected;
+};
+
+// Each row's answer must read as expected; a failure names the call as PHP
+// source.
+inline void run_table(const std::vector<CallCase>& cases) {
+  for (const auto& c : cases) {
+    EXPECT_EQ(shown(c.name, c.args), c.expected) << php_call(c.name, c.args);
+  }
+}
+
 }  // namespace tarnwick::php_vm::builtins::testing

@@ -19,18 +19,6 @@ namespace {
 
 using namespace testing;  // NOLINT
 
-struct Case {
-  const char* name;
-  std::vector<value::PhpValue> args;
-  std::string expected;
-};
-
-void run_table(const std::vector<Case>& cases) {
-  for (const auto& c : cases) {
-    EXPECT_EQ(shown(c.name, c.args), c.expected) << php_call(c.name, c.args);
-  }
-}
-
 value::PhpValue object_with(std::string cls, std::vector<std::pair<std::string, value::PhpValue>> props) {
   value::PhpObject o;
   o.class_name = std::move(cls);

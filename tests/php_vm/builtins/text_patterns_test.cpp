@@ -15,18 +15,6 @@ namespace {
 
 using namespace testing;  // NOLINT
 
-struct Case {
-  const char* name;
-  std::vector<value::PhpValue> args;
-  std::string expected;
-};
-
-void run_table(const std::vector<Case>& cases) {
-  for (const auto& c : cases) {
-    EXPECT_EQ(shown(c.name, c.args), c.expected) << php_call(c.name, c.args);
-  }
-}
-
 class PatternDeadline : public ::testing::Test {
  protected:
   void TearDown() override { set_vm_deadline(VmDeadline::none()); }
