@@ -7,8 +7,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tarnwick::test_support {
 
@@ -35,6 +37,14 @@ inline std::string php_oracle_output(const std::string& program, std::string_vie
   }
   std::filesystem::remove(file);
   return out;
+}
+
+// The same, split into lines (without their line ends).
+inline std::vector<std::string> php_oracle_lines(const std::string& program, std::string_view options) {
+  std::istringstream in(php_oracle_output(program, options));
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
 }
 
 }  // namespace tarnwick::test_support

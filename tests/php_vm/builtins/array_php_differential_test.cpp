@@ -20,6 +20,7 @@
 
 #include "array_fixture.hpp"
 #include "php_vm/builtins/state.hpp"
+#include "support/php_oracle.hpp"
 
 namespace tarnwick::php_vm::builtins {
 namespace {
@@ -51,7 +52,7 @@ function show($v) {
 function s($h) { return hex2bin($h); }
 )";
 
-bool php_available() { return std::system("command -v php >/dev/null 2>&1") == 0; }
+bool php_available() { return test_support::php_oracle_available(); }
 
 std::string hex(std::string_view bytes) {
   static const char* kDigits = "0123456789abcdef";
@@ -85,29 +86,9 @@ std::string php_literal(const PhpValue& v) {
 
 // Runs the statements (each printing one line) and returns the lines.
 std::vector<std::string> run_php(const std::vector<std::string>& statements) {
-  char path[] = "/tmp/tw-php-array-XXXXXX";
-  const int fd = mkstemp(path);
-  EXPECT_GE(fd, 0);
-  close(fd);
-  {
-    std::ofstream out(path);
-    out << kPhpPrelude;
-    for (const auto& s : statements) out << s << "\n";
-  }
-  const std::string cmd =
-      std::string("php -n -d error_reporting=0 -d display_errors=0 ") + path + " 2>/dev/null";
-  std::vector<std::string> lines;
-  if (FILE* p = popen(cmd.c_str(), "r")) {
-    std::string all;
-    char buf[65536];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) all.append(buf, n);
-    pclose(p);
-    std::istringstream in(all);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-  }
-  unlink(path);
-  return lines;
+  std::string program = kPhpPrelude;
+  for (const auto& s : statements) program += s + "\n";
+  return test_support::php_oracle_lines(program, "-d error_reporting=0 -d display_errors=0");
 }
 
 struct Case {

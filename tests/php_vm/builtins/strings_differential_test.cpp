@@ -18,13 +18,12 @@
 
 #include "builtin_render.hpp"
 #include "php_vm/builtins/builtins.hpp"
+#include "support/php_oracle.hpp"
 
 namespace tarnwick::php_vm::builtins {
 namespace {
 
 using namespace testing;  // NOLINT
-
-constexpr const char* kPhp = "/usr/bin/php";
 
 std::string hex(std::string_view bytes) {
   static constexpr char kDigits[] = "0123456789abcdef";
@@ -101,23 +100,7 @@ std::vector<std::string> run_php(const std::vector<Call>& calls) {
     for (size_t i = 0; i < c.args.size(); ++i) script += (i ? "," : "") + c.args[i].php;
     script += ")), \"\\n\";\n";
   }
-  char path[] = "/tmp/tarnwick-diff-XXXXXX";
-  const int fd = ::mkstemp(path);
-  EXPECT_GE(fd, 0);
-  ::close(fd);
-  std::ofstream(path) << script;
-  std::vector<std::string> lines;
-  FILE* p = ::popen((std::string(kPhp) + " -n " + path).c_str(), "r");
-  if (p != nullptr) {
-    std::string out;
-    char buf[65536];
-    for (size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
-    ::pclose(p);
-    std::istringstream in(out);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-  }
-  std::remove(path);
-  return lines;
+  return test_support::php_oracle_lines(script, "");
 }
 
 std::string random_text(std::mt19937& rng, std::string_view alphabet, size_t max_len) {
@@ -186,7 +169,9 @@ std::vector<Call> make_calls() {
 }
 
 TEST(StringsAgainstPhp, SameAnswersOnOrdinaryInput) {
-  if (::access(kPhp, X_OK) != 0) GTEST_SKIP() << "no php executable at " << kPhp;
+  if (!test_support::php_oracle_available()) {
+    GTEST_SKIP() << "no php executable at " << test_support::kPhpOracle;
+  }
   const auto calls = make_calls();
   const auto expected = run_php(calls);
   ASSERT_EQ(expected.size(), calls.size()) << "php did not answer every call";
