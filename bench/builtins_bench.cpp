@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "allocation_count.hpp"
 #include "php_vm/builtins/builtins.hpp"
 #include "php_vm/builtins/dispatch.hpp"
 #include "php_vm/builtins/library.hpp"
@@ -144,31 +145,6 @@ using tarnwick::php_vm::value::ArrayMap;
 using tarnwick::php_vm::value::PhpArray;
 using tarnwick::php_vm::value::PhpArrayKey;
 using tarnwick::php_vm::value::PhpValue;
-
-std::atomic<uint64_t> g_allocations{0};
-
-}  // namespace
-
-// Every C allocation of the program (the global operators come here too).
-extern "C" {
-void* __real_malloc(size_t size);
-void* __real_calloc(size_t n, size_t size);
-int __real_posix_memalign(void** out, size_t align, size_t size);
-void* __wrap_malloc(size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  return __real_malloc(size);
-}
-void* __wrap_calloc(size_t n, size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  return __real_calloc(n, size);
-}
-int __wrap_posix_memalign(void** out, size_t align, size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  return __real_posix_memalign(out, align, size);
-}
-}
-
-namespace {
 
 // Real names of both sets, near misses and names of every length.
 std::vector<std::string> lookup_names() {

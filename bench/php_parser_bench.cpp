@@ -23,31 +23,10 @@
 #include <variant>
 #include <vector>
 
+#include "allocation_count.hpp"
 #include "php_vm/ast/ast.hpp"
 #include "php_vm/parser/parser.hpp"
 #include "php_vm/tokenizer/tokenizer.hpp"
-
-namespace {
-std::atomic<uint64_t> g_allocations{0};
-}  // namespace
-
-extern "C" {
-void* __real_malloc(size_t size);
-void* __real_calloc(size_t n, size_t size);
-int __real_posix_memalign(void** out, size_t align, size_t size);
-void* __wrap_malloc(size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  return __real_malloc(size);
-}
-void* __wrap_calloc(size_t n, size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  return __real_calloc(n, size);
-}
-int __wrap_posix_memalign(void** out, size_t align, size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  return __real_posix_memalign(out, align, size);
-}
-}
 
 namespace {
 
