@@ -19,6 +19,7 @@
 #include "scanner/scanner.hpp"
 #include "tools/sigdb_writer.hpp"
 #include "utils/log.hpp"
+#include "support/deobf_scan_config.hpp"
 
 namespace tarnwick::scanner {
 namespace {
@@ -124,15 +125,7 @@ class PipelineInterpreter : public ::testing::Test {
   void TearDown() override { fs::remove_all(dir_); }
 
   std::unique_ptr<Scanner> make_scanner(bool deobfuscate = true) {
-    config::ScanConfig cfg{};
-    cfg.target_path = dir_;
-    cfg.scan_roots = {dir_};
-    cfg.avdb = dir_ / "main.db";
-    cfg.max_size = 4 * 1024 * 1024;
-    cfg.cloudscan_size = 4 * 1024 * 1024;
-    cfg.mode = 2;
-    cfg.deobfuscate = deobfuscate;
-    auto s = Scanner::create(std::move(cfg));
+    auto s = Scanner::create(test_support::deobf_scan_config(dir_, deobfuscate));
     EXPECT_TRUE(s) << s.error().full();
     return s ? std::move(*s) : nullptr;
   }

@@ -17,7 +17,7 @@
 #include "scanner/deobf_pool/fake_deobfuscator.hpp"
 #include "scanner/scanner.hpp"
 #include "tools/sigdb_writer.hpp"
-#include "scan_setup.hpp"
+#include "support/deobf_scan_config.hpp"
 
 namespace tarnwick::scanner {
 namespace {
@@ -56,7 +56,7 @@ class LayeredPage : public ::testing::Test {
            std::string(kSignature));
     db.version = "2024.03";
     EXPECT_TRUE(test_tools::write_sigdb(dir_ / "main.db", db));
-    auto s = Scanner::create(testing::deobf_scan_config(dir_, true));
+    auto s = Scanner::create(test_support::deobf_scan_config(dir_, true));
     EXPECT_TRUE(s) << s.error().full();
     if (!s) return {};
     FileContext context;

@@ -13,7 +13,7 @@
 #include "scanner/content_views/content_views.hpp"
 #include "scanner/scanner.hpp"
 #include "tools/sigdb_writer.hpp"
-#include "scan_setup.hpp"
+#include "support/deobf_scan_config.hpp"
 
 namespace tarnwick::scanner {
 namespace {
@@ -61,7 +61,7 @@ TEST_F(RealInterpreter, SignatureOnTheAssembledCallReportsTheFile) {
   db.version = "2024.03";
   ASSERT_TRUE(test_tools::write_sigdb(dir_ / "main.db", db));
   for (const bool deobfuscate : {true, false}) {
-    auto s = Scanner::create(testing::deobf_scan_config(dir_, deobfuscate));
+    auto s = Scanner::create(test_support::deobf_scan_config(dir_, deobfuscate));
     ASSERT_TRUE(s) << s.error().full();
     FileContext context;
     auto r = (*s)->scan_content(kDropper, (dir_ / "d.php").string(), "php", context);

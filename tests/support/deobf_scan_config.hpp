@@ -1,15 +1,16 @@
 #pragma once
-// The configuration the deobfuscation scan tests run with: the test's
+// The configuration the deobfuscating scan tests run with: the test's
 // directory as the target, its "main.db" as the signature database, 4 MiB
 // size limits and PHP scanning mode 2.
 #include <filesystem>
 
 #include "scanner/config/config.hpp"
 
-namespace tarnwick::scanner::testing {
+namespace tarnwick::test_support {
 
-inline config::ScanConfig deobf_scan_config(const std::filesystem::path& dir, bool deobfuscate) {
-  config::ScanConfig cfg{};
+inline scanner::config::ScanConfig deobf_scan_config(const std::filesystem::path& dir,
+                                                     bool deobfuscate) {
+  scanner::config::ScanConfig cfg{};
   cfg.target_path = dir;
   cfg.scan_roots = {dir};
   cfg.avdb = dir / "main.db";
@@ -20,4 +21,4 @@ inline config::ScanConfig deobf_scan_config(const std::filesystem::path& dir, bo
   return cfg;
 }
 
-}  // namespace tarnwick::scanner::testing
+}  // namespace tarnwick::test_support
