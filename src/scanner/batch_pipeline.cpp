@@ -18,8 +18,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
-#include <condition_variable>
 #include <exception>
+#include <future>
+#include <system_error>
 #include <limits>
 #include <mutex>
 
@@ -176,40 +177,6 @@ ScanPool::~ScanPool() = default;
 
 void ScanPool::execute(const std::function<void()>& work) { controls_->arena.execute(work); }
 
-void ScanPool::execute_beside(const std::function<void()>& work,
-                              const std::function<void()>& beside) {
-  // The calling thread takes no slot of the arena: the workers scan while
-  // it does its own part, then it waits for them. The flag is set and
-  // signalled under the lock, so the worker touches nothing of this frame
-  // once the wait can end.
-  std::mutex mutex;
-  std::condition_variable finished_cv;
-  bool finished = false;
-  std::exception_ptr work_failure;
-  controls_->arena.enqueue([&] {
-    try {
-      work();
-    } catch (...) {
-      work_failure = std::current_exception();
-    }
-    std::lock_guard lock(mutex);
-    finished = true;
-    finished_cv.notify_one();
-  });
-  std::exception_ptr beside_failure;
-  try {
-    beside();
-  } catch (...) {
-    beside_failure = std::current_exception();
-  }
-  {
-    std::unique_lock lock(mutex);
-    finished_cv.wait(lock, [&] { return finished; });
-  }
-  if (work_failure) std::rethrow_exception(work_failure);
-  if (beside_failure) std::rethrow_exception(beside_failure);
-}
-
 // ---- Batch pipeline -------------------------------------------------------
 
 BatchPipeline::BatchPipeline(PipelineInputs inputs, ScanResult& result, uint64_t files_found,
@@ -277,6 +244,14 @@ std::optional<scan_list::ScanListBatches> BatchPipeline::run(scan_list::ScanList
     return std::nullopt;
   }
 
+  // However the loop ends, a read taken ahead (which uses the reader) ends
+  // first.
+  struct AheadWait {
+    std::future<std::optional<BatchRead>>& ahead;
+    ~AheadWait() {
+      if (ahead.valid()) ahead.wait();
+    }
+  } ahead_wait{ahead_};
   uint64_t reads_done = 0;
   while (auto read = next_read(*batches)) {
     if (in_.on_batch) in_.on_batch(read->paths);
@@ -287,6 +262,12 @@ std::optional<scan_list::ScanListBatches> BatchPipeline::run(scan_list::ScanList
     make_entries(*read);
     ++reads_done;
     const bool more_reads = reads_done < batch_count;
+    // While this read's files are checked and scanned, a thread of its own
+    // takes the next read and reads its files' metadata: those stat calls
+    // would otherwise leave the scan (or every pool worker) idle at each
+    // read. What it finds is filed only when the loop reaches that read, in
+    // the same order as without the read-ahead.
+    if (more_reads) start_read_ahead(*batches);
     if (in_.rapid != nullptr) {
       rapid_stage();
     } else {
@@ -296,20 +277,7 @@ std::optional<scan_list::ScanListBatches> BatchPipeline::run(scan_list::ScanList
     if (more_reads && lookup_.size() < batch_size_) continue;
     lookup_step();
     if (more_reads && residue_.size() < batch_size_) continue;
-    if (more_reads && pool_) {
-      // While the workers scan this local list, the scanning thread takes
-      // the next read and reads its files' metadata, which would otherwise
-      // leave every worker idle at each batch boundary. What it finds is
-      // filed only when the loop reaches that read, in the same order as
-      // without the read-ahead.
-      local_cycle([this, &batches] {
-        auto ahead = take_read(*batches);
-        if (ahead) ahead->entries = stat_paths(ahead->paths);
-        ahead_.emplace(std::move(ahead));
-      });
-    } else {
-      local_cycle();
-    }
+    local_cycle();
   }
   if (!stopped_by_engines_) {
     // The reader ended before the expected last read: scan what was read.
@@ -319,12 +287,22 @@ std::optional<scan_list::ScanListBatches> BatchPipeline::run(scan_list::ScanList
   return std::move(*batches);
 }
 
+void BatchPipeline::start_read_ahead(scan_list::ScanListBatches& batches) {
+  try {
+    ahead_ = std::async(std::launch::async, [&batches] {
+      auto ahead = take_read(batches);
+      if (ahead) ahead->entries = stat_paths(ahead->paths);
+      return ahead;
+    });
+  } catch (const std::system_error&) {
+    // No thread to spare: the loop takes the read itself when it gets there.
+  }
+}
+
 std::optional<BatchPipeline::BatchRead> BatchPipeline::next_read(
     scan_list::ScanListBatches& batches) {
-  if (!ahead_) return take_read(batches);
-  std::optional<BatchRead> read = std::move(*ahead_);
-  ahead_.reset();
-  return read;
+  if (!ahead_.valid()) return take_read(batches);
+  return ahead_.get();
 }
 
 std::optional<BatchPipeline::BatchRead> BatchPipeline::take_read(
@@ -376,7 +354,7 @@ void BatchPipeline::lookup_step() {
   lookup_.clear();
 }
 
-void BatchPipeline::local_cycle(const std::function<void()>& beside) {
+void BatchPipeline::local_cycle() {
   // Without a cloud-only client every residue entry is scanned locally.
   std::vector<finder::FileEntry> local;
   local.reserve(residue_.size());
@@ -385,7 +363,7 @@ void BatchPipeline::local_cycle(const std::function<void()>& beside) {
 
   std::vector<uint64_t> times;
   std::vector<Detection> detections =
-      pool_ ? scan_on_pool(local, times, beside) : scan_serial(local, times);
+      pool_ ? scan_on_pool(local, times) : scan_serial(local, times);
   if (in_.rapid != nullptr) {
     record_rapidscan_results(*in_.rapid, local, times, detections, in_.rapid_settings);
   }
@@ -441,8 +419,7 @@ std::vector<Detection> BatchPipeline::scan_serial(const std::vector<finder::File
 }
 
 std::vector<Detection> BatchPipeline::scan_on_pool(const std::vector<finder::FileEntry>& local,
-                                                   std::vector<uint64_t>& times,
-                                                   const std::function<void()>& beside) {
+                                                   std::vector<uint64_t>& times) {
   times.assign(local.size(), 0);
   const std::function<bool(size_t, WorkerAccumulator&)> scan_one =
       [this, &local, &times](size_t index, WorkerAccumulator& acc) {
@@ -492,11 +469,7 @@ std::vector<Detection> BatchPipeline::scan_on_pool(const std::vector<finder::Fil
         },
         tbb::simple_partitioner());
   };
-  if (beside) {
-    pool_->execute_beside(work, beside);
-  } else {
-    pool_->execute(work);
-  }
+  pool_->execute(work);
   if (in_.engines_load_failure()) stopped_by_engines_ = true;
   WorkerAccumulator acc;
   for (WorkerAccumulator& slot : slots) {

@@ -32,6 +32,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -88,10 +89,6 @@ class ScanPool {
   [[nodiscard]] size_t threads() const { return threads_; }
   // Runs `work` inside the pool and waits for it.
   void execute(const std::function<void()>& work);
-  // Hands `work` to the pool's workers, runs `beside` on the calling thread
-  // meanwhile, then waits for `work` to end. An exception thrown by `work`
-  // is rethrown here once both are done.
-  void execute_beside(const std::function<void()>& work, const std::function<void()>& beside);
 
  private:
   ScanPool() = default;
@@ -220,8 +217,10 @@ class BatchPipeline {
 
   // False when the scan pool the scan asks for cannot be created.
   [[nodiscard]] bool start_scanning_phase();
-  // The next read: the one taken ahead when there is one.
+  // The next read: the one taken ahead when there is one (waiting for it).
   [[nodiscard]] std::optional<BatchRead> next_read(scan_list::ScanListBatches& batches);
+  // Takes the next read and its metadata on a thread of its own.
+  void start_read_ahead(scan_list::ScanListBatches& batches);
   [[nodiscard]] static std::optional<BatchRead> take_read(scan_list::ScanListBatches& batches);
   [[nodiscard]] static std::vector<utils::Result<finder::FileEntry>> stat_paths(
       const std::vector<std::string>& paths);
@@ -233,15 +232,12 @@ class BatchPipeline {
                                            const rapidscan::RapidScanRecord& record,
                                            std::pair<std::string, DetectionCategory> named) const;
   void lookup_step();
-  // `beside`, given only with a pool, runs on this thread while the pool
-  // scans.
-  void local_cycle(const std::function<void()>& beside = {});
+  void local_cycle();
   // Both note each file's scan time in `times` (one slot per entry).
   [[nodiscard]] std::vector<Detection> scan_serial(const std::vector<finder::FileEntry>& local,
                                                    std::vector<uint64_t>& times);
   [[nodiscard]] std::vector<Detection> scan_on_pool(const std::vector<finder::FileEntry>& local,
-                                                    std::vector<uint64_t>& times,
-                                                    const std::function<void()>& beside);
+                                                    std::vector<uint64_t>& times);
   void count_processed(std::string_view path);
   void note_detections(const std::vector<Detection>& detections) const;
 
@@ -253,10 +249,10 @@ class BatchPipeline {
   std::vector<finder::FileEntry> pending_;
   std::vector<finder::FileEntry> lookup_;
   std::vector<Residue> residue_;
-  // The next read, taken while the pool scanned the last local list and
+  // The next read, taken while the last one was checked and scanned, and
   // filed only when the loop reaches it; it holds none when the reader had
   // ended.
-  std::optional<std::optional<BatchRead>> ahead_;
+  std::future<std::optional<BatchRead>> ahead_;
   std::atomic<uint64_t> processed_{0};
   PipelineCounters counters_;
   bool stopped_by_engines_ = false;

@@ -289,12 +289,37 @@ TEST(BatchPipeline, ReadAheadKeepsErrorsReadsAndCountsOfOneThread) {
     out.scanned = recording.scanned.size();
     return out;
   };
+  // The order of a scan without read-ahead: each read of 16 files files
+  // its gone files at once; the files left wait until 16 have gathered (or
+  // the reads end), and then the failed scans among them are filed in
+  // order. A read-ahead that filed its own findings early breaks it.
+  std::vector<std::string> expected_errors;
+  std::vector<std::string> waiting;
+  for (size_t at = 0; at < paths.size(); at += 16) {
+    std::vector<std::string> read(
+        paths.begin() + static_cast<std::ptrdiff_t>(at),
+        paths.begin() + static_cast<std::ptrdiff_t>(std::min(at + 16, paths.size())));
+    order_batch(read);
+    for (const std::string& p : read) {
+      if (p.find("/gone") != std::string::npos) {
+        expected_errors.push_back(p);
+      } else {
+        waiting.push_back(p);
+      }
+    }
+    if (waiting.size() < 16 && at + 16 < paths.size()) continue;
+    for (const std::string& p : waiting) {
+      if (p.find("/err") != std::string::npos) expected_errors.push_back(p);
+    }
+    waiting.clear();
+  }
   const Outcome one = run(1);
   ASSERT_EQ(one.reads.size(), 8u);
   ASSERT_EQ(one.processed, paths.size());
   ASSERT_GT(std::count_if(one.errors.begin(), one.errors.end(),
                           [](const std::string& p) { return p.find("/gone") != std::string::npos; }),
             5);
+  EXPECT_EQ(one.errors, expected_errors);
   for (size_t threads : {size_t{2}, size_t{4}}) {
     const Outcome many = run(threads);
     EXPECT_EQ(many.detections, one.detections) << threads;
