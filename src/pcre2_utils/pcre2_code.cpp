@@ -50,35 +50,84 @@ std::optional<ByteSpan> usable_pair(const PCRE2_SIZE* ovector, int i, std::size_
   return ByteSpan{start, end};
 }
 
-GroupsWithOffsets extract_groups(std::string_view subject, const PCRE2_SIZE* ovector, int pairs) {
-  GroupsWithOffsets out;
-  out.groups.reserve(pairs);
-  out.offsets.reserve(pairs);
-  for (int i = 0; i < pairs; ++i) {
-    auto span = usable_pair(ovector, i, subject.size());
-    out.offsets.push_back(span);
-    if (span) {
-      out.groups.emplace_back(utils::utf8_lossy(subject.substr(span->start, span->end - span->start)));
+// Fills `out` with one match's groups and offsets, reusing the storage an
+// earlier match left in it (a replace loop then allocates nothing per
+// match for short groups).
+void fill_groups(GroupsWithOffsets& out, std::string_view subject, const PCRE2_SIZE* ovector,
+                 int pairs) {
+  const auto count = static_cast<std::size_t>(pairs);
+  out.groups.resize(count);
+  out.offsets.resize(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    auto span = usable_pair(ovector, static_cast<int>(i), subject.size());
+    out.offsets[i] = span;
+    std::optional<std::string>& slot = out.groups[i];
+    if (!span) {
+      slot.reset();
+      continue;
+    }
+    const std::string_view piece = subject.substr(span->start, span->end - span->start);
+    if (!slot) slot.emplace();
+    if (utils::is_valid_utf8(piece)) {
+      slot->assign(piece);
     } else {
-      out.groups.emplace_back(std::nullopt);
+      *slot = utils::utf8_lossy(piece);
     }
   }
-  return out;
 }
 
-// Runs the match step and copies groups and offsets out.
-MatchResult<GroupsWithOffsets> match_groups(const Pcre2Code& code, std::string_view subject,
-                                            std::size_t start, Pcre2MatchContext& ctx) {
+// Runs the match step and copies groups and offsets into `out`: whether it
+// matched, or the error.
+std::expected<bool, MatchError> match_groups_into(const Pcre2Code& code, std::string_view subject,
+                                    std::size_t start, Pcre2MatchContext& ctx,
+                                    GroupsWithOffsets& out) {
   pcre2_match_data* md = ctx.match_data_for(code);
   auto rc = run_match(code.code(), code.jit(), subject, start, ctx.match_context(), md);
   if (!rc) return std::unexpected(rc.error());
-  if (!*rc) return std::nullopt;
+  if (!*rc) return false;
   const PCRE2_SIZE* ovector = pcre2_get_ovector_pointer(md);
   if (ovector == nullptr) return std::unexpected(MatchError::other(-2));
   if (static_cast<uint32_t>(**rc) > pcre2_get_ovector_count(md)) {
     return std::unexpected(MatchError::other(-3));
   }
-  return extract_groups(subject, ovector, **rc);
+  fill_groups(out, subject, ovector, **rc);
+  return true;
+}
+
+MatchResult<GroupsWithOffsets> match_groups(const Pcre2Code& code, std::string_view subject,
+                                            std::size_t start, Pcre2MatchContext& ctx) {
+  GroupsWithOffsets out;
+  auto matched = match_groups_into(code, subject, start, ctx, out);
+  if (!matched) return std::unexpected(matched.error());
+  if (!*matched) return std::nullopt;
+  return std::optional<GroupsWithOffsets>(std::move(out));
+}
+
+// The subject with every match replaced, or none when the first match step
+// found nothing (or failed): the caller keeps its text then, uncopied.
+std::optional<std::string> replaced_all(const Pcre2Code& code, std::string_view subject,
+                                        Pcre2MatchContext& ctx, const Replacer& replacer) {
+  std::optional<std::string> out;
+  GroupsWithOffsets found;
+  std::size_t copy = 0;
+  std::size_t search = 0;
+  while (search < subject.size()) {
+    auto matched = match_groups_into(code, subject, search, ctx, found);
+    if (!matched || !*matched) break;
+    if (found.offsets.empty() || !found.offsets[0]) break;
+    const ByteSpan whole = *found.offsets[0];
+    if (whole.start < copy) break;  // cannot go backwards over copied text
+    if (!out) {
+      out.emplace();
+      out->reserve(subject.size());
+    }
+    out->append(subject.substr(copy, whole.start - copy));
+    out->append(replacer(found.groups));
+    copy = whole.end;
+    search = whole.end + (whole.start == whole.end ? 1 : 0);
+  }
+  if (out) out->append(subject.substr(copy));
+  return out;
 }
 
 }  // namespace
@@ -271,25 +320,16 @@ MatchResult<CapturedGroups> Pcre2Code::find_with_captured_groups(std::string_vie
 
 std::string Pcre2Code::replace_all(std::string_view subject, Pcre2MatchContext& ctx,
                                    const Replacer& replacer) const {
-  std::string out;
-  if (subject.empty()) return out;
-  out.reserve(subject.size());
-  std::size_t copy = 0;
-  std::size_t search = 0;
-  while (search < subject.size()) {
-    auto m = match_groups(*this, subject, search, ctx);
-    if (!m || !*m) break;
-    GroupsWithOffsets& found = **m;
-    if (found.offsets.empty() || !found.offsets[0]) break;
-    const ByteSpan whole = *found.offsets[0];
-    if (whole.start < copy) break;  // cannot go backwards over copied text
-    out.append(subject.substr(copy, whole.start - copy));
-    out.append(replacer(found.groups));
-    copy = whole.end;
-    search = whole.end + (whole.start == whole.end ? 1 : 0);
-  }
-  out.append(subject.substr(copy));
-  return out;
+  auto out = replaced_all(*this, subject, ctx, replacer);
+  return out ? std::move(*out) : std::string(subject);
+}
+
+bool Pcre2Code::replace_all_in_place(std::string& text, Pcre2MatchContext& ctx,
+                                     const Replacer& replacer) const {
+  auto out = replaced_all(*this, text, ctx, replacer);
+  if (!out) return false;
+  text = std::move(*out);
+  return true;
 }
 
 std::string Pcre2Code::replace_all_str_fast(std::string_view subject, Pcre2MatchContext& ctx,

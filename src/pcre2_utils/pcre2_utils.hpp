@@ -211,6 +211,10 @@ class Pcre2Code {
   // replacements so far and copies the rest unchanged.
   std::string replace_all(std::string_view subject, Pcre2MatchContext& ctx,
                           const Replacer& replacer) const;
+  // The same on `text` itself; a text without a match is neither copied nor
+  // touched. True when a match was replaced.
+  bool replace_all_in_place(std::string& text, Pcre2MatchContext& ctx,
+                            const Replacer& replacer) const;
   // Every match replaced by `replacement`, inserted literally ("$1" stays).
   std::string replace_all_str_fast(std::string_view subject, Pcre2MatchContext& ctx,
                                    std::string_view replacement) const;
@@ -278,6 +282,9 @@ class PooledContext {
 
 std::string replace_all(std::string_view pattern, std::string_view subject,
                         const Replacer& replacer);
+// replace_all on `text` itself: untouched and uncopied without a match; true
+// when a match was replaced.
+bool replace_all_in_place(std::string_view pattern, std::string& text, const Replacer& replacer);
 std::string replace_all_str(std::string_view pattern, std::string_view subject,
                             std::string_view replacement);
 std::vector<GroupList> captures_iter(std::string_view pattern, std::string_view subject);

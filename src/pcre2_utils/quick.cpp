@@ -82,6 +82,13 @@ std::string replace_all(std::string_view pattern, std::string_view subject,
   return code->replace_all(subject, ctx.get(), replacer);
 }
 
+bool replace_all_in_place(std::string_view pattern, std::string& text, const Replacer& replacer) {
+  SharedPcre2Code code = compiled(pattern);
+  if (!code) return false;
+  PooledContext ctx;
+  return code->replace_all_in_place(text, ctx.get(), replacer);
+}
+
 std::string replace_all_str(std::string_view pattern, std::string_view subject,
                             std::string_view replacement) {
   SharedPcre2Code code = compiled(pattern);

@@ -112,9 +112,9 @@ std::string php_chain(std::string_view t) {
 
 std::string html_chain(std::string_view t) {
   std::string s = utils::utf8_lossy(t);
-  if (contains(s, "c") || contains(s, "C")) s = norm::decode_chr_calls(s);
-  if (contains(s, "\\")) s = norm::decode_escape_sequences(s);
-  if (contains(s, "%")) s = norm::url_decode_content(s);
+  norm::decode_chr_calls_in_place(s);
+  norm::decode_escape_sequences_in_place(s);
+  norm::url_decode_in_place(s);
   if (contains(s, "&")) norm::decode_html_entities_in_place(s);
   if (contains_ci(s, "<title")) s = norm::homoglyph_normalize_titles(s);
   if (utils::may_hold_literal_join(s)) s = deobfuscator::helpers::string_ops::concat_strings_in_content(s);

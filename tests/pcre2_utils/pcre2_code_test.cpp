@@ -191,6 +191,46 @@ TEST(Pcre2Code, ReplaceAllWithReplacer) {
   EXPECT_EQ(calls, 2);
 }
 
+TEST(Pcre2Code, ReplaceAllGivesEachMatchOnlyItsOwnGroups) {
+  // The replace loop reuses one group list for every match: a group that
+  // took part in an earlier match must read as absent in a later one, and
+  // a group that is not valid UTF-8 still reaches the replacer decoded.
+  auto ctx = utility_context();
+  auto code = compile("(a)|(b)|(\\xff.)");
+  std::vector<std::string> seen;
+  auto record = [&](const GroupList& g) {
+    std::string line;
+    for (const auto& group : g) line += group ? "[" + *group + "]" : "-";
+    seen.push_back(line);
+    return std::string("#");
+  };
+  EXPECT_EQ(code->replace_all("ab\xffz", ctx, record), "###");
+  EXPECT_EQ(seen, (std::vector<std::string>{"[a][a]", "[b]-[b]", "[\xEF\xBF\xBDz]--[\xEF\xBF\xBDz]"}));
+  // A later match has fewer groups than an earlier one.
+  seen.clear();
+  std::string text = "ba";
+  EXPECT_TRUE(code->replace_all_in_place(text, ctx, record));
+  EXPECT_EQ(text, "##");
+  EXPECT_EQ(seen, (std::vector<std::string>{"[b]-[b]", "[a][a]"}));
+}
+
+TEST(Pcre2Code, ReplaceAllInPlaceLeavesATextWithoutAMatchUntouched) {
+  auto ctx = utility_context();
+  auto code = compile("%([0-9a-f]{2})");
+  auto upper = [](const GroupList& g) { return "<" + g[1].value_or("?") + ">"; };
+  std::string plain(200, 'p');
+  const char* buffer = plain.data();
+  EXPECT_FALSE(code->replace_all_in_place(plain, ctx, upper));
+  EXPECT_EQ(plain, std::string(200, 'p'));
+  EXPECT_EQ(plain.data(), buffer);
+  for (const std::string subject : {"a%41b%42", "%41", "x%4", "%ff%%00"}) {
+    std::string text = subject;
+    const bool changed = code->replace_all_in_place(text, ctx, upper);
+    EXPECT_EQ(text, code->replace_all(subject, ctx, upper)) << subject;
+    EXPECT_EQ(changed, text != subject) << subject;
+  }
+}
+
 TEST(Pcre2Code, ReplaceAllKeepsEarlierReplacementsWhenALaterMatchFails) {
   auto ctx = utility_context();
   const std::string rest = thirty_as_and_b() + "x";

@@ -71,6 +71,11 @@ int64_t compute_xor_expression(std::string_view text);
 std::string decode_escape_sequences(std::string_view text);
 // %XX escapes (two rounds, so %2541 gives "A"), Latin-1 reading; "+" stays.
 std::string url_decode_content(std::string_view text);
+// The three decodings above on the text itself; a text they do not change
+// is not copied.
+void decode_chr_calls_in_place(std::string& text);
+void decode_escape_sequences_in_place(std::string& text);
+void url_decode_in_place(std::string& text);
 // 'ev' . 'al' becomes 'eval' (either quote kind, "." or "+").
 std::string remove_string_concat(std::string_view text);
 

@@ -223,20 +223,40 @@ int64_t compute_xor_expression(std::string_view text) {
   return acc;
 }
 
+// The three decoding steps work on the text itself: a text the pattern
+// does not match is neither copied nor touched.
+void decode_chr_calls_in_place(std::string& text) {
+  if (!contains(text, 'c') && !contains(text, 'C')) return;
+  quick::replace_all_in_place(kChrPattern, text, chr_replacement);
+}
+
+void decode_escape_sequences_in_place(std::string& text) {
+  if (!contains(text, '\\')) return;
+  quick::replace_all_in_place(kEscapePattern, text, escape_replacement);
+}
+
+void url_decode_in_place(std::string& text) {
+  if (!contains(text, '%')) return;
+  quick::replace_all_in_place(kPercentPattern, text, percent_replacement);
+  quick::replace_all_in_place(kPercentPattern, text, percent_replacement);
+}
+
 std::string decode_chr_calls(std::string_view text) {
-  if (!contains(text, 'c') && !contains(text, 'C')) return std::string(text);
-  return replace_chr(text);
+  std::string out(text);
+  decode_chr_calls_in_place(out);
+  return out;
 }
 
 std::string decode_escape_sequences(std::string_view text) {
-  if (!contains(text, '\\')) return std::string(text);
-  return replace_escapes(text);
+  std::string out(text);
+  decode_escape_sequences_in_place(out);
+  return out;
 }
 
 std::string url_decode_content(std::string_view text) {
-  if (!contains(text, '%')) return std::string(text);
-  std::string once = quick::replace_all(kPercentPattern, text, percent_replacement);
-  return quick::replace_all(kPercentPattern, once, percent_replacement);
+  std::string out(text);
+  url_decode_in_place(out);
+  return out;
 }
 
 std::string remove_string_concat(std::string_view text) {
@@ -260,9 +280,9 @@ std::string normalize_like_php(std::string_view input) {
 
 std::string normalize_like_php_owned(std::string text) {
   swap_fillers_if_any(text);
-  if (has_chr_trigger(text)) text = decode_chr_calls(text);
-  if (has_hex_escape_trigger(text)) text = decode_escape_sequences(text);
-  if (has_percent_escape_trigger(text)) text = url_decode_content(text);
+  if (has_chr_trigger(text)) decode_chr_calls_in_place(text);
+  if (has_hex_escape_trigger(text)) decode_escape_sequences_in_place(text);
+  if (has_percent_escape_trigger(text)) url_decode_in_place(text);
   collapse_keeping_final_break(text);
   if (contains(text, '&')) decode_html_entities_in_place(text);
   if ((contains(text, '.') || contains(text, '+')) && has_quote(text)) {

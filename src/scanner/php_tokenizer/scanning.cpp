@@ -222,13 +222,13 @@ bool may_hold_percent(std::string_view text) {
 // One decoding round: chr() calls, escapes, then %XX twice. A pass whose
 // pattern cannot match is skipped (it would return its input).
 std::string decode_round(std::string text) {
-  if (contains(text, "chr(")) text = quick::replace_all(kChrPattern, text, chr_rule);
+  if (contains(text, "chr(")) quick::replace_all_in_place(kChrPattern, text, chr_rule);
   if (contains(text, "\\") && may_hold_escape(text)) {
-    text = quick::replace_all(kEscapePattern, text, escape_rule);
+    quick::replace_all_in_place(kEscapePattern, text, escape_rule);
   }
   if (contains(text, "%")) {
-    if (may_hold_percent(text)) text = quick::replace_all(kPercentPattern, text, percent_rule);
-    if (may_hold_percent(text)) text = quick::replace_all(kPercentPattern, text, percent_rule);
+    if (may_hold_percent(text)) quick::replace_all_in_place(kPercentPattern, text, percent_rule);
+    if (may_hold_percent(text)) quick::replace_all_in_place(kPercentPattern, text, percent_rule);
   }
   return text;
 }
