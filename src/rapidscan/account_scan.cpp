@@ -11,7 +11,12 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <condition_variable>
+#include <deque>
 #include <limits>
+#include <mutex>
+#include <optional>
+#include <vector>
 
 #include "rapidscan/rapidscan.hpp"
 #include "utils/debug_form.hpp"
@@ -19,6 +24,7 @@
 #include "utils/hex.hpp"
 #include "utils/log.hpp"
 #include "utils/sys.hpp"
+#include "utils/thread.hpp"
 
 namespace tarnwick::rapidscan {
 namespace {
@@ -218,21 +224,199 @@ void RapidAccountScan::prefetch(std::string_view path, uint64_t inode) {
   storage_.prefetch(key::compute_key(path, inode));
 }
 
+namespace {
+
+// The key of a preserved record: from the file's status as it is now
+// (links followed), or why it cannot be read.
+utils::Result<int64_t> preserved_key(const std::string& path) {
+  struct stat st {};
+  if (utils::sys::stat(path.c_str(), &st) != 0) {
+    return utils::fail(
+        fmt::format("cannot examine {}: {}", shown(path), utils::os_error_text(errno)));
+  }
+  return key::compute_key(path, st.st_ino);
+}
+
+}  // namespace
+
+// Reading a file's status by path is most of what carrying a record over
+// costs, and a re-scan of an unchanged tree does little else: this thread
+// reads it while the scan thread goes on with the next files. It only reads
+// statuses and computes keys; every put stays on the scan thread, in the
+// order the records were preserved.
+class RapidAccountScan::Preserver {
+ public:
+  // Reading threads; a status read by path costs a few microseconds of
+  // path walk in the kernel, which two threads halve.
+  static constexpr size_t kThreads = 2;
+  // Preserved records waiting to be read at most; a scan thread that gets
+  // further ahead waits.
+  static constexpr size_t kMaxQueued = 4096;
+
+  struct Item {
+    std::string path;
+    RapidScanRecord record;
+    std::optional<utils::Result<int64_t>> key;  // set once the status is read
+  };
+
+  static std::unique_ptr<Preserver> start() {
+    auto p = std::make_unique<Preserver>();
+    for (size_t i = 0; i < kThreads; ++i) {
+      auto thread =
+          utils::NamedThread::spawn("rapidscan-keep", 0, [raw = p.get()] { raw->run(); });
+      if (!thread) {
+        TW_DEBUG("RapidScan: cannot start a thread to read preserved files' status: {}",
+                 thread.error().message());
+        break;
+      }
+      p->threads_.push_back(std::move(*thread));
+    }
+    // Without any thread the scan thread reads each status itself.
+    if (p->threads_.empty()) return nullptr;
+    return p;
+  }
+
+  Preserver() = default;
+  Preserver(const Preserver&) = delete;
+  Preserver& operator=(const Preserver&) = delete;
+
+  ~Preserver() {
+    {
+      std::lock_guard lock(mu_);
+      stop_ = true;
+    }
+    cv_.notify_all();
+    for (auto& t : threads_) {
+      if (t.joinable()) (void)t.join();
+    }
+  }
+
+  // Waits while kMaxQueued items are still unclaimed by a reading thread.
+  // Read items do not count: the caller takes them after each submit, so
+  // they stay as bounded.
+  void submit(std::string path, const RapidScanRecord& record) {
+    std::unique_lock lock(mu_);
+    cv_.wait(lock, [&] { return end_ - claimed_ < kMaxQueued || stop_; });
+    items_.push_back(Item{std::move(path), record, std::nullopt});
+    ++end_;
+    const bool wake = waiting_readers_ > 0;
+    lock.unlock();
+    if (wake) cv_.notify_all();
+  }
+
+  // Moves the leading items whose status has been read into `out`, in
+  // the order they were submitted; with `all`, waits until every item has
+  // been read first.
+  void take_ready(std::vector<Item>& out, bool all) {
+    std::unique_lock lock(mu_);
+    if (all) cv_.wait(lock, [&] { return read_count_ == end_ - begin_ || stop_; });
+    bool took = false;
+    while (!items_.empty() && items_.front().key) {
+      out.push_back(std::move(items_.front()));
+      items_.pop_front();
+      ++begin_;
+      --read_count_;
+      took = true;
+    }
+    lock.unlock();
+    if (took) cv_.notify_all();
+  }
+
+ private:
+  // Items carry sequence numbers: the deque holds [begin_, end_); threads
+  // claim the next unclaimed one at `claimed_`, read its status without the
+  // lock, and file the key at its number. The scan thread only appends and
+  // takes read items from the front, so a claimed item stays in the deque.
+  void run() {
+    std::unique_lock lock(mu_);
+    while (true) {
+      ++waiting_readers_;
+      cv_.wait(lock, [&] { return claimed_ < end_ || stop_; });
+      --waiting_readers_;
+      if (stop_) return;
+      const uint64_t seq = claimed_++;
+      std::string path = items_[static_cast<size_t>(seq - begin_)].path;
+      lock.unlock();
+      utils::Result<int64_t> key = preserved_key(path);
+      lock.lock();
+      items_[static_cast<size_t>(seq - begin_)].key.emplace(std::move(key));
+      ++read_count_;
+      cv_.notify_all();
+    }
+  }
+
+  std::mutex mu_;
+  std::condition_variable cv_;
+  std::deque<Item> items_;
+  uint64_t begin_ = 0;     // number of the front item
+  uint64_t end_ = 0;       // number the next item gets
+  uint64_t claimed_ = 0;   // next item to claim for reading
+  size_t read_count_ = 0;  // items in the deque whose status has been read
+  size_t waiting_readers_ = 0;
+  bool stop_ = false;
+  std::vector<utils::NamedThread> threads_;
+};
+
+RapidAccountScan::RapidAccountScan(RapidScanStorage storage, RapidScanConfig config)
+    : storage_(std::move(storage)), config_(std::move(config)), preserver_(Preserver::start()) {}
+
+RapidAccountScan::RapidAccountScan(RapidAccountScan&&) noexcept = default;
+RapidAccountScan& RapidAccountScan::operator=(RapidAccountScan&& other) noexcept {
+  if (this == &other) return *this;
+  // Records preserved into this scan's store go in before it is replaced.
+  put_all_preserved_logging();
+  preserver_.reset();
+  storage_ = std::move(other.storage_);
+  config_ = std::move(other.config_);
+  action_stats_ = std::move(other.action_stats_);
+  withheld_ = other.withheld_;
+  preserver_ = std::move(other.preserver_);
+  return *this;
+}
+RapidAccountScan::~RapidAccountScan() = default;
+
 utils::Status RapidAccountScan::preserve_cached(std::string_view path,
                                                 const RapidScanRecord& record) {
-  const std::string p(path);
-  struct stat st {};
-  if (utils::sys::stat(p.c_str(), &st) != 0) {
-    return utils::fail(fmt::format("cannot examine {}: {}", shown(path),
-                                   utils::os_error_text(errno)));
+  if (!preserver_) {
+    const int64_t k = TW_TRY(preserved_key(std::string(path)));
+    return storage_.put(k, record);
   }
-  return storage_.put(key::compute_key(path, st.st_ino), record);
+  preserver_->submit(std::string(path), record);
+  return put_preserved(false);
+}
+
+utils::Status RapidAccountScan::put_preserved(bool all) {
+  if (!preserver_) return {};
+  std::vector<Preserver::Item> ready;
+  preserver_->take_ready(ready, all);
+  std::optional<utils::Error> first;
+  for (Preserver::Item& item : ready) {
+    utils::Status done =
+        *item.key ? storage_.put(**item.key, item.record) : utils::Status(std::unexpected(item.key->error()));
+    if (done) continue;
+    if (!first) {
+      first = std::move(done.error());
+    } else {
+      TW_DEBUG("Failed to preserve cached record: {}", done.error().message());
+    }
+  }
+  if (first) return std::unexpected(std::move(*first));
+  return {};
+}
+
+void RapidAccountScan::put_all_preserved_logging() {
+  if (auto done = put_preserved(true); !done) {
+    TW_DEBUG("Failed to preserve cached record: {}", done.error().message());
+  }
 }
 
 utils::Result<bool> RapidAccountScan::record_result(std::string_view path, int64_t scanned_ts,
                                                     Verdict verdict, const Sha256& sha256,
                                                     std::string_view sig,
                                                     std::string_view snippet) {
+  // Records preserved earlier go in first, so the store sees every put in
+  // the order the scan made it.
+  put_all_preserved_logging();
   const std::string p(path);
   struct stat st {};
   if (utils::sys::stat(p.c_str(), &st) != 0) {
@@ -263,6 +447,7 @@ utils::Result<bool> RapidAccountScan::record_result(std::string_view path, int64
 }
 
 utils::Result<RapidScanSummary> RapidAccountScan::finish() {
+  put_all_preserved_logging();
   const RapidScanCounters c = TW_TRY(storage_.finish());
   RapidScanSummary s;
   s.action_stats = action_stats_;

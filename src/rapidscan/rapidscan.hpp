@@ -449,14 +449,29 @@ class RapidAccountScan {
   [[nodiscard]] const ActionStats& action_stats() const { return action_stats_; }
   [[nodiscard]] RapidScanStorage& storage() { return storage_; }
 
+  RapidAccountScan(RapidAccountScan&&) noexcept;
+  RapidAccountScan& operator=(RapidAccountScan&&) noexcept;
+  ~RapidAccountScan();
+
  private:
-  RapidAccountScan(RapidScanStorage storage, RapidScanConfig config)
-      : storage_(std::move(storage)), config_(std::move(config)) {}
+  class Preserver;
+
+  RapidAccountScan(RapidScanStorage storage, RapidScanConfig config);
+  // Puts the preserved records whose status has been read, in the order
+  // they were preserved; with `all`, waits for every one first. Returns the
+  // first failure among them and logs the others.
+  [[nodiscard]] utils::Status put_preserved(bool all);
+  // The same, logging every failure: for callers whose own error means
+  // something else.
+  void put_all_preserved_logging();
 
   RapidScanStorage storage_;
   RapidScanConfig config_;
   ActionStats action_stats_;
   uint64_t withheld_ = 0;
+  // Reads the status of preserved files on a thread of its own; none when
+  // no thread could be started (preserving then reads it at once).
+  std::unique_ptr<Preserver> preserver_;
 };
 
 }  // namespace tarnwick::rapidscan

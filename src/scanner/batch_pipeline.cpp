@@ -244,14 +244,6 @@ std::optional<scan_list::ScanListBatches> BatchPipeline::run(scan_list::ScanList
     return std::nullopt;
   }
 
-  // However the loop ends, a read taken ahead (which uses the reader) ends
-  // first.
-  struct AheadWait {
-    std::future<std::optional<BatchRead>>& ahead;
-    ~AheadWait() {
-      if (ahead.valid()) ahead.wait();
-    }
-  } ahead_wait{ahead_};
   uint64_t reads_done = 0;
   while (auto read = next_read(*batches)) {
     if (in_.on_batch) in_.on_batch(read->paths);
@@ -262,11 +254,11 @@ std::optional<scan_list::ScanListBatches> BatchPipeline::run(scan_list::ScanList
     make_entries(*read);
     ++reads_done;
     const bool more_reads = reads_done < batch_count;
-    // While this read's files are checked and scanned, a thread of its own
-    // takes the next read and reads its files' metadata: those stat calls
-    // would otherwise leave the scan (or every pool worker) idle at each
-    // read. What it finds is filed only when the loop reaches that read, in
-    // the same order as without the read-ahead.
+    // While this read's files are checked and scanned, the next read is
+    // taken and threads of their own read its files' metadata: those stat
+    // calls would otherwise leave the scan (or every pool worker) idle at
+    // each read. What they find is filed only when the loop reaches that
+    // read, in the same order as without the read-ahead.
     if (more_reads) start_read_ahead(*batches);
     if (in_.rapid != nullptr) {
       rapid_stage();
@@ -288,21 +280,68 @@ std::optional<scan_list::ScanListBatches> BatchPipeline::run(scan_list::ScanList
 }
 
 void BatchPipeline::start_read_ahead(scan_list::ScanListBatches& batches) {
-  try {
-    ahead_ = std::async(std::launch::async, [&batches] {
-      auto ahead = take_read(batches);
-      if (ahead) ahead->entries = stat_paths(ahead->paths);
-      return ahead;
-    });
-  } catch (const std::system_error&) {
-    // No thread to spare: the loop takes the read itself when it gets there.
-  }
+  auto read = take_read(batches);
+  ahead_.emplace();
+  if (!read) return;  // the reader has ended: so will the loop
+  ahead_->emplace();
+  AheadRead& ahead = **ahead_;
+  ahead.read = std::move(*read);
+  const size_t shares = stat_shares(ahead.read.paths.size());
+  ahead.pieces = start_stats(ahead.read.paths, shares, shares);
 }
 
 std::optional<BatchPipeline::BatchRead> BatchPipeline::next_read(
     scan_list::ScanListBatches& batches) {
-  if (!ahead_.valid()) return take_read(batches);
-  return ahead_.get();
+  if (!ahead_) return take_read(batches);
+  std::optional<AheadRead> taken = std::move(*ahead_);
+  ahead_.reset();
+  if (!taken) return std::nullopt;
+  taken->read.entries = finish_stats(taken->read.paths, taken->pieces);
+  return std::move(taken->read);
+}
+
+size_t BatchPipeline::stat_shares(size_t paths) {
+  // A piece is worth a thread of its own from this many paths on.
+  constexpr size_t kMinPiece = 1000;
+  return paths >= 2 * kMinPiece ? 2 : 1;
+}
+
+std::vector<std::future<BatchPipeline::Entries>> BatchPipeline::start_stats(
+    const std::vector<std::string>& paths, size_t shares, size_t launched) {
+  std::vector<std::future<Entries>> pieces;
+  const size_t n = paths.size();
+  for (size_t k = 0; k < launched; ++k) {
+    // The pieces read the paths through their buffer, which stays where it
+    // is when the vector that owns it is moved.
+    const std::string* first = paths.data() + n * k / shares;
+    const std::string* last = paths.data() + n * (k + 1) / shares;
+    try {
+      pieces.push_back(std::async(std::launch::async, [first, last] {
+        Entries made;
+        made.reserve(static_cast<size_t>(last - first));
+        for (const std::string* p = first; p != last; ++p) {
+          made.push_back(finder::FileEntry::from_path_no_fd(*p));
+        }
+        return made;
+      }));
+    } catch (const std::system_error&) {
+      // No thread to spare: the caller reads the rest itself.
+      break;
+    }
+  }
+  return pieces;
+}
+
+BatchPipeline::Entries BatchPipeline::finish_stats(const std::vector<std::string>& paths,
+                                                   std::vector<std::future<Entries>>& pieces) {
+  Entries made;
+  made.reserve(paths.size());
+  for (auto& piece : pieces) append(made, piece.get());
+  pieces.clear();
+  for (size_t i = made.size(); i < paths.size(); ++i) {
+    made.push_back(finder::FileEntry::from_path_no_fd(paths[i]));
+  }
+  return made;
 }
 
 std::optional<BatchPipeline::BatchRead> BatchPipeline::take_read(
@@ -313,18 +352,18 @@ std::optional<BatchPipeline::BatchRead> BatchPipeline::take_read(
   return BatchRead{std::move(*paths), std::nullopt};
 }
 
-std::vector<utils::Result<finder::FileEntry>> BatchPipeline::stat_paths(
-    const std::vector<std::string>& paths) {
-  std::vector<utils::Result<finder::FileEntry>> made;
-  made.reserve(paths.size());
-  for (const std::string& path : paths) made.push_back(finder::FileEntry::from_path_no_fd(path));
-  return made;
-}
-
 void BatchPipeline::make_entries(BatchRead& read) {
   const std::vector<std::string>& paths = read.paths;
-  std::vector<utils::Result<finder::FileEntry>> made =
-      read.entries ? std::move(*read.entries) : stat_paths(paths);
+  Entries made;
+  if (read.entries) {
+    made = std::move(*read.entries);
+  } else {
+    // Nothing was read ahead (the first read): a thread of its own reads
+    // part of the metadata beside this one.
+    const size_t shares = stat_shares(paths.size());
+    auto pieces = start_stats(paths, shares, shares - 1);
+    made = finish_stats(paths, pieces);
+  }
   for (size_t i = 0; i < paths.size(); ++i) {
     auto& entry = made[i];
     if (!entry) {

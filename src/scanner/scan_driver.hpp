@@ -210,20 +210,35 @@ class BatchPipeline {
   };
   // One scan-list read, ordered, and its files' metadata once it has been
   // read (each path's entry or the error that made it).
+  using Entries = std::vector<utils::Result<finder::FileEntry>>;
   struct BatchRead {
     std::vector<std::string> paths;
-    std::optional<std::vector<utils::Result<finder::FileEntry>>> entries;
+    std::optional<Entries> entries;
+  };
+  // A read taken ahead, whose metadata threads of their own are reading;
+  // the pieces end (and are waited for) before the paths they read go.
+  struct AheadRead {
+    BatchRead read;
+    std::vector<std::future<Entries>> pieces;
   };
 
   // False when the scan pool the scan asks for cannot be created.
   [[nodiscard]] bool start_scanning_phase();
   // The next read: the one taken ahead when there is one (waiting for it).
   [[nodiscard]] std::optional<BatchRead> next_read(scan_list::ScanListBatches& batches);
-  // Takes the next read and its metadata on a thread of its own.
+  // Takes the next read now and starts reading its metadata.
   void start_read_ahead(scan_list::ScanListBatches& batches);
   [[nodiscard]] static std::optional<BatchRead> take_read(scan_list::ScanListBatches& batches);
-  [[nodiscard]] static std::vector<utils::Result<finder::FileEntry>> stat_paths(
-      const std::vector<std::string>& paths);
+  // Into how many equal pieces the metadata of a read is split.
+  [[nodiscard]] static size_t stat_shares(size_t paths);
+  // Reads the metadata of the first `launched` of `shares` equal pieces of
+  // `paths` on threads of their own; finish_stats waits for them and reads
+  // the pieces left on the calling thread, giving one entry (or error) per
+  // path in order.
+  [[nodiscard]] static std::vector<std::future<Entries>> start_stats(
+      const std::vector<std::string>& paths, size_t shares, size_t launched);
+  [[nodiscard]] static Entries finish_stats(const std::vector<std::string>& paths,
+                                            std::vector<std::future<Entries>>& pieces);
   // Files the read's entries (reading the metadata now unless it was read
   // ahead) into the pending list.
   void make_entries(BatchRead& read);
@@ -252,7 +267,7 @@ class BatchPipeline {
   // The next read, taken while the last one was checked and scanned, and
   // filed only when the loop reaches it; it holds none when the reader had
   // ended.
-  std::future<std::optional<BatchRead>> ahead_;
+  std::optional<std::optional<AheadRead>> ahead_;
   std::atomic<uint64_t> processed_{0};
   PipelineCounters counters_;
   bool stopped_by_engines_ = false;

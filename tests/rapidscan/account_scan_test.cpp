@@ -202,6 +202,78 @@ TEST(RapidAccountScan, PreservedRecordKeepsItsScanTimeIntoTheNextGeneration) {
   EXPECT_FALSE(none->cached);
 }
 
+TEST(RapidAccountScan, PreservesAndRecordsReachTheNextGenerationAndEveryFailureIsReported) {
+  // Preserved records are put a little later than they are handed over;
+  // none may be lost, every file that vanished before its record was
+  // carried over is reported once (returned by a later call or logged),
+  // and a record put after them still lands.
+  Fixture f;
+  const int n = 60;
+  std::vector<fs::path> files;
+  std::vector<std::string> contents;
+  for (int i = 0; i < n; ++i) {
+    contents.push_back("<?php echo " + std::to_string(i) + ";");
+    files.push_back(f.tmp.file("www/p" + std::to_string(i) + ".php", contents.back()));
+  }
+  const fs::path scanned_file = f.tmp.file("www/scanned.php", "<?php echo 'x';");
+  const int64_t stamp = updated_of(files[0]) + 5;
+  {
+    auto first = RapidAccountScan::open(f.config());
+    ASSERT_TRUE(first);
+    for (int i = 0; i < n; ++i) {
+      auto written = first->record_result(files[i].native(), stamp, Verdict::RX_GOOD,
+                                          sha_of(contents[i]), "", "");
+      ASSERT_TRUE(written && *written);
+    }
+    ASSERT_TRUE(first->finish());
+  }
+  test_support::LogLines logs;
+  size_t returned_failures = 0;
+  {
+    auto scan = RapidAccountScan::open(f.config());
+    ASSERT_TRUE(scan);
+    for (int i = 0; i < n; ++i) {
+      auto out = scan->check_file_with_meta_memo(files[i].native(), stat_of(files[i]).st_ino,
+                                                 updated_of(files[i]), contents[i].size());
+      ASSERT_TRUE(out && out->cached && !out->needs_scan) << i;
+      if (i % 7 == 3) fs::remove(files[i]);
+      if (!scan->preserve_cached(files[i].native(), *out->cached)) ++returned_failures;
+      if (i == n / 2) {
+        auto written = scan->record_result(scanned_file.native(), updated_of(scanned_file) + 1,
+                                           Verdict::RX_GOOD, sha_of("<?php echo 'x';"), "", "");
+        ASSERT_TRUE(written && *written);
+      }
+    }
+    auto summary = scan->finish();
+    ASSERT_TRUE(summary);
+    size_t vanished = 0;
+    for (int i = 0; i < n; ++i) vanished += i % 7 == 3 ? 1 : 0;
+    EXPECT_EQ(summary->writes, n - vanished + 1);
+    EXPECT_EQ(returned_failures + logs.count("Failed to preserve cached record"), vanished);
+  }
+  auto next = RapidAccountScan::open(f.config());
+  ASSERT_TRUE(next);
+  for (int i = 0; i < n; ++i) {
+    if (i % 7 == 3) continue;
+    auto out = next->check_file_with_meta_memo(files[i].native(), stat_of(files[i]).st_ino,
+                                               updated_of(files[i]), contents[i].size());
+    ASSERT_TRUE(out);
+    EXPECT_TRUE(out->cached) << i;
+  }
+  auto out = next->check_file_with_meta_memo(scanned_file.native(),
+                                             stat_of(scanned_file).st_ino,
+                                             updated_of(scanned_file), 15);
+  ASSERT_TRUE(out);
+  ASSERT_TRUE(out->cached);
+  // Far more preserves than are ever read ahead: the scan thread takes the
+  // read ones as it goes and never waits on itself.
+  const int many = 10000;
+  for (int i = 0; i < many; ++i) ASSERT_TRUE(next->preserve_cached(scanned_file.native(), *out->cached));
+  auto summary = next->finish();
+  ASSERT_TRUE(summary);
+  EXPECT_EQ(summary->writes, static_cast<uint64_t>(many));
+}
+
 TEST(RapidAccountScan, OpenRefusesAnUnsafeDirectory) {
   Fixture f;
   std::filesystem::create_directory(f.db);
