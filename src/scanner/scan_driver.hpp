@@ -23,10 +23,13 @@
 // Ownership and threads: a `BatchPipeline` lives on the thread that runs the
 // scan and owns the lists; pool workers share only the inputs (read-only),
 // the processed counter (atomic) and the progress sinks (their own locks).
+// The next read is taken on that thread while the current one is worked;
+// up to two short-lived threads read its files' metadata meanwhile, and
+// touch nothing but the read's paths and their own results.
 //
 // Bounds: at most one batch of `FileEntry`s per list (a list is emptied as
-// soon as it holds a batch after a read); a batch holds at most
-// max(`kMaxBatchFiles`, --batch-size) paths.
+// soon as it holds a batch after a read), plus the read taken ahead; a
+// batch holds at most max(`kMaxBatchFiles`, --batch-size) paths.
 #include <atomic>
 #include <chrono>
 #include <cstddef>
