@@ -51,16 +51,17 @@ struct RunContext {
 
 // The rules are types, not function pointers, so that the walk below is
 // built once per rule with the rule inlined (it runs once per whitespace run).
+// A zero byte is in neither table, and the tests are combined without
+// short-circuiting: whether a run goes is data, not a branch to predict.
 struct DropRunGeneral {
   bool operator()(const RunContext& r) const {
-    return (r.next != 0 && drops_space_before(r.next)) ||
-           (r.last_written != 0 && drops_space_after(r.last_written));
+    return drops_space_before(r.next) | drops_space_after(r.last_written);
   }
 };
 
 struct DropRunHtml {
   bool operator()(const RunContext& r) const {
-    return DropRunGeneral{}(r) || r.at_input_start || r.last_written == '>' || r.next == '<';
+    return DropRunGeneral{}(r) | r.at_input_start | (r.last_written == '>') | (r.next == '<');
   }
 };
 
@@ -96,7 +97,10 @@ void collapse_runs(std::string& text, DropRule drop) {
     while (j < n && is_ascii_ws(d[j])) ++j;
     while (j < n && d[j] == '@') ++j;
     const RunContext ctx{i == 0, w == 0 ? '\0' : d[w - 1], j < n ? d[j] : '\0'};
-    if (!drop(ctx)) d[w++] = ' ';
+    // The space is written either way (w <= i: over a byte already read) and
+    // counted only when the run stays.
+    d[w] = ' ';
+    w += drop(ctx) ? 0 : 1;
     i = j;
   }
   text.resize(w);
@@ -170,9 +174,14 @@ void normalize_php_content_bytes_in_place(std::string& text) {
     // dropped together; runs are never merged into one space.
     std::size_t j = i + 1;
     while (j < n && d[j] == ' ') ++j;
-    const bool drop =
-        (have_before && drops_space_after(before)) || (j < n && drops_space_before(d[j]));
-    if (!drop) {
+    // A zero byte is in neither table (and `before` is zero until a byte
+    // was seen): the tests are data, not branches.
+    const bool drop = drops_space_after(have_before ? before : '\0') |
+                      drops_space_before(j < n ? d[j] : '\0');
+    if (j == i + 1) {
+      d[w] = ' ';  // w <= i: over a byte already read
+      w += drop ? 0 : 1;
+    } else if (!drop) {
       for (std::size_t k = i; k < j; ++k) d[w++] = ' ';
     }
     before = ' ';

@@ -217,8 +217,8 @@ PhpText PhpTokenizer::normalize(std::string_view text) {
   const std::string_view code = split ? split->head : text;
   std::string out;
   bool needed = false;
-  out.resize_and_overwrite(code.size(), [&](char* buffer, std::size_t) {
-    detail::SqueezeSink sink(buffer);
+  out.resize_and_overwrite(code.size() + detail::kSqueezeSlack, [&](char* buffer, std::size_t) {
+    detail::SqueezeSink sink(buffer, code.data() + code.size());
     detail::tokenize_into(code, sink);
     needed = sink.needed;
     return sink.size();

@@ -290,9 +290,12 @@ void fuse_at_ws_ops_in_place(std::string& text) {
     // "@" bytes inside a whitespace run go with it: «a @ b» is one run.
     std::size_t j = i + 1;
     while (j < n && (detail::is_pass_ws(d[j]) || d[j] == '@')) ++j;
-    const bool next_is_op = j < n && is_fuse_operator(d[j]);
-    const bool last_is_op = w > 0 && is_fuse_operator(d[w - 1]);
-    if (!next_is_op && !last_is_op) d[w++] = ' ';
+    // A zero byte is no operator; the space is written either way (w <= i:
+    // over a byte already read) and counted only when it stays.
+    const bool next_is_op = is_fuse_operator(j < n ? d[j] : '\0');
+    const bool last_is_op = is_fuse_operator(w > 0 ? d[w - 1] : '\0');
+    d[w] = ' ';
+    w += (next_is_op | last_is_op) ? 0 : 1;
     i = j;
   }
   text.resize(w);

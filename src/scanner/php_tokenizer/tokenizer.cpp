@@ -7,10 +7,14 @@
 // over ordinary bytes steps by the length a UTF-8 lead byte announces
 // (continuation bytes are not checked); a sequence cut off by the end of the
 // text ends the walk, and whatever is pending then becomes one last token of
-// the current state's kind. Heredocs keep their label (copied, since it must
-// outlive nothing but the heredoc) and look for it at each line start. There
-// is no recursion and no backtracking: every byte is looked at a bounded
-// number of times.
+// the current state's kind. In strings, comments and inline HTML the plain
+// bytes between two bytes the state has to look at are skipped with 64-byte
+// block masks of the state's stop set; in code, where those bytes stand a
+// few apart, a byte loop is cheaper. Heredocs keep their label (copied,
+// since it must outlive nothing but the heredoc) and look for it at each
+// line start. There is no recursion and no backtracking: every byte is
+// looked at a bounded number of times.
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -35,30 +39,28 @@ char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' +
 
 bool is_tag_terminator(char c) { return detail::is_lexer_ws(c) || c == '#' || c == '/'; }
 
-// Per state, the ASCII bytes at which the state has something to decide;
-// every other ASCII byte is one plain step and is skipped in a tight loop.
-// Bytes of 0x80 and above always stop the skip: they step by the length
-// their lead byte announces.
+using detail::StopSet;
+
+// The stop sets as byte tables, for the first bytes after a stop (the next
+// stop is often a few bytes away, where a byte test is cheaper than a block
+// mask) and for the whole of a code run.
 using StopTable = std::array<bool, 256>;
+constexpr std::size_t kShortRun = 8;
 
-constexpr StopTable stops(std::string_view bytes) {
-  StopTable t{};
-  for (std::size_t b = 0x80; b < 256; ++b) t[b] = true;
-  for (char c : bytes) t[static_cast<unsigned char>(c)] = true;
-  return t;
-}
-
-constexpr StopTable kHtmlStops = stops("<");
-constexpr StopTable kCodeStops = stops("\t\n\f\r \"'#/<?");
-constexpr StopTable kSingleQuotedStops = stops("'\\");
-constexpr StopTable kDoubleQuotedStops = stops("\"\\");
-constexpr StopTable kLineCommentStops = stops("\n\r?");
-constexpr StopTable kBlockCommentStops = stops("*");
+constexpr std::array<StopTable, detail::kStopSetCount> kStopTables = [] {
+  std::array<StopTable, detail::kStopSetCount> tables{};
+  for (std::size_t s = 0; s < detail::kStopSetCount; ++s) {
+    for (std::size_t b = 0; b < 256; ++b) {
+      tables[s][b] = detail::is_stop(static_cast<StopSet>(s), static_cast<unsigned char>(b));
+    }
+  }
+  return tables;
+}();
 
 template <typename Sink>
 class Lexer {
  public:
-  Lexer(std::string_view text, Sink& sink) : text_(text), sink_(sink) {}
+  Lexer(std::string_view text, Sink& sink) : text_(text), stops_(text), sink_(sink) {}
 
   void run() {
     while (pos_ < text_.size() && !stopped_) step();
@@ -72,17 +74,24 @@ class Lexer {
   bool at_end(std::size_t offset) const { return pos_ + offset >= text_.size(); }
   bool starts(std::string_view s) const { return text_.substr(pos_).starts_with(s); }
 
-  void emit(std::size_t end, PhpTokenKind kind) {
+  [[gnu::always_inline]] void emit(std::size_t end, PhpTokenKind kind) {
     if (end > start_) sink_.on_token({text_.substr(start_, end - start_), kind});
     start_ = end;
   }
 
   // Moves over plain ASCII bytes of the current state; false at the end.
-  bool skip_plain(const StopTable& stop) {
+  [[gnu::always_inline]] bool skip_plain(StopSet set) {
+    const StopTable& stop = kStopTables[static_cast<std::size_t>(set)];
     const std::size_t n = text_.size();
     const char* p = text_.data();
+    const std::size_t short_end = std::min(n, pos_ + kShortRun);
     std::size_t i = pos_;
-    while (i < n && !stop[static_cast<unsigned char>(p[i])]) ++i;
+    while (i < short_end && !stop[static_cast<unsigned char>(p[i])]) ++i;
+    if (i == short_end && set == StopSet::Code) {
+      while (i < n && !stop[static_cast<unsigned char>(p[i])]) ++i;
+    } else if (i == short_end) {
+      i = stops_.next(i, set);
+    }
     pos_ = i;
     return i < n;
   }
@@ -124,7 +133,7 @@ class Lexer {
   }
 
   void step_html() {
-    if (!skip_plain(kHtmlStops)) return;
+    if (!skip_plain(StopSet::Html)) return;
     if (!starts("<?")) return advance();
     if (at_php_open_tag()) {
       flush();
@@ -145,7 +154,7 @@ class Lexer {
   }
 
   void step_code() {
-    if (!skip_plain(kCodeStops)) return;
+    if (!skip_plain(StopSet::Code)) return;
     const char c = text_[pos_];
     if (detail::is_lexer_ws(c)) {
       flush();
@@ -180,7 +189,7 @@ class Lexer {
   }
 
   void step_single_quoted() {
-    if (!skip_plain(kSingleQuotedStops)) return;
+    if (!skip_plain(StopSet::SingleQuoted)) return;
     const char c = text_[pos_];
     if (c == '\'') {
       emit_here(1, PhpTokenKind::String);
@@ -195,7 +204,7 @@ class Lexer {
   }
 
   void step_double_quoted() {
-    if (!skip_plain(kDoubleQuotedStops)) return;
+    if (!skip_plain(StopSet::DoubleQuoted)) return;
     const char c = text_[pos_];
     if (c == '"') {
       emit_here(1, PhpTokenKind::String);
@@ -243,7 +252,7 @@ class Lexer {
   }
 
   void step_line_comment() {
-    if (!skip_plain(kLineCommentStops)) return;
+    if (!skip_plain(StopSet::LineComment)) return;
     const char c = text_[pos_];
     if (c == '\n' || c == '\r') {
       emit(pos_, PhpTokenKind::Comment);
@@ -258,7 +267,7 @@ class Lexer {
   }
 
   void step_block_comment() {
-    if (!skip_plain(kBlockCommentStops)) return;
+    if (!skip_plain(StopSet::BlockComment)) return;
     if (starts("*/")) {
       emit_here(2, PhpTokenKind::Comment);
       state_ = State::PhpCode;
@@ -280,6 +289,7 @@ class Lexer {
   void finish() { emit(text_.size(), final_kind()); }
 
   std::string_view text_;
+  detail::StopFinder stops_;
   std::size_t pos_ = 0;
   std::size_t start_ = 0;  // start of the pending bytes
   State state_ = State::Html;

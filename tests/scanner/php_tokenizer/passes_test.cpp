@@ -130,6 +130,29 @@ TEST(PhpTokenizerNormalize, AgreesWithTheTokenRulesOnGeneratedPhp) {
   }
 }
 
+TEST(PhpTokenizerNormalize, AgreesWithTheTokenRulesAcrossBlockEdges) {
+  // Long strings, comments and inline HTML whose ends and inner stop bytes
+  // fall on or next to the 16- and 64-byte block edges of the lexer's skip,
+  // and texts that end inside them.
+  const std::string pieces[] = {"<?php ", "?>", " ", "  ", "\n\t", "$a", "=", ";",
+                                "'", "\"", "\\", "/*", "*/", "*", "//", "#", "\n", "<", "?",
+                                "\xC3\xA9", "\xE6\x97", "\xF0"};
+  std::mt19937 rng(29);
+  for (int round = 0; round < 3000; ++round) {
+    std::string text;
+    const int parts = static_cast<int>(rng() % 12);
+    for (int k = 0; k < parts; ++k) {
+      // Plain filler up to a random place near a block edge, then a piece.
+      const std::size_t edge = (text.size() / 16 + 1 + rng() % 5) * 16;
+      const std::size_t to = edge + rng() % 3 - 1;
+      if (to > text.size()) text.append(to - text.size(), 'w');
+      text += pieces[rng() % std::size(pieces)];
+    }
+    SCOPED_TRACE(text);
+    ASSERT_EQ(PhpTokenizer::normalize(text).view(), reference_normalize(text));
+  }
+}
+
 TEST(PhpTokenizerStripCommentsFast, EdgeCases) {
   const TextCase cases[] = {
       {"# x\n<?php a;", std::nullopt},  // comments before the first "<?" stay
