@@ -285,6 +285,11 @@ def encode(rng, text):
 
 
 def main():
+    # An option is never an output folder: "--help" would otherwise become
+    # a directory of 2,400 files.
+    if len(sys.argv) < 2 or sys.argv[1].startswith("-"):
+        print(__doc__.strip(), file=sys.stderr)
+        sys.exit(0 if len(sys.argv) > 1 and sys.argv[1] in ("-h", "--help") else 2)
     out_dir = sys.argv[1]
     count = int(sys.argv[2]) if len(sys.argv) > 2 else 2400
     rng = random.Random(20261226)
