@@ -8,7 +8,9 @@
 // fresh copy and without the triggers.
 // "plain_chain" is normalize_like_php; "dispatch" is the scanner's own
 // normalisation of a file's content (chain choice included); the single
-// passes show where the time goes. "utf8_lossy" runs on 1 MiB of ASCII text
+// passes show where the time goes; "utf8_lossy_binary" runs on 1 MiB of
+// random bytes; "trigger_scans" are the whole-text byte
+// scans that decide which passes run. "utf8_lossy" runs on 1 MiB of ASCII text
 // and of mixed text (mostly ASCII with valid and broken multi-byte runs).
 #include <benchmark/benchmark.h>
 
@@ -205,6 +207,33 @@ void BM_Utf8LossyDense(benchmark::State& s) {
       "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E 'k' => ");
   run(s, input, [](const std::string& t) { return tarnwick::utils::utf8_lossy(t); });
 }
+void BM_TriggerScansClean(benchmark::State& s) {
+  // The whole-text byte scans by which the chains decide which passes to
+  // enter, each for something clean text does not hold.
+  namespace u = tarnwick::utils;
+  run(s, clean_php(), [](const std::string& t) {
+    std::size_t r = u::ascii_prefix_length(t);
+    r += u::contains_bytes(t, "\xEF\xBB\xBF") + u::contains_bytes(t, "<?pHp");
+    r += u::find_ascii_icase(t, "chr", 0) + u::find_ascii_icase(t, "<title", 0);
+    r += u::find_byte_at_least(t, 0, 0xE5) + u::contains_any_bytes(t, {"<?PHP", "\xE5\x86\x85"});
+    u::ByteFinder quotes(t, false, '`', '~');
+    r += quotes.next(0);
+    return r;
+  });
+}
+void BM_Utf8LossyBinary(benchmark::State& s) {
+  // Bytes of a compressed file or an image: most sequences are broken.
+  static const std::string input = [] {
+    std::string out(kInputBytes, '\0');
+    std::uint32_t x = 2463534242u;
+    for (char& c : out) {
+      x ^= x << 13, x ^= x >> 17, x ^= x << 5;
+      c = static_cast<char>(x >> 24);
+    }
+    return out;
+  }();
+  run(s, input, [](const std::string& t) { return tarnwick::utils::utf8_lossy(t); });
+}
 void BM_EntityOpenings(benchmark::State& s) {
   static const std::string input = make_input("&#");
   run(s, input, [](const std::string& t) { return nz::decode_html_entities(t); });
@@ -221,12 +250,14 @@ BENCHMARK(BM_StripCommentsClean)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EntitiesObfuscated)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChrOpenings)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EntityOpenings)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TriggerScansClean)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DispatchPhpClean)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DispatchPhpObfuscated)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DispatchPlainClean)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Utf8LossyAscii)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Utf8LossyMixed)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Utf8LossyDense)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Utf8LossyBinary)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NormalizeClean)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CollapseAndNormalizeClean)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CollapseWhitespaceSqueezed)->Unit(benchmark::kMillisecond);

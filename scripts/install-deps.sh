@@ -11,7 +11,7 @@ PACKAGES=(
   libssl-dev libcurl4-openssl-dev
   nlohmann-json3-dev libcli11-dev libspdlog-dev libfmt-dev
   libtbb-dev libleveldb-dev libsnappy-dev libtsl-ordered-map-dev libsystemd-dev
-  libicu-dev
+  libicu-dev libsimdjson-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   python3
   php8.2-cli

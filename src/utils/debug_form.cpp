@@ -1,8 +1,11 @@
 #include "utils/debug_form.hpp"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 #include <fmt/format.h>
+#include <simdjson.h>
 
 namespace tarnwick::utils {
 namespace {
@@ -11,7 +14,8 @@ constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
 
 // Length of the valid UTF-8 sequence starting at s[i], or 0 when invalid;
 // on invalid input `maximal` receives the length of the maximal subpart.
-size_t utf8_sequence(std::string_view s, size_t i, size_t* maximal, uint32_t* cp) {
+[[gnu::always_inline]] inline size_t utf8_sequence(std::string_view s, size_t i, size_t* maximal,
+                                                   uint32_t* cp) {
   const auto b = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
   unsigned char c = b(i);
   *maximal = 1;
@@ -49,30 +53,40 @@ size_t utf8_sequence(std::string_view s, size_t i, size_t* maximal, uint32_t* cp
   return need + 1;
 }
 
-
-// Offset of the first byte that is not part of a valid UTF-8 sequence, or
-// the size when the whole text is valid. Long ASCII runs are skipped in
-// blocks; text that is mostly multi-byte (translations, non-Latin pages) is
-// walked sequence by sequence without going back to the block scan for the
-// few ASCII bytes between words, and the common two- and three-byte
-// sequences are checked inline.
-size_t first_invalid(std::string_view bytes, size_t i) {
-  // ASCII bytes stepped over one by one before the block scan takes over.
-  constexpr size_t kShortAsciiGap = 16;
+// Offset of the first byte before `stop` that is not part of a valid UTF-8
+// sequence, or, when there is none, a sequence boundary at or after `stop`
+// (at most the size). Long ASCII runs are skipped in blocks; text that is
+// mostly multi-byte (translations, non-Latin pages) or binary is walked
+// sequence by sequence, stepping over the few ASCII bytes between words
+// eight at a time, and the common two- and three-byte sequences are checked
+// inline.
+size_t walk_to_invalid(std::string_view bytes, size_t i, size_t stop) {
   const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
   const size_t n = bytes.size();
   size_t maximal;
   uint32_t cp;
   while (true) {
-    i += ascii_prefix_length(bytes.substr(i));
-    while (i < n) {
+    while (i < stop) {
       const unsigned char c = p[i];
       if (c < 0x80) {
-        const size_t limit = std::min(n, i + kShortAsciiGap);
-        size_t k = i + 1;
-        while (k < limit && p[k] < 0x80) ++k;
-        i = k;
-        if (k == limit) break;  // a long ASCII run (or the end): block scan
+        if (i + 8 > n) {
+          while (i < n && p[i] < 0x80) ++i;
+          continue;
+        }
+        // The next eight bytes at once: a gap between words ends at the
+        // first high bit; eight ASCII bytes start a run for the block scan.
+        std::uint64_t word;
+        std::memcpy(&word, p + i, 8);
+        const std::uint64_t high = word & 0x8080808080808080u;
+        if (high == 0) {
+          i += 8;
+          break;
+        }
+#if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+        i += static_cast<size_t>(__builtin_ctzll(high)) / 8;
+#else
+        i += static_cast<size_t>(__builtin_clzll(high)) / 8;
+#endif
         continue;
       }
       if (c >= 0xC2 && c <= 0xDF && i + 1 < n && (p[i + 1] & 0xC0) == 0x80) {
@@ -93,8 +107,63 @@ size_t first_invalid(std::string_view bytes, size_t i) {
       if (len == 0) return i;
       i += len;
     }
-    if (i >= n) return n;
+    if (i >= stop) return std::min(i, n);
+    i += ascii_prefix_length(bytes.substr(i));
   }
+}
+
+// The first chunk handed to the wide validator when a text is first looked
+// at: most texts are valid, and a valid text costs one or a few calls.
+constexpr size_t kFirstChunk = size_t{16} << 10;
+// Chunks grow by doubling up to this size while they are valid.
+constexpr size_t kLargestChunk = size_t{256} << 10;
+// Below this many bytes the byte walk runs instead of the wide validator:
+// right after an invalid byte (text in a single-byte code page has many) and
+// inside a chunk the validator found broken.
+constexpr size_t kWalkSpan = 64;
+
+// A chunk end at or before `want` (and after `from`) that does not fall on a
+// continuation byte, so no sequence is split; `want` itself when the bytes
+// before it are not a sequence's start (the text is broken there anyway).
+size_t chunk_end(std::string_view bytes, size_t from, size_t want) {
+  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+  if (want >= bytes.size()) return bytes.size();
+  size_t end = want;
+  while (end > from && want - end < 3 && (p[end] & 0xC0) == 0x80) --end;
+  return (p[end] & 0xC0) == 0x80 || end == from ? want : end;
+}
+
+// Offset of the first byte at or after `i` that is not part of a valid UTF-8
+// sequence, or the size when the rest is valid. The wide validator passes
+// over valid chunks, starting with `chunk` bytes and doubling; a chunk it
+// rejects holds the first invalid byte (or the chunk's last sequence runs on
+// past it), and is narrowed down to spans that the byte walk takes. Both
+// agree on what is valid, so the offset is the byte walk's.
+size_t first_invalid(std::string_view bytes, size_t i, size_t chunk) {
+  const size_t n = bytes.size();
+  while (i < n) {
+    if (chunk <= kWalkSpan) {
+      const size_t stop = std::min(n, i + kWalkSpan);
+      i = walk_to_invalid(bytes, i, stop);
+      if (i < stop) return i;
+      chunk = 2 * kWalkSpan;
+      continue;
+    }
+    const size_t end = chunk_end(bytes, i, chunk >= n - i ? n : i + chunk);
+    if (simdjson::validate_utf8(bytes.data() + i, end - i)) {
+      i = end;
+      chunk = std::min(2 * chunk, kLargestChunk);
+    } else {
+      chunk = kWalkSpan;
+    }
+  }
+  return n;
+}
+
+// The same from the start of a text: a leading ASCII run, all of many texts,
+// is skipped by the block scan first.
+size_t first_invalid(std::string_view bytes) {
+  return first_invalid(bytes, ascii_prefix_length(bytes), kFirstChunk);
 }
 
 // The lossy text of `bytes`, whose first invalid byte is at `bad`.
@@ -109,7 +178,7 @@ std::string lossy_from(std::string_view bytes, size_t bad) {
     utf8_sequence(bytes, bad, &maximal, &cp);
     out += kReplacement;
     i = bad + maximal;
-    bad = first_invalid(bytes, i);
+    bad = first_invalid(bytes, i, kWalkSpan);
   }
   out.append(bytes.substr(i));
   return out;
@@ -118,21 +187,21 @@ std::string lossy_from(std::string_view bytes, size_t bad) {
 }  // namespace
 
 std::string utf8_lossy(std::string_view bytes) {
-  const size_t bad = first_invalid(bytes, 0);
+  const size_t bad = first_invalid(bytes);
   if (bad == bytes.size()) return std::string(bytes);
   return lossy_from(bytes, bad);
 }
 
 BytesView utf8_lossy_view(std::string_view bytes) {
-  const size_t bad = first_invalid(bytes, 0);
+  const size_t bad = first_invalid(bytes);
   if (bad == bytes.size()) return BytesView::borrowed(bytes);
   return BytesView::owned(lossy_from(bytes, bad));
 }
 
-bool is_valid_utf8(std::string_view bytes) { return first_invalid(bytes, 0) == bytes.size(); }
+bool is_valid_utf8(std::string_view bytes) { return first_invalid(bytes) == bytes.size(); }
 
 void utf8_lossy_in_place(std::string& text) {
-  const size_t bad = first_invalid(text, 0);
+  const size_t bad = first_invalid(text);
   if (bad != text.size()) text = lossy_from(text, bad);
 }
 

@@ -12,6 +12,8 @@
 #include <emmintrin.h>
 #endif
 
+#include "utils/text_wide.hpp"
+
 namespace tarnwick::utils {
 namespace {
 
@@ -167,150 +169,200 @@ bool may_hold_literal_join(std::string_view text) {
   return false;
 }
 
-std::size_t ascii_prefix_length(std::string_view bytes) {
-  const char* p = bytes.data();
-  const std::size_t n = bytes.size();
-  std::size_t i = 0;
+// ---------------------------------------------------------------------------
+// The byte kernels. Each comes as a plain loop (scalar), in sixteen-byte SSE2
+// blocks and in 32-byte AVX2 blocks (text_avx2.cpp); the public function runs
+// the widest form the CPU has. The wide forms hand their last partial block
+// to the next narrower form, down to the byte loop.
+
+namespace detail {
+namespace {
+
+bool is_ascii_space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// AVX2 counts only where the system also saves the 32-byte registers, which
+// the compiler's CPU check includes.
+WideForm detect_best_form() {
 #if defined(__SSE2__)
-  for (; i + 64 <= n; i += 64) {
-    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + 16));
-    const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + 32));
-    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + 48));
-    if (_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(a, b), _mm_or_si128(c, d))) != 0) break;
-  }
-  for (; i + 16 <= n; i += 16) {
-    const int mask =
-        _mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)));
-    if (mask != 0) return i + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(mask)));
-  }
+  // Also called from static initialisers: the CPU model must be read first.
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("avx2") ? WideForm::avx2 : WideForm::sse2;
+#else
+  return WideForm::scalar;
 #endif
-  while (i < n && static_cast<unsigned char>(p[i]) < 0x80) ++i;
+}
+
+namespace scalar {
+
+std::size_t ascii_prefix_length(std::string_view bytes, std::size_t from) {
+  const char* p = bytes.data();
+  std::size_t i = from;
+  while (i < bytes.size() && static_cast<unsigned char>(p[i]) < 0x80) ++i;
   return i;
 }
 
 std::size_t find_ascii_space_or(std::string_view bytes, std::size_t from, char extra) {
+  for (std::size_t i = from; i < bytes.size(); ++i) {
+    if (is_ascii_space(bytes[i]) || bytes[i] == extra) return i;
+  }
+  return bytes.size();
+}
+
+std::size_t first_unsqueezed_space(std::string_view bytes, std::size_t from) {
   const char* p = bytes.data();
   const std::size_t n = bytes.size();
-  std::size_t i = from;
-#if defined(__SSE2__)
-  const __m128i tab = _mm_set1_epi8('\t');
-  const __m128i four = _mm_set1_epi8(4);
-  const __m128i space = _mm_set1_epi8(' ');
-  const __m128i other = _mm_set1_epi8(extra);
-  for (; i + 16 <= n; i += 16) {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-    // TAB..CR: v - TAB, read unsigned, is at most 4.
-    const __m128i t = _mm_sub_epi8(v, tab);
-    const __m128i ctl = _mm_cmpeq_epi8(_mm_min_epu8(t, four), t);
-    const __m128i hit =
-        _mm_or_si128(ctl, _mm_or_si128(_mm_cmpeq_epi8(v, space), _mm_cmpeq_epi8(v, other)));
-    const int mask = _mm_movemask_epi8(hit);
-    if (mask != 0) return i + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(mask)));
+  for (std::size_t i = from; i < n; ++i) {
+    if (p[i] != ' ' && is_ascii_space(p[i])) return i;
+    if (p[i] == ' ' && i + 1 < n && is_ascii_space(p[i + 1])) return i;
   }
-#endif
-  for (; i < n; ++i) {
+  return n;
+}
+
+// Needle of one byte or more, from at most its last possible start + 1.
+std::size_t find_ascii_icase(std::string_view text, std::string_view needle, std::size_t from) {
+  const std::size_t last = text.size() - needle.size();
+  for (std::size_t i = from; i <= last; ++i) {
+    if (icase_equal_at(text.data() + i, needle)) return i;
+  }
+  return std::string_view::npos;
+}
+
+bool contains_any_bytes(std::string_view text, std::initializer_list<std::string_view> needles,
+                        std::size_t from) {
+  for (std::size_t i = from; i < text.size(); ++i) {
+    if (any_needle_at(text, i, needles)) return true;
+  }
+  return false;
+}
+
+std::size_t find_byte_at_least(std::string_view text, std::size_t from, unsigned char least) {
+  const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+  for (std::size_t i = from; i < text.size(); ++i) {
+    if (p[i] >= least) return i;
+  }
+  return text.size();
+}
+
+// Needle of two bytes or more, from at most its last possible start + 1.
+std::size_t find_bytes(std::string_view text, std::string_view needle, std::size_t from) {
+  const char* p = text.data();
+  const std::size_t last = text.size() - needle.size();
+  for (std::size_t i = from; i <= last; ++i) {
+    if (p[i] == needle[0] && p[i + 1] == needle[1] &&
+        std::memcmp(p + i + 2, needle.data() + 2, needle.size() - 2) == 0) {
+      return i;
+    }
+  }
+  return std::string_view::npos;
+}
+
+std::size_t find_either(std::string_view bytes, std::size_t from, char a, char b) {
+  for (std::size_t i = from; i < bytes.size(); ++i) {
+    if (bytes[i] == a || bytes[i] == b) return i;
+  }
+  return bytes.size();
+}
+
+std::uint64_t byte_marks(const char* p, std::size_t len, bool space, char a, char b) {
+  std::uint64_t mask = 0;
+  for (std::size_t i = 0; i < len; ++i) {
     const char c = p[i];
-    if (c == ' ' || (c >= '\t' && c <= '\r') || c == extra) return i;
+    if ((space && is_ascii_space(c)) || c == a || c == b) mask |= std::uint64_t{1} << i;
   }
-  return n;
+  return mask;
 }
 
-std::size_t first_unsqueezed_space(std::string_view bytes) {
-  const char* p = bytes.data();
-  const std::size_t n = bytes.size();
-  std::size_t i = 0;
-  const auto is_ws = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+}  // namespace scalar
+}  // namespace
+
 #if defined(__SSE2__)
-  const __m128i tab = _mm_set1_epi8('\t');
-  const __m128i four = _mm_set1_epi8(4);
-  const __m128i space = _mm_set1_epi8(' ');
-  // Each block also reads the byte after it, so it stops one byte early.
-  for (; i + 17 <= n; i += 16) {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-    const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + 1));
-    const __m128i t = _mm_sub_epi8(v, tab);
-    const __m128i ctl = _mm_cmpeq_epi8(_mm_min_epu8(t, four), t);
-    const __m128i tn = _mm_sub_epi8(next, tab);
-    const __m128i next_ws = _mm_or_si128(_mm_cmpeq_epi8(_mm_min_epu8(tn, four), tn),
-                                         _mm_cmpeq_epi8(next, space));
-    const __m128i hit = _mm_or_si128(ctl, _mm_and_si128(_mm_cmpeq_epi8(v, space), next_ws));
-    const int mask = _mm_movemask_epi8(hit);
-    if (mask != 0) return i + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(mask)));
-  }
-#endif
-  for (; i < n; ++i) {
-    if (p[i] != ' ' && is_ws(p[i])) return i;
-    if (p[i] == ' ' && i + 1 < n && is_ws(p[i + 1])) return i;
-  }
-  return n;
-}
-
+namespace sse2 {
 namespace {
 
-char fold_ascii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + ('a' - 'A')) : c; }
-bool is_ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-
-bool icase_equal_at(const char* p, std::string_view needle) {
-  for (std::size_t k = 0; k < needle.size(); ++k) {
-    if (fold_ascii(p[k]) != fold_ascii(needle[k])) return false;
-  }
-  return true;
+__m128i load(const char* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
+std::size_t first_bit(int mask) {
+  return static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(mask)));
 }
-
-#if defined(__SSE2__)
+// TAB..CR and SPACE: v - TAB, read unsigned, is at most 4 for TAB..CR.
+__m128i ascii_space(__m128i v) {
+  const __m128i t = _mm_sub_epi8(v, _mm_set1_epi8('\t'));
+  return _mm_or_si128(_mm_cmpeq_epi8(_mm_min_epu8(t, _mm_set1_epi8(4)), t),
+                      _mm_cmpeq_epi8(v, _mm_set1_epi8(' ')));
+}
 // Bytes of `v` equal to `c`, where a letter matches in either case: setting
 // bit 0x20 folds exactly the two cases of a letter onto its lower case.
 __m128i icase_eq(__m128i v, char c) {
   if (!is_ascii_letter(c)) return _mm_cmpeq_epi8(v, _mm_set1_epi8(c));
   return _mm_cmpeq_epi8(_mm_or_si128(v, _mm_set1_epi8(0x20)), _mm_set1_epi8(fold_ascii(c)));
 }
-#endif
 
 }  // namespace
 
+std::size_t ascii_prefix_length(std::string_view bytes) {
+  const char* p = bytes.data();
+  const std::size_t n = bytes.size();
+  std::size_t i = 0;
+  for (; i + 64 <= n; i += 64) {
+    const __m128i any = _mm_or_si128(_mm_or_si128(load(p + i), load(p + i + 16)),
+                                     _mm_or_si128(load(p + i + 32), load(p + i + 48)));
+    if (_mm_movemask_epi8(any) != 0) break;
+  }
+  for (; i + 16 <= n; i += 16) {
+    const int mask = _mm_movemask_epi8(load(p + i));
+    if (mask != 0) return i + first_bit(mask);
+  }
+  return scalar::ascii_prefix_length(bytes, i);
+}
+
+std::size_t find_ascii_space_or(std::string_view bytes, std::size_t from, char extra) {
+  const char* p = bytes.data();
+  std::size_t i = from;
+  const __m128i other = _mm_set1_epi8(extra);
+  for (; i + 16 <= bytes.size(); i += 16) {
+    const __m128i v = load(p + i);
+    const int mask = _mm_movemask_epi8(_mm_or_si128(ascii_space(v), _mm_cmpeq_epi8(v, other)));
+    if (mask != 0) return i + first_bit(mask);
+  }
+  return scalar::find_ascii_space_or(bytes, i, extra);
+}
+
+std::size_t first_unsqueezed_space(std::string_view bytes, std::size_t from) {
+  const char* p = bytes.data();
+  std::size_t i = from;
+  const __m128i space = _mm_set1_epi8(' ');
+  // Each block also reads the byte after it, so it stops one byte early.
+  for (; i + 17 <= bytes.size(); i += 16) {
+    const __m128i v = load(p + i);
+    const __m128i is_space = _mm_cmpeq_epi8(v, space);
+    const __m128i ctl = _mm_andnot_si128(is_space, ascii_space(v));
+    const __m128i hit = _mm_or_si128(ctl, _mm_and_si128(is_space, ascii_space(load(p + i + 1))));
+    const int mask = _mm_movemask_epi8(hit);
+    if (mask != 0) return i + first_bit(mask);
+  }
+  return scalar::first_unsqueezed_space(bytes, i);
+}
+
 std::size_t find_ascii_icase(std::string_view text, std::string_view needle, std::size_t from) {
-  constexpr std::size_t npos = std::string_view::npos;
-  if (from > text.size()) return npos;
-  if (needle.empty()) return from;
-  if (needle.size() > text.size() - from) return npos;
   const char* p = text.data();
   const std::size_t last = text.size() - needle.size();
   std::size_t i = from;
-#if defined(__SSE2__)
   if (needle.size() >= 2) {
     for (; i + 16 <= last + 1 && i + 17 <= text.size(); i += 16) {
-      const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-      const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + 1));
-      auto mask = static_cast<unsigned>(
-          _mm_movemask_epi8(_mm_and_si128(icase_eq(a, needle[0]), icase_eq(b, needle[1]))));
-      while (mask != 0) {
-        const std::size_t at = i + static_cast<std::size_t>(__builtin_ctz(mask));
+      auto mask = static_cast<unsigned>(_mm_movemask_epi8(
+          _mm_and_si128(icase_eq(load(p + i), needle[0]), icase_eq(load(p + i + 1), needle[1]))));
+      for (; mask != 0; mask &= mask - 1) {
+        const std::size_t at = i + first_bit(static_cast<int>(mask));
         if (icase_equal_at(p + at, needle)) return at;
-        mask &= mask - 1;
       }
     }
   }
-#endif
-  for (; i <= last; ++i) {
-    if (icase_equal_at(p + i, needle)) return i;
-  }
-  return npos;
+  return scalar::find_ascii_icase(text, needle, i);
 }
 
-bool contains_any_bytes(std::string_view text, std::initializer_list<std::string_view> needles) {
+bool contains_any_bytes(std::string_view text, std::initializer_list<std::string_view> needles,
+                        std::size_t from) {
   const char* p = text.data();
-  const std::size_t n = text.size();
-  std::size_t i = 0;
-  const auto matches_at = [&](std::size_t at) {
-    for (std::string_view needle : needles) {
-      if (needle.size() <= n - at && std::memcmp(p + at, needle.data(), needle.size()) == 0) {
-        return true;
-      }
-    }
-    return false;
-  };
-#if defined(__SSE2__)
+  std::size_t i = from;
   if (needles.size() <= 4) {
     __m128i first[4], second[4];
     std::size_t count = 0;
@@ -319,117 +371,361 @@ bool contains_any_bytes(std::string_view text, std::initializer_list<std::string
       second[count] = _mm_set1_epi8(needle[1]);
       ++count;
     }
-    for (; i + 17 <= n; i += 16) {
-      const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-      const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + 1));
+    for (; i + 17 <= text.size(); i += 16) {
+      const __m128i a = load(p + i);
+      const __m128i b = load(p + i + 1);
       __m128i hit = _mm_setzero_si128();
       for (std::size_t k = 0; k < count; ++k) {
-        hit = _mm_or_si128(hit, _mm_and_si128(_mm_cmpeq_epi8(a, first[k]),
-                                              _mm_cmpeq_epi8(b, second[k])));
+        hit = _mm_or_si128(
+            hit, _mm_and_si128(_mm_cmpeq_epi8(a, first[k]), _mm_cmpeq_epi8(b, second[k])));
       }
-      auto mask = static_cast<unsigned>(_mm_movemask_epi8(hit));
-      while (mask != 0) {
-        if (matches_at(i + static_cast<std::size_t>(__builtin_ctz(mask)))) return true;
-        mask &= mask - 1;
+      for (auto mask = static_cast<unsigned>(_mm_movemask_epi8(hit)); mask != 0; mask &= mask - 1) {
+        if (any_needle_at(text, i + first_bit(static_cast<int>(mask)), needles)) return true;
       }
     }
   }
-#endif
-  for (; i < n; ++i) {
-    if (matches_at(i)) return true;
-  }
-  return false;
+  return scalar::contains_any_bytes(text, needles, i);
 }
 
 std::size_t find_byte_at_least(std::string_view text, std::size_t from, unsigned char least) {
-  const auto* p = reinterpret_cast<const unsigned char*>(text.data());
-  const std::size_t n = text.size();
+  const char* p = text.data();
   std::size_t i = from;
-#if defined(__SSE2__)
   const __m128i floor = _mm_set1_epi8(static_cast<char>(least));
-  for (; i + 16 <= n; i += 16) {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+  for (; i + 16 <= text.size(); i += 16) {
+    const __m128i v = load(p + i);
     // Unsigned v >= least exactly when max(v, least) == v.
     const int mask = _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(v, floor), v));
-    if (mask != 0) return i + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(mask)));
+    if (mask != 0) return i + first_bit(mask);
   }
-#endif
-  for (; i < n; ++i) {
-    if (p[i] >= least) return i;
-  }
-  return n;
+  return scalar::find_byte_at_least(text, i, least);
 }
 
-std::uint64_t ByteFinder::block_mask(std::size_t block) const {
-  const char* p = text_.data() + (block << 6);
-  const std::size_t len = std::min<std::size_t>(64, text_.size() - (block << 6));
-  std::uint64_t mask = 0;
-#if defined(__SSE2__)
-  if (len == 64) {
-    const __m128i tab = _mm_set1_epi8('\t');
-    const __m128i four = _mm_set1_epi8(4);
-    const __m128i space = _mm_set1_epi8(' ');
-    const __m128i va = _mm_set1_epi8(a_);
-    const __m128i vb = _mm_set1_epi8(b_);
-    for (int k = 0; k < 4; ++k) {
-      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
-      __m128i hit = _mm_or_si128(_mm_cmpeq_epi8(v, va), _mm_cmpeq_epi8(v, vb));
-      if (space_) {
-        const __m128i t = _mm_sub_epi8(v, tab);
-        hit = _mm_or_si128(hit, _mm_or_si128(_mm_cmpeq_epi8(_mm_min_epu8(t, four), t),
-                                             _mm_cmpeq_epi8(v, space)));
-      }
-      mask |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(hit))) << (16 * k);
+std::size_t find_bytes(std::string_view text, std::string_view needle, std::size_t from) {
+  const char* p = text.data();
+  const std::size_t last = text.size() - needle.size();  // last possible start
+  const std::size_t rest = needle.size() - 2;
+  const __m128i first = _mm_set1_epi8(needle[0]);
+  const __m128i second = _mm_set1_epi8(needle[1]);
+  std::size_t i = from;
+  // Both loads of a block stay inside the text: i + 16 < size.
+  for (; i + 16 <= last + 1 && i + 17 <= text.size(); i += 16) {
+    auto mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(
+        _mm_cmpeq_epi8(load(p + i), first), _mm_cmpeq_epi8(load(p + i + 1), second))));
+    for (; mask != 0; mask &= mask - 1) {
+      const std::size_t at = i + first_bit(static_cast<int>(mask));
+      if (std::memcmp(p + at + 2, needle.data() + 2, rest) == 0) return at;
     }
-    return mask;
   }
-#endif
-  for (std::size_t i = 0; i < len; ++i) {
-    const char c = p[i];
-    const bool ws = c == ' ' || (c >= '\t' && c <= '\r');
-    if ((space_ && ws) || c == a_ || c == b_) mask |= std::uint64_t{1} << i;
+  return scalar::find_bytes(text, needle, i);
+}
+
+std::size_t find_either(std::string_view bytes, std::size_t from, char a, char b) {
+  const char* p = bytes.data();
+  std::size_t i = from;
+  const __m128i va = _mm_set1_epi8(a);
+  const __m128i vb = _mm_set1_epi8(b);
+  for (; i + 16 <= bytes.size(); i += 16) {
+    const __m128i v = load(p + i);
+    const int mask = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, va), _mm_cmpeq_epi8(v, vb)));
+    if (mask != 0) return i + first_bit(mask);
+  }
+  return scalar::find_either(bytes, i, a, b);
+}
+
+std::uint64_t byte_marks(const char* p, bool space, char a, char b) {
+  const __m128i va = _mm_set1_epi8(a);
+  const __m128i vb = _mm_set1_epi8(b);
+  std::uint64_t mask = 0;
+  for (int k = 0; k < 4; ++k) {
+    const __m128i v = load(p + 16 * k);
+    __m128i hit = _mm_or_si128(_mm_cmpeq_epi8(v, va), _mm_cmpeq_epi8(v, vb));
+    if (space) hit = _mm_or_si128(hit, ascii_space(v));
+    mask |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(hit))) << (16 * k);
   }
   return mask;
 }
 
-std::size_t find_bytes(std::string_view text, std::string_view needle, std::size_t from) {
+}  // namespace sse2
+#endif
+
+namespace {
+
+// Found once; the check of the guard on later calls is one load and branch.
+[[gnu::always_inline]] inline WideForm cached_form() {
+  static const WideForm form = detect_best_form();
+  return form;
+}
+
+// Each dispatcher below runs the given form; the cases of a form this build
+// lacks fall through to the next narrower one.
+[[gnu::always_inline]] inline std::size_t run_ascii_prefix_length(WideForm form,
+                                                                  std::string_view bytes) {
+  switch (form) {
+#if defined(__SSE2__)
+    case WideForm::avx2:
+      return avx2::ascii_prefix_length(bytes);
+    case WideForm::sse2:
+      return sse2::ascii_prefix_length(bytes);
+#endif
+    default:
+      return scalar::ascii_prefix_length(bytes, 0);
+  }
+}
+
+[[gnu::always_inline]] inline std::size_t run_find_ascii_space_or(WideForm form,
+                                                                  std::string_view bytes,
+                                                                  std::size_t from, char extra) {
+  switch (form) {
+#if defined(__SSE2__)
+    case WideForm::avx2:
+      return avx2::find_ascii_space_or(bytes, from, extra);
+    case WideForm::sse2:
+      return sse2::find_ascii_space_or(bytes, from, extra);
+#endif
+    default:
+      return scalar::find_ascii_space_or(bytes, from, extra);
+  }
+}
+
+[[gnu::always_inline]] inline std::size_t run_first_unsqueezed_space(WideForm form,
+                                                                     std::string_view bytes) {
+  switch (form) {
+#if defined(__SSE2__)
+    case WideForm::avx2:
+      return avx2::first_unsqueezed_space(bytes, 0);
+    case WideForm::sse2:
+      return sse2::first_unsqueezed_space(bytes, 0);
+#endif
+    default:
+      return scalar::first_unsqueezed_space(bytes, 0);
+  }
+}
+
+[[gnu::always_inline]] inline std::size_t run_find_ascii_icase(WideForm form, std::string_view text,
+                                                               std::string_view needle,
+                                                               std::size_t from) {
+  if (from > text.size()) return std::string_view::npos;
+  if (needle.empty()) return from;
+  if (needle.size() > text.size() - from) return std::string_view::npos;
+  switch (form) {
+#if defined(__SSE2__)
+    case WideForm::avx2:
+      return avx2::find_ascii_icase(text, needle, from);
+    case WideForm::sse2:
+      return sse2::find_ascii_icase(text, needle, from);
+#endif
+    default:
+      return scalar::find_ascii_icase(text, needle, from);
+  }
+}
+
+[[gnu::always_inline]] inline bool run_contains_any_bytes(
+    WideForm form, std::string_view text, std::initializer_list<std::string_view> needles) {
+  switch (form) {
+#if defined(__SSE2__)
+    case WideForm::avx2:
+      return avx2::contains_any_bytes(text, needles, 0);
+    case WideForm::sse2:
+      return sse2::contains_any_bytes(text, needles, 0);
+#endif
+    default:
+      return scalar::contains_any_bytes(text, needles, 0);
+  }
+}
+
+[[gnu::always_inline]] inline std::size_t run_find_byte_at_least(WideForm form,
+                                                                 std::string_view text,
+                                                                 std::size_t from,
+                                                                 unsigned char least) {
+  switch (form) {
+#if defined(__SSE2__)
+    case WideForm::avx2:
+      return avx2::find_byte_at_least(text, from, least);
+    case WideForm::sse2:
+      return sse2::find_byte_at_least(text, from, least);
+#endif
+    default:
+      return scalar::find_byte_at_least(text, from, least);
+  }
+}
+
+[[gnu::always_inline]] inline std::size_t run_find_bytes(WideForm form, std::string_view text,
+                                                         std::string_view needle,
+                                                         std::size_t from) {
   constexpr std::size_t npos = std::string_view::npos;
   if (from > text.size()) return npos;
   if (needle.empty()) return from;
   if (needle.size() > text.size() - from) return npos;
   if (needle.size() == 1) {
     const void* hit = std::memchr(text.data() + from, needle[0], text.size() - from);
-    return hit == nullptr ? npos : static_cast<std::size_t>(static_cast<const char*>(hit) - text.data());
+    return hit == nullptr ? npos
+                          : static_cast<std::size_t>(static_cast<const char*>(hit) - text.data());
   }
-  // Candidates are positions where the needle's first two bytes stand,
-  // found sixteen at a time; each is confirmed by a compare of the rest.
-  const char* p = text.data();
-  const std::size_t last = text.size() - needle.size();  // last possible start
-  const std::size_t rest = needle.size() - 2;
-  std::size_t i = from;
+  switch (form) {
 #if defined(__SSE2__)
-  const __m128i first = _mm_set1_epi8(needle[0]);
-  const __m128i second = _mm_set1_epi8(needle[1]);
-  // Both loads of a block stay inside the text: i + 16 < size.
-  for (; i + 16 <= last + 1 && i + 17 <= text.size(); i += 16) {
-    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + 1));
-    auto mask = static_cast<unsigned>(
-        _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(a, first), _mm_cmpeq_epi8(b, second))));
-    while (mask != 0) {
-      const std::size_t at = i + static_cast<std::size_t>(__builtin_ctz(mask));
-      if (std::memcmp(p + at + 2, needle.data() + 2, rest) == 0) return at;
-      mask &= mask - 1;
-    }
-  }
+    case WideForm::avx2:
+      return avx2::find_bytes(text, needle, from);
+    case WideForm::sse2:
+      return sse2::find_bytes(text, needle, from);
 #endif
-  for (; i <= last; ++i) {
-    if (p[i] == needle[0] && p[i + 1] == needle[1] &&
-        std::memcmp(p + i + 2, needle.data() + 2, rest) == 0) {
-      return i;
-    }
+    default:
+      return scalar::find_bytes(text, needle, from);
   }
-  return npos;
+}
+
+[[gnu::always_inline]] inline std::size_t run_find_either(WideForm form, std::string_view bytes,
+                                                          std::size_t from, char a, char b) {
+  switch (form) {
+#if defined(__SSE2__)
+    case WideForm::avx2:
+      return avx2::find_either(bytes, from, a, b);
+    case WideForm::sse2:
+      return sse2::find_either(bytes, from, a, b);
+#endif
+    default:
+      return scalar::find_either(bytes, from, a, b);
+  }
+}
+
+[[gnu::always_inline]] inline std::uint64_t run_whole_block_marks(WideForm form, const char* p,
+                                                                  bool space, char a, char b) {
+  switch (form) {
+#if defined(__SSE2__)
+    case WideForm::avx2:
+      return avx2::byte_marks(p, space, a, b);
+    case WideForm::sse2:
+      return sse2::byte_marks(p, space, a, b);
+#endif
+    default:
+      return scalar::byte_marks(p, 64, space, a, b);
+  }
+}
+
+// A block shorter than 64 bytes is copied into a zeroed one first, so the
+// wide forms read nothing past its end; the marks of the padding are cut.
+[[gnu::always_inline]] inline std::uint64_t run_byte_marks(WideForm form, const char* p,
+                                                           std::size_t len, bool space, char a,
+                                                           char b) {
+  if (len == 64) return run_whole_block_marks(form, p, space, a, b);
+  if (form == WideForm::scalar || len == 0) return scalar::byte_marks(p, len, space, a, b);
+  char block[64] = {};
+  std::memcpy(block, p, len);
+  return run_whole_block_marks(form, block, space, a, b) & ((std::uint64_t{1} << len) - 1);
+}
+
+}  // namespace
+
+bool form_available(WideForm form) {
+  switch (form) {
+    case WideForm::scalar:
+      return true;
+    case WideForm::sse2:
+#if defined(__SSE2__)
+      return true;
+#else
+      return false;
+#endif
+    case WideForm::avx2:
+      return cached_form() == WideForm::avx2;
+  }
+  return false;
+}
+
+WideForm best_form() { return cached_form(); }
+
+// The form-taking entry points (for tests) and the public functions run the
+// same inlined dispatch.
+std::size_t ascii_prefix_length(WideForm form, std::string_view bytes) {
+  return run_ascii_prefix_length(form, bytes);
+}
+std::size_t find_ascii_space_or(WideForm form, std::string_view bytes, std::size_t from,
+                                char extra) {
+  return run_find_ascii_space_or(form, bytes, from, extra);
+}
+std::size_t first_unsqueezed_space(WideForm form, std::string_view bytes) {
+  return run_first_unsqueezed_space(form, bytes);
+}
+std::size_t find_ascii_icase(WideForm form, std::string_view text, std::string_view needle,
+                             std::size_t from) {
+  return run_find_ascii_icase(form, text, needle, from);
+}
+bool contains_any_bytes(WideForm form, std::string_view text,
+                        std::initializer_list<std::string_view> needles) {
+  return run_contains_any_bytes(form, text, needles);
+}
+std::size_t find_byte_at_least(WideForm form, std::string_view text, std::size_t from,
+                               unsigned char least) {
+  return run_find_byte_at_least(form, text, from, least);
+}
+std::size_t find_bytes(WideForm form, std::string_view text, std::string_view needle,
+                       std::size_t from) {
+  return run_find_bytes(form, text, needle, from);
+}
+std::size_t find_either(WideForm form, std::string_view bytes, std::size_t from, char a, char b) {
+  return run_find_either(form, bytes, from, a, b);
+}
+std::uint64_t byte_marks(WideForm form, const char* p, std::size_t len, bool space, char a,
+                         char b) {
+  return run_byte_marks(form, p, len, space, a, b);
+}
+
+}  // namespace detail
+
+std::size_t ascii_prefix_length(std::string_view bytes) {
+  return detail::run_ascii_prefix_length(detail::cached_form(), bytes);
+}
+
+std::size_t find_ascii_space_or(std::string_view bytes, std::size_t from, char extra) {
+  return detail::run_find_ascii_space_or(detail::cached_form(), bytes, from, extra);
+}
+
+std::size_t first_unsqueezed_space(std::string_view bytes) {
+  return detail::run_first_unsqueezed_space(detail::cached_form(), bytes);
+}
+
+std::size_t find_ascii_icase(std::string_view text, std::string_view needle, std::size_t from) {
+  return detail::run_find_ascii_icase(detail::cached_form(), text, needle, from);
+}
+
+bool contains_any_bytes(std::string_view text, std::initializer_list<std::string_view> needles) {
+  return detail::run_contains_any_bytes(detail::cached_form(), text, needles);
+}
+
+std::size_t find_byte_at_least(std::string_view text, std::size_t from, unsigned char least) {
+  return detail::run_find_byte_at_least(detail::cached_form(), text, from, least);
+}
+
+ByteFinder::WholeBlockMarks ByteFinder::whole_block_kernel() {
+  switch (detail::cached_form()) {
+#if defined(__SSE2__)
+    case detail::WideForm::avx2:
+      return &detail::avx2::byte_marks;
+    case detail::WideForm::sse2:
+      return &detail::sse2::byte_marks;
+#endif
+    default:
+      return [](const char* p, bool space, char a, char b) {
+        return detail::scalar::byte_marks(p, 64, space, a, b);
+      };
+  }
+}
+
+std::uint64_t ByteFinder::block_mask(std::size_t block) const {
+  const std::size_t start = block << 6;
+  const std::size_t len = std::min<std::size_t>(64, text_.size() - start);
+  const detail::WideForm form = detail::cached_form();
+  if (len < 64 && text_.size() >= 64 && form != detail::WideForm::scalar) {
+    // The last, partial block of a longer text: the marks of the text's last
+    // 64 bytes, shifted so that bit 0 is the block's first byte. The bytes
+    // before the block are read but their marks are shifted out.
+    const char* last = text_.data() + text_.size() - 64;
+    return detail::run_whole_block_marks(form, last, space_, a_, b_) >> (64 - len);
+  }
+  return detail::run_byte_marks(form, text_.data() + start, len, space_, a_, b_);
+}
+
+std::size_t find_bytes(std::string_view text, std::string_view needle, std::size_t from) {
+  return detail::run_find_bytes(detail::cached_form(), text, needle, from);
 }
 
 bool contains_bytes(std::string_view text, std::string_view needle) {
@@ -437,22 +733,7 @@ bool contains_bytes(std::string_view text, std::string_view needle) {
 }
 
 std::size_t find_either(std::string_view bytes, std::size_t from, char a, char b) {
-  const char* p = bytes.data();
-  const std::size_t n = bytes.size();
-  std::size_t i = from;
-#if defined(__SSE2__)
-  const __m128i va = _mm_set1_epi8(a);
-  const __m128i vb = _mm_set1_epi8(b);
-  for (; i + 16 <= n; i += 16) {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-    const int mask = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, va), _mm_cmpeq_epi8(v, vb)));
-    if (mask != 0) return i + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(mask)));
-  }
-#endif
-  for (; i < n; ++i) {
-    if (p[i] == a || p[i] == b) return i;
-  }
-  return n;
+  return detail::run_find_either(detail::cached_form(), bytes, from, a, b);
 }
 
 bool replace_every_in_place(std::string& text, std::string_view from, std::string_view to) {

@@ -6,6 +6,10 @@
 // All functions are stateless and thread-safe. Results that change nothing
 // are views of the input (`BytesView::is_borrowed()`), so callers must keep
 // the input alive for as long as they use such a result.
+//
+// The byte scans run in wide blocks: 32 bytes where the CPU has AVX2 (found
+// once, at the first scan), sixteen (SSE2) elsewhere; every form gives the
+// same answers (text_wide.hpp).
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -25,8 +29,8 @@ std::string replace_every(std::string_view text, std::string_view from, std::str
 // Non-overlapping occurrences of a non-empty needle, counted left to right.
 std::size_t count_occurrences(std::string_view text, std::string_view needle);
 
-// Length of the leading run of ASCII bytes (below 0x80), read sixteen
-// bytes at a time: the fast path of the UTF-8 readers.
+// Length of the leading run of ASCII bytes (below 0x80), read in wide
+// blocks: the fast path of the UTF-8 readers.
 [[nodiscard]] std::size_t ascii_prefix_length(std::string_view bytes);
 
 // Whether `text` may hold two quoted literals joined by an operator: a
@@ -36,7 +40,7 @@ std::size_t count_occurrences(std::string_view text, std::string_view needle);
 [[nodiscard]] bool may_hold_literal_join(std::string_view text);
 
 // Whether `needle` occurs in `text` (exact bytes). Candidates are the
-// places of the needle's first two bytes, found sixteen at a time, so a
+// places of the needle's first two bytes, found a block at a time, so a
 // needle whose first byte is common ("chr") costs no more than a rare one.
 [[nodiscard]] bool contains_bytes(std::string_view text, std::string_view needle);
 
@@ -99,11 +103,11 @@ inline void compact_span(char* d, std::size_t to, std::size_t from, std::size_t 
 // Offset of the first place where squeezing whitespace runs to one space
 // changes anything: a TAB, LF, VT, FF or CR byte, or a space followed by one
 // of these or by another space. The size when every run already is a single
-// space. Read sixteen bytes at a time.
+// space. Read a block at a time.
 [[nodiscard]] std::size_t first_unsqueezed_space(std::string_view bytes);
 // The first place at or after `from` where `needle` stands with its ASCII
 // letters matched in either case (other bytes exactly), or npos. Candidates
-// are the places of the needle's first two bytes, found sixteen at a time.
+// are the places of the needle's first two bytes, found a block at a time.
 [[nodiscard]] std::size_t find_ascii_icase(std::string_view text, std::string_view needle,
                                            std::size_t from);
 // Whether any of up to four needles, each at least two bytes long, occurs in
@@ -121,12 +125,13 @@ inline void compact_span(char* d, std::size_t to, std::size_t from, std::size_t 
 // asked for) or equal to `a` or `b`. Marks are computed 64 bytes at a time
 // and kept for the current block, so a walk that asks again and again from
 // nearby positions pays one block scan per 64 bytes. The text may be
-// rewritten behind the walk (in-place passes): only bytes at or after the
-// asked position are ever read.
+// rewritten behind the walk (in-place passes): only the marks of bytes at or
+// after the asked position are used (a block scan may read bytes behind it,
+// inside the text, and drops their marks).
 class ByteFinder {
  public:
   ByteFinder(std::string_view text, bool ascii_space, char a, char b)
-      : text_(text), space_(ascii_space), a_(a), b_(b) {}
+      : text_(text), space_(ascii_space), a_(a), b_(b), whole_block_(whole_block_kernel()) {}
 
   // The first matching position at or after `from`, or the text's size.
   std::size_t next(std::size_t from) {
@@ -135,7 +140,9 @@ class ByteFinder {
     std::uint64_t skip_low = ~std::uint64_t{0} << (from & 63);
     while ((block << 6) < n) {
       if (block != block_) {
-        mask_ = block_mask(block);
+        const std::size_t start = block << 6;
+        mask_ = n - start >= 64 ? whole_block_(text_.data() + start, space_, a_, b_)
+                                : block_mask(block);
         block_ = block;
       }
       const std::uint64_t m = mask_ & skip_low;
@@ -147,12 +154,17 @@ class ByteFinder {
   }
 
  private:
+  // The marks of the 64 bytes at a place, in the widest form the CPU has.
+  using WholeBlockMarks = std::uint64_t (*)(const char* p, bool space, char a, char b);
+  [[nodiscard]] static WholeBlockMarks whole_block_kernel();
+  // The marks of any block, the last partial one included.
   [[nodiscard]] std::uint64_t block_mask(std::size_t block) const;
 
   std::string_view text_;
   bool space_;
   char a_;
   char b_;
+  WholeBlockMarks whole_block_;
   std::size_t block_ = static_cast<std::size_t>(-1);
   std::uint64_t mask_ = 0;
 };

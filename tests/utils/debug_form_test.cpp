@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <chrono>
 #include <random>
+#include <vector>
 
 #include "support/text.hpp"
 
@@ -145,6 +147,75 @@ TEST(DebugForm, LossyUtf8AgreesWithTheSequenceTableOnMostlyMultiByteText) {
     std::string own = in;
     utf8_lossy_in_place(own);
     ASSERT_EQ(own, want);
+  }
+}
+
+// A long text of valid sequences of every length with invalid bytes strewn
+// at `rate` (0 for a valid text): big enough that the validator splits it
+// into many pieces, with the breaks anywhere.
+std::string long_text_with_breaks(std::mt19937& rng, std::size_t size, double rate) {
+  const std::string valid[] = {"a", "abcdefgh", std::string(100, 'x'), "\xC3\xA9", "\xDF\xBF",
+                               "\xE6\x97\xA5", "\xE0\xA0\x80", "\xED\x9F\xBF", "\xEF\xBF\xBD",
+                               "\xF0\x9F\x98\x80", "\xF4\x8F\xBF\xBF", "\xF0\x90\x80\x80"};
+  const std::string broken[] = {"\x80", "\xBF", "\xC3", "\xC0\xAF", "\xE2\x82", "\xED\xA0\x80",
+                                "\xF0\x9F\x98", "\xF4\x90\x80\x80", "\xF8", "\xFF", "\xE0\x9F\x80",
+                                "\xF0\x8F\xBF\xBF", "\xC1\xBF"};
+  std::bernoulli_distribution is_broken(rate);
+  std::string out;
+  while (out.size() < size) {
+    out += is_broken(rng) ? broken[rng() % std::size(broken)] : valid[rng() % std::size(valid)];
+  }
+  return out;
+}
+
+TEST(DebugForm, LossyUtf8AgreesWithTheSequenceTableOnLongTexts) {
+  // Long texts are validated in wide pieces and only the broken piece is
+  // walked byte by byte: every offset must still be the byte walk's, with
+  // no break, one, a few, or many, and with the breaks next to sequences
+  // that a piece's end could cut.
+  std::mt19937 rng(29);
+  for (int round = 0; round < 120; ++round) {
+    const double rate = std::array{0.0, 0.00005, 0.001, 0.05, 0.5}[round % 5];
+    const std::string in = long_text_with_breaks(rng, rng() % (200 << 10), rate);
+    const std::string want = reference_lossy(in);
+    SCOPED_TRACE(testing::Message() << "round " << round << " size " << in.size());
+    ASSERT_EQ(utf8_lossy(in), want);
+    ASSERT_EQ(is_valid_utf8(in), in == want);
+    const BytesView view = utf8_lossy_view(in);
+    ASSERT_EQ(view.view(), want);
+    ASSERT_EQ(view.is_borrowed(), in == want);
+    std::string own = in;
+    utf8_lossy_in_place(own);
+    ASSERT_EQ(own, want);
+  }
+  // Random bytes, as in images and archives: broken sequences every few
+  // bytes, with short ASCII gaps between them.
+  for (int round = 0; round < 40; ++round) {
+    std::string in(rng() % 5000, '\0');
+    for (char& c : in) c = static_cast<char>(rng());
+    ASSERT_EQ(utf8_lossy(in), reference_lossy(in)) << "random round " << round;
+  }
+}
+
+TEST(DebugForm, OneBreakAnywhereInLongMultiByteText) {
+  // A single stray byte in a long run of four-byte characters, at every
+  // offset around the sizes where a wide pass may end a piece (powers of
+  // two), and near the end: only that byte is replaced.
+  const std::string emoji = "\xF0\x9F\x98\x80";
+  const std::string text = test_support::repeat(emoji, (300 << 10) / 4);
+  std::vector<std::size_t> offsets;
+  for (std::size_t edge = 64; edge <= text.size(); edge *= 2) {
+    for (std::size_t d = 0; d < 12; ++d) {
+      if (edge + d >= 6) offsets.push_back(edge + d - 6);
+    }
+  }
+  for (std::size_t d = 1; d <= 8; ++d) offsets.push_back(text.size() - d);
+  for (std::size_t at : offsets) {
+    std::string in = text;
+    in[at] = '\xFF';
+    SCOPED_TRACE(at);
+    ASSERT_EQ(utf8_lossy(in), reference_lossy(in));
+    ASSERT_FALSE(is_valid_utf8(in));
   }
 }
 

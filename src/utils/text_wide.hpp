@@ -1,0 +1,99 @@
+#pragma once
+// The forms of the byte kernels behind text.hpp's scans: a plain byte loop,
+// sixteen-byte SSE2 blocks and 32-byte AVX2 blocks. Every form gives the
+// same answer for the same arguments; the public functions run the widest
+// form this CPU has, chosen once at run time (the program is built for the
+// baseline x86-64 instruction set, so servers without AVX2 run the SSE2
+// form). Tests call each form directly through the form-taking functions.
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <initializer_list>
+#include <string_view>
+
+namespace tarnwick::utils::detail {
+
+enum class WideForm : unsigned char { scalar, sse2, avx2 };
+
+// Whether this build and this CPU can run the form.
+[[nodiscard]] bool form_available(WideForm form);
+// The widest available form, found on the first call.
+[[nodiscard]] WideForm best_form();
+
+// The kernels of text.hpp in a given form (which must be available); each
+// has the contract of the public function of the same name.
+[[nodiscard]] std::size_t ascii_prefix_length(WideForm form, std::string_view bytes);
+[[nodiscard]] std::size_t find_ascii_space_or(WideForm form, std::string_view bytes,
+                                              std::size_t from, char extra);
+[[nodiscard]] std::size_t first_unsqueezed_space(WideForm form, std::string_view bytes);
+[[nodiscard]] std::size_t find_ascii_icase(WideForm form, std::string_view text,
+                                           std::string_view needle, std::size_t from);
+[[nodiscard]] bool contains_any_bytes(WideForm form, std::string_view text,
+                                      std::initializer_list<std::string_view> needles);
+[[nodiscard]] std::size_t find_byte_at_least(WideForm form, std::string_view text, std::size_t from,
+                                             unsigned char least);
+[[nodiscard]] std::size_t find_bytes(WideForm form, std::string_view text, std::string_view needle,
+                                     std::size_t from);
+[[nodiscard]] std::size_t find_either(WideForm form, std::string_view bytes, std::size_t from,
+                                      char a, char b);
+// ByteFinder's marks for the `len` (at most 64) bytes at `p`: bit k set when
+// p[k] is ASCII whitespace (with `space`) or equal to `a` or `b`.
+[[nodiscard]] std::uint64_t byte_marks(WideForm form, const char* p, std::size_t len, bool space,
+                                       char a, char b);
+
+// Byte tests shared by the forms.
+inline char fold_ascii(char c) {
+  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + ('a' - 'A')) : c;
+}
+inline bool is_ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+inline bool icase_equal_at(const char* p, std::string_view needle) {
+  for (std::size_t k = 0; k < needle.size(); ++k) {
+    if (fold_ascii(p[k]) != fold_ascii(needle[k])) return false;
+  }
+  return true;
+}
+// Whether one of `needles` stands in full at `at`.
+inline bool any_needle_at(std::string_view text, std::size_t at,
+                          std::initializer_list<std::string_view> needles) {
+  for (std::string_view needle : needles) {
+    if (needle.size() <= text.size() - at &&
+        std::memcmp(text.data() + at, needle.data(), needle.size()) == 0) {
+      return true;
+    }
+  }
+  return false;
+}
+
+#if defined(__SSE2__)
+// The AVX2 forms (text_avx2.cpp), callable only where the CPU has AVX2.
+// Each goes over whole 32-byte blocks and hands the rest to its SSE2 form.
+namespace avx2 {
+std::size_t ascii_prefix_length(std::string_view bytes);
+std::size_t find_ascii_space_or(std::string_view bytes, std::size_t from, char extra);
+std::size_t first_unsqueezed_space(std::string_view bytes, std::size_t from);
+std::size_t find_ascii_icase(std::string_view text, std::string_view needle, std::size_t from);
+bool contains_any_bytes(std::string_view text, std::initializer_list<std::string_view> needles,
+                        std::size_t from);
+std::size_t find_byte_at_least(std::string_view text, std::size_t from, unsigned char least);
+std::size_t find_bytes(std::string_view text, std::string_view needle, std::size_t from);
+std::size_t find_either(std::string_view bytes, std::size_t from, char a, char b);
+std::uint64_t byte_marks(const char* p, bool space, char a, char b);
+}  // namespace avx2
+
+// The SSE2 forms, starting at `from` where the public function has no such
+// argument, so an AVX2 form can hand its tail over.
+namespace sse2 {
+std::size_t ascii_prefix_length(std::string_view bytes);
+std::size_t find_ascii_space_or(std::string_view bytes, std::size_t from, char extra);
+std::size_t first_unsqueezed_space(std::string_view bytes, std::size_t from);
+std::size_t find_ascii_icase(std::string_view text, std::string_view needle, std::size_t from);
+bool contains_any_bytes(std::string_view text, std::initializer_list<std::string_view> needles,
+                        std::size_t from);
+std::size_t find_byte_at_least(std::string_view text, std::size_t from, unsigned char least);
+std::size_t find_bytes(std::string_view text, std::string_view needle, std::size_t from);
+std::size_t find_either(std::string_view bytes, std::size_t from, char a, char b);
+std::uint64_t byte_marks(const char* p, bool space, char a, char b);
+}  // namespace sse2
+#endif
+
+}  // namespace tarnwick::utils::detail
