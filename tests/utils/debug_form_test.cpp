@@ -14,6 +14,19 @@ namespace {
 
 using namespace std::chrono_literals;
 
+// Every lossy entry point (copy, view, in place, validity) gives `want`
+// for `in`; a text that needs no repair comes back as a borrowed view.
+void expect_lossy_forms(const std::string& in, const std::string& want) {
+  EXPECT_EQ(utf8_lossy(in), want);
+  EXPECT_EQ(is_valid_utf8(in), in == want);
+  const BytesView view = utf8_lossy_view(in);
+  EXPECT_EQ(view.view(), want);
+  EXPECT_EQ(view.is_borrowed(), in == want);
+  std::string own = in;
+  utf8_lossy_in_place(own);
+  EXPECT_EQ(own, want);
+}
+
 TEST(DebugForm, QuoteEscapes) {
   struct Case {
     std::string in, out;
@@ -83,14 +96,7 @@ TEST(DebugForm, LossyUtf8AfterLongAsciiRunsAndAcrossBlockEdges) {
         const std::string in = run + p.bytes + (at_end ? "" : run);
         const std::string want = run + p.want + (at_end ? "" : run);
         SCOPED_TRACE(testing::Message() << ascii << " " << at_end << " " << debug_quote(in));
-        EXPECT_EQ(utf8_lossy(in), want);
-        const BytesView view = utf8_lossy_view(in);
-        EXPECT_EQ(view.view(), want);
-        EXPECT_EQ(view.is_borrowed(), in == want);
-        std::string own = in;
-        utf8_lossy_in_place(own);
-        EXPECT_EQ(own, want);
-        EXPECT_EQ(is_valid_utf8(in), in == want);
+        expect_lossy_forms(in, want);
       }
     }
   }
@@ -142,11 +148,8 @@ TEST(DebugForm, LossyUtf8AgreesWithTheSequenceTableOnMostlyMultiByteText) {
     const std::string in = test_support::pieces_with_ascii_gaps(rng, pieces);
     const std::string want = reference_lossy(in);
     SCOPED_TRACE(debug_quote(in));
-    ASSERT_EQ(utf8_lossy(in), want);
-    ASSERT_EQ(is_valid_utf8(in), in == want);
-    std::string own = in;
-    utf8_lossy_in_place(own);
-    ASSERT_EQ(own, want);
+    expect_lossy_forms(in, want);
+    if (HasFailure()) return;
   }
 }
 
@@ -179,14 +182,8 @@ TEST(DebugForm, LossyUtf8AgreesWithTheSequenceTableOnLongTexts) {
     const std::string in = long_text_with_breaks(rng, rng() % (200 << 10), rate);
     const std::string want = reference_lossy(in);
     SCOPED_TRACE(testing::Message() << "round " << round << " size " << in.size());
-    ASSERT_EQ(utf8_lossy(in), want);
-    ASSERT_EQ(is_valid_utf8(in), in == want);
-    const BytesView view = utf8_lossy_view(in);
-    ASSERT_EQ(view.view(), want);
-    ASSERT_EQ(view.is_borrowed(), in == want);
-    std::string own = in;
-    utf8_lossy_in_place(own);
-    ASSERT_EQ(own, want);
+    expect_lossy_forms(in, want);
+    if (HasFailure()) return;
   }
   // Random bytes, as in images and archives: broken sequences every few
   // bytes, with short ASCII gaps between them.
