@@ -252,11 +252,6 @@ class RapidAccountScan::Preserver {
   // Preserved records waiting to be read at most; a scan thread that gets
   // further ahead waits.
   static constexpr size_t kMaxQueued = 4096;
-  // Items a reading thread claims at once.
-  static constexpr uint64_t kClaim = 16;
-  // Submits between two takes of the read items (they are put in order
-  // either way; this only spares the lock).
-  static constexpr size_t kTakeEvery = 64;
 
   struct Item {
     std::string path;
@@ -299,40 +294,32 @@ class RapidAccountScan::Preserver {
   // Waits while kMaxQueued items are still unclaimed by a reading thread.
   // Read items do not count: the caller takes them after each submit, so
   // they stay as bounded.
-  // True when enough items have been submitted since the last take that
-  // taking the read ones is worth its lock.
-  bool submit(std::string path, const RapidScanRecord& record) {
+  void submit(std::string path, const RapidScanRecord& record) {
     std::unique_lock lock(mu_);
-    if (end_ - claimed_ >= kMaxQueued) {
-      ++waiting_submitters_;
-      cv_.wait(lock, [&] { return end_ - claimed_ < kMaxQueued || stop_; });
-      --waiting_submitters_;
-    }
+    cv_.wait(lock, [&] { return end_ - claimed_ < kMaxQueued || stop_; });
     items_.push_back(Item{std::move(path), record, std::nullopt});
     ++end_;
     const bool wake = waiting_readers_ > 0;
     lock.unlock();
-    if (wake) cv_.notify_one();
-    return ++submitted_since_take_ >= kTakeEvery;
+    if (wake) cv_.notify_all();
   }
 
   // Moves the leading items whose status has been read into `out`, in
   // the order they were submitted; with `all`, waits until every item has
   // been read first.
   void take_ready(std::vector<Item>& out, bool all) {
-    submitted_since_take_ = 0;
     std::unique_lock lock(mu_);
-    if (all) {
-      ++waiting_takers_;
-      cv_.wait(lock, [&] { return read_count_ == end_ - begin_ || stop_; });
-      --waiting_takers_;
-    }
+    if (all) cv_.wait(lock, [&] { return read_count_ == end_ - begin_ || stop_; });
+    bool took = false;
     while (!items_.empty() && items_.front().key) {
       out.push_back(std::move(items_.front()));
       items_.pop_front();
       ++begin_;
       --read_count_;
+      took = true;
     }
+    lock.unlock();
+    if (took) cv_.notify_all();
   }
 
  private:
@@ -341,34 +328,20 @@ class RapidAccountScan::Preserver {
   // lock, and file the key at its number. The scan thread only appends and
   // takes read items from the front, so a claimed item stays in the deque.
   void run() {
-    std::vector<std::string> paths;
-    std::vector<utils::Result<int64_t>> keys;
     std::unique_lock lock(mu_);
     while (true) {
-      if (claimed_ == end_ && !stop_) {
-        ++waiting_readers_;
-        cv_.wait(lock, [&] { return claimed_ < end_ || stop_; });
-        --waiting_readers_;
-      }
+      ++waiting_readers_;
+      cv_.wait(lock, [&] { return claimed_ < end_ || stop_; });
+      --waiting_readers_;
       if (stop_) return;
-      // A few items at a time, so that the lock is taken twice per claim
-      // rather than twice per file.
-      const uint64_t first = claimed_;
-      const uint64_t last = std::min(end_, first + kClaim);
-      claimed_ = last;
-      paths.clear();
-      for (uint64_t seq = first; seq < last; ++seq) {
-        paths.push_back(items_[static_cast<size_t>(seq - begin_)].path);
-      }
+      const uint64_t seq = claimed_++;
+      std::string path = items_[static_cast<size_t>(seq - begin_)].path;
       lock.unlock();
-      keys.clear();
-      for (const std::string& path : paths) keys.push_back(preserved_key(path));
+      utils::Result<int64_t> key = preserved_key(path);
       lock.lock();
-      for (uint64_t seq = first; seq < last; ++seq) {
-        items_[static_cast<size_t>(seq - begin_)].key.emplace(std::move(keys[seq - first]));
-      }
-      read_count_ += static_cast<size_t>(last - first);
-      if (waiting_takers_ > 0 || waiting_submitters_ > 0) cv_.notify_all();
+      items_[static_cast<size_t>(seq - begin_)].key.emplace(std::move(key));
+      ++read_count_;
+      cv_.notify_all();
     }
   }
 
@@ -380,9 +353,6 @@ class RapidAccountScan::Preserver {
   uint64_t claimed_ = 0;   // next item to claim for reading
   size_t read_count_ = 0;  // items in the deque whose status has been read
   size_t waiting_readers_ = 0;
-  size_t waiting_takers_ = 0;
-  size_t waiting_submitters_ = 0;
-  size_t submitted_since_take_ = 0;  // the scan thread's own count
   bool stop_ = false;
   std::vector<utils::NamedThread> threads_;
 };
@@ -411,7 +381,7 @@ utils::Status RapidAccountScan::preserve_cached(std::string_view path,
     const int64_t k = TW_TRY(preserved_key(std::string(path)));
     return storage_.put(k, record);
   }
-  if (!preserver_->submit(std::string(path), record)) return {};
+  preserver_->submit(std::string(path), record);
   return put_preserved(false);
 }
 
