@@ -79,10 +79,7 @@ const std::string& obfuscated_php() {
 std::string php_chain(std::string_view input) {
   std::string text = PhpTokenizer::normalize_for_scanning(input);
   nz::normalize_php_content_bytes_in_place(text);
-  if (text.find("<?php") != std::string::npos) {
-    text = tarnwick::utils::replace_every(text, "<?php", "<?php ");
-    if (text.find("<?php  ") != std::string::npos) text = tarnwick::utils::replace_every(text, "<?php  ", "<?php ");
-  }
+  nz::space_after_open_tags(text);
   if (text.find('&') != std::string::npos) nz::decode_html_entities_in_place(text);
   if (tarnwick::utils::find_ascii_icase(text, "<title", 0) != std::string::npos) {
     text = nz::homoglyph_normalize_titles(text);

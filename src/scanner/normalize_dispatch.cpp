@@ -72,39 +72,11 @@ void trim_in_place(std::string& text) {
   text.erase(0, begin);
 }
 
-// The two open-tag steps of the PHP chain in one pass: every "<?php" gains
-// a space, and where a space already followed, the doubled pair is taken
-// back. Together: a space goes after each "<?php" not already followed by
-// one, and a text where every tag has its space is left as it is.
-void space_after_open_tags(std::string& s) {
-  constexpr std::string_view kTag = "<?php";
-  const auto needs_space = [&](std::size_t at) {
-    const std::size_t after = at + kTag.size();
-    return after >= s.size() || s[after] != ' ';
-  };
-  std::size_t hit = utils::find_bytes(s, kTag, 0);
-  while (hit != std::string_view::npos && !needs_space(hit)) {
-    hit = utils::find_bytes(s, kTag, hit + kTag.size());
-  }
-  if (hit == std::string_view::npos) return;
-  std::string out;
-  out.reserve(s.size() + s.size() / 64 + 1);
-  std::size_t copy = 0;
-  for (; hit != std::string_view::npos; hit = utils::find_bytes(s, kTag, hit + kTag.size())) {
-    if (!needs_space(hit)) continue;
-    const std::size_t after = hit + kTag.size();
-    out.append(s, copy, after - copy);
-    out.push_back(' ');
-    copy = after;
-  }
-  out.append(s, copy, std::string::npos);
-  s = std::move(out);
-}
 
 std::string php_chain(std::string_view t) {
   std::string s = PhpTokenizer::normalize_for_scanning(t);
   norm::normalize_php_content_bytes_in_place(s);
-  space_after_open_tags(s);
+  norm::space_after_open_tags(s);
   if (contains(s, "&")) norm::decode_html_entities_in_place(s);
   if (contains_ci(s, "<title")) s = norm::homoglyph_normalize_titles(s);
   return strip_multibyte_or_keep(std::move(s));

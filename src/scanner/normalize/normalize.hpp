@@ -96,6 +96,9 @@ void collapse_whitespace_fast_in_place(std::string& bytes);
 void collapse_and_normalize_in_place(std::string& bytes);
 void normalize_html_whitespace_in_place(std::string& bytes);
 void normalize_php_content_bytes_in_place(std::string& bytes);
+// A space after every "<?php" not already followed by one (the PHP chain's
+// open-tag spacing); a text where every tag has its space is not touched.
+void space_after_open_tags(std::string& text);
 // Each multi-byte character becomes its one-byte transliteration or "?";
 // empty when the input holds no byte of 0xC0 or above (nothing to do).
 std::optional<std::string> strip_multibyte_utf8(std::string_view bytes);

@@ -274,6 +274,35 @@ std::string remove_string_concat(std::string_view text) {
   return current;
 }
 
+// The two open-tag steps of the PHP chain in one pass: every "<?php" gains
+// a space, and where a space already followed, the doubled pair is taken
+// back. Together: a space goes after each "<?php" not already followed by
+// one, and a text where every tag has its space is left as it is.
+void space_after_open_tags(std::string& s) {
+  constexpr std::string_view kTag = "<?php";
+  const auto needs_space = [&](std::size_t at) {
+    const std::size_t after = at + kTag.size();
+    return after >= s.size() || s[after] != ' ';
+  };
+  std::size_t hit = utils::find_bytes(s, kTag, 0);
+  while (hit != std::string_view::npos && !needs_space(hit)) {
+    hit = utils::find_bytes(s, kTag, hit + kTag.size());
+  }
+  if (hit == std::string_view::npos) return;
+  std::string out;
+  out.reserve(s.size() + s.size() / 64 + 1);
+  std::size_t copy = 0;
+  for (; hit != std::string_view::npos; hit = utils::find_bytes(s, kTag, hit + kTag.size())) {
+    if (!needs_space(hit)) continue;
+    const std::size_t after = hit + kTag.size();
+    out.append(s, copy, after - copy);
+    out.push_back(' ');
+    copy = after;
+  }
+  out.append(s, copy, std::string::npos);
+  s = std::move(out);
+}
+
 std::string normalize_like_php(std::string_view input) {
   return normalize_like_php_owned(std::string(input));
 }
