@@ -78,9 +78,9 @@ void fill_groups(GroupsWithOffsets& out, std::string_view subject, const PCRE2_S
 
 // Runs the match step and copies groups and offsets into `out`: whether it
 // matched, or the error.
-std::expected<bool, MatchError> match_groups_into(const Pcre2Code& code, std::string_view subject,
-                                    std::size_t start, Pcre2MatchContext& ctx,
-                                    GroupsWithOffsets& out) {
+std::expected<bool, MatchError> match_groups_into(const Pcre2Code& code,
+                                                  std::string_view subject, std::size_t start,
+                                                  Pcre2MatchContext& ctx, GroupsWithOffsets& out) {
   pcre2_match_data* md = ctx.match_data_for(code);
   auto rc = run_match(code.code(), code.jit(), subject, start, ctx.match_context(), md);
   if (!rc) return std::unexpected(rc.error());

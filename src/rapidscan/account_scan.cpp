@@ -240,8 +240,8 @@ utils::Result<int64_t> preserved_key(const std::string& path) {
 }  // namespace
 
 // Reading a file's status by path is most of what carrying a record over
-// costs, and a re-scan of an unchanged tree does little else: this thread
-// reads it while the scan thread goes on with the next files. It only reads
+// costs, and a re-scan of an unchanged tree does little else: these threads
+// read it while the scan thread goes on with the next files. It only reads
 // statuses and computes keys; every put stays on the scan thread, in the
 // order the records were preserved.
 class RapidAccountScan::Preserver {
@@ -310,16 +310,14 @@ class RapidAccountScan::Preserver {
   void take_ready(std::vector<Item>& out, bool all) {
     std::unique_lock lock(mu_);
     if (all) cv_.wait(lock, [&] { return read_count_ == end_ - begin_ || stop_; });
-    bool took = false;
+    // No one waits for a take: the readers wait for new items and the
+    // scan thread is the one taking.
     while (!items_.empty() && items_.front().key) {
       out.push_back(std::move(items_.front()));
       items_.pop_front();
       ++begin_;
       --read_count_;
-      took = true;
     }
-    lock.unlock();
-    if (took) cv_.notify_all();
   }
 
  private:
@@ -391,8 +389,8 @@ utils::Status RapidAccountScan::put_preserved(bool all) {
   preserver_->take_ready(ready, all);
   std::optional<utils::Error> first;
   for (Preserver::Item& item : ready) {
-    utils::Status done =
-        *item.key ? storage_.put(**item.key, item.record) : utils::Status(std::unexpected(item.key->error()));
+    utils::Status done = *item.key ? storage_.put(**item.key, item.record)
+                                   : utils::Status(std::unexpected(item.key->error()));
     if (done) continue;
     if (!first) {
       first = std::move(done.error());

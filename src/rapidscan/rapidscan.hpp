@@ -469,7 +469,7 @@ class RapidAccountScan {
   RapidScanConfig config_;
   ActionStats action_stats_;
   uint64_t withheld_ = 0;
-  // Reads the status of preserved files on a thread of its own; none when
+  // Reads the status of preserved files on threads of its own; none when
   // no thread could be started (preserving then reads it at once).
   std::unique_ptr<Preserver> preserver_;
 };

@@ -292,7 +292,16 @@ void BatchPipeline::start_read_ahead(scan_list::ScanListBatches& batches) {
 
 std::optional<BatchPipeline::BatchRead> BatchPipeline::next_read(
     scan_list::ScanListBatches& batches) {
-  if (!ahead_) return take_read(batches);
+  if (!ahead_) {
+    // Nothing was read ahead (the first read): a thread of its own reads
+    // part of the metadata beside this one.
+    auto read = take_read(batches);
+    if (!read) return std::nullopt;
+    const size_t shares = stat_shares(read->paths.size());
+    auto pieces = start_stats(read->paths, shares, shares - 1);
+    read->entries = finish_stats(read->paths, pieces);
+    return read;
+  }
   std::optional<AheadRead> taken = std::move(*ahead_);
   ahead_.reset();
   if (!taken) return std::nullopt;
@@ -349,21 +358,12 @@ std::optional<BatchPipeline::BatchRead> BatchPipeline::take_read(
   auto paths = batches.next();
   if (!paths) return std::nullopt;
   order_batch(*paths);
-  return BatchRead{std::move(*paths), std::nullopt};
+  return BatchRead{std::move(*paths), {}};
 }
 
 void BatchPipeline::make_entries(BatchRead& read) {
   const std::vector<std::string>& paths = read.paths;
-  Entries made;
-  if (read.entries) {
-    made = std::move(*read.entries);
-  } else {
-    // Nothing was read ahead (the first read): a thread of its own reads
-    // part of the metadata beside this one.
-    const size_t shares = stat_shares(paths.size());
-    auto pieces = start_stats(paths, shares, shares - 1);
-    made = finish_stats(paths, pieces);
-  }
+  Entries& made = read.entries;
   for (size_t i = 0; i < paths.size(); ++i) {
     auto& entry = made[i];
     if (!entry) {

@@ -72,7 +72,6 @@ void trim_in_place(std::string& text) {
   text.erase(0, begin);
 }
 
-
 std::string php_chain(std::string_view t) {
   std::string s = PhpTokenizer::normalize_for_scanning(t);
   norm::normalize_php_content_bytes_in_place(s);

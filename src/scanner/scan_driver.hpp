@@ -212,11 +212,11 @@ class BatchPipeline {
     ResidueReason reason;
   };
   // One scan-list read, ordered, and its files' metadata once it has been
-  // read (each path's entry or the error that made it).
+  // read (each path's entry or the error that made it, in path order).
   using Entries = std::vector<utils::Result<finder::FileEntry>>;
   struct BatchRead {
     std::vector<std::string> paths;
-    std::optional<Entries> entries;
+    Entries entries;
   };
   // A read taken ahead, whose metadata threads of their own are reading;
   // the pieces end (and are waited for) before the paths they read go.
@@ -227,7 +227,8 @@ class BatchPipeline {
 
   // False when the scan pool the scan asks for cannot be created.
   [[nodiscard]] bool start_scanning_phase();
-  // The next read: the one taken ahead when there is one (waiting for it).
+  // The next read with its metadata: the one taken ahead when there is one
+  // (waiting for it), else one taken and read now.
   [[nodiscard]] std::optional<BatchRead> next_read(scan_list::ScanListBatches& batches);
   // Takes the next read now and starts reading its metadata.
   void start_read_ahead(scan_list::ScanListBatches& batches);
@@ -242,8 +243,8 @@ class BatchPipeline {
       const std::vector<std::string>& paths, size_t shares, size_t launched);
   [[nodiscard]] static Entries finish_stats(const std::vector<std::string>& paths,
                                             std::vector<std::future<Entries>>& pieces);
-  // Files the read's entries (reading the metadata now unless it was read
-  // ahead) into the pending list.
+  // Files the read's entries into the pending list, and the paths whose
+  // metadata could not be read as errors.
   void make_entries(BatchRead& read);
   void rapid_stage();
   [[nodiscard]] Detection replay_detection(const finder::FileEntry& entry,

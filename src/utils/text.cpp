@@ -587,18 +587,27 @@ namespace {
   }
 }
 
-[[gnu::always_inline]] inline std::uint64_t run_whole_block_marks(WideForm form, const char* p,
-                                                                  bool space, char a, char b) {
+// The whole-block mark kernel of a form: ByteFinder keeps it as a pointer,
+// the other callers call it at once.
+using WholeBlockMarks = std::uint64_t (*)(const char* p, bool space, char a, char b);
+WholeBlockMarks whole_block_marks_of(WideForm form) {
   switch (form) {
 #if defined(__SSE2__)
     case WideForm::avx2:
-      return avx2::byte_marks(p, space, a, b);
+      return &avx2::byte_marks;
     case WideForm::sse2:
-      return sse2::byte_marks(p, space, a, b);
+      return &sse2::byte_marks;
 #endif
     default:
-      return scalar::byte_marks(p, 64, space, a, b);
+      return [](const char* p, bool space, char a, char b) {
+        return scalar::byte_marks(p, 64, space, a, b);
+      };
   }
+}
+
+[[gnu::always_inline]] inline std::uint64_t run_whole_block_marks(WideForm form, const char* p,
+                                                                  bool space, char a, char b) {
+  return whole_block_marks_of(form)(p, space, a, b);
 }
 
 // A block shorter than 64 bytes is copied into a zeroed one first, so the
@@ -696,18 +705,7 @@ std::size_t find_byte_at_least(std::string_view text, std::size_t from, unsigned
 }
 
 ByteFinder::WholeBlockMarks ByteFinder::whole_block_kernel() {
-  switch (detail::cached_form()) {
-#if defined(__SSE2__)
-    case detail::WideForm::avx2:
-      return &detail::avx2::byte_marks;
-    case detail::WideForm::sse2:
-      return &detail::sse2::byte_marks;
-#endif
-    default:
-      return [](const char* p, bool space, char a, char b) {
-        return detail::scalar::byte_marks(p, 64, space, a, b);
-      };
-  }
+  return detail::whole_block_marks_of(detail::cached_form());
 }
 
 std::uint64_t ByteFinder::block_mask(std::size_t block) const {

@@ -136,11 +136,6 @@ std::string globals_replacement(const GroupList& g) {
   return group(g, 0);
 }
 
-std::string replace_chr(std::string_view text) { return quick::replace_all(kChrPattern, text, chr_replacement); }
-std::string replace_escapes(std::string_view text) {
-  return quick::replace_all(kEscapePattern, text, escape_replacement);
-}
-
 // Step 5 of the main chain: the whitespace pass may eat a final line break,
 // which line-oriented signatures rely on; put it back.
 void collapse_keeping_final_break(std::string& text) {
@@ -331,9 +326,9 @@ std::string normalize_like_php_owned(std::string text) {
 std::string normalize_regex_based(std::string_view input) {
   std::string text(input);
   swap_fillers_if_any(text);
-  if (contains(text, 'c') || contains(text, 'C')) text = replace_chr(text);
-  if (contains(text, '\\')) text = replace_escapes(text);
-  text = url_decode_content(text);
+  decode_chr_calls_in_place(text);
+  decode_escape_sequences_in_place(text);
+  url_decode_in_place(text);
   decode_html_entities_in_place(text);
   collapse_and_normalize_in_place(text);
   return text;
