@@ -96,6 +96,13 @@ std::string Progress::current_file() const {
 }
 
 void Progress::set_current_file(std::string_view path) {
+  // Every processed file passes here: a valid path is copied into the
+  // kept text's room, so the common case allocates nothing.
+  if (utils::is_valid_utf8(path)) {
+    std::unique_lock lock(current_mutex_);
+    current_file_.assign(path);
+    return;
+  }
   std::string shown = utils::utf8_lossy(path);
   std::unique_lock lock(current_mutex_);
   current_file_.swap(shown);

@@ -11,10 +11,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
-#include <condition_variable>
-#include <deque>
+#include <atomic>
 #include <limits>
-#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -237,6 +235,27 @@ utils::Result<int64_t> preserved_key(const std::string& path) {
   return key::compute_key(path, st.st_ino);
 }
 
+// The outcome of several puts: the first failure is returned, later ones
+// are only logged.
+class PutFailures {
+ public:
+  void note(utils::Status done) {
+    if (done) return;
+    if (!first_) {
+      first_ = std::move(done.error());
+    } else {
+      TW_DEBUG("Failed to preserve cached record: {}", done.error().message());
+    }
+  }
+  utils::Status result() {
+    if (first_) return std::unexpected(std::move(*first_));
+    return {};
+  }
+
+ private:
+  std::optional<utils::Error> first_;
+};
+
 }  // namespace
 
 // Reading a file's status by path is most of what carrying a record over
@@ -244,20 +263,24 @@ utils::Result<int64_t> preserved_key(const std::string& path) {
 // read it while the scan thread goes on with the next files. It only reads
 // statuses and computes keys; every put stays on the scan thread, in the
 // order the records were preserved.
+//
+// The records wait in a ring of slots numbered by sequence. The scan thread
+// alone fills slots and takes them back from the front; readers claim the
+// next number with one atomic increment and mark the slot read. No lock is
+// shared: a lock taken once per record by three threads made the scan
+// thread sleep on it more than the status reads cost.
 class RapidAccountScan::Preserver {
  public:
   // Reading threads; a status read by path costs a few microseconds of
   // path walk in the kernel, which two threads halve.
   static constexpr size_t kThreads = 2;
-  // Preserved records waiting to be read at most; a scan thread that gets
-  // further ahead waits.
-  static constexpr size_t kMaxQueued = 4096;
-
-  struct Item {
-    std::string path;
-    RapidScanRecord record;
-    std::optional<utils::Result<int64_t>> key;  // set once the status is read
-  };
+  // Records waiting to be taken at most (a power of two); a scan thread
+  // that gets this far ahead waits for the oldest.
+  static constexpr uint64_t kSlots = 4096;
+  // Sleeping readers are woken once this many records came in since the
+  // last wake-up, not for every record: they outpace the scan thread, and a
+  // wake-up per record would cost it more than the read it hands over.
+  static constexpr uint64_t kWakeRun = 64;
 
   static std::unique_ptr<Preserver> start() {
     auto p = std::make_unique<Preserver>();
@@ -276,83 +299,108 @@ class RapidAccountScan::Preserver {
     return p;
   }
 
-  Preserver() = default;
+  Preserver() : slots_(kSlots) {}
   Preserver(const Preserver&) = delete;
   Preserver& operator=(const Preserver&) = delete;
 
   ~Preserver() {
-    {
-      std::lock_guard lock(mu_);
-      stop_ = true;
-    }
-    cv_.notify_all();
+    stop_.store(true);
+    wake_readers();
     for (auto& t : threads_) {
       if (t.joinable()) (void)t.join();
     }
   }
 
-  // Waits while kMaxQueued items are still unclaimed by a reading thread.
-  // Read items do not count: the caller takes them after each submit, so
-  // they stay as bounded.
-  void submit(std::string path, const RapidScanRecord& record) {
-    std::unique_lock lock(mu_);
-    cv_.wait(lock, [&] { return end_ - claimed_ < kMaxQueued || stop_; });
-    items_.push_back(Item{std::move(path), record, std::nullopt});
-    ++end_;
-    const bool wake = waiting_readers_ > 0;
-    lock.unlock();
-    if (wake) cv_.notify_all();
+  // Queues one record. With every slot taken, first hands the oldest
+  // record to `put` once its status has been read.
+  template <typename Put>
+  void submit(std::string_view path, const RapidScanRecord& record, Put&& put) {
+    if (end_ - begin_ == kSlots) {
+      wake_readers();
+      take_front(put);
+    }
+    Slot& slot = slots_[end_ & (kSlots - 1)];
+    slot.path.assign(path);
+    slot.record = record;
+    end_published_.store(++end_);
+    if (end_ - last_wake_ >= kWakeRun && sleeping_.load() > 0) wake_readers();
   }
 
-  // Moves the leading items whose status has been read into `out`, in
-  // the order they were submitted; with `all`, waits until every item has
-  // been read first.
-  void take_ready(std::vector<Item>& out, bool all) {
-    std::unique_lock lock(mu_);
-    if (all) cv_.wait(lock, [&] { return read_count_ == end_ - begin_ || stop_; });
-    // No one waits for a take: the readers wait for new items and the
-    // scan thread is the one taking.
-    while (!items_.empty() && items_.front().key) {
-      out.push_back(std::move(items_.front()));
-      items_.pop_front();
-      ++begin_;
-      --read_count_;
+  // Hands the leading records whose status has been read to `put`, in the
+  // order they were submitted; with `all`, every record, waiting for the
+  // readers as needed.
+  template <typename Put>
+  void take_ready(bool all, Put&& put) {
+    if (all && begin_ != end_) wake_readers();
+    while (begin_ != end_) {
+      Slot& slot = slots_[begin_ & (kSlots - 1)];
+      if (!all && slot.read.load(std::memory_order_acquire) == 0) return;
+      take_front(put);
     }
   }
 
  private:
-  // Items carry sequence numbers: the deque holds [begin_, end_); threads
-  // claim the next unclaimed one at `claimed_`, read its status without the
-  // lock, and file the key at its number. The scan thread only appends and
-  // takes read items from the front, so a claimed item stays in the deque.
+  struct Slot {
+    std::string path;
+    RapidScanRecord record;
+    utils::Result<int64_t> key{0};
+    std::atomic<uint32_t> read{0};  // 1 once `key` holds the status read
+  };
+
+  // Waits until the front slot has been read, hands it to `put` and frees it.
+  template <typename Put>
+  void take_front(Put& put) {
+    Slot& slot = slots_[begin_ & (kSlots - 1)];
+    if (slot.read.load(std::memory_order_acquire) == 0) {
+      taker_waiting_.store(true);
+      while (slot.read.load() == 0) slot.read.wait(0);
+      taker_waiting_.store(false);
+    }
+    put(std::move(slot.key), slot.record);
+    slot.read.store(0, std::memory_order_relaxed);
+    ++begin_;
+  }
+
+  void wake_readers() {
+    last_wake_ = end_;
+    signal_.fetch_add(1);
+    signal_.notify_all();
+  }
+
   void run() {
-    std::unique_lock lock(mu_);
     while (true) {
-      ++waiting_readers_;
-      cv_.wait(lock, [&] { return claimed_ < end_ || stop_; });
-      --waiting_readers_;
-      if (stop_) return;
-      const uint64_t seq = claimed_++;
-      std::string path = items_[static_cast<size_t>(seq - begin_)].path;
-      lock.unlock();
-      utils::Result<int64_t> key = preserved_key(path);
-      lock.lock();
-      items_[static_cast<size_t>(seq - begin_)].key.emplace(std::move(key));
-      ++read_count_;
-      cv_.notify_all();
+      const uint64_t seq = claimed_.fetch_add(1);
+      // Wait until the scan thread has filled slot `seq`. A reader checks
+      // again after announcing that it sleeps, and the scan thread reads
+      // that announcement after publishing a record, so no record is
+      // left unread by a sleeping reader for longer than one run.
+      while (end_published_.load() <= seq) {
+        if (stop_.load()) return;
+        const uint64_t seen = signal_.load();
+        sleeping_.fetch_add(1);
+        if (end_published_.load() <= seq && !stop_.load()) signal_.wait(seen);
+        sleeping_.fetch_sub(1);
+      }
+      if (stop_.load()) return;
+      Slot& slot = slots_[seq & (kSlots - 1)];
+      slot.key = preserved_key(slot.path);
+      slot.read.store(1);
+      if (taker_waiting_.load()) slot.read.notify_one();
     }
   }
 
-  std::mutex mu_;
-  std::condition_variable cv_;
-  std::deque<Item> items_;
-  uint64_t begin_ = 0;     // number of the front item
-  uint64_t end_ = 0;       // number the next item gets
-  uint64_t claimed_ = 0;   // next item to claim for reading
-  size_t read_count_ = 0;  // items in the deque whose status has been read
-  size_t waiting_readers_ = 0;
-  bool stop_ = false;
+  std::vector<Slot> slots_;
   std::vector<utils::NamedThread> threads_;
+  // The scan thread's own counters: slots [begin_, end_) are in use.
+  uint64_t begin_ = 0;
+  uint64_t end_ = 0;
+  uint64_t last_wake_ = 0;
+  alignas(64) std::atomic<uint64_t> end_published_{0};
+  alignas(64) std::atomic<uint64_t> claimed_{0};
+  alignas(64) std::atomic<uint64_t> signal_{0};
+  std::atomic<uint32_t> sleeping_{0};
+  std::atomic<bool> taker_waiting_{false};
+  std::atomic<bool> stop_{false};
 };
 
 RapidAccountScan::RapidAccountScan(RapidScanStorage storage, RapidScanConfig config)
@@ -379,27 +427,22 @@ utils::Status RapidAccountScan::preserve_cached(std::string_view path,
     const int64_t k = TW_TRY(preserved_key(std::string(path)));
     return storage_.put(k, record);
   }
-  preserver_->submit(std::string(path), record);
-  return put_preserved(false);
+  PutFailures failures;
+  auto put = [&](utils::Result<int64_t> key, const RapidScanRecord& r) {
+    failures.note(key ? storage_.put(*key, r) : utils::Status(std::unexpected(key.error())));
+  };
+  preserver_->submit(path, record, put);
+  preserver_->take_ready(false, put);
+  return failures.result();
 }
 
 utils::Status RapidAccountScan::put_preserved(bool all) {
   if (!preserver_) return {};
-  std::vector<Preserver::Item> ready;
-  preserver_->take_ready(ready, all);
-  std::optional<utils::Error> first;
-  for (Preserver::Item& item : ready) {
-    utils::Status done = *item.key ? storage_.put(**item.key, item.record)
-                                   : utils::Status(std::unexpected(item.key->error()));
-    if (done) continue;
-    if (!first) {
-      first = std::move(done.error());
-    } else {
-      TW_DEBUG("Failed to preserve cached record: {}", done.error().message());
-    }
-  }
-  if (first) return std::unexpected(std::move(*first));
-  return {};
+  PutFailures failures;
+  preserver_->take_ready(all, [&](utils::Result<int64_t> key, const RapidScanRecord& r) {
+    failures.note(key ? storage_.put(*key, r) : utils::Status(std::unexpected(key.error())));
+  });
+  return failures.result();
 }
 
 void RapidAccountScan::put_all_preserved_logging() {

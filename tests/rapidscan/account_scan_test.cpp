@@ -266,12 +266,24 @@ TEST(RapidAccountScan, PreservesAndRecordsReachTheNextGenerationAndEveryFailureI
   ASSERT_TRUE(out);
   ASSERT_TRUE(out->cached);
   // Far more preserves than are ever read ahead: the scan thread takes the
-  // read ones as it goes and never waits on itself.
+  // read ones as it goes and never waits on itself. The puts keep the order
+  // of the preserves, so the last record of the file is the one stored.
   const int many = 10000;
-  for (int i = 0; i < many; ++i) ASSERT_TRUE(next->preserve_cached(scanned_file.native(), *out->cached));
+  RapidScanRecord record = *out->cached;
+  const int64_t base = record.scanned_ts;
+  for (int i = 0; i < many; ++i) {
+    record.scanned_ts = base + i;
+    ASSERT_TRUE(next->preserve_cached(scanned_file.native(), record));
+  }
   auto summary = next->finish();
   ASSERT_TRUE(summary);
   EXPECT_EQ(summary->writes, static_cast<uint64_t>(many));
+  auto last = RapidAccountScan::open(f.config());
+  ASSERT_TRUE(last);
+  auto kept = last->check_file_with_meta_memo(scanned_file.native(), stat_of(scanned_file).st_ino,
+                                              updated_of(scanned_file), 15);
+  ASSERT_TRUE(kept && kept->cached);
+  EXPECT_EQ(kept->cached->scanned_ts, base + many - 1);
 }
 
 TEST(RapidAccountScan, OpenRefusesAnUnsafeDirectory) {
