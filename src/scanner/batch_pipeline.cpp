@@ -310,9 +310,12 @@ std::optional<BatchPipeline::BatchRead> BatchPipeline::next_read(
 }
 
 size_t BatchPipeline::stat_shares(size_t paths) {
-  // A piece is worth a thread of its own from this many paths on.
+  // A piece is worth a thread of its own from this many paths on. Status
+  // reads by path scale with threads in the kernel; past four pieces a
+  // read's metadata comes in faster than a re-scan answers it.
   constexpr size_t kMinPiece = 1000;
-  return paths >= 2 * kMinPiece ? 2 : 1;
+  constexpr size_t kMaxPieces = 4;
+  return std::clamp<size_t>(paths / kMinPiece, 1, kMaxPieces);
 }
 
 std::vector<std::future<BatchPipeline::Entries>> BatchPipeline::start_stats(
