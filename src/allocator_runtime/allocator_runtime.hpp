@@ -40,6 +40,14 @@
 //   report captures at most `kOomBacktraceFrames` return addresses and never
 //   allocates. The trimmer allocates nothing once started.
 //
+// Per-thread cache of released blocks (the process allocator only)
+//   Each thread keeps up to sixteen released blocks of 1 KiB..1 MiB (2 MiB
+//   in all) and hands them out again to requests they fit, so a scan pool's
+//   per-file buffers do not take an arena lock on every make and drop. The
+//   budget is charged and refunded per request as without the cache; larger
+//   blocks go back to the C library at once, and a thread's cache when the
+//   thread ends.
+//
 // Exact charging of unsized delete
 //   C++ `operator delete(void*)` carries no size, so blocks handed out by the
 //   global operators carry a small header in front of the user bytes that
@@ -161,6 +169,9 @@ class DiagnosticAllocator {
   // Hands the calling thread's reserve back to the shared budget (at thread
   // end; also usable by tests that need exact shared figures).
   void release_thread_reserve() noexcept;
+  // Usable bytes of the released blocks the calling thread keeps for reuse
+  // (the process allocator only; tests).
+  [[nodiscard]] static std::size_t cached_block_bytes() noexcept;
 
  private:
   // After a failed request: the budget was short -> out-of-memory exit,

@@ -90,6 +90,122 @@ thread_local ReserveReturner t_returner;
 
 }  // namespace
 
+namespace {
+
+// ---- Per-thread cache of released blocks -------------------------------------
+//
+// A file's road through the scanner makes and drops a few buffers of about
+// the file's size (read, normalised and derived texts); the next file asks
+// for the same sizes again. With many scanning threads on the C library's two
+// arenas, every such block is an arena lock taken on allocation and again on
+// release. The process allocator therefore keeps the last few released
+// header-carrying blocks of a middle size range per thread and hands them out
+// again for a request they fit. The budget does not see the cache: a cached
+// block was released (its charge given back) and is charged anew when it is
+// handed out, exactly as a block fresh from the C library.
+//
+// Bounds: blocks of kCachedBlockMin..kCachedBlockMax usable bytes, at most
+// kCachedBlocks of them and kCachedBytesMax together per thread. A larger
+// block (an oversized file's buffer) is released to the C library at once; a
+// request takes a cached block only up to kCachedWasteFactor times its size.
+// Everything cached goes back to the C library when the thread ends.
+//
+// Under AddressSanitizer the cache is off: it would hide a use after free.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kBlockCacheOn = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kBlockCacheOn = false;
+#else
+constexpr bool kBlockCacheOn = true;
+#endif
+#else
+constexpr bool kBlockCacheOn = true;
+#endif
+
+constexpr std::size_t kCachedBlockMin = 1024;
+constexpr std::size_t kCachedBlockMax = 1024 * 1024;
+constexpr std::size_t kCachedBytesMax = 2 * 1024 * 1024;
+constexpr std::size_t kCachedWasteFactor = 8;
+constexpr int kCachedBlocks = 16;
+
+struct CachedBlock {
+  void* raw;           // the C library block
+  std::size_t usable;  // its usable size
+};
+
+// Trivial, so reading it costs no guard; the releaser below is touched only
+// when a thread caches its first block.
+struct BlockCache {
+  CachedBlock slots[kCachedBlocks];
+  int count;
+  std::size_t bytes;
+};
+thread_local BlockCache t_blocks{};
+thread_local bool t_blocks_retired = false;
+thread_local bool t_blocks_armed = false;
+
+void drop_cached(int i) noexcept {
+  BlockCache& c = t_blocks;
+  std::free(c.slots[i].raw);
+  c.bytes -= c.slots[i].usable;
+  c.slots[i] = c.slots[--c.count];
+}
+
+struct BlockCacheReleaser {
+  bool armed = false;
+  ~BlockCacheReleaser() {
+    while (t_blocks.count > 0) drop_cached(t_blocks.count - 1);
+    t_blocks_retired = true;  // blocks released later go straight back
+  }
+};
+thread_local BlockCacheReleaser t_block_releaser;
+
+// The smallest cached block that holds `total` bytes without wasting more
+// than the factor allows, taken out of the cache; nullptr when none fits.
+void* take_cached(std::size_t total) noexcept {
+  BlockCache& c = t_blocks;
+  int best = -1;
+  for (int i = 0; i < c.count; ++i) {
+    const std::size_t usable = c.slots[i].usable;
+    if (usable < total || usable / kCachedWasteFactor > total) continue;
+    if (best < 0 || usable < c.slots[best].usable) best = i;
+  }
+  if (best < 0) return nullptr;
+  void* raw = c.slots[best].raw;
+  c.bytes -= c.slots[best].usable;
+  c.slots[best] = c.slots[--c.count];
+  return raw;
+}
+
+// Keeps a released block when it is of the cached range and the cache has
+// room, making room by dropping smaller blocks; false leaves it to the caller.
+bool keep_cached(void* raw) noexcept {
+  if (t_blocks_retired) return false;
+  const std::size_t usable = ::malloc_usable_size(raw);
+  if (usable < kCachedBlockMin || usable > kCachedBlockMax) return false;
+  BlockCache& c = t_blocks;
+  while (c.count == kCachedBlocks || c.bytes + usable > kCachedBytesMax) {
+    int smallest = -1;
+    for (int i = 0; i < c.count; ++i) {
+      if (smallest < 0 || c.slots[i].usable < c.slots[smallest].usable) smallest = i;
+    }
+    if (smallest < 0 || c.slots[smallest].usable >= usable) return false;
+    drop_cached(smallest);
+  }
+  if (!t_blocks_armed) {
+    t_block_releaser.armed = true;  // registers its destructor for this thread
+    t_blocks_armed = true;
+  }
+  c.slots[c.count++] = CachedBlock{raw, usable};
+  c.bytes += usable;
+  return true;
+}
+
+}  // namespace
+
+std::size_t DiagnosticAllocator::cached_block_bytes() noexcept { return t_blocks.bytes; }
+
 std::uint64_t DiagnosticAllocator::reserve_chunk() const noexcept {
   return std::min(kMaxReserveChunk, limit_.load(std::memory_order_relaxed) / kReserveChunkDivisor);
 }
@@ -185,7 +301,15 @@ void* DiagnosticAllocator::alloc_tracked(std::size_t size, std::size_t align) no
   align = normalised(align);
   std::size_t header = std::max(align, sizeof(BlockHeader));
   if (charge(size)) {
-    void* block = size <= SIZE_MAX - header ? c_alloc(size + header, align, false) : nullptr;
+    void* block = nullptr;
+    if (size <= SIZE_MAX - header) {
+      const std::size_t total = size + header;
+      const bool cacheable = kBlockCacheOn && thread_reserves_ && header == sizeof(BlockHeader) &&
+                             total >= kCachedBlockMin &&
+                             total <= kCachedBlockMax && t_blocks.count != 0;
+      if (cacheable) block = take_cached(total);
+      if (block == nullptr) block = c_alloc(total, align, false);
+    }
     if (block != nullptr) {
       char* user = static_cast<char*>(block) + header;
       BlockHeader h{size, header};
@@ -203,7 +327,10 @@ void DiagnosticAllocator::dealloc_tracked(void* block) noexcept {
   char* user = static_cast<char*>(block);
   BlockHeader h;
   std::memcpy(&h, user - sizeof h, sizeof h);
-  std::free(user - h.offset);
+  void* raw = user - h.offset;
+  const bool cacheable = kBlockCacheOn && thread_reserves_ && h.offset == sizeof(BlockHeader) &&
+                         h.size + sizeof(BlockHeader) >= kCachedBlockMin;
+  if (!cacheable || !keep_cached(raw)) std::free(raw);
   refund(h.size);
 }
 

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstring>
 #include <cstdlib>
+#include <mutex>
 
 #include "hyperscan/hyperscan.hpp"
 #include "utils/debug_form.hpp"
@@ -90,6 +91,30 @@ hs_error_t run_scan(const hs_database* db, std::string_view data, hs_scratch* sc
   return hs_scan(db, data.data(), static_cast<unsigned int>(data.size()), 0, scratch, on_match,
                  ctx);
 }
+
+// The lock of a scratch pool. What it guards is one pop or one push, so a
+// thread that finds it taken spins for a moment before it sleeps: with many
+// scanning threads, sleeping on the lock and being woken costs two system
+// calls where the wait itself is a few dozen cycles.
+class PoolLock {
+ public:
+  explicit PoolLock(std::mutex& m) : m_(m) {
+    for (int spin = 0; spin < kSpins; ++spin) {
+      if (m_.try_lock()) return;
+#if defined(__x86_64__) || defined(__i386__)
+      __builtin_ia32_pause();
+#endif
+    }
+    m_.lock();
+  }
+  ~PoolLock() { m_.unlock(); }
+  PoolLock(const PoolLock&) = delete;
+  PoolLock& operator=(const PoolLock&) = delete;
+
+ private:
+  static constexpr int kSpins = 64;
+  std::mutex& m_;
+};
 
 }  // namespace
 
@@ -185,7 +210,7 @@ utils::Result<std::shared_ptr<HsDb>> HsDb::load_from_file(const std::filesystem:
 
 hs_scratch* HsDb::get_scratch() const {
   {
-    std::lock_guard lock(pool_mutex_);
+    const PoolLock lock(pool_mutex_);
     if (!pool_.empty()) {
       hs_scratch* s = pool_.back();
       pool_.pop_back();
@@ -207,7 +232,7 @@ hs_scratch* HsDb::get_scratch() const {
 void HsDb::return_scratch(hs_scratch* scratch) const {
   if (scratch == nullptr) return;
   try {
-    std::lock_guard lock(pool_mutex_);
+    const PoolLock lock(pool_mutex_);
     pool_.push_back(scratch);
   } catch (...) {
     // The pool could not take it (lock or allocation failure): it still owns

@@ -212,7 +212,10 @@ class HsDb {
   std::size_t map_len_ = 0;
   std::string bytes_;                // the bytes read, on the deserialisation path
   const hs_database* db_ = nullptr;
-  mutable std::mutex pool_mutex_;
+  // The pool is taken and given back by every scanning thread on every scan,
+  // while `db_` above is only read: the pool keeps to its own cache line so
+  // that those writes do not evict the readers' copy of the database fields.
+  alignas(64) mutable std::mutex pool_mutex_;
   mutable std::vector<hs_scratch*> pool_;
 };
 

@@ -26,6 +26,13 @@ class BitSet {
     clear_tail();
   }
 
+  // Becomes `bits` long with every bit clear, keeping the storage it has
+  // (a set reused from search to search allocates only when it must grow).
+  void reset(std::size_t bits) {
+    words_.assign(word_count(bits), 0);
+    bits_ = bits;
+  }
+
   // Out-of-range indexes are ignored by `set` and read as clear by `test`.
   void set(std::size_t i) {
     if (i < bits_) words_[i / 64] |= std::uint64_t{1} << (i % 64);

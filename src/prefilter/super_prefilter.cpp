@@ -104,7 +104,10 @@ SuperPrefilterResult SuperPrefilterEngine::find_candidates(std::string_view cont
   SuperPrefilterResult result{always_check_[0], always_check_[1], always_check_[2],
                               always_check_[3]};
   if (automaton_.literal_count() == 0) return result;
-  BitSet found(automaton_.literal_count());
+  // The thread's record of found literals, cleared for each search rather
+  // than allocated for it: a file takes a search per view.
+  thread_local BitSet found;
+  found.reset(automaton_.literal_count());
   automaton_.mark_found(content, found);
   std::array<BitSet*, kPrefilterGroups> sets = {&result.php, &result.js, &result.sus,
                                                 &result.cron};

@@ -761,8 +761,10 @@ std::optional<Detection> ContentPipeline::match_row(size_t row, bool php_gate, b
     }
     case RowView::StringJoined: {
       if (!is_html || (!contains(content, "\"") && !contains(content, "'"))) return std::nullopt;
-      std::string joined =
-          deobfuscator::helpers::string_ops::concat_strings_in_content(utils::utf8_lossy(content));
+      // Valid UTF-8 (nearly every file) is joined straight from the content,
+      // without a copy of it first.
+      std::string joined = deobfuscator::helpers::string_ops::concat_strings_in_content(
+          utils::utf8_lossy_view(content).view());
       if (auto stripped = normalize::strip_multibyte_utf8(joined)) joined = std::move(*stripped);
       return with_own(joined);
     }

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <new>
 #include <string>
 #include <thread>
@@ -319,6 +321,170 @@ TEST(ThreadReserves, SmallBudgetStaysExactOnEveryThread) {
   EXPECT_LE(remaining_inside, 400u);
   EXPECT_GE(remaining_inside, 300u);  // whatever the thread object took besides
   ASSERT_EQ(ALLOCATOR.set_limit(limit_before), LimitUpdate::Accepted);
+}
+
+}  // namespace
+}  // namespace tarnwick::allocator_runtime
+
+#include <malloc.h>
+
+namespace tarnwick::allocator_runtime {
+namespace {
+
+// Released blocks of the middle size range are kept by the thread and handed
+// out again; each test runs on a fresh thread so it starts with an empty
+// cache. AddressSanitizer builds keep nothing (a cache would hide a use
+// after free).
+class BlockCache : public testing::Test {
+ protected:
+  void SetUp() override {
+#ifdef TARNWICK_SANITIZE
+    GTEST_SKIP() << "the block cache is off under AddressSanitizer";
+#endif
+  }
+  template <typename F>
+  static void on_fresh_thread(F&& body) {
+    std::thread th(std::forward<F>(body));
+    th.join();
+  }
+};
+
+TEST_F(BlockCache, ARequestReusesOnlyABlockItFitsWithoutWaste) {
+  struct Case {
+    std::size_t released;
+    std::size_t requested;
+    bool reused;
+  };
+  const Case cases[] = {
+      {64 * 1024, 64 * 1024, true},
+      {64 * 1024, 40 * 1024, true},
+      {64 * 1024, 96 * 1024, false},      // does not fit
+      {64 * 1024, 4 * 1024, false},       // would waste most of the block
+      {64 * 1024, 9 * 1024, true},
+      {2000, 1500, true},
+      {600, 600, false},                  // below the range: the C library's own cache
+      {2 * 1024 * 1024, 2 * 1024 * 1024, false},  // oversized: never kept
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.released) + " -> " + std::to_string(c.requested));
+    on_fresh_thread([&] {
+      char* first = new char[c.released];
+      std::memset(first, 'a', c.released);
+      delete[] first;
+      const std::size_t kept = DiagnosticAllocator::cached_block_bytes();
+      if (c.released >= 1024 && c.released <= 1024 * 1024) {
+        EXPECT_GE(kept, c.released);
+      } else {
+        EXPECT_EQ(kept, 0u);
+      }
+      const std::uint64_t before = ALLOCATOR.allocated();
+      char* second = new char[c.requested];
+      EXPECT_EQ(ALLOCATOR.allocated() - before, c.requested);  // charged as a fresh block
+      std::memset(second, 'b', c.requested);                   // all of it is usable
+      // Taken from the cache, or left in it (the C library's own reuse may
+      // still give the same address for a block that was not kept).
+      if (c.reused) {
+        EXPECT_EQ(second, first);
+        EXPECT_EQ(DiagnosticAllocator::cached_block_bytes(), 0u);
+      } else {
+        EXPECT_EQ(DiagnosticAllocator::cached_block_bytes(), kept);
+      }
+      delete[] second;
+      EXPECT_EQ(ALLOCATOR.allocated(), before);
+    });
+  }
+}
+
+TEST_F(BlockCache, KeepsAtMostItsBoundAndPrefersLargerBlocks) {
+  on_fresh_thread([] {
+    std::vector<char*> blocks;
+    for (int i = 0; i < 40; ++i) blocks.push_back(new char[300 * 1024]);
+    for (char* b : blocks) delete[] b;
+    EXPECT_LE(DiagnosticAllocator::cached_block_bytes(), 2u * 1024 * 1024);
+    EXPECT_GE(DiagnosticAllocator::cached_block_bytes(), 1u * 1024 * 1024);
+    // Small blocks do not push the larger ones out of a full cache.
+    const std::size_t full = DiagnosticAllocator::cached_block_bytes();
+    for (int i = 0; i < 40; ++i) delete[] new char[2048];
+    EXPECT_GE(DiagnosticAllocator::cached_block_bytes(), full);
+    EXPECT_LE(DiagnosticAllocator::cached_block_bytes(), 2u * 1024 * 1024);
+  });
+}
+
+TEST_F(BlockCache, AThreadsCacheGoesBackToTheCLibraryWhenTheThreadEnds) {
+  const auto heap_in_use = [] {
+    const struct mallinfo2 mi = ::mallinfo2();
+    return mi.uordblks + mi.hblkhd;
+  };
+  const std::size_t before = heap_in_use();
+  for (int round = 0; round < 4; ++round) {
+    on_fresh_thread([] {
+      for (int i = 0; i < 8; ++i) delete[] new char[200 * 1024];
+      std::vector<char*> held;
+      for (int i = 0; i < 8; ++i) held.push_back(new char[200 * 1024]);
+      for (char* b : held) delete[] b;
+      EXPECT_GE(DiagnosticAllocator::cached_block_bytes(), 1024u * 1024);
+    });
+  }
+  // Four ended threads that each kept over a MiB hold none of it now.
+  EXPECT_LT(heap_in_use(), before + 512 * 1024);
+}
+
+// Live blocks never share storage, whichever thread made or released them:
+// each buffer keeps the bytes it was filled with until it is dropped, while
+// threads reuse their own releases and blocks released by other threads.
+TEST_F(BlockCache, LiveBlocksNeverShareStorageAcrossThreads) {
+  struct Buffer {
+    std::unique_ptr<char[]> bytes;
+    std::size_t size = 0;
+    char fill = 0;
+  };
+  const auto holds_its_fill = [](const Buffer& b) {
+    for (std::size_t i = 0; i < b.size; i += 97) {
+      if (b.bytes[i] != b.fill) return false;
+    }
+    return b.size == 0 || b.bytes[b.size - 1] == b.fill;
+  };
+  std::mutex shared_mutex;
+  std::vector<Buffer> shared;  // handed from thread to thread
+  std::atomic<int> bad{0};
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 4; ++t) {
+    threads.emplace_back([&, t] {
+      std::uint32_t seed = 12345u + static_cast<std::uint32_t>(t);
+      const auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return seed >> 8;
+      };
+      std::vector<Buffer> ring;
+      for (int step = 0; step < 3000; ++step) {
+        Buffer b;
+        b.size = 900 + next() % (1200 * 1024);
+        b.fill = static_cast<char>('A' + (step + t * 7) % 50);
+        b.bytes.reset(new char[b.size]);
+        std::memset(b.bytes.get(), b.fill, b.size);
+        ring.push_back(std::move(b));
+        if (next() % 3 == 0) {
+          std::lock_guard lock(shared_mutex);
+          shared.push_back(std::move(ring.back()));
+          ring.pop_back();
+          if (shared.size() > 6) {
+            if (!holds_its_fill(shared.front())) ++bad;
+            shared.erase(shared.begin());  // released on this thread
+          }
+        }
+        if (ring.size() > 6) {
+          if (!holds_its_fill(ring.front())) ++bad;
+          ring.erase(ring.begin());
+        }
+      }
+      for (const Buffer& b : ring) {
+        if (!holds_its_fill(b)) ++bad;
+      }
+    });
+  }
+  for (auto& th : threads) th.join();
+  for (const Buffer& b : shared) EXPECT_TRUE(holds_its_fill(b));
+  EXPECT_EQ(bad.load(), 0);
 }
 
 }  // namespace

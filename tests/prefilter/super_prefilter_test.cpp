@@ -117,4 +117,36 @@ TEST(SuperPrefilter, CaseAndOverlap) {
             }()));
 }
 
+// The record of found literals is kept by the thread from search to search
+// and between engines of different sizes: no search may see the literals an
+// earlier one found.
+TEST(SuperPrefilter, SearchesOnOneThreadDoNotSeeEachOthersLiterals) {
+  std::vector<std::string> many_texts;
+  for (int i = 0; i < 130; ++i) many_texts.push_back("~lit" + std::to_string(1000 + i) + "x~");
+  SuperPrefilterEngine::GroupPatterns many_groups;
+  for (const std::string& t : many_texts) many_groups[0].push_back(t);
+  const auto many = build(many_groups);
+  const auto few = build({{{"~alpha~", "~bravo~"}, {}, {}, {}}});
+  ASSERT_EQ(many.unique_literal_count(), 130u);
+
+  struct Step {
+    const SuperPrefilterEngine* engine;
+    std::string content;
+    std::vector<std::size_t> php;
+  };
+  const std::vector<Step> steps = {
+      {&many, "lit1000x lit1001x lit1129x", {0, 1, 129}},
+      {&few, "nothing of either", {}},
+      {&few, "bravo", {1}},
+      {&many, "lit1064x", {64}},
+      {&many, "", {}},
+      {&few, "alpha", {0}},
+      {&many, "none", {}},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.content);
+    EXPECT_EQ(php(step.engine->find_candidates(step.content)), step.php);
+  }
+}
+
 }  // namespace

@@ -153,6 +153,52 @@ TEST_F(PipelineFixture, BinaryExtensionsAndOversizeBuffersAreNotScanned) {
   EXPECT_FALSE(over->has_value());
 }
 
+// One thread scans file after file, so each file's buffers are made from
+// blocks the previous files released (an oversized file's are not kept). A
+// file whose bytes differ from the one before only where the marker was must
+// come out clean: nothing of the earlier file may show through.
+TEST_F(PipelineFixture, FilesScannedInARowSeeOnlyTheirOwnBytes) {
+  auto s = make_scanner();
+  const auto filler = [](std::size_t bytes) {
+    std::string text = "<?php\n";
+    while (text.size() < bytes) text += "$value_" + std::to_string(text.size()) + " = strlen('abc');\n";
+    return text;
+  };
+  const std::string marker = "evil_php_marker();\n";
+  const std::string broken = "evil_php_marke   ;\n";
+  ASSERT_EQ(marker.size(), broken.size());
+  struct Step {
+    std::string name;
+    std::string content;
+    bool detected;
+  };
+  const std::string mid = filler(50'000);
+  const std::string big = filler(3'000'000);
+  const std::vector<Step> steps = {
+      {"marked", mid + marker, true},
+      {"same size, marker broken", mid + broken, false},
+      {"marker first, then filler", "<?php " + marker + mid.substr(6), true},
+      {"filler, broken marker first", "<?php " + broken + mid.substr(6), false},
+      {"oversized, marked", big + marker, true},
+      {"oversized, broken", big + broken, false},
+      {"short after oversized", "<?php " + broken, false},
+      {"short marked", "<?php " + marker, true},
+      {"mid again, broken", mid + broken, false},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    const auto found = scan(*s, step.content);
+    if (step.detected) {
+      ASSERT_EQ(found.size(), 1u);
+      EXPECT_EQ(found[0].name, "PHP.Evil.1");
+      EXPECT_EQ(found[0].size, step.content.size());
+      EXPECT_EQ(found[0].sha256, sha256_hex(step.content));
+    } else {
+      EXPECT_TRUE(found.empty());
+    }
+  }
+}
+
 TEST(FileMemoryAllowance, SharesWhatTheBudgetHasLeftAmongTheThreadsAndOneSpare) {
   struct Case {
     uint64_t limit, in_use;

@@ -544,5 +544,36 @@ TEST_F(Prescan, ReadBufferIsReusedAcrossFilesAndReleasedAfterAnOversizedOne) {
   }
 }
 
+// A detection found in a file's content names the file as discovered, or,
+// when links are followed, by its canonical path.
+TEST_F(Prescan, ContentDetectionNamesTheFileAsDiscoveredOrCanonicalWhenLinksAreFollowed) {
+  const std::string real = write(root_ / "real" / "miner.js", "var m = new CoinHive.Anonymous('k');\n");
+  fs::create_directory_symlink(root_ / "real", root_ / "alias");
+  const std::string via_link = (root_ / "alias" / "." / "miner.js").string();
+  struct Case {
+    bool follow;
+    std::string discovered;
+    std::string reported;
+  };
+  const std::string dotted = (root_ / "real" / "." / "miner.js").string();
+  const Case cases[] = {
+      {false, real, real},
+      {false, dotted, dotted},
+      {true, real, real},
+      {true, via_link, fs::canonical(real).string()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.discovered);
+    auto cfg = config();
+    cfg.follow_symlinks = c.follow;
+    auto s = scanner(cfg);
+    const auto out = s->scan_file(entry(c.discovered), s->config());
+    ASSERT_TRUE(out.has_value()) << out.error().full();
+    ASSERT_TRUE(out->has_value());
+    ASSERT_EQ((*out)->size(), 1u);
+    EXPECT_EQ((**out)[0].path, c.reported);
+  }
+}
+
 }  // namespace
 }  // namespace tarnwick::scanner
