@@ -155,16 +155,23 @@ bool may_hold_literal_join(std::string_view text) {
     return b == ' ' || (b >= '\t' && b <= '\r') || b == 0x85 || b == 0xA0;
   };
   const auto is_quote = [](char c) { return c == '\'' || c == '"'; };
+  const auto is_join = [](char c) { return c == '.' || c == '+'; };
+  // Walked from the operators, which code holds fewer of than quotes: each
+  // run of "." and "+" is looked at once, with the whitespace on either side
+  // (the stretches read never overlap, so the walk stays linear).
   const std::size_t n = text.size();
-  ByteFinder quotes(text, false, '\'', '"');
-  for (std::size_t i = quotes.next(0); i < n; i = quotes.next(i + 1)) {
-    std::size_t j = i + 1;
-    while (j < n && is_space(text[j])) ++j;
-    std::size_t k = j;
-    while (k < n && (text[k] == '.' || text[k] == '+')) ++k;
-    if (k == j) continue;
-    while (k < n && is_space(text[k])) ++k;
-    if (k < n && is_quote(text[k])) return true;
+  ByteFinder joins(text, false, '.', '+');
+  for (std::size_t j = joins.next(0); j < n;) {
+    std::size_t k = j + 1;
+    while (k < n && is_join(text[k])) ++k;
+    std::size_t before = j;
+    while (before > 0 && is_space(text[before - 1])) --before;
+    if (before > 0 && is_quote(text[before - 1])) {
+      std::size_t after = k;
+      while (after < n && is_space(text[after])) ++after;
+      if (after < n && is_quote(text[after])) return true;
+    }
+    j = joins.next(k);
   }
   return false;
 }

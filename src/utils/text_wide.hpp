@@ -10,6 +10,11 @@
 #include <cstring>
 #include <initializer_list>
 #include <string_view>
+#include <array>
+
+#if defined(__SSE2__)
+#include <immintrin.h>
+#endif
 
 namespace tarnwick::utils::detail {
 
@@ -78,6 +83,38 @@ std::size_t find_byte_at_least(std::string_view text, std::size_t from, unsigned
 std::size_t find_bytes(std::string_view text, std::string_view needle, std::size_t from);
 std::size_t find_either(std::string_view bytes, std::size_t from, char a, char b);
 std::uint64_t byte_marks(const char* p, bool space, char a, char b);
+
+// The compaction step of the in-place block passes. kGatherEight holds, for
+// each byte value, the byte-shuffle control that moves the bytes whose bits
+// are set to the front of an 8-byte group. gather64 writes the bytes of the
+// 64 at `src` whose bits are set in `keep`, in order, to `dst` and returns
+// how many: eight bytes are stored per group of eight, so up to seven bytes
+// past the result are written, but none past dst + 8 * group + 7 for any
+// group. A pass that gathers a block it has read to a place at or below the
+// block's own never writes past the block.
+inline constexpr std::array<std::uint64_t, 256> kGatherEight = [] {
+  std::array<std::uint64_t, 256> t{};
+  for (unsigned m = 0; m < 256; ++m) {
+    unsigned at = 0;
+    for (unsigned b = 0; b < 8; ++b) {
+      if ((m >> b) & 1) t[m] |= std::uint64_t{b} << (8 * at++);
+    }
+  }
+  return t;
+}();
+
+__attribute__((target("avx2"))) inline std::size_t gather64(const char* src, std::uint64_t keep,
+                                                            char* dst) {
+  std::size_t o = 0;
+  for (int g = 0; g < 8; ++g) {
+    const unsigned m = static_cast<unsigned>(keep >> (8 * g)) & 0xFF;
+    const __m128i bytes = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(src + 8 * g));
+    const __m128i control = _mm_cvtsi64_si128(static_cast<long long>(kGatherEight[m]));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(dst + o), _mm_shuffle_epi8(bytes, control));
+    o += static_cast<std::size_t>(__builtin_popcount(m));
+  }
+  return o;
+}
 }  // namespace avx2
 
 // The SSE2 forms, starting at `from` where the public function has no such

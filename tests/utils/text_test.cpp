@@ -324,9 +324,48 @@ TEST(LiteralJoinCheck, NeverMissesAJoinThePatternFinds) {
     }
   }
   EXPECT_TRUE(may_hold_literal_join("$a = 'x' .\n 'y';"));
+  EXPECT_TRUE(may_hold_literal_join("' .+. \xA0\x85'"));
+  EXPECT_FALSE(may_hold_literal_join("' .x. '"));
   EXPECT_TRUE(may_hold_literal_join("\"a\"+\"b\""));
   EXPECT_FALSE(may_hold_literal_join("$a = 'x' . $y . \"z\";"));
   EXPECT_FALSE(may_hold_literal_join("echo 'a', 'b';"));
+}
+
+// The check spelled from the quotes: after a quote, whitespace, a run of "."
+// and "+", whitespace and a quote.
+bool reference_literal_join(std::string_view text) {
+  const auto is_space = [](char c) {
+    const auto b = static_cast<unsigned char>(c);
+    return b == ' ' || (b >= '\t' && b <= '\r') || b == 0x85 || b == 0xA0;
+  };
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\'' && text[i] != '"') continue;
+    std::size_t j = i + 1;
+    while (j < text.size() && is_space(text[j])) ++j;
+    std::size_t k = j;
+    while (k < text.size() && (text[k] == '.' || text[k] == '+')) ++k;
+    if (k == j) continue;
+    while (k < text.size() && is_space(text[k])) ++k;
+    if (k < text.size() && (text[k] == '\'' || text[k] == '"')) return true;
+  }
+  return false;
+}
+
+TEST(LiteralJoinCheck, AnswersAsTheQuoteWalkDoes) {
+  // Operators and quotes on and around the 64-byte block edges of the walk.
+  const std::string_view pieces[] = {"'", "\"", ".", "+", " ", "\t", "\v", "a", "$b", "..",
+                                     "\xC2\xA0", "\x85", "\n", "+.+"};
+  std::mt19937 rng(11);
+  for (int n = 0; n < 20000; ++n) {
+    std::string text;
+    const std::size_t count = rng() % 14;
+    for (std::size_t i = 0; i < count; ++i) {
+      const std::size_t to = (text.size() / 64 + 1) * 64 - rng() % 3;
+      if (rng() % 4 == 0 && to > text.size()) text.append(to - text.size(), 'x');
+      text += pieces[rng() % std::size(pieces)];
+    }
+    ASSERT_EQ(may_hold_literal_join(text), reference_literal_join(text)) << text;
+  }
 }
 
 }  // namespace

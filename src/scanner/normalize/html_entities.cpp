@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <span>
 #include <string>
 
 #include "scanner/normalize/normalize.hpp"
@@ -86,11 +87,22 @@ constexpr bool sorted_by_name(const std::array<NamedEntity, N>& table) {
 static_assert(sorted_by_name(kCaseFoldedEntities), "entity names must stay sorted");
 static_assert(sorted_by_name(kCaseExactEntities), "entity names must stay sorted");
 
+// Byte order of two short names, compared inline (the names are a few
+// bytes long: a library call per probe would cost more than the compare).
+bool name_less(std::string_view a, std::string_view b) {
+  const std::size_t common = std::min(a.size(), b.size());
+  for (std::size_t i = 0; i < common; ++i) {
+    if (a[i] != b[i]) return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[i]);
+  }
+  return a.size() < b.size();
+}
+
 template <std::size_t N>
 std::optional<std::string_view> lookup(const std::array<NamedEntity, N>& table,
                                        std::string_view name) {
-  const auto it = std::lower_bound(table.begin(), table.end(), name,
-                                   [](const NamedEntity& e, std::string_view n) { return e.name < n; });
+  const auto it = std::lower_bound(
+      table.begin(), table.end(), name,
+      [](const NamedEntity& e, std::string_view n) { return name_less(e.name, n); });
   if (it == table.end() || it->name != name) return std::nullopt;
   return it->value;
 }
@@ -121,8 +133,25 @@ std::optional<std::string> decode_numeric(std::string_view rest, int base) {
   return out;
 }
 
+// The lower-case form the case-folded names are looked up by: an ASCII
+// body (as every entity-like run is) is lowered byte by byte into `buffer`.
+std::string_view lowered_name(std::string_view body, std::span<char, 32> buffer,
+                              std::string& fallback) {
+  const bool ascii = body.size() <= buffer.size() &&
+                     std::all_of(body.begin(), body.end(),
+                                 [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  if (!ascii) {
+    fallback = detail::to_lower_unicode(body);
+    return fallback;
+  }
+  for (std::size_t i = 0; i < body.size(); ++i) buffer[i] = detail::ascii_lower(body[i]);
+  return {buffer.data(), body.size()};
+}
+
 std::optional<std::string> decode_named(std::string_view body) {
-  if (const auto v = lookup(kCaseFoldedEntities, detail::to_lower_unicode(body))) {
+  std::array<char, 32> buffer;
+  std::string fallback;
+  if (const auto v = lookup(kCaseFoldedEntities, lowered_name(body, buffer, fallback))) {
     return std::string(*v);
   }
   if (const auto v = lookup(kCaseExactEntities, body)) return std::string(*v);

@@ -12,7 +12,13 @@
 
 #include "scanner/normalize/normalize.hpp"
 #include "scanner/normalize/unicode_text.hpp"
+#include "scanner/normalize/whitespace_forms.hpp"
 #include "utils/text.hpp"
+#include "utils/text_wide.hpp"
+
+#if defined(__SSE2__)
+#include <immintrin.h>
+#endif
 
 namespace tarnwick::scanner::normalize {
 namespace {
@@ -116,16 +122,13 @@ std::string on_copy(std::string_view bytes) {
 
 }  // namespace
 
-void collapse_whitespace_fast_in_place(std::string& text) {
-  // Bytes before the first run that needs squeezing stay where they are; a
-  // text whose runs all are single spaces is not written at all. The byte
-  // before that place is no whitespace, so a run starts there.
-  const std::size_t first = utils::first_unsqueezed_space(text);
-  if (first == text.size()) return;
+namespace {
+
+// The squeeze from `i` on, with `w` bytes written, where the byte before `i`
+// is no whitespace: the byte-loop form, which also ends the block form's walk.
+std::size_t collapse_from(std::string& text, std::size_t w, std::size_t i) {
   char* d = text.data();
   const std::size_t n = text.size();
-  std::size_t w = first;
-  std::size_t i = first;
   utils::ByteFinder finder(text, true, ' ', ' ');
   while (i < n) {
     const std::size_t j0 = finder.next(i);
@@ -137,7 +140,82 @@ void collapse_whitespace_fast_in_place(std::string& text) {
     d[w++] = ' ';
     i = j;
   }
+  return w;
+}
+
+#if defined(__SSE2__)
+// The block form (AVX2): in each 64-byte block the first byte of every
+// whitespace run stays, as a space, and the rest of the run goes; the bytes
+// that stay are gathered over the block's own place, which the walk has
+// read. The last partial block goes to the byte loop.
+__attribute__((target("avx2"))) std::size_t collapse_blocks_avx2(std::string& text, std::size_t i) {
+  char* d = text.data();
+  const std::size_t n = text.size();
+  const __m256i tab = _mm256_set1_epi8('\t');
+  const __m256i four = _mm256_set1_epi8(4);
+  const __m256i space = _mm256_set1_epi8(' ');
+  std::size_t w = i;
+  uint64_t ws_before = 0;  // whether the byte before the block is whitespace
+  alignas(32) char spaced[64];
+  for (; i + 64 <= n; i += 64) {
+    uint64_t ws = 0;
+    for (int k = 0; k < 2; ++k) {
+      const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i + 32 * k));
+      // TAB..CR: v - TAB, read unsigned, is at most 4.
+      const __m256i t = _mm256_sub_epi8(v, tab);
+      const __m256i is_ws = _mm256_or_si256(_mm256_cmpeq_epi8(_mm256_min_epu8(t, four), t),
+                                            _mm256_cmpeq_epi8(v, space));
+      _mm256_store_si256(reinterpret_cast<__m256i*>(spaced + 32 * k),
+                         _mm256_blendv_epi8(v, space, is_ws));
+      ws |= static_cast<uint64_t>(static_cast<uint32_t>(_mm256_movemask_epi8(is_ws))) << (32 * k);
+    }
+    const uint64_t keep = ~(ws & ((ws << 1) | ws_before));
+    ws_before = ws >> 63;
+    if (keep == ~uint64_t{0}) {
+      // Nothing goes (the usual block of a squeezed text): one plain copy.
+      if (w != i || ws != 0) std::memcpy(d + w, spaced, 64);
+      w += 64;
+      continue;
+    }
+    w += utils::detail::avx2::gather64(spaced, keep, d + w);
+  }
+  // A run that goes on past the last whole block loses the rest of its bytes.
+  if (ws_before != 0) {
+    while (i < n && is_ascii_ws(d[i])) ++i;
+  }
+  return collapse_from(text, w, i);
+}
+#endif
+
+}  // namespace
+
+bool detail::form_available(SqueezeForm form) {
+  return form == SqueezeForm::bytes ||
+         utils::detail::form_available(utils::detail::WideForm::avx2);
+}
+
+void detail::collapse_whitespace_fast_in_place(SqueezeForm form, std::string& text) {
+  // Bytes before the first run that needs squeezing stay where they are; a
+  // text whose runs all are single spaces is not written at all. The byte
+  // before that place is no whitespace, so a run starts there.
+  const std::size_t first = utils::first_unsqueezed_space(text);
+  if (first == text.size()) return;
+  std::size_t w = 0;
+#if defined(__SSE2__)
+  w = form == SqueezeForm::avx2 ? collapse_blocks_avx2(text, first)
+                                : collapse_from(text, first, first);
+#else
+  (void)form;
+  w = collapse_from(text, first, first);
+#endif
   text.resize(w);
+}
+
+void collapse_whitespace_fast_in_place(std::string& text) {
+  static const detail::SqueezeForm form = detail::form_available(detail::SqueezeForm::avx2)
+                                              ? detail::SqueezeForm::avx2
+                                              : detail::SqueezeForm::bytes;
+  detail::collapse_whitespace_fast_in_place(form, text);
 }
 
 void collapse_and_normalize_in_place(std::string& text) { collapse_runs(text, DropRunGeneral{}); }

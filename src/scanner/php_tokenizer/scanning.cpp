@@ -13,6 +13,10 @@
 #include <cstring>
 #include <string>
 
+#if defined(__SSE2__)
+#include <immintrin.h>
+#endif
+
 #include "deobfuscator/helpers/string_ops.hpp"
 #include "pcre2_utils/pcre2_utils.hpp"
 #include "scanner/normalize/normalize.hpp"
@@ -20,6 +24,7 @@
 #include "scanner/php_tokenizer/tokenizer_internal.hpp"
 #include "utils/debug_form.hpp"
 #include "utils/text.hpp"
+#include "utils/text_wide.hpp"
 
 namespace tarnwick::scanner::php_tokenizer {
 namespace {
@@ -234,7 +239,8 @@ std::string decode_round(std::string text) {
 }
 
 std::string decode_layers(std::string text) {
-  if (!contains(text, "chr") && !contains(text, "\\") && !contains(text, "%")) return text;
+  // The cheaper tests first: a backslash or a "%" is often found early.
+  if (!contains(text, "\\") && !contains(text, "%") && !contains(text, "chr")) return text;
   for (int i = 0; i < kMaxDecodeIterations; ++i) {
     const std::size_t before = text.size();
     text = decode_round(std::move(text));
@@ -271,11 +277,13 @@ void swap_fillers(std::string& text) {
 
 }  // namespace
 
-void fuse_at_ws_ops_in_place(std::string& text) {
+namespace {
+
+// The fuse walk from `i` on, with `w` bytes written: the byte-loop form,
+// which also ends the block form's walk.
+std::size_t fuse_from(std::string& text, std::size_t w, std::size_t i) {
   char* d = text.data();
   const std::size_t n = text.size();
-  std::size_t w = 0;
-  std::size_t i = 0;
   utils::ByteFinder finder(text, true, '@', '@');
   while (i < n) {
     const std::size_t j0 = finder.next(i);
@@ -298,7 +306,159 @@ void fuse_at_ws_ops_in_place(std::string& text) {
     w += (next_is_op | last_is_op) ? 0 : 1;
     i = j;
   }
+  return w;
+}
+
+bool is_fuse_skip(char c) { return detail::is_pass_ws(c) || c == '@'; }
+
+#if defined(__SSE2__)
+// 64 bytes as the block form of the fuse walk reads them: the bytes with
+// whitespace turned into spaces (the rest of the buffer is not read), and one
+// bit per byte for whitespace or "@" (`skip`), whitespace and the operators.
+struct FuseBlock {
+  char spaced[128] = {};
+  uint64_t skip = 0;
+  uint64_t ws = 0;
+  uint64_t op = 0;
+};
+
+__attribute__((target("avx2"))) uint64_t bits_avx2(__m256i m) {
+  return static_cast<uint64_t>(static_cast<uint32_t>(_mm256_movemask_epi8(m)));
+}
+
+// Two nibble lookups per byte whose AND has a bit per class: bit 0
+// whitespace below 0x10 (TAB..CR), bit 1 SPACE, bit 4 "@", and the operators
+// by their high nibble: bit 2 from 0x20 (! # $ % & ( ) , .), bit 3 from 0x30
+// (; < = > ?), bit 5 from 0x50 (^ _), bit 6 from 0x70 ({ }). Bytes of 0x80
+// and above index zero rows and are in no class.
+__attribute__((target("avx2"))) void load_fuse_block_avx2(const char* p, FuseBlock& block) {
+  const __m256i low_table = _mm256_setr_epi8(
+      18, 4, 0, 4, 4, 4, 4, 0, 4, 5, 1, 73, 13, 73, 44, 40,
+      18, 4, 0, 4, 4, 4, 4, 0, 4, 5, 1, 73, 13, 73, 44, 40);
+  const __m256i high_table = _mm256_setr_epi8(
+      1, 0, 6, 8, 16, 32, 0, 64, 0, 0, 0, 0, 0, 0, 0, 0,
+      1, 0, 6, 8, 16, 32, 0, 64, 0, 0, 0, 0, 0, 0, 0, 0);
+  const __m256i nibble = _mm256_set1_epi8(0x0F);
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i space = _mm256_set1_epi8(' ');
+  uint64_t skip = 0;
+  uint64_t ws = 0;
+  uint64_t op = 0;
+  for (int k = 0; k < 2; ++k) {
+    const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 32 * k));
+    const __m256i lo = _mm256_shuffle_epi8(low_table, _mm256_and_si256(v, nibble));
+    const __m256i hi =
+        _mm256_shuffle_epi8(high_table, _mm256_and_si256(_mm256_srli_epi16(v, 4), nibble));
+    const __m256i cls = _mm256_and_si256(lo, hi);
+    const __m256i not_ws = _mm256_cmpeq_epi8(_mm256_and_si256(cls, _mm256_set1_epi8(3)), zero);
+    const __m256i not_skip = _mm256_cmpeq_epi8(_mm256_and_si256(cls, _mm256_set1_epi8(19)), zero);
+    const __m256i not_op = _mm256_cmpeq_epi8(_mm256_and_si256(cls, _mm256_set1_epi8(108)), zero);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(block.spaced + 32 * k),
+                        _mm256_blendv_epi8(space, v, not_ws));
+    const int shift = 32 * k;
+    ws |= (~bits_avx2(not_ws) & 0xFFFFFFFFu) << shift;
+    skip |= (~bits_avx2(not_skip) & 0xFFFFFFFFu) << shift;
+    op |= (~bits_avx2(not_op) & 0xFFFFFFFFu) << shift;
+  }
+  block.skip = skip;
+  block.ws = ws;
+  block.op = op;
+}
+
+// The block form (AVX2). A run of whitespace and "@" bytes that is one byte
+// long, the usual case, is decided for a whole block at once: "@" goes, a
+// whitespace byte stays as a space unless an operator stands on either side.
+// The first longer run of a block is walked byte by byte, and the walk goes
+// on as a new block at the byte after it. What stays of a block is gathered
+// eight bytes at a time over bytes of the block itself, which the walk has
+// read (the output never outruns the input); before a longer run it goes
+// through a local buffer, so the bytes after the run stay as they are. The
+// last 64 bytes go to the byte loop.
+__attribute__((target("avx2"))) std::size_t fuse_blocks_avx2(std::string& text) {
+  char* d = text.data();
+  const std::size_t n = text.size();
+  std::size_t i = 0;
+  std::size_t w = 0;
+  uint64_t op_before = 0;  // whether the byte before the block is an operator
+  FuseBlock block;
+  char out[128];
+  while (i + 65 <= n) {
+    load_fuse_block_avx2(d + i, block);
+    const uint64_t after_skip = is_fuse_skip(d[i + 64]) ? 1 : 0;
+    const uint64_t after_op = is_fuse_operator(d[i + 64]) ? 1 : 0;
+    const uint64_t skip = block.skip;
+    const uint64_t long_runs = skip & ((skip << 1) | (skip >> 1) | (after_skip << 63));
+    const uint64_t upto = long_runs != 0 ? (long_runs & (~long_runs + 1)) - 1 : ~uint64_t{0};
+    const uint64_t op_left = (block.op << 1) | op_before;
+    const uint64_t op_right = (block.op >> 1) | (after_op << 63);
+    const uint64_t keep = (~skip | (block.ws & ~op_left & ~op_right)) & upto;
+    if (long_runs == 0) {
+      // Each group's eight bytes land at or below the group's own place: over
+      // bytes of this block, which the walk has read.
+      w += utils::detail::avx2::gather64(block.spaced, keep, d + w);
+      op_before = block.op >> 63;
+      i += 64;
+      continue;
+    }
+    const std::size_t o = utils::detail::avx2::gather64(block.spaced, keep, out);
+    std::memcpy(d + w, out, o);
+    w += o;
+    // The run at the first long-run byte, which starts it.
+    const unsigned f = static_cast<unsigned>(__builtin_ctzll(long_runs));
+    const uint64_t rest = ~(skip >> f);
+    std::size_t j;
+    bool has_ws;
+    if (rest != 0 && f + __builtin_ctzll(rest) < 64) {
+      const unsigned len = static_cast<unsigned>(__builtin_ctzll(rest));
+      j = i + f + len;
+      has_ws = ((block.ws >> f) & ((uint64_t{1} << len) - 1)) != 0;
+    } else {
+      has_ws = (block.ws >> f) != 0;
+      j = i + 64;
+      while (j < n && is_fuse_skip(d[j])) {
+        has_ws |= d[j] != '@';
+        ++j;
+      }
+    }
+    if (has_ws) {
+      const bool next_is_op = is_fuse_operator(j < n ? d[j] : '\0');
+      const bool last_is_op = is_fuse_operator(w > 0 ? d[w - 1] : '\0');
+      d[w] = ' ';
+      w += (next_is_op | last_is_op) ? 0 : 1;
+    }
+    i = j;
+    op_before = 0;  // the byte at j is no whitespace: nothing asks
+  }
+  return fuse_from(text, w, i);
+}
+#endif
+
+}  // namespace
+
+void detail::fuse_at_ws_ops_in_place(FuseForm form, std::string& text) {
+  std::size_t w = 0;
+#if defined(__SSE2__)
+  if (form == FuseForm::avx2) {
+    w = fuse_blocks_avx2(text);
+  } else {
+    w = fuse_from(text, 0, 0);
+  }
+#else
+  (void)form;
+  w = fuse_from(text, 0, 0);
+#endif
   text.resize(w);
+}
+
+bool detail::form_available(FuseForm form) {
+  return form == FuseForm::bytes || form_available(BlockForm::avx2);
+}
+
+void fuse_at_ws_ops_in_place(std::string& text) {
+  static const detail::FuseForm form = detail::form_available(detail::FuseForm::avx2)
+                                           ? detail::FuseForm::avx2
+                                           : detail::FuseForm::bytes;
+  detail::fuse_at_ws_ops_in_place(form, text);
 }
 
 std::string fuse_at_ws_ops(std::string_view in) {

@@ -8,14 +8,18 @@
 // (continuation bytes are not checked); a sequence cut off by the end of the
 // text ends the walk, and whatever is pending then becomes one last token of
 // the current state's kind. In strings, comments and inline HTML the plain
-// bytes between two bytes the state has to look at are skipped with 64-byte
-// block masks of the state's stop set; in code, where those bytes stand a
-// few apart, a byte loop is cheaper. Heredocs keep their label (copied,
+// bytes between two bytes the state has to look at are skipped with one
+// 16-byte look and then 64-byte block masks of the state's stop set. In
+// code, where those bytes stand a few apart, the token list is built by a
+// byte loop, while the squeezing walk of normalize takes code and its
+// whitespace a 64-byte block at a time and copies what stays without looking
+// at tokens (SqueezeSink::on_code_block). Heredocs keep their label (copied,
 // since it must outlive nothing but the heredoc) and look for it at each
 // line start. There is no recursion and no backtracking: every byte is
 // looked at a bounded number of times.
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <string>
 
 #include "scanner/php_tokenizer/php_tokenizer.hpp"
@@ -84,6 +88,14 @@ class Lexer {
     const StopTable& stop = kStopTables[static_cast<std::size_t>(set)];
     const std::size_t n = text_.size();
     const char* p = text_.data();
+#if defined(__SSE2__)
+    if (set != StopSet::Code && n - pos_ >= 16) {
+      const uint32_t near = detail::stop_mask16(set, p + pos_);
+      pos_ = near != 0 ? pos_ + static_cast<std::size_t>(__builtin_ctz(near))
+                       : stops_.next(pos_ + 16, set);
+      return pos_ < n;
+    }
+#endif
     const std::size_t short_end = std::min(n, pos_ + kShortRun);
     std::size_t i = pos_;
     while (i < short_end && !stop[static_cast<unsigned char>(p[i])]) ++i;
@@ -153,8 +165,65 @@ class Lexer {
     }
   }
 
+  // Whether the sink takes runs of plain code a block at a time.
+  static constexpr bool kBlockSink =
+      requires(Sink& s, const detail::CodeBlock& b) { s.on_code_block(b, uint64_t{}, bool{}); };
+
+  // The marks of the 64-byte block with the given index (kept for the block
+  // last asked about); a last, short block is read through a zero-padded
+  // copy (a zero byte is neither whitespace nor special).
+  const detail::CodeBlock& code_block(std::size_t block) {
+    if (code_block_index_ != block) {
+      const std::size_t at = block << 6;
+      if (text_.size() - at >= 64) {
+        detail::load_code_block(text_.data() + at, code_block_);
+      } else {
+        char padded[64] = {};
+        std::memcpy(padded, text_.data() + at, text_.size() - at);
+        detail::load_code_block(padded, code_block_);
+      }
+      code_block_index_ = block;
+    }
+    return code_block_;
+  }
+
+  // Hands the plain code and whitespace from pos_ up to the next code
+  // special byte (or the end) to the sink, block by block, and leaves pos_
+  // there with nothing pending. The sink sees other token bounds inside code
+  // than on_token would (pending code goes out first), which a squeezing
+  // sink cannot tell apart.
+  void squeeze_code_run() {
+    flush();
+    const std::size_t n = text_.size();
+    bool ws_before = false;
+    while (pos_ < n) {
+      const std::size_t block = pos_ >> 6;
+      const std::size_t at = block << 6;
+      const detail::CodeBlock& marks = code_block(block);
+      uint64_t region = ~uint64_t{0} << (pos_ & 63);
+      if (n - at < 64) region &= (uint64_t{1} << (n - at)) - 1;
+      const uint64_t stops = marks.special & region;
+      if (stops != 0) region &= (stops & (~stops + 1)) - 1;
+      sink_.on_code_block(marks, region, ws_before);
+      if (stops != 0) {
+        pos_ = at + static_cast<std::size_t>(__builtin_ctzll(stops));
+        start_ = pos_;
+        return;
+      }
+      ws_before = (marks.ws >> 63) != 0;
+      pos_ = at + 64;
+    }
+    pos_ = n;
+    start_ = n;
+  }
+
   void step_code() {
-    if (!skip_plain(StopSet::Code)) return;
+    if constexpr (kBlockSink) {
+      squeeze_code_run();
+      if (pos_ >= text_.size()) return;
+    } else if (!skip_plain(StopSet::Code)) {
+      return;
+    }
     const char c = text_[pos_];
     if (detail::is_lexer_ws(c)) {
       flush();
@@ -296,6 +365,8 @@ class Lexer {
   bool stopped_ = false;
   std::string label_;
   Sink& sink_;
+  detail::CodeBlock code_block_;
+  std::size_t code_block_index_ = static_cast<std::size_t>(-1);
 };
 
 struct ListSink {

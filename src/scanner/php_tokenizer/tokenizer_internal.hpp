@@ -9,6 +9,10 @@
 #include <string>
 #include <string_view>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "scanner/php_tokenizer/php_tokenizer.hpp"
 
 namespace tarnwick::scanner::php_tokenizer::detail {
@@ -68,6 +72,63 @@ constexpr bool is_stop(StopSet set, unsigned char b) {
 // All 64 bytes must be readable.
 uint64_t stop_mask64(StopSet set, const char* p);
 
+#if defined(__SSE2__)
+// The same for the 16 bytes at `p`, inline: the lexer's first look past a
+// stop, where the next one is often a few bytes away. Not for the code set.
+[[gnu::always_inline]] inline uint32_t stop_mask16(StopSet set, const char* p) {
+  const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+  const auto eq = [&v](char c) { return _mm_cmpeq_epi8(v, _mm_set1_epi8(c)); };
+  __m128i hit = v;  // the sign bit: bytes of 0x80 and above
+  switch (set) {
+    case StopSet::Html: hit = _mm_or_si128(hit, eq('<')); break;
+    case StopSet::SingleQuoted: hit = _mm_or_si128(hit, _mm_or_si128(eq('\''), eq('\\'))); break;
+    case StopSet::DoubleQuoted: hit = _mm_or_si128(hit, _mm_or_si128(eq('"'), eq('\\'))); break;
+    case StopSet::LineComment:
+      hit = _mm_or_si128(hit, _mm_or_si128(_mm_or_si128(eq('\n'), eq('\r')), eq('?')));
+      break;
+    case StopSet::BlockComment: hit = _mm_or_si128(hit, eq('*')); break;
+    case StopSet::Code: break;
+  }
+  return static_cast<uint32_t>(_mm_movemask_epi8(hit));
+}
+#endif
+
+// The bytes a run of plain code ends at: everything in the code stop set
+// but the lexer's whitespace (" ' # / < ? and bytes of 0x80 and above).
+constexpr bool is_code_special(unsigned char b) {
+  const bool lexer_ws = b == '\t' || b == '\n' || b == '\f' || b == '\r' || b == ' ';
+  return is_stop(StopSet::Code, b) && !lexer_ws;
+}
+
+// One 64-byte block of a text as the squeezing walk over code reads it: the
+// block's bytes with every lexer whitespace byte turned into a space (and 64
+// more bytes, zero, so a run can be copied in one 64-byte piece), and one bit
+// per byte for lexer whitespace, LF and the code specials.
+struct CodeBlock {
+  char spaced[128] = {};
+  uint64_t ws = 0;
+  uint64_t lf = 0;
+  uint64_t special = 0;
+};
+
+// Fills `block` from the 64 readable bytes at `p`, in the widest form the
+// CPU has (chosen once, as the utils kernels choose theirs).
+void load_code_block(const char* p, CodeBlock& block);
+
+// The forms of load_code_block, for the tests: a byte loop, SSE2 compares
+// and AVX2 nibble tables. Each gives the same block; the wide ones may be
+// called only where form_available says so.
+enum class BlockForm : uint8_t { scalar, sse2, avx2 };
+bool form_available(BlockForm form);
+void load_code_block(BlockForm form, const char* p, CodeBlock& block);
+
+// The forms of fuse_at_ws_ops_in_place, for the tests: the byte loop and the
+// AVX2 block form (callable only where form_available says so). Both give
+// the same text.
+enum class FuseForm : uint8_t { bytes, avx2 };
+bool form_available(FuseForm form);
+void fuse_at_ws_ops_in_place(FuseForm form, std::string& text);
+
 // Finds, left to right, the next byte of a text that is in a stop set. The
 // marks are computed 64 bytes at a time, per set, and kept for the block
 // last asked about, so a walk that switches between sets and asks from
@@ -125,7 +186,10 @@ class StopFinder {
 // the output never outruns the text, and the slack lets a short token be
 // copied as one 16-byte block (where 16 bytes of the text can be read from
 // its start) and a space be written before it is known to stay.
-inline constexpr std::size_t kSqueezeSlack = 16;
+//
+// Runs of plain code reach it a block at a time (on_code_block): it then
+// copies each stretch of kept bytes as one 64-byte piece, hence the slack.
+inline constexpr std::size_t kSqueezeSlack = 64;
 
 class SqueezeSink {
  public:
@@ -149,6 +213,36 @@ class SqueezeSink {
         copy(t.text.data(), t.text.size());
         last_is_space_ = t.text.back() == ' ';
         break;
+    }
+  }
+
+  // A stretch of plain code and lexer whitespace inside one block: the bits
+  // of `region` (contiguous) mark its bytes in `block`. The result is that of
+  // the Code and Whitespace tokens the stretch splits into, each handed to
+  // on_token. `ws_before` says the byte before the stretch is whitespace of
+  // the same run (a run that goes on from the block before).
+  [[gnu::always_inline]] void on_code_block(const CodeBlock& block, uint64_t region,
+                                            bool ws_before) {
+    if (region == 0) return;
+    const uint64_t ws = block.ws & region;
+    const uint64_t first = region & (~region + 1);
+    // Whitespace bytes after whitespace: the second and later bytes of a run.
+    const uint64_t repeat = ws & ((ws << 1) | (ws_before ? first : 0));
+    if (!needed) needed = (repeat | (block.lf & region)) != 0;
+    uint64_t drop = repeat;
+    // A run at the start of the stretch after a space, or at the output's
+    // start, gives no space.
+    if (!ws_before && (ws & first) != 0 && (last_is_space_ || w_ == begin_)) drop |= first;
+    uint64_t keep = region & ~drop;
+    if (keep == 0) return;
+    last_is_space_ = ((ws >> (63 - __builtin_clzll(keep))) & 1) != 0;
+    while (keep != 0) {
+      const unsigned s = static_cast<unsigned>(__builtin_ctzll(keep));
+      const uint64_t from_s = keep >> s;
+      const unsigned len = ~from_s == 0 ? 64 - s : static_cast<unsigned>(__builtin_ctzll(~from_s));
+      std::memcpy(w_, block.spaced + s, 64);
+      w_ += len;
+      keep = s + len >= 64 ? 0 : keep & (~uint64_t{0} << (s + len));
     }
   }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "scanner/normalize/normalize.hpp"
+#include "scanner/normalize/whitespace_forms.hpp"
 #include "support/text.hpp"
 
 namespace tarnwick::scanner::normalize {
@@ -78,6 +79,31 @@ TEST(WhitespacePasses, InPlaceWalksAgreeWithByteWiseRulesOnRandomText) {
     ASSERT_EQ(normalize_html_whitespace(text), reference_runs(text, true));
     ASSERT_EQ(normalize_php_content_bytes(text), reference_php_bytes(text));
     ASSERT_EQ(collapse_whitespace_fast(text), reference_collapse(text));
+  }
+}
+
+TEST(CollapseWhitespaceFast, EveryFormSqueezesLikeTheByteRule) {
+  // Runs of one byte to more than a block, of every whitespace byte, starting
+  // and ending on and around the 64-byte block edges and at the text's end.
+  std::mt19937 rng(19);
+  const std::string spaces = " \t\n\v\f\r";
+  for (const auto form : {detail::SqueezeForm::bytes, detail::SqueezeForm::avx2}) {
+    if (!detail::form_available(form)) continue;
+    for (int round = 0; round < 3000; ++round) {
+      std::string text;
+      const int parts = static_cast<int>(rng() % 12);
+      for (int k = 0; k < parts; ++k) {
+        const std::size_t edge = (text.size() / 64 + 1) * 64 - rng() % 4;
+        if (rng() % 2 == 0 && edge > text.size()) text.append(edge - text.size(), 'y');
+        const std::size_t run = rng() % 4 == 0 ? rng() % 150 : 1 + rng() % 3;
+        for (std::size_t i = 0; i < run; ++i) text += spaces[rng() % spaces.size()];
+        text += rng() % 2 == 0 ? "x" : "\xC3\xA9";
+      }
+      SCOPED_TRACE(::testing::PrintToString(text));
+      std::string got = text;
+      detail::collapse_whitespace_fast_in_place(form, got);
+      ASSERT_EQ(got, reference_collapse(text));
+    }
   }
 }
 

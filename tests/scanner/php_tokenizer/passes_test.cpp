@@ -153,6 +153,33 @@ TEST(PhpTokenizerNormalize, AgreesWithTheTokenRulesAcrossBlockEdges) {
   }
 }
 
+TEST(PhpTokenizerNormalize, AgreesWithTheTokenRulesOnWhitespaceRunsOfAnyLength) {
+  // Code whose whitespace runs (every lexer whitespace byte, and VT, which is
+  // code) run from one byte to past two 64-byte blocks, starting and ending
+  // anywhere in a block; after an open tag, a comment or a string ending in
+  // a space, at the text's start and at its end.
+  const std::string words[] = {"$a", "f(", ")", ";", "=", "\v", "'s '", "/* c */", "// c\n",
+                               "<?php ", "?>", "x", "\xC3\xA9", "/", "?"};
+  const char ws[] = {' ', '\t', '\n', '\f', '\r'};
+  std::mt19937 rng(41);
+  for (int round = 0; round < 3000; ++round) {
+    std::string text = rng() % 4 == 0 ? "" : "<?php";
+    const int parts = static_cast<int>(rng() % 10);
+    for (int k = 0; k < parts; ++k) {
+      const std::size_t run = rng() % 3 == 0 ? rng() % 140 : rng() % 4;
+      for (std::size_t i = 0; i < run; ++i) {
+        text += rng() % 3 == 0 ? ws[rng() % std::size(ws)] : ' ';
+      }
+      if (rng() % 2 == 0) text.append(rng() % 70, 'w');
+      text += words[rng() % std::size(words)];
+    }
+    SCOPED_TRACE(text);
+    const PhpText got = PhpTokenizer::normalize(text);
+    ASSERT_EQ(got.view(), reference_normalize(text));
+    if (got.is_borrowed()) ASSERT_EQ(got.view().data(), text.data());
+  }
+}
+
 TEST(PhpTokenizerStripCommentsFast, EdgeCases) {
   const TextCase cases[] = {
       {"# x\n<?php a;", std::nullopt},  // comments before the first "<?" stay

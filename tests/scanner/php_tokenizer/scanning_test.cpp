@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 
 #include "support/text.hpp"
 #include "scanner/php_tokenizer/php_tokenizer.hpp"
+#include "scanner/php_tokenizer/tokenizer_internal.hpp"
 #include "utils/debug_form.hpp"
 
 namespace tarnwick::scanner::php_tokenizer {
@@ -73,6 +75,44 @@ TEST(FuseAtWsOps, EdgeCases) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.input);
     EXPECT_EQ(fuse_at_ws_ops(c.input), c.expected);
+  }
+}
+
+TEST(FuseAtWsOps, BlockFormAgreesWithTheByteLoop) {
+  // Runs of whitespace and "@" of every length, single ones beside operators
+  // and beside other bytes, placed on and around the 64-byte block edges and
+  // at the end of the text; the cases above once more behind a long prefix.
+  if (!detail::form_available(detail::FuseForm::avx2)) GTEST_SKIP() << "no AVX2 on this CPU";
+  const std::string pieces[] = {
+      " ",  "  ", "@",  " @ ", "@ ", " @", "\t", "\v", "\n\r", "=", "(", "}",
+      "_",  "^",  ";",  "-",   "x",  "ab", "\xC3\xA9", std::string(1, '\0'), "'a@b'",
+      std::string(70, ' '), std::string(65, '@')};
+  std::mt19937 rng(53);
+  for (int round = 0; round < 6000; ++round) {
+    std::string text;
+    const int parts = static_cast<int>(rng() % 40);
+    for (int k = 0; k < parts; ++k) {
+      if (rng() % 3 == 0) {
+        const std::size_t edge = (text.size() / 64 + 1) * 64;
+        const std::size_t to = edge + rng() % 5 - 2;
+        if (to > text.size()) text.append(to - text.size(), 'w');
+      }
+      text += pieces[rng() % std::size(pieces)];
+    }
+    SCOPED_TRACE(::testing::PrintToString(text));
+    std::string want = text;
+    detail::fuse_at_ws_ops_in_place(detail::FuseForm::bytes, want);
+    std::string got = text;
+    detail::fuse_at_ws_ops_in_place(detail::FuseForm::avx2, got);
+    ASSERT_EQ(got, want);
+  }
+  const std::string prefix(130, 'p');
+  for (const auto& [input, expected] : std::initializer_list<std::pair<std::string, std::string>>{
+           {"a = b", "a=b"}, {"if ( x )", "if(x)"}, {"a  b", "a b"}, {"@f()", "f()"},
+           {"a @ b", "a b"}, {"a - b", "a - b"}, {"x\v y", "x y"}, {" (", "("}}) {
+    std::string got = prefix + input + prefix;
+    detail::fuse_at_ws_ops_in_place(detail::FuseForm::avx2, got);
+    EXPECT_EQ(got, prefix + expected + prefix) << input;
   }
 }
 

@@ -84,5 +84,52 @@ TEST(StopFinder, AgreesWithAByteLoopFromEveryPosition) {
   }
 }
 
+TEST(CodeBlock, EveryFormMarksEveryByteValueAtEveryLane) {
+  // Whitespace here is the lexer's (TAB LF FF CR SPACE, not VT); the
+  // specials are the rest of the code stop set.
+  for (const BlockForm form : {BlockForm::scalar, BlockForm::sse2, BlockForm::avx2}) {
+    if (!form_available(form)) continue;
+    for (int b = 0; b < 256; ++b) {
+      const auto byte = static_cast<unsigned char>(b);
+      const bool ws = byte == '\t' || byte == '\n' || byte == '\f' || byte == '\r' || byte == ' ';
+      const bool special = reference_stop(StopSet::Code, byte) && !ws;
+      for (int lane = 0; lane < 64; ++lane) {
+        char bytes[64];
+        std::fill(std::begin(bytes), std::end(bytes), 'a');
+        bytes[lane] = static_cast<char>(b);
+        CodeBlock block;
+        load_code_block(form, bytes, block);
+        const uint64_t bit = uint64_t{1} << lane;
+        ASSERT_EQ(block.ws, ws ? bit : 0)
+            << "form " << int(form) << " byte " << b << " lane " << lane;
+        ASSERT_EQ(block.lf, byte == '\n' ? bit : 0);
+        ASSERT_EQ(block.special, special ? bit : 0);
+        for (int i = 0; i < 64; ++i) {
+          ASSERT_EQ(block.spaced[i], i == lane ? (ws ? ' ' : static_cast<char>(b)) : 'a');
+        }
+      }
+    }
+  }
+}
+
+TEST(CodeBlock, WideFormsAgreeWithTheByteLoopOnMixedBlocks) {
+  std::mt19937 rng(43);
+  for (int round = 0; round < 3000; ++round) {
+    std::string text = edge_text(rng);
+    text.resize(64, ' ');
+    CodeBlock want;
+    load_code_block(BlockForm::scalar, text.data(), want);
+    for (const BlockForm form : {BlockForm::sse2, BlockForm::avx2}) {
+      if (!form_available(form)) continue;
+      CodeBlock got;
+      load_code_block(form, text.data(), got);
+      ASSERT_EQ(got.ws, want.ws);
+      ASSERT_EQ(got.lf, want.lf);
+      ASSERT_EQ(got.special, want.special);
+      ASSERT_EQ(std::string_view(got.spaced, 64), std::string_view(want.spaced, 64));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tarnwick::scanner::php_tokenizer::detail
