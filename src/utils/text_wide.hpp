@@ -115,6 +115,23 @@ __attribute__((target("avx2"))) inline std::size_t gather64(const char* src, std
   }
   return o;
 }
+
+// One bit per byte of a 32-byte comparison result.
+__attribute__((target("avx2"))) inline std::uint64_t mask32(__m256i m) {
+  return static_cast<std::uint64_t>(static_cast<std::uint32_t>(_mm256_movemask_epi8(m)));
+}
+
+// The class bits of every byte of `v`: the AND of two 16-entry tables, one
+// indexed by the byte's low nibble and one by its high nibble. A byte of
+// 0x80 and above indexes the high table's row 8 and up.
+__attribute__((target("avx2"))) inline __m256i nibble_classes(__m256i v, __m256i low_table,
+                                                              __m256i high_table) {
+  const __m256i nibble = _mm256_set1_epi8(0x0F);
+  const __m256i lo = _mm256_shuffle_epi8(low_table, _mm256_and_si256(v, nibble));
+  const __m256i hi =
+      _mm256_shuffle_epi8(high_table, _mm256_and_si256(_mm256_srli_epi16(v, 4), nibble));
+  return _mm256_and_si256(lo, hi);
+}
 }  // namespace avx2
 
 // The SSE2 forms, starting at `from` where the public function has no such

@@ -322,10 +322,6 @@ struct FuseBlock {
   uint64_t op = 0;
 };
 
-__attribute__((target("avx2"))) uint64_t bits_avx2(__m256i m) {
-  return static_cast<uint64_t>(static_cast<uint32_t>(_mm256_movemask_epi8(m)));
-}
-
 // Two nibble lookups per byte whose AND has a bit per class: bit 0
 // whitespace below 0x10 (TAB..CR), bit 1 SPACE, bit 4 "@", and the operators
 // by their high nibble: bit 2 from 0x20 (! # $ % & ( ) , .), bit 3 from 0x30
@@ -338,7 +334,6 @@ __attribute__((target("avx2"))) void load_fuse_block_avx2(const char* p, FuseBlo
   const __m256i high_table = _mm256_setr_epi8(
       1, 0, 6, 8, 16, 32, 0, 64, 0, 0, 0, 0, 0, 0, 0, 0,
       1, 0, 6, 8, 16, 32, 0, 64, 0, 0, 0, 0, 0, 0, 0, 0);
-  const __m256i nibble = _mm256_set1_epi8(0x0F);
   const __m256i zero = _mm256_setzero_si256();
   const __m256i space = _mm256_set1_epi8(' ');
   uint64_t skip = 0;
@@ -346,19 +341,16 @@ __attribute__((target("avx2"))) void load_fuse_block_avx2(const char* p, FuseBlo
   uint64_t op = 0;
   for (int k = 0; k < 2; ++k) {
     const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 32 * k));
-    const __m256i lo = _mm256_shuffle_epi8(low_table, _mm256_and_si256(v, nibble));
-    const __m256i hi =
-        _mm256_shuffle_epi8(high_table, _mm256_and_si256(_mm256_srli_epi16(v, 4), nibble));
-    const __m256i cls = _mm256_and_si256(lo, hi);
+    const __m256i cls = utils::detail::avx2::nibble_classes(v, low_table, high_table);
     const __m256i not_ws = _mm256_cmpeq_epi8(_mm256_and_si256(cls, _mm256_set1_epi8(3)), zero);
     const __m256i not_skip = _mm256_cmpeq_epi8(_mm256_and_si256(cls, _mm256_set1_epi8(19)), zero);
     const __m256i not_op = _mm256_cmpeq_epi8(_mm256_and_si256(cls, _mm256_set1_epi8(108)), zero);
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(block.spaced + 32 * k),
                         _mm256_blendv_epi8(space, v, not_ws));
     const int shift = 32 * k;
-    ws |= (~bits_avx2(not_ws) & 0xFFFFFFFFu) << shift;
-    skip |= (~bits_avx2(not_skip) & 0xFFFFFFFFu) << shift;
-    op |= (~bits_avx2(not_op) & 0xFFFFFFFFu) << shift;
+    ws |= (~utils::detail::avx2::mask32(not_ws) & 0xFFFFFFFFu) << shift;
+    skip |= (~utils::detail::avx2::mask32(not_skip) & 0xFFFFFFFFu) << shift;
+    op |= (~utils::detail::avx2::mask32(not_op) & 0xFFFFFFFFu) << shift;
   }
   block.skip = skip;
   block.ws = ws;

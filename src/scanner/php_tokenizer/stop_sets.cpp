@@ -104,10 +104,6 @@ void load_code_block_sse2(const char* p, CodeBlock& block) {
   block.special = special;
 }
 
-__attribute__((target("avx2"))) uint64_t bits(__m256i m) {
-  return static_cast<uint64_t>(static_cast<uint32_t>(_mm256_movemask_epi8(m)));
-}
-
 // Each byte is classified by two table lookups, one per nibble, whose AND
 // has a bit for each class the byte is in: bit 0 whitespace below 0x10 (TAB
 // LF FF CR), bit 1 SPACE, bit 2 the specials from 0x20 (" # ' /), bit 3 those
@@ -119,7 +115,6 @@ __attribute__((target("avx2"))) void load_code_block_avx2(const char* p, CodeBlo
   const __m256i high_table = _mm256_setr_epi8(
       1, 0, 6, 8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
       1, 0, 6, 8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-  const __m256i nibble = _mm256_set1_epi8(0x0F);
   const __m256i zero = _mm256_setzero_si256();
   const __m256i space = _mm256_set1_epi8(' ');
   uint64_t ws = 0;
@@ -127,19 +122,16 @@ __attribute__((target("avx2"))) void load_code_block_avx2(const char* p, CodeBlo
   uint64_t special = 0;
   for (int k = 0; k < 2; ++k) {
     const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 32 * k));
-    const __m256i lo = _mm256_shuffle_epi8(low_table, _mm256_and_si256(v, nibble));
-    const __m256i hi =
-        _mm256_shuffle_epi8(high_table, _mm256_and_si256(_mm256_srli_epi16(v, 4), nibble));
-    const __m256i cls = _mm256_and_si256(lo, hi);
+    const __m256i cls = utils::detail::avx2::nibble_classes(v, low_table, high_table);
     const __m256i not_ws = _mm256_cmpeq_epi8(_mm256_and_si256(cls, _mm256_set1_epi8(3)), zero);
     const __m256i not_special =
         _mm256_cmpeq_epi8(_mm256_and_si256(cls, _mm256_set1_epi8(12)), zero);
     const __m256i spaced = _mm256_blendv_epi8(space, v, not_ws);
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(block.spaced + 32 * k), spaced);
     const int shift = 32 * k;
-    ws |= (~bits(not_ws) & 0xFFFFFFFFu) << shift;
-    special |= ((~bits(not_special) & 0xFFFFFFFFu) | bits(v)) << shift;
-    lf |= bits(_mm256_cmpeq_epi8(v, _mm256_set1_epi8('\n'))) << shift;
+    ws |= (~utils::detail::avx2::mask32(not_ws) & 0xFFFFFFFFu) << shift;
+    special |= ((~utils::detail::avx2::mask32(not_special) & 0xFFFFFFFFu) | utils::detail::avx2::mask32(v)) << shift;
+    lf |= utils::detail::avx2::mask32(_mm256_cmpeq_epi8(v, _mm256_set1_epi8('\n'))) << shift;
   }
   block.ws = ws;
   block.lf = lf;
