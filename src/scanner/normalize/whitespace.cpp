@@ -189,12 +189,7 @@ __attribute__((target("avx2"))) std::size_t collapse_blocks_avx2(std::string& te
 
 }  // namespace
 
-bool detail::form_available(SqueezeForm form) {
-  return form == SqueezeForm::bytes ||
-         utils::detail::form_available(utils::detail::WideForm::avx2);
-}
-
-void detail::collapse_whitespace_fast_in_place(SqueezeForm form, std::string& text) {
+void detail::collapse_whitespace_fast_in_place(utils::detail::WideForm form, std::string& text) {
   // Bytes before the first run that needs squeezing stay where they are; a
   // text whose runs all are single spaces is not written at all. The byte
   // before that place is no whitespace, so a run starts there.
@@ -202,7 +197,7 @@ void detail::collapse_whitespace_fast_in_place(SqueezeForm form, std::string& te
   if (first == text.size()) return;
   std::size_t w = 0;
 #if defined(__SSE2__)
-  w = form == SqueezeForm::avx2 ? collapse_blocks_avx2(text, first)
+  w = form == utils::detail::WideForm::avx2 ? collapse_blocks_avx2(text, first)
                                 : collapse_from(text, first, first);
 #else
   (void)form;
@@ -212,10 +207,7 @@ void detail::collapse_whitespace_fast_in_place(SqueezeForm form, std::string& te
 }
 
 void collapse_whitespace_fast_in_place(std::string& text) {
-  static const detail::SqueezeForm form = detail::form_available(detail::SqueezeForm::avx2)
-                                              ? detail::SqueezeForm::avx2
-                                              : detail::SqueezeForm::bytes;
-  detail::collapse_whitespace_fast_in_place(form, text);
+  detail::collapse_whitespace_fast_in_place(utils::detail::best_form(), text);
 }
 
 void collapse_and_normalize_in_place(std::string& text) { collapse_runs(text, DropRunGeneral{}); }

@@ -427,10 +427,10 @@ __attribute__((target("avx2"))) std::size_t fuse_blocks_avx2(std::string& text) 
 
 }  // namespace
 
-void detail::fuse_at_ws_ops_in_place(FuseForm form, std::string& text) {
+void detail::fuse_at_ws_ops_in_place(utils::detail::WideForm form, std::string& text) {
   std::size_t w = 0;
 #if defined(__SSE2__)
-  if (form == FuseForm::avx2) {
+  if (form == utils::detail::WideForm::avx2) {
     w = fuse_blocks_avx2(text);
   } else {
     w = fuse_from(text, 0, 0);
@@ -442,15 +442,8 @@ void detail::fuse_at_ws_ops_in_place(FuseForm form, std::string& text) {
   text.resize(w);
 }
 
-bool detail::form_available(FuseForm form) {
-  return form == FuseForm::bytes || form_available(BlockForm::avx2);
-}
-
 void fuse_at_ws_ops_in_place(std::string& text) {
-  static const detail::FuseForm form = detail::form_available(detail::FuseForm::avx2)
-                                           ? detail::FuseForm::avx2
-                                           : detail::FuseForm::bytes;
-  detail::fuse_at_ws_ops_in_place(form, text);
+  detail::fuse_at_ws_ops_in_place(utils::detail::best_form(), text);
 }
 
 std::string fuse_at_ws_ops(std::string_view in) {

@@ -143,7 +143,7 @@ using BlockLoader = void (*)(const char*, CodeBlock&);
 
 BlockLoader best_loader() {
 #if defined(__SSE2__)
-  if (form_available(BlockForm::avx2)) return load_code_block_avx2;
+  if (utils::detail::form_available(utils::detail::WideForm::avx2)) return load_code_block_avx2;
   return load_code_block_sse2;
 #else
   return load_code_block_scalar;
@@ -152,20 +152,11 @@ BlockLoader best_loader() {
 
 }  // namespace
 
-bool form_available(BlockForm form) {
-  switch (form) {
-    case BlockForm::scalar: return true;
-    case BlockForm::sse2: return utils::detail::form_available(utils::detail::WideForm::sse2);
-    case BlockForm::avx2: return utils::detail::form_available(utils::detail::WideForm::avx2);
-  }
-  return false;
-}
-
-void load_code_block(BlockForm form, const char* p, CodeBlock& block) {
+void load_code_block(utils::detail::WideForm form, const char* p, CodeBlock& block) {
   switch (form) {
 #if defined(__SSE2__)
-    case BlockForm::sse2: return load_code_block_sse2(p, block);
-    case BlockForm::avx2: return load_code_block_avx2(p, block);
+    case utils::detail::WideForm::sse2: return load_code_block_sse2(p, block);
+    case utils::detail::WideForm::avx2: return load_code_block_avx2(p, block);
 #endif
     default: return load_code_block_scalar(p, block);
   }

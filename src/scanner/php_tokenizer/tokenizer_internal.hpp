@@ -14,6 +14,7 @@
 #endif
 
 #include "scanner/php_tokenizer/php_tokenizer.hpp"
+#include "utils/text_wide.hpp"
 
 namespace tarnwick::scanner::php_tokenizer::detail {
 
@@ -117,17 +118,13 @@ void load_code_block(const char* p, CodeBlock& block);
 
 // The forms of load_code_block, for the tests: a byte loop, SSE2 compares
 // and AVX2 nibble tables. Each gives the same block; the wide ones may be
-// called only where form_available says so.
-enum class BlockForm : uint8_t { scalar, sse2, avx2 };
-bool form_available(BlockForm form);
-void load_code_block(BlockForm form, const char* p, CodeBlock& block);
+// called only where utils::detail::form_available says so.
+void load_code_block(utils::detail::WideForm form, const char* p, CodeBlock& block);
 
-// The forms of fuse_at_ws_ops_in_place, for the tests: the byte loop and the
-// AVX2 block form (callable only where form_available says so). Both give
-// the same text.
-enum class FuseForm : uint8_t { bytes, avx2 };
-bool form_available(FuseForm form);
-void fuse_at_ws_ops_in_place(FuseForm form, std::string& text);
+// The forms of fuse_at_ws_ops_in_place, for the tests: the AVX2 block form
+// (callable only where utils::detail::form_available says so) and, for any
+// other form, the byte loop. Both give the same text.
+void fuse_at_ws_ops_in_place(utils::detail::WideForm form, std::string& text);
 
 // Finds, left to right, the next byte of a text that is in a stop set. The
 // marks are computed 64 bytes at a time, per set, and kept for the block

@@ -87,8 +87,8 @@ TEST(CollapseWhitespaceFast, EveryFormSqueezesLikeTheByteRule) {
   // and ending on and around the 64-byte block edges and at the text's end.
   std::mt19937 rng(19);
   const std::string spaces = " \t\n\v\f\r";
-  for (const auto form : {detail::SqueezeForm::bytes, detail::SqueezeForm::avx2}) {
-    if (!detail::form_available(form)) continue;
+  for (const auto form : {utils::detail::WideForm::scalar, utils::detail::WideForm::avx2}) {
+    if (!utils::detail::form_available(form)) continue;
     for (int round = 0; round < 3000; ++round) {
       std::string text;
       const int parts = static_cast<int>(rng() % 12);

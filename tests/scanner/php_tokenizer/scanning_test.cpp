@@ -82,7 +82,7 @@ TEST(FuseAtWsOps, BlockFormAgreesWithTheByteLoop) {
   // Runs of whitespace and "@" of every length, single ones beside operators
   // and beside other bytes, placed on and around the 64-byte block edges and
   // at the end of the text; the cases above once more behind a long prefix.
-  if (!detail::form_available(detail::FuseForm::avx2)) GTEST_SKIP() << "no AVX2 on this CPU";
+  if (!utils::detail::form_available(utils::detail::WideForm::avx2)) GTEST_SKIP() << "no AVX2 on this CPU";
   const std::string pieces[] = {
       " ",  "  ", "@",  " @ ", "@ ", " @", "\t", "\v", "\n\r", "=", "(", "}",
       "_",  "^",  ";",  "-",   "x",  "ab", "\xC3\xA9", std::string(1, '\0'), "'a@b'",
@@ -101,9 +101,9 @@ TEST(FuseAtWsOps, BlockFormAgreesWithTheByteLoop) {
     }
     SCOPED_TRACE(::testing::PrintToString(text));
     std::string want = text;
-    detail::fuse_at_ws_ops_in_place(detail::FuseForm::bytes, want);
+    detail::fuse_at_ws_ops_in_place(utils::detail::WideForm::scalar, want);
     std::string got = text;
-    detail::fuse_at_ws_ops_in_place(detail::FuseForm::avx2, got);
+    detail::fuse_at_ws_ops_in_place(utils::detail::WideForm::avx2, got);
     ASSERT_EQ(got, want);
   }
   const std::string prefix(130, 'p');
@@ -111,7 +111,7 @@ TEST(FuseAtWsOps, BlockFormAgreesWithTheByteLoop) {
            {"a = b", "a=b"}, {"if ( x )", "if(x)"}, {"a  b", "a b"}, {"@f()", "f()"},
            {"a @ b", "a b"}, {"a - b", "a - b"}, {"x\v y", "x y"}, {" (", "("}}) {
     std::string got = prefix + input + prefix;
-    detail::fuse_at_ws_ops_in_place(detail::FuseForm::avx2, got);
+    detail::fuse_at_ws_ops_in_place(utils::detail::WideForm::avx2, got);
     EXPECT_EQ(got, prefix + expected + prefix) << input;
   }
 }

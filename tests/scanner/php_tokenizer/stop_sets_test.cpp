@@ -9,6 +9,8 @@
 namespace tarnwick::scanner::php_tokenizer::detail {
 namespace {
 
+using utils::detail::WideForm;
+
 constexpr StopSet kSets[] = {StopSet::Html,         StopSet::Code,        StopSet::SingleQuoted,
                              StopSet::DoubleQuoted, StopSet::LineComment, StopSet::BlockComment};
 
@@ -87,7 +89,7 @@ TEST(StopFinder, AgreesWithAByteLoopFromEveryPosition) {
 TEST(CodeBlock, EveryFormMarksEveryByteValueAtEveryLane) {
   // Whitespace here is the lexer's (TAB LF FF CR SPACE, not VT); the
   // specials are the rest of the code stop set.
-  for (const BlockForm form : {BlockForm::scalar, BlockForm::sse2, BlockForm::avx2}) {
+  for (const WideForm form : {WideForm::scalar, WideForm::sse2, WideForm::avx2}) {
     if (!form_available(form)) continue;
     for (int b = 0; b < 256; ++b) {
       const auto byte = static_cast<unsigned char>(b);
@@ -118,8 +120,8 @@ TEST(CodeBlock, WideFormsAgreeWithTheByteLoopOnMixedBlocks) {
     std::string text = edge_text(rng);
     text.resize(64, ' ');
     CodeBlock want;
-    load_code_block(BlockForm::scalar, text.data(), want);
-    for (const BlockForm form : {BlockForm::sse2, BlockForm::avx2}) {
+    load_code_block(WideForm::scalar, text.data(), want);
+    for (const WideForm form : {WideForm::sse2, WideForm::avx2}) {
       if (!form_available(form)) continue;
       CodeBlock got;
       load_code_block(form, text.data(), got);
