@@ -24,10 +24,7 @@ template <char... Cs>
 uint64_t mask_of(const char* p) {
   uint64_t mask = 0;
   for (int k = 0; k < 4; ++k) {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
-    __m128i hit = v;  // the sign bit: bytes of 0x80 and above
-    ((hit = _mm_or_si128(hit, _mm_cmpeq_epi8(v, _mm_set1_epi8(Cs)))), ...);
-    mask |= static_cast<uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(hit))) << (16 * k);
+    mask |= static_cast<uint64_t>(stop_hits16<Cs...>(p + 16 * k)) << (16 * k);
   }
   return mask;
 }
@@ -37,16 +34,10 @@ uint64_t mask_of(const char* p) {
 
 uint64_t stop_mask64(StopSet set, const char* p) {
 #if defined(__SSE2__)
-  switch (set) {
-    case StopSet::Html: return mask_of<'<'>(p);
-    case StopSet::SingleQuoted: return mask_of<'\'', '\\'>(p);
-    case StopSet::DoubleQuoted: return mask_of<'"', '\\'>(p);
-    case StopSet::LineComment: return mask_of<'\n', '\r', '?'>(p);
-    case StopSet::BlockComment: return mask_of<'*'>(p);
-    case StopSet::Code:
-      // Stops in code stand a few bytes apart: the lexer walks them byte by
-      // byte and never asks for this mask; the byte test below serves it.
-      break;
+  // Stops in code stand a few bytes apart: the lexer walks them byte by byte
+  // and never asks for this mask; the byte test below serves it.
+  if (set != StopSet::Code) {
+    return with_stop_bytes(set, [p]<char... Cs>() { return mask_of<Cs...>(p); });
   }
 #endif
   uint64_t mask = 0;
@@ -58,16 +49,12 @@ uint64_t stop_mask64(StopSet set, const char* p) {
 
 namespace {
 
-bool is_lexer_ws_byte(unsigned char b) {
-  return b == '\t' || b == '\n' || b == '\f' || b == '\r' || b == ' ';
-}
-
 void load_code_block_scalar(const char* p, CodeBlock& block) {
   block.ws = block.lf = block.special = 0;
   for (int i = 0; i < 64; ++i) {
     const auto b = static_cast<unsigned char>(p[i]);
     const uint64_t bit = uint64_t{1} << i;
-    const bool ws = is_lexer_ws_byte(b);
+    const bool ws = is_lexer_ws(static_cast<char>(b));
     if (ws) block.ws |= bit;
     if (b == '\n') block.lf |= bit;
     if (is_code_special(b)) block.special |= bit;

@@ -19,7 +19,7 @@
 namespace tarnwick::scanner::php_tokenizer::detail {
 
 // TAB, LF, FF, CR, SPACE (not VT).
-inline bool is_lexer_ws(char c) {
+constexpr bool is_lexer_ws(char c) {
   return c == '\t' || c == '\n' || c == '\f' || c == '\r' || c == ' ';
 }
 
@@ -74,31 +74,43 @@ constexpr bool is_stop(StopSet set, unsigned char b) {
 uint64_t stop_mask64(StopSet set, const char* p);
 
 #if defined(__SSE2__)
-// The same for the 16 bytes at `p`, inline: the lexer's first look past a
-// stop, where the next one is often a few bytes away. Not for the code set.
-[[gnu::always_inline]] inline uint32_t stop_mask16(StopSet set, const char* p) {
+// The stops among the 16 bytes at `p` of a set whose stops are the bytes
+// `Cs` and those of 0x80 and above.
+template <char... Cs>
+[[gnu::always_inline]] inline uint32_t stop_hits16(const char* p) {
   const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-  const auto eq = [&v](char c) { return _mm_cmpeq_epi8(v, _mm_set1_epi8(c)); };
   __m128i hit = v;  // the sign bit: bytes of 0x80 and above
+  ((hit = _mm_or_si128(hit, _mm_cmpeq_epi8(v, _mm_set1_epi8(Cs)))), ...);
+  return static_cast<uint32_t>(_mm_movemask_epi8(hit));
+}
+
+// Calls `f.template operator()<Cs...>()` with the stop bytes below 0x80 of
+// every set but the code set (whose stops the wide forms do not look for;
+// it gets none).
+template <typename F>
+[[gnu::always_inline]] inline decltype(auto) with_stop_bytes(StopSet set, F&& f) {
   switch (set) {
-    case StopSet::Html: hit = _mm_or_si128(hit, eq('<')); break;
-    case StopSet::SingleQuoted: hit = _mm_or_si128(hit, _mm_or_si128(eq('\''), eq('\\'))); break;
-    case StopSet::DoubleQuoted: hit = _mm_or_si128(hit, _mm_or_si128(eq('"'), eq('\\'))); break;
-    case StopSet::LineComment:
-      hit = _mm_or_si128(hit, _mm_or_si128(_mm_or_si128(eq('\n'), eq('\r')), eq('?')));
-      break;
-    case StopSet::BlockComment: hit = _mm_or_si128(hit, eq('*')); break;
+    case StopSet::Html: return f.template operator()<'<'>();
+    case StopSet::SingleQuoted: return f.template operator()<'\'', '\\'>();
+    case StopSet::DoubleQuoted: return f.template operator()<'"', '\\'>();
+    case StopSet::LineComment: return f.template operator()<'\n', '\r', '?'>();
+    case StopSet::BlockComment: return f.template operator()<'*'>();
     case StopSet::Code: break;
   }
-  return static_cast<uint32_t>(_mm_movemask_epi8(hit));
+  return f.template operator()<>();
+}
+
+// stop_mask64 for the 16 bytes at `p`, inline: the lexer's first look past a
+// stop, where the next one is often a few bytes away. Not for the code set.
+[[gnu::always_inline]] inline uint32_t stop_mask16(StopSet set, const char* p) {
+  return with_stop_bytes(set, [p]<char... Cs>() { return stop_hits16<Cs...>(p); });
 }
 #endif
 
 // The bytes a run of plain code ends at: everything in the code stop set
 // but the lexer's whitespace (" ' # / < ? and bytes of 0x80 and above).
 constexpr bool is_code_special(unsigned char b) {
-  const bool lexer_ws = b == '\t' || b == '\n' || b == '\f' || b == '\r' || b == ' ';
-  return is_stop(StopSet::Code, b) && !lexer_ws;
+  return is_stop(StopSet::Code, b) && !is_lexer_ws(static_cast<char>(b));
 }
 
 // One 64-byte block of a text as the squeezing walk over code reads it: the
