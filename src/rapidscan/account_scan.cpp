@@ -235,11 +235,15 @@ utils::Result<int64_t> preserved_key(const std::string& path) {
   return key::compute_key(path, st.st_ino);
 }
 
-// The outcome of several puts: the first failure is returned, later ones
-// are only logged.
-class PutFailures {
+// Puts preserved records as the reading threads hand them back, keeping the
+// first failure to return; later ones are only logged.
+class PreservedPuts {
  public:
-  void note(utils::Status done) {
+  explicit PreservedPuts(RapidScanStorage& storage) : storage_(storage) {}
+
+  void operator()(utils::Result<int64_t> key, const RapidScanRecord& record) {
+    utils::Status done =
+        key ? storage_.put(*key, record) : utils::Status(std::unexpected(key.error()));
     if (done) return;
     if (!first_) {
       first_ = std::move(done.error());
@@ -253,6 +257,7 @@ class PutFailures {
   }
 
  private:
+  RapidScanStorage& storage_;
   std::optional<utils::Error> first_;
 };
 
@@ -427,22 +432,17 @@ utils::Status RapidAccountScan::preserve_cached(std::string_view path,
     const int64_t k = TW_TRY(preserved_key(std::string(path)));
     return storage_.put(k, record);
   }
-  PutFailures failures;
-  auto put = [&](utils::Result<int64_t> key, const RapidScanRecord& r) {
-    failures.note(key ? storage_.put(*key, r) : utils::Status(std::unexpected(key.error())));
-  };
-  preserver_->submit(path, record, put);
-  preserver_->take_ready(false, put);
-  return failures.result();
+  PreservedPuts puts(storage_);
+  preserver_->submit(path, record, puts);
+  preserver_->take_ready(false, puts);
+  return puts.result();
 }
 
 utils::Status RapidAccountScan::put_preserved(bool all) {
   if (!preserver_) return {};
-  PutFailures failures;
-  preserver_->take_ready(all, [&](utils::Result<int64_t> key, const RapidScanRecord& r) {
-    failures.note(key ? storage_.put(*key, r) : utils::Status(std::unexpected(key.error())));
-  });
-  return failures.result();
+  PreservedPuts puts(storage_);
+  preserver_->take_ready(all, puts);
+  return puts.result();
 }
 
 void RapidAccountScan::put_all_preserved_logging() {
