@@ -20,6 +20,7 @@
 #include <cstring>
 
 #include "allocator_runtime/allocator_runtime.hpp"
+#include "utils/sanitizers.hpp"
 
 namespace tarnwick::allocator_runtime {
 namespace {
@@ -111,17 +112,7 @@ namespace {
 // Everything cached goes back to the C library when the thread ends.
 //
 // Under AddressSanitizer the cache is off: it would hide a use after free.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kBlockCacheOn = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kBlockCacheOn = false;
-#else
-constexpr bool kBlockCacheOn = true;
-#endif
-#else
-constexpr bool kBlockCacheOn = true;
-#endif
+constexpr bool kBlockCacheOn = !utils::kUnderAsan;
 
 constexpr std::size_t kCachedBlockMin = 1024;
 constexpr std::size_t kCachedBlockMax = 1024 * 1024;

@@ -9,14 +9,9 @@
 #include <exception>
 #include <vector>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define TW_ASAN_FIBERS 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define TW_ASAN_FIBERS 1
-#endif
-#endif
-#ifdef TW_ASAN_FIBERS
+#include "utils/sanitizers.hpp"
+
+#ifdef TW_UNDER_ASAN
 #include <sanitizer/common_interface_defs.h>
 #endif
 
@@ -96,7 +91,7 @@ struct Switch {
   ucontext_t caller{};
   ucontext_t callee{};
   std::exception_ptr escaped;
-#ifdef TW_ASAN_FIBERS
+#ifdef TW_UNDER_ASAN
   void* caller_fake_stack = nullptr;
   const void* caller_bottom = nullptr;
   size_t caller_size = 0;
@@ -107,7 +102,7 @@ thread_local Switch* t_pending = nullptr;
 
 void segment_entry() {
   Switch* sw = t_pending;
-#ifdef TW_ASAN_FIBERS
+#ifdef TW_UNDER_ASAN
   __sanitizer_finish_switch_fiber(nullptr, &sw->caller_bottom, &sw->caller_size);
 #endif
   try {
@@ -115,7 +110,7 @@ void segment_entry() {
   } catch (...) {
     sw->escaped = std::current_exception();
   }
-#ifdef TW_ASAN_FIBERS
+#ifdef TW_UNDER_ASAN
   // This context is never resumed: its fake stack can go.
   __sanitizer_start_switch_fiber(nullptr, sw->caller_bottom, sw->caller_size);
 #endif
@@ -163,11 +158,11 @@ bool run_on_segment(void (*fn)(void*), void* arg) {
   ++ts.in_use;
   Switch* saved_pending = t_pending;
   t_pending = &sw;
-#ifdef TW_ASAN_FIBERS
+#ifdef TW_UNDER_ASAN
   __sanitizer_start_switch_fiber(&sw.caller_fake_stack, seg->low, seg->size);
 #endif
   int rc = swapcontext(&sw.caller, &sw.callee);
-#ifdef TW_ASAN_FIBERS
+#ifdef TW_UNDER_ASAN
   __sanitizer_finish_switch_fiber(sw.caller_fake_stack, nullptr, nullptr);
 #endif
   t_pending = saved_pending;

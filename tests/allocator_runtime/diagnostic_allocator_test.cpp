@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "allocator_runtime/allocator_runtime.hpp"
+#include "utils/sanitizers.hpp"
 
 #ifdef TARNWICK_SANITIZE
 // The tests ask the heap for impossible sizes to see the C library refuse;
@@ -338,9 +339,7 @@ namespace {
 class BlockCache : public testing::Test {
  protected:
   void SetUp() override {
-#ifdef TARNWICK_SANITIZE
-    GTEST_SKIP() << "the block cache is off under AddressSanitizer";
-#endif
+    if (utils::kUnderAsan) GTEST_SKIP() << "the block cache is off under AddressSanitizer";
   }
   template <typename F>
   static void on_fresh_thread(F&& body) {

@@ -29,6 +29,7 @@
 #include "main/test_env.hpp"
 #include "support/log_lines.hpp"
 #include "utils/error.hpp"
+#include "utils/sanitizers.hpp"
 #include "utils/thread.hpp"
 #include "utils/unique_fd.hpp"
 
@@ -275,11 +276,7 @@ TEST(DetachedRss, StatusTextRules) {
 
 // ---- Crash handlers (forked children) ------------------------------------
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSanitized = true;
-#else
-constexpr bool kSanitized = false;
-#endif
+constexpr bool kSanitized = utils::kUnderAsan;
 
 // The child's standard error goes to a pipe; its umask is 0 so that the
 // marker's own mode shows, and it writes no core file.
