@@ -427,7 +427,7 @@ class Prescan {
   }
 
   std::string report_path() const {
-    return s_.resolve_report_path(std::filesystem::path(path_)).native();
+    return s_.resolve_report_path(path_);
   }
 
   // The detection kept or re-filed as ignored by hash, kept ones first.
@@ -486,13 +486,8 @@ FileScanResult Scanner::scan_file(const finder::FileEntry& entry, const config::
   }
   if (auto* f = std::get_if<PrescanFailed>(&outcome)) return std::unexpected(std::move(f->error));
   auto& c = std::get<PrescanContent>(outcome);
-  // Without symlink following or a detached run the report path is the
-  // discovered path itself: taken as it is, without parsing it into a
-  // filesystem path (a handful of small blocks per file) and back.
-  const bool resolves = file_filter_.follow_symlinks() || config_->detached_mode;
-  const ReportContext report{
-      resolves ? resolve_report_path(std::filesystem::path(entry.path())).native() : entry.path(),
-      c.actual_size, static_cast<int64_t>(entry.mtime()), entry.ctime()};
+  const ReportContext report{resolve_report_path(entry.path()), c.actual_size,
+                             static_cast<int64_t>(entry.mtime()), entry.ctime()};
   FileScanResult result =
       content_->scan(c.bytes, entry.path(), c.extension, c.esus_only, report, context);
   give_back_read_buffer(std::move(c.bytes));

@@ -108,7 +108,7 @@ ScanResult Scanner::run_scan() {
   if (rapid) {
     in.rapid = &*rapid;
     in.rapid_settings.report_path = [this](const std::string& path) {
-      return resolve_report_path(path).native();
+      return resolve_report_path(path);
     };
     in.rapid_settings.read_bounded = [this](const finder::FileEntry& entry, uint64_t cap) {
       return read_file_entry_bounded(entry, cap);

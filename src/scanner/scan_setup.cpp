@@ -287,7 +287,7 @@ std::optional<Detection> oversize_elf_detection(const Scanner& s, const std::str
              shown(path), digest->sha1_hex);
     return std::nullopt;
   }
-  return heuristic_detection(s.resolve_report_path(std::filesystem::path(path)).native(),
+  return heuristic_detection(s.resolve_report_path(path),
                              kHeuristicElfName, *digest, static_cast<int64_t>(entry->mtime()),
                              entry->ctime(), category);
 }

@@ -270,11 +270,13 @@ void Scanner::set_scan_list_failure(std::string text) {
   if (!scan_list_error_) scan_list_error_ = std::move(text);
 }
 
-std::filesystem::path Scanner::resolve_report_path(const std::filesystem::path& path) const {
+std::string Scanner::resolve_report_path(const std::string& path) const {
+  // Taken as it is unless it may change: no filesystem path is built and
+  // taken apart again for every scanned file.
   if (!file_filter_.follow_symlinks() && !config_->detached_mode) return path;
   std::error_code ec;
   auto canonical = std::filesystem::canonical(path, ec);
-  return ec ? path : canonical;
+  return ec ? path : canonical.native();
 }
 
 void Scanner::set_whitelist_for_tests(whitelist::OptionalWhitelist whitelist) {

@@ -204,7 +204,9 @@ class Scanner {
   // stays.
   [[nodiscard]] std::optional<std::string> scan_pool_failure() const;
   void set_scan_pool_failure(std::string text);
-  [[nodiscard]] std::filesystem::path resolve_report_path(const std::filesystem::path& path) const;
+  // The path a detection of `path` reports: the canonical path when links
+  // are followed or the run is detached, else `path` itself.
+  [[nodiscard]] std::string resolve_report_path(const std::string& path) const;
 
   [[nodiscard]] const config::ScanConfig& config() const { return *config_; }
   [[nodiscard]] const std::shared_ptr<const config::ScanConfig>& shared_config() const {
