@@ -96,16 +96,11 @@ std::string Progress::current_file() const {
 }
 
 void Progress::set_current_file(std::string_view path) {
-  // Every processed file passes here: a valid path is copied into the
-  // kept text's room, so the common case allocates nothing.
-  if (utils::is_valid_utf8(path)) {
-    std::unique_lock lock(current_mutex_);
-    current_file_.assign(path);
-    return;
-  }
-  std::string shown = utils::utf8_lossy(path);
+  // Every processed file passes here: the shown path is copied into the
+  // kept text's room, so a valid path allocates nothing.
+  const utils::BytesView shown = utils::utf8_lossy_view(path);
   std::unique_lock lock(current_mutex_);
-  current_file_.swap(shown);
+  current_file_.assign(shown.view());
 }
 
 std::string Progress::list_json(uint64_t found) const {

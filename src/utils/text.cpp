@@ -185,8 +185,6 @@ bool may_hold_literal_join(std::string_view text) {
 namespace detail {
 namespace {
 
-bool is_ascii_space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
 // AVX2 counts only where the system also saves the 32-byte registers, which
 // the compiler's CPU check includes.
 WideForm detect_best_form() {

@@ -39,6 +39,10 @@ std::size_t count_occurrences(std::string_view text, std::string_view needle);
 // 0x85 and 0xA0 count as whitespace too, so the answer errs only to "may".
 [[nodiscard]] bool may_hold_literal_join(std::string_view text);
 
+// SPACE and TAB..CR (TAB, LF, VT, FF, CR): the ASCII bytes with the White_Space
+// property, and C's isspace in the C locale.
+constexpr bool is_ascii_space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
 // Whether `needle` occurs in `text` (exact bytes). Candidates are the
 // places of the needle's first two bytes, found a block at a time, so a
 // needle whose first byte is common ("chr") costs no more than a rare one.

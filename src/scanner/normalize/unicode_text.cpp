@@ -14,8 +14,6 @@ namespace {
 
 bool is_continuation(unsigned char c) { return (c & 0xC0) == 0x80; }
 
-bool is_ascii_white_space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
 }  // namespace
 
 std::optional<Utf8Char> decode_utf8_at(std::string_view text, std::size_t pos) {
@@ -57,9 +55,9 @@ std::string_view trim_white_space(std::string_view text) {
   // ASCII ends first: of the bytes below 0x80 only TAB..CR and SPACE have the
   // White_Space property, so most texts need no decoding and no ICU call.
   std::size_t first = 0;
-  while (first < text.size() && is_ascii_white_space(text[first])) ++first;
+  while (first < text.size() && utils::is_ascii_space(text[first])) ++first;
   std::size_t last = text.size();
-  while (last > first && is_ascii_white_space(text[last - 1])) --last;
+  while (last > first && utils::is_ascii_space(text[last - 1])) --last;
   if ((first == last || static_cast<unsigned char>(text[first]) < 0x80) &&
       (last == first || static_cast<unsigned char>(text[last - 1]) < 0x80)) {
     return text.substr(first, last - first);

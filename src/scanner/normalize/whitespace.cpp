@@ -44,8 +44,6 @@ bool has_lead_byte(std::string_view bytes) {
   return utils::find_byte_at_least(bytes, 0, 0xC0) != bytes.size();
 }
 
-bool is_ascii_ws(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
 // Whether a whitespace run is dropped in the general rule or the HTML rule.
 // `last_written` and `next` are 0 where there is no such byte (a zero byte is
 // in neither punctuation set, so it reads the same as none).
@@ -100,7 +98,7 @@ void collapse_runs(std::string& text, DropRule drop) {
       continue;
     }
     std::size_t j = i + 1;
-    while (j < n && is_ascii_ws(d[j])) ++j;
+    while (j < n && utils::is_ascii_space(d[j])) ++j;
     while (j < n && d[j] == '@') ++j;
     const RunContext ctx{i == 0, w == 0 ? '\0' : d[w - 1], j < n ? d[j] : '\0'};
     // The space is written either way (w <= i: over a byte already read) and
@@ -136,7 +134,7 @@ std::size_t collapse_from(std::string& text, std::size_t w, std::size_t i) {
     i = j0;
     if (i == n) break;
     std::size_t j = i + 1;
-    while (j < n && is_ascii_ws(d[j])) ++j;
+    while (j < n && utils::is_ascii_space(d[j])) ++j;
     d[w++] = ' ';
     i = j;
   }
@@ -181,7 +179,7 @@ __attribute__((target("avx2"))) std::size_t collapse_blocks_avx2(std::string& te
   }
   // A run that goes on past the last whole block loses the rest of its bytes.
   if (ws_before != 0) {
-    while (i < n && is_ascii_ws(d[i])) ++i;
+    while (i < n && utils::is_ascii_space(d[i])) ++i;
   }
   return collapse_from(text, w, i);
 }
