@@ -25,6 +25,7 @@
 
 #include "pcre2_utils/pcre2_utils.hpp"
 #include "scanner/base64_expand/base64_expand.hpp"
+#include "scanner/family_match/family_match.hpp"
 #include "scanner/scanner.hpp"
 #include "support/hostile_php.hpp"
 #include "tools/sigdb_writer.hpp"
@@ -89,7 +90,7 @@ void run_restarts(benchmark::State& state, const std::string& sig,
   const auto& db = *(*set)->db;
   std::size_t found = 0;
   for (auto _ : state) {
-    auto r = Scanner::check_php_malware_first(view, db, nullptr);
+    auto r = tarnwick::scanner::family_match::check_family(tarnwick::scanner::family_match::Family::Php, view, db, nullptr);
     found += (r && r->has_value()) ? 1 : 0;
   }
   state.counters["detections"] = static_cast<double>(found);

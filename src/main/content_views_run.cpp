@@ -13,6 +13,7 @@
 #include "scanner/config/config.hpp"
 #include "scanner/content_views/content_views.hpp"
 #include "scanner/normalize/unicode_text.hpp"
+#include "scanner/content_hash.hpp"
 #include "scanner/scanner.hpp"
 #include "utils/debug_form.hpp"
 #include "utils/file_io.hpp"

@@ -428,12 +428,18 @@ class RapidAccountScan {
  public:
   [[nodiscard]] static utils::Result<RapidAccountScan> open(RapidScanConfig config);
 
+  // Yields a descriptor of the file being checked, opened by the caller (the
+  // scan's file gate) and kept open by it until the check returns; the check
+  // reads it with pread from offset 0 and never opens the path itself.
+  using OpenForHash = std::function<utils::Result<int>()>;
   // Whether `path` must be scanned again. `updated_ts` is the later of its
-  // modification and change times (0 or less: unknown).
+  // modification and change times (0 or less: unknown). `open` is called
+  // only when the file must be hashed.
   [[nodiscard]] utils::Result<CheckOutcome> check_file_with_meta_memo(std::string_view path,
                                                                       uint64_t inode,
                                                                       int64_t updated_ts,
-                                                                      uint64_t size);
+                                                                      uint64_t size,
+                                                                      const OpenForHash& open);
   // A hint that `path` is checked soon (two files ahead is enough).
   void prefetch(std::string_view path, uint64_t inode);
   // Carries a skipped file's record, unchanged, into the new store.

@@ -166,17 +166,17 @@ int FileGate::open_beneath(int dir, const std::string& relative, bool& at_last) 
 GateResult FileGate::checked(int raw, const finder::FileEntry& entry) const {
   utils::UniqueFd fd(raw);
   OpenedFile file;
-  if (utils::sys::fstat(fd.get(), &file.st) != 0) {
+  if (utils::sys::fstat(fd.get(), &file.st_) != 0) {
     return std::unexpected(os_failure(errno, entry.path()));
   }
-  if (!S_ISREG(file.st.st_mode)) {
+  if (!S_ISREG(file.st_.st_mode)) {
     return std::unexpected(failure(GateRefusal::NotRegular, "not a regular file", entry.path()));
   }
-  if (entry.ino() != 0 && static_cast<uint64_t>(file.st.st_ino) != entry.ino()) {
+  if (entry.ino() != 0 && static_cast<uint64_t>(file.st_.st_ino) != entry.ino()) {
     return std::unexpected(
         failure(GateRefusal::Replaced, "the file was replaced since discovery", entry.path()));
   }
-  file.fd = std::move(fd);
+  file.fd_ = std::move(fd);
   return file;
 }
 
@@ -249,6 +249,15 @@ GateResult FileGate::open(const finder::FileEntry& entry) const {
   }
   if (fd < 0) return std::unexpected(os_failure(errno, entry.path()));
   return checked(fd, entry);
+}
+
+finder::FileOpener FileGate::discovery_opener(std::shared_ptr<const FileGate> gate) {
+  return [gate = std::move(gate)](std::string_view path) -> std::optional<OpenedFile> {
+    struct stat unknown {};
+    auto opened = gate->open(finder::FileEntry::from_stat(std::string(path), unknown));
+    if (!opened) return std::nullopt;
+    return std::move(*opened);
+  };
 }
 
 }  // namespace tarnwick::scanner

@@ -41,17 +41,12 @@
 #include <vector>
 
 #include "scanner/finder/file_entry.hpp"
+#include "scanner/finder/finder.hpp"
+#include "scanner/finder/opened_file.hpp"
 #include "utils/error.hpp"
 #include "utils/unique_fd.hpp"
 
 namespace tarnwick::scanner {
-
-// A file the gate opened, with its metadata at open time.
-struct OpenedFile {
-  utils::UniqueFd fd;
-  struct stat st {};
-  [[nodiscard]] uint64_t size() const { return st.st_size < 0 ? 0 : static_cast<uint64_t>(st.st_size); }
-};
 
 // Why the gate handed out no file.
 enum class GateRefusal : uint8_t {
@@ -68,6 +63,7 @@ struct GateFailure {
   utils::Error error;
 };
 
+using finder::OpenedFile;
 using GateResult = std::expected<OpenedFile, GateFailure>;
 
 class FileGate {
@@ -87,6 +83,10 @@ class FileGate {
   [[nodiscard]] GateResult open(const finder::FileEntry& entry) const;
 
   [[nodiscard]] bool follows_symlinks() const { return follow_symlinks_; }
+
+  // The finder's opener over `gate`: a path met by discovery, opened as an
+  // entry with no inode noted yet; none when the gate refuses it.
+  [[nodiscard]] static finder::FileOpener discovery_opener(std::shared_ptr<const FileGate> gate);
 
  private:
   struct Root {

@@ -19,11 +19,11 @@ namespace {
 constexpr std::string_view kLogTarget = "tarnwick::scanner";
 
 void end_scanning_phase(const FinishInputs& in, ScanResult& result) {
-  const config::ScanConfig& config = in.scanner->config();
+  const config::ScanConfig& config = in.session->config();
   if (in.batches != nullptr && in.batches->failure()) {
     const std::string& text = *in.batches->failure();
     TW_ERROR("{}", text);
-    in.scanner->set_scan_list_failure(text);
+    in.session->set_scan_list_failure(text);
     result.errors.push_back(ScanError{config.target_path.native(), text});
   }
   if (config.progress_file) {
@@ -59,7 +59,7 @@ void finish_rapid_store(rapidscan::RapidAccountScan& store, const PipelineCounte
 }
 
 void process_result(const FinishInputs& in, ScanResult& result) {
-  const config::ScanConfig& config = in.scanner->config();
+  const config::ScanConfig& config = in.session->config();
   state_tracker::start_state("result_processing");
   result.scan_time = std::chrono::duration_cast<Duration>(std::chrono::steady_clock::now() -
                                                           in.started);
@@ -79,8 +79,8 @@ void process_result(const FinishInputs& in, ScanResult& result) {
   result.rapid_requested = config.rapid_account_scan.has_value();
   result.rapid_enabled = in.rapid != nullptr;
   if (in.rapid != nullptr) finish_rapid_store(*in.rapid, in.counters, result);
-  if (in.scanner->engines_were_loaded() && !in.scanner->engines_load_failure()) {
-    in.scanner->inline_verify_stats().report();
+  if (in.session->engines_were_loaded() && !in.session->engines_load_failure()) {
+    in.session->inline_verify_stats().report();
   }
   state_tracker::end_state();
   state_tracker::finalize();

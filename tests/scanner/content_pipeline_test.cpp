@@ -10,6 +10,7 @@
 
 #include "pcre2_utils/pcre2_utils.hpp"
 #include "scanner/pipeline_hooks.hpp"
+#include "scanner/family_match/family_match.hpp"
 #include "scanner/scanner.hpp"
 #include "tools/sigdb_writer.hpp"
 #include "utils/digest.hpp"
@@ -240,7 +241,7 @@ TEST_F(PipelineFixture, ExceptionCoversMatchesInItsWindowOnly) {
     std::string view(300, ' ');
     view.replace(c.match_at, 17, "evil_php_marker()");
     view.replace(c.exception_at, 14, "ALLOWED_VENDOR");
-    auto d = Scanner::match_signature_with_offset_ctx(view, sig, db, ctx);
+    auto d = family_match::match_signature(view, sig, db, ctx);
     EXPECT_EQ(!d.has_value(), c.covered) << c.match_at << " / " << c.exception_at;
     if (d) EXPECT_EQ(d->offset, c.match_at);
   }
@@ -253,7 +254,7 @@ TEST_F(PipelineFixture, CoveredFirstOccurrenceYieldsTheSecond) {
   const auto& db = *(*set)->db;
   std::string view = "evil_php_marker() ALLOWED_VENDOR" + std::string(200, ' ') +
                      "evil_php_marker()";
-  auto d = Scanner::match_signature_with_offset_ctx(view, db.flex_db_she.front(), db,
+  auto d = family_match::match_signature(view, db.flex_db_she.front(), db,
                                                     pcre2_utils::scanning_context());
   ASSERT_TRUE(d);
   EXPECT_EQ(d->offset, view.rfind("evil_php_marker()"));
@@ -268,9 +269,9 @@ TEST_F(PipelineFixture, CandidatesRestrictTheListAndStopPastItsEnd) {
   const CandidateIndexes none;
   const CandidateIndexes beyond = {db.flex_db_she.size(), 0};
   const CandidateIndexes all = {0};
-  EXPECT_FALSE(Scanner::check_php_malware_first(view, db, &none)->has_value());
-  EXPECT_FALSE(Scanner::check_php_malware_first(view, db, &beyond)->has_value());
-  EXPECT_TRUE(Scanner::check_php_malware_first(view, db, &all)->has_value());
+  EXPECT_FALSE(family_match::check_family(family_match::Family::Php, view, db, &none)->has_value());
+  EXPECT_FALSE(family_match::check_family(family_match::Family::Php, view, db, &beyond)->has_value());
+  EXPECT_TRUE(family_match::check_family(family_match::Family::Php, view, db, &all)->has_value());
 }
 
 // Multi-pattern services standing in for the prebuilt databases.

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "pcre2_utils/pcre2_utils.hpp"
+#include "scanner/family_match/family_match.hpp"
 #include "scanner/scanner.hpp"
 #include "support/log_lines.hpp"
 #include "support/text.hpp"
@@ -69,8 +70,8 @@ TEST_F(RestartFixture, MatchCoveredAtEveryStartStopsAtTheBudget) {
   const auto& db = db_with("a+b", {"a"});
   const std::string view = std::string(200 * 1024, 'a') + "b";
   test_support::LogLines log;
-  Scanner::RestartBudget budget(view.size());
-  auto d = Scanner::match_signature_with_offset_ctx(view, db.flex_db_she.front(), db,
+  family_match::RestartBudget budget(view.size());
+  auto d = family_match::match_signature(view, db.flex_db_she.front(), db,
                                                     pcre2_utils::scanning_context(), &budget);
   EXPECT_FALSE(d.has_value());
   EXPECT_TRUE(budget.spent);
@@ -86,8 +87,8 @@ TEST_F(RestartFixture, ExceptionsAtTheirLimitSpendTheBudget) {
   const auto& db = db_with("[ab]{4}", {"(?:[ab]|[ab][ab])+[de]", "[ab]"});
   std::string view;
   for (size_t i = 0; i < 4096; ++i) view += (i * 7919 % 13 < 6) ? 'a' : 'b';
-  Scanner::RestartBudget budget(view.size());
-  auto d = Scanner::match_signature_with_offset_ctx(view, db.flex_db_she.front(), db,
+  family_match::RestartBudget budget(view.size());
+  auto d = family_match::match_signature(view, db.flex_db_she.front(), db,
                                                     pcre2_utils::scanning_context(), &budget);
   EXPECT_FALSE(d.has_value());
   EXPECT_TRUE(budget.spent);
@@ -102,7 +103,7 @@ TEST_F(RestartFixture, ManyCoveredOccurrencesStillYieldTheUncoveredOne) {
   const auto& db = db_with(R"(evil_call\(\))", {"VENDOR_OK"});
   const std::string covered = "evil_call() VENDOR_OK;\n" + std::string(60, ' ') + "\n";
   const std::string view = test_support::repeat(covered, 3000) + "evil_call();\n";
-  auto r = Scanner::check_php_malware_first(view, db, nullptr);
+  auto r = family_match::check_family(family_match::Family::Php, view, db, nullptr);
   ASSERT_TRUE(r);
   ASSERT_TRUE(r->has_value());
   EXPECT_EQ((*r)->offset, view.rfind("evil_call()"));
@@ -115,8 +116,8 @@ TEST_F(RestartFixture, RunOfIdenticalWindowsIsCheckedOnce) {
   // the run is not covered.
   const auto& db = db_with("x{3}", {"(?:x|xx)+[yz]", "^x+$"});
   const std::string view = std::string(3000, 'x') + std::string(100, '.');
-  Scanner::RestartBudget budget(view.size());
-  auto d = Scanner::match_signature_with_offset_ctx(view, db.flex_db_she.front(), db,
+  family_match::RestartBudget budget(view.size());
+  auto d = family_match::match_signature(view, db.flex_db_she.front(), db,
                                                     pcre2_utils::scanning_context(), &budget);
   ASSERT_TRUE(d.has_value());
   EXPECT_EQ(d->offset, 3000u - 70u + 10u + 1u);
@@ -137,10 +138,10 @@ TEST_F(RestartFixture, FamilyCheckStopsAtItsDeadline) {
   const auto& db = db_with(sigs, {});
   ASSERT_GE(db.flex_db_she.size(), 20u);
   const std::string view = "<?php evil_call(); ?>";
-  auto in_time = Scanner::check_php_malware_first(view, db, nullptr);
+  auto in_time = family_match::check_family(family_match::Family::Php, view, db, nullptr);
   ASSERT_TRUE(in_time && in_time->has_value());
   EXPECT_EQ((*in_time)->name, "PHP.Restart.40");
-  auto late = Scanner::check_php_malware_first(view, db, nullptr,
+  auto late = family_match::check_family(family_match::Family::Php, view, db, nullptr,
                                                std::chrono::steady_clock::now() - std::chrono::seconds(1));
   ASSERT_TRUE(late);
   EXPECT_FALSE(late->has_value());

@@ -121,7 +121,7 @@ TEST_F(FileGateTest, LinksOnThePathAreRefusedOrConfinedByKind) {
       if (c.content) {
         ASSERT_TRUE(opened) << opened.error().error.full();
         std::string got(64, '\0');
-        got.resize(static_cast<size_t>(sys::pread_full(opened->fd.get(), got.data(), got.size(), 0)));
+        got.resize(static_cast<size_t>(sys::pread_full(opened->fd(), got.data(), got.size(), 0)));
         EXPECT_EQ(got, *c.content);
         continue;
       }

@@ -13,11 +13,11 @@
 #include "scanner/normalize/normalize.hpp"
 #include "scanner/normalize/unicode_text.hpp"
 #include "scanner/php_tokenizer/php_tokenizer.hpp"
-#include "scanner/scanner.hpp"
+#include "scanner/normalize_dispatch/normalize_dispatch.hpp"
 #include "utils/debug_form.hpp"
 #include "utils/text.hpp"
 
-namespace tarnwick::scanner {
+namespace tarnwick::scanner::normalize_dispatch {
 namespace {
 
 using php_tokenizer::PhpTokenizer;
@@ -109,8 +109,8 @@ std::string plain_chain(std::string_view t, bool encoding_mark) {
 
 }  // namespace
 
-std::string Scanner::normalize_content_with_hints(std::string_view content, bool deobfuscated,
-                                                  bool php, bool html) {
+std::string normalize_content_with_hints(std::string_view content, bool deobfuscated,
+                                         bool php, bool html) {
   const bool encoding_mark = has_encoding_mark(content);
   const utils::BytesView prepared = prepare(content);
   const std::string_view t = prepared.view();
@@ -120,4 +120,4 @@ std::string Scanner::normalize_content_with_hints(std::string_view content, bool
   return plain_chain(t, encoding_mark);
 }
 
-}  // namespace tarnwick::scanner
+}  // namespace tarnwick::scanner::normalize_dispatch
