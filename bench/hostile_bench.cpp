@@ -82,7 +82,7 @@ std::unique_ptr<Scanner> restart_scanner(const std::string& sig,
 void run_restarts(benchmark::State& state, const std::string& sig,
                   const std::vector<std::string>& excepts, const std::string& view) {
   auto scanner = restart_scanner(sig, excepts);
-  auto set = scanner ? scanner->engines()->get() : decltype(scanner->engines()->get()){};
+  auto set = scanner ? scanner->session().engines()->get() : decltype(scanner->session().engines()->get()){};
   if (!scanner || !set) {
     state.SkipWithError("scanner could not be built");
     return;

@@ -1,6 +1,7 @@
 // One scan's use of the store over real files: the check's fast path, size
 // skip and hashing, recording with its withheld cases, carrying records
 // over, and the summary.
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <gtest/gtest.h>
@@ -17,6 +18,17 @@ namespace tarnwick::rapidscan {
 namespace {
 
 namespace fs = std::filesystem;
+
+// What the scan's file gate hands the store: the file opened read-only and
+// non-blocking, kept open while the check runs.
+RapidAccountScan::OpenForHash open_path(const std::string& path) {
+  auto fd = std::make_shared<utils::UniqueFd>();
+  return [path, fd]() -> utils::Result<int> {
+    fd->reset(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (!fd->valid()) return utils::fail("cannot open " + path);
+    return fd->get();
+  };
+}
 using testing::TempDir;
 
 struct Fixture {
@@ -55,7 +67,7 @@ TEST(RapidAccountScan, NewFileIsHashedAndRescanned) {
   auto scan = RapidAccountScan::open(f.config());
   ASSERT_TRUE(scan) << scan.error().message();
   auto out = scan->check_file_with_meta_memo(file.native(), stat_of(file).st_ino,
-                                             updated_of(file), fs::file_size(file));
+                                             updated_of(file), fs::file_size(file), open_path(file.native()));
   ASSERT_TRUE(out);
   EXPECT_TRUE(out->needs_scan);
   EXPECT_FALSE(out->cached);
@@ -91,7 +103,7 @@ TEST(RapidAccountScan, UnchangedFileTakesTheFastPathWithoutReading) {
   const int64_t now_updated = updated_of(file);
   // Gone now: a check that tried to read it would fail.
   fs::remove(file);
-  auto out = scan.check_file_with_meta_memo(file.native(), inode, now_updated, content.size());
+  auto out = scan.check_file_with_meta_memo(file.native(), inode, now_updated, content.size(), open_path(file.native()));
   ASSERT_TRUE(out) << out.error().message();
   EXPECT_FALSE(out->needs_scan);
   EXPECT_FALSE(out->content_hash);
@@ -108,7 +120,7 @@ TEST(RapidAccountScan, UnknownChangeTimeAlwaysHashes) {
   // Changed content behind an unknown change time: only hashing finds it.
   test_support::write_file(file, "<?php evil();");
   auto out = scan.check_file_with_meta_memo(file.native(), stat_of(file).st_ino, 0,
-                                            fs::file_size(file));
+                                            fs::file_size(file), open_path(file.native()));
   ASSERT_TRUE(out);
   EXPECT_TRUE(out->needs_scan);
   ASSERT_TRUE(out->content_hash);
@@ -121,7 +133,7 @@ TEST(RapidAccountScan, FilesOverTheCapAreNeverHashed) {
   auto scan = RapidAccountScan::open(f.config(RescanMode::None, 99));
   ASSERT_TRUE(scan);
   test_support::LogLines logs;
-  auto out = scan->check_file_with_meta_memo(file.native(), stat_of(file).st_ino, 1, 100);
+  auto out = scan->check_file_with_meta_memo(file.native(), stat_of(file).st_ino, 1, 100, open_path(file.native()));
   ASSERT_TRUE(out);
   EXPECT_TRUE(out->needs_scan);
   EXPECT_FALSE(out->content_hash);
@@ -129,7 +141,7 @@ TEST(RapidAccountScan, FilesOverTheCapAreNeverHashed) {
   EXPECT_EQ(scan->action_stats().rescan, 0u);  // not counted
 
   // Reported small at discovery but grown past the cap when hashed.
-  auto grown = scan->check_file_with_meta_memo(file.native(), stat_of(file).st_ino, 1, 50);
+  auto grown = scan->check_file_with_meta_memo(file.native(), stat_of(file).st_ino, 1, 50, open_path(file.native()));
   ASSERT_TRUE(grown);
   EXPECT_TRUE(grown->needs_scan);
   EXPECT_FALSE(grown->content_hash);
@@ -140,9 +152,9 @@ TEST(RapidAccountScan, CheckOfAFileThatCannotBeReadFails) {
   Fixture f;
   auto scan = RapidAccountScan::open(f.config());
   ASSERT_TRUE(scan);
-  EXPECT_FALSE(scan->check_file_with_meta_memo((f.tmp.path() / "gone.php").native(), 1, 1, 10));
+  EXPECT_FALSE(scan->check_file_with_meta_memo((f.tmp.path() / "gone.php").native(), 1, 1, 10, open_path((f.tmp.path() / "gone.php").native())));
   const fs::path dir = f.tmp.dir("www/adir");
-  EXPECT_FALSE(scan->check_file_with_meta_memo(dir.native(), stat_of(dir).st_ino, 1, 10));
+  EXPECT_FALSE(scan->check_file_with_meta_memo(dir.native(), stat_of(dir).st_ino, 1, 10, open_path(dir.native())));
 }
 
 TEST(RapidAccountScan, RecordWithheldWhenTheFileChangedOrVanished) {
@@ -175,7 +187,7 @@ TEST(RapidAccountScan, PreservedRecordKeepsItsScanTimeIntoTheNextGeneration) {
   {
     auto scan = second_scan(f, file, Verdict::RX_GOOD, scanned, content);
     auto out = scan.check_file_with_meta_memo(file.native(), stat_of(file).st_ino,
-                                              updated_of(file), content.size());
+                                              updated_of(file), content.size(), open_path(file.native()));
     ASSERT_TRUE(out && out->cached);
     ASSERT_TRUE(scan.preserve_cached(file.native(), *out->cached));
     auto summary = scan.finish();
@@ -187,7 +199,7 @@ TEST(RapidAccountScan, PreservedRecordKeepsItsScanTimeIntoTheNextGeneration) {
   auto third = RapidAccountScan::open(f.config());
   ASSERT_TRUE(third);
   auto out = third->check_file_with_meta_memo(file.native(), stat_of(file).st_ino,
-                                              updated_of(file), content.size());
+                                              updated_of(file), content.size(), open_path(file.native()));
   ASSERT_TRUE(out && out->cached);
   EXPECT_EQ(out->cached->scanned_ts, scanned);
   EXPECT_EQ(out->cached->signature_str(), "SIG");
@@ -197,7 +209,7 @@ TEST(RapidAccountScan, PreservedRecordKeepsItsScanTimeIntoTheNextGeneration) {
   auto fourth = RapidAccountScan::open(f.config());
   ASSERT_TRUE(fourth);
   auto none = fourth->check_file_with_meta_memo(file.native(), stat_of(file).st_ino,
-                                                updated_of(file), content.size());
+                                                updated_of(file), content.size(), open_path(file.native()));
   ASSERT_TRUE(none);
   EXPECT_FALSE(none->cached);
 }
@@ -234,7 +246,7 @@ TEST(RapidAccountScan, PreservesAndRecordsReachTheNextGenerationAndEveryFailureI
     ASSERT_TRUE(scan);
     for (int i = 0; i < n; ++i) {
       auto out = scan->check_file_with_meta_memo(files[i].native(), stat_of(files[i]).st_ino,
-                                                 updated_of(files[i]), contents[i].size());
+                                                 updated_of(files[i]), contents[i].size(), open_path(files[i].native()));
       ASSERT_TRUE(out && out->cached && !out->needs_scan) << i;
       if (i % 7 == 3) fs::remove(files[i]);
       if (!scan->preserve_cached(files[i].native(), *out->cached)) ++returned_failures;
@@ -256,13 +268,13 @@ TEST(RapidAccountScan, PreservesAndRecordsReachTheNextGenerationAndEveryFailureI
   for (int i = 0; i < n; ++i) {
     if (i % 7 == 3) continue;
     auto out = next->check_file_with_meta_memo(files[i].native(), stat_of(files[i]).st_ino,
-                                               updated_of(files[i]), contents[i].size());
+                                               updated_of(files[i]), contents[i].size(), open_path(files[i].native()));
     ASSERT_TRUE(out);
     EXPECT_TRUE(out->cached) << i;
   }
   auto out = next->check_file_with_meta_memo(scanned_file.native(),
                                              stat_of(scanned_file).st_ino,
-                                             updated_of(scanned_file), 15);
+                                             updated_of(scanned_file), 15, open_path(scanned_file.native()));
   ASSERT_TRUE(out);
   ASSERT_TRUE(out->cached);
   // Far more preserves than are ever read ahead: the scan thread takes the
@@ -281,7 +293,7 @@ TEST(RapidAccountScan, PreservesAndRecordsReachTheNextGenerationAndEveryFailureI
   auto last = RapidAccountScan::open(f.config());
   ASSERT_TRUE(last);
   auto kept = last->check_file_with_meta_memo(scanned_file.native(), stat_of(scanned_file).st_ino,
-                                              updated_of(scanned_file), 15);
+                                              updated_of(scanned_file), 15, open_path(scanned_file.native()));
   ASSERT_TRUE(kept && kept->cached);
   EXPECT_EQ(kept->cached->scanned_ts, base + many - 1);
 }
@@ -308,7 +320,7 @@ TEST(RapidAccountScan, FrequencyCutoffOnlyInSuspiciousMode) {
   ASSERT_TRUE(scan);
   EXPECT_EQ(scan->config().cutoff_ts, scanned);
   auto out = scan->check_file_with_meta_memo(file.native(), stat_of(file).st_ino,
-                                             updated_of(file), content.size());
+                                             updated_of(file), content.size(), open_path(file.native()));
   ASSERT_TRUE(out);
   EXPECT_TRUE(out->needs_scan);
   EXPECT_EQ(scan->action_stats().reasons.at(ActionReason::FrequencyRescan), 1u);

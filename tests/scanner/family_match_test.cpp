@@ -20,6 +20,8 @@ namespace tarnwick::scanner {
 namespace {
 
 namespace fs = std::filesystem;
+using family_match::kMinRestartSearchBytes;
+using family_match::kRestartSearchBytesPerFailedRun;
 using test_tools::SigList;
 
 class RestartFixture : public ::testing::Test {
@@ -53,7 +55,7 @@ class RestartFixture : public ::testing::Test {
     auto s = Scanner::create(std::move(cfg));
     EXPECT_TRUE(s) << s.error().full();
     scanner_ = std::move(*s);
-    auto set = scanner_->engines()->get();
+    auto set = scanner_->session().engines()->get();
     EXPECT_TRUE(set);
     set_ = *set;
     return *set_->db;

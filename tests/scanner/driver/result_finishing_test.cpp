@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "scanner/content_hash.hpp"
 #include "scanner/scanner.hpp"
 #include "utils/log.hpp"
 
