@@ -13,6 +13,8 @@ layering: scanner/bad_report.hpp:2:#  include "report/report.hpp" (scanner heade
 layering: scanner/sub/bad_main.hpp:2:#include "main/cli.hpp" (scanner headers must not include main/ or report/)
 layering: hyperscan/engine.cpp:1:#include "scanner/detection.hpp" (hyperscan must not include scanner/)
 layering: signatures/loader.cpp:2:#include "scanner/engines/engines.hpp" (signatures must not include scanner/)
+layering: scanner/stage/prescan.cpp:2:#include "scanner/scanner.hpp" (only the scanner facade and its callers may include scanner/scanner.hpp)
+layering: filters/scan_hook.cpp:2:#include "scanner/scanner.hpp" (only the scanner facade and its callers may include scanner/scanner.hpp)
 LIST
 )
 if [ "$got" != "$expected" ]; then
