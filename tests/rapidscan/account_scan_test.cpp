@@ -66,8 +66,8 @@ TEST(RapidAccountScan, NewFileIsHashedAndRescanned) {
   const fs::path file = f.tmp.file("www/a.php", "<?php echo 1;");
   auto scan = RapidAccountScan::open(f.config());
   ASSERT_TRUE(scan) << scan.error().message();
-  auto out = scan->check_file_with_meta_memo(file.native(), stat_of(file).st_ino,
-                                             updated_of(file), fs::file_size(file), open_path(file.native()));
+  auto out = scan->check_file_with_meta_memo(file.native(), stat_of(file).st_ino, updated_of(file),
+                                             fs::file_size(file), open_path(file.native()));
   ASSERT_TRUE(out);
   EXPECT_TRUE(out->needs_scan);
   EXPECT_FALSE(out->cached);
@@ -103,13 +103,40 @@ TEST(RapidAccountScan, UnchangedFileTakesTheFastPathWithoutReading) {
   const int64_t now_updated = updated_of(file);
   // Gone now: a check that tried to read it would fail.
   fs::remove(file);
-  auto out = scan.check_file_with_meta_memo(file.native(), inode, now_updated, content.size(), open_path(file.native()));
+  auto out = scan.check_file_with_meta_memo(file.native(), inode, now_updated, content.size(),
+                                            open_path(file.native()));
   ASSERT_TRUE(out) << out.error().message();
   EXPECT_FALSE(out->needs_scan);
   EXPECT_FALSE(out->content_hash);
   ASSERT_TRUE(out->cached);
   EXPECT_EQ(out->cached->scanned_ts, updated + 5);
   EXPECT_EQ(scan.action_stats().skip, 1u);
+}
+
+TEST(RapidAccountScan, HashesTheDescriptorItIsHandedNeverThePath) {
+  Fixture f;
+  const fs::path file = f.tmp.file("www/named.php", "<?php echo 'at the path';");
+  const std::string opened_content = "<?php echo 'what the gate opened';";
+  const fs::path opened = f.tmp.file("www/opened.php", opened_content);
+  auto scan = RapidAccountScan::open(f.config());
+  ASSERT_TRUE(scan);
+  int opens = 0;
+  const RapidAccountScan::OpenForHash counted = [&, inner = open_path(opened.native())] {
+    ++opens;
+    return inner();
+  };
+  auto out = scan->check_file_with_meta_memo(file.native(), stat_of(file).st_ino,
+                                             updated_of(file), fs::file_size(file), counted);
+  ASSERT_TRUE(out) << out.error().message();
+  ASSERT_TRUE(out->content_hash);
+  EXPECT_EQ(out->content_hash->sha256, sha_of(opened_content));
+  EXPECT_EQ(opens, 1);
+  // A failed open fails the check.
+  const RapidAccountScan::OpenForHash refused = [] {
+    return utils::Result<int>(utils::fail("refused"));
+  };
+  EXPECT_FALSE(scan->check_file_with_meta_memo(file.native(), stat_of(file).st_ino,
+                                               updated_of(file), fs::file_size(file), refused));
 }
 
 TEST(RapidAccountScan, UnknownChangeTimeAlwaysHashes) {
@@ -133,7 +160,8 @@ TEST(RapidAccountScan, FilesOverTheCapAreNeverHashed) {
   auto scan = RapidAccountScan::open(f.config(RescanMode::None, 99));
   ASSERT_TRUE(scan);
   test_support::LogLines logs;
-  auto out = scan->check_file_with_meta_memo(file.native(), stat_of(file).st_ino, 1, 100, open_path(file.native()));
+  auto out = scan->check_file_with_meta_memo(file.native(), stat_of(file).st_ino, 1, 100,
+                                             open_path(file.native()));
   ASSERT_TRUE(out);
   EXPECT_TRUE(out->needs_scan);
   EXPECT_FALSE(out->content_hash);
@@ -141,7 +169,8 @@ TEST(RapidAccountScan, FilesOverTheCapAreNeverHashed) {
   EXPECT_EQ(scan->action_stats().rescan, 0u);  // not counted
 
   // Reported small at discovery but grown past the cap when hashed.
-  auto grown = scan->check_file_with_meta_memo(file.native(), stat_of(file).st_ino, 1, 50, open_path(file.native()));
+  auto grown = scan->check_file_with_meta_memo(file.native(), stat_of(file).st_ino, 1, 50,
+                                               open_path(file.native()));
   ASSERT_TRUE(grown);
   EXPECT_TRUE(grown->needs_scan);
   EXPECT_FALSE(grown->content_hash);
@@ -152,9 +181,11 @@ TEST(RapidAccountScan, CheckOfAFileThatCannotBeReadFails) {
   Fixture f;
   auto scan = RapidAccountScan::open(f.config());
   ASSERT_TRUE(scan);
-  EXPECT_FALSE(scan->check_file_with_meta_memo((f.tmp.path() / "gone.php").native(), 1, 1, 10, open_path((f.tmp.path() / "gone.php").native())));
+  EXPECT_FALSE(scan->check_file_with_meta_memo((f.tmp.path() / "gone.php").native(), 1, 1, 10,
+                                               open_path((f.tmp.path() / "gone.php").native())));
   const fs::path dir = f.tmp.dir("www/adir");
-  EXPECT_FALSE(scan->check_file_with_meta_memo(dir.native(), stat_of(dir).st_ino, 1, 10, open_path(dir.native())));
+  EXPECT_FALSE(scan->check_file_with_meta_memo(dir.native(), stat_of(dir).st_ino, 1, 10,
+                                               open_path(dir.native())));
 }
 
 TEST(RapidAccountScan, RecordWithheldWhenTheFileChangedOrVanished) {
@@ -186,8 +217,8 @@ TEST(RapidAccountScan, PreservedRecordKeepsItsScanTimeIntoTheNextGeneration) {
   const int64_t scanned = updated_of(file) + 3;
   {
     auto scan = second_scan(f, file, Verdict::RX_GOOD, scanned, content);
-    auto out = scan.check_file_with_meta_memo(file.native(), stat_of(file).st_ino,
-                                              updated_of(file), content.size(), open_path(file.native()));
+    auto out = scan.check_file_with_meta_memo(file.native(), stat_of(file).st_ino, updated_of(file),
+                                              content.size(), open_path(file.native()));
     ASSERT_TRUE(out && out->cached);
     ASSERT_TRUE(scan.preserve_cached(file.native(), *out->cached));
     auto summary = scan.finish();
@@ -198,8 +229,8 @@ TEST(RapidAccountScan, PreservedRecordKeepsItsScanTimeIntoTheNextGeneration) {
   }
   auto third = RapidAccountScan::open(f.config());
   ASSERT_TRUE(third);
-  auto out = third->check_file_with_meta_memo(file.native(), stat_of(file).st_ino,
-                                              updated_of(file), content.size(), open_path(file.native()));
+  auto out = third->check_file_with_meta_memo(file.native(), stat_of(file).st_ino, updated_of(file),
+                                              content.size(), open_path(file.native()));
   ASSERT_TRUE(out && out->cached);
   EXPECT_EQ(out->cached->scanned_ts, scanned);
   EXPECT_EQ(out->cached->signature_str(), "SIG");
@@ -208,8 +239,9 @@ TEST(RapidAccountScan, PreservedRecordKeepsItsScanTimeIntoTheNextGeneration) {
   ASSERT_TRUE(third->finish());
   auto fourth = RapidAccountScan::open(f.config());
   ASSERT_TRUE(fourth);
-  auto none = fourth->check_file_with_meta_memo(file.native(), stat_of(file).st_ino,
-                                                updated_of(file), content.size(), open_path(file.native()));
+  auto none =
+      fourth->check_file_with_meta_memo(file.native(), stat_of(file).st_ino, updated_of(file),
+                                        content.size(), open_path(file.native()));
   ASSERT_TRUE(none);
   EXPECT_FALSE(none->cached);
 }
@@ -246,7 +278,8 @@ TEST(RapidAccountScan, PreservesAndRecordsReachTheNextGenerationAndEveryFailureI
     ASSERT_TRUE(scan);
     for (int i = 0; i < n; ++i) {
       auto out = scan->check_file_with_meta_memo(files[i].native(), stat_of(files[i]).st_ino,
-                                                 updated_of(files[i]), contents[i].size(), open_path(files[i].native()));
+                                                 updated_of(files[i]), contents[i].size(),
+                                                 open_path(files[i].native()));
       ASSERT_TRUE(out && out->cached && !out->needs_scan) << i;
       if (i % 7 == 3) fs::remove(files[i]);
       if (!scan->preserve_cached(files[i].native(), *out->cached)) ++returned_failures;
@@ -268,13 +301,14 @@ TEST(RapidAccountScan, PreservesAndRecordsReachTheNextGenerationAndEveryFailureI
   for (int i = 0; i < n; ++i) {
     if (i % 7 == 3) continue;
     auto out = next->check_file_with_meta_memo(files[i].native(), stat_of(files[i]).st_ino,
-                                               updated_of(files[i]), contents[i].size(), open_path(files[i].native()));
+                                               updated_of(files[i]), contents[i].size(),
+                                               open_path(files[i].native()));
     ASSERT_TRUE(out);
     EXPECT_TRUE(out->cached) << i;
   }
-  auto out = next->check_file_with_meta_memo(scanned_file.native(),
-                                             stat_of(scanned_file).st_ino,
-                                             updated_of(scanned_file), 15, open_path(scanned_file.native()));
+  auto out = next->check_file_with_meta_memo(scanned_file.native(), stat_of(scanned_file).st_ino,
+                                             updated_of(scanned_file), 15,
+                                             open_path(scanned_file.native()));
   ASSERT_TRUE(out);
   ASSERT_TRUE(out->cached);
   // Far more preserves than are ever read ahead: the scan thread takes the
@@ -293,7 +327,8 @@ TEST(RapidAccountScan, PreservesAndRecordsReachTheNextGenerationAndEveryFailureI
   auto last = RapidAccountScan::open(f.config());
   ASSERT_TRUE(last);
   auto kept = last->check_file_with_meta_memo(scanned_file.native(), stat_of(scanned_file).st_ino,
-                                              updated_of(scanned_file), 15, open_path(scanned_file.native()));
+                                              updated_of(scanned_file), 15,
+                                              open_path(scanned_file.native()));
   ASSERT_TRUE(kept && kept->cached);
   EXPECT_EQ(kept->cached->scanned_ts, base + many - 1);
 }
@@ -319,8 +354,8 @@ TEST(RapidAccountScan, FrequencyCutoffOnlyInSuspiciousMode) {
   auto scan = RapidAccountScan::open(c);
   ASSERT_TRUE(scan);
   EXPECT_EQ(scan->config().cutoff_ts, scanned);
-  auto out = scan->check_file_with_meta_memo(file.native(), stat_of(file).st_ino,
-                                             updated_of(file), content.size(), open_path(file.native()));
+  auto out = scan->check_file_with_meta_memo(file.native(), stat_of(file).st_ino, updated_of(file),
+                                             content.size(), open_path(file.native()));
   ASSERT_TRUE(out);
   EXPECT_TRUE(out->needs_scan);
   EXPECT_EQ(scan->action_stats().reasons.at(ActionReason::FrequencyRescan), 1u);

@@ -37,15 +37,18 @@ class RestartFixture : public ::testing::Test {
   }
   const signatures::SignatureDatabase& db_with(const std::vector<std::string>& sigs,
                                                const std::vector<std::string>& excepts) {
-    dir_ = fs::temp_directory_path() /
-           ("tw_restart_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(dir_);
     test_tools::SigDb db;
     for (size_t i = 0; i < sigs.size(); ++i) {
       db.add(SigList::FlexDbShe, sigs[i], "PHP.Restart." + std::to_string(i + 1));
     }
     for (const std::string& e : excepts) db.add(SigList::ExceptFlex, e);
+    return load(std::move(db));
+  }
+  const signatures::SignatureDatabase& load(test_tools::SigDb db) {
+    dir_ = fs::temp_directory_path() /
+           ("tw_restart_" + std::to_string(::getpid()) + "_" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(dir_);
     db.version = "2024.01";
     EXPECT_TRUE(test_tools::write_sigdb(dir_ / "main.db", db));
     config::ScanConfig cfg{};
@@ -147,6 +150,47 @@ TEST_F(RestartFixture, FamilyCheckStopsAtItsDeadline) {
                                                std::chrono::steady_clock::now() - std::chrono::seconds(1));
   ASSERT_TRUE(late);
   EXPECT_FALSE(late->has_value());
+}
+
+TEST_F(RestartFixture, EachFamilyWalksItsOwnListAndOnlySomeTakeCandidates) {
+  using family_match::Family;
+  struct Row {
+    Family family;
+    SigList list;
+    std::string word;
+    bool takes_candidates;
+  };
+  const Row rows[] = {
+      {Family::Php, SigList::FlexDbShe, "phpword", true},
+      {Family::Js, SigList::JsVirSig, "jsword", true},
+      {Family::Adware, SigList::AdwareSig, "adword", false},
+      {Family::Phishing, SigList::PhishingSig, "phishword", false},
+      {Family::Suspicious, SigList::SusDb, "susword", true},
+      {Family::Cron, SigList::CronDb, "cronword", true},
+  };
+  test_tools::SigDb built;
+  std::string view = "<?php";
+  for (const Row& r : rows) {
+    built.add(r.list, r.word, "Family." + r.word);
+    view += " " + r.word;
+  }
+  const signatures::SignatureDatabase& db = load(std::move(built));
+  const family_match::CandidateIndexes none;
+  const family_match::FamilyCandidates all{{0}, {0}, {0}, {0}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.word);
+    auto hit = family_match::check_family(r.family, view, db, nullptr);
+    ASSERT_TRUE(hit && hit->has_value());
+    EXPECT_EQ((*hit)->name, "Family." + r.word);
+    // Empty candidates stop a family that takes them; the others walk
+    // their whole list regardless.
+    auto narrowed = family_match::check_family(r.family, view, db, &none);
+    ASSERT_TRUE(narrowed);
+    EXPECT_EQ(narrowed->has_value(), !r.takes_candidates);
+    EXPECT_EQ(family_match::uses_candidates(r.family), r.takes_candidates);
+    const family_match::CandidateIndexes* share = family_match::candidates_for(r.family, &all);
+    EXPECT_EQ(share != nullptr, r.takes_candidates);
+  }
 }
 
 }  // namespace
