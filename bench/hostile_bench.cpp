@@ -14,14 +14,13 @@
 // second one covers the match. "short_nested": the same exceptions with a
 // short match at every position.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
 #include <random>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include "pcre2_utils/pcre2_utils.hpp"
 #include "scanner/base64_expand/base64_expand.hpp"
@@ -82,7 +81,8 @@ std::unique_ptr<Scanner> restart_scanner(const std::string& sig,
 void run_restarts(benchmark::State& state, const std::string& sig,
                   const std::vector<std::string>& excepts, const std::string& view) {
   auto scanner = restart_scanner(sig, excepts);
-  auto set = scanner ? scanner->session().engines()->get() : decltype(scanner->session().engines()->get()){};
+  auto set = scanner ? scanner->session().engines()->get()
+                     : decltype(scanner->session().engines()->get()){};
   if (!scanner || !set) {
     state.SkipWithError("scanner could not be built");
     return;
@@ -90,7 +90,8 @@ void run_restarts(benchmark::State& state, const std::string& sig,
   const auto& db = *(*set)->db;
   std::size_t found = 0;
   for (auto _ : state) {
-    auto r = tarnwick::scanner::family_match::check_family(tarnwick::scanner::family_match::Family::Php, view, db, nullptr);
+    auto r = tarnwick::scanner::family_match::check_family(
+        tarnwick::scanner::family_match::Family::Php, view, db, nullptr);
     found += (r && r->has_value()) ? 1 : 0;
   }
   state.counters["detections"] = static_cast<double>(found);

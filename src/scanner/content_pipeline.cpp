@@ -23,6 +23,7 @@
 #include <string_view>
 
 #include "allocator_runtime/allocator_runtime.hpp"
+#include "deobfuscator/helpers/decompress.hpp"
 #include "deobfuscator/helpers/string_ops.hpp"
 #include "filters/filters.hpp"
 #include "hash_verdicts/verdict_record.hpp"
@@ -31,15 +32,14 @@
 #include "scanner/content_scanner.hpp"
 #include "scanner/content_views/content_views.hpp"
 #include "scanner/decision_stats/decision_stats.hpp"
-#include "scanner/normalize/normalize.hpp"
-#include "scanner/normalize/unicode_text.hpp"
-#include "scanner/php_tokenizer/php_tokenizer.hpp"
-#include "scanner/pipeline_hooks.hpp"
-#include "deobfuscator/helpers/decompress.hpp"
 #include "scanner/deobf_pool/deobf_pool.hpp"
 #include "scanner/family_match/family_match.hpp"
 #include "scanner/heuristics/heuristics.hpp"
+#include "scanner/normalize/normalize.hpp"
+#include "scanner/normalize/unicode_text.hpp"
 #include "scanner/normalize_dispatch/normalize_dispatch.hpp"
+#include "scanner/php_tokenizer/php_tokenizer.hpp"
+#include "scanner/pipeline_hooks.hpp"
 #include "state_tracker/state_tracker.hpp"
 #include "utils/debug_form.hpp"
 #include "utils/digest.hpp"
@@ -277,11 +277,10 @@ struct ContentPipeline {
   bool admits_cron(const FamilyGates&) const {
     return pcre_pass() && is_crontab_file(path) && !db.cron_db.empty();
   }
-  static constexpr Admits kAdmits[] = {&ContentPipeline::admits_php, &ContentPipeline::admits_js,
-                                       &ContentPipeline::admits_adware,
-                                       &ContentPipeline::admits_phishing,
-                                       &ContentPipeline::admits_suspicious,
-                                       &ContentPipeline::admits_cron};
+  static constexpr Admits kAdmits[] = {
+      &ContentPipeline::admits_php,        &ContentPipeline::admits_js,
+      &ContentPipeline::admits_adware,     &ContentPipeline::admits_phishing,
+      &ContentPipeline::admits_suspicious, &ContentPipeline::admits_cron};
   std::optional<FamilyCandidates> own_candidates(std::string_view view) const;
   void settle_hyperscan(bool with_detection);
   FileScanResult finish(Detection d) const;
@@ -412,7 +411,8 @@ std::optional<Detection> ContentPipeline::inline_pass() {
   const Detection& d = *out.detection;
   const bool critical =
       d.category == DetectionCategory::PhpMalware || d.category == DetectionCategory::JsMalware;
-  if (!critical || family_match::exception_covers(norm, d.offset, db, pcre2_utils::scanning_context())) {
+  if (!critical ||
+      family_match::exception_covers(norm, d.offset, db, pcre2_utils::scanning_context())) {
     return std::nullopt;  // set aside: the full pipeline decides
   }
   ctx.timings.scan_time_preg += since(pipeline_start);
@@ -716,7 +716,8 @@ std::optional<Detection> ContentPipeline::match_row(size_t row, const FamilyGate
       return with_own(*kept_raw_norm);
     case RowView::VmEval: {
       if (!vm_eval) return std::nullopt;
-      const std::string view = normalize_dispatch::normalize_content_with_hints(*vm_eval, true, false, false);
+      const std::string view =
+          normalize_dispatch::normalize_content_with_hints(*vm_eval, true, false, false);
       content_views::record_vm_eval_normalized(ctx.views_capture(), view);
       return with_own(view);
     }

@@ -14,6 +14,8 @@
 // oversize files and the bounded read all use that one descriptor, with
 // pread at explicit offsets, so users of a descriptor kept since discovery
 // never disturb each other's file position.
+#include "scanner/prescan.hpp"
+
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -27,9 +29,8 @@
 #include "hash_verdicts/verdict_record.hpp"
 #include "mu_plugins/mu_plugins.hpp"
 #include "pcre2_utils/pcre2_utils.hpp"
-#include "scanner/decision_stats/decision_stats.hpp"
 #include "scanner/content_hash.hpp"
-#include "scanner/prescan.hpp"
+#include "scanner/decision_stats/decision_stats.hpp"
 #include "state_tracker/state_tracker.hpp"
 #include "utils/debug_form.hpp"
 #include "utils/digest.hpp"
@@ -330,7 +331,8 @@ class Prescan {
 
   bool host_filter_ignores() const {
     const filters::CorvaneFilter* host = s_.host_filter;
-    if (host == nullptr || !finder::host_verdict_ignores(host->check(utils::utf8_lossy(path_)))) return false;
+    if (host == nullptr || !finder::host_verdict_ignores(host->check(utils::utf8_lossy(path_))))
+      return false;
     TW_TRACE("Skipping {}: matched Corvane internal filter", shown(path_));
     return true;
   }
@@ -413,9 +415,7 @@ class Prescan {
     return utils::stream_sha256_sha1(source, limit.value_or(std::numeric_limits<uint64_t>::max()));
   }
 
-  std::string report_path() const {
-    return s_.report_path(path_);
-  }
+  std::string report_path() const { return s_.report_path(path_); }
 
   // The detection kept or re-filed as ignored by hash, kept ones first.
   PrescanOutcome detections(Detection d) const {
@@ -452,7 +452,7 @@ Detection heuristic_detection(std::string report_path, std::string_view name,
 }
 
 PrescanOutcome prescan_file(const FileStageContext& stage, const finder::FileEntry& entry,
-                           FileContext& context) {
+                            FileContext& context) {
   return Prescan(stage, entry, context).run();
 }
 

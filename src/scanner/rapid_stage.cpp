@@ -227,9 +227,8 @@ void BatchPipeline::keep_for_prescan(finder::FileEntry& entry, OpenedFile&& file
     kept_open_->fetch_sub(1, std::memory_order_relaxed);
     return;  // closed here; the prescan opens the file itself
   }
-  entry.keep_opened(std::move(file), [count = kept_open_] {
-    count->fetch_sub(1, std::memory_order_relaxed);
-  });
+  entry.keep_opened(std::move(file),
+                    [count = kept_open_] { count->fetch_sub(1, std::memory_order_relaxed); });
 }
 
 void BatchPipeline::rapid_stage() {

@@ -1,11 +1,12 @@
 // One scan of a session: set-up and discovery, the cloud set-up of the
 // scan, the batch pipeline and finishing, in that order, on the calling
 // thread.
+#include "scanner/scan_driver.hpp"
+
 #include <thread>
 
 #include "allocator_runtime/allocator_runtime.hpp"
 #include "scanner/decision_stats/decision_stats.hpp"
-#include "scanner/scan_driver.hpp"
 #include "scanner/prescan.hpp"
 #include "scanner/scan_session.hpp"
 #include "state_tracker/state_tracker.hpp"

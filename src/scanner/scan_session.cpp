@@ -98,7 +98,8 @@ std::shared_ptr<whitelist::OptionalWhitelist> load_whitelist(const config::ScanC
     return none;
   }
   auto loaded = whitelist::OptionalWhitelist::load_if_exists(path);
-  if (const auto* db = loaded.get()) TW_INFO("Whitelist loaded with {} known files", db->known_files());
+  if (const auto* db = loaded.get())
+    TW_INFO("Whitelist loaded with {} known files", db->known_files());
   return std::make_shared<whitelist::OptionalWhitelist>(std::move(loaded));
 }
 
@@ -123,9 +124,8 @@ std::shared_ptr<const filters::CorvaneFilter> set_up_host_filter(const config::S
   auto dirs = filters::corvane::load_admin_ignore_paths_from(
       filters::admin_ignore_paths_file(config.corvane_filter_root));
   if (!dirs.empty()) {
-    TW_INFO(
-        "Corvane Ignore List: fed {} path(s) into the walk-time directory prune (WRK-43650)",
-        dirs.size());
+    TW_INFO("Corvane Ignore List: fed {} path(s) into the walk-time directory prune (WRK-43650)",
+            dirs.size());
     filter = std::move(filter).with_corvane_dir_prunes(dirs);
   }
   std::shared_ptr<const filters::CorvaneFilter> host =
@@ -157,7 +157,8 @@ EngineLoad resolve_engine_load(const config::ScanConfig& config,
     const std::string_view v = utils::trim_unicode_whitespace(*env);
     if (v == "1" || v == "on" || v == "yes" || v == "true") return EngineLoad::Lazy;
     if (v == "0" || v == "no" || v == "off" || v == "false") return EngineLoad::Eager;
-    if (!v.empty()) TW_WARN("Ignoring unrecognised TARNWICK_LAZY_ENGINES={}", utils::debug_quote(v));
+    if (!v.empty())
+      TW_WARN("Ignoring unrecognised TARNWICK_LAZY_ENGINES={}", utils::debug_quote(v));
   }
   if (config.lazy_engines) return *config.lazy_engines ? EngineLoad::Lazy : EngineLoad::Eager;
   return cloud_only_active(config, flags_file) ? EngineLoad::Lazy : EngineLoad::Eager;
@@ -197,7 +198,8 @@ utils::Result<std::unique_ptr<ScanSession>> ScanSession::create(config::ScanConf
   s->finder_ = std::move(finder);
 
   s->smart_filter_ = filters::SmartFilter();
-  if (config.smart || config.use_filters) TW_INFO("Smart mode enabled: will skip non-critical files");
+  if (config.smart || config.use_filters)
+    TW_INFO("Smart mode enabled: will skip non-critical files");
 
   if (config.cloud_token) s->set_up_cloud_lookup(config);
 
@@ -207,17 +209,17 @@ utils::Result<std::unique_ptr<ScanSession>> ScanSession::create(config::ScanConf
   s->cloud_.cloud_only_scan_id = std::make_shared<CloudSlots::CloudOnlyScanId>(
       CloudSlots::CloudOnlyScanId{cloudonly::random_scan_id(), 0});
   s->config_ = std::make_shared<const config::ScanConfig>(std::move(config));
-  s->content_ = std::make_unique<ContentScanner>(ContentScanner::Parts{
-      s->config_, s->engines_, std::move(whitelist), std::move(ignore_hashes),
-      s->inline_verify_stats_});
+  s->content_ = std::make_unique<ContentScanner>(
+      ContentScanner::Parts{s->config_, s->engines_, std::move(whitelist), std::move(ignore_hashes),
+                            s->inline_verify_stats_});
   s->build_stage_context();
   return s;
 }
 
 void ScanSession::build_stage_context() {
-  stage_ = std::make_unique<FileStageContext>(FileStageContext{
-      *config_, *gate_, *content_, smart_filter_, corvane_filter_.get(),
-      file_filter_.follow_symlinks() || config_->detached_mode});
+  stage_ = std::make_unique<FileStageContext>(
+      FileStageContext{*config_, *gate_, *content_, smart_filter_, corvane_filter_.get(),
+                       file_filter_.follow_symlinks() || config_->detached_mode});
 }
 
 void ScanSession::set_up_cloud_lookup(const config::ScanConfig& config) {
@@ -231,9 +233,10 @@ void ScanSession::set_up_cloud_lookup(const config::ScanConfig& config) {
   settings.timeout_secs = config.cloudscan_timeout.value_or(kDefaultCloudScanTimeoutSecs);
   auto client = cloudscan::CloudScanner::create(settings);
   if (!client) {
-    TW_WARN("Failed to initialise persistent CloudScan client: {}. Continuing without cloud "
-            "assistance.",
-            client.error().message());
+    TW_WARN(
+        "Failed to initialise persistent CloudScan client: {}. Continuing without cloud "
+        "assistance.",
+        client.error().message());
     return;
   }
   TW_INFO("CloudScan client initialised (shared across scans)");

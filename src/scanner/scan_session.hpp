@@ -83,7 +83,9 @@ struct FileStageContext {
   // The path a detection of `path` reports: the canonical path when
   // `canonical_report_paths`, else `path` itself.
   [[nodiscard]] std::string report_path(const std::string& path) const;
-  [[nodiscard]] const whitelist::OptionalWhitelist& whitelist() const { return content.whitelist(); }
+  [[nodiscard]] const whitelist::OptionalWhitelist& whitelist() const {
+    return content.whitelist();
+  }
   [[nodiscard]] const whitelist::ReloadableIgnoreHashList& ignore_hashes() const {
     return content.ignore_hashes();
   }
@@ -120,7 +122,8 @@ struct CloudSlots {
 
 class ScanSession {
  public:
-  [[nodiscard]] static utils::Result<std::unique_ptr<ScanSession>> create(config::ScanConfig config);
+  [[nodiscard]] static utils::Result<std::unique_ptr<ScanSession>> create(
+      config::ScanConfig config);
   ScanSession(const ScanSession&) = delete;
   ScanSession& operator=(const ScanSession&) = delete;
   ~ScanSession();

@@ -22,11 +22,11 @@
 #include <mutex>
 
 #include "mu_plugins/mu_plugins.hpp"
+#include "scanner/content_hash.hpp"
 #include "scanner/decision_stats/decision_stats.hpp"
 #include "scanner/file_walk.hpp"
-#include "scanner/scan_driver.hpp"
-#include "scanner/content_hash.hpp"
 #include "scanner/prescan.hpp"
+#include "scanner/scan_driver.hpp"
 #include "scanner/scan_session.hpp"
 #include "shm_progress/shm_progress.hpp"
 #include "state_tracker/state_tracker.hpp"
@@ -35,8 +35,8 @@
 #include "utils/digest.hpp"
 #include "utils/file_io.hpp"
 #include "utils/log.hpp"
-#include "utils/text.hpp"
 #include "utils/sys.hpp"
+#include "utils/text.hpp"
 
 namespace tarnwick::scanner {
 namespace {
@@ -293,9 +293,8 @@ std::optional<Detection> oversize_elf_detection(const FileStageContext& s, const
              shown(path), digest->sha1_hex);
     return std::nullopt;
   }
-  return heuristic_detection(s.report_path(path),
-                             kHeuristicElfName, *digest, static_cast<int64_t>(entry->mtime()),
-                             entry->ctime(), category);
+  return heuristic_detection(s.report_path(path), kHeuristicElfName, *digest,
+                             static_cast<int64_t>(entry->mtime()), entry->ctime(), category);
 }
 
 void big_elf_detections(const ScanSession& s, finder::Finder& finder, ScanResult& result,
@@ -393,7 +392,8 @@ pipeline::DiscoveredScan pipeline::set_up_and_discover(ScanSession& session) {
       // A listing that cannot be read fails the scan: an empty, successful
       // scan would read as "nothing found" to whoever asked for it.
       TW_WARN("Failed to read listing file: {}", read.error().message());
-      session.set_scan_list_failure(fmt::format("Failed to read listing file: {}", read.error().full()));
+      session.set_scan_list_failure(
+          fmt::format("Failed to read listing file: {}", read.error().full()));
       state_tracker::end_state();
       return out;
     }

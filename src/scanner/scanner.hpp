@@ -54,7 +54,8 @@ class Scanner {
 
   // One discovered file: what its road observes goes to `context`; the
   // forms without one drop it.
-  [[nodiscard]] FileScanResult scan_file(const finder::FileEntry& entry, FileContext& context) const;
+  [[nodiscard]] FileScanResult scan_file(const finder::FileEntry& entry,
+                                         FileContext& context) const;
   [[nodiscard]] FileScanResult scan_file(const finder::FileEntry& entry) const;
   [[nodiscard]] PrescanOutcome prescan_file(const finder::FileEntry& entry,
                                             FileContext& context) const;

@@ -2,9 +2,8 @@
 // skip and hashing, recording with its withheld cases, carrying records
 // over, and the summary.
 #include <fcntl.h>
-#include <sys/stat.h>
-
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <limits>
 
@@ -125,8 +124,8 @@ TEST(RapidAccountScan, HashesTheDescriptorItIsHandedNeverThePath) {
     ++opens;
     return inner();
   };
-  auto out = scan->check_file_with_meta_memo(file.native(), stat_of(file).st_ino,
-                                             updated_of(file), fs::file_size(file), counted);
+  auto out = scan->check_file_with_meta_memo(file.native(), stat_of(file).st_ino, updated_of(file),
+                                             fs::file_size(file), counted);
   ASSERT_TRUE(out) << out.error().message();
   ASSERT_TRUE(out->content_hash);
   EXPECT_EQ(out->content_hash->sha256, sha_of(opened_content));

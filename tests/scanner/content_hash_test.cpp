@@ -1,9 +1,10 @@
 // Content digests, ignore-list extraction and the small classifiers.
+#include "scanner/content_hash.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "scanner/content_hash.hpp"
 #include "scanner/scanner.hpp"
 #include "utils/digest.hpp"
 

@@ -9,9 +9,9 @@
 #include <thread>
 
 #include "pcre2_utils/pcre2_utils.hpp"
-#include "scanner/pipeline_hooks.hpp"
-#include "scanner/family_match/family_match.hpp"
 #include "scanner/content_hash.hpp"
+#include "scanner/family_match/family_match.hpp"
+#include "scanner/pipeline_hooks.hpp"
 #include "scanner/scanner.hpp"
 #include "tools/sigdb_writer.hpp"
 #include "utils/digest.hpp"
@@ -121,14 +121,16 @@ TEST_F(PipelineFixture, WhitelistAndIgnoreListEndTheFile) {
   auto s = make_scanner();
   ASSERT_EQ(scan(*s, content).size(), 1u);
 
-  s->session().content_scanner().set_whitelist_for_tests(whitelist::OptionalWhitelist(std::make_shared<whitelist::WhitelistDb>(
-      whitelist::WhitelistDb::from_digests({whitelist_text_hash(content)}))));
+  s->session().content_scanner().set_whitelist_for_tests(
+      whitelist::OptionalWhitelist(std::make_shared<whitelist::WhitelistDb>(
+          whitelist::WhitelistDb::from_digests({whitelist_text_hash(content)}))));
   EXPECT_TRUE(scan(*s, content).empty());
 
   // Content with a NUL byte is looked up by its plain SHA-1.
   const std::string with_nul = content + std::string(1, '\0');
-  s->session().content_scanner().set_whitelist_for_tests(whitelist::OptionalWhitelist(std::make_shared<whitelist::WhitelistDb>(
-      whitelist::WhitelistDb::from_digests({utils::sha1_hex(with_nul)}))));
+  s->session().content_scanner().set_whitelist_for_tests(
+      whitelist::OptionalWhitelist(std::make_shared<whitelist::WhitelistDb>(
+          whitelist::WhitelistDb::from_digests({utils::sha1_hex(with_nul)}))));
   EXPECT_TRUE(scan(*s, with_nul).empty());
 
   auto t = make_scanner();
@@ -256,7 +258,7 @@ TEST_F(PipelineFixture, CoveredFirstOccurrenceYieldsTheSecond) {
   std::string view = "evil_php_marker() ALLOWED_VENDOR" + std::string(200, ' ') +
                      "evil_php_marker()";
   auto d = family_match::match_signature(view, db.flex_db_she.front(), db,
-                                                    pcre2_utils::scanning_context());
+                                         pcre2_utils::scanning_context());
   ASSERT_TRUE(d);
   EXPECT_EQ(d->offset, view.rfind("evil_php_marker()"));
 }
@@ -271,7 +273,8 @@ TEST_F(PipelineFixture, CandidatesRestrictTheListAndStopPastItsEnd) {
   const CandidateIndexes beyond = {db.flex_db_she.size(), 0};
   const CandidateIndexes all = {0};
   EXPECT_FALSE(family_match::check_family(family_match::Family::Php, view, db, &none)->has_value());
-  EXPECT_FALSE(family_match::check_family(family_match::Family::Php, view, db, &beyond)->has_value());
+  EXPECT_FALSE(
+      family_match::check_family(family_match::Family::Php, view, db, &beyond)->has_value());
   EXPECT_TRUE(family_match::check_family(family_match::Family::Php, view, db, &all)->has_value());
 }
 

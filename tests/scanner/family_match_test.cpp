@@ -1,16 +1,16 @@
 // Restarts after exception-covered matches: bounded on text covered at every
 // position, and still finding a later uncovered occurrence in ordinary text.
+#include "scanner/family_match/family_match.hpp"
+
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "pcre2_utils/pcre2_utils.hpp"
-#include "scanner/family_match/family_match.hpp"
 #include "scanner/scanner.hpp"
 #include "support/log_lines.hpp"
 #include "support/text.hpp"
@@ -77,7 +77,7 @@ TEST_F(RestartFixture, MatchCoveredAtEveryStartStopsAtTheBudget) {
   test_support::LogLines log;
   family_match::RestartBudget budget(view.size());
   auto d = family_match::match_signature(view, db.flex_db_she.front(), db,
-                                                    pcre2_utils::scanning_context(), &budget);
+                                         pcre2_utils::scanning_context(), &budget);
   EXPECT_FALSE(d.has_value());
   EXPECT_TRUE(budget.spent);
   // The search budget (a floor of 1 MiB here) allows a few long restarts.
@@ -94,7 +94,7 @@ TEST_F(RestartFixture, ExceptionsAtTheirLimitSpendTheBudget) {
   for (size_t i = 0; i < 4096; ++i) view += (i * 7919 % 13 < 6) ? 'a' : 'b';
   family_match::RestartBudget budget(view.size());
   auto d = family_match::match_signature(view, db.flex_db_she.front(), db,
-                                                    pcre2_utils::scanning_context(), &budget);
+                                         pcre2_utils::scanning_context(), &budget);
   EXPECT_FALSE(d.has_value());
   EXPECT_TRUE(budget.spent);
   // The first eleven starts share one window (it is clamped to the view's
@@ -123,7 +123,7 @@ TEST_F(RestartFixture, RunOfIdenticalWindowsIsCheckedOnce) {
   const std::string view = std::string(3000, 'x') + std::string(100, '.');
   family_match::RestartBudget budget(view.size());
   auto d = family_match::match_signature(view, db.flex_db_she.front(), db,
-                                                    pcre2_utils::scanning_context(), &budget);
+                                         pcre2_utils::scanning_context(), &budget);
   ASSERT_TRUE(d.has_value());
   EXPECT_EQ(d->offset, 3000u - 70u + 10u + 1u);
   EXPECT_FALSE(budget.spent);
@@ -146,8 +146,9 @@ TEST_F(RestartFixture, FamilyCheckStopsAtItsDeadline) {
   auto in_time = family_match::check_family(family_match::Family::Php, view, db, nullptr);
   ASSERT_TRUE(in_time && in_time->has_value());
   EXPECT_EQ((*in_time)->name, "PHP.Restart.40");
-  auto late = family_match::check_family(family_match::Family::Php, view, db, nullptr,
-                                               std::chrono::steady_clock::now() - std::chrono::seconds(1));
+  auto late =
+      family_match::check_family(family_match::Family::Php, view, db, nullptr,
+                                 std::chrono::steady_clock::now() - std::chrono::seconds(1));
   ASSERT_TRUE(late);
   EXPECT_FALSE(late->has_value());
 }

@@ -1,11 +1,12 @@
 // Obfuscation heuristics: the sink tests, the size and count thresholds and
 // the encoder/binary test.
+#include "scanner/heuristics/heuristics.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "support/text.hpp"
-#include "scanner/heuristics/heuristics.hpp"
 
 namespace tarnwick::scanner {
 namespace {

@@ -1,3 +1,5 @@
+#include "scanner/normalize_dispatch/normalize_dispatch.hpp"
+
 #include <gtest/gtest.h>
 
 #include <random>
@@ -5,7 +7,6 @@
 
 #include "scanner/normalize/normalize.hpp"
 #include "scanner/php_tokenizer/php_tokenizer.hpp"
-#include "scanner/normalize_dispatch/normalize_dispatch.hpp"
 #include "utils/text.hpp"
 
 namespace tarnwick::scanner {

@@ -9,15 +9,16 @@
 // checked once, so text covered at every position costs linear work. A merged expression names the
 // member whose capture group took part. PCRE2 failures are contained per
 // signature and count as no match.
+#include "scanner/family_match/family_match.hpp"
+
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include <fmt/format.h>
-
 #include "pcre2_utils/pcre2_utils.hpp"
-#include "scanner/family_match/family_match.hpp"
 #include "utils/log.hpp"
 
 namespace tarnwick::scanner::family_match {
@@ -71,15 +72,17 @@ std::string_view window_at(std::string_view view, size_t start) {
 
 // One row per family, in the order of `Family`.
 constexpr FamilySpec kFamilies[] = {
-    {Family::Php, [](const SignatureDatabase& db) -> const SignatureList& { return db.flex_db_she; },
+    {Family::Php,
+     [](const SignatureDatabase& db) -> const SignatureList& { return db.flex_db_she; },
      &FamilyCandidates::php},
     {Family::Js, [](const SignatureDatabase& db) -> const SignatureList& { return db.js_vir_sig; },
      &FamilyCandidates::js},
-    {Family::Adware, [](const SignatureDatabase& db) -> const SignatureList& { return db.adware_sig; },
-     nullptr},
+    {Family::Adware,
+     [](const SignatureDatabase& db) -> const SignatureList& { return db.adware_sig; }, nullptr},
     {Family::Phishing,
      [](const SignatureDatabase& db) -> const SignatureList& { return db.phishing_sig; }, nullptr},
-    {Family::Suspicious, [](const SignatureDatabase& db) -> const SignatureList& { return db.sus_db; },
+    {Family::Suspicious,
+     [](const SignatureDatabase& db) -> const SignatureList& { return db.sus_db; },
      &FamilyCandidates::sus},
     {Family::Cron, [](const SignatureDatabase& db) -> const SignatureList& { return db.cron_db; },
      &FamilyCandidates::cron},
@@ -103,7 +106,8 @@ bool exception_covers(std::string_view view, size_t start, const SignatureDataba
 
 RestartBudget::RestartBudget(size_t view_size)
     : restarts_left(kMaxExceptionRestarts),
-      search_bytes_left(std::max(kMinRestartSearchBytes, view_size * kRestartSearchBytesPerViewByte)) {}
+      search_bytes_left(
+          std::max(kMinRestartSearchBytes, view_size * kRestartSearchBytesPerViewByte)) {}
 
 namespace {
 
@@ -127,9 +131,10 @@ bool take_restart(RestartBudget& budget, size_t bytes, const CompiledSignature& 
     return true;
   }
   if (!budget.spent) {
-    TW_DEBUG("exception restart budget spent at signature {} after {} restarts (view of {} bytes); "
-             "judging the view on the matches found so far",
-             sig.id, budget.restarts, view_size);
+    TW_DEBUG(
+        "exception restart budget spent at signature {} after {} restarts (view of {} bytes); "
+        "judging the view on the matches found so far",
+        sig.id, budget.restarts, view_size);
   }
   budget.spent = true;
   return false;
@@ -194,10 +199,11 @@ std::optional<Detection> match_signature(std::string_view view, const CompiledSi
   return std::nullopt;
 }
 
-DetectionResult check_signatures_first(
-    std::string_view view, const SignatureList& list, const CandidateIndexes* candidates,
-    std::optional<DetectionCategory> category_override, const SignatureDatabase& db,
-    pcre2_utils::Pcre2MatchContext& ctx, Deadline deadline) {
+DetectionResult check_signatures_first(std::string_view view, const SignatureList& list,
+                                       const CandidateIndexes* candidates,
+                                       std::optional<DetectionCategory> category_override,
+                                       const SignatureDatabase& db,
+                                       pcre2_utils::Pcre2MatchContext& ctx, Deadline deadline) {
   RestartBudget budget(view.size());
   auto try_index = [&](size_t i) -> std::optional<Detection> {
     auto d = match_signature(view, list[i], db, ctx, &budget);

@@ -104,20 +104,19 @@ struct FamilySpec {
 // so far (a covered match stays covered) and one debug line says so.
 struct RestartBudget {
   explicit RestartBudget(size_t view_size);
-  size_t restarts_left;       // from kMaxExceptionRestarts
-  size_t search_bytes_left;   // bytes the restarted searches may cover
-  size_t restarts = 0;        // restarts made
-  bool spent = false;         // a restart was refused
+  size_t restarts_left;      // from kMaxExceptionRestarts
+  size_t search_bytes_left;  // bytes the restarted searches may cover
+  size_t restarts = 0;       // restarts made
+  bool spent = false;        // a restart was refused
 };
 
 // One signature over one view: the first match no exception of `db`
 // covers, named through `db`'s name table for merged members. Without a
 // budget, the call has one of its own.
-[[nodiscard]] std::optional<Detection> match_signature(std::string_view view,
-                                                       const signatures::CompiledSignature& signature,
-                                                       const signatures::SignatureDatabase& db,
-                                                       pcre2_utils::Pcre2MatchContext& ctx,
-                                                       RestartBudget* budget = nullptr);
+[[nodiscard]] std::optional<Detection> match_signature(
+    std::string_view view, const signatures::CompiledSignature& signature,
+    const signatures::SignatureDatabase& db, pcre2_utils::Pcre2MatchContext& ctx,
+    RestartBudget* budget = nullptr);
 
 // Whether an exception signature of `db` matches the window around a match
 // at `start` (from start - 10, 70 bytes, clamped to the view). Exception

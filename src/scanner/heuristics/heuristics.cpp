@@ -5,12 +5,13 @@
 // Every test is a substring search or count over raw bytes; false positives
 // cost one interpreter run, false negatives skip deobfuscation for one file,
 // and neither makes a detection by itself. The caller bounds the text size.
+#include "scanner/heuristics/heuristics.hpp"
+
 #include <algorithm>
 #include <array>
 #include <cstddef>
 #include <string_view>
 
-#include "scanner/heuristics/heuristics.hpp"
 #include "utils/text.hpp"
 
 namespace tarnwick::scanner::heuristics {
@@ -109,8 +110,8 @@ bool has_eval_sink(std::string_view t) {
   return has_any(t, {"eval("sv, "eval ("sv, "eval/*"sv}) || has_mixed_case_eval(t) ||
          has_any(t, {"assert("sv, "assert_options("sv, "create_function"sv}) ||
          has_case_insensitive_create_function(t) || has_preg_replace_e(t) ||
-         has_sourcecop_pattern(t) || has_dropper_pattern(t) ||
-         has_string_built_eval(t) || has_concat_function_call(t);
+         has_sourcecop_pattern(t) || has_dropper_pattern(t) || has_string_built_eval(t) ||
+         has_concat_function_call(t);
 }
 
 size_t distinct_decoder_markers(std::string_view t) {

@@ -2,12 +2,11 @@
 // several, listing files (plain and base64), the oversize-ELF channel, the
 // batch size and the decision statistics handed to the result.
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <limits.h>
 #include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -17,13 +16,13 @@
 #include <string>
 #include <vector>
 
-#include "support/log_lines.hpp"
-#include "support/site_tree.hpp"
+#include "scanner/content_hash.hpp"
 #include "scanner/decision_stats/decision_stats.hpp"
 #include "scanner/file_walk.hpp"
 #include "scanner/scan_driver.hpp"
-#include "scanner/content_hash.hpp"
 #include "scanner/scanner.hpp"
+#include "support/log_lines.hpp"
+#include "support/site_tree.hpp"
 #include "utils/digest.hpp"
 #include "utils/log.hpp"
 
@@ -295,9 +294,11 @@ TEST_F(Discovery, WhitelistedAndIgnoredOversizeElfAreNotCounted) {
   write(root_ / "white", white);
   write(root_ / "ignored", ignored);
   auto s = scanner(cfg);
-  s->session().content_scanner().set_whitelist_for_tests(whitelist::OptionalWhitelist(std::make_shared<const whitelist::WhitelistDb>(
-      whitelist::WhitelistDb::from_digests({utils::sha1_hex(white)}))));
-  s->session().content_scanner().set_ignore_hashes_for_tests(whitelist::ReloadableIgnoreHashList::from_hashes({sha256_hex(ignored)}));
+  s->session().content_scanner().set_whitelist_for_tests(
+      whitelist::OptionalWhitelist(std::make_shared<const whitelist::WhitelistDb>(
+          whitelist::WhitelistDb::from_digests({utils::sha1_hex(white)}))));
+  s->session().content_scanner().set_ignore_hashes_for_tests(
+      whitelist::ReloadableIgnoreHashList::from_hashes({sha256_hex(ignored)}));
   Logged log;
   auto d = pipeline::set_up_and_discover(s->session());
   EXPECT_TRUE(d.result.php_malware.empty());

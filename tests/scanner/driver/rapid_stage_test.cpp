@@ -1,18 +1,17 @@
 // The rapid-scan store inside the batch pipeline: what a scanned file's
 // record says, which stored records replay which detections, and two
 // pipelines over one store (the second scans nothing and replays).
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <mutex>
 
 #include "rapidscan/rapidscan.hpp"
-#include "scanner/file_gate.hpp"
 #include "scanner/content_hash.hpp"
+#include "scanner/file_gate.hpp"
 #include "scanner/scan_driver.hpp"
 #include "support/log_lines.hpp"
 #include "utils/hex.hpp"

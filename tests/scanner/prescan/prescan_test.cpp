@@ -14,11 +14,11 @@
 #include <string>
 #include <vector>
 
+#include "scanner/content_hash.hpp"
+#include "scanner/decision_stats/decision_stats.hpp"
+#include "scanner/scanner.hpp"
 #include "support/log_lines.hpp"
 #include "support/site_tree.hpp"
-#include "scanner/decision_stats/decision_stats.hpp"
-#include "scanner/content_hash.hpp"
-#include "scanner/scanner.hpp"
 #include "utils/digest.hpp"
 #include "utils/log.hpp"
 
@@ -489,16 +489,13 @@ TEST_F(Prescan, OversizeReadCapReadsPastTheSizeLimit) {
   cfg.max_size = 1000;
   cfg.oversize_read_cap = 3000;
   auto s = scanner(cfg);
-  const auto big =
-      s->prescan_file(entry(write(root_ / "big.php", std::string(5000, 'x'))));
+  const auto big = s->prescan_file(entry(write(root_ / "big.php", std::string(5000, 'x'))));
   ASSERT_TRUE(std::holds_alternative<PrescanContent>(big));
   EXPECT_EQ(std::get<PrescanContent>(big).bytes.size(), 3000u);
-  const auto small =
-      s->prescan_file(entry(write(root_ / "small.php", std::string(800, 'y'))));
+  const auto small = s->prescan_file(entry(write(root_ / "small.php", std::string(800, 'y'))));
   ASSERT_TRUE(std::holds_alternative<PrescanContent>(small));
   EXPECT_EQ(std::get<PrescanContent>(small).bytes.size(), 800u);
-  const auto mu =
-      s->prescan_file(entry(sparse(root_ / "mu-plugins" / "x.php", 20 * kMiB)));
+  const auto mu = s->prescan_file(entry(sparse(root_ / "mu-plugins" / "x.php", 20 * kMiB)));
   ASSERT_TRUE(std::holds_alternative<PrescanContent>(mu));
   EXPECT_EQ(std::get<PrescanContent>(mu).bytes.size(), 3000u);
 }
