@@ -36,6 +36,7 @@
 #include <expected>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,6 +45,7 @@
 #include "scanner/finder/finder.hpp"
 #include "scanner/finder/opened_file.hpp"
 #include "utils/error.hpp"
+#include "utils/sys/env.hpp"
 #include "utils/unique_fd.hpp"
 
 namespace tarnwick::scanner {
@@ -66,15 +68,22 @@ struct GateFailure {
 using finder::OpenedFile;
 using GateResult = std::expected<OpenedFile, GateFailure>;
 
+// The canonical form of `path` (every link resolved, absolute), or none when
+// it does not resolve.
+[[nodiscard]] std::optional<std::string> canonical_path(utils::sys::Env& env,
+                                                        const std::string& path);
+
 class FileGate {
  public:
   // Opens each of `roots` and `canonical_roots` that can be opened (a root
   // that is a file stands for its directory and its own name). A gate
   // without roots refuses every path as `OutsideRoots` unless links are
   // followed.
+  // Every open goes through `env`, which must outlive the gate.
   [[nodiscard]] static std::shared_ptr<const FileGate> create(
       const std::vector<std::filesystem::path>& roots,
-      const std::vector<std::filesystem::path>& canonical_roots, bool follow_symlinks);
+      const std::vector<std::filesystem::path>& canonical_roots, bool follow_symlinks,
+      utils::sys::Env& env = utils::sys::default_env());
 
   FileGate(const FileGate&) = delete;
   FileGate& operator=(const FileGate&) = delete;
@@ -83,6 +92,8 @@ class FileGate {
   [[nodiscard]] GateResult open(const finder::FileEntry& entry) const;
 
   [[nodiscard]] bool follows_symlinks() const { return follow_symlinks_; }
+  // The environment the gate opens through; readers of its files use it too.
+  [[nodiscard]] utils::sys::Env& env() const { return *env_; }
 
   // The finder's opener over `gate`: a path met by discovery, opened as an
   // entry with no inode noted yet; none when the gate refuses it.
@@ -117,6 +128,7 @@ class FileGate {
                                           GateFailure link_failure) const;
 
   std::vector<Root> roots_;
+  utils::sys::Env* env_ = &utils::sys::default_env();
   bool follow_symlinks_ = false;
   // Set once openat2 proved missing; later opens take the walk at once.
   mutable std::atomic<bool> no_openat2_{false};

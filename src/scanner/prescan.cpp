@@ -37,6 +37,7 @@
 #include "utils/file_io.hpp"
 #include "utils/log.hpp"
 #include "utils/sys.hpp"
+#include "utils/sys/env.hpp"
 
 namespace tarnwick::scanner {
 namespace {
@@ -126,8 +127,8 @@ size_t kept_read_buffer_capacity() { return t_read_buffer.capacity(); }
 
 // The bounded read of an opened file: at most `cap` bytes, and one byte
 // more to tell a file that holds more than the cap.
-utils::Result<BoundedRead> read_bounded(const OpenedFile& file, const finder::FileEntry& entry,
-                                        uint64_t cap) {
+utils::Result<BoundedRead> read_bounded(utils::sys::Env& env, const OpenedFile& file,
+                                        const finder::FileEntry& entry, uint64_t cap) {
   const std::string& path = entry.path();
   const uint64_t size_now = file.size();
   if (size_now != entry.size()) {
@@ -149,7 +150,7 @@ utils::Result<BoundedRead> read_bounded(const OpenedFile& file, const finder::Fi
     ssize_t got = 0;
     int read_errno = 0;
     out.bytes.resize_and_overwrite(old + chunk, [&](char* buf, size_t) {
-      got = utils::sys::pread_full(file.fd(), buf + old, chunk, old);
+      got = utils::sys::pread_full(env, file.fd(), buf + old, chunk, old);
       if (got < 0) read_errno = errno;
       return old + (got < 0 ? 0 : static_cast<size_t>(got));
     });
@@ -167,7 +168,7 @@ utils::Result<BoundedRead> read_file_entry_bounded(const FileGate& gate,
                                                    const finder::FileEntry& entry, uint64_t cap) {
   auto opened = gate.open(entry);
   if (!opened) return std::unexpected(std::move(opened).error().error);
-  return read_bounded(*opened, entry, cap);
+  return read_bounded(gate.env(), *opened, entry, cap);
 }
 
 // ---- The gates ---------------------------------------------------------------
@@ -175,10 +176,10 @@ utils::Result<BoundedRead> read_file_entry_bounded(const FileGate& gate,
 namespace {
 
 // The first min(size, 18) bytes; none on a short read.
-std::optional<std::string> read_elf_header(const OpenedFile& file) {
+std::optional<std::string> read_elf_header(utils::sys::Env& env, const OpenedFile& file) {
   const size_t want = static_cast<size_t>(std::min<uint64_t>(file.size(), kElfHeaderBytes));
   std::string header(want, '\0');
-  const ssize_t got = utils::sys::pread_full(file.fd(), header.data(), want, 0);
+  const ssize_t got = utils::sys::pread_full(env, file.fd(), header.data(), want, 0);
   if (got < 0 || static_cast<size_t>(got) != want) return std::nullopt;
   return header;
 }
@@ -234,7 +235,7 @@ class Prescan {
   }
 
   std::optional<PrescanOutcome> elf_rules() const {
-    const auto header = file() ? read_elf_header(*file()) : std::nullopt;
+    const auto header = file() ? read_elf_header(s_.env, *file()) : std::nullopt;
     if (!header || header->size() < kElfMagic.size() || !header->starts_with(kElfMagic)) {
       row("elf", "SKIP");
       return std::nullopt;
@@ -338,12 +339,12 @@ class Prescan {
   }
 
   PrescanOutcome read_and_triage(uint64_t read_cap) const {
-    const auto started = std::chrono::steady_clock::now();
+    const auto started = s_.env.monotonic();
     if (!file()) return PrescanFailed{open_error()};
-    auto read = read_bounded(*file(), entry_, read_cap);
+    auto read = read_bounded(s_.env, *file(), entry_, read_cap);
     if (!read) return PrescanFailed{std::move(read).error()};
     state_tracker::record_substate(
-        "read_file", std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+        "read_file", std::chrono::duration<double>(s_.env.monotonic() - started).count());
     if (!read->complete) {
       TW_DEBUG("hash-verdict: {} read truncated at {} bytes; pre-read verdicts not reported (their "
                "PHP hash is whole-file)",
@@ -379,11 +380,10 @@ class Prescan {
     const std::string_view header = bytes.substr(0, std::min(bytes.size(), filters::kSmartHeaderBytes));
     std::optional<std::string_view> tail;
     if (bytes.size() >= 2) tail = bytes.substr(bytes.size() - 2);
-    const auto started = std::chrono::steady_clock::now();
+    const auto started = s_.env.monotonic();
     const filters::SmartDecision decision =
         s_.smart_filter.should_scan_smart(c.extension, header, bytes, tail);
-    ctx_.timings.smart_time_preg += std::chrono::duration_cast<Duration>(
-        std::chrono::steady_clock::now() - started);
+    ctx_.timings.smart_time_preg += std::chrono::duration_cast<Duration>(s_.env.monotonic() - started);
     const std::string_view reason_name =
         decision.reason == filters::SmartFilterReason::NotInteresting ? "is_not_interesting"
                                                                       : "is_not_critical";

@@ -97,11 +97,12 @@ using PrescanOutcome = std::variant<PrescanSkip, PrescanDetections, PrescanFaile
                                                           const finder::FileEntry& entry,
                                                           FileContext& context);
 
-// The bounded read of an opened file: at most `cap` bytes, and whether the
-// file held no more.
-[[nodiscard]] utils::Result<BoundedRead> read_bounded(const OpenedFile& file,
+// The bounded read of an opened file through `env`: at most `cap` bytes,
+// and whether the file held no more.
+[[nodiscard]] utils::Result<BoundedRead> read_bounded(utils::sys::Env& env, const OpenedFile& file,
                                                       const finder::FileEntry& entry, uint64_t cap);
-// The same after opening `entry` through `gate`.
+// The same after opening `entry` through `gate` (and reading through the
+// gate's environment).
 [[nodiscard]] utils::Result<BoundedRead> read_file_entry_bounded(const FileGate& gate,
                                                                  const finder::FileEntry& entry,
                                                                  uint64_t cap);

@@ -7,11 +7,10 @@
 // --size after discovery; the SHA-256 of a prefix is never stored, since the
 // change-time fast path would then trust it for the whole file.
 #include <chrono>
-#include <filesystem>
-#include <system_error>
 
 #include "scanner/content_hash.hpp"
 #include "scanner/decision_stats/decision_stats.hpp"
+#include "scanner/file_gate.hpp"
 #include "scanner/scan_driver.hpp"
 #include "utils/debug_form.hpp"
 #include "utils/hex.hpp"
@@ -106,9 +105,9 @@ const Detection* matching_detection(const finder::FileEntry& entry,
                                     const RapidSettings& settings) {
   std::optional<std::string> canonical;
   if (settings.follow_symlinks) {
-    std::error_code ec;
-    auto c = std::filesystem::canonical(entry.path(), ec);
-    if (!ec) canonical = c.native();
+    utils::sys::Env& env =
+        settings.gate != nullptr ? settings.gate->env() : utils::sys::default_env();
+    canonical = canonical_path(env, entry.path());
   }
   for (const Detection& d : detections) {
     if (same_path(d.path, entry.path()) || (canonical && same_path(d.path, *canonical))) {

@@ -70,6 +70,7 @@ ScanResult run_scan(ScanSession& session) {
   std::shared_ptr<progress::Progress> progress =
       found.progress ? found.progress : std::make_shared<progress::Progress>();
   PipelineInputs in;
+  in.env = &session.env();
   const size_t threads = thread_count_for(config.jobs, config.parallel,
                                           std::max(1u, std::thread::hardware_concurrency()));
   const uint64_t allowance = file_memory_allowance(

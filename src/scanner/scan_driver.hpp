@@ -166,6 +166,8 @@ void record_rapidscan_results(rapidscan::RapidAccountScan& store,
 
 // What the pipeline needs from the session, as replaceable calls.
 struct PipelineInputs {
+  // The scan's environment (the wall clock of the records' scan times).
+  utils::sys::Env* env = &utils::sys::default_env();
   // Scans one file: no list (skipped), a list, or an error; what else the
   // file's road observes goes to the context.
   std::function<FileScanResult(const finder::FileEntry&, FileContext&)> scan_file;

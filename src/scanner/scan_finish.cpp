@@ -5,9 +5,6 @@
 // in this build, so their steps find nothing to do; the counters they would
 // fill stay 0. An open rapid-scan store is finished here: its new
 // generation becomes the current one.
-#include <filesystem>
-#include <system_error>
-
 #include "scanner/scan_driver.hpp"
 #include "shm_progress/shm_progress.hpp"
 #include "state_tracker/state_tracker.hpp"
@@ -26,10 +23,7 @@ void end_scanning_phase(const FinishInputs& in, ScanResult& result) {
     in.session->set_scan_list_failure(text);
     result.errors.push_back(ScanError{config.target_path.native(), text});
   }
-  if (config.progress_file) {
-    std::error_code ignored;
-    std::filesystem::remove(*config.progress_file, ignored);
-  }
+  if (config.progress_file) (void)in.session->env().unlink(config.progress_file->c_str());
   if (in.progress && in.progress->console_on()) {
     in.progress->display_progress(in.progress->files_total());
     in.progress->end_line();
@@ -61,8 +55,8 @@ void finish_rapid_store(rapidscan::RapidAccountScan& store, const PipelineCounte
 void process_result(const FinishInputs& in, ScanResult& result) {
   const config::ScanConfig& config = in.session->config();
   state_tracker::start_state("result_processing");
-  result.scan_time = std::chrono::duration_cast<Duration>(std::chrono::steady_clock::now() -
-                                                          in.started);
+  result.scan_time = std::chrono::duration_cast<Duration>(
+      std::chrono::steady_clock::time_point(in.session->env().monotonic()) - in.started);
   result.scanned_files = in.counters.processed;
   if (in.pacer != nullptr) {
     result.io_paused = in.pacer->paused_total();

@@ -9,6 +9,9 @@
 #include "scanner/scan_session.hpp"
 
 #include <cstdlib>
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <system_error>
 
 #include "cloudonly/cloudonly.hpp"
@@ -61,7 +64,7 @@ struct Roots {
   std::vector<std::filesystem::path> canonical;
 };
 
-Roots decide_roots(const config::ScanConfig& config) {
+Roots decide_roots(utils::sys::Env& env, const config::ScanConfig& config) {
   Roots r;
   const bool only_dot = config.scan_roots.size() == 1 && is_current_dir(config.scan_roots[0]);
   if (only_dot && !is_current_dir(config.target_path)) {
@@ -70,14 +73,14 @@ Roots decide_roots(const config::ScanConfig& config) {
     r.roots = config.scan_roots;
   }
   for (const auto& root : r.roots) {
-    std::error_code ec;
-    auto canonical = std::filesystem::canonical(root, ec);
-    if (ec) {
-      TW_WARN("Failed to canonicalize scan path {}: {}", shown(root), ec.message());
+    std::optional<std::string> canonical = canonical_path(env, root.native());
+    if (!canonical) {
+      TW_WARN("Failed to canonicalize scan path {}: {}", shown(root),
+              std::error_code(errno, std::generic_category()).message());
       continue;
     }
-    TW_DEBUG("Canonical scan root: {}", shown(canonical));
-    r.canonical.push_back(std::move(canonical));
+    TW_DEBUG("Canonical scan root: {}", utils::debug_quote(*canonical));
+    r.canonical.emplace_back(std::move(*canonical));
   }
   if (r.canonical.empty()) {
     TW_WARN("No valid scan paths after canonicalization (from {}), scan will find 0 files",
@@ -87,13 +90,13 @@ Roots decide_roots(const config::ScanConfig& config) {
   return r;
 }
 
-std::shared_ptr<whitelist::OptionalWhitelist> load_whitelist(const config::ScanConfig& config) {
+std::shared_ptr<whitelist::OptionalWhitelist> load_whitelist(utils::sys::Env& env,
+                                                            const config::ScanConfig& config) {
   auto none = std::make_shared<whitelist::OptionalWhitelist>();
   if (!config.avdb || !config.avdb->has_filename()) return none;
   const std::filesystem::path path = config.avdb->parent_path() / whitelist::kWhitelistFileName;
-  std::error_code ec;
-  const auto status = std::filesystem::status(path, ec);
-  if (ec || !std::filesystem::exists(status)) {
+  struct stat st {};
+  if (env.stat(path.c_str(), &st) != 0) {
     TW_DEBUG("Whitelist not found at {}", shown(path));
     return none;
   }
@@ -166,15 +169,17 @@ EngineLoad resolve_engine_load(const config::ScanConfig& config,
 
 ScanSession::~ScanSession() = default;
 
-utils::Result<std::unique_ptr<ScanSession>> ScanSession::create(config::ScanConfig config) {
+utils::Result<std::unique_ptr<ScanSession>> ScanSession::create(config::ScanConfig config,
+                                                                utils::sys::Env& env) {
   std::unique_ptr<ScanSession> s(new ScanSession());
-  Roots roots = decide_roots(config);
+  s->env_ = &env;
+  Roots roots = decide_roots(env, config);
 
   const EngineLoad load =
       resolve_engine_load(config, env_value(kLazyEnginesEnv), feature_flags::flags_path());
   TW_INFO("Scan engines: {} load", engines::engine_load_name(load));
   s->engines_ = TW_TRY(engines::LazyEngines::create(engine_params(config), load));
-  std::shared_ptr<const whitelist::OptionalWhitelist> whitelist = load_whitelist(config);
+  std::shared_ptr<const whitelist::OptionalWhitelist> whitelist = load_whitelist(env, config);
   auto ignore_hashes = whitelist::ReloadableIgnoreHashList::load_default();
   if (size_t n = ignore_hashes.size(); n > 0) {
     TW_INFO("Ignore-hash list loaded with {} SHA256 hashes", n);
@@ -182,7 +187,7 @@ utils::Result<std::unique_ptr<ScanSession>> ScanSession::create(config::ScanConf
 
   s->scan_roots_ = std::move(roots.roots);
   s->canonical_roots_ = std::move(roots.canonical);
-  s->gate_ = FileGate::create(s->scan_roots_, s->canonical_roots_, config.follow_symlinks);
+  s->gate_ = FileGate::create(s->scan_roots_, s->canonical_roots_, config.follow_symlinks, env);
   s->file_filter_ = build_file_filter(config);
   s->corvane_filter_ = set_up_host_filter(config, s->file_filter_);
   if (config.decision_stats || (config.detached && config.json_report)) {
@@ -218,7 +223,7 @@ utils::Result<std::unique_ptr<ScanSession>> ScanSession::create(config::ScanConf
 
 void ScanSession::build_stage_context() {
   stage_ = std::make_unique<FileStageContext>(
-      FileStageContext{*config_, *gate_, *content_, smart_filter_, corvane_filter_.get(),
+      FileStageContext{*env_, *config_, *gate_, *content_, smart_filter_, corvane_filter_.get(),
                        file_filter_.follow_symlinks() || config_->detached_mode});
 }
 
@@ -277,9 +282,8 @@ std::string FileStageContext::report_path(const std::string& path) const {
   // Taken as it is unless it may change: no filesystem path is built and
   // taken apart again for every scanned file.
   if (!canonical_report_paths) return path;
-  std::error_code ec;
-  auto canonical = std::filesystem::canonical(path, ec);
-  return ec ? path : canonical.native();
+  std::optional<std::string> canonical = canonical_path(env, path);
+  return canonical ? std::move(*canonical) : path;
 }
 
 }  // namespace tarnwick::scanner

@@ -48,6 +48,7 @@
 #include "scanner/finder/finder.hpp"
 #include "scanner/io_pacer/io_pacer.hpp"
 #include "utils/error.hpp"
+#include "utils/sys/env.hpp"
 #include "whitelist/whitelist.hpp"
 
 namespace tarnwick::cis {
@@ -71,6 +72,8 @@ EngineLoad resolve_engine_load(const config::ScanConfig& config,
 // What a per-file stage may read of the session: nothing that changes
 // during the scan, nothing of the scan around the file.
 struct FileStageContext {
+  // Every touch of the system a stage makes.
+  utils::sys::Env& env;
   const config::ScanConfig& config;
   const FileGate& gate;
   const ContentScanner& content;
@@ -122,8 +125,10 @@ struct CloudSlots {
 
 class ScanSession {
  public:
+  // Every touch of the system the session and its stages make goes through
+  // `env`, which must outlive the session.
   [[nodiscard]] static utils::Result<std::unique_ptr<ScanSession>> create(
-      config::ScanConfig config);
+      config::ScanConfig config, utils::sys::Env& env = utils::sys::default_env());
   ScanSession(const ScanSession&) = delete;
   ScanSession& operator=(const ScanSession&) = delete;
   ~ScanSession();
@@ -131,6 +136,7 @@ class ScanSession {
   // What the per-file stages read.
   [[nodiscard]] const FileStageContext& file_context() const { return *stage_; }
 
+  [[nodiscard]] utils::sys::Env& env() const { return *env_; }
   [[nodiscard]] const config::ScanConfig& config() const { return *config_; }
   [[nodiscard]] const std::shared_ptr<const config::ScanConfig>& shared_config() const {
     return config_;
@@ -187,6 +193,7 @@ class ScanSession {
   void build_stage_context();
 
   // Fields, in release order.
+  utils::sys::Env* env_ = nullptr;
   std::shared_ptr<const config::ScanConfig> config_;
   std::shared_ptr<engines::LazyEngines> engines_;
   filters::FileFilter file_filter_{false};

@@ -35,7 +35,7 @@
 #include "utils/digest.hpp"
 #include "utils/file_io.hpp"
 #include "utils/log.hpp"
-#include "utils/sys.hpp"
+#include "utils/sys/env.hpp"
 #include "utils/text.hpp"
 
 namespace tarnwick::scanner {
@@ -71,7 +71,7 @@ utils::Result<std::string> decode_base64_line(std::string_view text) {
 // Text lines of a file through one small buffer.
 class LineReader {
  public:
-  explicit LineReader(utils::UniqueFd fd) : fd_(std::move(fd)) {}
+  LineReader(utils::sys::Env& env, utils::UniqueFd fd) : env_(env), fd_(std::move(fd)) {}
 
   // The next line without its "\n" (none at the end), or an error that
   // names its line number.
@@ -106,7 +106,7 @@ class LineReader {
  private:
   utils::Status fill() {
     while (true) {
-      const ssize_t n = utils::sys::read(fd_.get(), buf_.data(), buf_.size());
+      const ssize_t n = env_.read(fd_.get(), buf_.data(), buf_.size());
       if (n < 0 && errno == EINTR) continue;
       if (n < 0) return utils::fail(utils::os_error_text(errno));
       pos_ = 0;
@@ -129,6 +129,7 @@ class LineReader {
         std::move(cause).context(fmt::format("Error reading listing file at line {}", line_no_)));
   }
 
+  utils::sys::Env& env_;
   utils::UniqueFd fd_;
   std::array<char, kListingBufferBytes> buf_{};
   size_t pos_ = 0;
@@ -163,14 +164,15 @@ struct Discovery {
 utils::Status read_listing_file(Discovery& d, const std::filesystem::path& listing) {
   const ScanSession& s = d.session;
   TW_INFO("Reading file listing from {}", shown(listing.native()));
-  utils::UniqueFd fd(utils::sys::open(listing.c_str(), O_RDONLY | O_CLOEXEC));
+  utils::sys::Env& env = s.env();
+  utils::UniqueFd fd(env.open(listing.c_str(), O_RDONLY | O_CLOEXEC, 0));
   if (!fd.valid()) {
     return utils::fail(utils::Error(utils::os_error_text(errno))
                            .context(fmt::format("Cannot open listing file: {}", shown(listing.native()))));
   }
   const bool filtered = !(s.config().rapid_account_scan && s.config().cloud_token);
   const bool b64 = s.config().encode_b64_filenames;
-  LineReader reader(std::move(fd));
+  LineReader reader(env, std::move(fd));
   uint64_t total = 0;
   uint64_t dropped = 0;
   while (true) {
@@ -195,7 +197,7 @@ utils::Status read_listing_file(Discovery& d, const std::filesystem::path& listi
       continue;
     }
     struct stat st {};
-    if (utils::sys::stat(path.c_str(), &st) != 0) {
+    if (env.stat(path.c_str(), &st) != 0) {
       TW_DEBUG("Listing file: path does not exist, skipping: {}", shown(path));
       continue;
     }
@@ -257,7 +259,7 @@ void walk_roots(Discovery& d, finder::Finder& finder, const config::ScanConfig& 
   DiscoveryVisitor visitor(d, finder);
   for (const auto& root : roots) {
     if (roots.size() > 1) TW_DEBUG("Walking {}", shown(root.native()));
-    walk_tree(root.native(), config.follow_symlinks, visitor);
+    walk_tree(root.native(), config.follow_symlinks, visitor, d.session.env());
   }
   d.excluded += finder.host_excluded() - host_excluded_before;
 }
@@ -356,7 +358,9 @@ pipeline::DiscoveredScan pipeline::set_up_and_discover(ScanSession& session) {
   // The hash-verdict gate and its baseline come with the reporter; without
   // one there is nothing to refresh or note.
   decision_stats::set_collection_on(session.decision_stats() != nullptr);
-  out.started = std::chrono::steady_clock::now();
+  utils::sys::Env& env = session.env();
+  const auto now = [&env] { return std::chrono::steady_clock::time_point(env.monotonic()); };
+  out.started = now();
   if (!c.listing) {
     out.pacer = io_pacer::IoPacer::for_scan(session.scan_roots(),
                                             c.io_pacing == io_pacer::IoPacingMode::Off,
@@ -374,7 +378,7 @@ pipeline::DiscoveredScan pipeline::set_up_and_discover(ScanSession& session) {
     std::lock_guard lock(shm->mutex);
     if (auto* block = shm->usable()) block->set_stage(shm_progress::kStageListing);
   }
-  const auto discovery_started = std::chrono::steady_clock::now();
+  const auto discovery_started = now();
 
   std::shared_ptr<progress::Progress> tracker = out.progress;
   ProgressFn progress = [tracker, shm](uint64_t found, std::string_view path) {
@@ -402,8 +406,7 @@ pipeline::DiscoveredScan pipeline::set_up_and_discover(ScanSession& session) {
   }
 
   const uint64_t found = d.list.pushed();
-  out.result.finder_time = std::chrono::duration_cast<Duration>(std::chrono::steady_clock::now() -
-                                                                discovery_started);
+  out.result.finder_time = std::chrono::duration_cast<Duration>(now() - discovery_started);
   TW_INFO("Found {} files to scan", found);
   if (const auto& stats = session.decision_stats()) {
     decision_stats::DecisionStats taken;

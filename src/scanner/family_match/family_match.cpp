@@ -20,6 +20,7 @@
 
 #include "pcre2_utils/pcre2_utils.hpp"
 #include "utils/log.hpp"
+#include "utils/sys/env.hpp"
 
 namespace tarnwick::scanner::family_match {
 namespace {
@@ -68,6 +69,13 @@ std::string_view window_at(std::string_view view, size_t start) {
   const size_t from = std::min(start >= kExceptionLead ? start - kExceptionLead : 0, view.size());
   const size_t to = std::min(from + kExceptionWindow, view.size());
   return view.substr(from, to - from);
+}
+
+// The environment's monotonic clock as a deadline's clock (both read
+// CLOCK_MONOTONIC in the production form).
+Deadline now() {
+  return Deadline(std::chrono::duration_cast<Deadline::duration>(
+      utils::sys::default_env().monotonic()));
 }
 
 // One row per family, in the order of `Family`.
@@ -213,7 +221,7 @@ DetectionResult check_signatures_first(std::string_view view, const SignatureLis
   size_t tried = 0;
   auto out_of_time = [&] {
     return deadline != kNoDeadline && tried++ % kSignaturesPerClockRead == 0 &&
-           std::chrono::steady_clock::now() > deadline;
+           now() > deadline;
   };
   if (candidates != nullptr) {
     for (size_t i : *candidates) {
