@@ -17,7 +17,7 @@
 // the whitelist and the SHA-256 ignore list it exits on, and the pipeline's
 // services built from the engine set (`PipelineHooks`, built at the first
 // file and kept for every later one). One content scanner is built per
-// scanner, before its first file, and shared read-only by every scanning
+// scan session, before its first file, and shared read-only by every scanning
 // thread; the inline-verify totals it adds to are atomic.
 //
 // Bounds: the named sizes below, the output cap of decoding helpers and
@@ -91,7 +91,7 @@ using FileScanResult = utils::Result<std::optional<std::vector<Detection>>>;
 
 struct PipelineHooks;
 
-// Totals of the inline-confirmed pass over one scanner's lifetime, updated by
+// Totals of the inline-confirmed pass over one session's lifetime, updated by
 // all scanning threads with relaxed atomic additions.
 struct InlineVerifyAggregateStats {
   std::atomic<uint64_t> files_scanned{0};
@@ -114,7 +114,7 @@ void record_iv_observations(FileContext& ctx, std::string_view path, std::string
 
 class ContentScanner {
  public:
-  // What the stage is built from; each part is shared with the scanner that
+  // What the stage is built from; each part is shared with the session that
   // builds it (the configuration and engine set also with the scan pool).
   struct Parts {
     std::shared_ptr<const config::ScanConfig> config;
