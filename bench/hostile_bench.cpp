@@ -73,7 +73,7 @@ std::unique_ptr<Scanner> restart_scanner(const std::string& sig,
   cfg.avdb = path;
   auto s = Scanner::create(std::move(cfg));
   std::unique_ptr<Scanner> out = s ? std::move(*s) : nullptr;
-  if (out) (void)out->engines()->get();
+  if (out) (void)out->session().engines()->get();
   fs::remove(path);
   return out;
 }
