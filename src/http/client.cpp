@@ -19,6 +19,7 @@
 
 #include "http/http.hpp"
 #include "http/http_internal.hpp"
+#include "utils/digits.hpp"
 #include "utils/log.hpp"
 
 namespace tarnwick::http {
@@ -477,10 +478,12 @@ utils::Result<Response> Client::Impl::perform(const Request& req) {
       if (!done) {
         failure = "libcurl transfer failed";
       } else if (code == CURLE_FILESIZE_EXCEEDED) {
-        curl_off_t length = -1;
-        curl_easy_getinfo(easy.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
-        failure = fmt::format("answer of {} bytes is over the cap of {} bytes", length,
-                              req.max_answer_bytes);
+        // libcurl refused the announced length before the headers ended.
+        const auto announced = find_header(st.response.headers, "Content-Length");
+        const auto length = announced ? utils::parse_plus_digits_u64(*announced) : std::nullopt;
+        failure = length ? fmt::format("answer of {} bytes is over the cap of {} bytes", *length,
+                                       req.max_answer_bytes)
+                         : fmt::format("answer over the cap of {} bytes", req.max_answer_bytes);
       } else if (code != CURLE_OK) {
         failure = describe_curl_failure(code, easy.get(), errbuf, req, tls);
       }

@@ -63,7 +63,7 @@ class StrictBuilder final : public nlohmann::json_sax<json> {
         error_ = fmt::format("trailing bytes after the document at byte {}", position - 1);
       } else {
         error_ = fmt::format("syntax error at byte {} (in {}): {}", position, path_here(),
-                             strip_prefix(ex.what()));
+                             json_error_without_input(strip_prefix(ex.what())));
       }
     }
     return false;
@@ -153,6 +153,11 @@ class StrictBuilder final : public nlohmann::json_sax<json> {
 };
 
 }  // namespace
+
+std::string json_error_without_input(std::string_view what) {
+  const auto cut = what.find("; last read");
+  return std::string(what.substr(0, cut));
+}
 
 Result<nlohmann::json> parse_strict(std::string_view text, const StrictJsonLimits& limits) {
   StrictBuilder builder(limits.max_depth);

@@ -40,6 +40,10 @@ struct StrictJsonLimits {
 [[nodiscard]] Result<nlohmann::json> parse_strict(std::string_view text,
                                                   const StrictJsonLimits& limits = {});
 
+// nlohmann's error text without the "; last read: '...'" excerpt of the
+// input, which could hold a credential from the document.
+[[nodiscard]] std::string json_error_without_input(std::string_view what);
+
 // The kind of a JSON value as messages name it ("a string", "an object").
 [[nodiscard]] std::string_view json_kind(const nlohmann::json& value);
 
