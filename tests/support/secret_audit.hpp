@@ -60,9 +60,13 @@ class SecretAudit : public ::testing::Environment {
   std::unique_ptr<utils::log::CaptureForTests> capture_;
 };
 
+// Registers the audit once per process, however many files ask.
 inline bool register_secret_audit() {
-  ::testing::AddGlobalTestEnvironment(&SecretAudit::instance());
-  return true;
+  static const bool registered = [] {
+    ::testing::AddGlobalTestEnvironment(&SecretAudit::instance());
+    return true;
+  }();
+  return registered;
 }
 
 }  // namespace tarnwick::test_support

@@ -6,7 +6,10 @@
 #include <openssl/x509v3.h>
 #include <stdlib.h>
 
+#include <atomic>
 #include <stdexcept>
+#include <string>
+#include <unistd.h>
 
 namespace tarnwick::test_support {
 namespace {
@@ -75,10 +78,15 @@ TestCa::TestCa() {
   dir_ = tmpl;
   ca_file_ = dir_ / "ca.pem";
 
+  // Each CA has a name of its own, so a client trusting another test CA
+  // fails at finding the issuer, as with any unknown CA.
+  static std::atomic<long> made{0};
+  const long n = ++made;
+  const std::string ca_name = "tarnwick test CA " + std::to_string(::getpid()) + "-" + std::to_string(n);
   Key ca_key = make_key();
-  Cert ca = make_cert(ca_key.get(), "tarnwick test CA", 1, nullptr, nullptr);
+  Cert ca = make_cert(ca_key.get(), ca_name.c_str(), 2 * n, nullptr, nullptr);
   Key server_key = make_key();
-  Cert server = make_cert(server_key.get(), "127.0.0.1", 2, ca.get(), ca_key.get());
+  Cert server = make_cert(server_key.get(), "127.0.0.1", 2 * n + 1, ca.get(), ca_key.get());
 
   FILE* f = std::fopen(ca_file_.c_str(), "w");
   check(f != nullptr, "fopen");
