@@ -58,11 +58,13 @@ class StrictBuilder final : public nlohmann::json_sax<json> {
 
   bool parse_error(std::size_t position, const std::string&,
                    const nlohmann::detail::exception& ex) override {
+    // The reader counts the offending byte itself; offsets here start at 0.
+    const size_t at = position == 0 ? 0 : position - 1;
     if (error_.empty()) {
       if (done_) {
-        error_ = fmt::format("trailing bytes after the document at byte {}", position - 1);
+        error_ = fmt::format("trailing bytes after the document at byte {}", at);
       } else {
-        error_ = fmt::format("syntax error at byte {} (in {}): {}", position, path_here(),
+        error_ = fmt::format("syntax error at byte {} (in {}): {}", at, path_here(),
                              json_error_without_input(strip_prefix(ex.what())));
       }
     }
