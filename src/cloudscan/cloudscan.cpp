@@ -10,6 +10,7 @@
 #include "utils/file_io.hpp"
 #include "utils/log.hpp"
 #include "utils/strict_json.hpp"
+#include "utils/sys/env.hpp"
 #include "utils/text.hpp"
 
 namespace tarnwick::cloudscan {
@@ -80,7 +81,7 @@ std::optional<std::string> CloudScanConfig::read_token_from_identity_record(
     const std::filesystem::path& path) {
   const std::string shown = utils::debug_quote(path.native());
   struct stat st {};
-  if (::stat(path.c_str(), &st) != 0) {
+  if (utils::sys::default_env().stat(path.c_str(), &st) != 0) {
     TW_WARN("CloudScan: identity record {} not found ({})", shown, utils::os_error_text(errno));
     return std::nullopt;
   }

@@ -15,7 +15,6 @@
 #include <cerrno>
 #include <cstring>
 #include <mutex>
-#include <thread>
 
 #include "http/http.hpp"
 #include "http/http_internal.hpp"
@@ -30,12 +29,6 @@ constexpr std::string_view kLogTarget = "tarnwick::http";
 // How long one wait for socket activity lasts at most, so bounds are
 // checked at least this often.
 constexpr std::chrono::milliseconds kPollSlice{20};
-
-class SteadyClock final : public Clock {
- public:
-  std::chrono::steady_clock::time_point now() override { return std::chrono::steady_clock::now(); }
-  void sleep_for(std::chrono::milliseconds d) override { std::this_thread::sleep_for(d); }
-};
 
 bool iequals(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
@@ -77,12 +70,12 @@ enum class Fault { None, Total, Stall, OverCap, HeadersTooLong, Producer };
 
 // What the callbacks of one call record.
 struct CallState {
-  Clock* clock = nullptr;
+  utils::sys::Clock* clock = nullptr;
   const Request* request = nullptr;
   Response response;
   uint64_t header_bytes = 0;
   bool connected = false;
-  std::chrono::steady_clock::time_point last_activity;
+  std::chrono::nanoseconds last_activity{0};
   Fault fault = Fault::None;
   uint64_t over_cap_size = 0;  // the answer's size, or what arrived before the cap
   bool over_cap_exact = false;
@@ -90,7 +83,7 @@ struct CallState {
   uint64_t produced = 0;
   CURL* easy = nullptr;
 
-  void touch() { last_activity = clock->now(); }
+  void touch() { last_activity = clock->monotonic(); }
 };
 
 size_t on_header(char* data, size_t size, size_t count, void* user) {
@@ -264,11 +257,6 @@ void global_init() {
   std::call_once(once, [] { curl_global_init(CURL_GLOBAL_ALL); });
 }
 
-Clock& real_clock() {
-  static SteadyClock clock;
-  return clock;
-}
-
 std::optional<std::string_view> find_header(const Headers& headers, std::string_view name) {
   for (const auto& h : headers) {
     if (iequals(h.name, name)) return std::string_view(h.value);
@@ -278,7 +266,7 @@ std::optional<std::string_view> find_header(const Headers& headers, std::string_
 
 struct Client::Impl {
   ClientOptions options;
-  Clock* clock = nullptr;
+  utils::sys::Clock* clock = nullptr;
   std::mutex mu;
   std::unique_ptr<CURLM, MultiDeleter> multi;
   std::unique_ptr<CURL, EasyDeleter> easy;
@@ -296,14 +284,15 @@ Client::~Client() = default;
 utils::Result<Client> Client::create(ClientOptions options) {
   global_init();
   auto impl = std::make_unique<Impl>();
-  impl->clock = options.clock != nullptr ? options.clock : &real_clock();
+  impl->clock = options.clock != nullptr ? options.clock : &utils::sys::default_env();
   impl->options = std::move(options);
   impl->multi.reset(curl_multi_init());
   impl->easy.reset(curl_easy_init());
   if (!impl->multi || !impl->easy) return utils::fail("cannot create a libcurl handle");
   if (impl->options.ca_file) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(*impl->options.ca_file, ec)) {
+    struct stat st {};
+    if (utils::sys::default_env().stat(impl->options.ca_file->c_str(), &st) != 0 ||
+        !S_ISREG(st.st_mode)) {
       return utils::fail("TLS trust store " + impl->options.ca_file->string() + " is not a file");
     }
   }
@@ -416,7 +405,7 @@ utils::Result<Response> Client::Impl::perform(const Request& req) {
   char errbuf[CURL_ERROR_SIZE] = {};
   TW_TRY(configure(req, st, headers.get(), url.get(), errbuf));
 
-  const auto start = clock->now();
+  const auto start = clock->monotonic();
   st.last_activity = start;
   if (curl_multi_add_handle(multi.get(), easy.get()) != CURLM_OK) {
     return utils::fail("libcurl refused the transfer");
@@ -437,7 +426,7 @@ utils::Result<Response> Client::Impl::perform(const Request& req) {
       }
     }
     if (done || st.fault != Fault::None) break;
-    const auto now = clock->now();
+    const auto now = clock->monotonic();
     if (now - start >= req.bounds.total) {
       st.fault = Fault::Total;
       break;
@@ -450,7 +439,7 @@ utils::Result<Response> Client::Impl::perform(const Request& req) {
   }
   curl_multi_remove_handle(multi.get(), easy.get());
   const auto elapsed =
-      std::chrono::duration_cast<std::chrono::milliseconds>(clock->now() - start);
+      std::chrono::duration_cast<std::chrono::milliseconds>(clock->monotonic() - start);
   const std::string shown = url_for_log(req.url);
 
   std::string failure;

@@ -7,7 +7,8 @@
 //     connect and TLS handshake, `Bounds::total` for the whole call, and
 //     `Bounds::stall` (when set) for the longest time with no byte moving
 //     either way once connected; the total and stall bounds are measured on
-//     the client's `Clock`, so tests drive them with a manual clock;
+//     the client's clock (the environment seam's `utils::sys::Clock`), so
+//     tests drive them with a manual clock;
 //   - redirects are never followed: a 301 comes back as a 301;
 //   - TLS peers are always verified (certificate chain and host name)
 //     against the trust store of `ClientOptions::ca_file`, or the system's
@@ -46,17 +47,9 @@
 #include <vector>
 
 #include "utils/error.hpp"
+#include "utils/sys/env.hpp"
 
 namespace tarnwick::http {
-
-// The time source of the bounds. `real_clock()` is the steady clock.
-class Clock {
- public:
-  virtual ~Clock() = default;
-  [[nodiscard]] virtual std::chrono::steady_clock::time_point now() = 0;
-  virtual void sleep_for(std::chrono::milliseconds d) = 0;
-};
-[[nodiscard]] Clock& real_clock();
 
 struct Header {
   std::string name;
@@ -112,8 +105,9 @@ struct Response {
 struct ClientOptions {
   // PEM file of trusted CAs; none uses the system's trust store.
   std::optional<std::filesystem::path> ca_file;
-  // Bounds are measured on this clock; null means `real_clock()`.
-  Clock* clock = nullptr;
+  // Bounds are measured on this clock; null means the process default
+  // environment's clock (`utils::sys::default_env()`).
+  utils::sys::Clock* clock = nullptr;
 };
 
 class Client {

@@ -8,7 +8,7 @@
 
 #include "http/http.hpp"
 #include "support/fake_cloud.hpp"
-#include "support/manual_clock.hpp"
+#include "utils/sys/env.hpp"
 #include "support/secret_audit.hpp"
 
 namespace tarnwick::http {
@@ -24,7 +24,7 @@ using Kind = FakeAction::Kind;
 
 [[maybe_unused]] const bool kAudit = test_support::register_secret_audit();
 
-Client make_client(const FakeCloud& fake, Clock* clock = nullptr) {
+Client make_client(const FakeCloud& fake, utils::sys::Clock* clock = nullptr) {
   ClientOptions o;
   if (!fake.ca_file().empty()) o.ca_file = fake.ca_file();
   o.clock = clock;
@@ -125,7 +125,9 @@ TEST_P(Exchange, RequestsArriveAsSentAndAnswersComeBackWhole) {
       }
       EXPECT_NE(h.first, "Accept");
       EXPECT_NE(h.first, "Expect");
-      if (h.first == "Content-Type") EXPECT_EQ(h.second, "application/json");
+      if (h.first == "Content-Type") {
+        EXPECT_EQ(h.second, "application/json");
+      }
     }
     EXPECT_EQ(seen, given);
   }
@@ -242,13 +244,13 @@ TEST(HttpClient, StallBoundIsMeasuredOnTheInjectedClock) {
   FakeAction a = FakeAction::fault(Kind::StallAfterHeaders);
   a.body = std::string(100, 'z');
   fake.play(a);
-  test_support::ManualClock clock;
+  utils::sys::ManualClock clock;
   Client client = make_client(fake, &clock);
   std::atomic<bool> done{false};
   std::thread mover([&] {
     while (!done) {
       std::this_thread::sleep_for(20ms);
-      clock.advance(100ms);
+      clock.advance_ns(100'000'000);
     }
   });
   const auto t0 = std::chrono::steady_clock::now();
