@@ -438,6 +438,12 @@ utils::Result<Response> Client::Impl::perform(const Request& req) {
     curl_multi_poll(multi.get(), nullptr, 0, static_cast<int>(kPollSlice.count()), nullptr);
   }
   curl_multi_remove_handle(multi.get(), easy.get());
+  // The URL, header list and body belong to this call: drop libcurl's
+  // pointers to them before they go.
+  curl_easy_setopt(easy.get(), CURLOPT_CURLU, nullptr);
+  curl_easy_setopt(easy.get(), CURLOPT_HTTPHEADER, nullptr);
+  curl_easy_setopt(easy.get(), CURLOPT_POSTFIELDS, nullptr);
+  curl_easy_setopt(easy.get(), CURLOPT_ERRORBUFFER, nullptr);
   const auto elapsed =
       std::chrono::duration_cast<std::chrono::milliseconds>(clock->monotonic() - start);
   const std::string shown = url_for_log(req.url);

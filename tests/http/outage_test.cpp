@@ -72,7 +72,9 @@ struct OutageCase {
   std::function<std::string(const FakeCloud*)> url;  // null: the fake's "/api"
   Bounds bounds{2000ms, 400ms, std::nullopt};
   uint64_t cap = kDefaultMaxAnswerBytes;
-  bool trust_other_ca = false;  // trust a CA that did not sign the server
+  // Whom the client trusts: the fake's CA, the system's store, or a CA that
+  // did not sign the server.
+  enum class Trust { FakeCa, SystemStore, OtherCa } trust = Trust::FakeCa;
   long want_status = 0;         // a status answer, or...
   const char* want_error = "";  // ...an error holding this text
 };
@@ -89,39 +91,40 @@ TEST(HttpOutage, EveryFaultEndsWithinItsBoundAndNamesItself) {
   const uint16_t refused = refused_port();
   std::vector<OutageCase> cases = {
       {"401", false, [](FakeCloud& f) { f.play(FakeAction::reply(401, "bad token")); }, nullptr,
-       {2000ms, 400ms, std::nullopt}, kDefaultMaxAnswerBytes, false, 401, ""},
+       {2000ms, 400ms, std::nullopt}, kDefaultMaxAnswerBytes, OutageCase::Trust::FakeCa, 401, ""},
       {"413", false, [](FakeCloud& f) { f.play(FakeAction::reply(413, "")); }, nullptr,
-       {2000ms, 400ms, std::nullopt}, kDefaultMaxAnswerBytes, false, 413, ""},
+       {2000ms, 400ms, std::nullopt}, kDefaultMaxAnswerBytes, OutageCase::Trust::FakeCa, 413, ""},
       {"429 with Retry-After", false,
        [](FakeCloud& f) { f.play(FakeAction::reply(429, "", {{"Retry-After", "30"}})); }, nullptr,
-       {2000ms, 400ms, std::nullopt}, kDefaultMaxAnswerBytes, false, 429, ""},
+       {2000ms, 400ms, std::nullopt}, kDefaultMaxAnswerBytes, OutageCase::Trust::FakeCa, 429, ""},
       {"503", false, [](FakeCloud& f) { f.play(FakeAction::reply(503, "down")); }, nullptr,
-       {2000ms, 400ms, std::nullopt}, kDefaultMaxAnswerBytes, false, 503, ""},
+       {2000ms, 400ms, std::nullopt}, kDefaultMaxAnswerBytes, OutageCase::Trust::FakeCa, 503, ""},
       {"delay before the answer", false,
        [](FakeCloud& f) {
          FakeAction a = FakeAction::reply(200, "late");
          a.delay = 5000ms;
          f.play(a);
        },
-       nullptr, {2000ms, 400ms, std::nullopt}, kDefaultMaxAnswerBytes, false, 0,
+       nullptr, {2000ms, 400ms, std::nullopt}, kDefaultMaxAnswerBytes, OutageCase::Trust::FakeCa, 0,
        "total bound of 400 ms"},
       {"dripped body past the total bound", false,
        [](FakeCloud& f) { f.play(drip(100, 5, 100ms)); }, nullptr, {2000ms, 400ms, std::nullopt},
-       kDefaultMaxAnswerBytes, false, 0, "total bound of 400 ms"},
+       kDefaultMaxAnswerBytes, OutageCase::Trust::FakeCa, 0, "total bound of 400 ms"},
       {"dripped body within the stall bound", false,
        [](FakeCloud& f) { f.play(drip(40, 10, 30ms)); }, nullptr, {2000ms, 3000ms, 300ms},
-       kDefaultMaxAnswerBytes, false, 200, ""},
+       kDefaultMaxAnswerBytes, OutageCase::Trust::FakeCa, 200, ""},
       {"body that never ends, capped", false,
        [](FakeCloud& f) { f.play(FakeAction::fault(Kind::EndlessBody)); }, nullptr,
-       {2000ms, 3000ms, std::nullopt}, 256 * 1024, false, 0, "over the cap of 262144 bytes"},
+       {2000ms, 3000ms, std::nullopt}, 256 * 1024, OutageCase::Trust::FakeCa, 0, "over the cap of 262144 bytes"},
       {"body that never ends, uncapped", false,
        [](FakeCloud& f) { f.play(FakeAction::fault(Kind::EndlessBody)); }, nullptr,
-       {2000ms, 400ms, std::nullopt}, uint64_t{1} << 40, false, 0, "total bound of 400 ms"},
+       {2000ms, 400ms, std::nullopt}, uint64_t{1} << 40, OutageCase::Trust::FakeCa, 0, "total bound of 400 ms"},
       {"connection reset", false, [](FakeCloud& f) { f.play(FakeAction::fault(Kind::Reset)); },
-       nullptr, {2000ms, 400ms, std::nullopt}, kDefaultMaxAnswerBytes, false, 0, "reset"},
+       nullptr, {2000ms, 400ms, std::nullopt}, kDefaultMaxAnswerBytes, OutageCase::Trust::FakeCa, 0,
+       "connection reset"},
       {"close without an answer", false,
        [](FakeCloud& f) { f.play(FakeAction::fault(Kind::Close)); }, nullptr,
-       {2000ms, 400ms, std::nullopt}, kDefaultMaxAnswerBytes, false, 0,
+       {2000ms, 400ms, std::nullopt}, kDefaultMaxAnswerBytes, OutageCase::Trust::FakeCa, 0,
        "closed without an answer"},
       {"stall after the headers", false,
        [](FakeCloud& f) {
@@ -129,34 +132,35 @@ TEST(HttpOutage, EveryFaultEndsWithinItsBoundAndNamesItself) {
          a.body = std::string(50, 's');
          f.play(a);
        },
-       nullptr, {2000ms, 3000ms, 300ms}, kDefaultMaxAnswerBytes, false, 0, "stalled"},
+       nullptr, {2000ms, 3000ms, 300ms}, kDefaultMaxAnswerBytes, OutageCase::Trust::FakeCa, 0, "stalled"},
       {"answer over the cap", false,
        [](FakeCloud& f) { f.play(FakeAction::reply(200, std::string(5000, 'o'))); }, nullptr,
-       {2000ms, 400ms, std::nullopt}, 4096, false, 0, "answer of 5000 bytes is over the cap"},
+       {2000ms, 400ms, std::nullopt}, 4096, OutageCase::Trust::FakeCa, 0, "answer of 5000 bytes is over the cap"},
       {"refused port", false, nullptr,
        [&](const FakeCloud*) { return "http://127.0.0.1:" + std::to_string(refused) + "/api"; },
-       {2000ms, 400ms, std::nullopt}, kDefaultMaxAnswerBytes, false, 0, "connection refused"},
+       {2000ms, 400ms, std::nullopt}, kDefaultMaxAnswerBytes, OutageCase::Trust::FakeCa, 0, "connection refused"},
       {"TLS handshake never answered", false, nullptr,
        [&](const FakeCloud*) { return "https://127.0.0.1:" + std::to_string(silent.port()) + "/api"; },
-       {300ms, 3000ms, std::nullopt}, kDefaultMaxAnswerBytes, false, 0,
+       {300ms, 3000ms, std::nullopt}, kDefaultMaxAnswerBytes, OutageCase::Trust::FakeCa, 0,
        "connect bound of 300 ms"},
       {"unknown CA (system store)", true, [](FakeCloud& f) { f.play(FakeAction::reply(200, "x")); },
-       nullptr, {2000ms, 400ms, std::nullopt}, kDefaultMaxAnswerBytes, false, 0, "TLS certificate"},
+       nullptr, {2000ms, 400ms, std::nullopt}, kDefaultMaxAnswerBytes,
+       OutageCase::Trust::SystemStore, 0, "TLS certificate"},
       {"unknown CA (another test CA)", true,
        [](FakeCloud& f) { f.play(FakeAction::reply(200, "x")); }, nullptr,
-       {2000ms, 400ms, std::nullopt}, kDefaultMaxAnswerBytes, true, 0, "TLS certificate"},
+       {2000ms, 400ms, std::nullopt}, kDefaultMaxAnswerBytes, OutageCase::Trust::OtherCa, 0,
+       "TLS certificate"},
       {"reset over TLS", true, [](FakeCloud& f) { f.play(FakeAction::fault(Kind::Reset)); },
-       nullptr, {2000ms, 400ms, std::nullopt}, kDefaultMaxAnswerBytes, false, 0, ""},
+       nullptr, {2000ms, 400ms, std::nullopt}, kDefaultMaxAnswerBytes, OutageCase::Trust::FakeCa, 0,
+       "connection reset"},
       {"stall after the headers over TLS", true,
        [](FakeCloud& f) {
          FakeAction a = FakeAction::fault(Kind::StallAfterHeaders);
          a.body = std::string(50, 's');
          f.play(a);
        },
-       nullptr, {2000ms, 3000ms, 300ms}, kDefaultMaxAnswerBytes, true, 0, "stalled"},
+       nullptr, {2000ms, 3000ms, 300ms}, kDefaultMaxAnswerBytes, OutageCase::Trust::FakeCa, 0, "stalled"},
   };
-  // The last case trusts the right CA: flip it back (it shares the table).
-  cases.back().trust_other_ca = false;
 
   test_support::TestCa other_ca;
   for (const auto& c : cases) {
@@ -169,9 +173,9 @@ TEST(HttpOutage, EveryFaultEndsWithinItsBoundAndNamesItself) {
         c.script(*fake);
       }
       ClientOptions o;
-      if (c.trust_other_ca) {
+      if (c.trust == OutageCase::Trust::OtherCa) {
         o.ca_file = other_ca.ca_file();
-      } else if (fake && c.tls && std::string(c.label).find("system store") == std::string::npos) {
+      } else if (c.trust == OutageCase::Trust::FakeCa && fake && c.tls) {
         o.ca_file = fake->ca_file();
       }
       auto client = Client::create(o);
