@@ -9,6 +9,8 @@
 #include <cstring>
 #include <mutex>
 
+#include "utils/sys/env.hpp"
+
 namespace tarnwick::utils {
 
 struct NamedThread::State {
@@ -146,7 +148,7 @@ Result<NamedThread> NamedThread::spawn_stoppable(std::string name, size_t stack_
     }
   }
   auto* handover = new std::shared_ptr<State>(state);
-  int rc = pthread_create(&state->handle, &attr, thread_entry, handover);
+  int rc = sys::default_env().thread_start(&state->handle, &attr, thread_entry, handover);
   pthread_attr_destroy(&attr);
   if (rc != 0) {
     delete handover;
@@ -162,7 +164,7 @@ Result<NamedThread> NamedThread::spawn_stoppable(std::string name, size_t stack_
 
 std::exception_ptr NamedThread::join() {
   if (!state_) return nullptr;
-  pthread_join(state_->handle, nullptr);
+  sys::default_env().thread_join(state_->handle, nullptr);
   std::exception_ptr escaped = state_->escaped;
   state_.reset();
   return escaped;
@@ -186,7 +188,7 @@ ThreadWatch NamedThread::detach() {
     state->detached = true;
     if (!state->finished) g_detached_running.fetch_add(1, std::memory_order_acq_rel);
   }
-  pthread_detach(state->handle);
+  sys::default_env().thread_detach(state->handle);
   return ThreadWatch(std::move(state));
 }
 

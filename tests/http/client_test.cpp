@@ -300,6 +300,70 @@ TEST(HttpClient, CredentialsStayOutOfErrors) {
   EXPECT_GT(test_support::SecretAudit::lines_seen(), 0u);
 }
 
+// Requests the layer refuses to send, and bodies whose producer fails, end
+// the call with an error that says why; nothing half-sent is answered.
+TEST(HttpClient, BadRequestsAndFailingProducers) {
+  FakeCloud fake;
+  fake.play(FakeAction::reply(200, "ok"));
+  Client client = make_client(fake);
+  struct Case {
+    const char* label;
+    std::function<void(Request&)> shape;
+    const char* want_error;
+  };
+  const std::vector<Case> cases = {
+      {"unsupported method", [](Request& r) { r.method = "PATCH"; }, "unsupported method PATCH"},
+      {"GET with a body", [](Request& r) { r.body = "x"; }, "a GET request carries no body"},
+      {"header name not a token", [](Request& r) { r.headers = {{"Bad Name", "v"}}; },
+       "request header name is not a token"},
+      {"producer fails",
+       [](Request& r) {
+         r.method = "POST";
+         r.producer = [](std::span<char>) -> utils::Result<size_t> {
+           return utils::fail("source file vanished");
+         };
+       },
+       "source file vanished"},
+      {"producer throws",
+       [](Request& r) {
+         r.method = "POST";
+         r.producer = [](std::span<char>) -> utils::Result<size_t> { throw std::runtime_error("boom"); };
+       },
+       "request body producer threw: boom"},
+      {"producer ends before its length",
+       [](Request& r) {
+         r.method = "POST";
+         r.producer = producer_of("short", 2);
+         r.producer_length = 10;
+       },
+       "request body ended after 5 of 10 bytes"},
+  };
+  for (const auto& c : cases) {
+    Request r = get(fake.url("/x"));
+    c.shape(r);
+    auto resp = client.perform(r);
+    ASSERT_FALSE(resp) << c.label;
+    EXPECT_NE(resp.error().message().find(c.want_error), std::string::npos)
+        << c.label << ": " << resp.error().message();
+  }
+  // The first three were refused before sending; a failed body is never answered.
+  EXPECT_EQ(fake.request_count(), 0u);
+  // The client is still fine afterwards.
+  auto ok = client.perform(get(fake.url("/x")));
+  ASSERT_TRUE(ok) << ok.error().full();
+  EXPECT_EQ(ok->body, "ok");
+}
+
+TEST(HttpClient, ReachesAFakeOnIpv6Loopback) {
+  FakeCloud fake(FakeCloudOptions{true, true});
+  fake.play(FakeAction::reply(200, "six"));
+  Client client = make_client(fake);
+  auto resp = client.perform(get(fake.url("/v6")));
+  ASSERT_TRUE(resp) << resp.error().full();
+  EXPECT_EQ(resp->body, "six");
+  EXPECT_EQ(fake.requests().at(0).target, "/v6");
+}
+
 TEST(SecretAudit, FindsEitherCredential) {
   const std::vector<std::string> lines = {
       "a clean line", "X-Auth: " + std::string(kTestAgentToken),

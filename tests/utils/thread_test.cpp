@@ -124,3 +124,30 @@ TEST(NamedThread, StopAndDetachAreObservable) {
 
 }  // namespace
 }  // namespace tarnwick::utils
+
+#include "utils/sys/fault_env.hpp"
+
+namespace tarnwick::utils {
+namespace {
+
+// Thread start and detach go through the environment seam: a refused start
+// is a spawn error, and a detach is one seam call.
+TEST(NamedThread, StartAndDetachGoThroughTheEnvironment) {
+  sys::FaultEnv env;
+  sys::ScopedDefaultEnv scoped(env);
+  env.fail(sys::Call::ThreadStart, EAGAIN, 1);
+  auto refused = NamedThread::spawn("tw-refused", 0, [] {});
+  ASSERT_FALSE(refused);
+  EXPECT_EQ(refused.error().message(),
+            std::string("failed to spawn thread tw-refused: ") + std::strerror(EAGAIN));
+
+  auto t = NamedThread::spawn("tw-env", 0, [] {});
+  ASSERT_TRUE(t);
+  ThreadWatch w = t->detach();
+  EXPECT_TRUE(w.wait_for(std::chrono::seconds(10)));
+  EXPECT_EQ(env.calls(sys::Call::ThreadStart), 2u);
+  EXPECT_EQ(env.calls(sys::Call::ThreadDetach), 1u);
+}
+
+}  // namespace
+}  // namespace tarnwick::utils
