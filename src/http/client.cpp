@@ -303,8 +303,8 @@ utils::Result<Response> Client::perform(const Request& request) {
   std::lock_guard lock(impl_->mu);
   auto result = impl_->perform(request);
   if (!result) {
-    return utils::fail(result.error().context(
-        fmt::format("{} {}: {}", request.method, url_for_log(request.url), result.error().message())));
+    return utils::fail(
+        fmt::format("{} {}: {}", request.method, url_for_log(request.url), result.error().message()));
   }
   return result;
 }
@@ -342,7 +342,9 @@ utils::Status Client::Impl::configure(const Request& req, CallState& st, curl_sl
   TW_CURL_SET(CURLOPT_WRITEDATA, &st);
   TW_CURL_SET(CURLOPT_PREREQFUNCTION, on_connected);
   TW_CURL_SET(CURLOPT_PREREQDATA, &st);
-  TW_CURL_SET(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(req.max_answer_bytes));
+  if (req.method != "HEAD") {  // a HEAD answer announces a length it does not send
+    TW_CURL_SET(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(req.max_answer_bytes));
+  }
 
   const std::string& m = req.method;
   const bool with_body = (m == "POST" || m == "PUT");

@@ -354,6 +354,22 @@ TEST(HttpClient, BadRequestsAndFailingProducers) {
   EXPECT_EQ(ok->body, "ok");
 }
 
+// A HEAD answer announces a body it does not send: neither the cap nor
+// the missing body fails it.
+TEST(HttpClient, HeadAnswerAnnouncingMoreThanTheCap) {
+  FakeCloud fake;
+  fake.play(FakeAction::reply(200, std::string(5000, 'h')));
+  Client client = make_client(fake);
+  Request r = get(fake.url("/h"));
+  r.method = "HEAD";
+  r.max_answer_bytes = 100;
+  auto resp = client.perform(r);
+  ASSERT_TRUE(resp) << resp.error().full();
+  EXPECT_EQ(resp->status, 200);
+  EXPECT_EQ(find_header(resp->headers, "Content-Length"), "5000");
+  EXPECT_TRUE(resp->body.empty());
+}
+
 TEST(HttpClient, ReachesAFakeOnIpv6Loopback) {
   FakeCloud fake(FakeCloudOptions{true, true});
   fake.play(FakeAction::reply(200, "six"));
