@@ -371,15 +371,29 @@ std::optional<std::string> Job::notify_uuid() const {
 }
 
 std::vector<std::filesystem::path> find_jobs(const std::filesystem::path& directory, JobType type) {
-  std::vector<std::string> names;
+  // Names go into one buffer and are sorted as views: a listing of
+  // thousands of entries costs a handful of allocations before the paths.
+  std::string names;
+  std::vector<std::pair<size_t, size_t>> spans;  // offset, length in `names`
   (void)for_each_job_name(directory, type, EntryErrors::Skip, [&](std::string_view name) {
-    names.emplace_back(name);
+    spans.emplace_back(names.size(), name.size());
+    names.append(name);
     return true;
   });
-  std::sort(names.begin(), names.end());
+  std::vector<std::string_view> sorted;
+  sorted.reserve(spans.size());
+  for (const auto& [at, len] : spans) sorted.emplace_back(names.data() + at, len);
+  std::sort(sorted.begin(), sorted.end());
+
+  std::string prefix = directory.native();
+  if (!prefix.empty() && prefix.back() != '/') prefix.push_back('/');
   std::vector<std::filesystem::path> out;
-  out.reserve(names.size());
-  for (auto& name : names) out.push_back(directory / name);
+  out.reserve(sorted.size());
+  std::string full;
+  for (const std::string_view name : sorted) {
+    full.assign(prefix).append(name);
+    out.emplace_back(full);
+  }
   return out;
 }
 
