@@ -5,20 +5,18 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <limits>
 #include <string>
 
 #include <fmt/format.h>
 
+#include "resident/env_fd.hpp"
 #include "resident/job_dir.hpp"
 #include "resident/resident_config.hpp"
 #include "resident/small_read.hpp"
 #include "utils/debug_form.hpp"
 #include "utils/log.hpp"
-#include "utils/sys.hpp"
 #include "utils/text.hpp"
-#include "utils/unique_fd.hpp"
 
 namespace tarnwick::resident {
 namespace {
@@ -41,30 +39,30 @@ uint64_t pages_to_kb(uint64_t pages, uint64_t page_size) { return sat_mul(pages,
 std::string quoted(const std::filesystem::path& p) { return utils::debug_quote(p.string()); }
 
 // mkdir of every missing component of `path`; an existing one is fine.
-std::expected<void, OsError> create_dir_all(const std::filesystem::path& path) {
-  if (::mkdir(path.c_str(), kCreateMode) == 0 || errno == EEXIST) return {};
+std::expected<void, OsError> create_dir_all(utils::sys::Env& env, const std::filesystem::path& path) {
+  if (env.mkdir(path.c_str(), kCreateMode) == 0 || errno == EEXIST) return {};
   if (errno != ENOENT) return std::unexpected(OsError::from_errno(errno));
   std::filesystem::path prefix;
   for (const auto& part : path) {
     prefix /= part;
-    if (::mkdir(prefix.c_str(), kCreateMode) != 0 && errno != EEXIST) {
+    if (env.mkdir(prefix.c_str(), kCreateMode) != 0 && errno != EEXIST) {
       return std::unexpected(OsError::from_errno(errno));
     }
   }
   return {};
 }
 
-std::expected<struct stat, OsError> fstat_of(int fd) {
+std::expected<struct stat, OsError> fstat_of(utils::sys::Env& env, int fd) {
   struct stat st {};
-  if (utils::sys::fstat(fd, &st) != 0) return std::unexpected(OsError::from_errno(errno));
+  if (env.fstat(fd, &st) != 0) return std::unexpected(OsError::from_errno(errno));
   return st;
 }
 
 }  // namespace
 
-uint64_t page_size_bytes() {
-  static const uint64_t size = [] {
-    const long v = ::sysconf(_SC_PAGESIZE);
+uint64_t page_size_bytes(utils::sys::Env& env) {
+  static const uint64_t size = [&env] {
+    const long v = env.sysconf(_SC_PAGESIZE);
     return v > 0 ? static_cast<uint64_t>(v) : 4096;
   }();
   return size;
@@ -107,14 +105,14 @@ uint64_t anon_rss_kb_from_statm(std::string_view statm, uint64_t page_size) {
   return pages_to_kb(*resident > *shared ? *resident - *shared : 0, page_size);
 }
 
-uint64_t read_vmrss_kb() {
-  const auto text = read_once(kStatmPath, kStatmReadBytes);
-  return text ? vmrss_kb_from_statm(*text, page_size_bytes()) : 0;
+uint64_t read_vmrss_kb(utils::sys::Env& env) {
+  const auto text = read_once(env, kStatmPath, kStatmReadBytes);
+  return text ? vmrss_kb_from_statm(*text, page_size_bytes(env)) : 0;
 }
 
-uint64_t read_anon_rss_kb() {
-  const auto text = read_once(kStatmPath, kStatmReadBytes);
-  return text ? anon_rss_kb_from_statm(*text, page_size_bytes()) : 0;
+uint64_t read_anon_rss_kb(utils::sys::Env& env) {
+  const auto text = read_once(env, kStatmPath, kStatmReadBytes);
+  return text ? anon_rss_kb_from_statm(*text, page_size_bytes(env)) : 0;
 }
 
 uint64_t compute_pressure_floor_kb(uint64_t anon_kb, uint64_t threshold_kb) {
@@ -122,14 +120,15 @@ uint64_t compute_pressure_floor_kb(uint64_t anon_kb, uint64_t threshold_kb) {
   return std::min(threshold_kb, sat_add(anon_kb, kPressureFloorMarginKb));
 }
 
-std::expected<void, OsError> secure_create_dir(const std::filesystem::path& path, mode_t mode) {
-  if (auto made = create_dir_all(path); !made) return made;
-  utils::UniqueFd fd(utils::sys::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+std::expected<void, OsError> secure_create_dir(const std::filesystem::path& path, mode_t mode,
+                                               utils::sys::Env& env) {
+  if (auto made = create_dir_all(env, path); !made) return made;
+  EnvFd fd(env, env.open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC, 0));
   if (!fd.valid()) {
     const int err = errno;
     struct stat link {};
     // O_DIRECTORY with O_NOFOLLOW answers ENOTDIR for a link, so ask the entry.
-    if ((err == ELOOP || err == ENOTDIR) && utils::sys::lstat(path.c_str(), &link) == 0 &&
+    if ((err == ELOOP || err == ENOTDIR) && env.lstat(path.c_str(), &link) == 0 &&
         S_ISLNK(link.st_mode)) {
       return std::unexpected(
           OsError::custom(EACCES, fmt::format("{} is a symlink, refusing to proceed", path.string())));
@@ -138,15 +137,15 @@ std::expected<void, OsError> secure_create_dir(const std::filesystem::path& path
   }
   // The owner is checked before anything changes: another user's directory
   // is left as it is.
-  auto before = fstat_of(fd.get());
+  auto before = fstat_of(env, fd.get());
   if (!before) return std::unexpected(before.error());
-  const uid_t euid = ::geteuid();
+  const uid_t euid = env.geteuid();
   if (before->st_uid != euid) {
     return std::unexpected(OsError::custom(
         EACCES, fmt::format("{} owned by uid {}, expected {}", path.string(), before->st_uid, euid)));
   }
-  if (::fchmod(fd.get(), mode) != 0) return std::unexpected(OsError::from_errno(errno));
-  auto after = fstat_of(fd.get());
+  if (env.fchmod(fd.get(), mode) != 0) return std::unexpected(OsError::from_errno(errno));
+  auto after = fstat_of(env, fd.get());
   if (!after) return std::unexpected(after.error());
   if ((after->st_mode & kModeBits) != mode) {
     return std::unexpected(OsError::custom(
@@ -157,9 +156,9 @@ std::expected<void, OsError> secure_create_dir(const std::filesystem::path& path
 }
 
 std::expected<uint64_t, OsError> count_job_files(const std::filesystem::path& directory,
-                                                 JobType type) {
+                                                 JobType type, utils::sys::Env& env) {
   uint64_t count = 0;
-  auto listed = for_each_job_name(directory, type, EntryErrors::Fail, [&](std::string_view) {
+  auto listed = for_each_job_name(env, directory, type, EntryErrors::Fail, [&](std::string_view) {
     ++count;
     return true;
   });
@@ -167,16 +166,16 @@ std::expected<uint64_t, OsError> count_job_files(const std::filesystem::path& di
   return count;
 }
 
-bool upload_dir_has_jobs(const std::filesystem::path& directory) {
+bool upload_dir_has_jobs(const std::filesystem::path& directory, utils::sys::Env& env) {
   bool found = false;
-  (void)for_each_job_name(directory, JobType::Upload, EntryErrors::Skip, [&](std::string_view) {
+  (void)for_each_job_name(env, directory, JobType::Upload, EntryErrors::Skip, [&](std::string_view) {
     found = true;
     return false;
   });
   return found;
 }
 
-bool quarantine_bad_job(const std::filesystem::path& path) {
+bool quarantine_bad_job(const std::filesystem::path& path, utils::sys::Env& env) {
   const std::string name = path.filename().native();
   const std::string bad_name = name + ".bad";
   std::filesystem::path target = path;
@@ -187,10 +186,11 @@ bool quarantine_bad_job(const std::filesystem::path& path) {
   // Both names are taken from the directory's descriptor, and the rename
   // never replaces an entry already at the target (a planted link stays a
   // link, and what it points to is not touched).
-  utils::UniqueFd dir(utils::sys::open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  EnvFd dir(env, env.open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0));
   int err = 0;
   if (dir.valid()) {
-    if (::renameat2(dir.get(), name.c_str(), dir.get(), bad_name.c_str(), RENAME_NOREPLACE) == 0) {
+    if (env.renameat2(dir.get(), name.c_str(), dir.get(), bad_name.c_str(),
+                      utils::sys::kRenameNoReplace) == 0) {
       TW_WARN("Quarantined malformed job file {} -> {}", quoted(path), quoted(target));
       return true;
     }
@@ -200,23 +200,24 @@ bool quarantine_bad_job(const std::filesystem::path& path) {
   }
   TW_WARN("Failed to rename {} to {}: {}; falling back to remove", quoted(path), quoted(target),
           OsError::from_errno(err).text());
-  const int removed = dir.valid() ? ::unlinkat(dir.get(), name.c_str(), 0)
-                                  : utils::sys::unlink(path.c_str());
+  const int removed =
+      dir.valid() ? env.unlinkat(dir.get(), name.c_str(), 0) : env.unlink(path.c_str());
   if (removed == 0 || errno == ENOENT) return true;
   TW_WARN("Failed to remove {}: {}", quoted(path), OsError::from_errno(errno).text());
   return false;
 }
 
-std::optional<FileIdentity> FileIdentity::of(const std::filesystem::path& path) {
+std::optional<FileIdentity> FileIdentity::of(const std::filesystem::path& path,
+                                             utils::sys::Env& env) {
   struct stat st {};
-  if (utils::sys::lstat(path.c_str(), &st) != 0) return std::nullopt;
+  if (env.lstat(path.c_str(), &st) != 0) return std::nullopt;
   return FileIdentity{st.st_dev, st.st_ino, static_cast<int64_t>(st.st_mtim.tv_sec),
                       static_cast<int64_t>(st.st_mtim.tv_nsec)};
 }
 
 void EnoentUnlinkTracker::maybe_emit_summary(Instant now) {
   if (count_ == 0) return;
-  const auto elapsed = now > window_start_ ? now - window_start_ : Instant::duration::zero();
+  const auto elapsed = now > window_start_ ? now - window_start_ : Instant::zero();
   if (elapsed < kUnlinkSummaryWindow) return;
   TW_WARN("resident: {} job files already removed by cleaner in the last {}s (WRK-54848)", count_,
           kUnlinkSummaryWindow.count());

@@ -24,6 +24,7 @@
 
 #include "resident/job.hpp"
 #include "resident/resident_error.hpp"
+#include "utils/sys/env.hpp"
 
 namespace tarnwick::resident {
 
@@ -35,7 +36,7 @@ inline constexpr uint64_t kPressureFloorMarginKb = 102'400;
 inline constexpr std::chrono::seconds kUnlinkSummaryWindow{60};
 
 // The system page size, asked once per process.
-[[nodiscard]] uint64_t page_size_bytes();
+[[nodiscard]] uint64_t page_size_bytes(utils::sys::Env& env = utils::sys::default_env());
 
 // Resident size in kB from statm bytes: the second number, when it ends with
 // a space, a line feed or the data; 0 with fewer than two numbers.
@@ -45,8 +46,8 @@ inline constexpr std::chrono::seconds kUnlinkSummaryWindow{60};
 // or the text is not valid UTF-8.
 [[nodiscard]] uint64_t anon_rss_kb_from_statm(std::string_view statm, uint64_t page_size);
 
-[[nodiscard]] uint64_t read_vmrss_kb();
-[[nodiscard]] uint64_t read_anon_rss_kb();
+[[nodiscard]] uint64_t read_vmrss_kb(utils::sys::Env& env = utils::sys::default_env());
+[[nodiscard]] uint64_t read_anon_rss_kb(utils::sys::Env& env = utils::sys::default_env());
 
 // Half the threshold without an anonymous size, else the smaller of the
 // threshold and the anonymous size plus the margin.
@@ -56,18 +57,19 @@ inline constexpr std::chrono::seconds kUnlinkSummaryWindow{60};
 // without following a final link: refuses another owner than the effective
 // user, sets `mode` and checks that it holds. A symbolic link is refused
 // with "{path} is a symlink, refusing to proceed".
-[[nodiscard]] std::expected<void, OsError> secure_create_dir(const std::filesystem::path& path,
-                                                             mode_t mode);
+[[nodiscard]] std::expected<void, OsError> secure_create_dir(
+    const std::filesystem::path& path, mode_t mode, utils::sys::Env& env = utils::sys::default_env());
 
 // The job files of `type` in `directory`; a listing or entry error fails.
-[[nodiscard]] std::expected<uint64_t, OsError> count_job_files(const std::filesystem::path& directory,
-                                                               JobType type);
+[[nodiscard]] std::expected<uint64_t, OsError> count_job_files(
+    const std::filesystem::path& directory, JobType type, utils::sys::Env& env = utils::sys::default_env());
 // Whether an upload job file is in `directory`; stops at the first one.
-[[nodiscard]] bool upload_dir_has_jobs(const std::filesystem::path& directory);
+[[nodiscard]] bool upload_dir_has_jobs(const std::filesystem::path& directory,
+                                       utils::sys::Env& env = utils::sys::default_env());
 
 // Moves an unusable job file aside to its name plus ".bad", else removes
 // its entry; true when the job file is gone from its place.
-bool quarantine_bad_job(const std::filesystem::path& path);
+bool quarantine_bad_job(const std::filesystem::path& path, utils::sys::Env& env = utils::sys::default_env());
 
 struct FileIdentity {
   dev_t device = 0;
@@ -76,13 +78,15 @@ struct FileIdentity {
   int64_t mtime_nsec = 0;
 
   // The identity of the entry itself (a symbolic link is not followed).
-  [[nodiscard]] static std::optional<FileIdentity> of(const std::filesystem::path& path);
+  [[nodiscard]] static std::optional<FileIdentity> of(const std::filesystem::path& path,
+                                                     utils::sys::Env& env = utils::sys::default_env());
   bool operator==(const FileIdentity&) const = default;
 };
 
 class EnoentUnlinkTracker {
  public:
-  using Instant = std::chrono::steady_clock::time_point;
+  // A monotonic clock reading (utils::sys::Clock::monotonic).
+  using Instant = std::chrono::nanoseconds;
   explicit EnoentUnlinkTracker(Instant window_start) : window_start_(window_start) {}
 
   void note_already_removed() { ++count_; }

@@ -5,19 +5,17 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <thread>
 #include <unordered_set>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "resident/env_fd.hpp"
 #include "resident/job_dir.hpp"
 #include "resident/resident_config.hpp"
 #include "utils/base64.hpp"
 #include "utils/debug_form.hpp"
 #include "utils/log.hpp"
-#include "utils/sys.hpp"
-#include "utils/unique_fd.hpp"
 
 namespace tarnwick::resident {
 namespace {
@@ -25,17 +23,6 @@ namespace {
 constexpr std::string_view kLogTarget = "tarnwick::resident";
 // Read size of one read call; a one-file job fits the first.
 constexpr size_t kReadChunk = 64 * 1024;
-
-class RealJobClock final : public JobClock {
- public:
-  std::chrono::steady_clock::time_point monotonic_now() override {
-    return std::chrono::steady_clock::now();
-  }
-  std::chrono::system_clock::time_point wall_now() override {
-    return std::chrono::system_clock::now();
-  }
-  void sleep_for(std::chrono::nanoseconds d) override { std::this_thread::sleep_for(d); }
-};
 
 // ---- the JSON body ------------------------------------------------------
 
@@ -186,7 +173,7 @@ struct Attempt {
   enum class Kind : uint8_t { Done, Final, Retry } kind;
   std::string message;
   // For a retry: when the file last changed, if known.
-  std::optional<std::chrono::system_clock::time_point> changed;
+  std::optional<std::chrono::nanoseconds> changed;
   std::optional<Job> job;
 };
 
@@ -199,15 +186,14 @@ Attempt read_failure(int err) {
   return a;
 }
 
-std::chrono::system_clock::time_point change_time(const struct stat& st) {
-  using namespace std::chrono;
-  return system_clock::time_point(
-      duration_cast<system_clock::duration>(seconds(st.st_ctim.tv_sec) + nanoseconds(st.st_ctim.tv_nsec)));
+// The file's last change as wall-clock nanoseconds since the epoch.
+std::chrono::nanoseconds change_time(const struct stat& st) {
+  return std::chrono::seconds(st.st_ctim.tv_sec) + std::chrono::nanoseconds(st.st_ctim.tv_nsec);
 }
 
 // Up to kMaxJobFileBytes of the open file; the size from fstat sizes the
 // first read.
-std::expected<std::string, int> read_bounded(int fd, uint64_t size_hint) {
+std::expected<std::string, int> read_bounded(utils::sys::Env& env, int fd, uint64_t size_hint) {
   std::string text;
   text.resize(static_cast<size_t>(std::min<uint64_t>(size_hint + 1, kMaxJobFileBytes)));
   if (text.empty()) text.resize(1);
@@ -217,7 +203,7 @@ std::expected<std::string, int> read_bounded(int fd, uint64_t size_hint) {
       if (have >= kMaxJobFileBytes) break;
       text.resize(std::min<size_t>(have + kReadChunk, kMaxJobFileBytes));
     }
-    const ssize_t n = utils::sys::read(fd, text.data() + have, text.size() - have);
+    const ssize_t n = env.read(fd, text.data() + have, text.size() - have);
     if (n < 0) return std::unexpected(errno);
     if (n == 0) break;
     have += static_cast<size_t>(n);
@@ -226,13 +212,12 @@ std::expected<std::string, int> read_bounded(int fd, uint64_t size_hint) {
   return text;
 }
 
-Attempt attempt_once(const std::filesystem::path& path, JobType type) {
-  utils::UniqueFd fd(
-      utils::sys::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+Attempt attempt_once(utils::sys::Env& env, const std::filesystem::path& path, JobType type) {
+  EnvFd fd(env, env.open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0));
   if (!fd.valid()) return read_failure(errno);
 
   struct stat st {};
-  if (utils::sys::fstat(fd.get(), &st) != 0) {
+  if (env.fstat(fd.get(), &st) != 0) {
     return final_error(
         fmt::format("Failed to read file metadata: {}", OsError::from_errno(errno).text()));
   }
@@ -251,7 +236,7 @@ Attempt attempt_once(const std::filesystem::path& path, JobType type) {
     return final_error(fmt::format("file size {} exceeds {}-byte limit", size, kMaxJobFileBytes));
   }
 
-  auto text = read_bounded(fd.get(), size);
+  auto text = read_bounded(env, fd.get(), size);
   if (!text) return read_failure(text.error());
   if (!utils::is_valid_utf8(*text)) {
     return final_error("Failed to read file: stream did not contain valid UTF-8");
@@ -294,11 +279,6 @@ std::string_view job_type_extension(JobType type) {
   return type == JobType::Upload ? "upload_job" : "notify_job";
 }
 
-JobClock& system_job_clock() {
-  static RealJobClock clock;
-  return clock;
-}
-
 std::expected<JobJson, JobJsonError> parse_job_json(std::string_view text) {
   JobJsonSax sax;
   try {
@@ -338,19 +318,19 @@ Job Job::from_json(std::filesystem::path path, JobType type, const JobJson& json
 }
 
 std::expected<Job, ResidentError> Job::parse(const std::filesystem::path& path, JobType type,
-                                             JobClock& clock) {
-  const auto give_up = clock.monotonic_now() + kJobWriteGrace;
+                                             utils::sys::Env& env) {
+  const auto give_up = env.monotonic() + kJobWriteGrace;
   for (;;) {
-    Attempt a = attempt_once(path, type);
+    Attempt a = attempt_once(env, path, type);
     if (a.kind == Attempt::Kind::Done) return std::move(*a.job);
     if (a.kind == Attempt::Kind::Final) return std::unexpected(ResidentError::parse_job(path, a.message));
     // A writer is given the grace time from its last change to the file,
     // and the reader never waits longer than the grace time in all.
-    const bool writer_may_finish = !a.changed || clock.wall_now() < *a.changed + kJobWriteGrace;
-    if (!writer_may_finish || clock.monotonic_now() >= give_up) {
+    const bool writer_may_finish = !a.changed || env.wall() < *a.changed + kJobWriteGrace;
+    if (!writer_may_finish || env.monotonic() >= give_up) {
       return std::unexpected(ResidentError::parse_job(path, a.message));
     }
-    clock.sleep_for(kJobRetryPause);
+    env.sleep(kJobRetryPause);
   }
 }
 
@@ -370,12 +350,13 @@ std::optional<std::string> Job::notify_uuid() const {
   return stem;
 }
 
-std::vector<std::filesystem::path> find_jobs(const std::filesystem::path& directory, JobType type) {
+std::vector<std::filesystem::path> find_jobs(const std::filesystem::path& directory, JobType type,
+                                             utils::sys::Env& env) {
   // Names go into one buffer and are sorted as views: a listing of
   // thousands of entries costs a handful of allocations before the paths.
   std::string names;
   std::vector<std::pair<size_t, size_t>> spans;  // offset, length in `names`
-  (void)for_each_job_name(directory, type, EntryErrors::Skip, [&](std::string_view name) {
+  (void)for_each_job_name(env, directory, type, EntryErrors::Skip, [&](std::string_view name) {
     spans.emplace_back(names.size(), name.size());
     names.append(name);
     return true;
@@ -406,7 +387,7 @@ std::vector<std::filesystem::path> JobPoller::poll_type(JobType type) const {
   std::vector<std::filesystem::path> out;
   for (const auto& [dir, dir_type] : dirs_) {
     if (dir_type != type) continue;
-    auto found = find_jobs(dir, type);
+    auto found = find_jobs(dir, type, *env_);
     out.insert(out.end(), std::make_move_iterator(found.begin()), std::make_move_iterator(found.end()));
   }
   return out;

@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "resident/resident_error.hpp"
+#include "utils/sys/env.hpp"
 
 namespace tarnwick::resident {
 
@@ -53,18 +54,6 @@ enum class JobType : uint8_t { Upload = 0, Notify = 1 };
 [[nodiscard]] std::string_view job_type_name(JobType type);
 // "upload_job", "notify_job": the file-name suffix after the dot.
 [[nodiscard]] std::string_view job_type_extension(JobType type);
-
-// The time sources of the reader: the monotonic clock for its own retry
-// budget, the wall clock to compare with a file's change time, and a sleep.
-class JobClock {
- public:
-  virtual ~JobClock() = default;
-  virtual std::chrono::steady_clock::time_point monotonic_now() = 0;
-  virtual std::chrono::system_clock::time_point wall_now() = 0;
-  virtual void sleep_for(std::chrono::nanoseconds d) = 0;
-};
-// The real clocks.
-JobClock& system_job_clock();
 
 // The body of a job file as read, before decoding.
 struct JobJson {
@@ -97,10 +86,11 @@ class Job {
  public:
   Job(std::filesystem::path path, JobType type) : path_(std::move(path)), type_(type) {}
 
-  // Reads and decodes the job file at `path`. Every failure is a ParseJob
-  // error naming the path.
+  // Reads and decodes the job file at `path`, through `env` for the file
+  // and the clock. Every failure is a ParseJob error naming the path.
   [[nodiscard]] static std::expected<Job, ResidentError> parse(
-      const std::filesystem::path& path, JobType type, JobClock& clock = system_job_clock());
+      const std::filesystem::path& path, JobType type,
+      utils::sys::Env& env = utils::sys::default_env());
   // The decoding step alone: the lists of a read body.
   [[nodiscard]] static Job from_json(std::filesystem::path path, JobType type, const JobJson& json);
 
@@ -134,17 +124,20 @@ class Job {
 // counts when its name is valid UTF-8 and ends with "." and the type's
 // suffix; its file type does not matter here. A directory that cannot be
 // listed lists nothing; entries that cannot be read are skipped.
-[[nodiscard]] std::vector<std::filesystem::path> find_jobs(const std::filesystem::path& directory,
-                                                           JobType type);
+[[nodiscard]] std::vector<std::filesystem::path> find_jobs(
+    const std::filesystem::path& directory, JobType type,
+    utils::sys::Env& env = utils::sys::default_env());
 
 class JobPoller {
  public:
+  explicit JobPoller(utils::sys::Env& env = utils::sys::default_env()) : env_(&env) {}
   void add_directory(std::filesystem::path directory, JobType type);
   // Every job file of `type` in the registered directories, in
   // registration order.
   [[nodiscard]] std::vector<std::filesystem::path> poll_type(JobType type) const;
 
  private:
+  utils::sys::Env* env_;
   std::vector<std::pair<std::filesystem::path, JobType>> dirs_;
 };
 

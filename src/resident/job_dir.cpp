@@ -7,13 +7,14 @@
 #include <cstring>
 
 #include "utils/debug_form.hpp"
-#include "utils/sys.hpp"
+#include "resident/env_fd.hpp"
 
 namespace tarnwick::resident {
 namespace {
 
 struct DirCloser {
-  void operator()(DIR* d) const { utils::sys::closedir(d); }
+  utils::sys::Env* env;
+  void operator()(DIR* d) const { env->closedir(d); }
 };
 
 }  // namespace
@@ -26,19 +27,16 @@ bool is_job_file_name(std::string_view name, JobType type) {
 }
 
 std::expected<void, OsError> for_each_job_name(
-    const std::filesystem::path& directory, JobType type, EntryErrors errors,
+    utils::sys::Env& env, const std::filesystem::path& directory, JobType type, EntryErrors errors,
     const std::function<bool(std::string_view name)>& visit) {
-  const int fd = utils::sys::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return std::unexpected(OsError::from_errno(errno));
-  std::unique_ptr<DIR, DirCloser> dir(utils::sys::fdopendir(fd));
-  if (!dir) {
-    const int err = errno;
-    utils::sys::close(fd);
-    return std::unexpected(OsError::from_errno(err));
-  }
+  EnvFd fd(env, env.open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0));
+  if (!fd.valid()) return std::unexpected(OsError::from_errno(errno));
+  std::unique_ptr<DIR, DirCloser> dir(env.fdopendir(fd.get()), DirCloser{&env});
+  if (!dir) return std::unexpected(OsError::from_errno(errno));
+  fd.release();  // the directory stream owns it now
   for (;;) {
     errno = 0;
-    const struct dirent* entry = utils::sys::readdir(dir.get());
+    const struct dirent* entry = env.readdir(dir.get());
     if (entry == nullptr) {
       if (errno == 0) return {};
       if (errors == EntryErrors::Fail) return std::unexpected(OsError::from_errno(errno));

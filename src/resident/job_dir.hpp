@@ -12,6 +12,7 @@
 
 #include "resident/job.hpp"
 #include "resident/resident_error.hpp"
+#include "utils/sys/env.hpp"
 
 namespace tarnwick::resident {
 
@@ -26,7 +27,7 @@ enum class EntryErrors : uint8_t { Skip, Fail };
 // cannot be opened, and, with EntryErrors::Fail, when reading an entry
 // fails.
 [[nodiscard]] std::expected<void, OsError> for_each_job_name(
-    const std::filesystem::path& directory, JobType type, EntryErrors errors,
+    utils::sys::Env& env, const std::filesystem::path& directory, JobType type, EntryErrors errors,
     const std::function<bool(std::string_view name)>& visit);
 
 }  // namespace tarnwick::resident

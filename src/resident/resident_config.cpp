@@ -126,25 +126,25 @@ uint64_t effective_memory_kb_from(const MemorySources& sources) {
   return total == 0 ? limit_kb : std::min(total, limit_kb);
 }
 
-MemorySources read_memory_sources() {
+MemorySources read_memory_sources(utils::sys::Env& env) {
   MemorySources s;
   if (const char* v = std::getenv(std::string(kMemoryOverrideEnv).c_str())) s.override_mb = v;
-  s.cgroup_v2 = read_once(std::string(kCgroupV2LimitPath).c_str(), kCgroupReadBytes);
-  s.cgroup_v1 = read_once(std::string(kCgroupV1LimitPath).c_str(), kCgroupReadBytes);
-  s.total_ram_kb = detect_total_ram_kb();
+  s.cgroup_v2 = read_once(env, std::string(kCgroupV2LimitPath).c_str(), kCgroupReadBytes);
+  s.cgroup_v1 = read_once(env, std::string(kCgroupV1LimitPath).c_str(), kCgroupReadBytes);
+  s.total_ram_kb = detect_total_ram_kb(env);
   return s;
 }
 
-uint64_t effective_memory_kb() {
+uint64_t effective_memory_kb(utils::sys::Env& env) {
   // The override alone decides when it parses: the files are not read.
   if (const char* v = std::getenv(std::string(kMemoryOverrideEnv).c_str())) {
     if (const auto mb = parse_plus_decimal_u64(v)) return saturating_mul(*mb, 1024);
   }
-  return effective_memory_kb_from(read_memory_sources());
+  return effective_memory_kb_from(read_memory_sources(env));
 }
 
-uint64_t detect_total_ram_kb() {
-  const auto text = read_once(std::string(kMeminfoPath).c_str(), kMeminfoReadBytes);
+uint64_t detect_total_ram_kb(utils::sys::Env& env) {
+  const auto text = read_once(env, std::string(kMeminfoPath).c_str(), kMeminfoReadBytes);
   return text ? parse_meminfo_total_kb(*text) : 0;
 }
 

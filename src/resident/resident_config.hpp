@@ -14,6 +14,8 @@
 #include <string>
 #include <string_view>
 
+#include "utils/sys/env.hpp"
+
 namespace tarnwick::resident {
 
 // The cgroup v2 limit file is read in one read of at most this many bytes
@@ -95,8 +97,8 @@ struct MemorySources {
 [[nodiscard]] uint64_t effective_memory_kb_from(const MemorySources& sources);
 
 // The sources as this machine has them, read now.
-[[nodiscard]] MemorySources read_memory_sources();
-[[nodiscard]] uint64_t effective_memory_kb();
-[[nodiscard]] uint64_t detect_total_ram_kb();
+[[nodiscard]] MemorySources read_memory_sources(utils::sys::Env& env = utils::sys::default_env());
+[[nodiscard]] uint64_t effective_memory_kb(utils::sys::Env& env = utils::sys::default_env());
+[[nodiscard]] uint64_t detect_total_ram_kb(utils::sys::Env& env = utils::sys::default_env());
 
 }  // namespace tarnwick::resident

@@ -22,7 +22,8 @@ inline constexpr uint64_t kUploadLatencyOverflowMs = 10'000;
 inline constexpr std::chrono::seconds kStatsPeriod{10'800};
 
 struct ResidentStats {
-  using Instant = std::chrono::steady_clock::time_point;
+  // A monotonic clock reading (utils::sys::Clock::monotonic).
+  using Instant = std::chrono::nanoseconds;
 
   std::vector<uint64_t> upload_latency_samples;  // milliseconds
   Instant last_stats_sent;                       // start of the current period

@@ -2,16 +2,15 @@
 
 #include <fcntl.h>
 
-#include "utils/sys.hpp"
-#include "utils/unique_fd.hpp"
+#include "resident/env_fd.hpp"
 
 namespace tarnwick::resident {
 
-std::optional<std::string> read_once(const char* path, size_t max_bytes) {
-  utils::UniqueFd fd(utils::sys::open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+std::optional<std::string> read_once(utils::sys::Env& env, const char* path, size_t max_bytes) {
+  EnvFd fd(env, env.open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK, 0));
   if (!fd.valid()) return std::nullopt;
   std::string buf(max_bytes, '\0');
-  const ssize_t n = utils::sys::read(fd.get(), buf.data(), buf.size());
+  const ssize_t n = env.read(fd.get(), buf.data(), buf.size());
   if (n < 0) return std::nullopt;
   buf.resize(static_cast<size_t>(n));
   return buf;

@@ -6,10 +6,13 @@
 #include <optional>
 #include <string>
 
+#include "utils/sys/env.hpp"
+
 namespace tarnwick::resident {
 
 // The bytes of one read of at most `max_bytes` from the start of the file
 // at `path`; none when it cannot be opened or read.
-[[nodiscard]] std::optional<std::string> read_once(const char* path, size_t max_bytes);
+[[nodiscard]] std::optional<std::string> read_once(utils::sys::Env& env, const char* path,
+                                                   size_t max_bytes);
 
 }  // namespace tarnwick::resident

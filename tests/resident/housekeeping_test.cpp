@@ -11,6 +11,7 @@
 #include "resident/job_files.hpp"
 #include "support/files.hpp"
 #include "support/log_lines.hpp"
+#include "utils/sys/fault_env.hpp"
 
 namespace tarnwick::resident {
 namespace {
@@ -178,6 +179,39 @@ TEST(Quarantine, RenamesAsideOrRemovesTheEntryOnly) {
   EXPECT_TRUE(quarantine_bad_job(dir / "10.upload_job"));
 }
 
+TEST(Quarantine, FallsBackToRemovalAndReportsItsFailure) {
+  TempDir tmp;
+  const fs::path dir = tmp.dir("in/notify-jobs");
+  test_support::LogLines logs;
+
+  const fs::path job = write_raw(dir / "a.notify_job", "[");
+  utils::sys::FaultEnv no_rename;
+  no_rename.fail(utils::sys::Call::Renameat2, EXDEV);
+  EXPECT_TRUE(quarantine_bad_job(job, no_rename));
+  EXPECT_FALSE(fs::exists(fs::symlink_status(job)));
+  EXPECT_FALSE(fs::exists(fs::symlink_status(dir / "a.notify_job.bad")));
+
+  const fs::path kept = write_raw(dir / "b.notify_job", "[");
+  utils::sys::FaultEnv stuck;
+  stuck.fail(utils::sys::Call::Renameat2, EXDEV);
+  stuck.fail(utils::sys::Call::Unlinkat, EACCES);
+  EXPECT_FALSE(quarantine_bad_job(kept, stuck));
+  EXPECT_TRUE(fs::exists(kept));
+  EXPECT_TRUE(logs.has("Failed to remove \"" + kept.string() + "\": Permission denied (os error 13)"));
+
+  // The owner and mode steps of directory creation report their failures.
+  utils::sys::FaultEnv no_chmod;
+  no_chmod.fail(utils::sys::Call::Fchmod, EPERM);
+  auto r = secure_create_dir(tmp.path() / "d", 0700, no_chmod);
+  ASSERT_FALSE(r.has_value());
+  EXPECT_EQ(r.error().code(), EPERM);
+  utils::sys::FaultEnv no_mkdir;
+  no_mkdir.fail(utils::sys::Call::Mkdir, EROFS);
+  r = secure_create_dir(tmp.path() / "e/f", 0700, no_mkdir);
+  ASSERT_FALSE(r.has_value());
+  EXPECT_EQ(r.error().code(), EROFS);
+}
+
 TEST(FileIdentity, OfTheEntryItself) {
   TempDir tmp;
   const fs::path f = write_raw(tmp.path() / "a.upload_job", "x");
@@ -204,7 +238,7 @@ TEST(FileIdentity, OfTheEntryItself) {
 
 TEST(EnoentUnlinkTracker, SummarisesAlreadyRemovedFilesOncePerWindow) {
   test_support::LogLines logs;
-  const auto t0 = std::chrono::steady_clock::time_point(1000s);
+  const auto t0 = EnoentUnlinkTracker::Instant(1000s);
   EnoentUnlinkTracker tracker(t0);
   const auto gone = OsError::from_errno(ENOENT);
   const std::string summary3 =

@@ -2,7 +2,10 @@
 // Job files written the way the host agent and the uploading processes
 // write them: "<uuid>.notify_job" in in/notify-jobs, "<pid>.upload_job" in
 // in/upload-jobs, a JSON object whose "files" (and "dest_paths") hold the
-// base64 form of each path's bytes. Plus a manual clock for the job reader.
+// base64 form of each path's bytes. Plus an environment whose clock the
+// job reader's waits move.
+#include <sys/stat.h>
+
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +17,7 @@
 
 #include "resident/job.hpp"
 #include "utils/base64.hpp"
+#include "utils/sys/fault_env.hpp"
 
 namespace tarnwick::resident::testing {
 
@@ -35,34 +39,26 @@ inline std::filesystem::path write_raw(const std::filesystem::path& path, const 
   return path;
 }
 
-// A clock that moves only when the reader sleeps. The wall clock starts at
-// the real time (plus `wall_offset`), so a file's change time, which the
-// kernel sets, compares with it as with the real clock.
-class ManualJobClock final : public JobClock {
+// A fault-injecting environment whose manual clock also runs a callback
+// after every sleep, with the time slept so far: a test changes a file
+// while the reader waits.
+class SleepHookEnv final : public utils::sys::FaultEnv {
  public:
-  explicit ManualJobClock(std::chrono::milliseconds wall_offset = {})
-      : wall_(std::chrono::system_clock::now() + wall_offset) {}
-
-  std::chrono::steady_clock::time_point monotonic_now() override { return mono_; }
-  std::chrono::system_clock::time_point wall_now() override { return wall_; }
-  void sleep_for(std::chrono::nanoseconds d) override {
-    ++sleeps_;
-    mono_ += std::chrono::duration_cast<std::chrono::steady_clock::duration>(d);
-    wall_ += std::chrono::duration_cast<std::chrono::system_clock::duration>(d);
-    if (on_sleep_) on_sleep_(elapsed());
+  void sleep_ns(int64_t ns) override {
+    FaultEnv::sleep_ns(ns);
+    if (hook_) hook_(std::chrono::nanoseconds(clock().slept_ns()));
   }
-
-  [[nodiscard]] std::chrono::nanoseconds elapsed() const { return mono_ - start_; }
-  [[nodiscard]] int sleeps() const { return sleeps_; }
-  // Called after every sleep with the time slept so far.
-  void on_sleep(std::function<void(std::chrono::nanoseconds)> f) { on_sleep_ = std::move(f); }
+  void on_sleep(std::function<void(std::chrono::nanoseconds)> f) { hook_ = std::move(f); }
+  // Sets the wall clock to `offset` after the last change of `path`.
+  void wall_after_change(const std::filesystem::path& path, std::chrono::nanoseconds offset) {
+    struct stat st {};
+    ::lstat(path.c_str(), &st);
+    clock().set_wall_ns(st.st_ctim.tv_sec * 1'000'000'000LL + st.st_ctim.tv_nsec + offset.count());
+  }
+  [[nodiscard]] std::chrono::nanoseconds slept() { return std::chrono::nanoseconds(clock().slept_ns()); }
 
  private:
-  std::chrono::steady_clock::time_point start_{std::chrono::hours(1)};
-  std::chrono::steady_clock::time_point mono_{start_};
-  std::chrono::system_clock::time_point wall_;
-  int sleeps_ = 0;
-  std::function<void(std::chrono::nanoseconds)> on_sleep_;
+  std::function<void(std::chrono::nanoseconds)> hook_;
 };
 
 }  // namespace tarnwick::resident::testing

@@ -4,13 +4,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <filesystem>
 
 #include "main/test_env.hpp"
 #include "resident/housekeeping.hpp"
 #include "resident/job_files.hpp"
-#include "utils/sys.hpp"
+#include "support/log_lines.hpp"
+#include "utils/sys/fault_env.hpp"
 
 namespace tarnwick::resident {
 namespace {
@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using tarnwick::testing::TempDir;
 using testing::job_body;
-using testing::ManualJobClock;
+using testing::SleepHookEnv;
 using testing::write_raw;
 
 constexpr std::string_view kTmpA = "L3RtcC9h";  // base64 of /tmp/a
@@ -38,7 +38,7 @@ struct ParseCase {
   std::string name;
   // Makes the job file under the notify directory; returns its path. May
   // arrange a change to happen while the reader sleeps.
-  std::function<fs::path(const fs::path& dir, ManualJobClock& clock)> make;
+  std::function<fs::path(const fs::path& dir, SleepHookEnv& env)> make;
   Expect expect;
   std::chrono::milliseconds wall_offset = 0ms;
 };
@@ -62,9 +62,9 @@ std::vector<ParseCase> parse_cases() {
   const std::string cut = R"({"files":[")" + std::string(kTmpA);
   return {
       {"completed 50 ms after an empty start",
-       [](const fs::path& dir, ManualJobClock& clock) {
+       [](const fs::path& dir, SleepHookEnv& env) {
          auto p = write_raw(notify_file(dir), "");
-         clock.on_sleep([p, done = false](std::chrono::nanoseconds t) mutable {
+         env.on_sleep([p, done = false](std::chrono::nanoseconds t) mutable {
            if (!done && t >= 50ms) {
              write_raw(p, job_body({"/tmp/a"}));
              done = true;
@@ -74,37 +74,37 @@ std::vector<ParseCase> parse_cases() {
        },
        {.files = {"/tmp/a"}, .waits = Expect::Waits::Some}},
       {"stays empty",
-       [](const fs::path& dir, ManualJobClock&) { return write_raw(notify_file(dir), ""); },
+       [](const fs::path& dir, SleepHookEnv&) { return write_raw(notify_file(dir), ""); },
        {.error = "Empty file (writer not finished)", .waits = Expect::Waits::Grace}},
       {"empty and changed 300 ms ago",
-       [](const fs::path& dir, ManualJobClock&) { return write_raw(notify_file(dir), ""); },
+       [](const fs::path& dir, SleepHookEnv&) { return write_raw(notify_file(dir), ""); },
        {.error = "Empty file (writer not finished)", .waits = Expect::Waits::None},
        300ms},
       {"cut inside files",
-       [cut](const fs::path& dir, ManualJobClock&) { return write_raw(notify_file(dir), cut); },
+       [cut](const fs::path& dir, SleepHookEnv&) { return write_raw(notify_file(dir), cut); },
        {.error = "Invalid JSON: parse error at line 1, column 20: syntax error while parsing value - "
                  "invalid string: missing closing "
                  "quote; last read: '\"L3RtcC9h'",
         .waits = Expect::Waits::Grace}},
       {"cut inside files and changed 300 ms ago",
-       [cut](const fs::path& dir, ManualJobClock&) { return write_raw(notify_file(dir), cut); },
+       [cut](const fs::path& dir, SleepHookEnv&) { return write_raw(notify_file(dir), cut); },
        {.error = "Invalid JSON: parse error at line 1, column 20: syntax error while parsing value - "
                  "invalid string: missing closing "
                  "quote; last read: '\"L3RtcC9h'",
         .waits = Expect::Waits::None},
        300ms},
       {"exactly the size limit",
-       [](const fs::path& dir, ManualJobClock&) {
+       [](const fs::path& dir, SleepHookEnv&) {
          return write_raw(notify_file(dir), padded_to(job_body({"/tmp/a"}), kMaxJobFileBytes));
        },
        {.files = {"/tmp/a"}}},
       {"one byte over the size limit",
-       [](const fs::path& dir, ManualJobClock&) {
+       [](const fs::path& dir, SleepHookEnv&) {
          return write_raw(notify_file(dir), padded_to(job_body({"/tmp/a"}), kMaxJobFileBytes + 1));
        },
        {.error = "file size 4194305 exceeds 4194304-byte limit", .reads = false}},
       {"symlink to a valid job",
-       [](const fs::path& dir, ManualJobClock&) {
+       [](const fs::path& dir, SleepHookEnv&) {
          auto target = write_raw(dir / "elsewhere/real.json", job_body({"/tmp/a"}));
          auto p = notify_file(dir);
          fs::create_directories(p.parent_path());
@@ -114,14 +114,14 @@ std::vector<ParseCase> parse_cases() {
        {.error = "Failed to read file: Too many levels of symbolic links (os error 40)",
         .reads = false}},
       {"a directory",
-       [](const fs::path& dir, ManualJobClock&) {
+       [](const fs::path& dir, SleepHookEnv&) {
          auto p = dir / "in/upload-jobs/1.upload_job";
          fs::create_directories(p);
          return p;
        },
        {.error = "job file is not a regular file", .reads = false}},
       {"a FIFO without a writer",
-       [](const fs::path& dir, ManualJobClock&) {
+       [](const fs::path& dir, SleepHookEnv&) {
          auto p = notify_file(dir);
          fs::create_directories(p.parent_path());
          EXPECT_EQ(::mkfifo(p.c_str(), 0600), 0);
@@ -129,7 +129,7 @@ std::vector<ParseCase> parse_cases() {
        },
        {.error = "job file is not a regular file", .reads = false}},
       {"a second hard link to another file",
-       [](const fs::path& dir, ManualJobClock&) {
+       [](const fs::path& dir, SleepHookEnv&) {
          auto other = write_raw(dir / "home/victim.json", job_body({"/home/victim/secret"}));
          auto p = notify_file(dir);
          fs::create_directories(p.parent_path());
@@ -138,50 +138,50 @@ std::vector<ParseCase> parse_cases() {
        },
        {.error = "job file has 2 hard links, expected 1", .reads = false}},
       {"invalid UTF-8",
-       [](const fs::path& dir, ManualJobClock&) {
+       [](const fs::path& dir, SleepHookEnv&) {
          return write_raw(notify_file(dir), "{\"files\":[\"\xff\"]}");
        },
        {.error = "Failed to read file: stream did not contain valid UTF-8"}},
       {"no files member",
-       [](const fs::path& dir, ManualJobClock&) {
+       [](const fs::path& dir, SleepHookEnv&) {
          return write_raw(notify_file(dir), R"({"dest_paths":[]})");
        },
        {.error = "Invalid JSON: missing field `files`"}},
       {"a duplicate member",
-       [](const fs::path& dir, ManualJobClock&) {
+       [](const fs::path& dir, SleepHookEnv&) {
          return write_raw(notify_file(dir), R"({"files":["L3RtcC9h"],"files":[]})");
        },
        {.error = "Invalid JSON: duplicate field `files`"}},
       {"the array form",
-       [](const fs::path& dir, ManualJobClock&) {
+       [](const fs::path& dir, SleepHookEnv&) {
          return write_raw(notify_file(dir), R"([["L3RtcC9h"],["L2Rlc3Q="]])");
        },
        {.files = {"/tmp/a"}, .dest_paths = {"/dest"}}},
       {"unpadded base64 and stray bits dropped",
-       [](const fs::path& dir, ManualJobClock&) {
+       [](const fs::path& dir, SleepHookEnv&) {
          // /tmp/ab without its padding, then with non-zero bits past the
          // last byte, then valid.
          return write_raw(notify_file(dir), R"({"files":["L3RtcC9hYg","L3RtcC9hYh==","L3RtcC9h"]})");
        },
        {.files = {"/tmp/a"}, .undecodable = {0, 1}}},
       {"two files and one destination",
-       [](const fs::path& dir, ManualJobClock&) {
+       [](const fs::path& dir, SleepHookEnv&) {
          return write_raw(notify_file(dir), job_body({"/a", "/b"}, {"/da"}));
        },
        {.files = {"/a", "/b"}}},
       {"an undecodable file skips its destination",
-       [](const fs::path& dir, ManualJobClock&) {
+       [](const fs::path& dir, SleepHookEnv&) {
          return write_raw(notify_file(dir),
                           R"({"files":["L2E=","!!","L2M="],"dest_paths":["L2Rh","L2Ri","L2Rj"]})");
        },
        {.files = {"/a", "/c"}, .dest_paths = {"/da", "/dc"}, .undecodable = {1}}},
       {"a destination that decodes to nothing",
-       [](const fs::path& dir, ManualJobClock&) {
+       [](const fs::path& dir, SleepHookEnv&) {
          return write_raw(notify_file(dir), R"({"files":["L2E=","L2M="],"dest_paths":["L2Rh",""]})");
        },
        {.files = {"/a", "/c"}}},
       {"every entry undecodable",
-       [](const fs::path& dir, ManualJobClock&) {
+       [](const fs::path& dir, SleepHookEnv&) {
          return write_raw(notify_file(dir), R"({"files":["%%%%","AA=="]})");
        },
        {.undecodable = {0, 1}}},
@@ -192,20 +192,13 @@ TEST(JobParse, CasesOnAManualClock) {
   for (const auto& c : parse_cases()) {
     SCOPED_TRACE(c.name);
     TempDir tmp;
-    ManualJobClock clock(c.wall_offset);
-    const fs::path path = c.make(tmp.path(), clock);
+    SleepHookEnv env;
+    const fs::path path = c.make(tmp.path(), env);
+    env.wall_after_change(path, c.wall_offset);
     struct stat before {};
     ASSERT_EQ(::lstat(path.c_str(), &before), 0);
 
-    std::atomic<int> reads{0};
-    std::expected<Job, ResidentError> job = std::unexpected(ResidentError::initialization(""));
-    {
-      utils::sys::ScopedFaults count_reads([&](utils::sys::Call call) -> std::optional<utils::sys::Fault> {
-        if (call == utils::sys::Call::Read) ++reads;
-        return std::nullopt;
-      });
-      job = Job::parse(path, JobType::Notify, clock);
-    }
+    const auto job = Job::parse(path, JobType::Notify, env);
 
     if (c.expect.error.empty()) {
       ASSERT_TRUE(job.has_value()) << job.error().message();
@@ -227,19 +220,19 @@ TEST(JobParse, CasesOnAManualClock) {
     }
     switch (c.expect.waits) {
       case Expect::Waits::None:
-        EXPECT_EQ(clock.sleeps(), 0);
+        EXPECT_EQ(env.clock().sleeps(), 0u);
         break;
       case Expect::Waits::Some:
-        EXPECT_GT(clock.sleeps(), 0);
-        EXPECT_LT(clock.elapsed(), kJobWriteGrace);
+        EXPECT_GT(env.clock().sleeps(), 0u);
+        EXPECT_LT(env.slept(), kJobWriteGrace);
         break;
       case Expect::Waits::Grace:
-        EXPECT_GE(clock.elapsed(), kJobWriteGrace);
-        EXPECT_LE(clock.elapsed(), kJobWriteGrace + kJobRetryPause);
+        EXPECT_GE(env.slept(), kJobWriteGrace);
+        EXPECT_LE(env.slept(), kJobWriteGrace + kJobRetryPause);
         break;
     }
     if (!c.expect.reads) {
-      EXPECT_EQ(reads.load(), 0);
+      EXPECT_EQ(env.calls(utils::sys::Call::Read), 0u);
     }
     // The reader changes nothing: same entry, same size.
     struct stat after {};
@@ -253,9 +246,9 @@ TEST(JobParse, CasesOnAManualClock) {
 
 TEST(JobParse, UndecodableEntryKeepsItsTextAndReason) {
   TempDir tmp;
-  ManualJobClock clock;
+  SleepHookEnv env;
   const auto p = write_raw(notify_file(tmp.path()), R"({"files":["L2E=","no*base64","AA=="]})");
-  auto job = Job::parse(p, JobType::Notify, clock);
+  auto job = Job::parse(p, JobType::Notify, env);
   ASSERT_TRUE(job.has_value());
   ASSERT_EQ(job->undecodable().size(), 2u);
   EXPECT_EQ(job->undecodable()[0].index, 1u);
@@ -268,41 +261,58 @@ TEST(JobParse, UndecodableEntryKeepsItsTextAndReason) {
 
 TEST(JobParse, OpenInterruptedIsRetriedThenFinal) {
   TempDir tmp;
-  ManualJobClock clock;
   const auto p = write_raw(notify_file(tmp.path()), job_body({"/tmp/a"}));
-  {
-    utils::sys::ScopedFaults eintr([](utils::sys::Call call) -> std::optional<utils::sys::Fault> {
-      if (call == utils::sys::Call::Open) return utils::sys::Fault{EINTR};
-      return std::nullopt;
-    });
-    auto job = Job::parse(p, JobType::Notify, clock);
-    ASSERT_FALSE(job.has_value());
-    EXPECT_EQ(job.error().detail(), "Failed to read file: Interrupted system call (os error 4)");
-  }
-  EXPECT_GE(clock.elapsed(), kJobWriteGrace);
-  ManualJobClock fresh;
-  {
-    utils::sys::ScopedFaults denied([](utils::sys::Call call) -> std::optional<utils::sys::Fault> {
-      if (call == utils::sys::Call::Open) return utils::sys::Fault{EACCES};
-      return std::nullopt;
-    });
-    auto job = Job::parse(p, JobType::Notify, fresh);
-    ASSERT_FALSE(job.has_value());
-    EXPECT_EQ(job.error().detail(), "Failed to read file: Permission denied (os error 13)");
-  }
-  EXPECT_EQ(fresh.sleeps(), 0);
+  SleepHookEnv interrupted;
+  interrupted.fail(utils::sys::Call::Open, EINTR);
+  auto job = Job::parse(p, JobType::Notify, interrupted);
+  ASSERT_FALSE(job.has_value());
+  EXPECT_EQ(job.error().detail(), "Failed to read file: Interrupted system call (os error 4)");
+  EXPECT_GE(interrupted.slept(), kJobWriteGrace);
+
+  // Interrupted twice, then through: parsed on the third attempt.
+  SleepHookEnv twice;
+  twice.interrupt(utils::sys::Call::Open, 2);
+  job = Job::parse(p, JobType::Notify, twice);
+  ASSERT_TRUE(job.has_value()) << job.error().message();
+  EXPECT_EQ(twice.clock().sleeps(), 2u);
+
+  SleepHookEnv denied;
+  denied.fail(utils::sys::Call::Open, EACCES);
+  job = Job::parse(p, JobType::Notify, denied);
+  ASSERT_FALSE(job.has_value());
+  EXPECT_EQ(job.error().detail(), "Failed to read file: Permission denied (os error 13)");
+  EXPECT_EQ(denied.clock().sleeps(), 0u);
+
+  SleepHookEnv eio;
+  eio.fail(utils::sys::Call::Read, EIO);
+  job = Job::parse(p, JobType::Notify, eio);
+  ASSERT_FALSE(job.has_value());
+  EXPECT_EQ(job.error().detail(), "Failed to read file: Input/output error (os error 5)");
+  EXPECT_EQ(eio.clock().sleeps(), 0u);
+
+  // Short reads still give the whole body.
+  SleepHookEnv trickle;
+  trickle.short_transfer(utils::sys::Call::Read, 3);
+  job = Job::parse(p, JobType::Notify, trickle);
+  ASSERT_TRUE(job.has_value()) << job.error().message();
+  EXPECT_EQ(strings_of(job->files()), std::vector<std::string>{"/tmp/a"});
 }
 
 TEST(JobParse, ManyOldEmptyFilesFailWithoutWaiting) {
   TempDir tmp;
-  ManualJobClock clock(1s);  // every file changed a second ago
+  SleepHookEnv env;
+  std::vector<fs::path> files;
   for (int i = 0; i < 200; ++i) {
-    const auto p = write_raw(tmp.path() / ("in/upload-jobs/" + std::to_string(1000 + i) + ".upload_job"), "");
-    auto job = Job::parse(p, JobType::Upload, clock);
+    files.push_back(
+        write_raw(tmp.path() / ("in/upload-jobs/" + std::to_string(1000 + i) + ".upload_job"), ""));
+  }
+  env.wall_after_change(files.back(), 1s);  // every file changed a second ago or more
+  for (const auto& p : files) {
+    auto job = Job::parse(p, JobType::Upload, env);
     ASSERT_FALSE(job.has_value());
     EXPECT_EQ(job.error().detail(), "Empty file (writer not finished)");
   }
-  EXPECT_EQ(clock.sleeps(), 0);
+  EXPECT_EQ(env.clock().sleeps(), 0u);
 }
 
 TEST(JobJsonReader, Shapes) {
@@ -448,8 +458,10 @@ TEST(JobListing, OrderMissingDirectoriesAndPoller) {
   ASSERT_FALSE(counted.has_value());
   EXPECT_EQ(counted.error().code(), ENOENT);
 
+  test_support::LogLines logs;
   JobPoller poller;
   poller.add_directory(up2, JobType::Upload);
+  EXPECT_TRUE(logs.has("Polling \"" + up2.string() + "\" for Upload jobs"));
   poller.add_directory(up2, JobType::Notify);
   poller.add_directory(up1, JobType::Upload);
   EXPECT_EQ(poller.poll_type(JobType::Upload),
@@ -462,15 +474,23 @@ TEST(JobListing, CountFailsOnAnEntryReadError) {
   TempDir tmp;
   const fs::path dir = tmp.dir("jobs");
   write_raw(dir / "1.upload_job", "");
-  utils::sys::ScopedFaults eio([](utils::sys::Call call) -> std::optional<utils::sys::Fault> {
-    if (call == utils::sys::Call::Readdir) return utils::sys::Fault{EIO};
-    return std::nullopt;
-  });
-  auto counted = count_job_files(dir, JobType::Upload);
+  SleepHookEnv env;
+  env.fail(utils::sys::Call::Readdir, EIO);
+  auto counted = count_job_files(dir, JobType::Upload, env);
   ASSERT_FALSE(counted.has_value());
   EXPECT_EQ(counted.error().code(), EIO);
-  EXPECT_FALSE(upload_dir_has_jobs(dir));
-  EXPECT_TRUE(find_jobs(dir, JobType::Upload).empty());
+  EXPECT_FALSE(upload_dir_has_jobs(dir, env));
+  EXPECT_TRUE(find_jobs(dir, JobType::Upload, env).empty());
+
+  // A directory stream that cannot be made: the error, and the descriptor
+  // is closed again.
+  SleepHookEnv no_stream;
+  no_stream.fail(utils::sys::Call::Opendir, EMFILE);
+  counted = count_job_files(dir, JobType::Upload, no_stream);
+  ASSERT_FALSE(counted.has_value());
+  EXPECT_EQ(counted.error().code(), EMFILE);
+  EXPECT_EQ(no_stream.calls(utils::sys::Call::Open), 1u);
+  EXPECT_EQ(no_stream.calls(utils::sys::Call::Close), 1u);
 }
 
 }  // namespace
