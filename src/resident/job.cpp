@@ -259,14 +259,16 @@ Attempt attempt_once(utils::sys::Env& env, const std::filesystem::path& path, Jo
 // ---- decoding ------------------------------------------------------------
 
 // A listed path: canonical base64 of at least one byte, none of them NUL.
-std::expected<std::string, std::string> decode_path(std::string_view encoded) {
+// The reasons are fixed texts, so a body of many bad entries costs no
+// message per entry.
+std::expected<std::string, std::string_view> decode_path(std::string_view encoded) {
   auto bytes = utils::base64_decode_strict(encoded);
-  if (!bytes) return bytes;
-  if (bytes->empty()) return std::unexpected(std::string("empty path"));
+  if (!bytes) return std::unexpected(std::string_view("not canonical base64"));
+  if (bytes->empty()) return std::unexpected(std::string_view("empty path"));
   if (bytes->find('\0') != std::string::npos) {
-    return std::unexpected(std::string("path holds a NUL byte"));
+    return std::unexpected(std::string_view("path holds a NUL byte"));
   }
-  return bytes;
+  return std::move(*bytes);
 }
 
 }  // namespace
@@ -301,7 +303,7 @@ Job Job::from_json(std::filesystem::path path, JobType type, const JobJson& json
   for (size_t i = 0; i < json.files.size(); ++i) {
     auto file = decode_path(json.files[i]);
     if (!file) {
-      job.undecodable_.push_back({i, json.files[i], std::move(file).error()});
+      job.undecodable_.push_back({i, json.files[i], file.error()});
       continue;
     }
     job.files_.emplace_back(std::move(*file));

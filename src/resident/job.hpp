@@ -78,7 +78,7 @@ struct JobJsonError {
 struct UndecodableEntry {
   size_t index = 0;      // position in "files"
   std::string encoded;   // the entry as written
-  std::string reason;    // why it did not decode
+  std::string_view reason;  // why it did not decode (a fixed text)
   bool operator==(const UndecodableEntry&) const = default;
 };
 

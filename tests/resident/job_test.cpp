@@ -253,7 +253,7 @@ TEST(JobParse, UndecodableEntryKeepsItsTextAndReason) {
   ASSERT_EQ(job->undecodable().size(), 2u);
   EXPECT_EQ(job->undecodable()[0].index, 1u);
   EXPECT_EQ(job->undecodable()[0].encoded, "no*base64");
-  EXPECT_FALSE(job->undecodable()[0].reason.empty());
+  EXPECT_EQ(job->undecodable()[0].reason, "not canonical base64");
   // "AA==" is one NUL byte: no path.
   EXPECT_EQ(job->undecodable()[1].encoded, "AA==");
   EXPECT_EQ(job->undecodable()[1].reason, "path holds a NUL byte");
