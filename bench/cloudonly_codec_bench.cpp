@@ -8,7 +8,9 @@
 // measured on the second). Without them a generated corpus stands in, made
 // of two differently seeded families of PHP-like files.
 #include <benchmark/benchmark.h>
+#include <openssl/sha.h>
 #include <stdlib.h>
+#define ZDICT_STATIC_LINKING_ONLY
 #include <zdict.h>
 #include <zstd.h>
 
@@ -134,8 +136,14 @@ std::string train_dict(const std::vector<PhpFile>& files) {
     sizes.push_back(n);
   }
   std::string dict(kDictCapacity, '\0');
-  const size_t n = ZDICT_trainFromBuffer(dict.data(), dict.size(), joined.data(), sizes.data(),
-                                         static_cast<unsigned>(sizes.size()));
+  // The trainer searches its segment and d-mer sizes, at the level the
+  // uploads are compressed with.
+  ZDICT_fastCover_params_t params{};
+  params.zParams.compressionLevel = kDictCompressionLevel;
+  params.nbThreads = 4;
+  const size_t n = ZDICT_optimizeTrainFromBuffer_fastCover(
+      dict.data(), dict.size(), joined.data(), sizes.data(), static_cast<unsigned>(sizes.size()),
+      &params);
   if (ZDICT_isError(n)) return {};
   dict.resize(n);
   return dict;
@@ -201,9 +209,11 @@ double median(std::vector<double> v) {
   return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
 }
 
-// Wire bytes per file of buffered scan submissions of N consecutive
-// measured files: the median over the submissions, with the dictionary
-// and without it (same level), and the uncompressed body for reference.
+// Wire bytes per file of buffered scan submissions (frame header, then one
+// zstd frame of scan id and body, real SHA-256 digests) of N consecutive
+// measured files: medians over the submissions with the dictionary and
+// without it (same level), the uncompressed frame for reference, and the
+// median of the per-submission ratio with / without.
 void BM_WireBytesPerFile(benchmark::State& state) {
   const Corpus& c = corpus();
   const size_t n = static_cast<size_t>(state.range(0));
@@ -211,26 +221,36 @@ void BM_WireBytesPerFile(benchmark::State& state) {
     state.SkipWithError("corpus too small");
     return;
   }
-  std::vector<double> with, without, raw;
-  const Id16 scan_id{};
-  std::vector<Sha256> digests(n);
+  std::vector<double> with, without, raw, ratio;
+  const Id16 scan_id = {0x5e, 0x11, 0x9a, 0x03, 0x7c, 0xd2, 0x48, 0xb1,
+                        0x0f, 0xe6, 0x21, 0x94, 0x6b, 0x3a, 0xc7, 0x58};
+  std::vector<Sha256> digests(c.measure.size());
+  for (size_t i = 0; i < c.measure.size(); ++i) {
+    const std::string& content = c.measure[i].content;
+    SHA256(reinterpret_cast<const unsigned char*>(content.data()), content.size(),
+           digests[i].data());
+  }
   for (auto _ : state) {
     with.clear();
     without.clear();
     raw.clear();
+    ratio.clear();
     for (size_t first = 0; first + n <= c.measure.size(); first += n) {
       std::vector<SubmitFileView> views;
       for (size_t i = 0; i < n; ++i) {
         const PhpFile& f = c.measure[first + i];
-        views.push_back({f.path, &digests[i], f.content.size(), f.content});
+        views.push_back({f.path, &digests[first + i], f.content.size(), f.content});
       }
       auto body = encode_scan_submit_inner_borrowed(scan_id, views);
       if (!body) continue;
       const auto packed = compress_with_dict(*c.dict, *body);
       if (!packed) continue;
       const double k = static_cast<double>(n);
-      with.push_back(static_cast<double>(kFrameHeaderBytes + packed->size()) / k);
-      without.push_back(static_cast<double>(kFrameHeaderBytes + compress_plain(*body).size()) / k);
+      const auto plain = static_cast<double>(kFrameHeaderBytes + compress_plain(*body).size());
+      const auto dict = static_cast<double>(kFrameHeaderBytes + packed->size());
+      with.push_back(dict / k);
+      without.push_back(plain / k);
+      ratio.push_back(dict / plain);
       raw.push_back(static_cast<double>(kFrameHeaderBytes + body->size()) / k);
     }
   }
@@ -239,7 +259,8 @@ void BM_WireBytesPerFile(benchmark::State& state) {
   state.counters["dict_B_per_file"] = w;
   state.counters["plain_B_per_file"] = wo;
   state.counters["raw_B_per_file"] = median(raw);
-  state.counters["dict_over_plain"] = wo > 0 ? w / wo : 0;
+  state.counters["median_ratio"] = median(ratio);
+  state.counters["ratio_of_medians"] = wo > 0 ? w / wo : 0;
 }
 BENCHMARK(BM_WireBytesPerFile)->Arg(1)->Arg(8)->Arg(64)->Arg(512)->Iterations(1)
     ->Unit(benchmark::kMillisecond);
