@@ -8,7 +8,7 @@
 
 #include "utils/debug_form.hpp"
 #include "utils/file_io.hpp"
-#include "utils/sys.hpp"
+#include "utils/sys/env.hpp"
 #include "utils/text.hpp"
 
 namespace tarnwick::cloudonly {
@@ -18,9 +18,9 @@ struct CCtxFree {
   void operator()(ZSTD_CCtx* c) const { ZSTD_freeCCtx(c); }
 };
 
-bool regular_file_at(const std::filesystem::path& p) {
+bool regular_file_at(utils::sys::Env& env, const std::filesystem::path& p) {
   struct stat st {};
-  return utils::sys::stat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+  return env.stat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 utils::Error zstd_error(std::string_view what, size_t code) {
@@ -56,14 +56,15 @@ std::string DictError::message() const {
 }
 
 std::filesystem::path resolve_dict_path(const std::optional<std::string>& env_value,
-                                        const std::optional<std::filesystem::path>& signatures_path) {
+                                        const std::optional<std::filesystem::path>& signatures_path,
+                                        utils::sys::Env& env) {
   if (env_value) {
     const std::string_view trimmed = utils::trim_unicode_whitespace(*env_value);
     if (!trimmed.empty()) return std::filesystem::path(std::string(trimmed));
   }
   if (signatures_path && signatures_path->has_parent_path()) {
     std::filesystem::path beside = signatures_path->parent_path() / kDictFileName;
-    if (regular_file_at(beside)) return beside;
+    if (regular_file_at(env, beside)) return beside;
   }
   return std::filesystem::path(std::string(kDefaultDictPath));
 }

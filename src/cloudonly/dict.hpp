@@ -19,6 +19,11 @@
 
 struct ZSTD_CDict_s;
 
+namespace tarnwick::utils::sys {
+class Env;
+Env& default_env();
+}  // namespace tarnwick::utils::sys
+
 namespace tarnwick::cloudonly {
 
 inline constexpr std::string_view kDictFileName = "zstd_dict_mrs_files.dump";
@@ -67,7 +72,8 @@ struct DictError {
 // there; else the built-in default (which need not exist).
 [[nodiscard]] std::filesystem::path resolve_dict_path(
     const std::optional<std::string>& env_value,
-    const std::optional<std::filesystem::path>& signatures_path);
+    const std::optional<std::filesystem::path>& signatures_path,
+    utils::sys::Env& env = utils::sys::default_env());
 
 // Reads and prepares the dictionary; the raw bytes are not kept.
 [[nodiscard]] std::expected<LoadedDict, DictError> load_dict(const std::filesystem::path& path);

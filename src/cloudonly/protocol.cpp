@@ -10,7 +10,7 @@
 
 #include "utils/debug_form.hpp"
 #include "utils/error.hpp"
-#include "utils/sys.hpp"
+#include "utils/sys/env.hpp"
 
 namespace tarnwick::cloudonly {
 namespace {
@@ -607,7 +607,7 @@ std::expected<std::string, EncodeError> encode_scan_submit_inner_borrowed(
 }
 
 std::expected<size_t, std::error_code> FdSink::write(std::string_view bytes) {
-  const ssize_t n = utils::sys::write(fd_, bytes.data(), bytes.size());
+  const ssize_t n = env_.write(fd_, bytes.data(), bytes.size());
   if (n < 0) return std::unexpected(std::error_code(errno, std::system_category()));
   return static_cast<size_t>(n);
 }

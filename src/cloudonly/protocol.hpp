@@ -27,6 +27,11 @@
 #include <variant>
 #include <vector>
 
+namespace tarnwick::utils::sys {
+class Env;
+Env& default_env();
+}  // namespace tarnwick::utils::sys
+
 namespace tarnwick::cloudonly {
 
 // Header and limits of the wire format.
@@ -284,14 +289,16 @@ class ByteSink {
   [[nodiscard]] virtual std::expected<size_t, std::error_code> write(std::string_view bytes) = 0;
 };
 
-// A sink over a file descriptor, through the system-call seam.
+// A sink over a file descriptor (borrowed), written through the
+// environment.
 class FdSink final : public ByteSink {
  public:
-  explicit FdSink(int fd) : fd_(fd) {}
+  explicit FdSink(int fd, utils::sys::Env& env = utils::sys::default_env()) : fd_(fd), env_(env) {}
   [[nodiscard]] std::expected<size_t, std::error_code> write(std::string_view bytes) override;
 
  private:
   int fd_;
+  utils::sys::Env& env_;
 };
 
 // The same bytes as the buffered encoder, written as they are made: the

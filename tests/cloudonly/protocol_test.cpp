@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "utils/sys.hpp"
+#include "utils/sys/fault_env.hpp"
 
 namespace tarnwick::cloudonly {
 namespace {
@@ -322,37 +322,42 @@ TEST(FrameEncoder, SinkInterruptionIsRetriedOtherErrorsPassThrough) {
   Files f;
   f.add("/x.php", "payload-bytes", 7);
   const auto view = f.view();
+  const auto buffered = encode_submit_inner_borrowed(view);
+  ASSERT_TRUE(buffered);
+  using utils::sys::Call;
   struct Case {
-    int err;
+    const char* name;
+    void (*arrange)(utils::sys::FaultEnv&);
     bool ok;
+    uint64_t writes;  // calls the record makes
   };
-  for (const Case c : {Case{EINTR, true}, Case{EIO, false}}) {
+  const Case cases[] = {
+      // A record is four writes (path length, path, fixed fields,
+      // content) when nothing goes wrong; four interruptions add four.
+      {"interrupted", [](utils::sys::FaultEnv& e) { e.interrupt(Call::Write, 4); }, true, 8},
+      {"short writes", [](utils::sys::FaultEnv& e) { e.short_transfer(Call::Write, 2); }, true,
+       1 + 3 + 22 + 7},
+      {"I/O error", [](utils::sys::FaultEnv& e) { e.fail(Call::Write, EIO); }, false, 1},
+  };
+  for (const Case& c : cases) {
     int fds[2];
     ASSERT_EQ(::pipe(fds), 0);
-    int writes = 0;
-    {
-      // The first write fails with the errno; the rest go through.
-      utils::sys::ScopedFaults faults([&](utils::sys::Call call) -> std::optional<utils::sys::Fault> {
-        if (call != utils::sys::Call::Write) return std::nullopt;
-        if (writes++ == 0) return utils::sys::Fault{c.err};
-        return std::nullopt;
-      });
-      FdSink sink(fds[1]);
-      const auto got = write_submit_file_record(sink, view[0]);
-      EXPECT_EQ(got.has_value(), c.ok) << c.err;
-      if (!got) {
-        EXPECT_EQ(got.error().kind, EncodeError::Kind::Sink);
-        EXPECT_EQ(got.error().sink, std::error_code(EIO, std::system_category()));
-        EXPECT_EQ(writes, 1);
-      }
+    utils::sys::FaultEnv env;
+    c.arrange(env);
+    FdSink sink(fds[1], env);
+    const auto got = write_submit_file_record(sink, view[0]);
+    EXPECT_EQ(got.has_value(), c.ok) << c.name;
+    if (!got) {
+      EXPECT_EQ(got.error().kind, EncodeError::Kind::Sink) << c.name;
+      EXPECT_EQ(got.error().sink, std::error_code(EIO, std::system_category())) << c.name;
     }
+    EXPECT_EQ(env.calls(Call::Write), c.writes) << c.name;
     ::close(fds[1]);
     std::string read_back(256, '\0');
     const ssize_t n = ::read(fds[0], read_back.data(), read_back.size());
     ::close(fds[0]);
     read_back.resize(n < 0 ? 0 : static_cast<size_t>(n));
-    const auto buffered = encode_submit_inner_borrowed(view);
-    EXPECT_EQ(read_back, c.ok ? buffered->substr(4) : std::string()) << c.err;
+    EXPECT_EQ(read_back, c.ok ? buffered->substr(4) : std::string()) << c.name;
   }
 }
 
