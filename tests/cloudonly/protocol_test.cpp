@@ -6,15 +6,42 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
+#include <new>
 #include <string>
 #include <vector>
 
 #include "utils/sys/fault_env.hpp"
 
+// The largest single allocation made on this thread while tracking is on:
+// the decoder must not reserve room that the body's bytes do not justify.
+namespace {
+thread_local bool g_track_allocations = false;
+thread_local size_t g_largest_allocation = 0;
+}  // namespace
+
+void* operator new(size_t n) {
+  if (g_track_allocations && n > g_largest_allocation) g_largest_allocation = n;
+  if (void* p = std::malloc(n == 0 ? 1 : n)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, size_t) noexcept { std::free(p); }
+
 namespace tarnwick::cloudonly {
 namespace {
 
 using namespace std::string_literals;
+
+// The largest allocation `decode_frame` makes for `body`.
+size_t largest_allocation_decoding(std::string_view body) {
+  g_largest_allocation = 0;
+  g_track_allocations = true;
+  const bool decoded = decode_frame(body).has_value();
+  g_track_allocations = false;
+  static_cast<void>(decoded);
+  return g_largest_allocation;
+}
 
 // Little-endian byte builders for hand-made bodies.
 std::string le(uint64_t v, size_t n) {
@@ -207,6 +234,74 @@ TEST(FrameDecoder, WellFormedBodiesDecode) {
     EXPECT_EQ(got->index(), c.want.index()) << c.name;
     EXPECT_TRUE(*got == c.want) << c.name;
   }
+}
+
+// Lists never hold room for more entries than the body could carry.
+bool reserved_within(const Message& m, size_t body_size) {
+  if (const auto* r = std::get_if<SubmitReq>(&m)) {
+    return r->files.capacity() * kFileRecordFixedBytes <= body_size;
+  }
+  if (const auto* r = std::get_if<ScanSubmitReq>(&m)) {
+    return r->files.capacity() * kFileRecordFixedBytes <= body_size;
+  }
+  if (const auto* r = std::get_if<PollResp>(&m)) {
+    return r->verdicts.capacity() * kVerdictEntryMinBytes <= body_size;
+  }
+  if (const auto* r = std::get_if<SubmitResp>(&m)) {
+    return r->rejected.capacity() * kRejectedEntryBytes <= body_size;
+  }
+  return true;
+}
+
+TEST(FrameDecoder, MutatedFramesDecodeOrFailWithinTheirSize) {
+  const std::string job(16, 'j');
+  const std::string frames[] = {
+      framed(1, u32(1) + u16(4) + "/a.p" + std::string(32, 's') + le(9, 8) + u32(3) + "abc"),
+      framed(2, job + u32(2) + u32(1) + u32(0) + u8(2) + u32(250)),
+      framed(3, u8(2) + u32(2) + verdict_entry(0, 2, "Php.Shell") + verdict_entry(1, 0, "")),
+      framed(5, u16(2) + u16(6) + "denied"),
+      framed(8, job + u32(0)),
+      framed(9, u8(1) + job),
+      framed(10, u32(1) + u32(2)),
+  };
+  for (const std::string& valid : frames) {
+    ASSERT_TRUE(decode_frame(valid)) << error_text(valid);
+    // Every strict prefix fails: the header's length no longer matches.
+    for (size_t n = 0; n < valid.size(); ++n) {
+      EXPECT_FALSE(decode_frame(std::string_view(valid).substr(0, n))) << n;
+    }
+    for (size_t i = 0; i < valid.size(); ++i) {
+      for (const uint8_t b : {0x00, 0x01, 0x7F, 0x80, 0xFF}) {
+        std::string m = valid;
+        m[i] = static_cast<char>(b);
+        const auto got = decode_frame(m);
+        if (got) {
+          EXPECT_TRUE(reserved_within(*got, m.size())) << i;
+        } else {
+          EXPECT_FALSE(got.error().message().empty());
+        }
+      }
+    }
+  }
+}
+
+TEST(FrameDecoder, HostileCountsReserveNothing) {
+  const std::string job(16, 'j');
+  const std::string bodies[] = {
+      framed(3, u8(0) + u32(1'000'000) + std::string(64, '\0')),
+      framed(3, u8(0) + u32(999'999) + verdict_entry(0, 1, "x")),
+      framed(1, u32(65'536) + std::string(200, '\0')),
+      framed(8, job + u32(65'536) + std::string(100, '\0')),
+      framed(2, job + u32(0) + u32(65'536) + std::string(40, '\1')),
+  };
+  for (const std::string& body : bodies) {
+    ASSERT_FALSE(decode_frame(body)) << kind_of(*decode_frame(body));
+    EXPECT_LE(largest_allocation_decoding(body), body.size()) << error_text(body);
+  }
+  // A body that carries its entries may reserve for them, and no more.
+  const std::string ok = framed(3, u8(2) + u32(3) + verdict_entry(0, 1, "") +
+                                       verdict_entry(1, 2, "") + verdict_entry(2, 3, ""));
+  EXPECT_LE(largest_allocation_decoding(ok), 3 * sizeof(FileVerdict));
 }
 
 TEST(FrameCodec, KindNamesFollowVariantOrder) {
