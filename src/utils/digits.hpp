@@ -1,17 +1,18 @@
 #pragma once
 // The one reader of "optional plus sign, then decimal digits" unsigned
-// numbers that settings, budgets and ports are written in.
-//
-// Accepted: an optional single leading "+", then one or more ASCII digits,
-// nothing else (no blanks, no "-", no second sign), with a value that fits
-// in 64 bits. Pure and thread-safe.
+// integers, as found in feature-flag parameters, environment budgets and
+// answer headers. Nothing else is accepted: no blanks, no minus sign, no
+// second sign, no empty digit run, no value above the 64-bit range.
+// Callers that allow surrounding blanks trim before calling.
 #include <cstdint>
 #include <optional>
 #include <string_view>
 
 namespace tarnwick::utils {
 
-[[nodiscard]] inline std::optional<uint64_t> parse_plus_digits_u64(std::string_view text) {
+// The value of `text` when it is an optional leading '+' followed by one or
+// more ASCII digits that fit an unsigned 64-bit integer; none otherwise.
+[[nodiscard]] constexpr std::optional<uint64_t> parse_plus_digits_u64(std::string_view text) {
   if (!text.empty() && text.front() == '+') text.remove_prefix(1);
   if (text.empty()) return std::nullopt;
   uint64_t value = 0;
