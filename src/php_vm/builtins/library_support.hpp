@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "php_vm/builtins/state.hpp"
-#include "php_vm/builtins/string_search.hpp"
+#include "php_vm/builtins/strings/scan.hpp"
 #include "php_vm/value/value.hpp"
 
 namespace tarnwick::php_vm::builtins {

@@ -18,7 +18,7 @@
 
 #include <re2/re2.h>
 
-#include "php_vm/builtins/regex_delimiters.hpp"
+#include "php_vm/builtins/regex/delimiters.hpp"
 #include "php_vm/builtins/state.hpp"
 #include "php_vm/evaluator/evaluator.hpp"
 #include "php_vm/php_vm.hpp"

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "php_vm/builtins/number_library.hpp"
+#include "php_vm/builtins/numbers/functions.hpp"
 #include "php_vm/builtins/state.hpp"
 #include "value_builders.hpp"
 

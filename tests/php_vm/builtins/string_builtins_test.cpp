@@ -12,7 +12,7 @@
 #include "allocator_runtime/allocator_runtime.hpp"
 #include "builtin_render.hpp"
 #include "php_vm/builtins/builtins.hpp"
-#include "php_vm/builtins/string_search.hpp"
+#include "php_vm/builtins/strings/scan.hpp"
 
 namespace tarnwick::php_vm::builtins {
 namespace {

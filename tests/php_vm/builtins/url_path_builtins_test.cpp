@@ -7,7 +7,7 @@
 
 #include "array_fixture.hpp"
 #include "php_vm/builtins/state.hpp"
-#include "php_vm/builtins/url_decode.hpp"
+#include "php_vm/builtins/codecs/url_decode.hpp"
 
 namespace tarnwick::php_vm::builtins {
 namespace {
