@@ -116,6 +116,26 @@ class BudgetHeadroom {
   BudgetHeadroom& operator=(const BudgetHeadroom&) = delete;
 };
 
+// Gives the calling thread a run byte budget of `entries` array entries
+// (as the builtins charge them) for the scope; `refill` spends nothing yet.
+class EntryBudget {
+ public:
+  explicit EntryBudget(uint64_t entries) : entries_(entries) { refill(); }
+  ~EntryBudget() {
+    php_vm::builtins::thread_state().run_memory_limit = UINT64_MAX;
+    php_vm::builtins::thread_state().run_bytes_charged = 0;
+  }
+  void refill() {
+    php_vm::builtins::thread_state().run_bytes_charged = 0;
+    php_vm::builtins::thread_state().run_memory_limit = entries_ * 64;
+  }
+  EntryBudget(const EntryBudget&) = delete;
+  EntryBudget& operator=(const EntryBudget&) = delete;
+
+ private:
+  uint64_t entries_;
+};
+
 // Sets the calling thread's caps for the scope.
 class CapsScope {
  public:

@@ -146,13 +146,17 @@ TEST(Unpack, Codes) {
 TEST(Unpack, EntriesAreCheckedAgainstTheCaps) {
   auto& state = thread_state();
   const auto saved = state;
-  state.max_array_len = 4;
-  check_rows({
-      {"unpack", {S("C*"), S("abcd")}, M({{1, I(97)}, {2, I(98)}, {3, I(99)}, {4, I(100)}})},
-      {"unpack", {S("C*"), S("abcde")}, std::nullopt},
-      {"unpack", {S("C2/X2/C2/X2/C2"), S("ab")}, std::nullopt},
-  });
-  state.max_array_len = saved.max_array_len;
+  {
+    // The run's budget bounds the entries, not the array cap.
+    state.max_array_len = 1;
+    test_support::builtin_calls::EntryBudget budget(4);
+    check_rows({{"unpack", {S("C*"), S("abcd")}, M({{1, I(97)}, {2, I(98)}, {3, I(99)}, {4, I(100)}})}});
+    budget.refill();
+    check_rows({{"unpack", {S("C*"), S("abcde")}, std::nullopt}});
+    budget.refill();
+    check_rows({{"unpack", {S("C2/X2/C2/X2/C2"), S("ab")}, std::nullopt}});
+    state.max_array_len = saved.max_array_len;
+  }
   state.max_string_len = 8;
   check_rows({
       {"unpack", {S("H*"), S("abcd")}, M({{1, S("61626364")}})},

@@ -182,16 +182,26 @@ TEST(StringSearch, StrtrPairsAgreeWithAPlainScan) {
   }
 }
 
-TEST_F(Caps, ExplodeStopsAtTheArrayCap) {
+TEST_F(Caps, ExplodeIsBoundedByTheRunBudgetNotTheArrayCap) {
+  // The array cap does not bind explode; what is left of the run's byte
+  // budget does (64 bytes an entry here: room for four pieces).
   thread_state().max_array_len = 3;
+  thread_state().run_bytes_charged = 0;
+  thread_state().run_memory_limit = 4 * 64;
   check({
-      {"explode", {S(","), S("a,b,c")}, "[0=>\"a\", 1=>\"b\", 2=>\"c\"]"},
-      {"explode", {S(","), S("a,b,c,d")}, "not handled"},
-      {"explode", {S(","), S("a,b,c,d"), I(3)}, "[0=>\"a\", 1=>\"b\", 2=>\"c,d\"]"},
-      {"explode", {S(","), S("a,b,c,d"), I(4)}, "not handled"},
-      {"explode", {S(","), S("a,b,c,d"), I(-1)}, "[0=>\"a\", 1=>\"b\", 2=>\"c\"]"},
-      {"explode", {S(","), S("a,b,c,d,e"), I(-1)}, "not handled"},
+      {"explode", {S(","), S("a,b,c,d")}, "[0=>\"a\", 1=>\"b\", 2=>\"c\", 3=>\"d\"]"},
   });
+  thread_state().run_bytes_charged = 0;
+  check({
+      {"explode", {S(","), S("a,b,c,d,e")}, "not handled"},
+      {"explode", {S(","), S("a,b,c,d,e"), I(4)}, "[0=>\"a\", 1=>\"b\", 2=>\"c\", 3=>\"d,e\"]"},
+  });
+  thread_state().run_bytes_charged = 0;
+  check({
+      {"explode", {S(","), S("a,b,c,d,e,f"), I(-2)}, "[0=>\"a\", 1=>\"b\", 2=>\"c\", 3=>\"d\"]"},
+  });
+  // The pieces made are charged: the budget is spent now.
+  check({{"explode", {S(","), S("a,b")}, "not handled"}});
 }
 
 TEST_F(Caps, GrowingFunctionsRefuseResultsOverTheStringCap) {

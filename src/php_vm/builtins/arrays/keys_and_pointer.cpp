@@ -16,6 +16,7 @@
 #include "php_vm/builtins/dispatch.hpp"
 #include "php_vm/builtins/state.hpp"
 #include "php_vm/builtins/library.hpp"
+#include "php_vm/builtins/library_support.hpp"
 
 namespace tarnwick::php_vm::builtins {
 namespace {
@@ -57,7 +58,9 @@ BuiltinAnswer array_count_values(std::string_view, BuiltinArgs args) {
   if (a == nullptr) return std::nullopt;
   ArrayMap counts;
   for (const auto item : a->map()) {
-    PhpArrayKey key(PhpString(item.value.to_php_string().to_string_lossy()));
+    // Only strings and integers are counted, by the key PHP makes of them.
+    if (!item.value.is_string() && !item.value.is_int()) continue;
+    PhpArrayKey key = value_as_key(item.value);
     PhpValue& count = counts.insert_if_absent(std::move(key), PhpValue::from_int(0)).first;
     count = PhpValue::from_int(count.int_value() + 1);
   }
@@ -93,7 +96,7 @@ BuiltinAnswer array_fill_keys(std::string_view, BuiltinArgs args) {
   ArrayMap out;
   if (keys != nullptr) {
     const PhpValue fill = args.size() >= 2 ? args[1] : PhpValue();
-    for (const auto item : keys->map()) out.insert(PhpArrayKey(item.value.to_php_string()), fill);
+    for (const auto item : keys->map()) out.insert(value_as_key(item.value), fill);
   }
   return PhpValue::from_array(PhpArray::from(std::move(out)));
 }

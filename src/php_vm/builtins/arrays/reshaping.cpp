@@ -139,7 +139,7 @@ PhpArray list_of(const PhpValue& e, const PhpValue& v) {
 }
 
 std::optional<PhpArray> merge_recursive(BuiltinArgs args) {
-  const uint64_t cap = thread_state().max_array_len;
+  const uint64_t cap = entries_within_budget();
   ArrayMap result;
   int64_t next = 0;
   const auto append = [&](const PhpValue& v) {
@@ -206,7 +206,7 @@ BuiltinAnswer builtin_array_flip(BuiltinArgs args) {
     if (item.value.is_int()) {
       out.insert(PhpArrayKey(item.value.int_value()), value::key_to_value(item.key));
     } else if (item.value.is_string()) {
-      out.insert(PhpArrayKey(item.value.string_value()), value::key_to_value(item.key));
+      out.insert(key_from_string(item.value.string_value()), value::key_to_value(item.key));
     }
   }
   return array_value(std::move(out));
@@ -329,7 +329,7 @@ BuiltinAnswer builtin_array_combine(BuiltinArgs args) {
 }
 
 BuiltinAnswer builtin_array_merge(BuiltinArgs args) {
-  const uint64_t cap = thread_state().max_array_len;
+  const uint64_t cap = entries_within_budget();
   ArrayMap out;
   int64_t next = 0;
   for (const auto& arg : args) {
@@ -343,13 +343,14 @@ BuiltinAnswer builtin_array_merge(BuiltinArgs args) {
       if (out.size() > cap) return std::nullopt;
     }
   }
+  charge_entries(out.size());
   return array_value(std::move(out));
 }
 
 BuiltinAnswer builtin_array_replace(BuiltinArgs args) {
   const PhpArray* base = array_arg(args, 0);
   if (base == nullptr) return array_value(ArrayMap());
-  const uint64_t cap = thread_state().max_array_len;
+  const uint64_t cap = entries_within_budget();
   PhpArray out = *base;  // shared until the first insertion
   for (size_t i = 1; i < args.size(); ++i) {
     if (!args[i].is_array()) continue;
@@ -360,6 +361,7 @@ BuiltinAnswer builtin_array_replace(BuiltinArgs args) {
       if (map.size() > before && map.size() > cap) return std::nullopt;
     }
   }
+  charge_entries(out.map().size());
   return PhpValue::from_array(std::move(out));
 }
 

@@ -114,12 +114,18 @@ BuiltinAnswer hex2bin(std::string_view, BuiltinArgs args) {
 
 BuiltinAnswer md5(std::string_view, BuiltinArgs args) {
   if (args.empty()) return std::nullopt;
-  return string_value(hex_of(digest(EVP_md5(), args[0].to_php_string().view())));
+  std::string raw = digest(EVP_md5(), args[0].to_php_string().view());
+  // A true second argument asks for the raw digest bytes.
+  if (args.size() > 1 && args[1].to_bool()) return string_value(std::move(raw));
+  return string_value(hex_of(raw));
 }
 
 BuiltinAnswer sha1(std::string_view, BuiltinArgs args) {
   if (args.empty()) return std::nullopt;
-  return string_value(hex_of(digest(EVP_sha1(), args[0].to_php_string().view())));
+  std::string raw = digest(EVP_sha1(), args[0].to_php_string().view());
+  // A true second argument asks for the raw digest bytes.
+  if (args.size() > 1 && args[1].to_bool()) return string_value(std::move(raw));
+  return string_value(hex_of(raw));
 }
 
 BuiltinAnswer crc32(std::string_view, BuiltinArgs args) {

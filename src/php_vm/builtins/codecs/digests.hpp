@@ -18,4 +18,12 @@ BuiltinAnswer crypt(std::string_view, BuiltinArgs args);
 // all at level 6; told apart by name.
 BuiltinAnswer gz_encode(std::string_view lname, BuiltinArgs args);
 
+// Byte-exact base64 (decoding skips what is outside the alphabet unless
+// strict), Latin-1 to UTF-8 and back, and stripslashes (text_codecs.cpp).
+BuiltinAnswer base64_encode(std::string_view, BuiltinArgs args);
+BuiltinAnswer base64_decode(std::string_view, BuiltinArgs args);
+BuiltinAnswer utf8_encode(std::string_view, BuiltinArgs args);
+BuiltinAnswer utf8_decode(std::string_view, BuiltinArgs args);
+BuiltinAnswer stripslashes(std::string_view, BuiltinArgs args);
+
 }  // namespace tarnwick::php_vm::builtins::arms

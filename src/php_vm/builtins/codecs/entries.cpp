@@ -13,6 +13,11 @@ namespace tarnwick::php_vm::builtins {
 namespace {
 
 constexpr auto kEntries = std::to_array<DispatchEntry>({
+    {"base64_encode", arms::base64_encode},
+    {"base64_decode", arms::base64_decode},
+    {"utf8_encode", arms::utf8_encode},
+    {"utf8_decode", arms::utf8_decode},
+    {"stripslashes", arms::stripslashes},
     {"bin2hex", arms::bin2hex},
     {"hex2bin", arms::hex2bin},
     {"md5", arms::md5},

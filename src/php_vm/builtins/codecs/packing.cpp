@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "php_vm/builtins/library_support.hpp"
 #include "php_vm/builtins/numbers/functions.hpp"
 #include "php_vm/builtins/state.hpp"
 #include "php_vm/builtins/two_pass_writer.hpp"
@@ -324,7 +325,7 @@ BuiltinAnswer builtin_unpack(BuiltinArgs args) {
   const auto data = args[1].to_php_string();
   const uint64_t pos = args.size() > 2 ? static_cast<uint64_t>(args[2].to_int()) : 0;
   const auto& state = thread_state();
-  Unpacker unpacker(data.view(), pos, state.max_array_len, state.max_string_len);
+  Unpacker unpacker(data.view(), pos, entries_within_budget(), state.max_string_len);
   if (!unpacker.run(format.view())) return std::nullopt;
   return PhpValue::from_array(unpacker.take());
 }

@@ -12,7 +12,7 @@ int hex_value(char c) {
 
 }  // namespace
 
-std::string url_decode_bytes(std::string_view bytes) {
+std::string url_decode_bytes(std::string_view bytes, bool plus_is_space) {
   std::string out;
   out.reserve(bytes.size());
   for (size_t i = 0; i < bytes.size(); ++i) {
@@ -26,7 +26,7 @@ std::string url_decode_bytes(std::string_view bytes) {
         continue;
       }
     }
-    out.push_back(c == '+' ? ' ' : c);
+    out.push_back(c == '+' && plus_is_space ? ' ' : c);
   }
   return out;
 }

@@ -2,7 +2,7 @@
 // Byte-level URL decoding, shared by parse_str, urldecode and rawurldecode.
 //
 // "%" with two hexadecimal digits (either case) gives that byte, "+" a
-// space; a "%" without two digits after it is copied as it is, and every
+// space (but for rawurldecode); a "%" without two digits after it is copied as it is, and every
 // other byte is copied. The output is bytes: nothing is validated or
 // converted as text. Linear, never longer than the input; no state.
 #include <string>
@@ -10,6 +10,7 @@
 
 namespace tarnwick::php_vm::builtins {
 
-[[nodiscard]] std::string url_decode_bytes(std::string_view bytes);
+// `plus_is_space` false (rawurldecode) leaves "+" as it is.
+[[nodiscard]] std::string url_decode_bytes(std::string_view bytes, bool plus_is_space = true);
 
 }  // namespace tarnwick::php_vm::builtins

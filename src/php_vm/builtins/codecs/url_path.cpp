@@ -1,4 +1,5 @@
 #include "php_vm/builtins/codecs/url_path.hpp"
+#include "php_vm/builtins/library_support.hpp"
 
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
@@ -29,6 +30,17 @@ const EVP_MD* hmac_digest(std::string_view lowered_name) {
   if (lowered_name == "sha1") return EVP_sha1();
   if (lowered_name == "sha256") return EVP_sha256();
   return nullptr;
+}
+
+// The key PHP registers for a decoded query name: leading spaces dropped,
+// spaces and dots made underscores, then read as PHP reads a string key.
+PhpArrayKey query_name_key(std::string_view name) {
+  while (!name.empty() && name.front() == ' ') name.remove_prefix(1);
+  std::string mangled(name);
+  for (char& c : mangled) {
+    if (c == ' ' || c == '.') c = '_';
+  }
+  return key_from_bytes(mangled);
 }
 
 void put(ArrayMap& map, std::string_view key, std::string_view value) {
@@ -89,7 +101,7 @@ BuiltinAnswer builtin_parse_str(BuiltinArgs args) {
       const std::string key = url_decode_bytes(piece.substr(0, eq));
       const std::string val =
           eq == std::string_view::npos ? std::string() : url_decode_bytes(piece.substr(eq + 1));
-      auto slot = PhpArrayKey::from_bytes(key);
+      auto slot = query_name_key(key);
       if (!map.contains(slot) && map.size() >= cap) return std::nullopt;
       map.insert(std::move(slot), PhpValue::from_bytes(val));
     }

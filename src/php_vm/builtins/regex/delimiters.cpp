@@ -25,7 +25,8 @@ RegexLiteral strip_php_regex_delimiters(std::string_view literal) {
   const size_t end = literal.rfind(close);
   if (end == std::string_view::npos || end == 0) return {std::string(literal), false};
   const std::string_view modifiers = literal.substr(end + 1);
-  return {std::string(literal.substr(1, end - 1)), modifiers.find('i') != std::string_view::npos};
+  return {std::string(literal.substr(1, end - 1)), modifiers.find('i') != std::string_view::npos,
+          modifiers.find('u') != std::string_view::npos};
 }
 
 }  // namespace tarnwick::php_vm::builtins

@@ -1,20 +1,20 @@
-// preg_match_all over the automaton engine, and ereg/eregi as a case-blind
-// substring test.
+// preg_match_all over the library's pattern engine (bytes in, bytes out),
+// and ereg/eregi as a case-blind substring test.
 //
 // preg_match_all reads the run's deadline before every 1,024th match. Its
 // result is bounded too: it is one nested array, and when its entries
-// counted through all groups' lists would pass the array cap, or the
+// counted through all groups' lists would pass the run's budget, or the
 // captured texts add up to more than the string cap, the call answers not
 // handled rather than build many copies of a large subject.
-#include <re2/re2.h>
-
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "php_vm/builtins/library_support.hpp"
 #include "php_vm/builtins/regex/match_all.hpp"
 #include "php_vm/builtins/regex/delimiters.hpp"
+#include "php_vm/builtins/regex/engine.hpp"
 #include "php_vm/builtins/state.hpp"
 #include "signatures/text_layers.hpp"
 
@@ -28,53 +28,40 @@ using value::PhpValue;
 // Matches between two reads of the clock.
 constexpr uint64_t kDeadlineStride = 1'024;
 
-// Length of the UTF-8 character that starts at `i` (1 for a stray byte; the
-// texts here are already valid UTF-8).
-size_t char_length(std::string_view s, size_t i) {
-  const auto b = static_cast<uint8_t>(s[i]);
-  size_t n = b < 0x80 ? 1 : b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
-  return std::min(n, s.size() - i);
-}
 
 }  // namespace
 
 BuiltinAnswer preg_match_all(std::string_view, BuiltinArgs args) {
   if (args.size() < 2) return PhpValue::from_bool(false);
   if (deadline_passed()) return std::nullopt;
-  const std::string pattern_text = args[0].to_php_string().to_string_lossy();
-  const std::string subject = args[1].to_php_string().to_string_lossy();
-  const RegexLiteral literal = strip_php_regex_delimiters(pattern_text);
-
-  RE2::Options options;
-  options.set_case_sensitive(!literal.case_insensitive);
-  options.set_dot_nl(true);
-  options.set_log_errors(false);
-  const RE2 re(literal.expression, options);
-  if (!re.ok()) return PhpValue::from_bool(false);
+  const auto re = PhpPattern::compile(strip_php_regex_delimiters(args[0].to_php_string().view()));
+  if (!re) return PhpValue::from_bool(false);
+  const value::PhpString subject = args[1].to_php_string();
+  const std::string_view text = subject.view();
 
   const auto& state = thread_state();
-  const size_t groups = static_cast<size_t>(re.NumberOfCapturingGroups()) + 1;
-  if (groups > state.max_array_len) return std::nullopt;
-  std::vector<re2::StringPiece> found(groups);
+  const size_t groups = re->groups();
+  const uint64_t entry_cap = entries_within_budget();
+  if (groups > entry_cap) return std::nullopt;
+  GroupSpans found;
   std::vector<value::ArrayMap> lists(groups);
-  const std::string_view text = subject;
   uint64_t matches = 0;
   uint64_t bytes = 0;
   size_t pos = 0;
   while (pos <= text.size()) {
     if (matches % kDeadlineStride == 0 && deadline_passed()) return std::nullopt;
-    if (!re.Match(text, pos, text.size(), RE2::UNANCHORED, found.data(), static_cast<int>(groups))) {
-      break;
-    }
-    const auto start = static_cast<size_t>(found[0].data() - text.data());
-    const size_t end = start + found[0].size();
+    const auto hit = re->search(text, pos, found);
+    if (!hit) return PhpValue::from_bool(false);
+    if (!*hit) break;
+    const size_t start = found[0]->start;
+    const size_t end = found[0]->end;
     ++matches;
-    if (matches > state.max_array_len / groups) return std::nullopt;
+    if (matches > entry_cap / groups) return std::nullopt;
     for (size_t g = 0; g < groups; ++g) {
-      bytes += found[g].size();
-      if (bytes > state.max_string_len) return std::nullopt;
       const std::string_view piece =
-          found[g].data() == nullptr ? std::string_view() : std::string_view(found[g].data(), found[g].size());
+          found[g] ? text.substr(found[g]->start, found[g]->end - found[g]->start) : std::string_view();
+      bytes += piece.size();
+      if (bytes > state.max_string_len) return std::nullopt;
       lists[g].insert(PhpArrayKey(static_cast<int64_t>(lists[g].size())), PhpValue::from_bytes(piece));
     }
     // After an empty match the search moves on by one character, so every
@@ -83,9 +70,10 @@ BuiltinAnswer preg_match_all(std::string_view, BuiltinArgs args) {
       pos = end;
     } else {
       if (end >= text.size()) break;
-      pos = end + char_length(text, end);
+      pos = re->step_after_empty(text, end);
     }
   }
+  charge_entries(matches * groups + groups);
   value::ArrayMap result;
   for (size_t g = 0; g < groups; ++g) {
     result.insert(PhpArrayKey(static_cast<int64_t>(g)),

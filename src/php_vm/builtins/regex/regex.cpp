@@ -1,26 +1,23 @@
-// Pattern builtins on the automaton engine (RE2): preg_match, preg_split,
-// ereg_replace and eregi_replace.
+// Pattern builtins: preg_match, preg_split, ereg_replace and eregi_replace.
 //
-// Patterns, subjects and replacements are read as UTF-8 text with each
-// invalid sequence replaced by U+FFFD, and every result is built from that
-// text, so invalid bytes come back as EF BF BD even where nothing matched.
-// Each call compiles its own expression with RE2's default memory budget;
-// what RE2 rejects (backreferences, look-around, oversized programs) makes
-// the call answer false. Matching is linear in the subject.
+// Patterns, subjects and replacements are bytes, and every result is made
+// of the subject's own bytes; the pattern engine (engine.hpp) runs each
+// pattern on the automaton engine or, when that cannot run it, on PCRE2
+// under its match limits. A pattern neither engine compiles, or a search
+// PCRE2 gives up on, makes the call answer false.
 //
 // Matches are found left to right without overlap; an empty match right at
 // the end of the previous match is skipped (the search moves on by one
 // character), so "a*" over "baaab" matches "", "aaa" and the empty text at
 // the end, never an empty text straight after "aaa".
 //
-// One search is linear in the subject, but walking all matches is not:
-// for "a*b|a" over a run of a's every search reads to the end of the run
-// to learn that no b follows, so the walk costs the square of the length.
-// Walks (preg_split, ereg_replace) therefore read the run's deadline every
-// `kMatchesPerDeadlineTest` matches as well as on entry, and answer not
-// handled once it has passed.
-#include <re2/re2.h>
-
+// One search is linear in the subject on the automaton engine, but walking
+// all matches is not: for "a*b|a" over a run of a's every search reads to
+// the end of the run to learn that no b follows, so the walk costs the
+// square of the length. Walks (preg_split, ereg_replace) therefore read the
+// run's deadline every `kMatchesPerDeadlineTest` matches as well as on
+// entry, and answer not handled once it has passed.
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,6 +26,7 @@
 #include "php_vm/builtins/library.hpp"
 #include "php_vm/builtins/library_support.hpp"
 #include "php_vm/builtins/regex/delimiters.hpp"
+#include "php_vm/builtins/regex/engine.hpp"
 #include "utils/debug_form.hpp"
 
 namespace tarnwick::php_vm::builtins {
@@ -44,50 +42,31 @@ using value::PhpValue;
 // much as a few searches of an empty match.
 constexpr size_t kMatchesPerDeadlineTest = 16;
 
-std::unique_ptr<RE2> compile(std::string_view pattern, bool case_insensitive, bool dot_nl) {
-  RE2::Options options;
-  options.set_encoding(RE2::Options::EncodingUTF8);
-  options.set_case_sensitive(!case_insensitive);
-  options.set_dot_nl(dot_nl);
-  options.set_log_errors(false);
-  auto re = std::make_unique<RE2>(re2::StringPiece(pattern.data(), pattern.size()), options);
-  if (!re->ok()) return nullptr;
-  return re;
-}
-
 // A PHP pattern literal compiled as preg_match and preg_split do.
-std::unique_ptr<RE2> compile_literal(const PhpValue& literal) {
-  const RegexLiteral parts = strip_php_regex_delimiters(lossy_text(literal));
-  return compile(parts.expression, parts.case_insensitive, true);
+std::optional<PhpPattern> compile_literal(const PhpValue& literal) {
+  return PhpPattern::compile(strip_php_regex_delimiters(literal.to_php_string().view()));
 }
 
-size_t utf8_char_length(std::string_view text, size_t pos) {
-  const auto lead = static_cast<unsigned char>(text[pos]);
-  if (lead < 0x80) return 1;
-  if (lead >= 0xF0) return 4;
-  if (lead >= 0xE0) return 3;
-  return 2;
-}
-
-// Walks the non-overlapping matches of `re` in `text` (valid UTF-8), left
-// to right, calling on_match(groups) for each; groups[0] is the whole
-// match. on_match returns false to stop. False when the deadline passed
-// during the walk (tested every kMatchesPerDeadlineTest searches).
+// Walks the non-overlapping matches of `re` in `text`, left to right,
+// calling on_match(groups) for each; groups[0] is the whole match.
+// on_match returns false to stop. False when the deadline passed during the
+// walk (tested every kMatchesPerDeadlineTest searches) or the engine gave up.
 template <typename OnMatch>
-[[nodiscard]] bool for_each_match(const RE2& re, std::string_view text, int ngroups, OnMatch&& on_match) {
-  std::vector<re2::StringPiece> groups(static_cast<size_t>(ngroups));
-  const re2::StringPiece subject(text.data(), text.size());
+[[nodiscard]] bool for_each_match(const PhpPattern& re, std::string_view text, OnMatch&& on_match) {
+  GroupSpans groups;
   std::optional<size_t> last_end;
   size_t pos = 0;
   size_t searches = 0;
   while (pos <= text.size()) {
     if (++searches % kMatchesPerDeadlineTest == 0 && deadline_passed()) return false;
-    if (!re.Match(subject, pos, text.size(), RE2::UNANCHORED, groups.data(), ngroups)) return true;
-    const auto begin = static_cast<size_t>(groups[0].data() - text.data());
-    const size_t end = begin + groups[0].size();
+    const auto found = re.search(text, pos, groups);
+    if (!found) return false;
+    if (!*found) return true;
+    const size_t begin = groups[0]->start;
+    const size_t end = groups[0]->end;
     if (begin == end && last_end == end) {
       if (begin >= text.size()) return true;
-      pos = begin + utf8_char_length(text, begin);
+      pos = re.step_after_empty(text, begin);
       continue;
     }
     if (!on_match(groups)) return true;
@@ -97,12 +76,12 @@ template <typename OnMatch>
   return true;
 }
 
-size_t offset_in(std::string_view text, const re2::StringPiece& piece) {
-  return static_cast<size_t>(piece.data() - text.data());
+std::string_view span_text(std::string_view text, const std::optional<GroupSpan>& g) {
+  return g ? text.substr(g->start, g->end - g->start) : std::string_view();
 }
 
 // Expands a replacement with $-group references for one match.
-void expand(std::string_view rep, const RE2& re, const std::vector<re2::StringPiece>& groups,
+void expand(std::string_view rep, const PhpPattern& re, std::string_view text, const GroupSpans& groups,
             CappedBytes& out) {
   const auto is_name_byte = [](char c) {
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
@@ -113,15 +92,13 @@ void expand(std::string_view rep, const RE2& re, const std::vector<re2::StringPi
       if (name.size() > 9) return {};
       index = std::stoi(std::string(name));
     } else {
-      const auto& named = re.NamedCapturingGroups();
-      const auto it = named.find(std::string(name));
+      const auto& named = re.names();
+      const auto it = std::find_if(named.begin(), named.end(), [&](const auto& n) { return n.first == name; });
       if (it == named.end()) return {};
-      index = it->second;
+      index = static_cast<int>(it->second);
     }
-    if (index < 0 || static_cast<size_t>(index) >= groups.size() || groups[index].data() == nullptr) {
-      return {};
-    }
-    return {groups[index].data(), groups[index].size()};
+    if (index < 0 || static_cast<size_t>(index) >= groups.size()) return {};
+    return span_text(text, groups[static_cast<size_t>(index)]);
   };
   while (!rep.empty()) {
     const size_t dollar = rep.find('$');
@@ -156,18 +133,7 @@ void expand(std::string_view rep, const RE2& re, const std::vector<re2::StringPi
   out.append(rep);
 }
 
-PhpValue text_value(std::string_view text) { return PhpValue::from_string(PhpString::from_latin1(text)); }
-
-// An argument's text form without a copy when its bytes are valid UTF-8.
-class ArgText {
- public:
-  explicit ArgText(const PhpValue& v) : s_(v.to_php_string()), text_(utils::utf8_lossy_view(s_.view())) {}
-  [[nodiscard]] std::string_view view() const { return text_.view(); }
-
- private:
-  PhpString s_;
-  utils::BytesView text_;
-};
+PhpValue bytes_value(std::string_view bytes) { return PhpValue::from_bytes(bytes); }
 
 }  // namespace
 
@@ -176,20 +142,17 @@ BuiltinAnswer builtin_preg_match(BuiltinArgs args) {
   if (deadline_passed()) return std::nullopt;
   const auto re = compile_literal(args[0]);
   if (!re) return PhpValue::from_bool(false);
-  const ArgText arg(args[1]);
-  const std::string_view subject = arg.view();
-  const int ngroups = re->NumberOfCapturingGroups() + 1;
-  std::vector<re2::StringPiece> groups(static_cast<size_t>(ngroups));
-  if (!re->Match(re2::StringPiece(subject.data(), subject.size()), 0, subject.size(), RE2::UNANCHORED,
-                 groups.data(), ngroups)) {
-    return PhpValue::from_int(0);
-  }
+  const PhpString subject_bytes = args[1].to_php_string();
+  const std::string_view subject = subject_bytes.view();
+  GroupSpans groups;
+  const auto found = re->search(subject, 0, groups);
+  if (!found) return PhpValue::from_bool(false);
+  if (!*found) return PhpValue::from_int(0);
+  // Each group by its number (the evaluator's own preg_match with a match
+  // variable also lists named groups by name).
   ArrayMap out;
-  for (int i = 0; i < ngroups; ++i) {
-    const auto& g = groups[static_cast<size_t>(i)];
-    out.insert(PhpArrayKey(int64_t{i}),
-               g.data() == nullptr ? PhpValue::from_string(PhpString::empty())
-                                   : text_value(std::string_view(g.data(), g.size())));
+  for (size_t i = 0; i < groups.size(); ++i) {
+    out.insert(PhpArrayKey(static_cast<int64_t>(i)), bytes_value(span_text(subject, groups[i])));
   }
   return PhpValue::from_array(PhpArray::from(std::move(out)));
 }
@@ -199,15 +162,17 @@ BuiltinAnswer builtin_preg_split(BuiltinArgs args) {
   if (deadline_passed()) return std::nullopt;
   const auto re = compile_literal(args[0]);
   if (!re) return PhpValue::from_bool(false);
-  const ArgText arg(args[1]);
-  const std::string_view text = arg.view();
+  const PhpString subject_bytes = args[1].to_php_string();
+  const std::string_view text = subject_bytes.view();
   const int64_t limit = args.size() >= 3 ? args[2].to_int() : -1;
   // Entries of the result: every piece, or the first `limit` pieces and one
   // entry for the rest. Counted as views first, so a split into more
-  // entries than the array cap allows stops before any value is made.
+  // entries than the run's budget allows stops before any value is made.
   const uint64_t kept = limit >= 1 ? static_cast<uint64_t>(limit) : UINT64_MAX;
-  const uint64_t cap = thread_state().max_array_len;
+  const uint64_t cap = entries_within_budget();
   std::vector<std::string_view> pieces;
+  // Reserved up front so the list never doubles past what the cap allows.
+  pieces.reserve(static_cast<size_t>(std::min<uint64_t>({cap, kept, text.size() + 1})));
   std::string rest;
   bool past_limit = false;
   bool over_cap = false;
@@ -223,18 +188,19 @@ BuiltinAnswer builtin_preg_split(BuiltinArgs args) {
     }
     return !over_cap;
   };
-  const bool in_time = for_each_match(*re, text, 1, [&](const std::vector<re2::StringPiece>& g) {
-    const size_t begin = offset_in(text, g[0]);
+  const bool in_time = for_each_match(*re, text, [&](const GroupSpans& g) {
+    const size_t begin = g[0]->start;
     const bool more = add_piece(text.substr(last, begin - last));
-    last = begin + g[0].size();
+    last = g[0]->end;
     return more;
   });
   if (!in_time) return std::nullopt;
   if (!over_cap) add_piece(text.substr(last));
   if (over_cap || (past_limit && pieces.size() >= cap)) return std::nullopt;
+  charge_entries(pieces.size() + (past_limit ? 1 : 0));
   ArrayMap out;
   out.reserve(pieces.size() + (past_limit ? 1 : 0));
-  for (const auto piece : pieces) out.insert(PhpArrayKey(static_cast<int64_t>(out.size())), text_value(piece));
+  for (const auto piece : pieces) out.insert(PhpArrayKey(static_cast<int64_t>(out.size())), bytes_value(piece));
   if (past_limit) out.insert(PhpArrayKey(limit), PhpValue::from_string(PhpString(std::move(rest))));
   return PhpValue::from_array(PhpArray::from(std::move(out)));
 }
@@ -242,26 +208,26 @@ BuiltinAnswer builtin_preg_split(BuiltinArgs args) {
 BuiltinAnswer builtin_ereg_replace(std::string_view lname, BuiltinArgs args) {
   if (args.size() < 3) return PhpValue::from_bool(false);
   if (deadline_passed()) return std::nullopt;
-  const ArgText pattern(args[0]);
-  const ArgText replacement_arg(args[1]);
-  const ArgText subject(args[2]);
-  const auto re = compile(pattern.view(), lname == "eregi_replace", false);
+  const PhpString pattern = args[0].to_php_string();
+  const PhpString replacement_arg = args[1].to_php_string();
+  const PhpString subject = args[2].to_php_string();
+  const auto re = PhpPattern::compile(RegexLiteral{std::string(pattern.view()), lname == "eregi_replace"},
+                                      /*dot_nl=*/false);
   if (!re) return PhpValue::from_bool(false);
   const std::string_view replacement = replacement_arg.view();
   const bool literal = replacement.find('$') == std::string_view::npos;
   const std::string_view text = subject.view();
   CappedBytes out = CappedBytes::for_string_result();
   size_t last = 0;
-  const int ngroups = literal ? 1 : re->NumberOfCapturingGroups() + 1;
-  const bool in_time = for_each_match(*re, text, ngroups, [&](const std::vector<re2::StringPiece>& g) {
-    const size_t begin = offset_in(text, g[0]);
+  const bool in_time = for_each_match(*re, text, [&](const GroupSpans& g) {
+    const size_t begin = g[0]->start;
     out.append(text.substr(last, begin - last));
     if (literal) {
       out.append(replacement);
     } else {
-      expand(replacement, *re, g, out);
+      expand(replacement, *re, text, g, out);
     }
-    last = begin + g[0].size();
+    last = g[0]->end;
     return !out.failed();
   });
   if (!in_time) return std::nullopt;

@@ -174,8 +174,9 @@ BuiltinAnswer stripcslashes(std::string_view, BuiltinArgs args) {
       continue;
     }
     const char e = in[i + 1];
-    if (e == '0') {
-      // An octal number: the 0 and up to two more octal digits.
+    if (is_octal(e)) {
+      // An octal number of one to three digits (\1 to \377; wider
+      // values keep their low eight bits).
       unsigned value = 0;
       size_t j = i + 1;
       for (int digits = 0; digits < 3 && j < in.size() && is_octal(in[j]); ++digits, ++j) {
@@ -241,18 +242,97 @@ BuiltinAnswer htmlspecialchars(std::string_view, BuiltinArgs args) {
   return escape_with(text_arg(args, 0).view(), kTable);
 }
 
-BuiltinAnswer html_entity_decode(std::string_view, BuiltinArgs args) {
+namespace {
+
+// The UTF-8 bytes of a numeric character reference's code point, or
+// nothing when PHP leaves the reference as it is (0, surrogates, beyond
+// U+10FFFF).
+std::optional<std::string> code_point_bytes(uint64_t cp) {
+  if (cp == 0 || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return std::nullopt;
+  std::string out;
+  if (cp < 0x80) {
+    out.push_back(static_cast<char>(cp));
+  } else if (cp < 0x800) {
+    out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  } else if (cp < 0x10000) {
+    out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  } else {
+    out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  }
+  return out;
+}
+
+// A numeric reference "&#digits;" or "&#xhex;" at `at` (which holds "&#"):
+// its bytes and its length, or nothing.
+std::optional<std::pair<std::string, size_t>> numeric_reference(std::string_view in, size_t at) {
+  size_t i = at + 2;
+  const bool hex = i < in.size() && (in[i] == 'x' || in[i] == 'X');
+  if (hex) ++i;
+  const size_t digits_at = i;
+  uint64_t cp = 0;
+  while (i < in.size() && i - digits_at < 8) {
+    const int d = hex ? hex_value(in[i]) : (in[i] >= '0' && in[i] <= '9' ? in[i] - '0' : -1);
+    if (d < 0) break;
+    cp = cp * (hex ? 16 : 10) + static_cast<uint64_t>(d);
+    ++i;
+  }
+  if (i == digits_at || i >= in.size() || in[i] != ';') return std::nullopt;
+  auto bytes = code_point_bytes(cp);
+  if (!bytes) return std::nullopt;
+  return std::make_pair(std::move(*bytes), i + 1 - at);
+}
+
+}  // namespace
+
+BuiltinAnswer html_entity_decode(std::string_view lname, BuiltinArgs args) {
   if (args.empty()) return std::nullopt;
-  // Whole-text replacements in this order: "&amp;" first, so "&amp;lt;"
-  // ends as "<".
+  // One pass, left to right, as PHP decodes: what a reference gives is not
+  // read again ("&amp;lt;" gives "&lt;"). html_entity_decode also decodes
+  // numeric references; htmlspecialchars_decode only the five below.
   static constexpr std::pair<std::string_view, std::string_view> kEntities[] = {
       {"&amp;", "&"}, {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&#039;", "'"}};
-  std::optional<std::string> text(std::string(text_arg(args, 0).view()));
-  for (const auto& [entity, byte] : kEntities) {
-    text = bytes_replace(*text, entity, byte);
-    if (!text) return std::nullopt;
+  const bool numeric = lname == "html_entity_decode";
+  const PhpString text = text_arg(args, 0);
+  const std::string_view in = text.view();
+  std::string out;
+  out.reserve(in.size());  // never longer than the input
+  for (size_t i = 0; i < in.size();) {
+    if (in[i] != '&') {
+      const size_t next = in.find('&', i);
+      const size_t stop = next == std::string_view::npos ? in.size() : next;
+      out.append(in.substr(i, stop - i));
+      i = stop;
+      continue;
+    }
+    bool done = false;
+    for (const auto& [entity, byte] : kEntities) {
+      if (in.substr(i, entity.size()) == entity) {
+        out.append(byte);
+        i += entity.size();
+        done = true;
+        break;
+      }
+    }
+    if (done) continue;
+    if (numeric && i + 1 < in.size() && in[i + 1] == '#') {
+      if (auto ref = numeric_reference(in, i)) {
+        out.append(ref->first);
+        i += ref->second;
+        continue;
+      }
+    }
+    out.push_back('&');
+    ++i;
   }
-  return string_value(std::move(*text));
+  // Never longer than its input, but a new string all the same.
+  if (!fits_result_limit(out.size())) return std::nullopt;
+  return string_value(std::move(out));
 }
 
 BuiltinAnswer urlencode(std::string_view, BuiltinArgs args) {
@@ -261,10 +341,10 @@ BuiltinAnswer urlencode(std::string_view, BuiltinArgs args) {
   return escape_with(text_arg(args, 0).view(), kTable.escapes);
 }
 
-BuiltinAnswer urldecode(std::string_view, BuiltinArgs args) {
+BuiltinAnswer urldecode(std::string_view lname, BuiltinArgs args) {
   if (args.empty()) return std::nullopt;
-  // The same decoding for rawurldecode: a plus sign becomes a space too.
-  return string_value(url_decode_bytes(text_arg(args, 0).view()));
+  // rawurldecode leaves a plus sign alone; urldecode makes it a space.
+  return string_value(url_decode_bytes(text_arg(args, 0).view(), lname != "rawurldecode"));
 }
 
 }  // namespace tarnwick::php_vm::builtins::strings

@@ -62,8 +62,8 @@ BuiltinAnswer stripcslashes(std::string_view, BuiltinArgs args);
 BuiltinAnswer nl2br(std::string_view, BuiltinArgs args);
 BuiltinAnswer chunk_split(std::string_view, BuiltinArgs args);
 BuiltinAnswer htmlspecialchars(std::string_view, BuiltinArgs args);
-BuiltinAnswer html_entity_decode(std::string_view, BuiltinArgs args);
+BuiltinAnswer html_entity_decode(std::string_view lname, BuiltinArgs args);  // and htmlspecialchars_decode
 BuiltinAnswer urlencode(std::string_view, BuiltinArgs args);
-BuiltinAnswer urldecode(std::string_view, BuiltinArgs args);
+BuiltinAnswer urldecode(std::string_view lname, BuiltinArgs args);  // and rawurldecode
 
 }  // namespace tarnwick::php_vm::builtins::strings

@@ -274,7 +274,8 @@ BuiltinAnswer builtin_explode(BuiltinArgs args) {
     // The last piece kept holds the rest of the string, separators included.
     count = std::min(total, static_cast<uint64_t>(limit));
   }
-  if (count > thread_state().max_array_len) return std::nullopt;
+  if (count > entries_within_budget()) return std::nullopt;
+  charge_entries(count);
   if (count == 0) return PhpValue::from_array(PhpArray());
   // The list is built as the pieces are found; with a negative limit the
   // piece holding the rest is not kept.

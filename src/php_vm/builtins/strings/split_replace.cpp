@@ -119,7 +119,8 @@ BuiltinAnswer builtin_str_split(BuiltinArgs args) {
   const PhpString s = args[0].to_php_string();
   const std::string_view bytes = s.view();
   const uint64_t pieces = bytes.empty() ? 1 : (bytes.size() - 1) / length + 1;
-  if (!within_array_cap(pieces)) return std::nullopt;
+  if (pieces > entries_within_budget()) return std::nullopt;
+  charge_entries(pieces);
   ArrayMap out;
   out.reserve(static_cast<size_t>(pieces));
   if (bytes.empty()) out.insert(PhpArrayKey(int64_t{0}), PhpValue::from_string(s));
