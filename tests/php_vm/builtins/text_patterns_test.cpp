@@ -258,11 +258,14 @@ TEST(TextAndPatternBuiltins, ReplacementsPastTheStringCapAreNotHandled) {
 
 TEST(TextAndPatternBuiltins, SplitsPastTheBudgetAreNotHandled) {
   const auto ten_mib = S(std::string(10 << 20, 'x'));
+  const auto commas = S(std::string(2 << 20, ','));
   {
     // Ten million pieces would take hundreds of MiB, also outside a run.
     BudgetHeadroom budget(4 << 20);
     EXPECT_EQ(shown("str_split", {ten_mib}), "unhandled");
     EXPECT_EQ(shown("preg_split", {S("//"), ten_mib}), "unhandled");
+    // Two million empty fields.
+    EXPECT_EQ(shown("str_getcsv", {commas}), "unhandled");
   }
   // The array cap does not bind them; the run's budget does.
   CapsScope caps(10 << 20, 1);
@@ -275,6 +278,8 @@ TEST(TextAndPatternBuiltins, SplitsPastTheBudgetAreNotHandled) {
   EXPECT_EQ(row("str_split", {S("abcde")}), "unhandled");
   EXPECT_EQ(row("preg_split", {S("/,/"), S("a,b,c,d")}), "[0=>\"a\",1=>\"b\",2=>\"c\",3=>\"d\"]");
   EXPECT_EQ(row("preg_split", {S("/,/"), S("a,b,c,d,e")}), "unhandled");
+  EXPECT_EQ(row("str_getcsv", {S("a,b,\"c,d\"")}), "[0=>\"a\",1=>\"b\",2=>\"c,d\"]");
+  EXPECT_EQ(row("str_getcsv", {S("a,b,c,d,e")}), "unhandled");
   EXPECT_EQ(row("preg_split", {S("/,/"), S("a,b,c,d,e"), I(3)}), "[0=>\"a\",1=>\"b\",2=>\"c\",3=>\"de\"]");
 }
 

@@ -140,14 +140,23 @@ BuiltinAnswer builtin_str_getcsv(BuiltinArgs args) {
     const PhpString d = args[1].to_php_string();
     if (!d.is_empty()) delimiter = d.view()[0];
   }
+  // Bounded like the other producers: the fields are counted against the
+  // run's budget before any is made (one field per delimiter, plus one),
+  // and their bytes, never more than the line's, are charged with them.
+  const std::string_view bytes = line.view();
+  uint64_t fields = 1;
+  for (const char c : bytes) fields += c == delimiter ? 1 : 0;
+  if (fields > entries_within_budget()) return std::nullopt;
+  charge_entries(fields);
+  thread_state().run_bytes_charged += bytes.size();
   ArrayMap out;
+  out.reserve(static_cast<size_t>(fields));
   std::string field;
   bool in_quotes = false;
   const auto end_field = [&] {
     out.insert(PhpArrayKey(static_cast<int64_t>(out.size())), string_value(std::move(field)));
     field.clear();
   };
-  const std::string_view bytes = line.view();
   for (size_t i = 0; i < bytes.size(); ++i) {
     const char c = bytes[i];
     if (in_quotes) {
