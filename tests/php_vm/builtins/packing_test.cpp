@@ -72,7 +72,8 @@ TEST(Pack, CountsAndResultsAreCheckedAgainstTheCap) {
       {"pack", {S("a999999999"), S("ab")}, S(bytes({'a', 'b', 0, 0, 0, 0, 0, 0}))},
       {"pack", {S("A4A4"), S("a"), S("b")}, S("a   b   ")},
       {"pack", {S("A4A4C"), S("a"), S("b"), I(1)}, std::nullopt},
-      {"pack", {S("a*a*"), S("abcde"), S("fghi")}, std::nullopt},
+      {"pack", {S("a*a*"), S("abcde"), S("fghi")}, S("abcdefgh")},  // all of each, cut at the cap
+      {"pack", {S("A*"), S("abcdefghij")}, S("abcdefgh")},
       {"pack", {S("N3"), I(1), I(2), I(3)}, std::nullopt},
       {"pack", {S("H*"), S("00112233445566778899")}, std::nullopt},
   });

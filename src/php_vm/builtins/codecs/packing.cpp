@@ -123,8 +123,11 @@ class Packer : public TwoPassWriter<Packer> {
     const auto s = v->to_php_string();
     bool write = false;
     if (rep.star) {
-      if (!claim(s.size(), write)) return false;
-      if (write) out_.append(s.view());
+      // All of the string, cut where the output reaches the string cap.
+      const uint64_t room = cap_ - std::min(cap_, size_);
+      const uint64_t len = std::min<uint64_t>(s.size(), room);
+      if (!claim(len, write)) return false;
+      if (write) out_.append(s.view().substr(0, static_cast<size_t>(len)));
       return true;
     }
     const uint64_t len = std::min(rep.count, cap_);

@@ -26,24 +26,37 @@ constexpr std::string_view kRegexSpecial = ".\\+*?[^$(){}=!<>|:-#";
 // What each byte becomes, when it is replaced: an escape table.
 using Escapes = std::array<std::string_view, 256>;
 
-// `text` with every byte that has an entry in `escapes` replaced by it; none
-// when the result would pass the result limit.
+// `text` with every byte that has an entry in `escapes` replaced by it, cut
+// at the result limit (as a concatenation is) when it would pass it.
 BuiltinAnswer escape_with(std::string_view text, const Escapes& escapes) {
+  const uint64_t limit = result_byte_limit();
   uint64_t size = 0;
+  size_t used = 0;  // input bytes whose escapes fit
   for (const char c : text) {
     const std::string_view e = escapes[static_cast<unsigned char>(c)];
-    size += e.empty() ? 1 : e.size();
+    const uint64_t n = e.empty() ? 1 : e.size();
+    if (size + n > limit) {
+      size = limit;
+      break;
+    }
+    size += n;
+    ++used;
   }
-  if (!fits_result_limit(size)) return std::nullopt;
   std::string out;
-  out.reserve(size);
-  for (const char c : text) {
+  out.reserve(static_cast<size_t>(size));
+  for (const char c : text.substr(0, used)) {
     const std::string_view e = escapes[static_cast<unsigned char>(c)];
     if (e.empty()) {
       out.push_back(c);
     } else {
       out.append(e);
     }
+  }
+  if (used < text.size() && out.size() < size) {
+    // The escape that crosses the limit, cut there.
+    const char c = text[used];
+    const std::string_view e = escapes[static_cast<unsigned char>(c)];
+    out.append((e.empty() ? std::string_view(&c, 1) : e).substr(0, static_cast<size_t>(size) - out.size()));
   }
   return string_value(std::move(out));
 }

@@ -3,10 +3,11 @@
 // sprintf reads one conversion specification at a time (argument number,
 // flags, width, precision, conversion byte), converts its argument into a
 // small piece and pads it into the output. The format is measured in a
-// first pass: a format whose whole result would pass the string cap (many
-// wide conversions, each within the cap) answers not handled before any
-// output is made, and an accepted one is written into a buffer reserved at
-// its exact size, so one call never holds more than its result.
+// first pass: widths are lowered to the string cap, and a format whose
+// whole result would pass the cap (many wide conversions, each within it)
+// is cut at the cap, as a concatenation is; the result is written into a
+// buffer reserved at its exact size, so one call never holds more than its
+// result.
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -165,33 +166,36 @@ class Formatter : public TwoPassWriter<Formatter> {
  private:
   friend class TwoPassWriter<Formatter>;
 
-  // One pass over the format; false when the result would pass the cap.
+  // One pass over the format; it stops where the result reaches the cap
+  // (the result is then cut there).
   bool scan(std::string_view f) {
     size_t i = 0;
     while (i < f.size()) {
       const size_t pct = f.find('%', i);
       const size_t run_end = pct == std::string_view::npos ? f.size() : pct;
-      if (!append(f.substr(i, run_end - i))) return false;
+      if (!append(f.substr(i, run_end - i))) return true;
       if (pct == std::string_view::npos || pct + 1 >= f.size()) break;
       i = pct + 1;
       if (f[i] == '%') {
-        if (!append("%")) return false;
+        if (!append("%")) return true;
         ++i;
         continue;
       }
       Spec spec;
       if (!read_spec(f, i, spec)) break;
-      if (!convert(spec)) return false;
+      if (!convert(spec)) return true;
     }
     return true;
   }
 
   bool fits(uint64_t more) const { return size_ + more <= cap_; }
+  // Appends `s`, or as much of it as fits under the cap; false when cut.
   bool append(std::string_view s) {
-    if (!fits(s.size())) return false;
+    const bool whole = fits(s.size());
+    if (!whole) s = s.substr(0, static_cast<size_t>(cap_ - std::min(cap_, size_)));
     size_ += s.size();
     if (!measuring_) out_.append(s);
-    return true;
+    return whole;
   }
 
   const PhpValue& argument(const Spec& spec) {
@@ -263,14 +267,33 @@ class Formatter : public TwoPassWriter<Formatter> {
   bool pad_in(const Spec& spec, std::string_view piece) {
     const uint64_t width = std::min(spec.width, cap_);
     const uint64_t fill = width > piece.size() ? width - piece.size() : 0;
-    if (!fits(piece.size() + fill)) return false;
-    size_ += piece.size() + fill;
-    if (measuring_) return true;
     const char pad = spec.zero && !spec.left ? '0' : spec.pad;
-    if (!spec.left) out_.append(static_cast<size_t>(fill), pad);
-    out_.append(piece);
-    if (spec.left) out_.append(static_cast<size_t>(fill), pad);
-    return true;
+    if (fits(piece.size() + fill)) {
+      size_ += piece.size() + fill;
+      if (measuring_) return true;
+      if (!spec.left) out_.append(static_cast<size_t>(fill), pad);
+      out_.append(piece);
+      if (spec.left) out_.append(static_cast<size_t>(fill), pad);
+      return true;
+    }
+    // Cut at the cap: the padded piece up to the room left.
+    uint64_t room = cap_ - std::min(cap_, size_);
+    size_ += room;
+    if (measuring_) return false;
+    const auto put_fill = [&] {
+      const uint64_t n = std::min(fill, room);
+      out_.append(static_cast<size_t>(n), pad);
+      room -= n;
+    };
+    const auto put_piece = [&] {
+      const uint64_t n = std::min<uint64_t>(piece.size(), room);
+      out_.append(piece.substr(0, static_cast<size_t>(n)));
+      room -= n;
+    };
+    if (!spec.left) put_fill();
+    put_piece();
+    if (spec.left) put_fill();
+    return false;
   }
 
   std::string float_text_;

@@ -246,21 +246,24 @@ BuiltinAnswer implode(std::string_view, BuiltinArgs args) {
   const PhpValue& pieces = args.size() > 1 ? args[1] : args[0];
   if (!pieces.is_array()) return std::nullopt;
   const PhpString glue = args.size() > 1 ? text_arg(args, 0) : PhpString::empty();
-  // The result's size is known before anything is copied: an over-long join
-  // is refused without being built.
+  // The result's size is known before anything is copied; an over-long join
+  // is cut at the result limit, as a concatenation is, and the pieces past
+  // it are not read.
+  const uint64_t limit = result_byte_limit();
   std::vector<PhpString> texts;
   texts.reserve(pieces.array_value().size());
   uint64_t total = 0;
   for (const auto item : pieces.array_value().map()) {
     texts.push_back(item.value.to_php_string());
     total += texts.back().size() + (texts.size() > 1 ? glue.size() : 0);
-    if (!fits_result_limit(total)) return std::nullopt;
+    if (total >= limit) break;
   }
+  const auto size = static_cast<size_t>(std::min(total, limit));
   std::string out;
-  out.reserve(total);
-  for (size_t i = 0; i < texts.size(); ++i) {
-    if (i > 0) out.append(glue.view());
-    out.append(texts[i].view());
+  out.reserve(size);
+  for (size_t i = 0; i < texts.size() && out.size() < size; ++i) {
+    if (i > 0) out.append(glue.view().substr(0, size - out.size()));
+    out.append(texts[i].view().substr(0, size - out.size()));
   }
   return string_value(std::move(out));
 }
