@@ -35,11 +35,19 @@ int compare_paths(std::string_view a, std::string_view b) {
   const bool abs_a = !a.empty() && a.front() == '/';
   const bool abs_b = !b.empty() && b.front() == '/';
   if (abs_a != abs_b) return abs_a ? -1 : 1;
-  size_t pa = 0, pb = 0;
-  bool first = true;
+  // The bytes both share up to the component where they first differ
+  // normalise alike, so the components are compared from there on.
+  const size_t n = std::min(a.size(), b.size());
+  size_t i = 0;
+  while (i < n && a[i] == b[i]) ++i;
+  if (i == a.size() && i == b.size()) return 0;
+  size_t start = i == 0 ? std::string_view::npos : a.rfind('/', i - 1);
+  start = start == std::string_view::npos ? 0 : start + 1;
+  size_t pa = start, pb = start;
+  bool first = start == 0 && !abs_a;
   while (true) {
-    const std::string_view ca = next_component(a, pa, first && !abs_a);
-    const std::string_view cb = next_component(b, pb, first && !abs_b);
+    const std::string_view ca = next_component(a, pa, first);
+    const std::string_view cb = next_component(b, pb, first);
     first = false;
     if (ca.empty() || cb.empty()) {
       if (ca.empty() && cb.empty()) return 0;

@@ -283,7 +283,9 @@ TEST(CloudScanClientTest, ConsecutiveFailuresWidenTheWindowThenDisable) {
     ASSERT_FALSE(skipped);
     EXPECT_EQ(skipped.error().kind,
               k == 4 ? CloudScanError::Kind::Disabled : CloudScanError::Kind::RateLimited);
-    if (k < 4) EXPECT_EQ(skipped.error().seconds_left, 1u);
+    if (k < 4) {
+      EXPECT_EQ(skipped.error().seconds_left, 1u);
+    }
     rig.clock.advance_ns(1'000'000'000);
   }
   EXPECT_EQ(rig.fake.request_count(), 5u);
@@ -350,7 +352,9 @@ TEST(CloudScanClientTest, OnlyHttpsOrLoopbackHttpIsAccepted) {
     s.url = url;
     auto made = CloudScanner::create(s);
     EXPECT_EQ(made.has_value(), ok) << url;
-    if (!made) EXPECT_EQ(made.error().message().find("server_id"), std::string::npos);
+    if (!made) {
+      EXPECT_EQ(made.error().message().find("server_id"), std::string::npos);
+    }
   }
   EXPECT_EQ(fake.request_count(), 0u);
 }
