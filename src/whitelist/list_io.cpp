@@ -11,9 +11,12 @@
 
 namespace tarnwick::whitelist::detail {
 
-std::expected<utils::UniqueFd, int> open_read(const std::filesystem::path& path) {
-  utils::UniqueFd fd(utils::sys::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  if (!fd.valid()) return std::unexpected(errno);
+utils::Result<utils::UniqueFd> open_regular(const std::filesystem::path& path) {
+  utils::UniqueFd fd(utils::sys::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  if (!fd.valid()) return utils::fail(utils::os_error_text(errno));
+  struct stat st {};
+  if (utils::sys::fstat(fd.get(), &st) != 0) return utils::fail(utils::os_error_text(errno));
+  if (!S_ISREG(st.st_mode)) return utils::fail("not a regular file");
   return fd;
 }
 

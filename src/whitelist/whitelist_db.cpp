@@ -84,10 +84,10 @@ std::unexpected<Error> chunk_failure(std::size_t k, Error cause) {
 }  // namespace
 
 utils::Result<WhitelistDb> WhitelistDb::load(const std::filesystem::path& path) {
-  auto fd = detail::open_read(path);
+  auto fd = detail::open_regular(path);
   if (!fd) {
-    return utils::fail(Error(utils::os_error_text(fd.error()))
-                           .context("Failed to open whitelist database: " + detail::quoted(path)));
+    return utils::fail(std::move(fd).error().context("Failed to open whitelist database: " +
+                                                     detail::quoted(path)));
   }
   auto st = detail::fstat_fd(fd->get());
   if (!st) return utils::fail(utils::os_error_text(st.error()));
