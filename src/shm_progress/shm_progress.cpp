@@ -8,7 +8,10 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
-#include <nlohmann/json.hpp>
+#include <atomic>
+#include <optional>
+
+#include <fmt/format.h>
 
 #include "utils/debug_form.hpp"
 #include "utils/file_io.hpp"
@@ -33,9 +36,83 @@ std::string self_path() {
   return utils::utf8_lossy(exe.native());
 }
 
-nlohmann::ordered_json float_or_null(std::optional<double> v) {
-  if (!v || !std::isfinite(*v)) return nullptr;
-  return *v;
+// Appends to a caller's buffer, counting what did not fit.
+class BoundedOut {
+ public:
+  BoundedOut(char* out, size_t cap) : out_(out), cap_(cap) {}
+  void put(char c) {
+    if (n_ < cap_) out_[n_] = c;
+    ++n_;
+  }
+  void put(std::string_view text) {
+    if (n_ < cap_) std::memcpy(out_ + n_, text.data(), std::min(text.size(), cap_ - n_));
+    n_ += text.size();
+  }
+  [[nodiscard]] size_t size() const { return n_; }
+
+ private:
+  char* out_;
+  size_t cap_;
+  size_t n_ = 0;
+};
+
+// A JSON string as the JSON library writes it: quote, backslash and control
+// characters escaped, everything else (valid UTF-8) as it is.
+void put_string(BoundedOut& out, std::string_view text) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  out.put('"');
+  size_t run = 0;  // start of the bytes not yet written
+  for (size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c >= 0x20 && c != '"' && c != '\\') continue;
+    out.put(text.substr(run, i - run));
+    run = i + 1;
+    switch (c) {
+      case '"': out.put("\\\""); break;
+      case '\\': out.put("\\\\"); break;
+      case '\b': out.put("\\b"); break;
+      case '\f': out.put("\\f"); break;
+      case '\n': out.put("\\n"); break;
+      case '\r': out.put("\\r"); break;
+      case '\t': out.put("\\t"); break;
+      default: {
+        const char esc[6] = {'\\', 'u', '0', '0', kHex[c >> 4], kHex[c & 0xF]};
+        out.put(std::string_view(esc, sizeof esc));
+      }
+    }
+  }
+  out.put(text.substr(run));
+  out.put('"');
+}
+
+// A float in its shortest exact form, with ".0" on whole numbers as the
+// JSON library writes them; null when not finite or absent.
+void put_float(BoundedOut& out, std::optional<double> v) {
+  if (!v || !std::isfinite(*v)) {
+    out.put("null");
+    return;
+  }
+  char buf[40];
+  const auto r = fmt::format_to_n(buf, sizeof buf - 2, "{}", *v);
+  size_t n = r.size;
+  if (std::string_view(buf, n).find_first_of(".e") == std::string_view::npos) {
+    buf[n++] = '.';
+    buf[n++] = '0';
+  }
+  out.put(std::string_view(buf, n));
+}
+
+void put_uint(BoundedOut& out, uint64_t v) {
+  char buf[24];
+  const auto r = fmt::format_to_n(buf, sizeof buf, "{}", v);
+  out.put(std::string_view(buf, r.size));
+}
+
+void put_key(BoundedOut& out, std::string_view key, bool first = false) {
+  if (!first) out.put(',');
+  out.put('"');
+  out.put(key);
+  out.put("\":");
 }
 
 uint64_t saturating_u64(double v) {
@@ -81,25 +158,61 @@ std::string_view stage_name(ProgressStage stage) {
   return "start";
 }
 
+size_t ProgressData::to_json_into(char* buffer, size_t cap) const {
+  BoundedOut out(buffer, cap);
+  out.put('{');
+  put_key(out, "self", true);
+  put_string(out, self);
+  put_key(out, "started");
+  put_float(out, started);
+  put_key(out, "updated");
+  put_float(out, updated);
+  put_key(out, "progress");
+  put_float(out, progress);
+  put_key(out, "time_elapsed");
+  put_uint(out, time_elapsed);
+  put_key(out, "time_left");
+  put_uint(out, time_left);
+  put_key(out, "files_left");
+  put_uint(out, files_left);
+  put_key(out, "files_total");
+  put_uint(out, files_total);
+  put_key(out, "current_file");
+  put_string(out, current_file);
+  put_key(out, "stage");
+  put_string(out, stage_name(stage));
+  put_key(out, "list_speed");
+  put_float(out, list_speed);
+  put_key(out, "scan_speed");
+  put_float(out, scan_speed);
+  out.put('}');
+  return out.size();
+}
+
 utils::Result<std::string> ProgressData::to_json() const {
-  try {
-    nlohmann::ordered_json j;
-    j["self"] = self;
-    j["started"] = float_or_null(started);
-    j["updated"] = float_or_null(updated);
-    j["progress"] = float_or_null(progress);
-    j["time_elapsed"] = time_elapsed;
-    j["time_left"] = time_left;
-    j["files_left"] = files_left;
-    j["files_total"] = files_total;
-    j["current_file"] = current_file;
-    j["stage"] = stage_name(stage);
-    j["list_speed"] = float_or_null(list_speed);
-    j["scan_speed"] = float_or_null(scan_speed);
-    return j.dump();
-  } catch (const std::exception& e) {
-    return utils::fail(fmt::format("JSON serialization failed: {}", e.what()));
+  if (!utils::is_valid_utf8(self) || !utils::is_valid_utf8(current_file)) {
+    return utils::fail("JSON serialization failed: invalid UTF-8 text");
   }
+  std::string text(to_json_into(nullptr, 0), '\0');
+  (void)to_json_into(text.data(), text.size());
+  return text;
+}
+
+std::optional<std::string> read_block_text(const void* block) {
+  const auto* bytes = static_cast<const char*>(block);
+  // The counter is only read here; atomic_ref needs a non-const object.
+  auto* word = reinterpret_cast<uint64_t*>(const_cast<char*>(bytes) + kSequenceOffset);
+  std::atomic_ref<uint64_t> sequence(*word);
+  std::string copy;
+  copy.reserve(kMaxText);
+  for (int attempt = 0; attempt < kReadAttempts; ++attempt) {
+    const uint64_t before = sequence.load(std::memory_order_acquire);
+    if ((before & 1) != 0) continue;  // a write is under way
+    copy.assign(bytes, strnlen(bytes, kMaxText));
+    std::atomic_thread_fence(std::memory_order_acquire);
+    if (sequence.load(std::memory_order_relaxed) == before) return copy;
+  }
+  return std::nullopt;
 }
 
 utils::Result<std::shared_ptr<ShmProgress>> ShmProgress::create(int32_t key, bool create) {
@@ -168,20 +281,36 @@ double ShmProgress::seconds_since_timer() const {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - scan_timer_).count();
 }
 
-void ShmProgress::copy_in(std::string_view text) {
+// A sequence lock over the block: odd while the text changes, even once it
+// is whole. Writers are serialised by the caller's mutex, so the counter
+// needs no read-modify-write.
+void ShmProgress::publish(std::string_view text) {
   auto* bytes = static_cast<char*>(addr_);
-  std::memset(bytes, 0, kBlockSize);
-  std::memcpy(bytes, text.data(), std::min(text.size(), kMaxText));
+  std::atomic_ref<uint64_t> sequence(*reinterpret_cast<uint64_t*>(bytes + kSequenceOffset));
+  const uint64_t v = sequence.load(std::memory_order_relaxed);
+  const uint64_t odd = (v | 1) == v ? v + 2 : v + 1;  // a torn counter left odd is stepped over
+  sequence.store(odd, std::memory_order_relaxed);
+  std::atomic_thread_fence(std::memory_order_release);
+  const size_t len = std::min(text.size(), kMaxText);
+  std::memcpy(bytes, text.data(), len);
+  if (written_len_ > len) std::memset(bytes + len, 0, written_len_ - len);
+  bytes[len] = '\0';
+  written_len_ = len;
+  sequence.store(odd + 1, std::memory_order_release);
 }
 
 utils::Status ShmProgress::write() {
   if (!attached_) return utils::fail("shm not attached");
-  auto text = data_.to_json();
-  if (!text) return utils::fail(text.error());
-  if (text->size() <= kMaxText) {
-    copy_in(*text);
+  if (!utils::is_valid_utf8(data_.current_file) || !utils::is_valid_utf8(data_.self)) {
+    return utils::fail("JSON serialization failed: invalid UTF-8 text");
+  }
+  const size_t len = data_.to_json_into(scratch_.data(), kMaxText);
+  if (len <= kMaxText) {
+    publish(std::string_view(scratch_.data(), len));
     return {};
   }
+  auto text = data_.to_json();
+  if (!text) return utils::fail(text.error());
   // Too long: shorten the name in a copy until the text fits.
   ProgressData copy = data_;
   const std::string& full = data_.current_file;
@@ -205,7 +334,7 @@ utils::Status ShmProgress::write() {
         TW_WARN("Progress JSON too large ({} bytes), truncated current_file from {} to {} bytes",
                 text->size(), full.size(), copy.current_file.size());
       }
-      copy_in(*attempt_text);
+      publish(*attempt_text);
       return {};
     }
     const size_t over = attempt_text->size() - kMaxText + 10;
@@ -214,7 +343,7 @@ utils::Status ShmProgress::write() {
   }
   TW_ERROR("BUG: Truncated JSON still too large after {} retries ({} bytes), forcing byte truncation",
            kTruncationAttempts, last.size());
-  copy_in(last);
+  publish(last);
   return {};
 }
 
@@ -241,19 +370,31 @@ void ShmProgress::set_files_total(uint64_t total) {
   touch_and_write();
 }
 
+namespace {
+
+// The display form of `path` in the record's own buffer: valid text is
+// copied in place, so an update allocates nothing once the buffer has
+// room for the longest name met.
+void set_display_path(std::string& into, std::string_view path) {
+  into.assign(path);
+  utils::utf8_lossy_in_place(into);
+}
+
+}  // namespace
+
 void ShmProgress::update_list(uint64_t found, std::string_view path) {
   data_.stage = ProgressStage::List;
   data_.progress = 0.0;
   data_.files_total = found;
   data_.files_left = 0;
-  data_.current_file = utils::utf8_lossy(path);
+  set_display_path(data_.current_file, path);
   const double seconds = seconds_since_timer();
   if (found > 0 && seconds > 0.0) data_.list_speed = static_cast<double>(found) / seconds;
   touch_and_write();
 }
 
 void ShmProgress::update_scan(std::string_view path, uint64_t done, uint64_t total) {
-  data_.current_file = utils::utf8_lossy(path);
+  set_display_path(data_.current_file, path);
   data_.files_total = total;
   data_.files_left = total > done ? total - done : 0;
   if (total != 0) {
