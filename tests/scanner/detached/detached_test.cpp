@@ -435,6 +435,39 @@ TEST(DetachedCrash, FatalSignalsLeaveTheMarkerAndTheirLines) {
   }
 }
 
+// A detached scan stopped by the agent (SIGTERM) or a terminal (SIGINT)
+// used to end without its marker, leaving the agent waiting for a scan that
+// would never finish.
+TEST(DetachedCrash, StopSignalsEndTheScanWithTheMarkerAndTheSignalsStatus) {
+  struct Case {
+    int signal;
+    std::string line;
+  } cases[] = {
+      {SIGTERM,
+       "tarnwick: caught SIGTERM during detached scan - scan interrupted, created done marker\n"},
+      {SIGINT,
+       "tarnwick: caught SIGINT during detached scan - scan interrupted, created done marker\n"},
+  };
+  for (const auto& c : cases) {
+    TempDir tmp;
+    Child child = fork_child([&] {
+      set_up_in_child(tmp.path());
+      ::kill(::getpid(), c.signal);
+      for (;;) ::pause();  // the scan would go on here
+    });
+    const std::string err = drain(child.err.get());
+    const auto status = wait_for(child, 20s);
+    ASSERT_TRUE(status) << c.signal;
+    ASSERT_TRUE(WIFSIGNALED(*status)) << c.signal << " status " << *status << "\n" << err;
+    EXPECT_EQ(WTERMSIG(*status), c.signal);
+    const fs::path work = tmp.path() / "77";
+    EXPECT_TRUE(fs::is_regular_file(work / "done")) << c.signal;
+    EXPECT_FALSE(fs::exists(work / "report.json")) << c.signal;
+    EXPECT_FALSE(fs::exists(work / "report.csv")) << c.signal;
+    EXPECT_NE(err.find(c.line), std::string::npos) << err;
+  }
+}
+
 // A panic that the scan thread's boundary turns into an error result must
 // not make the marker: the agent would read reports not yet written.
 TEST(DetachedCrash, PanicCaughtAtAThreadBoundaryMakesNoMarker) {
