@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs the layering check on a fixture tree that breaks each rule once (and
-# holds includes the rules allow) and compares its offences with the
+# holds includes and calls the rules allow, a seam file and a file on the
+# pending list of the raw-call rule) and compares its offences with the
 # expected list; then on the real tree, which must pass.
 set -uo pipefail
 HERE=$(cd "$(dirname "$0")" && pwd)
@@ -13,6 +14,13 @@ layering: scanner/bad_report.hpp:2:#  include "report/report.hpp" (scanner heade
 layering: scanner/sub/bad_main.hpp:2:#include "main/cli.hpp" (scanner headers must not include main/ or report/)
 layering: hyperscan/engine.cpp:1:#include "scanner/detection.hpp" (hyperscan must not include scanner/)
 layering: signatures/loader.cpp:2:#include "scanner/engines/engines.hpp" (signatures must not include scanner/)
+layering: io/raw.cpp:2:int a = ::open("", 0); (raw system call outside the environment seam)
+layering: io/raw.cpp:3:void* m = mmap(nullptr, 1, 0, 0, -1, 0); (raw system call outside the environment seam)
+layering: io/raw.cpp:4:bool e = std::filesystem::exists(p); (raw system call outside the environment seam)
+layering: io/raw.cpp:6:auto it = fs::directory_iterator(p); (raw system call outside the environment seam)
+layering: io/raw.cpp:7:std::ifstream in(""); (raw system call outside the environment seam)
+layering: io/raw.cpp:8:auto t = std::chrono::steady_clock::now(); (raw system call outside the environment seam)
+layering: io/raw.cpp:9:void f() { std::this_thread::sleep_for(d); } (raw system call outside the environment seam)
 LIST
 )
 if [ "$got" != "$expected" ]; then
