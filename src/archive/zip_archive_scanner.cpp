@@ -25,6 +25,7 @@
 #include "utils/log.hpp"
 #include "utils/size.hpp"
 #include "utils/sys.hpp"
+#include "utils/sys/env.hpp"
 #include "utils/unique_fd.hpp"
 
 namespace tarnwick::archive {
@@ -58,14 +59,14 @@ bool stops_archive(const ScanResult& r) {
 namespace {
 
 utils::Result<ZipArchiveScanner::OpenedFile> open_regular(const std::string& path) {
-  const int fd = utils::sys::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  const int fd = utils::sys::default_env().open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC, 0);
   if (fd < 0) {
     return utils::fail(fmt::format("cannot open {}: {}", utils::debug_quote(path),
                                    std::strerror(errno)));
   }
   ZipArchiveScanner::OpenedFile file{utils::UniqueFd(fd), 0};
   struct stat st {};
-  if (utils::sys::fstat(fd, &st) != 0) {
+  if (utils::sys::default_env().fstat(fd, &st) != 0) {
     return utils::fail(fmt::format("cannot examine {}: {}", utils::debug_quote(path),
                                    std::strerror(errno)));
   }
@@ -78,7 +79,7 @@ utils::Result<ZipArchiveScanner::OpenedFile> open_regular(const std::string& pat
 
 utils::Result<bool> has_zip_signature(int fd) {
   uint8_t head[4];
-  const ssize_t n = utils::sys::pread_full(fd, head, sizeof head, 0);
+  const ssize_t n = utils::sys::pread_full(utils::sys::default_env(), fd, head, sizeof head, 0);
   if (n < 0) return utils::fail(fmt::format("read failed: {}", std::strerror(errno)));
   return n == 4 && std::memcmp(head, kLocalHeaderSignature, 4) == 0;
 }
@@ -309,7 +310,7 @@ utils::Result<ScanResult> ZipArchiveScanner::scan_files_with_interrupt_cloud_mod
       break;
     }
     struct stat st {};
-    if (utils::sys::stat(path.c_str(), &st) != 0) {
+    if (utils::sys::default_env().stat(path.c_str(), &st) != 0) {
       TW_WARN("File not found: {}", utils::debug_quote(path));
       result.errors.push_back(ScanError{path, "File not found"});
       continue;

@@ -24,6 +24,7 @@
 #include "utils/hex.hpp"
 #include "utils/log.hpp"
 #include "utils/sys.hpp"
+#include "utils/sys/env.hpp"
 #include "utils/thread.hpp"
 
 namespace tarnwick::rapidscan {
@@ -199,12 +200,12 @@ utils::Result<CheckOutcome> RapidAccountScan::check_file_with_meta_memo(std::str
   const std::string p(path);
   // Discovery admitted a regular file; whatever replaced it since must not
   // block the scan (a FIFO) or be read as its content (a device).
-  utils::UniqueFd fd(utils::sys::open(p.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  utils::UniqueFd fd(utils::sys::default_env().open(p.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK, 0));
   if (!fd.valid()) {
     return utils::fail(fmt::format("cannot open {}: {}", shown(path), utils::os_error_text(errno)));
   }
   struct stat st {};
-  if (utils::sys::fstat(fd.get(), &st) != 0) {
+  if (utils::sys::default_env().fstat(fd.get(), &st) != 0) {
     return utils::fail(fmt::format("cannot examine {}: {}", shown(path),
                                    utils::os_error_text(errno)));
   }
@@ -236,7 +237,7 @@ namespace {
 // (links followed), or why it cannot be read.
 utils::Result<int64_t> preserved_key(const std::string& path) {
   struct stat st {};
-  if (utils::sys::stat(path.c_str(), &st) != 0) {
+  if (utils::sys::default_env().stat(path.c_str(), &st) != 0) {
     return utils::fail(
         fmt::format("cannot examine {}: {}", shown(path), utils::os_error_text(errno)));
   }
@@ -468,7 +469,7 @@ utils::Result<bool> RapidAccountScan::record_result(std::string_view path, int64
   put_all_preserved_logging();
   const std::string p(path);
   struct stat st {};
-  if (utils::sys::stat(p.c_str(), &st) != 0) {
+  if (utils::sys::default_env().stat(p.c_str(), &st) != 0) {
     ++withheld_;
     TW_DEBUG("RapidScan record withheld: path={} cannot be stat'ed after its scan: {}",
              shown(path), utils::os_error_text(errno));

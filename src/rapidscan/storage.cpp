@@ -36,6 +36,7 @@
 #include "utils/file_io.hpp"
 #include "utils/log.hpp"
 #include "utils/sys.hpp"
+#include "utils/sys/env.hpp"
 #include "utils/thread.hpp"
 
 namespace tarnwick::rapidscan {
@@ -52,6 +53,16 @@ constexpr size_t kVersionFileMaxBytes = 64;
 
 std::string shown(const std::filesystem::path& p) { return utils::debug_quote(p.native()); }
 
+// Every touch of the system below goes through the process's environment,
+// so a test can make any of these calls fail.
+utils::sys::Env& env() { return utils::sys::default_env(); }
+
+// Whether `p` is a directory (links followed).
+bool is_dir(const std::filesystem::path& p) {
+  struct stat st {};
+  return env().stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
 std::string errno_text(int err) { return utils::os_error_text(err); }
 
 enum class EntryKind : uint8_t { Missing, Directory, Other };
@@ -60,7 +71,7 @@ enum class EntryKind : uint8_t { Missing, Directory, Other };
 utils::Result<EntryKind> entry_kind_at(int dirfd, std::string_view name) {
   struct stat st {};
   const std::string n(name);
-  if (utils::sys::fstatat(dirfd, n.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+  if (env().fstatat(dirfd, n.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
     if (errno == ENOENT) return EntryKind::Missing;
     return utils::fail(fmt::format("cannot examine {}: {}", n, errno_text(errno)));
   }
@@ -69,13 +80,13 @@ utils::Result<EntryKind> entry_kind_at(int dirfd, std::string_view name) {
 
 utils::Status remove_tree_at(int dirfd, const std::string& name, int depth) {
   struct stat st {};
-  if (utils::sys::fstatat(dirfd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+  if (env().fstatat(dirfd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
     if (errno == ENOENT) return {};
     return utils::fail(fmt::format("cannot examine {}: {}", utils::debug_quote(name),
                                    errno_text(errno)));
   }
   if (!S_ISDIR(st.st_mode)) {
-    if (::unlinkat(dirfd, name.c_str(), 0) != 0 && errno != ENOENT) {
+    if (env().unlinkat(dirfd, name.c_str(), 0) != 0 && errno != ENOENT) {
       return utils::fail(fmt::format("cannot remove {}: {}", utils::debug_quote(name),
                                      errno_text(errno)));
     }
@@ -86,37 +97,37 @@ utils::Status remove_tree_at(int dirfd, const std::string& name, int depth) {
         fmt::format("cannot remove {}: nested deeper than {} levels", utils::debug_quote(name),
                     kMaxRemoveDepth));
   }
-  utils::UniqueFd fd(utils::sys::openat(dirfd, name.c_str(),
-                                        O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  utils::UniqueFd fd(
+      env().openat(dirfd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC, 0));
   if (!fd.valid()) {
     return utils::fail(fmt::format("cannot open {}: {}", utils::debug_quote(name),
                                    errno_text(errno)));
   }
   std::vector<std::string> children;
   {
-    const int listing = utils::sys::dup_cloexec(fd.get());
+    const int listing = env().dup_cloexec(fd.get());
     if (listing < 0) return utils::fail(fmt::format("cannot list {}: {}", name, errno_text(errno)));
-    DIR* dir = utils::sys::fdopendir(listing);
+    DIR* dir = env().fdopendir(listing);
     if (dir == nullptr) {
       const int err = errno;
-      utils::sys::close(listing);
+      env().close(listing);
       return utils::fail(fmt::format("cannot list {}: {}", name, errno_text(err)));
     }
     errno = 0;
-    while (struct dirent* e = utils::sys::readdir(dir)) {
+    while (struct dirent* e = env().readdir(dir)) {
       const std::string_view child(e->d_name);
       if (child != "." && child != "..") children.emplace_back(child);
       errno = 0;
     }
     const int err = errno;
-    utils::sys::closedir(dir);
+    env().closedir(dir);
     if (err != 0) return utils::fail(fmt::format("cannot list {}: {}", name, errno_text(err)));
   }
   for (const std::string& child : children) {
     auto removed = remove_tree_at(fd.get(), child, depth + 1);
     if (!removed) return removed;
   }
-  if (::unlinkat(dirfd, name.c_str(), AT_REMOVEDIR) != 0 && errno != ENOENT) {
+  if (env().unlinkat(dirfd, name.c_str(), AT_REMOVEDIR) != 0 && errno != ENOENT) {
     return utils::fail(fmt::format("cannot remove {}: {}", utils::debug_quote(name),
                                    errno_text(errno)));
   }
@@ -125,7 +136,7 @@ utils::Status remove_tree_at(int dirfd, const std::string& name, int depth) {
 
 utils::Status rename_at(int dirfd, std::string_view from, std::string_view to) {
   const std::string f(from), t(to);
-  if (::renameat(dirfd, f.c_str(), dirfd, t.c_str()) != 0) {
+  if (env().renameat(dirfd, f.c_str(), dirfd, t.c_str()) != 0) {
     return utils::fail(fmt::format("cannot rename {} to {}: {}", f, t, errno_text(errno)));
   }
   return {};
@@ -186,23 +197,23 @@ enum class StoreFormat : uint8_t { Empty, Current, Old };
 
 // The names of DIR's entries (without "." and ".."), read through `dirfd`.
 utils::Result<std::vector<std::string>> list_at(int dirfd) {
-  const int listing = utils::sys::dup_cloexec(dirfd);
+  const int listing = env().dup_cloexec(dirfd);
   if (listing < 0) return utils::fail(fmt::format("cannot list: {}", errno_text(errno)));
-  DIR* d = utils::sys::fdopendir(listing);
+  DIR* d = env().fdopendir(listing);
   if (d == nullptr) {
     const int err = errno;
-    utils::sys::close(listing);
+    env().close(listing);
     return utils::fail(fmt::format("cannot list: {}", errno_text(err)));
   }
   std::vector<std::string> names;
   errno = 0;
-  while (struct dirent* e = utils::sys::readdir(d)) {
+  while (struct dirent* e = env().readdir(d)) {
     const std::string_view name(e->d_name);
     if (name != "." && name != "..") names.emplace_back(name);
     errno = 0;
   }
   const int err = errno;
-  utils::sys::closedir(d);
+  env().closedir(d);
   if (err != 0) return utils::fail(fmt::format("cannot list: {}", errno_text(err)));
   return names;
 }
@@ -210,18 +221,18 @@ utils::Result<std::vector<std::string>> list_at(int dirfd) {
 // The content of "version.txt" below `dirfd` (a regular file, opened
 // without following a link or blocking), or none when it is missing.
 utils::Result<std::optional<std::string>> read_version_at(int dirfd) {
-  utils::UniqueFd fd(utils::sys::openat(dirfd, std::string(kVersionFile).c_str(),
-                                        O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+  utils::UniqueFd fd(env().openat(dirfd, std::string(kVersionFile).c_str(),
+                                  O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0));
   if (!fd.valid()) {
     if (errno == ENOENT) return std::optional<std::string>();
     return utils::fail(fmt::format("cannot read {}: {}", kVersionFile, errno_text(errno)));
   }
   struct stat st {};
-  if (utils::sys::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) {
+  if (env().fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) {
     return utils::fail(fmt::format("{} is not a regular file", kVersionFile));
   }
   std::string text(kVersionFileMaxBytes + 1, '\0');
-  const ssize_t n = utils::sys::read(fd.get(), text.data(), text.size());
+  const ssize_t n = utils::sys::read_full(env(), fd.get(), text.data(), text.size());
   if (n < 0) return utils::fail(fmt::format("cannot read {}: {}", kVersionFile, errno_text(errno)));
   text.resize(static_cast<size_t>(n));
   return std::optional<std::string>(std::move(text));
@@ -255,12 +266,10 @@ utils::Result<StoreFormat> store_format_at(int dirfd, const std::filesystem::pat
 }
 
 utils::Status write_version_at(int dirfd, const std::filesystem::path& dir) {
-  utils::UniqueFd version(utils::sys::openat(dirfd, std::string(kVersionFile).c_str(),
-                                             O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC,
-                                             0600));
-  if (!version.valid() ||
-      utils::sys::write(version.get(), kStoreVersion.data(), kStoreVersion.size()) !=
-          static_cast<ssize_t>(kStoreVersion.size())) {
+  utils::UniqueFd version(env().openat(dirfd, std::string(kVersionFile).c_str(),
+                                       O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC,
+                                       0600));
+  if (!version.valid() || utils::sys::write_full(env(), version.get(), kStoreVersion) != 0) {
     return utils::fail(
         fmt::format("cannot write {}: {}", shown(dir / kVersionFile), errno_text(errno)));
   }
@@ -293,9 +302,9 @@ utils::Status create_missing_components(const std::filesystem::path& dir) {
   std::vector<std::filesystem::path> missing;
   std::filesystem::path p = dir;
   while (true) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(p, ec)) break;
-    if (std::filesystem::exists(std::filesystem::symlink_status(p, ec))) {
+    if (is_dir(p)) break;
+    struct stat st {};
+    if (env().lstat(p.c_str(), &st) == 0) {
       return utils::fail(fmt::format(
           "RapidScan database path component {} exists and is not a directory", shown(p)));
     }
@@ -305,14 +314,13 @@ utils::Status create_missing_components(const std::filesystem::path& dir) {
     p = parent;
   }
   for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
-    if (::mkdir(it->c_str(), kDirMode) != 0) {
+    if (env().mkdir(it->c_str(), kDirMode) != 0) {
       const int err = errno;
-      std::error_code ec;
-      if (err == EEXIST && std::filesystem::is_directory(*it, ec)) continue;
+      if (err == EEXIST && is_dir(*it)) continue;
       return utils::fail(fmt::format("cannot create RapidScan database directory {}: {}",
                                      shown(*it), errno_text(err)));
     }
-    if (::chmod(it->c_str(), kDirMode) != 0) {
+    if (env().chmod(it->c_str(), kDirMode) != 0) {
       return utils::fail(fmt::format("cannot set the mode of {}: {}", shown(*it),
                                      errno_text(errno)));
     }
@@ -602,23 +610,23 @@ class RapidScanStorage::Writer {
 namespace storage {
 
 utils::Status validate_db_path(const std::filesystem::path& dir) {
-  std::error_code ec;
-  if (!std::filesystem::is_directory(dir, ec)) {
+  if (!is_dir(dir)) {
     auto created = create_missing_components(dir);
     if (!created) return created;
   }
   struct stat st {};
-  if (utils::sys::stat(dir.c_str(), &st) != 0) {
+  if (env().stat(dir.c_str(), &st) != 0) {
     return utils::fail(fmt::format("cannot examine RapidScan database directory {}: {}",
                                    shown(dir), errno_text(errno)));
   }
   const mode_t mode = st.st_mode & 07777;
   // Whoever can write the directory can plant clean records for files they
   // want skipped; only the running user may.
-  if (st.st_uid != ::geteuid()) {
+  const uid_t me = env().geteuid();
+  if (st.st_uid != me) {
     return utils::fail(fmt::format(
         "RapidScan database directory {} is owned by uid {}, not by the running user (uid {})",
-        shown(dir), st.st_uid, ::geteuid()));
+        shown(dir), st.st_uid, me));
   }
   if ((mode & 022) != 0) {
     return utils::fail(fmt::format(
@@ -763,29 +771,17 @@ bool RapidScanStorage::recovered_in_memory() {
 
 utils::Result<RapidScanStorage> RapidScanStorage::open(const RapidScanConfig& config) {
   const std::filesystem::path& dir = config.db_path;
-  std::error_code ec;
-  if (!std::filesystem::exists(dir, ec)) {
-    std::filesystem::create_directories(dir, ec);
-    if (ec) {
-      return utils::fail(fmt::format("cannot create RapidScan database directory {}: {}",
-                                     shown(dir), ec.message()));
-    }
-    if (::chmod(dir.c_str(), kDirMode) != 0) {
-      return utils::fail(
-          fmt::format("cannot set the mode of {}: {}", shown(dir), errno_text(errno)));
-    }
-  }
+  if (!is_dir(dir)) TW_TRY(create_missing_components(dir));
   RapidScanStorage s;
   s.config_ = config;
-  s.dir_fd_ = utils::UniqueFd(
-      utils::sys::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  s.dir_fd_ = utils::UniqueFd(env().open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0));
   if (!s.dir_fd_.valid()) {
     return utils::fail(fmt::format("cannot open RapidScan database directory {}: {}",
                                    shown(dir), errno_text(errno)));
   }
   // A second scan of the same directory would find this scan's "new"
   // locked, take it for an unreadable leftover and remove it.
-  if (::flock(s.dir_fd_.get(), LOCK_EX | LOCK_NB) != 0) {
+  if (env().flock(s.dir_fd_.get(), LOCK_EX | LOCK_NB) != 0) {
     if (errno == EWOULDBLOCK) {
       return utils::fail(
           fmt::format("RapidScan database {} is in use by another process", shown(dir)));
@@ -846,7 +842,7 @@ utils::Result<RapidScanStorage> RapidScanStorage::open(const RapidScanConfig& co
   }
 
   const std::string new_name(kNew);
-  if (::mkdirat(dirfd, new_name.c_str(), kDirMode) != 0 && errno != EEXIST) {
+  if (env().mkdirat(dirfd, new_name.c_str(), kDirMode) != 0 && errno != EEXIST) {
     return utils::fail(fmt::format("cannot create {}: {}", shown(dir / kNew), errno_text(errno)));
   }
   auto db = open_store(dir / kNew, true);

@@ -23,17 +23,17 @@ namespace {
 constexpr std::string_view kLogTarget = "tarnwick::shm_progress";
 constexpr int kTruncationAttempts = 10;
 
-double unix_now() {
-  const auto since = std::chrono::system_clock::now().time_since_epoch();
-  if (since.count() < 0) return 0.0;
-  return std::chrono::duration<double>(since).count();
+double unix_now(utils::sys::Env& env) {
+  const int64_t ns = env.wall_ns();
+  if (ns < 0) return 0.0;
+  return static_cast<double>(ns) / 1e9;
 }
 
-std::string self_path() {
-  std::error_code ec;
-  const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (ec || exe.empty()) return "/opt/tarnwick/tarnwick";
-  return utils::utf8_lossy(exe.native());
+std::string self_path(utils::sys::Env& env) {
+  char buf[4096];
+  const ssize_t n = env.readlink("/proc/self/exe", buf, sizeof buf);
+  if (n <= 0 || static_cast<size_t>(n) >= sizeof buf) return "/opt/tarnwick/tarnwick";
+  return utils::utf8_lossy(std::string_view(buf, static_cast<size_t>(n)));
 }
 
 // Appends to a caller's buffer, counting what did not fit.
@@ -130,8 +130,7 @@ size_t char_floor(std::string_view text, size_t limit) {
 }
 
 // Refuses a segment another user could have planted or can rewrite.
-utils::Status check_trusted(const shmid_ds& ds) {
-  const uid_t me = geteuid();
+utils::Status check_trusted(const shmid_ds& ds, uid_t me) {
   const auto trusted = [me](uid_t uid) { return uid == me || uid == 0; };
   if (!trusted(ds.shm_perm.uid) || !trusted(ds.shm_perm.cuid)) {
     return utils::fail(fmt::format(
@@ -215,32 +214,33 @@ std::optional<std::string> read_block_text(const void* block) {
   return std::nullopt;
 }
 
-utils::Result<std::shared_ptr<ShmProgress>> ShmProgress::create(int32_t key, bool create) {
+utils::Result<std::shared_ptr<ShmProgress>> ShmProgress::create(int32_t key, bool create,
+                                                                utils::sys::Env& env) {
   int id = -1;
   void* addr = nullptr;
   if (create) {
-    id = shmget(key, kBlockSize, IPC_CREAT | IPC_EXCL | 0600);
+    id = env.shmget(key, kBlockSize, IPC_CREAT | IPC_EXCL | 0600);
     if (id < 0) return utils::fail(fmt::format("shmget(create) failed: {}", utils::os_error_text(errno)));
-    addr = shmat(id, nullptr, 0);
+    addr = env.shmat(id, nullptr, 0);
     if (addr == reinterpret_cast<void*>(-1)) {
       const int err = errno;
-      shmctl(id, IPC_RMID, nullptr);
+      env.shmctl(id, IPC_RMID, nullptr);
       return utils::fail(fmt::format("shmat failed: {}", utils::os_error_text(err)));
     }
     std::memset(addr, 0, kBlockSize);
   } else {
-    id = shmget(key, 0, 0);
+    id = env.shmget(key, 0, 0);
     if (id < 0) return utils::fail(fmt::format("shmget(attach) failed: {}", utils::os_error_text(errno)));
     shmid_ds ds{};
-    if (shmctl(id, IPC_STAT, &ds) != 0) {
+    if (env.shmctl(id, IPC_STAT, &ds) != 0) {
       return utils::fail(fmt::format("shmctl(IPC_STAT) failed: {}", utils::os_error_text(errno)));
     }
-    if (auto trusted = check_trusted(ds); !trusted) return utils::fail(trusted.error());
+    if (auto trusted = check_trusted(ds, env.geteuid()); !trusted) return utils::fail(trusted.error());
     if (ds.shm_segsz < kBlockSize) {
       return utils::fail(fmt::format("shared memory segment too small: {} bytes (need {} bytes)",
                                      ds.shm_segsz, kBlockSize));
     }
-    addr = shmat(id, nullptr, 0);
+    addr = env.shmat(id, nullptr, 0);
     if (addr == reinterpret_cast<void*>(-1)) {
       return utils::fail(fmt::format("shmat failed: {}", utils::os_error_text(errno)));
     }
@@ -253,9 +253,10 @@ utils::Result<std::shared_ptr<ShmProgress>> ShmProgress::create(int32_t key, boo
   block->id_ = id;
   block->created_ = create;
   block->attached_ = true;
-  block->scan_timer_ = std::chrono::steady_clock::now();
-  block->data_.self = self_path();
-  block->data_.started = block->data_.updated = unix_now();
+  block->env_ = &env;
+  block->scan_timer_ns_ = env.monotonic_ns();
+  block->data_.self = self_path(env);
+  block->data_.started = block->data_.updated = unix_now(env);
   if (auto written = block->write(); !written) return utils::fail(written.error());
   return block;
 }
@@ -264,7 +265,7 @@ ShmProgress::~ShmProgress() {
   detach();
   if (created_) {
     TW_DEBUG("Marking shm segment {} for deletion", id_);
-    if (shmctl(id_, IPC_RMID, nullptr) != 0) {
+    if (env_->shmctl(id_, IPC_RMID, nullptr) != 0) {
       TW_DEBUG("shmctl(IPC_RMID) failed (may be already deleted): {}", utils::os_error_text(errno));
     }
   }
@@ -273,12 +274,12 @@ ShmProgress::~ShmProgress() {
 void ShmProgress::detach() {
   if (!attached_) return;
   attached_ = false;
-  if (shmdt(addr_) != 0) TW_ERROR("shmdt failed: {}", utils::os_error_text(errno));
+  if (env_->shmdt(addr_) != 0) TW_ERROR("shmdt failed: {}", utils::os_error_text(errno));
   addr_ = nullptr;
 }
 
 double ShmProgress::seconds_since_timer() const {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - scan_timer_).count();
+  return static_cast<double>(env_->monotonic_ns() - scan_timer_ns_) / 1e9;
 }
 
 // A sequence lock over the block: odd while the text changes, even once it
@@ -348,7 +349,7 @@ utils::Status ShmProgress::write() {
 }
 
 void ShmProgress::touch_and_write() {
-  data_.updated = unix_now();
+  data_.updated = unix_now(*env_);
   data_.time_elapsed = saturating_u64(seconds_since_timer());
   if (auto written = write(); !written) {
     TW_WARN("Failed to write shm progress: {}", written.error().message());
@@ -356,7 +357,7 @@ void ShmProgress::touch_and_write() {
 }
 
 void ShmProgress::reset_scan_timer() {
-  scan_timer_ = std::chrono::steady_clock::now();
+  scan_timer_ns_ = env_->monotonic_ns();
   TW_DEBUG("ShmProgress: reset scan timer");
 }
 

@@ -36,6 +36,7 @@
 #include <string_view>
 
 #include "utils/error.hpp"
+#include "utils/sys/env.hpp"
 
 namespace tarnwick::shm_progress {
 
@@ -84,7 +85,9 @@ class ShmProgress {
  public:
   // Attaches to (or, with `create`, creates) the segment of `key` and
   // writes the initial record.
-  [[nodiscard]] static utils::Result<std::shared_ptr<ShmProgress>> create(int32_t key, bool create);
+  // Every system call and clock reading goes through `env`.
+  [[nodiscard]] static utils::Result<std::shared_ptr<ShmProgress>> create(
+      int32_t key, bool create, utils::sys::Env& env = utils::sys::default_env());
 
   ShmProgress(const ShmProgress&) = delete;
   ShmProgress& operator=(const ShmProgress&) = delete;
@@ -111,8 +114,10 @@ class ShmProgress {
   // Writes `text` into the block between the two counter steps.
   void publish(std::string_view text);
 
+  utils::sys::Env* env_ = nullptr;
   ProgressData data_;
-  std::chrono::steady_clock::time_point scan_timer_;
+  // The monotonic clock's nanoseconds when the timer was (re)started.
+  int64_t scan_timer_ns_ = 0;
   void* addr_ = nullptr;
   int id_ = -1;
   bool created_ = false;

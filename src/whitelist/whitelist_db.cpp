@@ -26,6 +26,7 @@
 #include "utils/file_io.hpp"
 #include "utils/hex.hpp"
 #include "utils/log.hpp"
+#include "utils/sys/env.hpp"
 #include "whitelist/list_io.hpp"
 #include "whitelist/whitelist.hpp"
 
@@ -179,7 +180,7 @@ WhitelistDb::Storage WhitelistDb::allocate(std::size_t bytes) {
   // one TLB entry instead of a page walk. Only advice; the kernel may
   // decline.
   auto* p = new (std::align_val_t{kHugePage}) std::uint8_t[bytes];
-  (void)::madvise(p, bytes / kHugePage * kHugePage, MADV_HUGEPAGE);
+  (void)utils::sys::default_env().madvise(p, bytes / kHugePage * kHugePage, MADV_HUGEPAGE);
   return Storage(p, ChunkStorageFree{kHugePage});
 }
 

@@ -15,6 +15,7 @@
 #include "rapidscan/rapidscan.hpp"
 #include "support/files.hpp"
 #include "support/log_lines.hpp"
+#include "utils/sys/fault_env.hpp"
 
 namespace tarnwick::rapidscan {
 namespace {
@@ -640,6 +641,60 @@ TEST(RapidScanStorage, FlippedByteInATableIsAMissNeverAVerdict) {
   EXPECT_FALSE(s->get_old(115));
   EXPECT_GT(hits, 10u);  // the other blocks still answer
   EXPECT_TRUE(logs.has("the files it held are scanned again")) << logs.all();
+}
+
+// ---- Faults of the system ------------------------------------------------------------
+
+TEST(RapidScanStorage, SystemFaultsFailTheStoreWithoutLosingRecords) {
+  using utils::sys::Call;
+  struct Case {
+    const char* what;
+    Call call;
+    int err;
+    bool at_open;       // the fault fails `open`, else `finish`
+    std::string text;   // in the error
+  };
+  const std::vector<Case> cases = {
+      {"lock refused", Call::Flock, ENOLCK, true, "cannot lock RapidScan database directory"},
+      {"no room for the new store", Call::Mkdirat, ENOSPC, true, "cannot create"},
+      {"directory unreadable", Call::Readdir, EIO, true, "cannot list"},
+      {"generation switch fails", Call::Renameat, EIO, false, "cannot rename new to current"},
+  };
+  for (const Case& c : cases) {
+    TempDir tmp;
+    const fs::path dir = store_dir(tmp);
+    {
+      auto first = RapidScanStorage::open(config_for(dir));
+      ASSERT_TRUE(first);
+      ASSERT_TRUE(first->put(1, record_at(10)));
+      ASSERT_TRUE(first->finish());
+    }
+    {
+      utils::sys::FaultEnv faults;
+      faults.use_real_clock();
+      faults.fail(c.call, c.err);
+      const utils::sys::ScopedDefaultEnv installed(faults);
+      auto s = RapidScanStorage::open(config_for(dir));
+      if (c.at_open) {
+        ASSERT_FALSE(s) << c.what;
+        EXPECT_NE(s.error().full().find(c.text), std::string::npos) << c.what << ": "
+                                                                     << s.error().full();
+      } else {
+        ASSERT_TRUE(s) << c.what << ": " << s.error().full();
+        ASSERT_TRUE(s->put(2, record_at(20)));
+        auto done = s->finish();
+        ASSERT_FALSE(done) << c.what;
+        EXPECT_NE(done.error().full().find(c.text), std::string::npos) << done.error().full();
+      }
+      EXPECT_GT(faults.faults(c.call), 0u) << c.what;
+    }
+    // Without the fault the next scan finds the last finished generation
+    // untouched, or the records of the scan whose switch failed, kept as
+    // the recovered source.
+    auto next = RapidScanStorage::open(config_for(dir));
+    ASSERT_TRUE(next) << c.what << ": " << next.error().full();
+    EXPECT_TRUE(next->get_old(c.at_open ? 1 : 2)) << c.what;
+  }
 }
 
 }  // namespace
