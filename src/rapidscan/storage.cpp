@@ -189,6 +189,14 @@ leveldb::ReadOptions checked_reads() {
   return options;
 }
 
+// The same for one pass over a whole store, whose blocks are not read
+// again: they stay out of the block cache, which serves the lookups.
+leveldb::ReadOptions checked_pass() {
+  leveldb::ReadOptions options = checked_reads();
+  options.fill_cache = false;
+  return options;
+}
+
 std::string optional_text(const std::optional<RescanCutoff>& v) {
   return v ? fmt::format("Some({}, rank {})", v->ts, v->rank) : std::string("None");
 }
@@ -373,7 +381,7 @@ class RapidScanStorage::Mirror {
     };
     std::vector<Entry> entries;
     auto mirror = std::make_unique<Mirror>();
-    std::unique_ptr<leveldb::Iterator> it(db.NewIterator(checked_reads()));
+    std::unique_ptr<leveldb::Iterator> it(db.NewIterator(checked_pass()));
     for (it->SeekToFirst(); it->Valid(); it->Next()) {
       const leveldb::Slice k = it->key();
       const leveldb::Slice v = it->value();
@@ -647,7 +655,7 @@ std::optional<uint64_t> leveldb_record_count(const std::filesystem::path& dir) {
   if (!utils::is_valid_utf8(dir.native())) return std::nullopt;
   auto db = open_store(dir, false);
   if (!db) return std::nullopt;
-  std::unique_ptr<leveldb::Iterator> it((*db)->NewIterator(checked_reads()));
+  std::unique_ptr<leveldb::Iterator> it((*db)->NewIterator(checked_pass()));
   uint64_t n = 0;
   for (it->SeekToFirst(); it->Valid(); it->Next()) {
     if (it->key().size() == 8) ++n;  // the fingerprint is no record
@@ -971,7 +979,7 @@ std::vector<RescanCutoff> RapidScanStorage::sample_resampled_timestamps(uint8_t 
   std::vector<RescanCutoff> samples;
   leveldb::DB* db = current_db_ ? current_db_.get() : recovered_db_.get();
   if (limit == 0 || db == nullptr) return samples;
-  std::unique_ptr<leveldb::Iterator> it(db->NewIterator(checked_reads()));
+  std::unique_ptr<leveldb::Iterator> it(db->NewIterator(checked_pass()));
   const char start = static_cast<char>(start_byte);
   it->Seek(leveldb::Slice(&start, 1));
   if (!it->Valid()) it->SeekToFirst();
