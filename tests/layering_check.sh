@@ -21,6 +21,7 @@ layering: io/raw.cpp:6:auto it = fs::directory_iterator(p); (raw system call out
 layering: io/raw.cpp:7:std::ifstream in(""); (raw system call outside the environment seam)
 layering: io/raw.cpp:8:auto t = std::chrono::steady_clock::now(); (raw system call outside the environment seam)
 layering: io/raw.cpp:9:void f() { std::this_thread::sleep_for(d); } (raw system call outside the environment seam)
+layering: io/raw.cpp:19:auto u = Clock::now(); (raw system call outside the environment seam)
 LIST
 )
 if [ "$got" != "$expected" ]; then

@@ -112,10 +112,12 @@ enum class Call : uint8_t {
   Getpwnam,
   Fork,
   Getcwd,
+  Sigaltstack,
 };
 
-// The number of kinds of call (for tables indexed by `Call`).
-inline constexpr size_t kCallKinds = static_cast<size_t>(Call::Getcwd) + 1;
+// The number of kinds of call (for tables indexed by `Call`; names the last
+// kind, so a new kind goes at the end and moves this along).
+inline constexpr size_t kCallKinds = static_cast<size_t>(Call::Sigaltstack) + 1;
 
 // What an injected fault does to one call.
 struct Fault {

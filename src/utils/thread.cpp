@@ -7,6 +7,8 @@
 
 #include <cstring>
 
+#include "utils/sys/env.hpp"
+
 namespace tarnwick::utils {
 
 struct NamedThread::State {
@@ -24,25 +26,26 @@ namespace {
 class SignalStack {
  public:
   SignalStack() noexcept {
+    sys::Env& env = sys::default_env();
     stack_t current{};
-    if (::sigaltstack(nullptr, &current) == 0 && (current.ss_flags & SS_DISABLE) == 0 &&
+    if (env.sigaltstack(nullptr, &current) == 0 && (current.ss_flags & SS_DISABLE) == 0 &&
         current.ss_size >= kSignalStackBytes) {
       installed_ = true;  // someone else's stack, large enough: keep it
       return;
     }
-    const size_t page = static_cast<size_t>(::sysconf(_SC_PAGESIZE));
-    void* mem = ::mmap(nullptr, kSignalStackBytes + page, PROT_READ | PROT_WRITE,
+    const size_t page = static_cast<size_t>(env.sysconf(_SC_PAGESIZE));
+    void* mem = env.mmap(nullptr, kSignalStackBytes + page, PROT_READ | PROT_WRITE,
                        MAP_PRIVATE | MAP_ANONYMOUS | MAP_STACK, -1, 0);
     if (mem == MAP_FAILED) return;
-    if (::mprotect(mem, page, PROT_NONE) != 0) {
-      ::munmap(mem, kSignalStackBytes + page);
+    if (env.mprotect(mem, page, PROT_NONE) != 0) {
+      env.munmap(mem, kSignalStackBytes + page);
       return;
     }
     stack_t ss{};
     ss.ss_sp = static_cast<char*>(mem) + page;
     ss.ss_size = kSignalStackBytes;
-    if (::sigaltstack(&ss, nullptr) != 0) {
-      ::munmap(mem, kSignalStackBytes + page);
+    if (env.sigaltstack(&ss, nullptr) != 0) {
+      env.munmap(mem, kSignalStackBytes + page);
       return;
     }
     mapping_ = mem;
@@ -54,8 +57,9 @@ class SignalStack {
     stack_t off{};
     off.ss_flags = SS_DISABLE;
     // Still running on it (cannot happen at thread end): keep the mapping.
-    if (::sigaltstack(&off, nullptr) != 0) return;
-    ::munmap(mapping_, mapping_bytes_);
+    sys::Env& env = sys::default_env();
+    if (env.sigaltstack(&off, nullptr) != 0) return;
+    env.munmap(mapping_, mapping_bytes_);
   }
   SignalStack(const SignalStack&) = delete;
   SignalStack& operator=(const SignalStack&) = delete;
@@ -107,6 +111,11 @@ NamedThread::~NamedThread() {
 
 Result<NamedThread> NamedThread::spawn(std::string name, size_t stack_size,
                                        std::function<void()> body) {
+  return spawn(std::move(name), stack_size, std::move(body), sys::default_env());
+}
+
+Result<NamedThread> NamedThread::spawn(std::string name, size_t stack_size,
+                                       std::function<void()> body, sys::Env& env) {
   auto state = std::make_unique<State>();
   state->name = std::move(name);
   state->body = std::move(body);
@@ -119,7 +128,7 @@ Result<NamedThread> NamedThread::spawn(std::string name, size_t stack_size,
       return fail("failed to set stack size of thread " + state->name + ": " + std::strerror(rc));
     }
   }
-  int rc = pthread_create(&state->handle, &attr, thread_entry, state.get());
+  int rc = env.thread_start(&state->handle, &attr, thread_entry, state.get());
   pthread_attr_destroy(&attr);
   if (rc != 0) {
     return fail("failed to spawn thread " + state->name + ": " + std::strerror(rc));

@@ -18,6 +18,10 @@
 
 #include "utils/error.hpp"
 
+namespace tarnwick::utils::sys {
+class Env;
+}
+
 namespace tarnwick::utils {
 
 class NamedThread {
@@ -33,6 +37,10 @@ class NamedThread {
   // stack_size 0 keeps the platform default.
   [[nodiscard]] static Result<NamedThread> spawn(std::string name, size_t stack_size,
                                                  std::function<void()> body);
+  // As above, starting the thread through `env` (a test's fault form can
+  // refuse the start).
+  [[nodiscard]] static Result<NamedThread> spawn(std::string name, size_t stack_size,
+                                                 std::function<void()> body, sys::Env& env);
 
   [[nodiscard]] bool joinable() const { return state_ != nullptr; }
   // Waits for the thread; returns the exception that escaped its body, if any.

@@ -80,6 +80,17 @@ class Clock {
   void sleep(std::chrono::duration<Rep, Period> d) {
     sleep_ns(std::chrono::duration_cast<std::chrono::nanoseconds>(d).count());
   }
+  // The monotonic reading as a std::chrono::steady_clock time point (whose
+  // epoch is the same CLOCK_MONOTONIC), for code that keeps such points.
+  std::chrono::steady_clock::time_point steady_now() {
+    return std::chrono::steady_clock::time_point(
+        std::chrono::duration_cast<std::chrono::steady_clock::duration>(monotonic()));
+  }
+  // The wall reading as a std::chrono::system_clock time point.
+  std::chrono::system_clock::time_point system_now() {
+    return std::chrono::system_clock::time_point(
+        std::chrono::duration_cast<std::chrono::system_clock::duration>(wall()));
+  }
 };
 
 // A clock that moves only when told to or when something sleeps on it.
@@ -136,6 +147,8 @@ class Env : public Clock {
   // fcntl with an integer argument (F_GETFL, F_SETFL, F_GETFD, F_SETFD...).
   virtual int fcntl(int fd, int cmd, int arg) = 0;
   virtual int pipe2(int fds[2], int flags) = 0;
+  // 1 when `fd` is a terminal; 0 with errno set otherwise.
+  virtual int isatty(int fd) = 0;
   virtual int statfs(const char* path, struct statfs* out) = 0;
   virtual int fstatfs(int fd, struct statfs* out) = 0;
   virtual int unlink(const char* path) = 0;
@@ -211,6 +224,9 @@ class Env : public Clock {
   virtual int getpwnam(const char* name, struct passwd* pwd, char* buf, size_t len,
                        struct passwd** result) = 0;
   virtual long sysconf(int name) = 0;
+  virtual int sigaltstack(const stack_t* ss, stack_t* old) = 0;
+  // _exit(2): ends the process at once, without running exit handlers.
+  [[noreturn]] virtual void exit_process(int status) = 0;
 
   // --- identity switches ---
   // setfsuid/setfsgid: return the previous id and never fail visibly; use

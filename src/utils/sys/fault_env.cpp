@@ -218,6 +218,7 @@ int FaultEnv::pipe2(int fds[2], int flags) {
   if (fails(Call::Pipe, {})) return -1;
   return base_.pipe2(fds, flags);
 }
+int FaultEnv::isatty(int fd) { return base_.isatty(fd); }
 int FaultEnv::statfs(const char* path, struct statfs* out) {
   if (fails(Call::Statfs, str(path))) return -1;
   return base_.statfs(path, out);
@@ -453,6 +454,12 @@ long FaultEnv::sysconf(int name) {
   if (fails(Call::Sysconf, {})) return -1;
   return base_.sysconf(name);
 }
+
+int FaultEnv::sigaltstack(const stack_t* ss, stack_t* old) {
+  if (fails(Call::Sigaltstack, {})) return -1;
+  return base_.sigaltstack(ss, old);
+}
+void FaultEnv::exit_process(int status) { base_.exit_process(status); }
 
 int FaultEnv::setfsuid(uid_t uid) {
   // A query (-1) is never faulted, so the check after a switch sees the truth.

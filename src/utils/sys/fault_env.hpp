@@ -86,6 +86,7 @@ class FaultEnv : public Env {
   int dup_cloexec(int fd) override;
   int fcntl(int fd, int cmd, int arg) override;
   int pipe2(int fds[2], int flags) override;
+  int isatty(int fd) override;
   int statfs(const char* path, struct statfs* out) override;
   int fstatfs(int fd, struct statfs* out) override;
   int unlink(const char* path) override;
@@ -148,6 +149,8 @@ class FaultEnv : public Env {
   int getpwnam(const char* name, struct passwd* pwd, char* buf, size_t len,
                struct passwd** result) override;
   long sysconf(int name) override;
+  int sigaltstack(const stack_t* ss, stack_t* old) override;
+  [[noreturn]] void exit_process(int status) override;
 
   // A faulted switch does not take: the id stays and the previous one is
   // returned, as the kernel does when it refuses.

@@ -16,3 +16,5 @@ const char* s = "::open( and mmap( in a string";
 // ::unlink(path) in a comment
 std::filesystem::path q = std::filesystem::path("a") / "b";
 fs::path r = q.lexically_normal();
+auto u = Clock::now();
+auto v = clock_.now();
