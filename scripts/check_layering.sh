@@ -98,15 +98,20 @@ RAW="(^|[^A-Za-z0-9_:])::($GLOBAL_CALLS)[[:space:]]*\\("
 RAW+="|(^|[^A-Za-z0-9_.>:])($BARE_CALLS)[[:space:]]*\\("
 RAW+="|(std::filesystem::|(^|[^A-Za-z0-9_:])fs::)($FS_OPS)([^A-Za-z0-9_]|\$)"
 RAW+='|std::(basic_)?(i|o)?fstream|std::(basic_)?filebuf'
+RAW+='|std::(fopen|freopen|tmpfile|system|rename)[[:space:]]*\('
 # A clock's now(), through std::chrono or an alias named ...Clock.
 RAW+='|(^|[^A-Za-z0-9_])([A-Za-z0-9_]*_clock|[A-Za-z0-9_]*Clock)::now[[:space:]]*\('
 RAW+='|std::this_thread::sleep_(for|until)'
 
-# Prints `file:line:text` for each raw call in `file`, with comments and
-# string and character literals blanked first (line numbers kept).
+# Prints `file:line:text` for each raw call in `file` (shown as `rel`); the
+# lines are searched with comments and string and character literals blanked
+# (line numbers kept), and shown as written.
 raw_calls_in() {
-  sed -E -e 's/"([^"\\]|\\.)*"/""/g' -e "s/'([^'\\]|\\.)*'/''/g" -e 's://.*$::' "$1" |
-    grep -nE "$RAW" | sed "s|^|$2:|"
+  local n
+  for n in $(sed -E -e 's/"([^"\\]|\\.)*"/""/g' -e "s/'([^'\\]|\\.)*'/''/g" -e 's://.*$::' "$1" |
+    grep -nE "$RAW" | cut -d: -f1); do
+    printf '%s:%s:%s\n' "$2" "$n" "$(sed -n "${n}p" "$1")"
+  done
 }
 
 while IFS= read -r -d '' file; do

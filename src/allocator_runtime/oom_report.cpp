@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <cstring>
 #include <string_view>
 
@@ -159,6 +160,7 @@ void DiagnosticAllocator::oom_exit(std::size_t requested) noexcept {
   detail::run_done_marker_hook();
   report_oom(requested);
   utils::sys::default_env().exit_process(kOomExitStatus);
+  std::abort();  // not reached
 }
 
 }  // namespace tarnwick::allocator_runtime

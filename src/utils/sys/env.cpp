@@ -341,6 +341,15 @@ constinit std::atomic<Env*> g_default{&g_production};
 
 }  // namespace
 
+int Env::isatty(int fd) { return production_env().isatty(fd); }
+int Env::sigaltstack(const stack_t* ss, stack_t* old) {
+  return production_env().sigaltstack(ss, old);
+}
+void Env::exit_process(int status) {
+  production_env().exit_process(status);
+  ::_exit(status);  // not reached; tells the compiler so
+}
+
 Clock& system_clock() {
   static SystemClock clock;
   return clock;

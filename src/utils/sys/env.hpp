@@ -27,6 +27,15 @@
 // installing a default (tests only) must happen while no other thread uses
 // the default.
 //
+// File-system questions built on these calls (exists, canonical path,
+// directory listing, making parents...) are in utils/sys/fs.hpp.
+//
+// Adding a call: a virtual here (none is renamed), its production form in
+// env.cpp, its fault form in fault_env.{hpp,cpp}, and a `Call` kind at the
+// end of the enum in utils/sys.hpp. A call added after the first form is
+// not pure: its default hands the call to the production form, so an
+// environment written against the first form still builds.
+//
 // Cost: one virtual call per system call; the production form adds one
 // relaxed atomic load (the process-wide `ScopedFaults` hook of
 // utils/sys.hpp, which the production form still honours).
@@ -148,7 +157,7 @@ class Env : public Clock {
   virtual int fcntl(int fd, int cmd, int arg) = 0;
   virtual int pipe2(int fds[2], int flags) = 0;
   // 1 when `fd` is a terminal; 0 with errno set otherwise.
-  virtual int isatty(int fd) = 0;
+  virtual int isatty(int fd);
   virtual int statfs(const char* path, struct statfs* out) = 0;
   virtual int fstatfs(int fd, struct statfs* out) = 0;
   virtual int unlink(const char* path) = 0;
@@ -224,9 +233,9 @@ class Env : public Clock {
   virtual int getpwnam(const char* name, struct passwd* pwd, char* buf, size_t len,
                        struct passwd** result) = 0;
   virtual long sysconf(int name) = 0;
-  virtual int sigaltstack(const stack_t* ss, stack_t* old) = 0;
+  virtual int sigaltstack(const stack_t* ss, stack_t* old);
   // _exit(2): ends the process at once, without running exit handlers.
-  [[noreturn]] virtual void exit_process(int status) = 0;
+  [[noreturn]] virtual void exit_process(int status);
 
   // --- identity switches ---
   // setfsuid/setfsgid: return the previous id and never fail visibly; use

@@ -1,6 +1,7 @@
 #include "utils/sys/fault_env.hpp"
 
 #include <sys/mman.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -113,7 +114,11 @@ bool FaultEnv::fails_fd(Call call, int fd, size_t* len) {
 void FaultEnv::remember(int fd, std::string_view path) {
   if (fd < 0) return;
   std::lock_guard lock(mu_);
-  fd_paths_[fd] = std::string(path);
+  if (path.empty()) {
+    fd_paths_.erase(fd);
+  } else {
+    fd_paths_[fd] = std::string(path);
+  }
 }
 
 int64_t FaultEnv::monotonic_ns() { return real_clock_ ? base_.monotonic_ns() : clock_.monotonic_ns(); }
@@ -216,7 +221,12 @@ int FaultEnv::fcntl(int fd, int cmd, int arg) {
 }
 int FaultEnv::pipe2(int fds[2], int flags) {
   if (fails(Call::Pipe, {})) return -1;
-  return base_.pipe2(fds, flags);
+  const int rc = base_.pipe2(fds, flags);
+  if (rc == 0) {
+    remember(fds[0], {});
+    remember(fds[1], {});
+  }
+  return rc;
 }
 int FaultEnv::isatty(int fd) { return base_.isatty(fd); }
 int FaultEnv::statfs(const char* path, struct statfs* out) {
@@ -333,7 +343,9 @@ int FaultEnv::closedir(DIR* dir) { return base_.closedir(dir); }
 
 int FaultEnv::socket(int domain, int type, int protocol) {
   if (fails(Call::Socket, {})) return -1;
-  return base_.socket(domain, type, protocol);
+  const int fd = base_.socket(domain, type, protocol);
+  remember(fd, {});
+  return fd;
 }
 int FaultEnv::bind(int fd, const struct sockaddr* addr, socklen_t len) {
   if (fails(Call::Bind, unix_path(addr, len))) return -1;
@@ -353,7 +365,9 @@ int FaultEnv::listen(int fd, int backlog) {
 }
 int FaultEnv::accept4(int fd, struct sockaddr* addr, socklen_t* len, int flags) {
   if (fails_fd(Call::Accept, fd)) return -1;
-  return base_.accept4(fd, addr, len, flags);
+  const int peer = base_.accept4(fd, addr, len, flags);
+  remember(peer, {});
+  return peer;
 }
 ssize_t FaultEnv::send(int fd, const void* buf, size_t len, int flags) {
   if (fails_fd(Call::Send, fd, &len)) return -1;
@@ -416,7 +430,9 @@ int FaultEnv::kill(pid_t pid, int sig) {
 }
 int FaultEnv::pidfd_open(pid_t pid, unsigned flags) {
   if (fails(Call::PidfdOpen, {})) return -1;
-  return base_.pidfd_open(pid, flags);
+  const int fd = base_.pidfd_open(pid, flags);
+  remember(fd, {});
+  return fd;
 }
 int FaultEnv::pidfd_send_signal(int pidfd, int sig, siginfo_t* info, unsigned flags) {
   if (fails(Call::PidfdSendSignal, {})) return -1;
@@ -440,7 +456,9 @@ int FaultEnv::thread_sigmask(int how, const sigset_t* set, sigset_t* old) {
 }
 int FaultEnv::signalfd(int fd, const sigset_t* mask, int flags) {
   if (fails(Call::Signalfd, {})) return -1;
-  return base_.signalfd(fd, mask, flags);
+  const int made = base_.signalfd(fd, mask, flags);
+  if (fd < 0) remember(made, {});
+  return made;
 }
 int FaultEnv::getpwnam(const char* name, struct passwd* pwd, char* buf, size_t len,
                        struct passwd** result) {
@@ -459,7 +477,10 @@ int FaultEnv::sigaltstack(const stack_t* ss, stack_t* old) {
   if (fails(Call::Sigaltstack, {})) return -1;
   return base_.sigaltstack(ss, old);
 }
-void FaultEnv::exit_process(int status) { base_.exit_process(status); }
+void FaultEnv::exit_process(int status) {
+  base_.exit_process(status);
+  ::_exit(status);  // not reached; tells the compiler so
+}
 
 int FaultEnv::setfsuid(uid_t uid) {
   // A query (-1) is never faulted, so the check after a switch sees the truth.

@@ -181,6 +181,8 @@ class FaultEnv : public Env {
   // As intercept, setting errno and answering true when the call must fail.
   bool fails(Call call, std::string_view path, size_t* len = nullptr);
   bool fails_fd(Call call, int fd, size_t* len = nullptr);
+  // Records the path a new descriptor was opened with (or, with an empty
+  // path, that it has none: a socket, a pipe).
   void remember(int fd, std::string_view path);
 
   Env& base_;

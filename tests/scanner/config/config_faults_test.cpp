@@ -44,7 +44,9 @@ TEST(ResolveScanPathsFaults, UnlistableAndUnresolvableDirectoriesAreDroppedWithA
     std::vector<std::string> got;
     for (const auto& r : *roots) got.push_back(r.string());
     EXPECT_EQ(got, c.want) << c.name;
-    if (*c.logged != '\0') EXPECT_TRUE(log.has(c.logged)) << c.name << ": " << log.all();
+    if (*c.logged != '\0') {
+      EXPECT_TRUE(log.has(c.logged)) << c.name << ": " << log.all();
+    }
   }
 }
 

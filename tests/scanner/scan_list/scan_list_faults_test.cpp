@@ -58,8 +58,12 @@ TEST(ScanListFaults, AFullDiskWhileSpillingKeepsTheRestInMemory) {
     ScanList list(0, {dir.path().string()}, std::make_shared<RoomyFs>());
     for (const auto& p : paths) list.push(p);
     EXPECT_EQ(list.spilled() + list.in_memory_count(), paths.size()) << c.name;
-    if (c.all_on_disk) EXPECT_EQ(list.in_memory_count(), 0U) << c.name;
-    if (*c.logged != '\0') EXPECT_TRUE(log.has(c.logged)) << c.name << ": " << log.all();
+    if (c.all_on_disk) {
+      EXPECT_EQ(list.in_memory_count(), 0U) << c.name;
+    }
+    if (*c.logged != '\0') {
+      EXPECT_TRUE(log.has(c.logged)) << c.name << ": " << log.all();
+    }
     auto batches = std::move(list).into_batches(2);
     ASSERT_TRUE(batches) << c.name << ": " << batches.error().full();
     std::vector<std::string> back;
