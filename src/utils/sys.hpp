@@ -113,11 +113,12 @@ enum class Call : uint8_t {
   Fork,
   Getcwd,
   Sigaltstack,
+  Recvmsg,
 };
 
 // The number of kinds of call (for tables indexed by `Call`; names the last
 // kind, so a new kind goes at the end and moves this along).
-inline constexpr size_t kCallKinds = static_cast<size_t>(Call::Sigaltstack) + 1;
+inline constexpr size_t kCallKinds = static_cast<size_t>(Call::Recvmsg) + 1;
 
 // What an injected fault does to one call.
 struct Fault {

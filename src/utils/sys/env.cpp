@@ -259,6 +259,15 @@ class ProductionEnv final : public Env {
     return ::getsockopt(fd, level, name, value, len);
   }
   int shutdown(int fd, int how) override { return ::shutdown(fd, how); }
+  ssize_t recvmsg(int fd, struct msghdr* msg, int flags) override {
+    return ::recvmsg(fd, msg, flags);
+  }
+  int socketpair(int domain, int type, int protocol, int fds[2]) override {
+    return ::socketpair(domain, type, protocol, fds);
+  }
+  int getsockname(int fd, struct sockaddr* addr, socklen_t* len) override {
+    return ::getsockname(fd, addr, len);
+  }
 
   ssize_t getrandom(void* buf, size_t len, unsigned flags) override {
     return ::getrandom(buf, len, flags);
@@ -342,6 +351,15 @@ constinit std::atomic<Env*> g_default{&g_production};
 }  // namespace
 
 int Env::isatty(int fd) { return production_env().isatty(fd); }
+ssize_t Env::recvmsg(int fd, struct msghdr* msg, int flags) {
+  return production_env().recvmsg(fd, msg, flags);
+}
+int Env::socketpair(int domain, int type, int protocol, int fds[2]) {
+  return production_env().socketpair(domain, type, protocol, fds);
+}
+int Env::getsockname(int fd, struct sockaddr* addr, socklen_t* len) {
+  return production_env().getsockname(fd, addr, len);
+}
 int Env::sigaltstack(const stack_t* ss, stack_t* old) {
   return production_env().sigaltstack(ss, old);
 }

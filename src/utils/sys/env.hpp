@@ -211,6 +211,9 @@ class Env : public Clock {
   virtual int setsockopt(int fd, int level, int name, const void* value, socklen_t len) = 0;
   virtual int getsockopt(int fd, int level, int name, void* value, socklen_t* len) = 0;
   virtual int shutdown(int fd, int how) = 0;
+  virtual ssize_t recvmsg(int fd, struct msghdr* msg, int flags);
+  virtual int socketpair(int domain, int type, int protocol, int fds[2]);
+  virtual int getsockname(int fd, struct sockaddr* addr, socklen_t* len);
 
   // --- random bytes ---
   // getrandom(2): may return fewer bytes than asked; see random_bytes.

@@ -414,6 +414,23 @@ int FaultEnv::shutdown(int fd, int how) {
   return base_.shutdown(fd, how);
 }
 
+ssize_t FaultEnv::recvmsg(int fd, struct msghdr* msg, int flags) {
+  if (fails_fd(Call::Recvmsg, fd)) return -1;
+  return base_.recvmsg(fd, msg, flags);
+}
+int FaultEnv::socketpair(int domain, int type, int protocol, int fds[2]) {
+  if (fails(Call::Socket, {})) return -1;
+  const int rc = base_.socketpair(domain, type, protocol, fds);
+  if (rc == 0) {
+    remember(fds[0], {});
+    remember(fds[1], {});
+  }
+  return rc;
+}
+int FaultEnv::getsockname(int fd, struct sockaddr* addr, socklen_t* len) {
+  return base_.getsockname(fd, addr, len);
+}
+
 ssize_t FaultEnv::getrandom(void* buf, size_t len, unsigned flags) {
   if (fails(Call::Getrandom, {}, &len)) return -1;
   return base_.getrandom(buf, len, flags);

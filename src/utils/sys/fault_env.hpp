@@ -132,6 +132,9 @@ class FaultEnv : public Env {
   int setsockopt(int fd, int level, int name, const void* value, socklen_t len) override;
   int getsockopt(int fd, int level, int name, void* value, socklen_t* len) override;
   int shutdown(int fd, int how) override;
+  ssize_t recvmsg(int fd, struct msghdr* msg, int flags) override;
+  int socketpair(int domain, int type, int protocol, int fds[2]) override;
+  int getsockname(int fd, struct sockaddr* addr, socklen_t* len) override;
 
   ssize_t getrandom(void* buf, size_t len, unsigned flags) override;
 
