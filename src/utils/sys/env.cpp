@@ -334,6 +334,11 @@ class ProductionEnv final : public Env {
   void* shmat(int id, const void* addr, int flags) override { return ::shmat(id, addr, flags); }
   int shmdt(const void* addr) override { return ::shmdt(addr); }
   int shmctl(int id, int cmd, struct shmid_ds* buf) override { return ::shmctl(id, cmd, buf); }
+  int msync(void* addr, size_t len, int flags) override { return ::msync(addr, len, flags); }
+  int fdatasync(int fd) override {
+    if (hooked_fail(Call::Fsync)) return -1;
+    return ::fdatasync(fd);
+  }
 
   int thread_start(pthread_t* handle, const pthread_attr_t* attr, void* (*entry)(void*),
                    void* arg) override {
@@ -351,6 +356,8 @@ constinit std::atomic<Env*> g_default{&g_production};
 }  // namespace
 
 int Env::isatty(int fd) { return production_env().isatty(fd); }
+int Env::msync(void* addr, size_t len, int flags) { return production_env().msync(addr, len, flags); }
+int Env::fdatasync(int fd) { return production_env().fdatasync(fd); }
 ssize_t Env::recvmsg(int fd, struct msghdr* msg, int flags) {
   return production_env().recvmsg(fd, msg, flags);
 }

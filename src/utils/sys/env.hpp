@@ -179,6 +179,7 @@ class Env : public Clock {
   virtual int fallocate(int fd, int mode, off_t offset, off_t len) = 0;
   virtual int flock(int fd, int operation) = 0;
   virtual int fsync(int fd) = 0;
+  virtual int fdatasync(int fd);
   virtual ssize_t readlink(const char* path, char* buf, size_t len) = 0;
   virtual ssize_t readlinkat(int dirfd, const char* path, char* buf, size_t len) = 0;
   // realpath(3) into `resolved` (PATH_MAX bytes).
@@ -258,6 +259,8 @@ class Env : public Clock {
   virtual void* shmat(int id, const void* addr, int flags) = 0;
   virtual int shmdt(const void* addr) = 0;
   virtual int shmctl(int id, int cmd, struct shmid_ds* buf) = 0;
+  // msync(2) of a shared file mapping.
+  virtual int msync(void* addr, size_t len, int flags);
 
   // --- threads (return the error number, as pthreads do) ---
   virtual int thread_start(pthread_t* handle, const pthread_attr_t* attr, void* (*entry)(void*),

@@ -301,6 +301,10 @@ int FaultEnv::fsync(int fd) {
   if (fails_fd(Call::Fsync, fd)) return -1;
   return base_.fsync(fd);
 }
+int FaultEnv::fdatasync(int fd) {
+  if (fails_fd(Call::Fsync, fd)) return -1;
+  return base_.fdatasync(fd);
+}
 ssize_t FaultEnv::readlink(const char* path, char* buf, size_t len) {
   if (fails(Call::Readlink, str(path))) return -1;
   return base_.readlink(path, buf, len);
@@ -556,6 +560,11 @@ int FaultEnv::shmdt(const void* addr) {
 int FaultEnv::shmctl(int id, int cmd, struct shmid_ds* buf) {
   if (fails(Call::Shmctl, {})) return -1;
   return base_.shmctl(id, cmd, buf);
+}
+
+int FaultEnv::msync(void* addr, size_t len, int flags) {
+  if (fails(Call::Msync, {})) return -1;
+  return base_.msync(addr, len, flags);
 }
 
 // --- threads ---

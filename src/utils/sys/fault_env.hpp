@@ -105,6 +105,8 @@ class FaultEnv : public Env {
   int fallocate(int fd, int mode, off_t offset, off_t len) override;
   int flock(int fd, int operation) override;
   int fsync(int fd) override;
+  // Faulted by the rules for Call::Fsync.
+  int fdatasync(int fd) override;
   ssize_t readlink(const char* path, char* buf, size_t len) override;
   ssize_t readlinkat(int dirfd, const char* path, char* buf, size_t len) override;
   char* realpath(const char* path, char* resolved) override;
@@ -170,6 +172,7 @@ class FaultEnv : public Env {
   void* shmat(int id, const void* addr, int flags) override;
   int shmdt(const void* addr) override;
   int shmctl(int id, int cmd, struct shmid_ds* buf) override;
+  int msync(void* addr, size_t len, int flags) override;
 
   int thread_start(pthread_t* handle, const pthread_attr_t* attr, void* (*entry)(void*),
                    void* arg) override;
