@@ -25,9 +25,6 @@
 namespace tarnwick::cloudonly {
 namespace {
 
-// Each begins with a dot, so the bare domain itself is not trusted.
-constexpr std::array<std::string_view, 2> kTrustedDomainSuffixes = {".corvane.net",
-                                                                     ".corvane.com"};
 constexpr uint32_t kMaxPort = 65535;
 
 bool printable_ascii(std::string_view text) {
@@ -59,33 +56,14 @@ std::optional<uint16_t> parse_port(std::string_view port) {
   return static_cast<uint16_t>(*value);
 }
 
-struct CurlUrlFree {
-  void operator()(CURLU* u) const { curl_url_cleanup(u); }
-};
-
-// One part of a URL as libcurl reads it; none when it has none.
-std::optional<std::string> curl_part(CURLU* u, CURLUPart part) {
-  char* text = nullptr;
-  if (curl_url_get(u, part, &text, 0) != CURLUE_OK || text == nullptr) return std::nullopt;
-  std::string out(text);
-  curl_free(text);
-  return out;
-}
-
 // Whether libcurl reads the URL with the same scheme, host (ASCII
 // lower-cased on both sides) and port as `parts`.
 bool curl_reads_alike(const std::string& url, const SchemeHost& parts) {
-  const std::unique_ptr<CURLU, CurlUrlFree> u(curl_url());
-  if (!u || curl_url_set(u.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) return false;
-  const auto scheme = curl_part(u.get(), CURLUPART_SCHEME);
-  const auto host = curl_part(u.get(), CURLUPART_HOST);
-  if (!scheme || !host) return false;
-  if (utils::ascii_lower(*scheme) != parts.scheme) return false;
-  if (utils::ascii_lower(*host) != utils::ascii_lower(parts.host)) return false;
-  const auto port = curl_part(u.get(), CURLUPART_PORT);
-  if (!port) return !parts.port.has_value();
-  const auto value = utils::parse_plus_digits_u64(*port);
-  return parts.port.has_value() && value.has_value() && *value == *parts.port;
+  const auto curl = curl_reading(url);
+  if (!curl) return false;
+  if (curl->scheme != parts.scheme) return false;
+  if (utils::ascii_lower(curl->host) != utils::ascii_lower(parts.host)) return false;
+  return curl->port == parts.port;
 }
 
 // The host without its brackets is a loopback address (127.x.x.x or ::1).
@@ -100,7 +78,36 @@ bool is_loopback_host(std::string_view host) {
   return false;
 }
 
+struct CurlUrlFree {
+  void operator()(CURLU* u) const { curl_url_cleanup(u); }
+};
+
+// One part of a URL as libcurl reads it; none when it has none.
+std::optional<std::string> curl_part(CURLU* u, CURLUPart part) {
+  char* text = nullptr;
+  if (curl_url_get(u, part, &text, 0) != CURLUE_OK || text == nullptr) return std::nullopt;
+  std::string out(text);
+  curl_free(text);
+  return out;
+}
+
 }  // namespace
+
+std::optional<SchemeHost> curl_reading(std::string_view url) {
+  const std::unique_ptr<CURLU, CurlUrlFree> u(curl_url());
+  const std::string text(url);
+  if (!u || curl_url_set(u.get(), CURLUPART_URL, text.c_str(), 0) != CURLUE_OK) return std::nullopt;
+  auto scheme = curl_part(u.get(), CURLUPART_SCHEME);
+  auto host = curl_part(u.get(), CURLUPART_HOST);
+  if (!scheme || !host) return std::nullopt;
+  SchemeHost out{utils::ascii_lower(*scheme), std::move(*host), std::nullopt};
+  if (const auto port = curl_part(u.get(), CURLUPART_PORT)) {
+    const auto value = utils::parse_plus_digits_u64(*port);
+    if (!value || *value > kMaxPort) return std::nullopt;
+    out.port = static_cast<uint16_t>(*value);
+  }
+  return out;
+}
 
 std::optional<SchemeHost> split_scheme_host(std::string_view url) {
   if (!printable_ascii(url)) return std::nullopt;
