@@ -15,6 +15,9 @@ namespace tarnwick::cis {
 namespace {
 
 constexpr std::string_view kLogTarget = "tarnwick::cis";
+// Longest duration read from the environment: bounds are compared on a
+// nanosecond clock, and a longer one would overflow it (about 292 years).
+constexpr uint64_t kMaxDurationMs = static_cast<uint64_t>(INT64_MAX) / 1'000'000;
 
 // The variable's value when it is set, valid UTF-8 and not blank.
 std::optional<std::string> env_text(std::string_view name) {
@@ -65,8 +68,8 @@ std::optional<std::chrono::milliseconds> env_duration(std::string_view name) {
   const auto value = env_text(name);
   if (!value) return std::nullopt;
   const auto ms = utils::parse_plus_digits_u64(utils::trim_unicode_whitespace(*value));
-  // Beyond what a duration holds counts as unparseable too.
-  if (!ms || *ms > static_cast<uint64_t>(INT64_MAX)) {
+  // Beyond what the clock can hold counts as unparseable too.
+  if (!ms || *ms > kMaxDurationMs) {
     TW_WARN("Ignoring unparseable {}={}", name, utils::debug_quote(*value));
     return std::nullopt;
   }

@@ -171,6 +171,11 @@ TEST_F(BatchClient, AnswersFailuresAndBreakerByTable) {
        "[cis-batch] server sent White for index 2 after Black { class: \"b\" }; keeping the "
        "stronger outcome",
        Told::Success},
+      {"first of two equal entries wins",
+       FakeAction::reply(200, poll({{0, Verdict::Black, "a"}, {0, Verdict::Black, "z"}}), kEcho),
+       {A(FK::Black, "a"), U, U}, "",
+       "[cis-batch] server sent Black { class: \"z\" } for index 0 after Black { class: \"a\" }",
+       Told::Success},
       {"clean hash beside black",
        FakeAction::reply(200, poll({{1, Verdict::CleanHash, "ch"}, {1, Verdict::Black, "b"}}), kEcho),
        {U, A(FK::Black, "b", "ch"), U}, "", "", Told::Success},
@@ -349,6 +354,9 @@ TEST(BatchConfigEnv, DeadlineByTable) {
       {"abc", 4000ms, "Ignoring unparseable TARNWICK_RESIDENT_CIS_DEADLINE_MS=\"abc\""},
       {"-5", 4000ms, "Ignoring unparseable TARNWICK_RESIDENT_CIS_DEADLINE_MS=\"-5\""},
       {"18446744073709551616", 4000ms, "Ignoring unparseable"},
+      // Past what a nanosecond clock holds: the bound checks would overflow.
+      {"9223372036855", 4000ms, "Ignoring unparseable"},
+      {"9223372036854", 9223372036854ms, ""},
       {"\xff", 4000ms, ""},
   };
   for (const Case& c : cases) {
