@@ -9,10 +9,13 @@
 // mapping (any non-ASCII byte) is not read at all: no host of ours needs
 // it, and refusing is the safe side.
 //
-// That reading is then held against libcurl's (`cloudonly::curl_reading`):
-// the URL is only usable or trusted when both name the same scheme, host
-// and port, because libcurl is what connects. A form both read alike keeps
-// the answer of the rules below; a form they read apart is refused.
+// That reading is then held against the HTTP layer's (`http::check_url`,
+// libcurl's parse, the one the client connects with): the URL is only
+// usable or trusted when both name the same scheme, host and port. A form
+// both read alike keeps the answer of the rules below; a form they read
+// apart is refused. The HTTP layer takes clear-text http only to a
+// loopback host, so such a URL to any other host is neither usable nor
+// trusted.
 #include <arpa/inet.h>
 #include <curl/curl.h>
 #include <netinet/in.h>
@@ -232,16 +235,16 @@ bool same_host(const std::string& ours, const std::string& curl) {
   return utils::ascii_lower(curl) == ours;
 }
 
-// The endpoint reading, when libcurl reads the same scheme, host and port.
+// The endpoint reading, when the HTTP layer reads the same scheme, host
+// and port.
 std::optional<Reading> one_reading(std::string_view url) {
   auto ours = endpoint_reading(url);
   if (!ours) return std::nullopt;
-  const auto curl = cloudonly::curl_reading(url);
-  if (!curl || curl->scheme != ours->scheme || !same_host(ours->host, curl->host)) {
+  const auto curl = http::check_url(url);
+  if (!curl || curl->scheme != ours->scheme || !same_host(ours->host, curl->host) ||
+      curl->port != ours->port) {
     return std::nullopt;
   }
-  const auto curl_port = curl->port ? *curl->port : default_port(curl->scheme).value_or(0);
-  if (curl_port != ours->port) return std::nullopt;
   return ours;
 }
 

@@ -12,13 +12,12 @@
 // not used. Otherwise an authority such as "trusted.host\@other.host" is
 // judged by one host and connected to another.
 #include <arpa/inet.h>
-#include <curl/curl.h>
 #include <netinet/in.h>
 
 #include <array>
-#include <memory>
 
 #include "cloudonly/cloudonly.hpp"
+#include "http/http.hpp"
 #include "utils/digits.hpp"
 #include "utils/text.hpp"
 
@@ -56,14 +55,17 @@ std::optional<uint16_t> parse_port(std::string_view port) {
   return static_cast<uint16_t>(*value);
 }
 
-// Whether libcurl reads the URL with the same scheme, host (ASCII
-// lower-cased on both sides) and port as `parts`.
-bool curl_reads_alike(const std::string& url, const SchemeHost& parts) {
-  const auto curl = curl_reading(url);
-  if (!curl) return false;
-  if (curl->scheme != parts.scheme) return false;
-  if (utils::ascii_lower(curl->host) != utils::ascii_lower(parts.host)) return false;
-  return curl->port == parts.port;
+// Whether libcurl (through the HTTP layer's reader, the one the client
+// connects with) reads the URL with the same scheme, host (ASCII
+// lower-cased on both sides) and port as `parts`; a URL without a port is
+// read with its scheme's default.
+bool curl_reads_alike(std::string_view url, const SchemeHost& parts) {
+  const auto endpoint = http::check_url(url);
+  if (!endpoint) return false;
+  const uint16_t port = parts.port.value_or(parts.scheme == "https" ? 443 : 80);
+  return endpoint->scheme == parts.scheme &&
+         utils::ascii_lower(endpoint->host) == utils::ascii_lower(parts.host) &&
+         endpoint->port == port;
 }
 
 // The host without its brackets is a loopback address (127.x.x.x or ::1).
@@ -78,36 +80,7 @@ bool is_loopback_host(std::string_view host) {
   return false;
 }
 
-struct CurlUrlFree {
-  void operator()(CURLU* u) const { curl_url_cleanup(u); }
-};
-
-// One part of a URL as libcurl reads it; none when it has none.
-std::optional<std::string> curl_part(CURLU* u, CURLUPart part) {
-  char* text = nullptr;
-  if (curl_url_get(u, part, &text, 0) != CURLUE_OK || text == nullptr) return std::nullopt;
-  std::string out(text);
-  curl_free(text);
-  return out;
-}
-
 }  // namespace
-
-std::optional<SchemeHost> curl_reading(std::string_view url) {
-  const std::unique_ptr<CURLU, CurlUrlFree> u(curl_url());
-  const std::string text(url);
-  if (!u || curl_url_set(u.get(), CURLUPART_URL, text.c_str(), 0) != CURLUE_OK) return std::nullopt;
-  auto scheme = curl_part(u.get(), CURLUPART_SCHEME);
-  auto host = curl_part(u.get(), CURLUPART_HOST);
-  if (!scheme || !host) return std::nullopt;
-  SchemeHost out{utils::ascii_lower(*scheme), std::move(*host), std::nullopt};
-  if (const auto port = curl_part(u.get(), CURLUPART_PORT)) {
-    const auto value = utils::parse_plus_digits_u64(*port);
-    if (!value || *value > kMaxPort) return std::nullopt;
-    out.port = static_cast<uint16_t>(*value);
-  }
-  return out;
-}
 
 std::optional<SchemeHost> split_scheme_host(std::string_view url) {
   if (!printable_ascii(url)) return std::nullopt;
@@ -151,7 +124,7 @@ std::optional<SchemeHost> split_scheme_host(std::string_view url) {
     if (host.empty() || host.find_first_of(" @[]") != std::string_view::npos) return std::nullopt;
     out.host = utils::ascii_lower(host);
   }
-  if (!curl_reads_alike(std::string(url), out)) return std::nullopt;
+  if (!curl_reads_alike(url, out)) return std::nullopt;
   return out;
 }
 

@@ -17,8 +17,7 @@
 //    are lock-free and may be called from any number of threads; it reads
 //    time from the clock it was made with;
 //  - the service endpoint and the trusted domain suffixes that the
-//    cloud-only and the instant-scan activations share, and libcurl's
-//    reading of a URL that both hold their own reading against.
+//    cloud-only and the instant-scan activations share.
 //
 // The activation, the URL tests, the codec and the builder are pure and log
 // nothing; callers turn each outcome into their own log line. A URL is used
@@ -128,13 +127,6 @@ struct SchemeHost {
 // "@", a host (or a bracketed IP address) and an optional 16-bit port; and
 // libcurl must read the same scheme, host and port.
 [[nodiscard]] std::optional<SchemeHost> split_scheme_host(std::string_view url);
-// The scheme (lower case), host (as libcurl gives it: case kept, IPv4
-// numbers in dotted decimal, IPv6 in brackets) and port (none when the URL
-// names none) that libcurl reads from `url`; none when libcurl refuses it.
-// The reading a connection would use: an endpoint parser holds its own
-// reading against it.
-[[nodiscard]] std::optional<SchemeHost> curl_reading(std::string_view url);
-
 // https on any host; http only on localhost or a loopback address.
 [[nodiscard]] bool is_usable_cloud_only_url(std::string_view url);
 // localhost, a loopback address, or a host under a built-in domain suffix.

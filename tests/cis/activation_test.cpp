@@ -22,6 +22,8 @@ TEST(CisUrl, UsableAndTrustedByTable) {
       {"http://localhost:9000", true, true},
       {"http://LOCALHOST", true, true},
       {"http://10.0.0.5:8091", false, false},
+      // The connecting reader takes clear text only to loopback hosts.
+      {"http://scan.corvane.net", false, false},
       {"http://[::ffff:127.0.0.1]", false, false},
       {"ftp://192.0.2.10", false, false},
       {"not a url", false, false},
