@@ -16,10 +16,11 @@
 //
 // One reading of a URL: an endpoint is usable or trusted only when the
 // endpoint reading here (WHATWG host rules: scheme and host case folded,
-// percent-decoded host, IPv4 numbers in any of their forms) and libcurl,
-// which makes the connection, read the same scheme, host and port. Where
-// they differ ("https://a.corvane.net\@evil.com/" is a.corvane.net here and
-// evil.com to libcurl) the URL is refused. Clear-text http is usable only
+// percent-decoded host, IPv4 numbers in any of their forms) and the HTTP
+// layer's libcurl reading, the one the connection is made with, name the
+// same scheme, host and port. Where they differ
+// ("https://a.corvane.net\@evil.com/" is a.corvane.net here and evil.com to
+// libcurl) the URL is refused. Clear-text http is usable (or trusted) only
 // to a loopback host.
 //
 // Bounds of the batch client: the whole exchange is bounded by its
@@ -158,7 +159,7 @@ struct BatchConfig {
 };
 
 struct FileOutcome {
-  // In strength order is not the variant order: see `strength`.
+  // The variant order; outcomes compare by `strength`, not by this order.
   enum class Kind : uint8_t {
     White,
     Black,
