@@ -473,8 +473,8 @@ class RapidAccountScan {
   // modification and change times (0 or less: unknown). The stored verdict
   // is trusted without reading the file only when that time is strictly
   // before the second in which the record's content was read: a change in
-  // that same second may have come after the read. `open` is called
-  // only when the file must be hashed.
+  // that same second may have come after the read. `open` is called only when the
+  // file must be hashed.
   [[nodiscard]] utils::Result<CheckOutcome> check_file_with_meta_memo(std::string_view path,
                                                                       uint64_t inode,
                                                                       int64_t updated_ts,

@@ -44,6 +44,7 @@
 #include "utils/debug_form.hpp"
 #include "utils/digest.hpp"
 #include "utils/log.hpp"
+#include "utils/sys/env.hpp"
 #include "utils/text.hpp"
 
 namespace tarnwick::scanner {
@@ -52,6 +53,13 @@ namespace {
 constexpr std::string_view kLogTarget = "tarnwick::scanner";
 
 using Clock = std::chrono::steady_clock;
+
+// The environment's monotonic clock, in the pipeline's time points (the
+// production form reads CLOCK_MONOTONIC, as steady_clock does).
+Clock::time_point now() {
+  return Clock::time_point(
+      std::chrono::duration_cast<Clock::duration>(utils::sys::default_env().monotonic()));
+}
 using php_tokenizer::PhpTokenizer;
 
 // PHP open tags are looked for past the classifier's window only in
@@ -71,11 +79,11 @@ bool contains(std::string_view t, std::string_view needle) {
   return utils::contains_bytes(t, needle);
 }
 double seconds_since(Clock::time_point start) {
-  return std::chrono::duration<double>(Clock::now() - start).count();
+  return std::chrono::duration<double>(now() - start).count();
 }
 
 Duration since(Clock::time_point start) {
-  return std::chrono::duration_cast<Duration>(Clock::now() - start);
+  return std::chrono::duration_cast<Duration>(now() - start);
 }
 
 // Extensions are compared lower-cased with the full Unicode mapping.
@@ -291,12 +299,12 @@ FileScanResult ContentPipeline::run() {
   if (is_pure_binary_extension(ext)) return std::optional<std::vector<Detection>>{};
   classify();
   is_js_ext = ext == "js" || ext == "jsx" || ext == "mjs";
-  pipeline_start = Clock::now();
+  pipeline_start = now();
   deadline = pipeline_start + scanner.file_time_budget();
   if (!esus_only) add_decision(ctx, "checker_before_norm", "SCAN", path, content.size());
   const auto none = [] { return FileScanResult(std::optional<std::vector<Detection>>{}); };
 
-  const auto norm_start = Clock::now();
+  const auto norm_start = now();
   norm = normalize_dispatch::normalize_content_with_hints(content, false, is_php, is_html);
   state_tracker::record_substate("normalization", seconds_since(norm_start));
   if (out_of_time("normalization")) return none();
@@ -326,7 +334,7 @@ FileScanResult ContentPipeline::run() {
   }
   if (out_of_time("multi_pattern")) return none();
 
-  const auto pcre_start = Clock::now();
+  const auto pcre_start = now();
   auto hit = match_families();
   ctx.timings.scan_time_preg += since(pcre_start);
   state_tracker::record_substate("pcre_matching", seconds_since(pcre_start));
@@ -351,7 +359,7 @@ FileScanResult ContentPipeline::run() {
 
 bool ContentPipeline::out_of_time(std::string_view stage) {
   if (timed_out) return true;
-  if (Clock::now() <= deadline) return false;
+  if (now() <= deadline) return false;
   timed_out = true;
   const auto budget = std::chrono::duration_cast<std::chrono::milliseconds>(scanner.file_time_budget());
   TW_DEBUG("{} ran out of its time budget in stage {}", utils::debug_quote(path), stage);
@@ -390,7 +398,7 @@ bool ContentPipeline::ignored() const {
 
 std::optional<Detection> ContentPipeline::inline_pass() {
   if (!hooks.has_multi_pattern || !hooks.scan_inline_verify) return std::nullopt;
-  const auto start = Clock::now();
+  const auto start = now();
   InlineVerifyOutcome out = hooks.scan_inline_verify(content, norm, path, cfg.with_suspicious);
   ctx.timings.scan_time_hs += since(start);
 
@@ -489,7 +497,7 @@ void ContentPipeline::interpreter_stage(bool& kept_vm_text, bool& dropped_tiny) 
 }
 
 void ContentPipeline::deobfuscate() {
-  const auto start = Clock::now();
+  const auto start = now();
   bool kept_vm_text = false;
   bool dropped_tiny = false;
   interpreter_stage(kept_vm_text, dropped_tiny);
@@ -586,7 +594,7 @@ bool ContentPipeline::build_views() {
 
 ContentPipeline::HsStop ContentPipeline::multi_pattern_stage() {
   if (!hooks.has_multi_pattern) return HsStop::GoOn;
-  const auto start = Clock::now();
+  const auto start = now();
   add_decision(ctx, "files_submitted_to_scan_hs", "original", path, content.size());
   add_decision(ctx, "files_submitted_to_scan_hs", "unwrapped", path, norm.size());
 

@@ -9,7 +9,6 @@
 #include "scanner/decision_stats/decision_stats.hpp"
 #include "scanner/prescan.hpp"
 #include "scanner/rapid_fingerprint.hpp"
-#include "scanner/scan_driver.hpp"
 #include "scanner/scan_session.hpp"
 #include "state_tracker/state_tracker.hpp"
 #include "utils/debug_form.hpp"

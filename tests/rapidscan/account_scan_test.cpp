@@ -112,32 +112,6 @@ TEST(RapidAccountScan, UnchangedFileTakesTheFastPathWithoutReading) {
   EXPECT_EQ(scan.action_stats().skip, 1u);
 }
 
-TEST(RapidAccountScan, HashesTheDescriptorItIsHandedNeverThePath) {
-  Fixture f;
-  const fs::path file = f.tmp.file("www/named.php", "<?php echo 'at the path';");
-  const std::string opened_content = "<?php echo 'what the gate opened';";
-  const fs::path opened = f.tmp.file("www/opened.php", opened_content);
-  auto scan = RapidAccountScan::open(f.config());
-  ASSERT_TRUE(scan);
-  int opens = 0;
-  const RapidAccountScan::OpenForHash counted = [&, inner = open_path(opened.native())] {
-    ++opens;
-    return inner();
-  };
-  auto out = scan->check_file_with_meta_memo(file.native(), stat_of(file).st_ino, updated_of(file),
-                                             fs::file_size(file), counted);
-  ASSERT_TRUE(out) << out.error().message();
-  ASSERT_TRUE(out->content_hash);
-  EXPECT_EQ(out->content_hash->sha256, sha_of(opened_content));
-  EXPECT_EQ(opens, 1);
-  // A failed open fails the check.
-  const RapidAccountScan::OpenForHash refused = [] {
-    return utils::Result<int>(utils::fail("refused"));
-  };
-  EXPECT_FALSE(scan->check_file_with_meta_memo(file.native(), stat_of(file).st_ino,
-                                               updated_of(file), fs::file_size(file), refused));
-}
-
 TEST(RapidAccountScan, RewriteInTheSecondOfTheReadIsFoundByHashing) {
   // A clean file read for hashing, then overwritten by a dropper of the
   // same size within that second: whole-second times cannot tell which
@@ -163,6 +137,32 @@ TEST(RapidAccountScan, RewriteInTheSecondOfTheReadIsFoundByHashing) {
     EXPECT_EQ(out->needs_scan, c.needs_scan) << c.read_after_change;
     if (c.hashed) EXPECT_EQ(scan.action_stats().reasons.at(ActionReason::ContentChanged), 1u);
   }
+}
+
+TEST(RapidAccountScan, HashesTheDescriptorItIsHandedNeverThePath) {
+  Fixture f;
+  const fs::path file = f.tmp.file("www/named.php", "<?php echo 'at the path';");
+  const std::string opened_content = "<?php echo 'what the gate opened';";
+  const fs::path opened = f.tmp.file("www/opened.php", opened_content);
+  auto scan = RapidAccountScan::open(f.config());
+  ASSERT_TRUE(scan);
+  int opens = 0;
+  const RapidAccountScan::OpenForHash counted = [&, inner = open_path(opened.native())] {
+    ++opens;
+    return inner();
+  };
+  auto out = scan->check_file_with_meta_memo(file.native(), stat_of(file).st_ino, updated_of(file),
+                                             fs::file_size(file), counted);
+  ASSERT_TRUE(out) << out.error().message();
+  ASSERT_TRUE(out->content_hash);
+  EXPECT_EQ(out->content_hash->sha256, sha_of(opened_content));
+  EXPECT_EQ(opens, 1);
+  // A failed open fails the check.
+  const RapidAccountScan::OpenForHash refused = [] {
+    return utils::Result<int>(utils::fail("refused"));
+  };
+  EXPECT_FALSE(scan->check_file_with_meta_memo(file.native(), stat_of(file).st_ino,
+                                               updated_of(file), fs::file_size(file), refused));
 }
 
 TEST(RapidAccountScan, UnknownChangeTimeAlwaysHashes) {
