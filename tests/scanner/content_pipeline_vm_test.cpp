@@ -68,9 +68,14 @@ struct ScriptedServices {
   std::shared_ptr<PipelineHooks> hooks() {
     auto h = std::make_shared<PipelineHooks>();
     h->vm_pending = [this] { return pending; };
-    h->vm_submit = [this](std::string_view) {
-      ++submits;
+    h->vm_submit = [this](std::string_view, std::chrono::steady_clock::time_point) {
       VmJobOutcome out;
+      // A pool whose pending slots stay taken never runs the job.
+      if (pending >= 4) {
+        out.no_slot = true;
+        return out;
+      }
+      ++submits;
       out.answer = first;
       out.waited_ms = waited_ms;
       out.budget_ms = budget_ms;
@@ -177,7 +182,8 @@ TEST_F(PipelineInterpreter, SecondPassTextReplacesTheFirst) {
     // The second pass runs over the first text with the first pass's budgets.
     EXPECT_EQ(vm.second_inputs, std::vector<std::string>{t1});
     ASSERT_EQ(vm.second_budgets.size(), 1u);
-    EXPECT_EQ(vm.second_budgets[0], std::make_pair(uint64_t{2'000}, uint64_t{2'000'000}));
+    // What the first pass left of the budget (it waited 10 ms of 2 s).
+    EXPECT_EQ(vm.second_budgets[0], std::make_pair(uint64_t{1'990}, uint64_t{2'000'000}));
 
     EXPECT_TRUE(seen.views.raw_normalized.find("str_rot13") != std::string::npos);
     EXPECT_TRUE(holds(seen.views.deobfuscated_normalized, "second_layer_marker"));

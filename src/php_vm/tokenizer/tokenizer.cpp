@@ -170,7 +170,17 @@ VmResult<std::vector<Token>> Tokenizer::tokenize_with_deadline(VmDeadline deadli
 
 bool Tokenizer::tick() {
   ++steps_;
-  return deadline_.is_set() && steps_ % kClockStepInterval == 0 && deadline_.passed();
+  if (steps_ % kClockStepInterval != 0) return false;
+  if (builtins::run_account_over()) {
+    over_memory_ = true;
+    return true;
+  }
+  return deadline_.is_set() && deadline_.passed();
+}
+
+VmError Tokenizer::stop_error() const {
+  if (!over_memory_) return VmError::timeout();
+  return VmError::memory_limit(static_cast<uint64_t>(builtins::thread_state().run_account_limit));
 }
 
 VmResult<std::vector<Token>> Tokenizer::run() {
@@ -181,7 +191,7 @@ VmResult<std::vector<Token>> Tokenizer::run() {
   size_t last_pos = kNone;
   uint32_t stalled = 0;
   for (;;) {
-    if (tick()) return std::unexpected(VmError::timeout());
+    if (tick()) return std::unexpected(stop_error());
     if (pos_ == last_pos) {
       if (++stalled > kStallLimit) return std::unexpected(VmError::timeout());
     } else {
@@ -192,7 +202,7 @@ VmResult<std::vector<Token>> Tokenizer::run() {
       for (Token& t : queue_) tokens_.push_back(std::move(t));
       queue_.clear();
       flush_pending_ = false;
-      if (tick()) return std::unexpected(VmError::timeout());
+      if (tick()) return std::unexpected(stop_error());
     }
     if (!skip_whitespace_and_comments()) break;
 
