@@ -51,6 +51,7 @@ class RunStateGuard {
   RunStateGuard& operator=(const RunStateGuard&) = delete;
   ~RunStateGuard() {
     allocator_runtime::install_thread_run_account(previous_account_);
+    state_.deadline_clock = nullptr;
     state_.run_account = previous_view_;
     state_.run_account_limit = previous_limit_;
     builtins::set_vm_deadline(VmDeadline::none());
@@ -119,6 +120,7 @@ VmResult<value::PhpValue> PhpVm::execute(std::string_view text) {
   account_limit_ = static_cast<int64_t>(std::min<uint64_t>(memory_limit, INT64_MAX));
   account_peak_ = account_.bytes;
   RunStateGuard guard(*state_, account_, account_limit_);
+  state_->deadline_clock = clock_;
 
   tokenizer::Tokenizer tokenizer(code);
   auto tokens = tokenizer.tokenize_with_deadline(deadline);

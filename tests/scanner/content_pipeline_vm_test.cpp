@@ -7,14 +7,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
 #include "scanner/content_views/content_views.hpp"
+#include "scanner/deobf_pool/deobf_pool.hpp"
 #include "scanner/pipeline_hooks.hpp"
 #include "scanner/scanner.hpp"
 #include "tools/sigdb_writer.hpp"
@@ -344,6 +347,96 @@ TEST_F(PipelineInterpreter, GotoFallbackStopsAboveTwoMebibytes) {
     EXPECT_EQ(holds(seen.views.deobfuscated_normalized, "goto_unwrapped_marker"), within);
     EXPECT_EQ(vm.unwraps, within ? 1 : 0);
   }
+}
+
+}  // namespace
+}  // namespace tarnwick::scanner
+
+namespace tarnwick::scanner {
+namespace {
+
+// A file whose raw text carries a signature's marker and that also passes
+// the interpreter gate: what the interpreter stage does must not hide the
+// raw match.
+constexpr std::string_view kMarkedObfuscated =
+    "<?php raw_marker_z9(); eval(str_rot13('cevag(1);'));";
+
+class OverBudgetInterpreter : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("tw_pipeline_vm_over_" + std::to_string(::getpid()) + "_" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(dir_);
+    test_tools::SigDb db;
+    db.add(SigList::FlexDbShe, R"(raw_marker_z9\(\))", "PHP.RawMarker.1");
+    db.version = "2024.03";
+    ASSERT_TRUE(test_tools::write_sigdb(dir_ / "main.db", db));
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  struct Outcome {
+    std::vector<std::string> detections;
+    std::vector<std::string> errors;
+  };
+
+  Outcome scan(std::shared_ptr<PipelineHooks> hooks, std::chrono::nanoseconds file_budget) {
+    Outcome out;
+    auto s = Scanner::create(test_support::deobf_scan_config(dir_, true));
+    EXPECT_TRUE(s) << s.error().full();
+    if (!s) return out;
+    (*s)->set_pipeline_hooks_for_tests(std::move(hooks));
+    (*s)->set_file_time_budget_for_tests(file_budget);
+    FileContext context;
+    auto r = (*s)->scan_content(kMarkedObfuscated, kPath, "php", context);
+    EXPECT_TRUE(r) << r.error().full();
+    if (r && r->has_value()) {
+      for (const auto& d : **r) out.detections.push_back(d.name);
+    }
+    for (const auto& e : context.errors) out.errors.push_back(e.message);
+    return out;
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(OverBudgetInterpreter, TheBoundThatEndedTheRunIsReportedBesideTheDetection) {
+  for (const std::string bound :
+       {"memory limit exceeded (10485760 bytes)", "wall-clock timeout exceeded"}) {
+    SCOPED_TRACE(bound);
+    auto hooks = std::make_shared<PipelineHooks>();
+    hooks->vm_submit = [bound](std::string_view, std::chrono::steady_clock::time_point) {
+      VmJobOutcome job;
+      job.limit_error = bound;
+      job.budget_ms = 2'000;
+      return job;
+    };
+    const Outcome seen = scan(hooks, std::chrono::seconds(30));
+    EXPECT_EQ(seen.detections, std::vector<std::string>{"PHP.RawMarker.1"});
+    EXPECT_EQ(seen.errors, std::vector<std::string>{"deobfuscation stopped: " + bound});
+  }
+}
+
+TEST_F(OverBudgetInterpreter, ADeobfuscationPastTheFilesBudgetCostsOnlyThatStage) {
+  auto hooks = std::make_shared<PipelineHooks>();
+  hooks->vm_submit = [](std::string_view content, std::chrono::steady_clock::time_point slot_until) {
+    // The file's deadline is the slot deadline plus the job's own budget and
+    // the answer grace: return only once it has passed.
+    const auto file_deadline =
+        slot_until + deobf_pool::budget_for(content).time + deobf_pool::kAnswerGrace;
+    while (std::chrono::steady_clock::now() <= file_deadline) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    VmJobOutcome job;
+    job.answer = VmAnswer{"<?php deobfuscated_text_never_matched(); /* long enough */", {}};
+    job.budget_ms = 2'000;
+    return job;
+  };
+  const Outcome seen = scan(hooks, std::chrono::milliseconds(50));
+  // Still matched on the raw view, the stage's scan error beside it.
+  EXPECT_EQ(seen.detections, std::vector<std::string>{"PHP.RawMarker.1"});
+  ASSERT_EQ(seen.errors.size(), 1u);
+  EXPECT_NE(seen.errors[0].find("in stage \"deobfuscation\""), std::string::npos) << seen.errors[0];
 }
 
 }  // namespace

@@ -26,7 +26,10 @@ void set_vm_deadline(uint64_t secs, uint32_t nanos) {
 bool deadline_passed() {
   auto& s = thread_state();
   s.work_since_clock = 0;
-  if (!s.vm_deadline.passed()) return false;
+  if (!s.vm_deadline.is_set()) return false;
+  if (!(s.deadline_clock != nullptr ? s.deadline_clock(s.vm_deadline) : s.vm_deadline.passed())) {
+    return false;
+  }
   s.deadline_seen = true;
   return true;
 }

@@ -66,6 +66,9 @@ struct BuiltinThreadState {
   // the deadline ends the run at the next tick.
   uint64_t work_since_clock = 0;
   bool deadline_seen = false;
+  // Reads the clock against the deadline; null: the monotonic clock. The
+  // interpreter publishes its own clock here for the run (a test seam).
+  bool (*deadline_clock)(const VmDeadline&) = nullptr;
 };
 
 // The clock is read once this many bytes of work were noted: about a
