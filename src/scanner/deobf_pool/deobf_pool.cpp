@@ -17,6 +17,7 @@
 #include "scanner/deobf_pool/one_slot_channel.hpp"
 #include "scanner/deobf_pool/worker_pool.hpp"
 #include "utils/log.hpp"
+#include "utils/sys/env.hpp"
 
 namespace tarnwick::scanner::deobf_pool {
 namespace {
@@ -107,7 +108,8 @@ thread_local InstanceCell tls_worker_vm;  // VM: a pool worker's instance
 thread_local InstanceCell tls_second_vm;  // VM2: a scanning thread's instance
 
 std::chrono::milliseconds since(Clock::time_point start) {
-  return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
+  return std::chrono::duration_cast<std::chrono::milliseconds>(
+      utils::sys::default_env().steady_now() - start);
 }
 
 }  // namespace
@@ -230,7 +232,7 @@ bool DeobfPool::disabled() const { return impl_->disabled.load(); }
 
 JobOutcome DeobfPool::submit(std::string_view content, uint64_t output_cap,
                              std::optional<Clock::time_point> slot_deadline) {
-  const Clock::time_point start = Clock::now();
+  const Clock::time_point start = utils::sys::default_env().steady_now();
   JobOutcome out;
   out.budget = impl_->options.budget_rule(content);
   out.budget.output_cap = output_cap;
@@ -292,7 +294,7 @@ uint64_t vm_pending() { return process_pool().pending(); }
 
 JobOutcome submit_job(std::string_view content, uint64_t output_cap,
                       std::optional<std::chrono::steady_clock::time_point> slot_deadline) {
-  if (!slot_deadline) slot_deadline = Clock::now();  // a free slot or none
+  if (!slot_deadline) slot_deadline = utils::sys::default_env().steady_now();  // a free slot or none
   return process_pool().submit(content, output_cap, slot_deadline);
 }
 
