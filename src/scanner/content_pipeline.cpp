@@ -443,7 +443,7 @@ void ContentPipeline::interpreter_stage(bool& kept_vm_text, bool& dropped_tiny) 
   const auto slot_deadline =
       deadline - deobf_pool::budget_for(content).time - deobf_pool::kAnswerGrace;
   TW_DEBUG("VM triggered path={} content_len={}", utils::debug_quote(path), content.size());
-  VmJobOutcome job = hooks.vm_submit ? hooks.vm_submit(content, slot_deadline) : VmJobOutcome{};
+  VmJobOutcome job = hooks.vm_submit ? hooks.vm_submit(content, slot_deadline, ctx.memory_allowance) : VmJobOutcome{};
   if (job.no_slot) {
     TW_DEBUG("VM skipped (no pending slot within the file's time budget) path={}",
              utils::debug_quote(path));
@@ -470,7 +470,7 @@ void ContentPipeline::interpreter_stage(bool& kept_vm_text, bool& dropped_tiny) 
     uint64_t left_ms = job.budget_ms - job.waited_ms;
     const auto file_left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
     left_ms = std::min<uint64_t>(left_ms, file_left.count() > 0 ? static_cast<uint64_t>(file_left.count()) : 0);
-    VmSecondPass second = hooks.vm_second_pass(t, left_ms, job.budget_instructions);
+    VmSecondPass second = hooks.vm_second_pass(t, left_ms, job.budget_instructions, ctx.memory_allowance);
     note_vm_limit(second.limit_error);
     if (second.main && second.main->size() >= kMinUsefulDerivedBytes && *second.main != t) {
       TW_INFO("VM pass 2 produced content path={} r2_len={}", utils::debug_quote(path),

@@ -92,14 +92,17 @@ struct PipelineHooks {
   // Interpreter jobs pending process-wide.
   std::function<uint64_t()> vm_pending;
   // Waits for a pending slot until `slot_deadline`, submits one interpreter
-  // job and waits for its answer.
+  // job and waits for its answer. `memory_allowance`: the file's (0: none),
+  // which caps the run's memory budget.
   std::function<VmJobOutcome(std::string_view content,
-                             std::chrono::steady_clock::time_point slot_deadline)>
+                             std::chrono::steady_clock::time_point slot_deadline,
+                             uint64_t memory_allowance)>
       vm_submit;
   // The second pass on the calling thread's own interpreter, with what is
-  // left of the first pass's time budget and its instruction budget.
+  // left of the first pass's time budget, its instruction budget and the
+  // file's memory allowance.
   std::function<VmSecondPass(std::string_view text, uint64_t budget_ms,
-                             uint64_t budget_instructions)>
+                             uint64_t budget_instructions, uint64_t memory_allowance)>
       vm_second_pass;
 
   // goto unwrapping inside functions (text in, text out); none when it did

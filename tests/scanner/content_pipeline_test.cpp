@@ -436,7 +436,7 @@ TEST_F(PipelineFixture, InterpreterGateLogsPoolSaturation) {
   auto hooks = std::make_shared<PipelineHooks>();
   int submitted = 0;
   std::optional<std::chrono::steady_clock::time_point> slot_deadline;
-  hooks->vm_submit = [&](std::string_view, std::chrono::steady_clock::time_point until) {
+  hooks->vm_submit = [&](std::string_view, std::chrono::steady_clock::time_point until, uint64_t) {
     ++submitted;
     slot_deadline = until;
     VmJobOutcome out;
@@ -466,7 +466,7 @@ TEST_F(PipelineFixture, InterpreterTextBecomesTheDeobfuscatedView) {
   ASSERT_TRUE(s);
   auto hooks = std::make_shared<PipelineHooks>();
   hooks->vm_pending = [] { return uint64_t{0}; };
-  hooks->vm_submit = [](std::string_view, std::chrono::steady_clock::time_point) {
+  hooks->vm_submit = [](std::string_view, std::chrono::steady_clock::time_point, uint64_t) {
     VmJobOutcome out;
     out.answer = VmAnswer{"<?php evil_php_marker(); /* decoded payload */", std::nullopt};
     out.budget_ms = 2000;

@@ -71,7 +71,7 @@ struct ScriptedServices {
   std::shared_ptr<PipelineHooks> hooks() {
     auto h = std::make_shared<PipelineHooks>();
     h->vm_pending = [this] { return pending; };
-    h->vm_submit = [this](std::string_view, std::chrono::steady_clock::time_point) {
+    h->vm_submit = [this](std::string_view, std::chrono::steady_clock::time_point, uint64_t) {
       VmJobOutcome out;
       // A pool whose pending slots stay taken never runs the job.
       if (pending >= 4) {
@@ -85,7 +85,7 @@ struct ScriptedServices {
       out.budget_instructions = budget_instructions;
       return out;
     };
-    h->vm_second_pass = [this](std::string_view text, uint64_t ms, uint64_t instructions) {
+    h->vm_second_pass = [this](std::string_view text, uint64_t ms, uint64_t instructions, uint64_t) {
       second_inputs.emplace_back(text);
       second_budgets.emplace_back(ms, instructions);
       return second;
@@ -405,7 +405,7 @@ TEST_F(OverBudgetInterpreter, TheBoundThatEndedTheRunIsReportedBesideTheDetectio
        {"memory limit exceeded (10485760 bytes)", "wall-clock timeout exceeded"}) {
     SCOPED_TRACE(bound);
     auto hooks = std::make_shared<PipelineHooks>();
-    hooks->vm_submit = [bound](std::string_view, std::chrono::steady_clock::time_point) {
+    hooks->vm_submit = [bound](std::string_view, std::chrono::steady_clock::time_point, uint64_t) {
       VmJobOutcome job;
       job.limit_error = bound;
       job.budget_ms = 2'000;
@@ -419,7 +419,8 @@ TEST_F(OverBudgetInterpreter, TheBoundThatEndedTheRunIsReportedBesideTheDetectio
 
 TEST_F(OverBudgetInterpreter, ADeobfuscationPastTheFilesBudgetCostsOnlyThatStage) {
   auto hooks = std::make_shared<PipelineHooks>();
-  hooks->vm_submit = [](std::string_view content, std::chrono::steady_clock::time_point slot_until) {
+  hooks->vm_submit = [](std::string_view content, std::chrono::steady_clock::time_point slot_until,
+                        uint64_t) {
     // The file's deadline is the slot deadline plus the job's own budget and
     // the answer grace: return only once it has passed.
     const auto file_deadline =

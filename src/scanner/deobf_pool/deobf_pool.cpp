@@ -6,6 +6,7 @@
 // never blocks and never reaches freed state.
 #include "scanner/deobf_pool/deobf_pool.hpp"
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <exception>
@@ -231,11 +232,13 @@ uint64_t DeobfPool::pending() const { return impl_->pending.load(std::memory_ord
 bool DeobfPool::disabled() const { return impl_->disabled.load(); }
 
 JobOutcome DeobfPool::submit(std::string_view content, uint64_t output_cap,
-                             std::optional<Clock::time_point> slot_deadline) {
+                             std::optional<Clock::time_point> slot_deadline,
+                             uint64_t memory_allowance) {
   const Clock::time_point start = utils::sys::default_env().steady_now();
   JobOutcome out;
   out.budget = impl_->options.budget_rule(content);
   out.budget.output_cap = output_cap;
+  if (memory_allowance != 0) out.budget.memory = std::min(out.budget.memory, memory_allowance);
   if (impl_->disabled.load()) {
     out.waited = since(start);
     return out;
@@ -293,9 +296,10 @@ DeobfPool& process_pool() {
 uint64_t vm_pending() { return process_pool().pending(); }
 
 JobOutcome submit_job(std::string_view content, uint64_t output_cap,
-                      std::optional<std::chrono::steady_clock::time_point> slot_deadline) {
+                      std::optional<std::chrono::steady_clock::time_point> slot_deadline,
+                      uint64_t memory_allowance) {
   if (!slot_deadline) slot_deadline = utils::sys::default_env().steady_now();  // a free slot or none
-  return process_pool().submit(content, output_cap, slot_deadline);
+  return process_pool().submit(content, output_cap, slot_deadline, memory_allowance);
 }
 
 SecondPassOutcome second_pass(std::string_view text, const Budget& budget) {

@@ -89,6 +89,9 @@ struct Budget {
   uint64_t instructions = 0;
   // The scan's --max-decompress-size, in force while the job runs.
   uint64_t output_cap = deobfuscator::helpers::safe_exec::kDefaultMaxDecompressSize;
+  // Bytes the run may allocate in all: kMemoryLimit, or the file's memory
+  // allowance when that is smaller.
+  uint64_t memory = kMemoryLimit;
   bool operator==(const Budget&) const = default;
 };
 
@@ -132,10 +135,13 @@ struct SecondPassOutcome {
 // `output_cap` is the scan's --max-decompress-size for the job.
 // `slot_deadline`: how long to wait for a pending slot (none: as long as it
 // takes is never wanted, so the default waits not at all beyond a free slot).
+// `memory_allowance` (0: none) lowers the run's memory budget below
+// kMemoryLimit when it is smaller.
 [[nodiscard]] JobOutcome submit_job(
     std::string_view content,
     uint64_t output_cap = deobfuscator::helpers::safe_exec::kDefaultMaxDecompressSize,
-    std::optional<std::chrono::steady_clock::time_point> slot_deadline = std::nullopt);
+    std::optional<std::chrono::steady_clock::time_point> slot_deadline = std::nullopt,
+    uint64_t memory_allowance = 0);
 
 // Runs `text` on the calling thread's own interpreter with `budget`. The main
 // text is the rebuilt source or the best capture; the eval text follows the
@@ -199,7 +205,8 @@ class DeobfPool {
   [[nodiscard]] JobOutcome submit(
       std::string_view content,
       uint64_t output_cap = deobfuscator::helpers::safe_exec::kDefaultMaxDecompressSize,
-      std::optional<std::chrono::steady_clock::time_point> slot_deadline = std::nullopt);
+      std::optional<std::chrono::steady_clock::time_point> slot_deadline = std::nullopt,
+      uint64_t memory_allowance = 0);
   [[nodiscard]] uint64_t pending() const;
   // True once the threads failed to start: every job then answers none.
   [[nodiscard]] bool disabled() const;

@@ -38,7 +38,7 @@ php_vm::VmLimits limits_for(const Budget& budget) {
   limits.instruction_budget = budget.instructions;
   limits.string_size_limit = kStringSizeLimit;
   limits.array_size_limit = kArraySizeLimit;
-  limits.memory_limit = kMemoryLimit;
+  limits.memory_limit = budget.memory;
   limits.eval_depth_limit = kEvalDepthLimit;
   limits.deadline = php_vm::VmDeadline::after(budget.time);
   return limits;
