@@ -124,11 +124,13 @@ VmResult<value::PhpValue> PhpVm::execute(std::string_view text) {
 
   tokenizer::Tokenizer tokenizer(code);
   auto tokens = tokenizer.tokenize_with_deadline(deadline);
+  account_peak_ = std::max(account_peak_, account_.bytes);
   if (!tokens) return std::unexpected(std::move(tokens.error()));
   if (account_.bytes > account_limit_) return std::unexpected(VmError::memory_limit(memory_limit));
   if (deadline.passed()) return std::unexpected(VmError::timeout());
   parser::Parser parser(*tokens, deadline);
   auto program = parser.parse();
+  account_peak_ = std::max(account_peak_, account_.bytes);
   if (!program) return std::unexpected(std::move(program.error()));
   std::remove_reference_t<decltype(*tokens)>().swap(*tokens);
   if (account_.bytes > account_limit_) return std::unexpected(VmError::memory_limit(memory_limit));
@@ -156,6 +158,9 @@ void PhpVm::refresh_budget() {
 }
 
 uint64_t PhpVm::count_live() const {
+  // During a run the allocation account already holds everything the run
+  // allocated, exactly and without walking the run's values.
+  if (state_->run_account == &account_) return account_.bytes > 0 ? static_cast<uint64_t>(account_.bytes) : 0;
   uint64_t live = output.size();
   for (const auto& b : output_buffers) live += b.size();
   for (const auto& c : eval_results) live += c.size();

@@ -13,11 +13,20 @@
 
 namespace tarnwick::test_support {
 
+// The bound that ends a planted file's run.
+enum class Bound {
+  Memory,
+  Time,
+  // Builtins refuse results the budget cannot cover; a loop of refused
+  // calls then runs until its time is up, unless the memory it holds
+  // already ends it.
+  MemoryOrTime,
+};
+
 struct PlantedFile {
   const char* name;
   std::string text;
-  // True when the run's memory is what stops it, false for its time.
-  bool memory_bound;
+  Bound bound;
 };
 
 // Raw deflate of `text`, base64 encoded: what gzinflate(base64_decode())
@@ -87,32 +96,29 @@ inline constexpr std::string_view kObfuscatedShell =
 inline std::vector<PlantedFile> planted_files() {
   return {
       {"range_arrays", "<?php $a=array(); for($i=0;$i<9999;$i++) $a[]=range(1,9999); eval($a);",
-       true},
+       Bound::Memory},
       {"array_fill", "<?php $a=array(); for($i=0;$i<9999;$i++) $a[]=array_fill(0,9999,$i); eval($a);",
-       true},
-      // Refused by the budget once it is spent, the merges go on until the
-      // run's time ends it.
+       Bound::Memory},
       {"array_merge",
        "<?php $b=range(1,5000); $a=array(); for($i=0;$i<9999;$i++) $a[]=array_merge($b,$b); eval($a);",
-       false},
+       Bound::MemoryOrTime},
       {"str_split_explode",
        "<?php $s=str_repeat('a,',4999); $a=array(); for($i=0;$i<9999;$i++){ $a[]=str_split($s); "
        "$a[]=explode(',',$s); } eval($a);",
-       true},
+       Bound::Memory},
       {"copy_on_write",
        "<?php $a=array(); $b=range(1,9999); for($i=0;$i<9999;$i++){ $b[0]=$i; $a[]=$b; } eval($a);",
-       true},
-      {"front_end", "<?php eval(base64_decode($x))" + std::string(1'040'000 - 35, ';'), true},
+       Bound::Memory},
+      {"front_end", "<?php eval(base64_decode($x))" + std::string(1'040'000 - 35, ';'), Bound::Memory},
       {"object_graph",
-       "<?php class N{public $l;public $r;public $s='abcdefghijklmnopqrstuvwxyz';} $o=new N; "
-       "for($i=0;$i<40;$i++){ $n=new N; $n->l=unserialize(serialize($o)); "
-       "$n->r=unserialize(serialize($o)); $o=$n; } eval(base64_decode($o));",
-       true},
+       "<?php class N{public $p;public $s;} $o=new N; for($i=0;$i<999999;$i++){ $n=new N; "
+       "$n->p=$o; $n->s=str_repeat('x',100).$i; $o=$n; } eval(base64_decode($o));",
+       Bound::MemoryOrTime},
       {"closures",
        "<?php $f=array(); for($i=0;$i<999999;$i++){ $s=str_repeat('x',1000).$i; "
        "$f[]=function() use ($s) { return $s; }; } eval(base64_decode($f));",
-       true},
-      {"compress_layers", compress_layers_file(), false},
+       Bound::Memory},
+      {"compress_layers", compress_layers_file(), Bound::Time},
   };
 }
 

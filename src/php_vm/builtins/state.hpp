@@ -91,10 +91,13 @@ void set_vm_deadline(uint64_t secs, uint32_t nanos);
 // (and then remembered in `deadline_seen`). Reads the clock on every call.
 [[nodiscard]] bool deadline_passed();
 
-// True when the run's allocation account holds more than its limit.
-[[nodiscard]] inline bool run_account_over() {
+// True when the run's allocation account holds more than its limit, or
+// would once `more` bytes were allocated.
+[[nodiscard]] inline bool run_account_over(uint64_t more = 0) {
   const BuiltinThreadState& s = thread_state();
-  return s.run_account != nullptr && s.run_account->bytes > s.run_account_limit;
+  if (s.run_account == nullptr) return false;
+  const int64_t room = s.run_account_limit - s.run_account->bytes;
+  return room < 0 || more > static_cast<uint64_t>(room);
 }
 
 // Notes `bytes` of work a long step did (walked, copied, compared or

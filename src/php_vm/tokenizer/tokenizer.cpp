@@ -19,6 +19,7 @@
 //    follows a position never depends on how it was reached.
 #include "php_vm/tokenizer/tokenizer.hpp"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdlib>
@@ -170,6 +171,12 @@ VmResult<std::vector<Token>> Tokenizer::tokenize_with_deadline(VmDeadline deadli
 
 bool Tokenizer::tick() {
   ++steps_;
+  // The token vector doubles when full: the new block must fit the budget.
+  if (tokens_.size() == tokens_.capacity() &&
+      builtins::run_account_over(tokens_.capacity() * sizeof(Token))) [[unlikely]] {
+    over_memory_ = true;
+    return true;
+  }
   if (steps_ % kClockStepInterval != 0) return false;
   if (builtins::run_account_over()) {
     over_memory_ = true;
@@ -184,7 +191,9 @@ VmError Tokenizer::stop_error() const {
 }
 
 VmResult<std::vector<Token>> Tokenizer::run() {
-  tokens_.reserve(input_.size() / 4 + 4);
+  // A first guess only: the vector grows with the tokens really made, each
+  // growth tested against the run's account first (see tick).
+  tokens_.reserve(std::min<size_t>(input_.size() / 4 + 4, kInitialTokenReserve));
   const OpenTagScan first = skip_to_php_open();
   if (!first.found && !first.interrupted && !start_bare_code()) pos_ = end_;
 

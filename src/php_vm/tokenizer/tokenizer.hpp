@@ -118,6 +118,8 @@ class Tokenizer {
   static constexpr uint64_t kClockStepInterval = 1024;
   // And this many bytes apart while scanning for an open tag.
   static constexpr size_t kOpenTagClockInterval = 4096;
+  // Tokens room is made for before the first one (the vector grows later).
+  static constexpr size_t kInitialTokenReserve = 4096;
   // A position that has not moved for more steps than this ends the run.
   static constexpr uint32_t kStallLimit = 100;
 

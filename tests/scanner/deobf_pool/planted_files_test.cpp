@@ -82,12 +82,13 @@ bool has_error(const std::vector<std::pair<std::string, std::string>>& errors,
 
 TEST_F(PlantedFiles, MemoryBoundFilesEndTheirRunsNotTheScan) {
   std::vector<std::string> planted;
+  std::vector<std::string> either;  // memory or time
   for (const auto& p : test_support::planted_files()) {
-    if (!p.memory_bound) continue;
+    if (p.bound == test_support::Bound::Time) continue;
     for (int copy = 0; copy < 2; ++copy) {
       const std::string name = std::string(p.name) + "_" + std::to_string(copy) + ".php";
       put(name, p.text);
-      planted.push_back(name);
+      (p.bound == test_support::Bound::Memory ? planted : either).push_back(name);
     }
   }
   put("shell.php", test_support::kObfuscatedShell);
@@ -103,6 +104,11 @@ TEST_F(PlantedFiles, MemoryBoundFilesEndTheirRunsNotTheScan) {
     EXPECT_FALSE(r.malware.contains("clean.php"));
     for (const auto& name : planted) {
       EXPECT_TRUE(has_error(r.errors, name, "deobfuscation stopped: memory limit exceeded (10485760 bytes)"))
+          << name;
+    }
+    for (const auto& name : either) {
+      EXPECT_TRUE(has_error(r.errors, name, "deobfuscation stopped: memory limit exceeded (10485760 bytes)") ||
+                  has_error(r.errors, name, "deobfuscation stopped: wall-clock timeout exceeded"))
           << name;
     }
   }

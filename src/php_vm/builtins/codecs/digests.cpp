@@ -61,7 +61,8 @@ std::string digest(const EVP_MD* md, std::string_view data) {
   return std::string(reinterpret_cast<const char*>(buf.data()), len);
 }
 
-enum class Deflated { Done, OverCap, Failed };
+// Stopped: the run's deadline passed (or its memory ran out) meanwhile.
+enum class Deflated { Done, OverCap, Failed, Stopped };
 
 // Deflates `data` into `out` as a zlib, raw or gzip stream (by
 // `window_bits`). The output buffer is at most `cap` bytes and never grows:
@@ -91,7 +92,7 @@ Deflated deflate_capped(std::string_view data, int window_bits, uint64_t cap, st
     if (note_work(piece)) {
       deflateEnd(&z);
       out.clear();
-      return Deflated::Failed;
+      return Deflated::Stopped;
     }
   }
   const size_t produced = out.size() - z.avail_out;
@@ -187,6 +188,7 @@ BuiltinAnswer gz_encode(std::string_view lname, BuiltinArgs args) {
   switch (deflate_capped(data.view(), window_bits, thread_state().max_string_len, out)) {
     case Deflated::Done: return string_value(std::move(out));
     case Deflated::OverCap: return std::nullopt;
+    case Deflated::Stopped: return std::nullopt;
     case Deflated::Failed: break;
   }
   return PhpValue::from_bool(false);
