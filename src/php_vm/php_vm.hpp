@@ -154,6 +154,7 @@ class PhpVm {
     if (ticks > max_ticks) [[unlikely]] return std::unexpected(VmError::instruction_limit(max_ticks));
     if (account_.bytes > account_peak_) account_peak_ = account_.bytes;
     if (account_.bytes > account_limit_) [[unlikely]] {
+      last_live_bytes = static_cast<uint64_t>(account_.bytes);
       return std::unexpected(VmError::memory_limit(memory_limit));
     }
     if (state_->deadline_seen) [[unlikely]] return std::unexpected(VmError::timeout());

@@ -170,6 +170,8 @@ void Parser::write_debug_line(bool in_block, size_t token_index, const VmError& 
 VmResult<std::vector<Stmt>> Parser::parse() {
   std::vector<Stmt> out;
   for (;;) {
+    // A tree cut short by the run's memory is no program to run.
+    if (over_memory_) return std::unexpected(stop_error());
     if (timed_out_ || at(TokenKind::Eof)) return out;
     PARSE_CHECK(parse_statement_or_skip(out, false, false));
   }
