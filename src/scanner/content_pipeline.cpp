@@ -315,7 +315,7 @@ FileScanResult ContentPipeline::run() {
   if (auto hit = inline_pass()) return finish(std::move(*hit));
   if (out_of_time("inline_verify")) return none();
 
-  const auto deobf_start = Clock::now();
+  const auto deobf_start = now();
   deobfuscate();
   if (out_of_time("deobfuscation")) {
     // An over-budget deobfuscation costs only that stage: its texts are
@@ -324,7 +324,7 @@ FileScanResult ContentPipeline::run() {
     deobf_text.reset();
     vm_eval.reset();
     goto_text.reset();
-    deadline += Clock::now() - deobf_start;
+    deadline += now() - deobf_start;
     timed_out = false;
   }
   if (!build_views()) {
@@ -492,7 +492,7 @@ void ContentPipeline::interpreter_stage(bool& kept_vm_text, bool& dropped_tiny) 
     // The second pass gets what is left of the job's budget, and never
     // more than the file has left.
     uint64_t left_ms = job.budget_ms - job.waited_ms;
-    const auto file_left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+    const auto file_left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now());
     left_ms = std::min<uint64_t>(left_ms, file_left.count() > 0 ? static_cast<uint64_t>(file_left.count()) : 0);
     VmSecondPass second = hooks.vm_second_pass(t, left_ms, job.budget_instructions, ctx.memory_allowance);
     note_vm_limit(second.limit_error);

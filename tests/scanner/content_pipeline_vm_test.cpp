@@ -385,8 +385,8 @@ class OverBudgetInterpreter : public ::testing::Test {
     auto s = Scanner::create(test_support::deobf_scan_config(dir_, true));
     EXPECT_TRUE(s) << s.error().full();
     if (!s) return out;
-    (*s)->set_pipeline_hooks_for_tests(std::move(hooks));
-    (*s)->set_file_time_budget_for_tests(file_budget);
+    (*s)->session().content_scanner().set_pipeline_hooks_for_tests(std::move(hooks));
+    (*s)->session().content_scanner().set_file_time_budget_for_tests(file_budget);
     FileContext context;
     auto r = (*s)->scan_content(kMarkedObfuscated, kPath, "php", context);
     EXPECT_TRUE(r) << r.error().full();
