@@ -24,7 +24,7 @@
 #include <system_error>
 
 #include "filters/filters.hpp"
-#include "hash_verdicts/verdict_record.hpp"
+#include "hash_verdicts/hash_verdicts.hpp"
 #include "mu_plugins/mu_plugins.hpp"
 #include "pcre2_utils/pcre2_utils.hpp"
 #include "scanner/decision_stats/decision_stats.hpp"
@@ -378,7 +378,7 @@ class Prescan {
     }
     if (config_.skip_die && filters::is_die_guarded(content.bytes)) {
       row("smart_scan", "is_die");
-      if (whole) hash_verdicts::record("smart_scan", "is_die", content.bytes);
+      if (whole) hash_verdicts::record("smart_scan", "is_die", hash_verdicts::Content{content.bytes});
       TW_TRACE("Skipping {}: die-guarded log (SKIP_DIE)", shown(path_));
       return PrescanSkip{};
     }
@@ -403,12 +403,13 @@ class Prescan {
     switch (decision.kind) {
       case filters::SmartDecision::Kind::Skip:
         row("smart_scan", reason_name);
-        if (whole) hash_verdicts::record("smart_scan", reason_name, bytes);
+        if (whole) hash_verdicts::record("smart_scan", reason_name, hash_verdicts::Content{bytes});
         TW_TRACE("Smart filter: skipping {} (reason: {})", shown(path_), reason_label);
         break;
       case filters::SmartDecision::Kind::EsusOnly:
         row("checker_before_norm", "interesting_for_esus");
-        if (whole) hash_verdicts::record("checker_before_norm", "interesting_for_esus", bytes);
+        if (whole) hash_verdicts::record("checker_before_norm", "interesting_for_esus",
+                                      hash_verdicts::Content{bytes});
         TW_TRACE("Smart filter: ESUS-only check for {}", shown(path_));
         break;
       case filters::SmartDecision::Kind::Scan:
