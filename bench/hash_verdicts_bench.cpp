@@ -33,18 +33,26 @@ hash_verdicts::DayFilter& shared_filter() {
   return f;
 }
 
-// Half new, half seen once the table wraps: both paths of the probe loop.
+// 64K hashes per thread, packed in one buffer as a scan hands them over
+// (the text of the hash just computed is in cache); the filter's words are
+// spread over its 8 MiB. New on the first pass, seen afterwards.
 void BM_TestAndSet(benchmark::State& state) {
-  const auto hs = hashes(1 << 16, static_cast<size_t>(state.thread_index()));
+  const size_t kCount = static_cast<size_t>(state.range(0));
+  std::string packed;
+  packed.reserve(kCount * 64);
+  for (const auto& h : hashes(kCount, static_cast<size_t>(state.thread_index()))) packed += h;
+  const std::string_view all(packed);
   const uint32_t h = hash_verdicts::label_hash("pcre:no_match");
   auto& filter = shared_filter();
   size_t i = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(filter.test_and_set(h, hs[i++ & (hs.size() - 1)]));
+    benchmark::DoNotOptimize(filter.test_and_set(h, all.substr((i++ & (kCount - 1)) * 64, 64)));
   }
   state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_TestAndSet)->Threads(1)->Threads(8)->UseRealTime();
+// 65,536 hashes spread their probes over the whole filter (the cold case);
+// 256 keep them in cache (the cost of the test itself).
+BENCHMARK(BM_TestAndSet)->Arg(1 << 16)->Arg(256)->Threads(1)->Threads(8)->UseRealTime();
 
 // record() of a hash the filter has seen: label gate, cached-hash miss on a
 // ready hex text, filter test, deduped counter.

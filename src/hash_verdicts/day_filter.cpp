@@ -3,6 +3,7 @@
 #include <sys/file.h>
 #include <sys/mman.h>
 
+#include <array>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
@@ -29,12 +30,17 @@ uint32_t fnv_step(uint32_t h, std::string_view bytes) {
   return h;
 }
 
-int hex_value(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
+// Hex digit values, 0x80 for every other byte. A table rather than range
+// tests: digits and letters come in random order in a hash, and the
+// branches of range tests would mispredict on most of the 56 digits.
+constexpr std::array<uint8_t, 256> kHexValue = [] {
+  std::array<uint8_t, 256> t{};
+  t.fill(0x80);
+  for (int c = '0'; c <= '9'; ++c) t[static_cast<size_t>(c)] = static_cast<uint8_t>(c - '0');
+  for (int c = 'a'; c <= 'f'; ++c) t[static_cast<size_t>(c)] = static_cast<uint8_t>(c - 'a' + 10);
+  for (int c = 'A'; c <= 'F'; ++c) t[static_cast<size_t>(c)] = static_cast<uint8_t>(c - 'A' + 10);
+  return t;
+}();
 
 std::string os_error(std::string_view what, int err) {
   return std::string(what) + ": " + std::strerror(err);
@@ -151,15 +157,17 @@ std::optional<std::array<uint32_t, kProbes>> probe_positions(uint32_t h,
                                                              std::string_view hash_text) {
   if (hash_text.size() < kProbes * kProbeDigits) return std::nullopt;
   std::array<uint32_t, kProbes> out{};
+  uint32_t bad = 0;  // any digit's 0x80 mark, tested once at the end
   for (size_t k = 0; k < kProbes; ++k) {
     uint32_t v = 0;
     for (size_t i = 0; i < kProbeDigits; ++i) {
-      const int d = hex_value(hash_text[k * kProbeDigits + i]);
-      if (d < 0) return std::nullopt;
-      v = (v << 4) | static_cast<uint32_t>(d);
+      const uint8_t d = kHexValue[static_cast<uint8_t>(hash_text[k * kProbeDigits + i])];
+      bad |= d;
+      v = (v << 4) | (d & 0x0F);
     }
     out[k] = (v ^ std::rotl(h, static_cast<int>(4 * k))) & kProbeMask;
   }
+  if ((bad & 0x80) != 0) return std::nullopt;
   return out;
 }
 
@@ -263,6 +271,9 @@ Probe DayFilter::test_and_set(uint32_t h, std::string_view hash_text) {
   roll_over();
   const auto probes = probe_positions(h, hash_text);
   if (!probes) return Probe::Untestable;
+  // The eight words lie far apart in 8 MiB: ask for all of them before
+  // touching any, so their cache misses overlap instead of queueing.
+  for (uint32_t p : *probes) __builtin_prefetch(&words_[p / 64], 1);
   bool all_set_before = true;
   for (uint32_t p : *probes) {
     std::atomic_ref<uint64_t> word(words_[p / 64]);
