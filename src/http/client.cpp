@@ -448,7 +448,6 @@ utils::Result<Response> Client::Impl::perform(const Request& req) {
   curl_easy_setopt(easy.get(), CURLOPT_ERRORBUFFER, nullptr);
   const auto elapsed =
       std::chrono::duration_cast<std::chrono::milliseconds>(clock->monotonic() - start);
-  const std::string shown = url_for_log(req.url);
 
   std::string failure;
   switch (st.fault) {
@@ -487,12 +486,13 @@ utils::Result<Response> Client::Impl::perform(const Request& req) {
       break;
   }
   if (!failure.empty()) {
-    TW_DEBUG("HTTP {} {} failed after {} ms: {}", req.method, shown, elapsed.count(), failure);
+    TW_DEBUG("HTTP {} {} failed after {} ms: {}", req.method, url_for_log(req.url), elapsed.count(),
+             failure);
     return utils::fail(failure);
   }
   curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &st.response.status);
   st.response.elapsed = elapsed;
-  TW_DEBUG("HTTP {} {} -> {} ({} ms, {} bytes)", req.method, shown, st.response.status,
+  TW_DEBUG("HTTP {} {} -> {} ({} ms, {} bytes)", req.method, url_for_log(req.url), st.response.status,
            elapsed.count(), st.response.body.size());
   return std::move(st.response);
 }
