@@ -120,9 +120,10 @@ bool arm() {
   if (process().armed) return false;  // closed: never armed again
   if (!endpoint_usable(config->endpoint)) return false;
   utils::sys::Env& env = utils::sys::default_env();
-  DayFilter filter = DayFilter::create(env, shared_store_path());
-  auto spawned = Reporter::spawn(config->endpoint, config->token_path, config->timeout,
-                                 std::move(filter), Reporter::Options{&env, std::nullopt});
+  auto spawned = Reporter::spawn(
+      config->endpoint, config->token_path, config->timeout,
+      [&env] { return DayFilter::create(env, shared_store_path()); },
+      Reporter::Options{&env, std::nullopt});
   if (!spawned) {
     TW_DEBUG("hash-verdict transport unavailable: {}", spawned.error().message());
     return false;

@@ -157,7 +157,7 @@ Reporter::~Reporter() {
 
 std::expected<std::shared_ptr<Reporter>, SpawnError> Reporter::spawn(
     std::string endpoint, const std::filesystem::path& token_path, std::chrono::seconds timeout,
-    DayFilter filter, Options options) {
+    const std::function<DayFilter()>& make_filter, Options options) {
   utils::sys::Env& env = options.env != nullptr ? *options.env : utils::sys::default_env();
   auto token = cloudscan::XAuthTokenSource(token_path).read();
   if (!token) return std::unexpected(SpawnError{SpawnError::Kind::Token, token.error().message()});
@@ -174,7 +174,7 @@ std::expected<std::shared_ptr<Reporter>, SpawnError> Reporter::spawn(
   if (!thread) {
     return std::unexpected(SpawnError{SpawnError::Kind::Thread, thread.error().message()});
   }
-  auto reporter = std::make_shared<Reporter>(env, std::move(filter), stats, channel);
+  auto reporter = std::make_shared<Reporter>(env, make_filter(), stats, channel);
   reporter->thread_ = std::move(*thread);
   return reporter;
 }

@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -103,10 +104,12 @@ class Reporter {
     std::optional<std::filesystem::path> ca_file;         // trust for a test server
   };
 
-  // Reads the token, builds the HTTP client and starts "hash-verdicts".
+  // Reads the token, builds the HTTP client and starts "hash-verdicts";
+  // only then opens the daily filter (`make_filter`), so a process without
+  // a token never touches the store.
   [[nodiscard]] static std::expected<std::shared_ptr<Reporter>, SpawnError> spawn(
       std::string endpoint, const std::filesystem::path& token_path, std::chrono::seconds timeout,
-      DayFilter filter, Options options);
+      const std::function<DayFilter()>& make_filter, Options options);
 
   ~Reporter();
   Reporter(const Reporter&) = delete;

@@ -66,6 +66,7 @@ class ReportingTest : public ::testing::Test {
  protected:
   void SetUp() override {
     reset_for_tests();
+    if (const char* v = std::getenv("HASH_VERDICTS_SEEN_PATH")) saved_store_ = v;
     ::setenv("HASH_VERDICTS_SEEN_PATH", (dir_.path() / "seen.bin").c_str(), 1);
     use_shared_store();
     write_file(token_path(), kToken);
@@ -73,7 +74,11 @@ class ReportingTest : public ::testing::Test {
   }
   void TearDown() override {
     reset_for_tests();
-    ::unsetenv("HASH_VERDICTS_SEEN_PATH");
+    if (saved_store_) {
+      ::setenv("HASH_VERDICTS_SEEN_PATH", saved_store_->c_str(), 1);
+    } else {
+      ::unsetenv("HASH_VERDICTS_SEEN_PATH");
+    }
     ::unsetenv("TARNWICK_FLAGS_PATH");
     use_shared_store();
     EXPECT_FALSE(logs_.has(kToken)) << "the token reached a log line";
@@ -114,6 +119,7 @@ class ReportingTest : public ::testing::Test {
   FakeCloud fake_;
   LogLines logs_;
   int flag_files_ = 0;
+  std::optional<std::string> saved_store_;
 };
 
 TEST_F(ReportingTest, CloseSendsPendingBatchWithHeadersAndLogsTotals) {
@@ -372,6 +378,7 @@ TEST_F(ReportingTest, WithoutATokenFileNothingIsArmed) {
   record("pcre", "no_match", Content{"x"});
   EXPECT_TRUE(logs_.has("hash-verdict transport unavailable: no usable cvid token: "))
       << logs_.all();
+  EXPECT_FALSE(std::filesystem::exists(dir_.path() / "seen.bin")) << "the store is opened last";
   // The next scan's refresh tries again and succeeds once the token is there.
   write_file(token_path(), kToken);
   EXPECT_TRUE(refresh_gate_from(flags(true)));
