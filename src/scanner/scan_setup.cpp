@@ -20,6 +20,8 @@
 #include <functional>
 #include <mutex>
 
+#include "feature_flags/feature_flags.hpp"
+#include "hash_verdicts/hash_verdicts.hpp"
 #include "mu_plugins/mu_plugins.hpp"
 #include "scanner/decision_stats/decision_stats.hpp"
 #include "scanner/file_walk.hpp"
@@ -346,8 +348,10 @@ std::string representative_path(const scan_list::ScanList& list, const config::S
 Scanner::DiscoveredScan Scanner::set_up_and_discover() {
   const config::ScanConfig& c = *config_;
   DiscoveredScan out;
-  // The hash-verdict gate and its baseline come with the reporter; without
-  // one there is nothing to refresh or note.
+  hash_verdicts::refresh_gate_from(feature_flags::flags_path());
+  if (const auto reporter = hash_verdicts::current()) {
+    out.hash_verdict_baseline = std::pair{reporter->verdicts(), reporter->deduped()};
+  }
   decision_stats::set_collection_on(collects_decision_stats());
   out.started = std::chrono::steady_clock::now();
   if (!c.listing) {

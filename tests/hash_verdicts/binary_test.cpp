@@ -78,8 +78,12 @@ std::vector<FakeRule> rules(FakeAction report_answer) {
 size_t hashes_posted(const FakeCloud& fake) {
   size_t n = 0;
   for (const auto& r : fake.requests()) {
-    if (r.target != "/api/hashes/report") continue;
-    for (const auto& [label, hashes] : nlohmann::json::parse(r.body).items()) n += hashes.size();
+    if (r.target != "/api/hashes/report") {
+      ADD_FAILURE() << "unexpected request " << r.method << " " << r.target;
+      continue;
+    }
+    const auto body = nlohmann::json::parse(r.body);
+    for (const auto& [label, hashes] : body.items()) n += hashes.size();
   }
   return n;
 }
@@ -91,17 +95,18 @@ TEST(HashVerdictsBinary, SecondScanOfTheSameDayDedupesEveryVerdict) {
   const auto first = run_tarnwick(site.args("r1.json"), site.env(fake, true));
   ASSERT_EQ(first.status, 2) << first.err;
   const auto r1 = report_of(site.tmp.path() / "r1.json");
-  const uint64_t recorded = r1["hash_verdicts_recorded"].get<uint64_t>();
+  ASSERT_TRUE(r1["summary"].contains("hash_verdicts_recorded")) << r1.dump();
+  const uint64_t recorded = r1["summary"]["hash_verdicts_recorded"].get<uint64_t>();
   EXPECT_GT(recorded, 0U) << first.err;
-  EXPECT_EQ(r1["hash_verdicts_deduped"], 0);
+  EXPECT_EQ(r1["summary"]["hash_verdicts_deduped"], 0);
   EXPECT_EQ(hashes_posted(fake), recorded);
   EXPECT_NE(first.err.find("hash-verdict reporting closed: "), std::string::npos) << first.err;
 
   const auto second = run_tarnwick(site.args("r2.json"), site.env(fake, true));
   ASSERT_EQ(second.status, 2) << second.err;
   const auto r2 = report_of(site.tmp.path() / "r2.json");
-  EXPECT_EQ(r2["hash_verdicts_recorded"], 0);
-  EXPECT_EQ(r2["hash_verdicts_deduped"].get<uint64_t>(), recorded);
+  EXPECT_EQ(r2["summary"]["hash_verdicts_recorded"], 0);
+  EXPECT_EQ(r2["summary"]["hash_verdicts_deduped"].get<uint64_t>(), recorded);
   EXPECT_EQ(hashes_posted(fake), recorded) << "nothing more was posted";
 }
 
