@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -10,6 +11,8 @@
 #include "main/run_binary.hpp"
 #include "main/test_env.hpp"
 #include "support/fake_cloud.hpp"
+#include "utils/digest.hpp"
+#include "utils/hex.hpp"
 
 namespace tarnwick {
 namespace {
@@ -129,6 +132,53 @@ TEST(HashVerdictsBinary, ServerThatNeverAnswersChangesNeitherStatusNorReport) {
   const auto b = report_of(site.tmp.path() / "rep.json");
   EXPECT_EQ(detections_of(b), detections_of(a));
   EXPECT_FALSE(detections_of(a).empty());
+}
+
+// The labels posted for `hex`, over every report request.
+std::vector<std::string> labels_of(const FakeCloud& fake, const std::string& hex) {
+  std::vector<std::string> out;
+  for (const auto& r : fake.requests()) {
+    if (r.target != "/api/hashes/report") continue;
+    const auto body = nlohmann::json::parse(r.body);
+    for (const auto& [label, hashes] : body.items()) {
+      for (const auto& h : hashes) {
+        if (h == hex) out.push_back(label);
+      }
+    }
+  }
+  return out;
+}
+
+TEST(HashVerdictsBinary, ElfVerdictsCarryTheDigestOfTheFileTheScanOpened) {
+  // A 64-bit ELF header that is no core dump (type 2, an executable).
+  const std::string elf = std::string("\x7f" "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x02\0", 18) +
+                          std::string(100, 'x');
+  struct Case {
+    const char* option;
+    const char* label;
+  };
+  const Case cases[] = {{"--use-heuristics-ignore", "elf:heuristics_ignore"},
+                        {"--use-heuristics", "elf:heuristics"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.option);
+    Site site;
+    site.tmp.file("home/u/www/bin/tool", elf);
+    site.tmp.file("flags-on.json",
+                  R"({"flags":["hash_verdicts_enabled","hash_verdicts_all_labels"]})");
+    FakeCloud fake;
+    fake.set_rules(rules(FakeAction::reply(200, "{}")));
+    auto args = site.args("r.json");
+    args.push_back(c.option);
+    const auto run = run_tarnwick(args, site.env(fake, true));
+    ASSERT_EQ(run.status, 2) << run.err;
+    std::string sha;
+    {
+      utils::MemorySource src(elf);
+      sha = utils::hex::encode(utils::stream_sha256(src, UINT64_MAX)->digest);
+    }
+    const auto labels = labels_of(fake, sha);
+    EXPECT_EQ(std::count(labels.begin(), labels.end(), c.label), 1) << run.err;
+  }
 }
 
 }  // namespace

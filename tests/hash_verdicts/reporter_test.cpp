@@ -56,7 +56,7 @@ std::chrono::nanoseconds close_advancing(utils::sys::ManualClock& clock) {
   auto done = std::async(std::launch::async, [] { close(); });
   for (int i = 0; i < 4000; ++i) {
     if (done.wait_for(std::chrono::milliseconds(5)) == std::future_status::ready) break;
-    clock.advance_ns(250'000'000);
+    clock.advance_ns(100'000'000);
   }
   done.get();
   return std::chrono::nanoseconds(clock.monotonic_ns() - start);
@@ -100,12 +100,14 @@ class ReportingTest : public ::testing::Test {
     return p;
   }
 
-  Config config() const { return Config{fake_.url(kPath), token_path(), kPostBound}; }
+  Config config(std::chrono::seconds timeout = kPostBound) const {
+    return Config{fake_.url(kPath), token_path(), timeout};
+  }
 
   // Arms through the scanner's path: init, then the per-scan refresh.
-  bool arm(const std::filesystem::path& flag_file) {
+  bool arm(const std::filesystem::path& flag_file, std::chrono::seconds timeout = kPostBound) {
     ::setenv("TARNWICK_FLAGS_PATH", flag_file.c_str(), 1);
-    init(config());
+    init(config(timeout));
     return refresh_gate_from(flag_file);
   }
 
@@ -403,15 +405,18 @@ TEST_F(ReportingTest, CloseIsBoundedWhenTheServerNeverAnswers) {
   auto silent = FakeAction::reply(200, "{}");
   silent.delay = std::chrono::hours(1);
   fake_.play(silent);
-  ASSERT_TRUE(arm(flags(true)));
+  // Posts of 60 s: only the close's window can end the last one sooner.
+  ASSERT_TRUE(arm(flags(true), std::chrono::seconds(60)));
   for (const char* t : {"1", "2", "3"}) {
     begin_file();
     record("pcre", "no_match", HexDigest{sha_hex(t)});
   }
   const auto waited = close_advancing(env.clock());
-  // The post begun at close is cut to the 30 s window (one poll step of
-  // slack for the clock moving on while the call looks at it).
-  EXPECT_LE(waited, kCloseAbandonWindow + std::chrono::seconds(2));
+  // The post begun at close is cut to the 30 s window. The clock runs on
+  // while the call looks at it, so allow for that, well short of the 60 s
+  // the post would otherwise have had.
+  EXPECT_GE(waited, kCloseAbandonWindow - std::chrono::seconds(1));
+  EXPECT_LT(waited, std::chrono::seconds(45));
   EXPECT_TRUE(logs_.has("3 verdicts, 0 deduped, 0 batches sent, 1 failed, 0 dropped"))
       << logs_.all();
 }
