@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "scanner/decision_stats/decision_stats.hpp"
+#include "scanner/scan_driver.hpp"
 #include "scanner/scanner.hpp"
 #include "scratch_file.hpp"
 #include "utils/debug_form.hpp"
@@ -40,7 +41,7 @@ std::unique_ptr<Scanner> make_scanner(const tarnwick::fuzz::ScratchFile& scratch
 }
 
 std::vector<std::string> discover(Scanner& scanner) {
-  auto d = scanner.set_up_and_discover();
+  auto d = tarnwick::scanner::pipeline::set_up_and_discover(scanner.session());
   tarnwick::scanner::decision_stats::set_collection_on(false);
   std::vector<std::string> out;
   if (!d.scan_list) return out;

@@ -14,6 +14,8 @@ layering: scanner/bad_report.hpp:2:#  include "report/report.hpp" (scanner heade
 layering: scanner/sub/bad_main.hpp:2:#include "main/cli.hpp" (scanner headers must not include main/ or report/)
 layering: hyperscan/engine.cpp:1:#include "scanner/detection.hpp" (hyperscan must not include scanner/)
 layering: signatures/loader.cpp:2:#include "scanner/engines/engines.hpp" (signatures must not include scanner/)
+layering: scanner/stage/prescan.cpp:2:#include "scanner/scanner.hpp" (only the scanner facade and its callers may include scanner/scanner.hpp)
+layering: filters/scan_hook.cpp:2:#include "scanner/scanner.hpp" (only the scanner facade and its callers may include scanner/scanner.hpp)
 layering: io/raw.cpp:2:int a = ::open("/etc/passwd", 0); (raw system call outside the environment seam)
 layering: io/raw.cpp:3:void* m = mmap(nullptr, 1, 0, 0, -1, 0); (raw system call outside the environment seam)
 layering: io/raw.cpp:4:bool e = std::filesystem::exists(p); (raw system call outside the environment seam)
