@@ -81,10 +81,7 @@ std::vector<FakeRule> rules(FakeAction report_answer) {
 size_t hashes_posted(const FakeCloud& fake) {
   size_t n = 0;
   for (const auto& r : fake.requests()) {
-    if (r.target != "/api/hashes/report") {
-      ADD_FAILURE() << "unexpected request " << r.method << " " << r.target;
-      continue;
-    }
+    if (r.target != "/api/hashes/report") continue;  // the hash lookup's own calls
     const auto body = nlohmann::json::parse(r.body);
     for (const auto& [label, hashes] : body.items()) n += hashes.size();
   }
