@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "support/task_count.hpp"
 #include "support/cloud_frames.hpp"
 #include "support/fake_cloud.hpp"
 #include "support/files.hpp"
@@ -30,16 +31,8 @@ using test_support::LogLines;
 const Id16 kJob = {0xde, 0xad, 0xbe, 0xef, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
 const std::string kJobHex = "deadbeef0102030405060708090a0b0c";
 
-size_t task_count() {
-  size_t n = 0;
-  if (DIR* d = ::opendir("/proc/self/task")) {
-    while (auto* e = ::readdir(d)) {
-      if (e->d_name[0] != '.') ++n;
-    }
-    ::closedir(d);
-  }
-  return n;
-}
+using test_support::task_count;
+using test_support::task_count_settled;
 
 struct Rig {
   test_support::TempDir dir;
@@ -496,7 +489,7 @@ TEST(CloudOnlyClient, StuckServersEndAtTheBoundWithoutLeakingThreads) {
     EXPECT_EQ(out.unresolved.size(), big.size());
     EXPECT_LT(real.monotonic() - t0, 10s);
     if (silent) silent->stop();  // joins the fake's own threads
-    EXPECT_EQ(task_count(), before);
+    EXPECT_EQ(task_count_settled(before), before);
   }
   ::close(lfd);
 }

@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "http/http.hpp"
+#include "support/task_count.hpp"
 #include "support/fake_cloud.hpp"
 #include "support/secret_audit.hpp"
 #include "support/test_ca.hpp"
@@ -25,16 +26,8 @@ using Kind = FakeAction::Kind;
 
 [[maybe_unused]] const bool kAudit = test_support::register_secret_audit();
 
-size_t thread_count() {
-  size_t n = 0;
-  DIR* d = ::opendir("/proc/self/task");
-  if (d == nullptr) return 0;
-  while (dirent* e = ::readdir(d)) {
-    if (e->d_name[0] != '.') ++n;
-  }
-  ::closedir(d);
-  return n;
-}
+using test_support::task_count;
+using test_support::task_count_settled;
 
 // A loopback TCP port that accepts connections (the kernel completes them)
 // but never says anything: a TLS handshake to it never ends.
@@ -165,7 +158,7 @@ TEST(HttpOutage, EveryFaultEndsWithinItsBoundAndNamesItself) {
   test_support::TestCa other_ca;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
-    const size_t threads_before = thread_count();
+    const size_t threads_before = task_count();
     {
       std::unique_ptr<FakeCloud> fake;
       if (c.script) {
@@ -200,7 +193,7 @@ TEST(HttpOutage, EveryFaultEndsWithinItsBoundAndNamesItself) {
       }
       if (fake) fake->stop();
     }
-    EXPECT_EQ(thread_count(), threads_before);
+    EXPECT_EQ(task_count_settled(threads_before), threads_before);
   }
 }
 

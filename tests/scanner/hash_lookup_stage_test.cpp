@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "scanner/scan_driver.hpp"
+#include "support/task_count.hpp"
 #include "support/fake_cloud.hpp"
 #include "support/log_lines.hpp"
 #include "support/temp_dir.hpp"
@@ -27,14 +28,8 @@ void write(const fs::path& p, const std::string& content) {
   std::ofstream(p, std::ios::binary | std::ios::trunc) << content;
 }
 
-size_t thread_count() {
-  size_t n = 0;
-  if (DIR* d = ::opendir("/proc/self/task")) {
-    while (const dirent* e = ::readdir(d)) n += e->d_name[0] != '.';
-    ::closedir(d);
-  }
-  return n;
-}
+using test_support::task_count;
+using test_support::task_count_settled;
 
 // Counts the bytes every read of the environment moved.
 class CountingEnv final : public utils::sys::FaultEnv {
@@ -196,7 +191,7 @@ TEST(HashLookupStage, EveryOutageLeavesTheBatchToTheLocalScan) {
       {"error member", FakeAction::reply(200, R"({"error":"quota","result":{"white":[0,1]}})")},
       {"refused", std::nullopt},
   };
-  const size_t threads_before = thread_count();
+  const size_t threads_before = task_count();
   for (const auto& c : cases) {
     std::optional<std::string> url;
     if (!c.action) {
@@ -223,7 +218,7 @@ TEST(HashLookupStage, EveryOutageLeavesTheBatchToTheLocalScan) {
       EXPECT_LT(rig.result.cas_time, std::chrono::seconds(3)) << c.name;
     }
   }
-  EXPECT_EQ(thread_count(), threads_before);
+  EXPECT_EQ(task_count_settled(threads_before), threads_before);
 }
 
 TEST(HashLookupStage, ALargeLogFileCostsAFourBytePeek) {
