@@ -43,7 +43,9 @@ bool kept(const PhpValue& v) {
   }
 }
 
-bool ends_walk(const VmError& e) { return e.ends_run(); }
+bool ends_walk(const VmError& e) {
+  return e.kind() == VmErrorKind::InstructionLimit || e.kind() == VmErrorKind::Timeout;
+}
 
 bool names_globals(std::string_view n) { return n == "GLOBALS" || n == "_GLOBALS"; }
 

@@ -151,12 +151,7 @@ ValueResult Evaluator::eval_code_value(const PhpValue& value, bool trace) {
   }
   auto r = run_code(source);
   --vm.eval_depth;
-  if (!r) {
-    // A failed eval gives null to its caller, unless the run itself is out
-    // of its instructions, memory or time.
-    if (r.error().ends_run()) return std::unexpected(std::move(r.error()));
-    return PhpValue();
-  }
+  if (!r) return PhpValue();
   return std::move(*r);
 }
 

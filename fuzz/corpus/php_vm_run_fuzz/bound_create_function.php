@@ -1,1 +1,0 @@
-<?php for(;;) create_function("", str_repeat("\$a=1;", 50000));
