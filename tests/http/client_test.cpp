@@ -282,7 +282,9 @@ TEST(HttpClient, CredentialsStayOutOfErrors) {
   r.url = "http://127.0.0.1:1/api?server_id=" + std::string(kTestServerId);
   auto third = client.perform(r);
   ASSERT_FALSE(third);
-  r.url = "http://10.1.1.1/api?server_id=" + std::string(kTestServerId);
+  // Clear text off loopback is refused before any connection; 0.0.0.0 is
+  // local, so a regressed rule would still dial nothing off this machine.
+  r.url = "http://0.0.0.0:1/api?server_id=" + std::string(kTestServerId);
   auto fourth = client.perform(r);
   ASSERT_FALSE(fourth);
   r.url = fake.url("/api");
