@@ -2,7 +2,9 @@
 // process runs every script of the sandbox corpus (and the tokenizer's fuzz
 // seeds) under a seccomp filter that allows memory management, futex, clock
 // reads, signal masks (the stack guard's context switches), entropy reads
-// (the sanitizer runtime's) and writes to its result pipe only. Any other system call traps, and the child reports
+// (the sanitizer runtime's) and writes to its result pipe only (the sanitizer
+// build also lets the runtime probe memory through a pipe). Any other system
+// call traps, and the child reports
 // the call's number and dies; the parent fails the test naming the script.
 // Nothing a script echoes may reach the child's standard output.
 #include <gtest/gtest.h>
@@ -110,6 +112,17 @@ bool install_filter(int result_fd) {
   prog.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, kAuditArch, 1, 0));
   prog.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_KILL_PROCESS));
   prog.push_back(BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)));
+#if defined(TARNWICK_SANITIZE)
+  // The undefined-behaviour sanitizer checks a dynamic type that misses its
+  // small cache by writing the object's vtable into a fresh pipe, at any
+  // time during a run. Under the sanitizer build the child may therefore make
+  // a pipe, write to it and close it; the plain build keeps writes to the
+  // result pipe only, and standard output is checked separately either way.
+  for (const uint32_t nr : {uint32_t{SYS_pipe2}, uint32_t{SYS_write}, uint32_t{SYS_close}}) {
+    prog.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, nr, 0, 1));
+    prog.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+  }
+#endif
   // write(result_fd, ...) only.
   prog.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_write, 0, 3));
   prog.push_back(BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[0])));
