@@ -158,10 +158,10 @@ struct ScanPool::Controls {
 
 utils::Result<std::unique_ptr<ScanPool>> ScanPool::create(size_t threads) {
   if (threads < 2) return utils::fail("a scan pool needs at least 2 threads");
-  if (threads > kMaxScanPoolThreads) {
+  if (threads > kMaxScanThreads) {
     return utils::fail(
         fmt::format("{} threads is more than a pool can hold (at most {})", threads,
-                    kMaxScanPoolThreads));
+                    kMaxScanThreads));
   }
   std::unique_ptr<ScanPool> pool(new ScanPool());
   try {

@@ -73,10 +73,6 @@ void warn_outside_root(std::string_view path) {
   TW_WARN("Skipping file outside scan root (possible symlink escape): {}", shown(path));
 }
 
-bool ext_is_php_any_case(std::string_view path) {
-  return filters::FileFilter::rule_extension(path) == "php";
-}
-
 // What the size gate decided.
 struct SizeGate {
   std::optional<PrescanOutcome> decided;  // set when the gate ended the prescan
@@ -302,12 +298,8 @@ class Prescan {
       row("checker_size_range_sig_scan", "SCAN");
       return SizeGate{std::nullopt, size > max ? *config_.oversize_read_cap : max};
     }
-    const bool under_mu = mu_plugins::is_under_mu_plugins(path_);
-    if (under_mu && size >= kMuPluginOversizeMin && size <= kMuPluginOversizeMax &&
-        ext_is_php_any_case(path_)) {
-      return SizeGate{oversize_mu_plugin(), 0};
-    }
-    const uint64_t limit = under_mu ? std::max(max, kMuPluginScanLimit) : max;
+    if (mu_plugins::is_oversize_php(path_, size)) return SizeGate{oversize_mu_plugin(), 0};
+    const uint64_t limit = mu_plugins::scan_size_limit(path_, max);
     if (size > limit) {
       row("checker_size_range_sig_scan", "TOO_BIG");
       TW_TRACE("Skipping {}: file too large ({} > {})", shown(path_), size, max);

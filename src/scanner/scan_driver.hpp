@@ -48,6 +48,7 @@
 #include "scanner/config/config.hpp"
 #include "scanner/finder/file_entry.hpp"
 #include "scanner/io_pacer/io_pacer.hpp"
+#include "scanner/limits.hpp"
 #include "scanner/result/result.hpp"
 #include "scanner/scan_list/scan_list.hpp"
 #include "scanner/scanner.hpp"
@@ -62,9 +63,6 @@ inline constexpr uint64_t kMaxBatchFiles = 5000;
 // interpreter pass run there, and they need the same room as the "scanner"
 // thread.
 inline constexpr size_t kScanPoolStackBytes = 8ull << 20;
-// Most threads a scan pool is made with: the command line refuses more, and
-// this many 8 MiB stacks is already 8 GiB of address space.
-inline constexpr size_t kMaxScanPoolThreads = 1024;
 
 // max(min(files found, kMaxBatchFiles), --batch-size); 0 becomes 1.
 [[nodiscard]] uint64_t batch_size_for(uint64_t files_found, uint64_t configured);

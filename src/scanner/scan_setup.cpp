@@ -139,7 +139,7 @@ bool listing_keeps(const filters::FileFilter& filter, std::string_view path,
                    const struct stat& st) {
   const uint64_t size = st.st_size < 0 ? 0 : static_cast<uint64_t>(st.st_size);
   if (size == 0 || size < filter.min_size()) return false;
-  if (size > filter.max_size() && !mu_plugins::admits_over_cutoff(path, size)) return false;
+  if (!mu_plugins::admits(path, size, filter.max_size())) return false;
   return filter.non_size_reason(path) == filters::FilterReason::Pass;
 }
 

@@ -105,8 +105,7 @@ std::shared_ptr<whitelist::OptionalWhitelist> load_whitelist(const config::ScanC
 
 filters::FileFilter build_file_filter(const config::ScanConfig& config) {
   filters::FileFilter filter(config.fast);
-  const bool raise = config.cloud_token.has_value() && config.cloudscan_size > config.max_size;
-  filter.set_max_size(raise ? config.cloudscan_size : config.max_size);
+  filter.set_max_size(config.walk_size_limit());
   filter = std::move(filter).with_skip_extensions(config.skip_extensions);
   filter = std::move(filter).with_ignore_filename_patterns(config.ignore_filenames);
   filter = std::move(filter).with_only_filepath_patterns(config.only_filepaths);

@@ -87,6 +87,8 @@ struct ScanConfig {
   std::optional<uint64_t> cloudscan_timeout;
   std::optional<std::size_t> jobs;
   std::optional<uint32_t> rapid_scan_rescan_frequency;
+  // --size: the scan size limit. Prescan, the rapid-scan stages and the
+  // archive scanner read it as it is; the walk reads `walk_size_limit()`.
   uint64_t max_size = 0;
   uint64_t memory_limit = 0;
   uint64_t cloudscan_size = 0;
@@ -123,6 +125,11 @@ struct ScanConfig {
   // Read cap for files above --size (bytes); set only in the configuration
   // copy a file-list scan makes for upload jobs.
   std::optional<uint64_t> oversize_read_cap;
+
+  // The walk's upper size bound: --size, raised to --cloudscan-size when a
+  // server identity is present and that is larger (cloud lookups can settle
+  // files the local scan would not read).
+  [[nodiscard]] uint64_t walk_size_limit() const;
 
   // The configuration with `shm_progress` replaced by `block`.
   [[nodiscard]] static ScanConfig with_shm_progress(ScanConfig config, ShmProgressHandle block);

@@ -51,6 +51,28 @@ TEST(ScanConfig, DefaultSizes) {
             2'097'152u);
 }
 
+TEST(ScanConfig, WalkSizeLimitIsRaisedOnlyWithAnIdentity) {
+  struct Case {
+    uint64_t max_size;
+    uint64_t cloudscan_size;
+    bool identity;
+    uint64_t limit;
+  };
+  const Case cases[] = {
+      {1'048'576, 665'600, true, 1'048'576},
+      {102'400, 665'600, true, 665'600},
+      {102'400, 665'600, false, 102'400},
+  };
+  for (const auto& c : cases) {
+    ScanConfig config;
+    config.max_size = c.max_size;
+    config.cloudscan_size = c.cloudscan_size;
+    if (c.identity) config.cloud_token = "id";
+    EXPECT_EQ(config.walk_size_limit(), c.limit) << c.max_size << " " << c.identity;
+    EXPECT_EQ(config.max_size, c.max_size);
+  }
+}
+
 TEST(ScanConfig, BadSizeStringsNameTheirOption) {
   struct Case {
     std::string Cli::*field;
