@@ -439,6 +439,7 @@ std::vector<Detection> BatchPipeline::scan_serial(const std::vector<finder::File
     count_processed(entry.path());
     times.push_back(scan_time_of(entry));
     FileContext context;
+    context.collect_decisions = in_.collect_decisions;
     auto scanned = in_.scan_file(entry, context);
     const bool engines_failed = !scanned && in_.engines_load_failure();
     if (!scanned && !engines_failed) context.errors.push_back(failed_file(entry, scanned.error()));
@@ -474,6 +475,7 @@ std::vector<Detection> BatchPipeline::scan_on_pool(const std::vector<finder::Fil
         // Each slot is written by the one worker that scans its file.
         times[index] = scan_time_of(entry);
         FileContext context;
+        context.collect_decisions = in_.collect_decisions;
         auto scanned = in_.scan_file(entry, context);
         if (!scanned && !in_.engines_load_failure()) {
           context.errors.push_back(failed_file(entry, scanned.error()));

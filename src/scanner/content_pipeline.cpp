@@ -585,7 +585,7 @@ ContentPipeline::HsStop ContentPipeline::multi_pattern_stage() {
   }
 
   if (hooks.scan_inline_verify) {
-    const bool settle = decision_stats::collection_on() || hash_verdicts::enabled();
+    const bool settle = ctx.collect_decisions || hash_verdicts::enabled();
     if (settle && esus_label) {
       decision_with_verdict(ctx, "hyperscan", *esus_label, path, content);
       verdict_recorded = true;
@@ -593,7 +593,7 @@ ContentPipeline::HsStop ContentPipeline::multi_pattern_stage() {
     } else if (settle && iv == IvOutcome::NoMatch) {
       decision_with_verdict(ctx, "hyperscan", "no_match", path, content);
       verdict_recorded = true;
-    } else if (settle && iv == IvOutcome::Matched && decision_stats::collection_on() &&
+    } else if (settle && iv == IvOutcome::Matched && ctx.collect_decisions &&
                hooks.precheck) {
       const HsPrecheck pre = hooks.precheck(content, norm, cfg.with_suspicious);
       if (pre.any()) {
@@ -859,6 +859,7 @@ FileScanResult ContentScanner::scan(std::string_view content, std::string_view p
 FileScanResult Scanner::scan_content(std::string_view content, std::string_view path,
                                      std::string_view extension) const {
   FileContext context;
+  context.collect_decisions = collects_decision_stats();
   return scan_content(content, path, extension, context);
 }
 
@@ -881,7 +882,7 @@ FileScanResult Scanner::scan_content(std::string_view content, std::string_view 
 void record_iv_observations(FileContext& ctx, std::string_view path, std::string_view content,
                             uint64_t normalised_len, const Detection& detection,
                             std::optional<bool> raw_hit) {
-  const bool stats_on = decision_stats::collection_on();
+  const bool stats_on = ctx.collect_decisions;
   const bool verdicts_on = hash_verdicts::enabled();
   if (!stats_on && !verdicts_on) return;
   const std::string_view tag = raw_hit.value_or(false) ? "o:1,u:0" : "o:?,u:1";

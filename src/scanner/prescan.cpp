@@ -465,6 +465,8 @@ PrescanOutcome Scanner::prescan_file(const finder::FileEntry& entry,
 PrescanOutcome Scanner::prescan_file(const finder::FileEntry& entry,
                                      const config::ScanConfig& config) const {
   FileContext context;
+  context.collect_decisions = collects_decision_stats();
+  context.collect_decisions = collects_decision_stats();
   return prescan_file(entry, config, context);
 }
 
@@ -489,6 +491,7 @@ FileScanResult Scanner::scan_file(const finder::FileEntry& entry, const config::
 FileScanResult Scanner::scan_file(const finder::FileEntry& entry,
                                   const config::ScanConfig& config) const {
   FileContext context;
+  context.collect_decisions = collects_decision_stats();
   return scan_file(entry, config, context);
 }
 

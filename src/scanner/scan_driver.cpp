@@ -3,7 +3,6 @@
 #include <thread>
 
 #include "allocator_runtime/allocator_runtime.hpp"
-#include "scanner/decision_stats/decision_stats.hpp"
 #include "scanner/scan_driver.hpp"
 #include "scanner/scanner.hpp"
 #include "state_tracker/state_tracker.hpp"
@@ -49,11 +48,6 @@ std::optional<rapidscan::RapidAccountScan> cloud_set_up(const Scanner& scanner) 
   return store;
 }
 
-// Turns decision collection off whenever `scan` returns.
-struct CollectionOffOnReturn {
-  ~CollectionOffOnReturn() { decision_stats::set_collection_on(false); }
-};
-
 }  // namespace
 
 // An internal fault while scanning one file fails that file only: the scan
@@ -78,7 +72,6 @@ utils::Result<ScanResult> Scanner::scan() {
 }
 
 ScanResult Scanner::run_scan() {
-  const CollectionOffOnReturn collection_off;
   DiscoveredScan found = set_up_and_discover();
   if (!found.scan_list) return std::move(found.result);
   std::optional<rapidscan::RapidAccountScan> rapid = cloud_set_up(*this);
@@ -105,6 +98,7 @@ ScanResult Scanner::run_scan() {
   in.shm = config.shm_progress;
   in.progress = progress;
   in.pace = [&pacer = found.pacer] { pacer.pace(); };
+  in.collect_decisions = collects_decision_stats();
   if (rapid) {
     in.rapid = &*rapid;
     in.rapid_settings.report_path = [this](const std::string& path) {

@@ -164,6 +164,9 @@ struct PipelineInputs {
   // The I/O pacer's hold, asked before each file scanned on the scanning
   // thread (never by pool workers); empty: never held.
   std::function<void()> pace;
+  // Whether the files' contexts record decision rows (the scan collects
+  // decision statistics).
+  bool collect_decisions = false;
   // Observer of each scan-list read after ordering (tests).
   std::function<void(const std::vector<std::string>&)> on_batch;
   // The scan's rapid-scan store when it is open (owned by the caller), and

@@ -348,7 +348,6 @@ Scanner::DiscoveredScan Scanner::set_up_and_discover() {
   DiscoveredScan out;
   // The hash-verdict gate and its baseline come with the reporter; without
   // one there is nothing to refresh or note.
-  decision_stats::set_collection_on(collects_decision_stats());
   out.started = std::chrono::steady_clock::now();
   if (!c.listing) {
     out.pacer = io_pacer::IoPacer::for_scan(scan_roots_, c.io_pacing == io_pacer::IoPacingMode::Off,

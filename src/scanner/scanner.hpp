@@ -458,9 +458,7 @@ class Scanner {
     // scan started, when a reporter exists.
     std::optional<std::pair<uint64_t, uint64_t>> hash_verdict_baseline;
     // Added with set-up and discovery: the scan's progress tracker, shared
-    // with the pool workers. Set-up also switches decision-statistics
-    // collection on for the scan (decision_stats::set_collection_on);
-    // `scan` switches it off again when it returns.
+    // with the pool workers.
     std::shared_ptr<progress::Progress> progress;
     // The scan's I/O pacer, used by the scanning thread alone: armed on the
     // rotational disks of the scan roots, inert for a listing file.

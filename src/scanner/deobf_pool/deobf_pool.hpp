@@ -28,9 +28,10 @@
 // Thread-safety: `submit_job`, `second_pass` and `vm_pending` may be called
 // from any number of threads. A `DeobfPool` may be shared between threads.
 // Bounds: budgets of 2, 3 or 5 seconds and as many million instructions per
-// run; per-run string, array, memory and eval-depth limits (kStringSizeLimit
-// and friends); at most kMaxQueuedJobs jobs waiting for a worker (more are
-// refused with no answer); a fault inside a run ends that run only.
+// run; per-run string, array, memory and eval-depth limits of a job
+// (php_vm::VmLimits::for_job); at most kMaxQueuedJobs jobs waiting for a
+// worker (more are refused with no answer); a fault inside a run ends that
+// run only.
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -66,12 +67,6 @@ inline constexpr std::chrono::milliseconds kAnswerGrace{500};
 inline constexpr size_t kSmallContentBytes = 51'200;
 // Marker of a packer whose decode loops need the longest budget.
 inline constexpr std::string_view kLongBudgetMarker = "PHPJiaMi";
-
-// Per-run interpreter limits of a job and of the second pass.
-inline constexpr size_t kStringSizeLimit = 2'097'152;  // decoded payloads fit
-inline constexpr size_t kArraySizeLimit = 10'000;      // lookup tables of packers fit
-inline constexpr size_t kMemoryLimit = 10'485'760;     // keeps four runs within 40 MiB
-inline constexpr uint32_t kEvalDepthLimit = 20;        // nested eval layers of packers
 
 // Eval captures up to this many bytes give no eval text.
 inline constexpr size_t kMinEvalTextBytes = 100;

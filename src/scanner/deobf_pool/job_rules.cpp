@@ -34,14 +34,7 @@ void prepare(Deobfuscator& vm, const Budget& budget) {
 }  // namespace
 
 php_vm::VmLimits limits_for(const Budget& budget) {
-  php_vm::VmLimits limits;
-  limits.instruction_budget = budget.instructions;
-  limits.string_size_limit = kStringSizeLimit;
-  limits.array_size_limit = kArraySizeLimit;
-  limits.memory_limit = kMemoryLimit;
-  limits.eval_depth_limit = kEvalDepthLimit;
-  limits.deadline = php_vm::VmDeadline::after(budget.time);
-  return limits;
+  return php_vm::VmLimits::for_job(budget.instructions, php_vm::VmDeadline::after(budget.time));
 }
 
 const std::string* longest_capture(const std::vector<std::string>& captures) {

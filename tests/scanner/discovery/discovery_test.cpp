@@ -44,7 +44,6 @@ class TempTree : public ::testing::Test {
     fs::create_directories(root_);
   }
   void TearDown() override {
-    decision_stats::set_collection_on(false);
     fs::remove_all(base_);
   }
 
@@ -238,7 +237,7 @@ TEST_F(Discovery, DecisionStatisticsAreMergedIntoTheResultAndLeftOn) {
   cfg.json_report = base_ / "report.json";
   auto s = scanner(cfg);
   auto d = s->set_up_and_discover();
-  EXPECT_TRUE(decision_stats::collection_on());
+  EXPECT_TRUE(s->collects_decision_stats());
   const auto rows = d.result.decision_stats.report_data();
   ASSERT_TRUE(rows.contains("checker_size_range"));
   EXPECT_TRUE(rows.at("checker_size_range").contains("TOO_SMALL"));
@@ -251,8 +250,9 @@ TEST_F(Discovery, DecisionStatisticsAreMergedIntoTheResultAndLeftOn) {
 
 TEST_F(Discovery, WithoutStatisticsCollectionStaysOff) {
   write(root_ / "a.php", kPhp);
-  auto d = scanner(config())->set_up_and_discover();
-  EXPECT_FALSE(decision_stats::collection_on());
+  auto s = scanner(config());
+  auto d = s->set_up_and_discover();
+  EXPECT_FALSE(s->collects_decision_stats());
   EXPECT_TRUE(d.result.decision_stats.empty());
 }
 

@@ -48,8 +48,6 @@ class Prescan : public ::testing::Test {
     fs::create_directories(root_);
   }
   void TearDown() override {
-    decision_stats::set_collection_on(false);
-    (void)decision_stats::take_thread_collector();
     fs::remove_all(base_);
   }
 
@@ -252,10 +250,10 @@ TEST_F(Prescan, MuPluginShrunkOutOfTheBandAfterDiscoveryIsLeftForNextScan) {
   const std::string p = sparse(root_ / "mu-plugins" / "x.php", 20 * kMiB);
   const auto e = entry(p);
   ASSERT_EQ(::truncate(p.c_str(), 5 * static_cast<off_t>(kMiB)), 0);
-  decision_stats::set_collection_on(true);
   auto s = scanner();
   Logged log;
   FileContext ctx;
+  ctx.collect_decisions = true;
   EXPECT_TRUE(std::holds_alternative<PrescanSkip>(s->prescan_file(e, s->config(), ctx)));
   EXPECT_TRUE(log.has("outside the 10485761..=104857600 band of the oversize mu-plugin rule"));
   const auto rows = ctx.decisions.report_data();
@@ -441,8 +439,8 @@ TEST_F(Prescan, DecisionRowsAreCountedOnlyWhileCollectionIsOn) {
   (void)s->prescan_file(entry(small), s->config(), off);
   EXPECT_TRUE(off.decisions.empty());
 
-  decision_stats::set_collection_on(true);
   FileContext ctx;
+  ctx.collect_decisions = true;
   (void)s->prescan_file(entry(small), s->config(), ctx);
   (void)s->prescan_file(entry(big), s->config(), ctx);
   const auto rows = ctx.decisions.report_data();
