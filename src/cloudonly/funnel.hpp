@@ -1,19 +1,22 @@
 #pragma once
-// The cloud-only funnel's per-thread switches.
+// The cloud-only funnel's per-thread quiet switch.
 //
-// `QUIET`: while true on a thread, the cloud-only funnel of that thread does
+// While a thread's switch is on, the cloud-only funnel of that thread does
 // not log its per-scan summary. Scans that run many one-file scans in a row
-// (the ZIP job scan) set it for their duration and restore the previous
-// value, so the summary is not logged once per file. Per thread, so no lock.
+// (the ZIP job scan) hold a `QuietGuard` for their duration, so the summary
+// is not logged once per file. The switch lives in this module's source and
+// is changed only through the guard; being per thread, it needs no lock.
 namespace tarnwick::cloudonly::funnel {
 
-inline thread_local bool QUIET = false;
+// Whether the calling thread's funnel is quiet.
+[[nodiscard]] bool quiet();
 
-// Sets QUIET for the lifetime of the guard and restores the value it found.
+// Switches the calling thread's funnel quiet for the lifetime of the guard
+// and restores the value it found.
 class QuietGuard {
  public:
-  QuietGuard() : previous_(QUIET) { QUIET = true; }
-  ~QuietGuard() { QUIET = previous_; }
+  QuietGuard();
+  ~QuietGuard();
   QuietGuard(const QuietGuard&) = delete;
   QuietGuard& operator=(const QuietGuard&) = delete;
 
