@@ -13,6 +13,10 @@ layering: scanner/bad_report.hpp:2:#  include "report/report.hpp" (scanner heade
 layering: scanner/sub/bad_main.hpp:2:#include "main/cli.hpp" (scanner headers must not include main/ or report/)
 layering: hyperscan/engine.cpp:1:#include "scanner/detection.hpp" (hyperscan must not include scanner/)
 layering: signatures/loader.cpp:2:#include "scanner/engines/engines.hpp" (signatures must not include scanner/)
+layering: scanner/allowed_in_source.cpp:2:#include "main/cli.hpp" (only main/ may include main/)
+layering: scanner/sub/bad_main.hpp:2:#include "main/cli.hpp" (only main/ may include main/)
+layering: include cycle between modules: cyc_a cyc_b
+layering: include cycle between modules: ring_x ring_y ring_z
 LIST
 )
 if [ "$got" != "$expected" ]; then

@@ -6,8 +6,6 @@
 
 #include <fmt/format.h>
 #include <sys/stat.h>
-#include <unicode/locid.h>
-#include <unicode/unistr.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -42,15 +40,6 @@ utils::Result<uint64_t> size_option(std::string_view text, std::string_view what
   return *bytes;
 }
 
-// Unicode lower-casing (full mappings), as extensions have always been compared.
-std::string to_lower(std::string_view text) {
-  std::string out;
-  icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())))
-      .toLower(icu::Locale::getRoot())
-      .toUTF8String(out);
-  return out;
-}
-
 // A comma list: pieces trimmed, empty ones dropped, optionally lower-cased.
 std::vector<std::string> split_list(const std::optional<std::string>& text, bool lower) {
   std::vector<std::string> out;
@@ -59,7 +48,7 @@ std::vector<std::string> split_list(const std::optional<std::string>& text, bool
   while (true) {
     const size_t comma = rest.find(',');
     const std::string_view piece = utils::trim_unicode_whitespace(rest.substr(0, comma));
-    if (!piece.empty()) out.push_back(lower ? to_lower(piece) : std::string(piece));
+    if (!piece.empty()) out.push_back(lower ? utils::unicode_lower(piece) : std::string(piece));
     if (comma == std::string_view::npos) break;
     rest.remove_prefix(comma + 1);
   }
@@ -189,6 +178,11 @@ utils::Result<ScanConfig> from_cli_for_resident(const Cli& cli) {
   // job falls back to them, so they are loaded on first need.
   c.lazy_engines = decision.routes_both();
   return c;
+}
+
+archive::ArchiveLimits archive_limits(const Cli& cli) {
+  return archive::ArchiveLimits::from_options(cli.archive_max_size, cli.max_num_files_in_archive,
+                                              cli.archive_max_folders_count);
 }
 
 }  // namespace tarnwick::scan_config

@@ -7,7 +7,9 @@
 
 #include <re2/re2.h>
 
+#include "deobfuscator/helpers/interpreter_hooks.hpp"
 #include "pcre2_utils/pcre2_utils.hpp"
+#include "php_vm/builtins/registry.hpp"
 #include "php_vm/builtins/state.hpp"
 #include "php_vm/capture_selection.hpp"
 #include "php_vm/evaluator/evaluator.hpp"
@@ -20,6 +22,15 @@ namespace tarnwick::php_vm {
 namespace {
 
 bool read_clock(const VmDeadline& deadline) { return deadline.passed(); }
+
+// The safe functions of the normalisation helpers fall through to this
+// library and watch the running script's deadline; installed before main
+// runs, in every program that links the interpreter.
+[[maybe_unused]] const bool kHooksInstalled = [] {
+  deobfuscator::helpers::install_interpreter_hooks(
+      {&builtins::execute_via_vm, &builtins::deadline_passed});
+  return true;
+}();
 
 // Where the PHP code of a text starts: a text opening with "<?" runs whole;
 // otherwise at the first "<?php", else the first "<? ", "<?\n" or "<?\r";

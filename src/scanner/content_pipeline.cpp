@@ -76,7 +76,7 @@ Duration since(Clock::time_point start) {
 
 // Extensions are compared lower-cased with the full Unicode mapping.
 std::string lower_extension(std::string_view ext) {
-  return normalize::detail::to_lower_unicode(ext);
+  return utils::unicode_lower(ext);
 }
 
 bool is_classic_ws(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\f' || c == '\r'; }

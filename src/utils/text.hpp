@@ -222,5 +222,10 @@ class BytesView {
 [[nodiscard]] std::string ascii_lower(std::string_view bytes);
 // Equal when lowering ASCII letters (only) makes them equal.
 [[nodiscard]] bool ascii_iequals(std::string_view a, std::string_view b);
+// Full Unicode lower-casing of a UTF-8 text with the root locale's rules
+// (one character may become several; a final sigma becomes U+03C2), as ICU
+// does it for the whole text; a text of ASCII bytes only is lowered without
+// ICU. Invalid UTF-8 comes out as ICU's U+FFFD replacement.
+[[nodiscard]] std::string unicode_lower(std::string_view utf8);
 
 }  // namespace tarnwick::utils

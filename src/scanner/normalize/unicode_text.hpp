@@ -40,10 +40,6 @@ bool is_white_space(char32_t code_point);
 // Removes leading and trailing White_Space characters.
 std::string_view trim_white_space(std::string_view text);
 
-// Unicode (root locale, full mapping) lower-case form of a UTF-8 text; ASCII
-// texts take a byte-wise fast path. Bytes that are not UTF-8 are kept.
-std::string to_lower_unicode(std::string_view text);
-
 inline bool is_ascii_word(unsigned char c) {
   return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
 }
