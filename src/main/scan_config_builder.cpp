@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 
 #include "cloudscan/cloudscan.hpp"
 #include "feature_flags/feature_flags.hpp"
@@ -38,6 +39,12 @@ utils::Result<uint64_t> size_option(std::string_view text, std::string_view what
         utils::Error(std::string(utils::size_parse_error_text(bytes.error()))).context(std::string(what)));
   }
   return *bytes;
+}
+
+std::optional<std::string> env_text(const char* name) {
+  const char* v = std::getenv(name);
+  if (v == nullptr) return std::nullopt;
+  return std::string(v);
 }
 
 // A comma list: pieces trimmed, empty ones dropped, optionally lower-cased.
@@ -144,6 +151,7 @@ utils::Result<ScanConfig> from_cli_with_path(const Cli& cli,
   c.ignore_filenames = split_list(cli.ignore_filenames, /*lower=*/false);
   c.only_filepaths = split_list(cli.only_filepaths, /*lower=*/false);
   copy_settings(cli, c);
+  c.env = read_environment();
   return c;
 }
 
@@ -178,6 +186,20 @@ utils::Result<ScanConfig> from_cli_for_resident(const Cli& cli) {
   // job falls back to them, so they are loaded on first need.
   c.lazy_engines = decision.routes_both();
   return c;
+}
+
+scanner::config::ScanEnvironment read_environment() {
+  scanner::config::ScanEnvironment env;
+  env.lazy_engines = env_text("TARNWICK_LAZY_ENGINES");
+  env.cloudscan_url = env_text("CLOUDSCAN_URL");
+  env.scan_list_mem_budget = env_text("TARNWICK_SCANLIST_MEM_BUDGET");
+  env.tmpdir = env_text("TMPDIR");
+  if (auto root = env_text("TARNWICK_SYSFS_ROOT")) env.pacer.sysfs_root = *root;
+  if (auto stats = env_text("TARNWICK_DISKSTATS_PATH")) env.pacer.diskstats = *stats;
+  env.pacer.intervals_ms = env_text("TARNWICK_IO_PACE_INTERVALS_MS");
+  const auto trace = env_text("VM_TRACE_GLOBALS");
+  env.trace_global_reads = trace && utils::is_valid_utf8(*trace);
+  return env;
 }
 
 archive::ArchiveLimits archive_limits(const Cli& cli) {

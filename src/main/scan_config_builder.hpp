@@ -36,4 +36,8 @@ using scanner::config::ScanConfig;
 // `--archive-max-folders-count`.
 [[nodiscard]] archive::ArchiveLimits archive_limits(const Cli& cli);
 
+// The scan's environment variables, read now (every builder above stores
+// this in the configuration it returns).
+[[nodiscard]] scanner::config::ScanEnvironment read_environment();
+
 }  // namespace tarnwick::scan_config

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "deobfuscator/helpers/decompress.hpp"
 #include "php_vm/vm_deadline.hpp"
 
 namespace tarnwick::php_vm {
@@ -22,6 +23,10 @@ inline constexpr uint64_t kDefaultMaxArraySize = 100'000;
 inline constexpr uint64_t kDefaultMemoryLimit = 50 * 1024 * 1024;
 // Deepest nesting of eval inside eval.
 inline constexpr uint32_t kDefaultMaxEvalDepth = 10;
+// Most bytes a library call's decoder (gzinflate and friends) may produce:
+// the --max-decompress-size default.
+inline constexpr uint64_t kDefaultLibraryOutputCap =
+    deobfuscator::helpers::safe_exec::kDefaultMaxDecompressSize;
 
 // ---- a deobfuscation job (the instruction budget and deadline are the job's) ----
 inline constexpr uint64_t kJobStringSizeLimit = 2'097'152;  // decoded payloads fit
@@ -37,13 +42,21 @@ struct VmLimits {
   uint64_t array_size_limit = kDefaultMaxArraySize;
   uint64_t memory_limit = kDefaultMemoryLimit;
   uint32_t eval_depth_limit = kDefaultMaxEvalDepth;
+  // Output cap of the decoders behind library calls (the scan's
+  // --max-decompress-size); a call also stays within what is left of
+  // `memory_limit`.
+  uint64_t library_output_cap = kDefaultLibraryOutputCap;
+  // Every read of a global through $GLOBALS writes a "TRACE: " line to
+  // standard error (a diagnostic switch, not a limit; off by default).
+  bool trace_global_reads = false;
   // The monotonic instant the run must stop by; none by default.
   VmDeadline deadline;
 
-  // A deobfuscation job's limits with its own instruction budget and deadline.
+  // A deobfuscation job's limits with its own instruction budget and
+  // deadline (and the default output cap).
   [[nodiscard]] static constexpr VmLimits for_job(uint64_t instructions, VmDeadline deadline) {
-    return {instructions, kJobStringSizeLimit, kJobArraySizeLimit, kJobMemoryLimit,
-            kJobEvalDepthLimit, deadline};
+    return {instructions,       kJobStringSizeLimit,      kJobArraySizeLimit, kJobMemoryLimit,
+            kJobEvalDepthLimit, kDefaultLibraryOutputCap, false,              deadline};
   }
 };
 

@@ -23,12 +23,9 @@ namespace {
 
 bool read_clock(const VmDeadline& deadline) { return deadline.passed(); }
 
-// The safe functions of the normalisation helpers fall through to this
-// library and watch the running script's deadline; installed before main
-// runs, in every program that links the interpreter.
+// Installed before main runs, in every program that links the interpreter.
 [[maybe_unused]] const bool kHooksInstalled = [] {
-  deobfuscator::helpers::install_interpreter_hooks(
-      {&builtins::execute_via_vm, &builtins::deadline_passed});
+  install_interpreter_hooks();
   return true;
 }();
 
@@ -71,6 +68,11 @@ void release_cache(Cache& cache) {
 
 }  // namespace
 
+void install_interpreter_hooks() {
+  deobfuscator::helpers::install_interpreter_hooks(
+      {&builtins::execute_via_vm, &builtins::deadline_passed});
+}
+
 PhpVm::PhpVm() : clock_(&read_clock), state_(&builtins::thread_state()) {}
 
 PhpVm::~PhpVm() = default;
@@ -81,6 +83,8 @@ void PhpVm::set_limits(const VmLimits& limits) {
   max_array_size = limits.array_size_limit;
   memory_limit = limits.memory_limit;
   max_eval_depth = limits.eval_depth_limit;
+  library_output_cap = limits.library_output_cap;
+  trace_global_reads = limits.trace_global_reads;
   deadline = limits.deadline;
 }
 

@@ -21,7 +21,8 @@
 // kTicksPerClockRead ticks), `max_string_size` per string and for the
 // output, `max_array_size` entries per array, `memory_limit` bytes of live
 // strings, arrays, output and captures (tested at every tick),
-// `max_eval_depth` nested evals, 100 captures, 32 cached patterns per
+// `max_eval_depth` nested evals, `library_output_cap` bytes out of a
+// library call's decoder, 100 captures, 32 cached patterns per
 // cache; expression nesting, call depth and stack use are bounded by the
 // evaluator.
 #include <cstddef>
@@ -55,6 +56,11 @@ class Evaluator;
 
 
 namespace tarnwick::php_vm {
+
+// Hands the normalisation helpers' safe functions this library (for names
+// outside their allow-list) and the running script's deadline. Done at
+// start-up of every program that links the interpreter; idempotent.
+void install_interpreter_hooks();
 
 using SharedPcre2 = std::shared_ptr<const pcre2_utils::Pcre2Code>;
 using SharedRegex = std::shared_ptr<const re2::RE2>;
@@ -98,6 +104,9 @@ class PhpVm {
   uint64_t max_array_size = kDefaultMaxArraySize;
   uint64_t memory_limit = kDefaultMemoryLimit;
   uint32_t max_eval_depth = kDefaultMaxEvalDepth;
+  uint64_t library_output_cap = kDefaultLibraryOutputCap;
+  // Trace reads of globals to standard error (VmLimits::trace_global_reads).
+  bool trace_global_reads = false;
   // Cleared by `reset`.
   VmDeadline deadline;
 

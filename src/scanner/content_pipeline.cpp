@@ -837,7 +837,8 @@ std::shared_ptr<const PipelineHooks> ContentScanner::pipeline_hooks(
   // Built once for the scanner's engine set; a racing builder's copy is
   // dropped in favour of the one stored first.
   auto built =
-      std::make_shared<const PipelineHooks>(default_pipeline_hooks(set, config_->max_decompress_size));
+      std::make_shared<const PipelineHooks>(default_pipeline_hooks(set, config_->max_decompress_size,
+                                                              config_->env.trace_global_reads));
   if (hooks_.compare_exchange_strong(hooks, built, std::memory_order_acq_rel)) return built;
   return hooks;
 }

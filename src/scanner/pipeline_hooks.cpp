@@ -67,10 +67,10 @@ void wire_prefilter(const engines::EngineSet& set, PipelineHooks& hooks) {
   };
 }
 
-void wire_interpreter(PipelineHooks& hooks, uint64_t output_cap) {
+void wire_interpreter(PipelineHooks& hooks, uint64_t output_cap, bool trace_global_reads) {
   hooks.vm_pending = [] { return deobf_pool::vm_pending(); };
-  hooks.vm_submit = [output_cap](std::string_view content) {
-    deobf_pool::JobOutcome job = deobf_pool::submit_job(content, output_cap);
+  hooks.vm_submit = [output_cap, trace_global_reads](std::string_view content) {
+    deobf_pool::JobOutcome job = deobf_pool::submit_job(content, output_cap, trace_global_reads);
     VmJobOutcome out;
     if (job.answer) out.answer = VmAnswer{std::move(job.answer->main), std::move(job.answer->eval)};
     out.waited_ms = static_cast<uint64_t>(job.waited.count());
@@ -78,8 +78,10 @@ void wire_interpreter(PipelineHooks& hooks, uint64_t output_cap) {
     out.budget_instructions = job.budget.instructions;
     return out;
   };
-  hooks.vm_second_pass = [output_cap](std::string_view text, uint64_t ms, uint64_t instructions) {
-    const deobf_pool::Budget budget{std::chrono::milliseconds(ms), instructions, output_cap};
+  hooks.vm_second_pass = [output_cap, trace_global_reads](std::string_view text, uint64_t ms,
+                                                          uint64_t instructions) {
+    const deobf_pool::Budget budget{std::chrono::milliseconds(ms), instructions, output_cap,
+                                    trace_global_reads};
     deobf_pool::SecondPassOutcome r = deobf_pool::second_pass(text, budget);
     return VmSecondPass{std::move(r.main), std::move(r.eval)};
   };
@@ -87,11 +89,12 @@ void wire_interpreter(PipelineHooks& hooks, uint64_t output_cap) {
 
 }  // namespace
 
-PipelineHooks default_pipeline_hooks(const engines::EngineSet& set, uint64_t output_cap) {
+PipelineHooks default_pipeline_hooks(const engines::EngineSet& set, uint64_t output_cap,
+                                     bool trace_global_reads) {
   PipelineHooks hooks;
   wire_multi_pattern(set, hooks);
   wire_prefilter(set, hooks);
-  wire_interpreter(hooks, output_cap);
+  wire_interpreter(hooks, output_cap, trace_global_reads);
   hooks.unwrap_goto = [](std::string_view text) -> std::optional<std::string> {
     return deobfuscator::goto_::unwrap_goto_in_functions(text);
   };

@@ -332,7 +332,8 @@ std::vector<std::string> spill_dirs_for(const config::ScanConfig& c) {
     if (!p) return std::nullopt;
     return p->native();
   };
-  return scan_list::spill_dirs(text(c.json_report), text(c.csv_report), text(c.rapid_account_scan));
+  return scan_list::spill_dirs(text(c.json_report), text(c.csv_report), text(c.rapid_account_scan),
+                               c.env.tmpdir);
 }
 
 std::string representative_path(const scan_list::ScanList& list, const config::ScanConfig& c) {
@@ -351,7 +352,7 @@ Scanner::DiscoveredScan Scanner::set_up_and_discover() {
   out.started = std::chrono::steady_clock::now();
   if (!c.listing) {
     out.pacer = io_pacer::IoPacer::for_scan(scan_roots_, c.io_pacing == io_pacer::IoPacingMode::Off,
-                                            c.io_pacing_threshold, io_pacer_clock_);
+                                            c.io_pacing_threshold, c.env.pacer, io_pacer_clock_);
   }
   out.result.scan_path = utils::utf8_lossy(c.target_path.native());
   out.result.db_version = db_version();
@@ -375,7 +376,7 @@ Scanner::DiscoveredScan Scanner::set_up_and_discover() {
     if (auto* block = shm->usable()) block->update_list(found, path);
   };
 
-  Discovery d{*this, scan_list::ScanList(scan_list::mem_budget(), spill_dirs_for(c)), progress,
+  Discovery d{*this, scan_list::ScanList(scan_list::parse_mem_budget(c.env.scan_list_mem_budget), spill_dirs_for(c)), progress,
               out.result.errors};
   d.pacer = &out.pacer;
   if (c.listing) {

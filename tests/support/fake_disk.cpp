@@ -51,8 +51,6 @@ FakeDiskTree::FakeDiskTree() {
   sys_ = dir_ / "sys";
   stats_ = dir_ / "diskstats";
   fs::create_directories(sys_ / "dev" / "block");
-  sys_env_.emplace("TARNWICK_SYSFS_ROOT", sys_.string());
-  stats_env_.emplace("TARNWICK_DISKSTATS_PATH", stats_.string());
 }
 
 FakeDiskTree::~FakeDiskTree() {

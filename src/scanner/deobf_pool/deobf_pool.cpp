@@ -178,11 +178,13 @@ uint64_t DeobfPool::pending() const { return impl_->pending.load(std::memory_ord
 
 bool DeobfPool::disabled() const { return impl_->disabled.load(); }
 
-JobOutcome DeobfPool::submit(std::string_view content, uint64_t output_cap) {
+JobOutcome DeobfPool::submit(std::string_view content, uint64_t output_cap,
+                             bool trace_global_reads) {
   const Clock::time_point start = Clock::now();
   JobOutcome out;
   out.budget = impl_->options.budget_rule(content);
   out.budget.output_cap = output_cap;
+  out.budget.trace_global_reads = trace_global_reads;
   if (impl_->disabled.load()) {
     out.waited = since(start);
     return out;
@@ -232,8 +234,8 @@ DeobfPool& process_pool() {
 
 uint64_t vm_pending() { return process_pool().pending(); }
 
-JobOutcome submit_job(std::string_view content, uint64_t output_cap) {
-  return process_pool().submit(content, output_cap);
+JobOutcome submit_job(std::string_view content, uint64_t output_cap, bool trace_global_reads) {
+  return process_pool().submit(content, output_cap, trace_global_reads);
 }
 
 SecondPassOutcome second_pass(std::string_view text, const Budget& budget) {

@@ -81,6 +81,8 @@ struct Budget {
   uint64_t instructions = 0;
   // The scan's --max-decompress-size, in force while the job runs.
   uint64_t output_cap = deobfuscator::helpers::safe_exec::kDefaultMaxDecompressSize;
+  // The scan traces reads of globals (VM_TRACE_GLOBALS).
+  bool trace_global_reads = false;
   bool operator==(const Budget&) const = default;
 };
 
@@ -113,10 +115,12 @@ struct SecondPassOutcome {
 
 // Submits `content` to the process-wide pool and waits for the answer for at
 // most its time budget plus kAnswerGrace. Never fails: problems answer none.
-// `output_cap` is the scan's --max-decompress-size for the job.
+// `output_cap` is the scan's --max-decompress-size for the job;
+// `trace_global_reads` whether the scan traces reads of globals.
 [[nodiscard]] JobOutcome submit_job(
     std::string_view content,
-    uint64_t output_cap = deobfuscator::helpers::safe_exec::kDefaultMaxDecompressSize);
+    uint64_t output_cap = deobfuscator::helpers::safe_exec::kDefaultMaxDecompressSize,
+    bool trace_global_reads = false);
 
 // Runs `text` on the calling thread's own interpreter with `budget`. The main
 // text is the rebuilt source or the best capture; the eval text follows the
@@ -172,7 +176,8 @@ class DeobfPool {
 
   [[nodiscard]] JobOutcome submit(
       std::string_view content,
-      uint64_t output_cap = deobfuscator::helpers::safe_exec::kDefaultMaxDecompressSize);
+      uint64_t output_cap = deobfuscator::helpers::safe_exec::kDefaultMaxDecompressSize,
+      bool trace_global_reads = false);
   [[nodiscard]] uint64_t pending() const;
   // True once the threads failed to start: every job then answers none.
   [[nodiscard]] bool disabled() const;

@@ -34,7 +34,11 @@ void prepare(Deobfuscator& vm, const Budget& budget) {
 }  // namespace
 
 php_vm::VmLimits limits_for(const Budget& budget) {
-  return php_vm::VmLimits::for_job(budget.instructions, php_vm::VmDeadline::after(budget.time));
+  php_vm::VmLimits limits =
+      php_vm::VmLimits::for_job(budget.instructions, php_vm::VmDeadline::after(budget.time));
+  limits.library_output_cap = budget.output_cap;
+  limits.trace_global_reads = budget.trace_global_reads;
+  return limits;
 }
 
 const std::string* longest_capture(const std::vector<std::string>& captures) {

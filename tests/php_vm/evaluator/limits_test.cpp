@@ -38,6 +38,7 @@ TEST(EvaluatorLimits, FreshInstanceHoldsTheDefaultLimits) {
     EXPECT_EQ(vm->max_array_size, 100'000u);
     EXPECT_EQ(vm->memory_limit, 52'428'800u);
     EXPECT_EQ(vm->max_eval_depth, 10u);
+    EXPECT_EQ(vm->library_output_cap, 104'857'600u);
     EXPECT_FALSE(vm->deadline.is_set());
   }
   const VmLimits job = VmLimits::for_job(3'000'000, VmDeadline::none());
@@ -144,6 +145,25 @@ TEST(EvaluatorLimits, FreedValuesDoNotShrinkWhatBuiltinsMayBuild) {
                    [](PhpVm& vm) { vm.memory_limit = 1'000'000; });
   ASSERT_TRUE(r.outcome) << r.outcome.error().message();
   EXPECT_EQ(r.output, "40");
+}
+
+// A library decoder's output is capped by the instance's own setting, not
+// by whatever the calling thread had in force.
+TEST(EvaluatorLimits, LibraryOutputCapIsTheInstances) {
+  // 5,000 'a' bytes, raw DEFLATE.
+  const std::string program =
+      "<?php $z = base64_decode('7cExAQAAAMKgrOtfwhR+QAEAAAAAbwM='); "
+      "echo strlen((string) gzinflate($z));";
+  struct Case {
+    uint64_t cap;
+    std::string output;
+  };
+  const Case cases[] = {{5'000, "5000"}, {4'999, "0"}};
+  for (const auto& c : cases) {
+    auto r = run_php(program, [&](PhpVm& vm) { vm.library_output_cap = c.cap; });
+    ASSERT_TRUE(r.outcome) << r.outcome.error().message();
+    EXPECT_EQ(r.output, c.output) << c.cap;
+  }
 }
 
 TEST(EvaluatorLimits, SelfNestingArrayEndsAtALimitAndTheInstanceIsReused) {

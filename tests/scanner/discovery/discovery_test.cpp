@@ -38,7 +38,6 @@ const std::string kPhp = "<?php echo 'hello world'; ?>\n";
 class TempTree : public ::testing::Test {
  protected:
   void SetUp() override {
-    ::setenv("TARNWICK_LAZY_ENGINES", "1", 1);
     base_ = test_support::make_temp_dir("tw-discovery-");
     root_ = base_ / "site";
     fs::create_directories(root_);
@@ -50,7 +49,12 @@ class TempTree : public ::testing::Test {
   std::string write(const fs::path& p, const std::string& content) const {
     return test_support::write_file(p, content);
   }
-  config::ScanConfig config() const { return test_support::root_config(root_, 1024 * 1024); }
+  // Engines are built on first need: most of these tests never scan content.
+  config::ScanConfig config() const {
+    config::ScanConfig c = test_support::root_config(root_, 1024 * 1024);
+    c.env.lazy_engines = "1";
+    return c;
+  }
   std::unique_ptr<Scanner> scanner(config::ScanConfig c) const {
     return test_support::make_scanner(std::move(c));
   }

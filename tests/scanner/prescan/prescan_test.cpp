@@ -42,7 +42,6 @@ const std::string kCoreHeader = std::string(
 class Prescan : public ::testing::Test {
  protected:
   void SetUp() override {
-    ::setenv("TARNWICK_LAZY_ENGINES", "1", 1);
     base_ = test_support::make_temp_dir("tw-prescan-");
     root_ = base_ / "site";
     fs::create_directories(root_);
@@ -51,7 +50,12 @@ class Prescan : public ::testing::Test {
     fs::remove_all(base_);
   }
 
-  config::ScanConfig config() const { return test_support::root_config(root_, kMiB); }
+  // Engines are built on first need: most of these tests never scan content.
+  config::ScanConfig config() const {
+    config::ScanConfig c = test_support::root_config(root_, kMiB);
+    c.env.lazy_engines = "1";
+    return c;
+  }
   std::unique_ptr<Scanner> scanner(config::ScanConfig c) const {
     return test_support::make_scanner(std::move(c));
   }
