@@ -58,11 +58,8 @@ bool valid_port(std::string_view port) {
   return true;
 }
 
-std::string ascii_lower(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return out;
-}
+// std::tolower in the C locale the program runs in lowers A-Z only.
+using utils::ascii_lower;
 
 // The host without its brackets is a loopback address (127.x.x.x or ::1).
 bool is_loopback_host(std::string_view host) {

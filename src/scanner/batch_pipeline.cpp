@@ -38,6 +38,7 @@
 #include "state_tracker/state_tracker.hpp"
 #include "utils/debug_form.hpp"
 #include "utils/log.hpp"
+#include "utils/text.hpp"
 #include "utils/thread.hpp"
 
 namespace tarnwick::scanner {
@@ -55,11 +56,8 @@ std::optional<std::string_view> extension_of(std::string_view path) {
   return name.substr(dot + 1);
 }
 
-std::string ascii_lower(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return out;
-}
+// std::tolower in the C locale the program runs in lowers A-Z only.
+using utils::ascii_lower;
 
 }  // namespace
 

@@ -79,7 +79,7 @@ std::string lower_extension(std::string_view ext) {
   return utils::unicode_lower(ext);
 }
 
-bool is_classic_ws(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\f' || c == '\r'; }
+bool is_classic_ws(char c) { return utils::is_php_space(c); }
 
 // Evidence of PHP that the start-of-content classifier misses.
 bool has_late_php_evidence(std::string_view content, bool is_php, bool is_html) {

@@ -49,7 +49,7 @@ std::size_t char_len(std::string_view s, std::size_t i) {
 bool is_octal(char c) { return c >= '0' && c <= '7'; }
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 bool is_ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-char ascii_lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+using utils::ascii_lower;
 
 // End of a group atom starting at `i` ('('): its matching ')' or the text end.
 std::size_t group_atom_end(std::string_view t, std::size_t i) {

@@ -49,7 +49,7 @@ std::optional<Utf8Char> decode_utf8_at(std::string_view text, std::size_t pos) {
 
 void append_utf8(std::string& out, char32_t cp) { utils::append_utf8(out, cp); }
 
-bool is_white_space(char32_t cp) { return u_isUWhiteSpace(static_cast<UChar32>(cp)) != 0; }
+bool is_white_space(char32_t cp) { return utils::is_unicode_space(cp); }
 
 std::string_view trim_white_space(std::string_view text) {
   // ASCII ends first: of the bytes below 0x80 only TAB..CR and SPACE have the

@@ -44,9 +44,7 @@ inline bool is_ascii_word(unsigned char c) {
   return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
 }
 
-inline char ascii_lower(char c) {
-  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
+using utils::ascii_lower;
 
 // Case-insensitive (ASCII letters only) equality and substring search.
 bool ascii_iequals(std::string_view a, std::string_view b);
