@@ -43,11 +43,7 @@ RapidScanConfig config_for(const fs::path& dir) {
   return c;
 }
 
-std::set<std::string> entries_of(const fs::path& dir) {
-  std::set<std::string> names;
-  for (const auto& e : fs::directory_iterator(dir)) names.insert(e.path().filename().string());
-  return names;
-}
+using test_support::entry_names;
 
 RapidScanRecord record_at(int64_t ts, Verdict v = Verdict::RX_GOOD) {
   RapidScanRecord r;
@@ -143,7 +139,7 @@ TEST(RapidScanStorage, FirstRunLeavesOnlyCurrentAndVersion) {
   ASSERT_TRUE(counters);
   EXPECT_EQ(counters->writes, 1u);
   EXPECT_EQ(counters->lookups, 0u);
-  EXPECT_EQ(entries_of(dir), (std::set<std::string>{"current", "version.txt"}));
+  EXPECT_EQ(entry_names(dir), (std::set<std::string>{"current", "version.txt"}));
   EXPECT_EQ(test_support::read_file(dir / "version.txt"), "1.0");
 
   auto again = RapidScanStorage::open(config_for(dir));
@@ -187,7 +183,7 @@ TEST(RapidScanStorage, InterruptedScanServesTheNextBeforeCurrent) {
   EXPECT_EQ(s->counters().recovered_hits, 1u);
   EXPECT_EQ(s->counters().hits, 2u);
   ASSERT_TRUE(s->finish());
-  EXPECT_EQ(entries_of(dir), (std::set<std::string>{"current", "version.txt"}));
+  EXPECT_EQ(entry_names(dir), (std::set<std::string>{"current", "version.txt"}));
 }
 
 TEST(RapidScanStorage, EveryBatchReachesTheStoreWithOrWithoutFinish) {
@@ -346,7 +342,7 @@ TEST(RapidScanStorage, LinkPlantedUnderAStoreNameIsRemovedTargetUntouched) {
     ASSERT_TRUE(s) << name << ": " << s.error().message();
     ASSERT_TRUE(s->put(1, record_at(1)));
     ASSERT_TRUE(s->finish()) << name;
-    EXPECT_EQ(entries_of(target), (std::set<std::string>{"keep"})) << name;
+    EXPECT_EQ(entry_names(target), (std::set<std::string>{"keep"})) << name;
     EXPECT_EQ(test_support::read_file(target / "keep"), "precious");
     EXPECT_TRUE(fs::is_directory(fs::symlink_status(dir / "current"))) << name;
     EXPECT_FALSE(fs::exists(fs::symlink_status(dir / "recovered"))) << name;
