@@ -10,7 +10,18 @@
 #     sits above every module; modules take the configuration it builds);
 #   - the modules (first directories under src/) include each other in a
 #     cycle: each group of modules that reach each other through quoted
-#     includes is reported once.
+#     includes is reported once;
+#   - a file outside the environment seam (src/utils/sys.*, src/utils/sys/)
+#     calls the system directly: a global-scope system call (`::open(`,
+#     `::socket(`, ...), one of the distinctive unqualified calls (mmap,
+#     clock_gettime, pthread_create, ...), a std::filesystem operation that
+#     touches the disk (exists, canonical, directory_iterator, remove, ...;
+#     the path type itself is plain text handling and allowed), a file
+#     stream, a std::chrono clock's now() or a std::this_thread sleep.
+#     Comments and string literals are not looked at. Paths listed in
+#     scripts/layering_pending_raw_calls.txt (beside the source tree, one
+#     path relative to it a line, `#` comments) are not checked yet: that
+#     list only shrinks.
 #
 # Usage: scripts/check_layering.sh [SRC_DIR]   (default: the src/ beside this script)
 set -uo pipefail
@@ -88,6 +99,75 @@ done < <(awk -v mods="$modules" '
       print group
     }
   }' <<<"$edges")
+
+# --- raw system calls outside the seam ---
+PENDING=${TARNWICK_LAYERING_PENDING:-"$SRC/../scripts/layering_pending_raw_calls.txt"}
+declare -A pending=()
+if [ -f "$PENDING" ]; then
+  while IFS= read -r line; do
+    line=${line%%#*}
+    line=${line//[[:space:]]/}
+    [ -n "$line" ] && pending[$line]=1
+  done <"$PENDING"
+fi
+
+# Calls made at global scope (`::name(`): the system's own functions.
+GLOBAL_CALLS='open|openat|openat2|creat|close|read|pread|pread64|readv|write|pwrite|pwrite64|writev'
+GLOBAL_CALLS+='|stat|lstat|fstat|fstatat|statx|statfs|fstatfs|lseek|dup|dup2|dup3|fcntl|ioctl'
+GLOBAL_CALLS+='|mkdir|mkdirat|rmdir|unlink|unlinkat|rename|renameat|renameat2|link|linkat'
+GLOBAL_CALLS+='|symlink|symlinkat|readlink|readlinkat|realpath|chmod|fchmod|fchmodat|chown'
+GLOBAL_CALLS+='|fchown|lchown|fchownat|truncate|ftruncate|fallocate|posix_fallocate|flock|fsync'
+GLOBAL_CALLS+='|fdatasync|sync_file_range|access|faccessat|opendir|fdopendir|readdir|closedir'
+GLOBAL_CALLS+='|utimensat|futimens|chdir|fchdir|getcwd|mkdtemp|mkstemp|pipe|pipe2'
+GLOBAL_CALLS+='|socket|socketpair|bind|connect|listen|accept|accept4|send|sendto|sendmsg|recv'
+GLOBAL_CALLS+='|recvfrom|recvmsg|poll|ppoll|select|epoll_create1|epoll_ctl|epoll_wait'
+GLOBAL_CALLS+='|setsockopt|getsockopt|shutdown|getsockname|getpeername'
+GLOBAL_CALLS+='|mmap|munmap|madvise|mprotect|mremap|msync|shm_open|shm_unlink|shmget|shmat|shmdt|shmctl'
+GLOBAL_CALLS+='|kill|raise|getpid|getppid|fork|vfork|execv|execve|execvp|waitpid|wait|_exit'
+GLOBAL_CALLS+='|sigaction|signal|sigprocmask|pthread_sigmask|signalfd|sigaltstack|alarm|setitimer'
+GLOBAL_CALLS+='|setfsuid|setfsgid|setuid|setgid|seteuid|setegid|getuid|geteuid|getgid|getegid'
+GLOBAL_CALLS+='|getpwnam|getpwnam_r|getpwuid|getpwuid_r|getgrnam_r|sysconf|syscall|getrandom'
+GLOBAL_CALLS+='|clock_gettime|gettimeofday|time|nanosleep|usleep|sleep|pthread_create|pthread_detach'
+GLOBAL_CALLS+='|fopen|fdopen|popen|system|tmpfile'
+# Calls distinctive enough to be found without the `::`.
+BARE_CALLS='mmap|munmap|madvise|mprotect|mremap|clock_gettime|gettimeofday|nanosleep|usleep'
+BARE_CALLS+='|shmget|shmat|shmdt|shmctl|shm_open|shm_unlink|pthread_create|pthread_detach'
+BARE_CALLS+='|getrandom|pidfd_open|pidfd_send_signal|setfsuid|setfsgid|sigaction|signalfd'
+BARE_CALLS+='|sigaltstack|fdopendir|opendir|readdir|fstatat|openat|openat2|unlinkat|renameat'
+BARE_CALLS+='|renameat2|mkdirat|fallocate|ftruncate|sysconf|syscall|popen|mkdtemp|mkstemp'
+# std::filesystem operations that touch the disk (through `std::filesystem::`
+# or a `fs::` alias).
+FS_OPS='exists|status|symlink_status|canonical|weakly_canonical|absolute|relative|proximate'
+FS_OPS+='|create_directory|create_directories|create_symlink|create_hard_link'
+FS_OPS+='|create_directory_symlink|directory_iterator|recursive_directory_iterator|file_size'
+FS_OPS+='|remove|remove_all|rename|temp_directory_path|current_path|is_directory'
+FS_OPS+='|is_regular_file|is_symlink|is_empty|is_other|is_fifo|is_socket|is_block_file'
+FS_OPS+='|is_character_file|last_write_time|permissions|read_symlink|copy|copy_file'
+FS_OPS+='|copy_symlink|resize_file|space|equivalent|hard_link_count|directory_entry'
+RAW="(^|[^A-Za-z0-9_:])::($GLOBAL_CALLS)[[:space:]]*\\("
+RAW+="|(^|[^A-Za-z0-9_.>:])($BARE_CALLS)[[:space:]]*\\("
+RAW+="|(std::filesystem::|(^|[^A-Za-z0-9_:])fs::)($FS_OPS)([^A-Za-z0-9_]|\$)"
+RAW+='|std::(basic_)?(i|o)?fstream|std::(basic_)?filebuf'
+RAW+='|(steady_clock|system_clock|high_resolution_clock|utc_clock|file_clock)::now[[:space:]]*\('
+RAW+='|std::this_thread::sleep_(for|until)'
+
+# Prints `file:line:text` for each raw call in `file`, with comments and
+# string and character literals blanked first (line numbers kept).
+raw_calls_in() {
+  sed -E -e 's/"([^"\\]|\\.)*"/""/g' -e "s/'([^'\\]|\\.)*'/''/g" -e 's://.*$::' "$1" |
+    grep -nE "$RAW" | sed "s|^|$2:|"
+}
+
+while IFS= read -r -d '' file; do
+  rel=${file#"$SRC"/}
+  case $rel in
+    utils/sys.hpp | utils/sys.cpp | utils/sys/*) continue ;;
+  esac
+  [ -n "${pending[$rel]:-}" ] && continue
+  while IFS= read -r hit; do
+    [ -n "$hit" ] && offend "$hit (raw system call outside the environment seam)"
+  done < <(raw_calls_in "$file" "$rel")
+done < <(find "$SRC" -type f \( -name '*.cpp' -o -name '*.hpp' -o -name '*.h' -o -name '*.cc' \) -print0 | sort -z)
 
 [ "$status" -eq 0 ] && echo "layering: ok"
 exit "$status"

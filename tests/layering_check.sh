@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs the layering check on a fixture tree that breaks each rule once (and
-# holds includes the rules allow) and compares its offences with the
+# holds includes and calls the rules allow, a seam file and a file on the
+# pending list of the raw-call rule) and compares its offences with the
 # expected list; then on the real tree, which must pass.
 set -uo pipefail
 HERE=$(cd "$(dirname "$0")" && pwd)
@@ -17,6 +18,13 @@ layering: scanner/allowed_in_source.cpp:2:#include "main/cli.hpp" (only main/ ma
 layering: scanner/sub/bad_main.hpp:2:#include "main/cli.hpp" (only main/ may include main/)
 layering: include cycle between modules: cyc_a cyc_b
 layering: include cycle between modules: ring_x ring_y ring_z
+layering: io/raw.cpp:2:int a = ::open("", 0); (raw system call outside the environment seam)
+layering: io/raw.cpp:3:void* m = mmap(nullptr, 1, 0, 0, -1, 0); (raw system call outside the environment seam)
+layering: io/raw.cpp:4:bool e = std::filesystem::exists(p); (raw system call outside the environment seam)
+layering: io/raw.cpp:6:auto it = fs::directory_iterator(p); (raw system call outside the environment seam)
+layering: io/raw.cpp:7:std::ifstream in(""); (raw system call outside the environment seam)
+layering: io/raw.cpp:8:auto t = std::chrono::steady_clock::now(); (raw system call outside the environment seam)
+layering: io/raw.cpp:9:void f() { std::this_thread::sleep_for(d); } (raw system call outside the environment seam)
 LIST
 )
 if [ "$got" != "$expected" ]; then

@@ -46,6 +46,8 @@ struct OpenHow {
 
 }  // namespace
 
+bool hook_fault(Call call, size_t& len) { return failed_or_capped(call, len); }
+
 ScopedFaults::ScopedFaults(FaultHook hook)
     : hook_(std::move(hook)), previous_(g_hook.exchange(&hook_, std::memory_order_acq_rel)) {}
 

@@ -49,7 +49,73 @@ enum class Call : uint8_t {
   Opendir,
   Readdir,
   Mmap,
+  // Calls made only through the environment (utils/sys/env.hpp).
+  Pwrite,
+  Fstatfs,
+  Unlinkat,
+  Renameat,
+  Renameat2,
+  Mkdir,
+  Mkdirat,
+  Rmdir,
+  Chmod,
+  Fchmod,
+  Fchown,
+  Fallocate,
+  Flock,
+  Fsync,
+  Readlink,
+  Access,
+  Faccessat,
+  Close,
+  Fcntl,
+  Pipe,
+  Socket,
+  Bind,
+  Connect,
+  Listen,
+  Accept,
+  Send,
+  Sendto,
+  Sendmsg,
+  Recv,
+  Recvfrom,
+  Poll,
+  Setsockopt,
+  Getsockopt,
+  Shutdown,
+  Getrandom,
+  Kill,
+  PidfdOpen,
+  PidfdSendSignal,
+  Waitpid,
+  Sigaction,
+  Sigmask,
+  Signalfd,
+  Setfsuid,
+  Setfsgid,
+  Munmap,
+  Madvise,
+  Mprotect,
+  ShmOpen,
+  ShmUnlink,
+  Shmget,
+  Shmat,
+  Shmdt,
+  Shmctl,
+  ThreadStart,
+  ThreadDetach,
+  Sleep,
+  Realpath,
+  Symlink,
+  Sysconf,
+  Getpwnam,
+  Fork,
+  Getcwd,
 };
+
+// The number of kinds of call (for tables indexed by `Call`).
+inline constexpr size_t kCallKinds = static_cast<size_t>(Call::Getcwd) + 1;
 
 // What an injected fault does to one call.
 struct Fault {
@@ -75,6 +141,11 @@ class ScopedFaults {
   FaultHook hook_;
   const FaultHook* previous_;
 };
+
+// Asks the installed hook about one `call`: true (with errno set) when the
+// call must fail; otherwise `len` may come back capped. For the
+// environment's production form, which honours the same hook.
+bool hook_fault(Call call, size_t& len);
 
 // Resolution flags of openat2 (the kernel's RESOLVE_* values).
 inline constexpr uint64_t kResolveNoMagiclinks = 0x02;

@@ -1,0 +1,1 @@
+int x = ::unlink("/tmp/x");
