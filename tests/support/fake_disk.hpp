@@ -14,19 +14,6 @@
 
 namespace tarnwick::test_support {
 
-// Sets (or, with none, unsets) an environment variable while alive.
-class ScopedEnv {
- public:
-  ScopedEnv(std::string name, const std::optional<std::string>& value);
-  ~ScopedEnv();
-  ScopedEnv(const ScopedEnv&) = delete;
-  ScopedEnv& operator=(const ScopedEnv&) = delete;
-
- private:
-  std::string name_;
-  std::optional<std::string> previous_;
-};
-
 class FakeDiskTree {
  public:
   // A fresh temporary directory holding sys/ and diskstats.
