@@ -11,6 +11,7 @@
 #include <memory>
 #include <mutex>
 #include <shared_mutex>
+#include <vector>
 
 namespace tarnwick::utils::log {
 namespace {
@@ -22,7 +23,8 @@ struct State {
   Filter filter;
   Level max_level = Level::Off;  // quick reject before the target lookup
   std::shared_ptr<spdlog::logger> logger;
-  std::function<void(std::string_view)> capture;
+  // Test captures, innermost last; every one sees every event.
+  std::vector<std::pair<const CaptureForTests*, std::function<void(std::string_view)>>> captures;
 };
 
 State& state() {
@@ -175,7 +177,7 @@ bool enabled(Level level, std::string_view target) {
   if (level == Level::Off) return false;
   State& s = state();
   std::shared_lock lock(s.mutex);
-  if (s.capture) return true;
+  if (!s.captures.empty()) return true;
   if (!s.installed || level > s.max_level) return false;
   return level <= s.filter.level_for(target);
 }
@@ -183,8 +185,9 @@ bool enabled(Level level, std::string_view target) {
 void emit(Level level, std::string_view target, std::string_view message) {
   State& s = state();
   std::shared_lock lock(s.mutex);
-  if (s.capture) {
-    s.capture(format_line(level, target, message, false));
+  if (!s.captures.empty()) {
+    const std::string line = format_line(level, target, message, false);
+    for (const auto& [owner, sink] : s.captures) sink(line);
     return;
   }
   if (!s.installed) return;
@@ -196,13 +199,13 @@ void emit(Level level, std::string_view target, std::string_view message) {
 CaptureForTests::CaptureForTests(std::function<void(std::string_view)> sink) {
   State& s = state();
   std::unique_lock lock(s.mutex);
-  s.capture = std::move(sink);
+  s.captures.emplace_back(this, std::move(sink));
 }
 
 CaptureForTests::~CaptureForTests() {
   State& s = state();
   std::unique_lock lock(s.mutex);
-  s.capture = nullptr;
+  std::erase_if(s.captures, [this](const auto& c) { return c.first == this; });
 }
 
 }  // namespace tarnwick::utils::log

@@ -52,7 +52,9 @@ struct Filter {
 std::optional<Filter> parse_filter(std::string_view directives);
 
 // Test seam: while alive, every event (at any level) goes to `sink` as a
-// formatted line without colours instead of standard error.
+// formatted line without colours instead of standard error. Captures may
+// overlap (a whole-run audit and a test's own): each live one gets every
+// line.
 class CaptureForTests {
  public:
   explicit CaptureForTests(std::function<void(std::string_view line)> sink);

@@ -5,18 +5,29 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
+
+#include "utils/sys/env.hpp"
 
 namespace tarnwick::utils {
 
 struct NamedThread::State {
   pthread_t handle{};
   std::string name;
-  std::function<void()> body;
-  std::exception_ptr escaped;
+  std::function<void(const StopFlag&)> body;
+  StopFlag stop;
+  std::mutex mu;
+  std::condition_variable ended;
+  bool finished = false;  // under mu
+  bool detached = false;  // under mu
+  std::exception_ptr escaped;  // written before `finished`, read after
 };
 
 namespace {
+
+std::atomic<size_t> g_detached_running{0};
 
 // One thread's alternate signal stack: a mapping with an inaccessible guard
 // page at its low end, so a handler that overran it would fault rather than
@@ -68,15 +79,26 @@ class SignalStack {
   bool installed_ = false;
 };
 
+// The thread owns one reference to its state, handed over as a heap
+// shared_ptr, so a detached thread keeps its state alive by itself.
 void* thread_entry(void* arg) {
-  auto* state = static_cast<NamedThread::State*>(arg);
-  set_current_thread_name(state->name);
+  std::unique_ptr<std::shared_ptr<NamedThread::State>> owned(
+      static_cast<std::shared_ptr<NamedThread::State>*>(arg));
+  NamedThread::State& state = **owned;
+  set_current_thread_name(state.name);
   (void)ensure_signal_stack();
   try {
-    state->body();
+    state.body(state.stop);
   } catch (...) {
-    state->escaped = std::current_exception();
+    state.escaped = std::current_exception();
   }
+  state.body = nullptr;  // release captures on this thread, before anyone waits on us
+  {
+    std::lock_guard lock(state.mu);
+    state.finished = true;
+    if (state.detached) g_detached_running.fetch_sub(1, std::memory_order_acq_rel);
+  }
+  state.ended.notify_all();
   return nullptr;
 }
 }  // namespace
@@ -107,7 +129,13 @@ NamedThread::~NamedThread() {
 
 Result<NamedThread> NamedThread::spawn(std::string name, size_t stack_size,
                                        std::function<void()> body) {
-  auto state = std::make_unique<State>();
+  return spawn_stoppable(std::move(name), stack_size,
+                         [body = std::move(body)](const StopFlag&) { body(); });
+}
+
+Result<NamedThread> NamedThread::spawn_stoppable(std::string name, size_t stack_size,
+                                                 std::function<void(const StopFlag&)> body) {
+  auto state = std::make_shared<State>();
   state->name = std::move(name);
   state->body = std::move(body);
   pthread_attr_t attr;
@@ -119,9 +147,11 @@ Result<NamedThread> NamedThread::spawn(std::string name, size_t stack_size,
       return fail("failed to set stack size of thread " + state->name + ": " + std::strerror(rc));
     }
   }
-  int rc = pthread_create(&state->handle, &attr, thread_entry, state.get());
+  auto* handover = new std::shared_ptr<State>(state);
+  int rc = sys::default_env().thread_start(&state->handle, &attr, thread_entry, handover);
   pthread_attr_destroy(&attr);
   if (rc != 0) {
+    delete handover;
     return fail("failed to spawn thread " + state->name + ": " + std::strerror(rc));
   }
   // Named from this side too, so the name is in place once spawn returns
@@ -134,10 +164,56 @@ Result<NamedThread> NamedThread::spawn(std::string name, size_t stack_size,
 
 std::exception_ptr NamedThread::join() {
   if (!state_) return nullptr;
-  pthread_join(state_->handle, nullptr);
+  sys::default_env().thread_join(state_->handle, nullptr);
   std::exception_ptr escaped = state_->escaped;
   state_.reset();
   return escaped;
 }
+
+void NamedThread::request_stop() {
+  if (state_) state_->stop.request_stop();
+}
+
+bool NamedThread::finished() const {
+  if (!state_) return false;
+  std::lock_guard lock(state_->mu);
+  return state_->finished;
+}
+
+ThreadWatch NamedThread::detach() {
+  if (!state_) return ThreadWatch();
+  std::shared_ptr<State> state = std::move(state_);
+  {
+    std::lock_guard lock(state->mu);
+    state->detached = true;
+    if (!state->finished) g_detached_running.fetch_add(1, std::memory_order_acq_rel);
+  }
+  sys::default_env().thread_detach(state->handle);
+  return ThreadWatch(std::move(state));
+}
+
+bool ThreadWatch::finished() const {
+  if (!state_) return true;
+  std::lock_guard lock(state_->mu);
+  return state_->finished;
+}
+
+bool ThreadWatch::wait_for(std::chrono::milliseconds timeout) const {
+  if (!state_) return true;
+  std::unique_lock lock(state_->mu);
+  return state_->ended.wait_for(lock, timeout, [&] { return state_->finished; });
+}
+
+void ThreadWatch::request_stop() const {
+  if (state_) state_->stop.request_stop();
+}
+
+std::exception_ptr ThreadWatch::escaped() const {
+  if (!state_) return nullptr;
+  std::lock_guard lock(state_->mu);
+  return state_->finished ? state_->escaped : nullptr;
+}
+
+size_t detached_threads_running() { return g_detached_running.load(std::memory_order_acquire); }
 
 }  // namespace tarnwick::utils

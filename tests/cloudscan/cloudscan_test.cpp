@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/secret_audit.hpp"
 #include "utils/log.hpp"
 
 namespace tarnwick::cloudscan {
@@ -15,7 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view kSecretId = "9f7c-secret-server-id";
+constexpr std::string_view kSecretId = test_support::kTestServerId;
 
 class ResolveTokenTest : public ::testing::Test {
  protected:
