@@ -23,7 +23,7 @@
 #include "php_vm/builtins/dispatch.hpp"
 #include "php_vm/builtins/library.hpp"
 #include "php_vm/builtins/name_tables.hpp"
-#include "php_vm/builtins/string_search.hpp"
+#include "php_vm/builtins/strings/scan.hpp"
 #include "php_vm/php_vm.hpp"
 #include "php_vm/value/value.hpp"
 

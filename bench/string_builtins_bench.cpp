@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "php_vm/builtins/builtins.hpp"
-#include "php_vm/builtins/string_search.hpp"
+#include "php_vm/builtins/strings/scan.hpp"
 
 namespace {
 

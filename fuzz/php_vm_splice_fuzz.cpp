@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "fuzz_checks.hpp"
-#include "php_vm/capture_selection.hpp"
-#include "php_vm/reconstruct.hpp"
-#include "php_vm/splice_scanners.hpp"
+#include "php_vm/splice/capture_selection.hpp"
+#include "php_vm/splice/reconstruct.hpp"
+#include "php_vm/splice/scanners.hpp"
 
 namespace pv = tarnwick::php_vm;
 using tarnwick::fuzz::check;

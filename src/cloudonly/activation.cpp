@@ -6,13 +6,19 @@
 // a trusted host (the local machine or a host under one of the built-in
 // domain suffixes): the flag file is fleet configuration, and a URL planted
 // there must not make the scanner upload customer files to a foreign host.
+//
+// One reading of a URL: the endpoint parser below and libcurl, which makes
+// the connection, must read the same scheme, host and port, or the URL is
+// not used. Otherwise an authority such as "trusted.host\@other.host" is
+// judged by one host and connected to another.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 
 #include <array>
-#include <cctype>
 
 #include "cloudonly/cloudonly.hpp"
+#include "http/http.hpp"
+#include "utils/digits.hpp"
 #include "utils/text.hpp"
 
 namespace tarnwick::cloudonly {
@@ -46,20 +52,24 @@ bool parses_ipv6(const std::string& text, in6_addr* out = nullptr) {
 }
 
 // An optional single "+", then decimal digits, at most 65535.
-bool valid_port(std::string_view port) {
-  if (!port.empty() && port.front() == '+') port.remove_prefix(1);
-  if (port.empty()) return false;
-  uint32_t value = 0;
-  for (char c : port) {
-    if (c < '0' || c > '9') return false;
-    value = value * 10 + static_cast<uint32_t>(c - '0');
-    if (value > kMaxPort) return false;
-  }
-  return true;
+std::optional<uint16_t> parse_port(std::string_view port) {
+  const auto value = utils::parse_plus_digits_u64(port);
+  if (!value || *value > kMaxPort) return std::nullopt;
+  return static_cast<uint16_t>(*value);
 }
 
-// std::tolower in the C locale the program runs in lowers A-Z only.
-using utils::ascii_lower;
+// Whether libcurl (through the HTTP layer's reader, the one the client
+// connects with) reads the URL with the same scheme, host (ASCII
+// lower-cased on both sides) and port as `parts`; a URL without a port is
+// read with its scheme's default.
+bool curl_reads_alike(std::string_view url, const SchemeHost& parts) {
+  const auto endpoint = http::check_url(url);
+  if (!endpoint) return false;
+  const uint16_t port = parts.port.value_or(parts.scheme == "https" ? 443 : 80);
+  return endpoint->scheme == parts.scheme &&
+         utils::ascii_lower(endpoint->host) == utils::ascii_lower(parts.host) &&
+         endpoint->port == port;
+}
 
 // The host without its brackets is a loopback address (127.x.x.x or ::1).
 bool is_loopback_host(std::string_view host) {
@@ -99,20 +109,25 @@ std::optional<SchemeHost> split_scheme_host(std::string_view url) {
     const std::string inside(authority.substr(1, close - 1));
     if (!parses_ipv4(inside) && !parses_ipv6(inside)) return std::nullopt;
     const std::string_view after = authority.substr(close + 1);
-    if (!after.empty() && (after.front() != ':' || !valid_port(after.substr(1)))) {
-      return std::nullopt;
+    if (!after.empty()) {
+      if (after.front() != ':') return std::nullopt;
+      out.port = parse_port(after.substr(1));
+      if (!out.port) return std::nullopt;
     }
     out.host = "[" + inside + "]";
-    return out;
+  } else {
+    std::string_view host = authority;
+    if (const size_t colon = authority.find(':'); colon != std::string_view::npos) {
+      host = authority.substr(0, colon);
+      const std::string_view port = authority.substr(colon + 1);
+      if (port.find(':') != std::string_view::npos) return std::nullopt;
+      out.port = parse_port(port);
+      if (!out.port) return std::nullopt;
+    }
+    if (host.empty() || host.find_first_of(" @[]") != std::string_view::npos) return std::nullopt;
+    out.host = utils::ascii_lower(host);
   }
-  std::string_view host = authority;
-  if (const size_t colon = authority.find(':'); colon != std::string_view::npos) {
-    host = authority.substr(0, colon);
-    const std::string_view port = authority.substr(colon + 1);
-    if (port.find(':') != std::string_view::npos || !valid_port(port)) return std::nullopt;
-  }
-  if (host.empty() || host.find_first_of(" @[]") != std::string_view::npos) return std::nullopt;
-  out.host = ascii_lower(host);
+  if (!curl_reads_alike(url, out)) return std::nullopt;
   return out;
 }
 
@@ -136,8 +151,9 @@ bool is_trusted_flag_origin(std::string_view url) {
 CloudOnlyActivation decide_cloud_only_activation(bool flag_enabled,
                                                  const std::vector<std::string>& flag_params,
                                                  const std::optional<std::string>& override_url,
-                                                 bool has_server_id) {
+                                                 const std::optional<std::string>& server_id) {
   using Kind = CloudOnlyActivation::Kind;
+  const bool has_server_id = server_id.has_value();
   const auto chosen = [has_server_id](std::string url) {
     if (!has_server_id) return CloudOnlyActivation{Kind::MissingToken, {}};
     return CloudOnlyActivation{Kind::Enabled, std::move(url)};

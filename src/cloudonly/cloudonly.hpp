@@ -1,22 +1,38 @@
 #pragma once
-// Cloud-only scanning: the pieces of it the scanner holds from construction,
-// and the decision whether the service is used at all.
+// Cloud-only scanning: files that neither the local caches nor the cloud
+// hash lookup settle go to a cloud service that returns a verdict per file.
 //
-// The cloud-only client is not built yet. What stands is the state every
-// client of one scanner shares: the circuit breaker (closed, no errors, a
-// 60 s probe interval) and the stream-upload switch, and the random scan id.
-// Both records are atomics, safe to share between threads.
+// What the module holds:
+//  - the decision whether the service is used at all and at which endpoint
+//    (`decide_cloud_only_activation` and its URL tests, here), and the
+//    client settings (`CloudOnlyConfig`);
+//  - the framed binary protocol shared with the batch instant scan
+//    (protocol.hpp), and the shared zstd dictionary (dict.hpp);
+//  - the upload budgets and the per-scan funnel counters (batch.hpp,
+//    funnel.hpp);
+//  - the state every client of one scanner shares: the circuit breaker
+//    (closed, no errors, a 60 s probe interval), the stream-upload switch
+//    and the random scan id; both records are atomics.
 //
-// The activation and its URL tests are pure functions and log nothing; the
-// caller turns an outcome into its own log line.
+// The activation, the URL tests, the codec and the builder are pure and log
+// nothing; callers turn each outcome into their own log line. A URL is used
+// only when the endpoint parser and libcurl read the same scheme, host and
+// port.
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <random>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "cloudonly/batch.hpp"
+#include "cloudonly/dict.hpp"
+#include "cloudonly/funnel.hpp"
+#include "cloudonly/protocol.hpp"
 
 namespace tarnwick::cloudonly {
 
@@ -48,14 +64,29 @@ inline ScanId random_scan_id() {
 // The service's built-in endpoint, used when the flag is on without a URL.
 inline constexpr std::string_view kDefaultEndpoint = "https://clouds.corvane.net:8091";
 
+// The settings a cloud-only client is built from; the defaults are the
+// built-in ones. `token` is the agent token: never logged.
+struct CloudOnlyConfig {
+  std::string endpoint{kDefaultEndpoint};
+  std::filesystem::path dict_path{std::string(kDefaultDictPath)};
+  std::optional<std::string> server_id;
+  std::optional<std::string> token;
+  // Time budget of a scan's cloud-only work.
+  std::chrono::milliseconds deadline{900'000};
+  // Shortest wait before the first poll, and the first retry back-off.
+  std::chrono::milliseconds poll_floor{500};
+};
+
 struct SchemeHost {
   std::string scheme;  // "http" or "https"
   std::string host;    // lower case; a bracketed address keeps its brackets
+  std::optional<uint16_t> port;
 };
 
 // The endpoint parser of both URL tests: printable ASCII only, a
 // case-sensitive "http://" or "https://", an authority with at most one
-// "@", a host (or a bracketed IP address) and an optional 16-bit port.
+// "@", a host (or a bracketed IP address) and an optional 16-bit port; and
+// libcurl must read the same scheme, host and port.
 [[nodiscard]] std::optional<SchemeHost> split_scheme_host(std::string_view url);
 // https on any host; http only on localhost or a loopback address.
 [[nodiscard]] bool is_usable_cloud_only_url(std::string_view url);
@@ -74,6 +105,6 @@ struct CloudOnlyActivation {
 // endpoint needs a server identity.
 [[nodiscard]] CloudOnlyActivation decide_cloud_only_activation(
     bool flag_enabled, const std::vector<std::string>& flag_params,
-    const std::optional<std::string>& override_url, bool has_server_id);
+    const std::optional<std::string>& override_url, const std::optional<std::string>& server_id);
 
 }  // namespace tarnwick::cloudonly

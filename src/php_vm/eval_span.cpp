@@ -24,8 +24,8 @@
 #include <utility>
 #include <vector>
 
-#include "php_vm/reconstruct.hpp"
-#include "php_vm/splice_text.hpp"
+#include "php_vm/splice/reconstruct.hpp"
+#include "php_vm/splice/text.hpp"
 
 namespace tarnwick::php_vm {
 

@@ -11,11 +11,11 @@
 #include "pcre2_utils/pcre2_utils.hpp"
 #include "php_vm/builtins/registry.hpp"
 #include "php_vm/builtins/state.hpp"
-#include "php_vm/capture_selection.hpp"
+#include "php_vm/splice/capture_selection.hpp"
 #include "php_vm/evaluator/evaluator.hpp"
-#include "php_vm/inline_source.hpp"
+#include "php_vm/splice/inline_source.hpp"
 #include "php_vm/parser/parser.hpp"
-#include "php_vm/reconstruct.hpp"
+#include "php_vm/splice/reconstruct.hpp"
 #include "php_vm/tokenizer/tokenizer.hpp"
 
 namespace tarnwick::php_vm {

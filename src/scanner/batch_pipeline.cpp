@@ -386,9 +386,9 @@ void BatchPipeline::lookup_step() {
   if (switched_off) {
     result_.cas_batches_skipped += 1;
     result_.cas_files_unanswered += lookup_.size();
-    counters_.residue_cas_disabled += lookup_.size();
+    counters_.funnel.residue_cas_disabled += lookup_.size();
   } else {
-    counters_.residue_no_token += lookup_.size();
+    counters_.funnel.residue_no_token += lookup_.size();
   }
   for (auto& entry : lookup_) residue_.push_back(Residue{std::move(entry), reason});
   lookup_.clear();

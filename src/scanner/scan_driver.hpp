@@ -43,6 +43,7 @@
 #include <utility>
 #include <vector>
 
+#include "cloudonly/cloudonly.hpp"
 #include "progress/progress.hpp"
 #include "rapidscan/rapidscan.hpp"
 #include "scanner/config/config.hpp"
@@ -181,10 +182,8 @@ struct PipelineCounters {
   uint64_t cache_hits = 0;
   uint64_t cas_white_records = 0;
   uint64_t cis_time_ns = 0;
-  uint64_t residue_cloud_unknown = 0;
-  uint64_t residue_cas_disabled = 0;
-  uint64_t residue_no_token = 0;
-  uint64_t residue_oversize = 0;
+  // The cloud-only stage's counters, the residue reasons among them.
+  cloudonly::CloudOnlyFunnel funnel;
 };
 
 class BatchPipeline {

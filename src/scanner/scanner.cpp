@@ -45,7 +45,7 @@ bool is_current_dir(const std::filesystem::path& p) {
 bool cloud_only_active(const config::ScanConfig& config, const std::filesystem::path& flags_file) {
   const auto flag = feature_flags::read_flag_with_params_from(flags_file, "cloud_only_scan", false);
   const auto activation = cloudonly::decide_cloud_only_activation(
-      flag.enabled, flag.params, config.cloud_only_scan_url, config.cloud_token.has_value());
+      flag.enabled, flag.params, config.cloud_only_scan_url, config.cloud_token);
   return activation.kind == cloudonly::CloudOnlyActivation::Kind::Enabled;
 }
 

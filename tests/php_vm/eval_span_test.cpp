@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "php_vm/reconstruct.hpp"
+#include "php_vm/splice/reconstruct.hpp"
 
 namespace tarnwick::php_vm {
 namespace {

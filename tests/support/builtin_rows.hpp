@@ -1,26 +1,19 @@
 #pragma once
-// Table rows for the interpreter's library functions: a function name, its
-// arguments and the shown form of the dispatcher's answer, checked row by
-// row with the row's index in the failure message.
-#include <gtest/gtest.h>
-
+// Call tables of the library tests that spell answers with the array
+// fixture's `show`: each row names a function, its arguments and the text
+// its answer must read as; the shared runner checks them.
 #include <string>
 #include <vector>
 
 #include "php_vm/builtins/array_fixture.hpp"
+#include "support/builtin_harness.hpp"
 
 namespace tarnwick::php_vm::builtins::array_fixture {
 
-struct Row {
-  const char* name;
-  std::vector<PhpValue> args;
-  std::string expected;
-};
+using Row = test_support::builtin_calls::CallRow;
 
 inline void expect_rows(const std::vector<Row>& rows) {
-  for (const auto& r : rows) {
-    EXPECT_EQ(show(call(r.name, r.args)), r.expected) << r.name << " row " << (&r - rows.data());
-  }
+  test_support::builtin_calls::run_rows(rows, [](const BuiltinAnswer& a) { return show(a); });
 }
 
 }  // namespace tarnwick::php_vm::builtins::array_fixture

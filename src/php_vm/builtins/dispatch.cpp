@@ -16,8 +16,8 @@ struct Table {
   std::vector<std::string_view> names;
 
   Table() {
-    for (const auto segment : {host_entries(), string_entries(), number_entries(),
-                               array_entries(), library_entries()}) {
+    for (const auto segment : {host_entries(), string_entries(), array_entries(), number_entries(),
+                               codec_entries(), regex_entries(), serial_entries()}) {
       for (const auto& entry : segment) {
         // A name bound twice is a mistake in a segment; the first binding
         // wins and the duplicate shows up in the table's own tests.

@@ -31,18 +31,31 @@ struct DispatchEntry {
   Handling handling;
 };
 
-// The table's segments.
-// Emulated host, fixed results, the emulated file and clock.
+// A handling that hands the whole argument slice to a builtin that does
+// not need the name it was called by.
+template <BuiltinAnswer (*F)(BuiltinArgs)>
+BuiltinAnswer forwarded(std::string_view /*lname*/, BuiltinArgs args) {
+  return F(args);
+}
+
+// The table's segments, one per PHP domain; each is defined in its
+// domain's folder.
+// Emulated host: fixed results, the emulated file and clock (host/).
 std::span<const DispatchEntry> host_entries();
-// Strings: computed in the dispatcher, and search, slicing and replacement.
+// Case, trimming, search, slicing, splitting, replacement, escaping and
+// formatting of strings (strings/).
 std::span<const DispatchEntry> string_entries();
-// Numbers, encodings, digests, compression, type tests, formatting, packing.
-std::span<const DispatchEntry> number_entries();
-// Arrays, internal pointers, and the digest, URL, path and type functions.
+// Arrays and their internal pointer (arrays/).
 std::span<const DispatchEntry> array_entries();
-// Pattern, string, array, serialisation, decoding and cipher functions of
-// the library's second half.
-std::span<const DispatchEntry> library_entries();
+// Arithmetic, radix conversion, number formats and type tests (numbers/).
+std::span<const DispatchEntry> number_entries();
+// Hexadecimal, digests, compression, packing, URL and path functions,
+// decoders and the cipher (codecs/).
+std::span<const DispatchEntry> codec_entries();
+// Regular expressions (regex/).
+std::span<const DispatchEntry> regex_entries();
+// Serialisation (serial/).
+std::span<const DispatchEntry> serial_entries();
 
 // Every name in the dispatcher's table, in no particular order.
 [[nodiscard]] std::span<const std::string_view> dispatch_names();

@@ -1,7 +1,7 @@
 #pragma once
 // The library's second half: pattern, string, number and text-format,
 // array, serialisation, decoding and cipher builtins (private to the
-// builtins module; the dispatcher binds them in library.cpp).
+// builtins module; each domain's segment binds them to their names).
 //
 // Every function here follows the library's calling convention
 // (dispatch.hpp): it reads the argument positions it needs, ignores the
@@ -25,7 +25,7 @@
 
 #include "php_vm/builtins/dispatch.hpp"
 #include "php_vm/builtins/library_support.hpp"
-#include "php_vm/builtins/unserialize.hpp"
+#include "php_vm/builtins/serial/unserialize.hpp"
 
 namespace tarnwick::php_vm::builtins {
 

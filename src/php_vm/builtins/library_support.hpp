@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "php_vm/builtins/state.hpp"
-#include "php_vm/builtins/string_search.hpp"
+#include "php_vm/builtins/strings/scan.hpp"
 #include "php_vm/value/value.hpp"
 
 namespace tarnwick::php_vm::builtins {
@@ -63,8 +63,14 @@ class CappedBytes {
 [[nodiscard]] std::string lossy_text(const value::PhpValue& v);
 
 // The key a value names: an integer gives the integer key, anything else
-// the string key of its string form (1.5 gives "1.5", true "1", null "").
+// the key of its string form (1.5 gives "1.5", null ""), which is read
+// as PHP reads a string key (`key_from_bytes`: "5" and true give 5).
 [[nodiscard]] value::PhpArrayKey value_as_key(const value::PhpValue& v);
+// The key PHP makes of a string: the integer when the bytes are its
+// canonical decimal form (an optional "-", no leading zeros, no spaces or
+// "+", "-0" excluded, within 64 bits), else the string itself.
+[[nodiscard]] value::PhpArrayKey key_from_bytes(std::string_view bytes);
+[[nodiscard]] value::PhpArrayKey key_from_string(const value::PhpString& s);
 // A key's text: integer keys in decimal (written into `buf`), string keys
 // as their bytes (a view of the key).
 inline constexpr size_t kIntTextBuffer = 24;
@@ -73,6 +79,32 @@ inline constexpr size_t kIntTextBuffer = 24;
 // True when a string result of `bytes` fits the string cap and what is left
 // of the run's byte budget.
 [[nodiscard]] inline bool within_string_cap(uint64_t bytes) { return bytes <= result_byte_limit(); }
+
+// The bytes the run's budget counts for one array entry a builtin makes.
+inline constexpr uint64_t kEntryBudgetBytes = 64;
+
+// How many more entries the run's byte budget can hold. Producers whose entries the array cap does not bound (explode,
+// str_split, the merges, preg_split, preg_match_all, unpack) stop there:
+// their size follows from their input, which the string cap bounds, and
+// from the budget.
+// Outside a run (calls by name from the signature engines and helpers) the
+// budget of one call is what an interpreter run gets by default.
+inline constexpr uint64_t kBudgetOutsideRun = 10 * 1024 * 1024;
+
+[[nodiscard]] inline uint64_t entries_within_budget() {
+  const auto& s = thread_state();
+  if (s.run_memory_limit == UINT64_MAX) return kBudgetOutsideRun / kEntryBudgetBytes;
+  return s.run_memory_limit > s.run_bytes_charged
+             ? (s.run_memory_limit - s.run_bytes_charged) / kEntryBudgetBytes
+             : 0;
+}
+
+// Counts `entries` made by a builtin against the run's byte budget.
+inline void charge_entries(uint64_t entries) {
+  auto& s = thread_state();
+  const uint64_t bytes = entries > UINT64_MAX / kEntryBudgetBytes ? UINT64_MAX : entries * kEntryBudgetBytes;
+  s.run_bytes_charged = bytes > UINT64_MAX - s.run_bytes_charged ? UINT64_MAX : s.run_bytes_charged + bytes;
+}
 
 // True when the calling thread's array cap allows `entries` entries.
 [[nodiscard]] inline bool within_array_cap(uint64_t entries) {

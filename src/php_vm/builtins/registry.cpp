@@ -7,6 +7,7 @@
 #include "deobfuscator/helpers/safe_exec.hpp"
 #include "php_vm/builtins/name_tables.hpp"
 #include "php_vm/builtins/state.hpp"
+#include "php_vm/builtins/strings/scan.hpp"
 #include "utils/debug_form.hpp"
 
 namespace tarnwick::php_vm::builtins {
@@ -53,7 +54,11 @@ BuiltinAnswer delegate_to_safe_exec(std::string_view lname, BuiltinArgs args) {
   const auto result = safe_exec::execute_wrapper_core(lname, texts);
   if (!result) return value::PhpValue::from_bool(false);
   if (deadline_passed()) return std::nullopt;
-  return value::PhpValue::from_string(value::PhpString(decode_ops::byte_view(*result)));
+  std::string bytes = decode_ops::byte_view(*result);
+  // The string cap binds the safe functions' results like every other
+  // builtin's.
+  if (bytes.size() > result_byte_limit()) return std::nullopt;
+  return value::PhpValue::from_string(value::PhpString(std::move(bytes)));
 }
 
 std::optional<std::string> execute_via_vm(std::string_view name,

@@ -16,9 +16,8 @@
 #include <cstring>
 #include <limits>
 
-#include <re2/re2.h>
-
-#include "php_vm/builtins/regex_delimiters.hpp"
+#include "php_vm/builtins/regex/delimiters.hpp"
+#include "php_vm/builtins/regex/engine.hpp"
 #include "php_vm/builtins/state.hpp"
 #include "php_vm/evaluator/evaluator.hpp"
 #include "php_vm/php_vm.hpp"
@@ -53,19 +52,6 @@ PhpArray list_of(std::vector<PhpValue>::iterator first, std::vector<PhpValue>::i
   int64_t key = 0;
   for (auto it = first; it != last; ++it) map.insert(PhpArrayKey(key++), std::move(*it));
   return out;
-}
-
-// Length in bytes of the UTF-8 character that starts at `at` (1 for a
-// stray byte, so a scan always moves on).
-size_t char_length(std::string_view text, size_t at) {
-  const auto lead = static_cast<unsigned char>(text[at]);
-  size_t n = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-  return std::min(n, text.size() - at);
-}
-
-PhpValue group_text(const re2::StringPiece& g) {
-  if (g.data() == nullptr) return PhpValue::from_string(PhpString::empty());
-  return PhpValue::from_bytes(std::string_view(g.data(), g.size()));
 }
 
 }  // namespace
@@ -295,70 +281,77 @@ ValueResult Evaluator::eval_preg_match_byref(const std::vector<Expr>& args, bool
   if (!pattern_v) return pattern_v;
   auto subject_v = eval_expr(args[1]);
   if (!subject_v) return subject_v;
-  const std::string pattern = php_string_to_string(pattern_v->to_php_string());
-  const std::string subject = php_string_to_string(subject_v->to_php_string());
+  const PhpString pattern = pattern_v->to_php_string();
+  const PhpString subject_bytes = subject_v->to_php_string();
+  const std::string_view subject = subject_bytes.view();
   const std::string* target = plain_variable(args[2]);
 
-  const builtins::RegexLiteral literal = builtins::strip_php_regex_delimiters(pattern);
-  const auto re = vm.get_regex(literal.expression, literal.case_insensitive,
-                               /*dot_matches_new_line=*/true);
+  const auto re = builtins::PhpPattern::compile(builtins::strip_php_regex_delimiters(pattern.view()));
   if (!re) {
     if (target != nullptr) set_var(*target, PhpValue::from_array(PhpArray()));
     return PhpValue::from_int(0);
   }
   if (auto t = vm.tick(); !t) return std::unexpected(std::move(t.error()));
 
-  const re2::RE2& rx = **re;
-  const size_t groups = static_cast<size_t>(rx.NumberOfCapturingGroups()) + 1;
-  std::vector<re2::StringPiece> found(groups);
-  const re2::StringPiece text(subject);
+  const size_t groups = re->groups();
+  const auto& names = re->names();
+  builtins::GroupSpans found;
+  const auto group_text = [&](size_t g) {
+    return found[g] ? PhpValue::from_bytes(subject.substr(found[g]->start, found[g]->end - found[g]->start))
+                    : PhpValue::from_string(PhpString::empty());
+  };
+  // The keys of one group list: a named group's name before its number.
+  const auto keys_of = [&](size_t g, auto&& put) {
+    for (const auto& [name, number] : names) {
+      if (number == g) put(PhpArrayKey::from_bytes(name));
+    }
+    put(PhpArrayKey(static_cast<int64_t>(g)));
+  };
 
   if (!all) {
     PhpArray out;
-    const bool matched =
-        rx.Match(text, 0, text.size(), re2::RE2::UNANCHORED, found.data(), static_cast<int>(groups));
-    if (matched) {
-      if (auto r = make_room(kEntryBytes * groups + found[0].size() * 2); !r) {
+    const auto matched = re->search(subject, 0, found);
+    if (matched && *matched) {
+      if (auto r = make_room(kEntryBytes * (groups + names.size()) + (found[0]->end - found[0]->start) * 2); !r) {
         return std::unexpected(std::move(r.error()));
       }
       value::ArrayMap& map = out.as_mut_map();
-      map.reserve(groups);
+      map.reserve(groups + names.size());
       uint64_t bytes = 0;
       for (size_t g = 0; g < groups; ++g) {
-        bytes += found[g].size();
-        map.insert(PhpArrayKey(static_cast<int64_t>(g)), group_text(found[g]));
+        const PhpValue text = group_text(g);
+        bytes += text.string_value().size();
+        keys_of(g, [&](PhpArrayKey k) { map.insert(std::move(k), text); });
       }
-      vm.charge(kEntryBytes * groups + bytes);
+      vm.charge(kEntryBytes * (groups + names.size()) + bytes);
     }
     if (target != nullptr) set_var(*target, PhpValue::from_array(std::move(out)));
-    return PhpValue::from_int(matched ? 1 : 0);
+    return PhpValue::from_int(matched && *matched ? 1 : 0);
   }
 
   std::vector<PhpArray> lists(groups);
   size_t matches = 0;
   size_t pos = 0;
   uint64_t pending = 0;
-  while (matches < kMaxMatchesCollected && pos <= text.size()) {
-    if (!rx.Match(text, pos, text.size(), re2::RE2::UNANCHORED, found.data(),
-                  static_cast<int>(groups))) {
-      break;
-    }
+  while (matches < kMaxMatchesCollected && pos <= subject.size()) {
+    const auto hit = re->search(subject, pos, found);
+    if (!hit || !*hit) break;
     if (matches % kMatchesPerTick == 0) {
       if (auto t = vm.tick(); !t) return std::unexpected(std::move(t.error()));
     }
     // What this match adds: one entry per group and the groups' bytes.
     uint64_t adds = kEntryBytes * groups;
-    for (const auto& g : found) adds += g.size();
+    for (const auto& g : found) adds += g ? g->end - g->start : 0;
     pending += adds;
     if (auto r = make_room(pending); !r) return std::unexpected(std::move(r.error()));
     const auto key = PhpArrayKey(static_cast<int64_t>(matches));
-    for (size_t g = 0; g < groups; ++g) lists[g].as_mut_map().insert(key, group_text(found[g]));
+    for (size_t g = 0; g < groups; ++g) lists[g].as_mut_map().insert(key, group_text(g));
     ++matches;
-    const size_t match_end = static_cast<size_t>(found[0].data() - text.data()) + found[0].size();
-    if (found[0].empty()) {
+    const size_t match_end = found[0]->end;
+    if (found[0]->start == match_end) {
       // An empty match: the next search starts one character further on.
-      if (match_end >= text.size()) break;
-      pos = match_end + char_length(subject, match_end);
+      if (match_end >= subject.size()) break;
+      pos = re->step_after_empty(subject, match_end);
     } else {
       pos = match_end;
     }
@@ -367,9 +360,9 @@ ValueResult Evaluator::eval_preg_match_byref(const std::vector<Expr>& args, bool
   if (target != nullptr) {
     PhpArray out;
     value::ArrayMap& map = out.as_mut_map();
-    map.reserve(groups);
+    map.reserve(groups + names.size());
     for (size_t g = 0; g < groups; ++g) {
-      map.insert(PhpArrayKey(static_cast<int64_t>(g)), PhpValue::from_array(std::move(lists[g])));
+      keys_of(g, [&](PhpArrayKey k) { map.insert(std::move(k), PhpValue::from_array(lists[g])); });
     }
     set_var(*target, PhpValue::from_array(std::move(out)));
   }

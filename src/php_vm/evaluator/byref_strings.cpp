@@ -12,6 +12,7 @@
 // built and refused past the string size limit; the whole result is held
 // to the run's byte budget, and the deadline is read on a stride of the
 // bytes scanned, since many terms over a large subject are slow.
+#include <charconv>
 #include <algorithm>
 #include <limits>
 
@@ -61,31 +62,28 @@ VmResult<void> for_each_pair(std::string_view query, Before&& before, Piece&& pi
   }
 }
 
-// An optional sign and one or more decimal digits that fit a signed 64-bit
-// integer.
-std::optional<int64_t> query_integer_key(std::string_view k) {
-  bool negative = false;
-  if (!k.empty() && (k[0] == '+' || k[0] == '-')) {
-    negative = k[0] == '-';
-    k.remove_prefix(1);
-  }
-  if (k.empty()) return std::nullopt;
-  const uint64_t limit = negative ? uint64_t{1} << 63 : (uint64_t{1} << 63) - 1;
-  uint64_t value = 0;
-  for (const char c : k) {
-    if (c < '0' || c > '9') return std::nullopt;
-    const auto digit = static_cast<uint64_t>(c - '0');
-    if (value > (limit - digit) / 10) return std::nullopt;
-    value = value * 10 + digit;
-  }
-  if (!negative) return static_cast<int64_t>(value);
-  return value == uint64_t{1} << 63 ? std::numeric_limits<int64_t>::min()
-                                    : -static_cast<int64_t>(value);
-}
-
+// The key PHP registers for a decoded query name: leading spaces dropped,
+// spaces and dots turned into underscores, then the integer when the name
+// is an integer's canonical decimal form ("5", "-3"; not "07", "-0", "+4").
 PhpArrayKey query_key(std::string_view k) {
-  if (auto i = query_integer_key(k)) return PhpArrayKey(*i);
-  return PhpArrayKey::from_bytes(k);
+  while (!k.empty() && k.front() == ' ') k.remove_prefix(1);
+  std::string name(k);
+  for (char& c : name) {
+    if (c == ' ' || c == '.') c = '_';
+  }
+  const std::string_view v = name;
+  const bool negative = !v.empty() && v[0] == '-';
+  const std::string_view digits = v.substr(negative ? 1 : 0);
+  bool canonical = !digits.empty() && digits.size() <= 19 &&
+                   !(digits[0] == '0' && (digits.size() > 1 || negative)) &&
+                   digits.find_first_not_of("0123456789") == std::string_view::npos;
+  int64_t value = 0;
+  if (canonical) {
+    const auto [ptr, ec] = std::from_chars(v.data(), v.data() + v.size(), value);
+    canonical = ec == std::errc() && ptr == v.data() + v.size();
+  }
+  if (canonical) return PhpArrayKey(value);
+  return PhpArrayKey::from_bytes(name);
 }
 
 bool is_variable_name(std::string_view n) {

@@ -140,9 +140,14 @@ StmtResult Evaluator::exec_switch(const Switch& s) {
   if (!start) return normal();
   auto flow = exec_switch_from(s.cases, *start);
   if (!flow) return std::unexpected(std::move(flow.error()));
-  if (flow->kind == ControlFlow::Kind::Normal || flow->kind == ControlFlow::Kind::Break) {
-    return normal();
+  // A switch is one loop level for break and continue alike: level 1 ends
+  // the switch, a higher level goes on outward one level lower.
+  if (flow->kind == ControlFlow::Kind::Break || flow->kind == ControlFlow::Kind::Continue) {
+    if (flow->level <= 1) return normal();
+    --flow->level;
+    return StmtOutcome{PhpValue(), std::move(*flow)};
   }
+  if (flow->kind == ControlFlow::Kind::Normal) return normal();
   return StmtOutcome{PhpValue(), std::move(*flow)};
 }
 

@@ -382,6 +382,8 @@ class Evaluator {
   StmtResult exec_assign(const ast::stmt::Assign& s);
   StmtResult exec_compound_assign(const ast::stmt::CompoundAssign& s);
   StmtResult exec_static_var(const ast::stmt::StaticVar& s);
+  // unset() of one variable, or of one element of an array variable.
+  VmResult<void> unset_one(const Expr& e);
   StmtResult exec_throw(const ast::stmt::Throw& s);
   StmtResult exec_if(const ast::stmt::If& s);
   StmtResult exec_while(const ast::stmt::While& s);

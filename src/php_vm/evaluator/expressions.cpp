@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "php_vm/evaluator/evaluator.hpp"
+#include "php_vm/parser/parser.hpp"
 #include "php_vm/php_vm.hpp"
 #include "utils/debug_form.hpp"
 #include "utils/stack_guard.hpp"
@@ -124,6 +125,17 @@ ValueResult Evaluator::eval_expr_inner(const Expr& e) {
       const bool prefix = e.kind() == ast::ExprKind::PreIncDecExpr;
       const Expr& target = prefix ? *e.as<PreIncDecExpr>().expr : *e.as<PostIncDecExpr>().expr;
       const bool inc = prefix ? e.as<PreIncDecExpr>().is_increment : e.as<PostIncDecExpr>().is_increment;
+      if (target.is<ArrayAccess>() || target.is<PropertyAccess>()) {
+        // An element or property changes in place, like a variable.
+        auto place = parser::Parser::expr_to_assign_target(target);
+        if (!place) return std::unexpected(std::move(place.error()));
+        auto old = read_target(*place);
+        if (!old) return old;
+        const PhpValue one = PhpValue::from_int(1);
+        PhpValue updated = inc ? PhpValue::add(*old, one) : PhpValue::sub(*old, one);
+        if (auto w = assign_target(*place, updated); !w) return std::unexpected(std::move(w.error()));
+        return prefix ? updated : std::move(*old);
+      }
       auto name = resolve_inc_dec_target(target);
       if (!name) return std::unexpected(std::move(name.error()));
       return eval_inc_dec(*name, inc, prefix);

@@ -97,15 +97,22 @@ ValueResult Evaluator::eval_binary(const ast::expr::BinaryOp& b) {
     case BinOp::Concat: return eval_concat_chain(*b.left, *b.right);
     case BinOp::LogicalAnd:
     case BinOp::KeywordAnd: {
+      // PHP's logical operators answer booleans, short-circuiting.
       auto l = eval_expr(*b.left);
-      if (!l || !l->to_bool()) return l;
-      return eval_expr(*b.right);
+      if (!l) return l;
+      if (!l->to_bool()) return PhpValue::from_bool(false);
+      auto r = eval_expr(*b.right);
+      if (!r) return r;
+      return PhpValue::from_bool(r->to_bool());
     }
     case BinOp::LogicalOr:
     case BinOp::KeywordOr: {
       auto l = eval_expr(*b.left);
-      if (!l || l->to_bool()) return l;
-      return eval_expr(*b.right);
+      if (!l) return l;
+      if (l->to_bool()) return PhpValue::from_bool(true);
+      auto r = eval_expr(*b.right);
+      if (!r) return r;
+      return PhpValue::from_bool(r->to_bool());
     }
     case BinOp::LogicalXor: {
       auto l = eval_expr(*b.left);

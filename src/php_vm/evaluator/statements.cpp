@@ -174,7 +174,7 @@ StmtResult Evaluator::exec_stmt_inner(const Stmt& s) {
     case ast::StmtKind::StaticVar: return exec_static_var(s.as<StaticVar>());
     case ast::StmtKind::Unset: {
       for (const auto& e : s.as<Unset>().args) {
-        if (const auto* var = e.get_if<ast::expr::Variable>()) scopes.back().vars.erase(var->name);
+        if (auto r = unset_one(e); !r) return std::unexpected(std::move(r.error()));
       }
       return normal();
     }
@@ -272,6 +272,37 @@ StmtResult Evaluator::exec_throw(const Throw& s) {
     message = php_string_to_string(v->to_php_string());
   }
   return std::unexpected(VmError::runtime_error(std::move(message)));
+}
+
+VmResult<void> Evaluator::unset_one(const Expr& e) {
+  if (const auto* var = e.get_if<ast::expr::Variable>()) {
+    scopes.back().vars.erase(var->name);
+    return {};
+  }
+  // An element: the keys from the variable inward, then the element is
+  // removed from the innermost array when every step exists.
+  std::vector<const Expr*> indexes;
+  const Expr* at = &e;
+  while (const auto* a = at->get_if<ast::expr::ArrayAccess>()) {
+    indexes.push_back(a->index.get());
+    at = a->array.get();
+  }
+  const auto* root = at->get_if<ast::expr::Variable>();
+  if (root == nullptr || indexes.empty() || is_global_alias(root->name)) return {};
+  std::vector<PhpArrayKey> keys;
+  for (auto it = indexes.rbegin(); it != indexes.rend(); ++it) {
+    auto k = eval_expr(**it);
+    if (!k) return std::unexpected(std::move(k.error()));
+    keys.push_back(php_value_to_array_key(*k));
+  }
+  PhpValue* c = find_var_for_write(root->name);
+  for (size_t i = 0; c != nullptr && i + 1 < keys.size(); ++i) {
+    if (!c->is_array() || !c->array_value().map().find(keys[i])) return {};
+    c = c->array_mut().as_mut_map().get_mut(keys[i]);
+  }
+  if (c == nullptr || !c->is_array() || !c->array_value().map().find(keys.back())) return {};
+  (void)c->array_mut().as_mut_map().remove(keys.back());
+  return {};
 }
 
 }  // namespace tarnwick::php_vm::evaluator

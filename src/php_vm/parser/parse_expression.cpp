@@ -287,7 +287,8 @@ VmResult<Expr> Parser::binop_rest(Expr left, uint8_t min_precedence) {
     auto op = infix_op(k);
     if (!op || op->precedence < min_precedence) return left;
     advance();
-    Expr right = PARSE_TRY(parse_binop(op->precedence + 1));
+    // `**` is right-associative: its right operand may hold another `**`.
+    Expr right = PARSE_TRY(parse_binop(op->power ? op->precedence : op->precedence + 1));
     // An assignment right after an infix operand belongs to that operand
     // (`$ok && $x = f()`) when the operand denotes a place.
     TokenKind after = kind();
@@ -311,7 +312,15 @@ VmResult<Expr> Parser::binop_rest(Expr left, uint8_t min_precedence) {
 VmResult<Expr> Parser::parse_unary() {
   // A reference marker before an operand is ignored (`$a = &$b`).
   while (at(TokenKind::Amp)) advance();
-  auto operand = [this] { return chain([this] { return parse_unary(); }); };
+  // A prefix operator's operand takes a following `**` with it: the power
+  // binds tighter than the prefix operators (`-2 ** 2` is -(2 ** 2)).
+  auto operand = [this]() -> VmResult<Expr> {
+    Expr e = PARSE_TRY(chain([this] { return parse_unary(); }));
+    if (!at(TokenKind::Power)) return e;
+    advance();
+    Expr right = PARSE_TRY(parse_binop(infix_op(TokenKind::Power)->precedence));
+    return power_call(std::move(e), std::move(right));
+  };
   switch (kind()) {
     case TokenKind::Print: {
       advance();
@@ -350,6 +359,11 @@ VmResult<Expr> Parser::parse_cast_or_postfix() {
       advance();
       advance();
       Expr e = PARSE_TRY(chain([this] { return parse_unary(); }));
+      if (at(TokenKind::Power)) {
+        advance();
+        Expr right = PARSE_TRY(parse_binop(infix_op(TokenKind::Power)->precedence));
+        e = power_call(std::move(e), std::move(right));
+      }
       return Expr(ex::Cast{*type, std::move(e)});
     }
   }

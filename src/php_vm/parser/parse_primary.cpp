@@ -169,6 +169,9 @@ VmResult<Expr> Parser::postfix_rest(Expr e) {
         if (!eat(TokenKind::CloseBracket)) {
           index = PARSE_TRY(parse_expression());
           PARSE_CHECK(expect(TokenKind::CloseBracket));
+          // A written null is the key "" (as PHP keys it), not the empty
+          // index of an append.
+          if (index.is<ex::Null>()) index = Expr(ex::StringLiteral{});
         }
         rebuild_in_place(e, ex::ArrayAccess{std::move(e), std::move(index)});
         break;

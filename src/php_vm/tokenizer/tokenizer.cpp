@@ -459,7 +459,9 @@ bool Tokenizer::read_variable(Token& out) {
   const size_t p = pos_;
   const auto next = p + 1 < end_ ? static_cast<unsigned char>(input_[p + 1]) : 0;
   if (next == '$') {
-    pos_ = p + 2;
+    // One `$` of indirection; the rest ("$a", "$$a", "${...}") is read as
+    // the next token, so every further `$` adds a level.
+    pos_ = p + 1;
     out = Token::of(TokenKind::VariableVariable);
     return true;
   }
@@ -600,31 +602,51 @@ size_t Tokenizer::read_plain_double_quoted(size_t p, std::string& out, bool& clo
 }
 
 bool Tokenizer::read_double_quoted_string() {
+  return read_interpolated(pos_ + 1, end_, false, 0);
+}
+
+bool Tokenizer::read_interpolated(size_t p, size_t stop, bool heredoc, size_t indent) {
   // The string's tokens go straight to the list: the first is the string's
   // own token, the rest would wait in the queue for the next step, and
   // nothing else is appended in between. An unclosed string takes them back.
+  // A heredoc body ends at `stop` (its closing line) rather than at a quote;
+  // a double quote is a plain byte there, and `indent` bytes of spacing are
+  // dropped from the start of each of its lines.
   const size_t mark = tokens_.size();
-  size_t p = pos_ + 1;
   std::string pending;
   std::vector<Token>& interpolation = interpolation_;
   bool interpolated = false;
-  while (p < end_) {
-    const char c = input_[p];
-    if (c == '"') {
-      pos_ = p + 1;
-      if (!interpolated) {
-        tokens_.push_back(Token::string(std::move(pending)));
-        return true;
-      }
-      if (!pending.empty()) {
-        tokens_.push_back(Token::string(std::move(pending)));
-      } else {
-        tokens_.pop_back();  // the trailing Dot
-      }
-      if (tokens_.size() - mark > 1) flush_pending_ = true;
+  bool line_start = heredoc;
+  const auto finish = [&] {
+    if (!interpolated) {
+      tokens_.push_back(Token::string(std::move(pending)));
       return true;
     }
+    if (!pending.empty()) {
+      tokens_.push_back(Token::string(std::move(pending)));
+    } else {
+      tokens_.pop_back();  // the trailing Dot
+    }
+    if (tokens_.size() - mark > 1) flush_pending_ = true;
+    return true;
+  };
+  while (p < stop) {
+    if (line_start) {
+      line_start = false;
+      for (size_t k = 0; k < indent && p < stop && (input_[p] == ' ' || input_[p] == '\t'); ++k) ++p;
+      continue;
+    }
+    const char c = input_[p];
+    if (c == '"' && !heredoc) {
+      pos_ = p + 1;
+      return finish();
+    }
     if (c == '\\') {
+      if (heredoc && p + 1 < stop && input_[p + 1] == '"') {
+        pending += "\\\"";
+        p += 2;
+        continue;
+      }
       p = read_escape_sequence(p + 1, pending);
       continue;
     }
@@ -644,10 +666,17 @@ bool Tokenizer::read_double_quoted_string() {
         continue;
       }
     }
-    const size_t run = plain_run(p);
+    if (heredoc && c == '\n') {
+      pending += c;
+      ++p;
+      line_start = indent > 0;
+      continue;
+    }
+    const size_t run = std::min(plain_run(p), stop - p);
     pending.append(input_.substr(p, run));
     p += run;
   }
+  if (heredoc) return finish();
   tokens_.resize(mark);  // unclosed: no token
   pos_ = end_;
   return false;
@@ -659,7 +688,7 @@ size_t Tokenizer::plain_run(size_t p) const {
   size_t q = p + 1;
   while (q < end_) {
     const char c = input_[q];
-    if (c == '"' || c == '\\' || c == '$' || c == '{') break;
+    if (c == '"' || c == '\\' || c == '$' || c == '{' || c == '\n') break;
     ++q;
   }
   return q - p;
@@ -682,6 +711,7 @@ bool Tokenizer::try_interpolation(std::vector<Token>& out) {
     const size_t q = name_end(p + 1);
     out.push_back(Token::variable(bytes_to_var_name(input_.substr(p + 1, q - p - 1))));
     pos_ = q;
+    read_simple_index(q, out);
     return true;
   }
   if (at(p + 1) != '{' || p + 1 >= end_) return false;
@@ -715,6 +745,51 @@ bool Tokenizer::try_interpolation(std::vector<Token>& out) {
     return true;
   }
   return false;
+}
+
+void Tokenizer::read_simple_index(size_t p, std::vector<Token>& out) {
+  // One index after a simple interpolated name, as PHP reads it: "$a[0]",
+  // "$a[-1]" (integers), "$a[01]" and "$a[key]" (string keys, unquoted),
+  // "$a[$k]" (a variable). Anything else leaves the "[" as text.
+  const auto at = [&](size_t i) { return i < end_ ? static_cast<unsigned char>(input_[i]) : 0; };
+  if (at(p) != '[') return;
+  size_t q = p + 1;
+  Token index;
+  bool negative = false;
+  if (at(q) == '-' && is_digit(at(q + 1))) {
+    negative = true;
+    ++q;
+  }
+  if (is_digit(at(q))) {
+    size_t e = q;
+    while (is_digit(at(e))) ++e;
+    const std::string_view digits = input_.substr(q, e - q);
+    if ((digits.size() > 1 && digits[0] == '0') || digits.size() > 18) {
+      index = Token::string(std::string(negative ? "-" : "") + std::string(digits));
+      negative = false;
+    } else {
+      (void)read_number(q, index);
+    }
+    q = e;
+  } else if (negative) {
+    return;
+  } else if (is_name_start(at(q))) {
+    const size_t e = name_end(q);
+    index = Token::string(std::string(input_.substr(q, e - q)));
+    q = e;
+  } else if (at(q) == '$' && is_name_start(at(q + 1))) {
+    const size_t e = name_end(q + 1);
+    index = Token::variable(bytes_to_var_name(input_.substr(q + 1, e - q - 1)));
+    q = e;
+  } else {
+    return;
+  }
+  if (at(q) != ']') return;
+  out.push_back(Token::of(TokenKind::OpenBracket));
+  if (negative) out.push_back(Token::of(TokenKind::Minus));
+  out.push_back(std::move(index));
+  out.push_back(Token::of(TokenKind::CloseBracket));
+  pos_ = q + 1;
 }
 
 bool Tokenizer::read_groups_and_close(size_t p, std::vector<Token>& out) {
@@ -787,8 +862,9 @@ size_t Tokenizer::read_interpolation_index(size_t p, std::vector<Token>& out) {
 }
 
 bool Tokenizer::read_heredoc(Token& out) {
-  // pos_ is just after "<<<".
+  // pos_ is just after "<<<"; spaces and tabs may come before the label.
   size_t p = pos_;
+  while (p < end_ && (input_[p] == ' ' || input_[p] == '\t')) ++p;
   char quote = 0;
   if (p < end_ && (input_[p] == '"' || input_[p] == '\'')) quote = input_[p++];
   const size_t label_start = p;
@@ -811,18 +887,17 @@ bool Tokenizer::read_heredoc(Token& out) {
   const size_t body_start = p;
   size_t body_end = end_;
   size_t after = end_;
+  size_t indent = 0;
   while (p < end_) {
     size_t content = p;
     while (content < end_ && (input_[content] == ' ' || input_[content] == '\t')) ++content;
     const std::string_view rest = input_.substr(content, end_ - content);
     if (rest.starts_with(label)) {
       const size_t tail = content + label.size();
-      if (tail >= end_ || input_[tail] == '\n' || input_[tail] == '\r' || input_[tail] == ';') {
+      if (tail >= end_ || !is_label_byte(static_cast<unsigned char>(input_[tail]))) {
         body_end = p;
         after = tail;
-        if (after < end_ && input_[after] == ';') ++after;
-        if (after < end_ && input_[after] == '\r') ++after;
-        if (after < end_ && input_[after] == '\n') ++after;
+        indent = content - p;
         break;
       }
     }
@@ -836,7 +911,24 @@ bool Tokenizer::read_heredoc(Token& out) {
   } else if (body.ends_with('\n') || body.ends_with('\r')) {
     body.remove_suffix(1);
   }
-  out = Token::string(std::string(body));
+  if (quote != '\'') {
+    // A heredoc: escapes and interpolation as in double quotes.
+    (void)read_interpolated(body_start, body_start + body.size(), true, indent);
+    pos_ = after;
+    return false;  // already in the list
+  }
+  std::string text;
+  text.reserve(body.size());
+  for (size_t i = 0, line = 0; i < body.size(); ++i) {
+    if (line < indent && (body[i] == ' ' || body[i] == '\t')) {
+      ++line;
+      continue;
+    }
+    line = indent;
+    text += body[i];
+    if (body[i] == '\n') line = 0;
+  }
+  out = Token::string(std::move(text));
   pos_ = after;
   return true;
 }

@@ -159,6 +159,8 @@ class Tokenizer {
   size_t read_identifier(size_t p, Token& out) const;
   size_t read_single_quoted_string(size_t p, std::string& out, bool& closed) const;
   bool read_double_quoted_string();
+  bool read_interpolated(size_t p, size_t stop, bool heredoc, size_t indent);
+  void read_simple_index(size_t p, std::vector<Token>& out);
   size_t plain_run(size_t p) const;
   size_t read_interpolation_index(size_t p, std::vector<Token>& out);
   size_t read_escape_sequence(size_t p, std::string& out) const;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "array_fixture.hpp"
-#include "php_vm/builtins/array_builtins.hpp"
+#include "php_vm/builtins/arrays/counting.hpp"
 #include "php_vm/builtins/state.hpp"
 #include "support/builtin_rows.hpp"
 

@@ -14,6 +14,7 @@
 
 #include "php_vm/builtins/dispatch.hpp"
 #include "php_vm/value/value.hpp"
+#include "support/builtin_harness.hpp"
 
 namespace tarnwick::php_vm::builtins::array_fixture {
 
@@ -21,26 +22,21 @@ using value::PhpArray;
 using value::PhpArrayKey;
 using value::PhpValue;
 
-inline PhpValue N() { return PhpValue(); }
-inline PhpValue B(bool b) { return PhpValue::from_bool(b); }
-inline PhpValue I(int64_t i) { return PhpValue::from_int(i); }
-inline PhpValue F(double f) { return PhpValue::from_float(f); }
-inline PhpValue S(std::string_view s) { return PhpValue::from_bytes(s); }
-
-inline PhpArrayKey K(int64_t i) { return PhpArrayKey(i); }
-inline PhpArrayKey K(std::string_view s) { return PhpArrayKey::from_bytes(s); }
+using test_support::builtin_calls::B;
+using test_support::builtin_calls::F;
+using test_support::builtin_calls::I;
+using test_support::builtin_calls::K;
+using test_support::builtin_calls::N;
+using test_support::builtin_calls::S;
 
 // A list keyed 0, 1, 2 ...
 inline PhpValue list(std::initializer_list<PhpValue> values) {
-  std::vector<std::pair<PhpArrayKey, PhpValue>> pairs;
-  int64_t k = 0;
-  for (const auto& v : values) pairs.emplace_back(PhpArrayKey(k++), v);
-  return PhpValue::from_array(PhpArray::from_pairs(std::move(pairs)));
+  return test_support::builtin_calls::list_of(values);
 }
 
 // An array with the given keys, in order.
 inline PhpValue arr(std::initializer_list<std::pair<PhpArrayKey, PhpValue>> pairs) {
-  return PhpValue::from_array(PhpArray::from_pairs({pairs.begin(), pairs.end()}));
+  return test_support::builtin_calls::array_of(pairs);
 }
 
 inline PhpValue object(std::string class_name) {
@@ -90,9 +86,6 @@ inline std::string show(const PhpValue& v) {
 
 inline std::string show(const BuiltinAnswer& a) { return a ? show(*a) : "unhandled"; }
 
-// The dispatcher's answer for `name` on `args`.
-inline BuiltinAnswer call(std::string_view name, std::vector<PhpValue> args) {
-  return call_direct(name, args);
-}
+using test_support::builtin_calls::call;
 
 }  // namespace tarnwick::php_vm::builtins::array_fixture

@@ -43,19 +43,13 @@ TEST_F(ArrayDispatch, KeyExistsTurnsTheNeedleIntoAKeyWithoutNumericStrings) {
   });
 }
 
-TEST_F(ArrayDispatch, CountValuesCountsTextsUnderStringKeys) {
-  // Order of the answer is not defined, so the counts are looked up.
-  const auto got = call("array_count_values",
-                        {list({S("a"), I(1), S("1"), S("a"), S("\xff"), S("\xfe"), F(1.0)})});
-  ASSERT_TRUE(got && got->is_array());
-  const auto& map = got->array_value().map();
-  EXPECT_EQ(map.size(), 3u);
-  EXPECT_EQ(show(*map.get(K("a"))), "2");
-  EXPECT_EQ(show(*map.get(K("1"))), "3");  // 1, '1' and 1.0 share one text
-  EXPECT_EQ(map.get(K(1)), nullptr);       // never an integer key
-  // Invalid bytes are counted by their decoded text: both become U+FFFD.
-  EXPECT_EQ(show(*map.get(K("\xef\xbf\xbd"))), "2");
-
+TEST_F(ArrayDispatch, CountValuesCountsUnderTheKeysPhpMakes) {
+  // Strings and integers are counted as PHP keys them ("1" and 1 share the
+  // integer key 1); bytes stay bytes; other kinds are skipped.
+  expect_rows({
+      {"array_count_values", {list({S("a"), I(1), S("1"), S("a"), S("\xff"), S("\xfe"), F(1.0), S("01")})},
+       "['a'=>2, 1=>2, '\\xff'=>1, '\\xfe'=>1, '01'=>1]"},
+  });
   expect_rows({
       {"array_count_values", {list({})}, "[]"},
       {"array_count_values", {S("abc")}, "unhandled"},
@@ -81,10 +75,10 @@ TEST_F(ArrayDispatch, KeyPicksFillsProductsAndCounts) {
       {"array_key_last", {S("abc")}, "null"},
       {"array_rand", {}, "null"},
 
-      {"array_fill_keys", {list({I(1), S("a")}), I(0)}, "['1'=>0, 'a'=>0]"},
+      {"array_fill_keys", {list({I(1), S("a")}), I(0)}, "[1=>0, 'a'=>0]"},
       {"array_fill_keys", {list({S("a"), S("b"), S("a")}), list({I(7)})},
        "['a'=>[0=>7], 'b'=>[0=>7]]"},
-      {"array_fill_keys", {list({N(), B(true), F(1.5)})}, "[''=>null, '1'=>null, '1.5'=>null]"},
+      {"array_fill_keys", {list({N(), B(true), F(1.5)})}, "[''=>null, 1=>null, '1.5'=>null]"},
       {"array_fill_keys", {S("ab"), I(1)}, "[]"},
       {"array_fill_keys", {}, "[]"},
 

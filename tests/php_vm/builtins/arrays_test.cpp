@@ -26,7 +26,7 @@ TEST(ArrayLibrary, KeyRulesAndEdgeCases) {
       {"array_values", {xy}, "[0=>1,1=>2]"},
       {"array_values", {}, "unhandled"},
       // flip: numeric strings stay string keys, other kinds skipped
-      {"array_flip", {L({S("5"), I(7), F(1.5)})}, "[\"5\"=>0,7=>1]"},
+      {"array_flip", {L({S("5"), I(7), F(1.5), S("05")})}, "[5=>0,7=>1,\"05\"=>3]"},
       {"array_flip", {L({S("a"), S("b"), S("a")})}, "[\"a\"=>2,\"b\"=>1]"},
       {"array_reverse", {xy}, "[0=>2,1=>1]"},
       // fill
@@ -80,7 +80,7 @@ TEST(ArrayLibrary, KeyRulesAndEdgeCases) {
       // combine
       {"array_combine", {L({S("a"), S("b"), S("c")}), L({I(1), I(2)})}, "[\"a\"=>1,\"b\"=>2]"},
       {"array_combine", {L({F(1.5), B(true), N(), I(7), S("7")}), L({I(1), I(2), I(3), I(4), I(5)})},
-       "[\"1.5\"=>1,\"1\"=>2,\"\"=>3,7=>4,\"7\"=>5]"},
+       "[\"1.5\"=>1,1=>2,\"\"=>3,7=>5]"},
       {"array_combine", {L({S("a"), S("a")}), L({I(1), I(2)})}, "[\"a\"=>2]"},
       {"array_combine", {L({}), L({I(1)})}, "[]"},
       {"array_combine", {L({S("a")}), S("x")}, "unhandled"},
@@ -195,21 +195,27 @@ TEST(ArrayLibrary, ArrayFillHonoursTheArrayCap) {
   EXPECT_EQ(shown("array_fill", {I(0), I(101), S("x")}), "unhandled");
 }
 
-TEST(ArrayLibrary, MergesPastTheArrayCapAreNotHandled) {
-  CapsScope caps(1 << 20, 4);
+TEST(ArrayLibrary, MergesPastTheRunBudgetAreNotHandled) {
+  // The array cap does not bind the merges; the run's budget does.
+  CapsScope caps(1 << 20, 1);
+  test_support::builtin_calls::EntryBudget budget(4);
   const auto three = L({I(1), I(2), I(3)});
   const auto two = A({{S("a"), I(1)}, {S("b"), I(2)}});
-  EXPECT_EQ(shown("array_merge", {three}), "[0=>1,1=>2,2=>3]");
-  EXPECT_EQ(shown("array_merge", {three, three}), "unhandled");
-  EXPECT_EQ(shown("array_merge", {two, two, two}), "[\"a\"=>1,\"b\"=>2]");  // replaced, not grown
-  EXPECT_EQ(shown("array_replace", {three, A({{I(3), I(4)}})}), "[0=>1,1=>2,2=>3,3=>4]");
-  EXPECT_EQ(shown("array_replace", {three, A({{I(3), I(4)}, {I(4), I(5)}})}), "unhandled");
-  EXPECT_EQ(shown("array_merge_recursive", {three, L({I(4), I(5)})}), "unhandled");
-  // A nested merge that passes the cap fails the whole call.
+  const auto row = [&](std::string_view fn, std::vector<PhpValue> args) {
+    budget.refill();
+    return shown(fn, std::move(args));
+  };
+  EXPECT_EQ(row("array_merge", {three}), "[0=>1,1=>2,2=>3]");
+  EXPECT_EQ(row("array_merge", {three, three}), "unhandled");
+  EXPECT_EQ(row("array_merge", {two, two, two}), "[\"a\"=>1,\"b\"=>2]");  // replaced, not grown
+  EXPECT_EQ(row("array_replace", {three, A({{I(3), I(4)}})}), "[0=>1,1=>2,2=>3,3=>4]");
+  EXPECT_EQ(row("array_replace", {three, A({{I(3), I(4)}, {I(4), I(5)}})}), "unhandled");
+  EXPECT_EQ(row("array_merge_recursive", {three, L({I(4), I(5)})}), "unhandled");
+  // A nested merge that passes the budget fails the whole call.
   const auto k3 = A({{S("k"), three}});
-  EXPECT_EQ(shown("array_merge_recursive", {k3, A({{S("k"), L({I(9)})}})}),
+  EXPECT_EQ(row("array_merge_recursive", {k3, A({{S("k"), L({I(9)})}})}),
             "[\"k\"=>[0=>1,1=>2,2=>3,3=>9]]");
-  EXPECT_EQ(shown("array_merge_recursive", {k3, A({{S("k"), L({I(8), I(9)})}})}), "unhandled");
+  EXPECT_EQ(row("array_merge_recursive", {k3, A({{S("k"), L({I(8), I(9)})}})}), "unhandled");
 }
 
 // Two arrays nested this deep under the same key merge level by level; the

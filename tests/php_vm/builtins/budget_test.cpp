@@ -1,7 +1,7 @@
-// Formats whose whole result would pass the string cap are refused without
-// building it: with the process budget cut to one string cap above what is
-// in use, building the result first would end in the out-of-memory exit
-// (status 7) instead of the not-handled answer.
+// Formats whose whole result would pass the string cap are cut at the cap
+// (sprintf) or refused (pack with counts) without building more: with the
+// process budget cut to one string cap above what is in use, building the
+// whole result first would end in the out-of-memory exit (status 7).
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -30,9 +30,10 @@ TEST(BuiltinBudgetDeathTest, WideFormatsStayWithinOneStringCap) {
         ALLOCATOR.release_thread_reserve();
         (void)ALLOCATOR.set_limit(ALLOCATOR.allocated() + thread_state().max_string_len +
                                   (1u << 20));
-        const bool refused = !call_direct("sprintf", sprintf_args).has_value() &&
-                             !call_direct("pack", pack_args).has_value();
-        ::_exit(refused ? 0 : 1);
+        const auto cut = call_direct("sprintf", sprintf_args);
+        const bool ok = cut && cut->string_value().size() == thread_state().max_string_len &&
+                        !call_direct("pack", pack_args).has_value();
+        ::_exit(ok ? 0 : 1);
       },
       ::testing::ExitedWithCode(0), "");
 }

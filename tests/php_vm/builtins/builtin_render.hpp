@@ -18,10 +18,7 @@ using value::PhpValue;
 
 // A list array with keys 0, 1, 2 ...
 inline PhpValue A(std::initializer_list<PhpValue> items) {
-  value::ArrayMap map;
-  int64_t k = 0;
-  for (const auto& v : items) map.insert(value::PhpArrayKey(k++), v);
-  return PhpValue::from_array(value::PhpArray::from(std::move(map)));
+  return test_support::builtin_calls::list_of(items);
 }
 // An array with the given keys (strings) and values.
 inline PhpValue M(std::initializer_list<std::pair<PhpValue, PhpValue>> items) {
@@ -63,7 +60,7 @@ inline std::string render(const BuiltinAnswer& a) {
 
 // The dispatcher's answer for a lowercase name.
 inline std::string direct(std::string_view lname, const std::vector<PhpValue>& args) {
-  return render(call_direct(lname, args));
+  return render(test_support::builtin_calls::call(lname, args));
 }
 
 }  // namespace tarnwick::php_vm::builtins::testing

@@ -22,6 +22,7 @@
 #include "php_vm/builtins/dispatch.hpp"
 #include "php_vm/builtins/state.hpp"
 #include "php_vm/value/value.hpp"
+#include "support/builtin_harness.hpp"
 #include "value_makers.hpp"
 
 namespace tarnwick::php_vm::builtins::testing {
@@ -29,24 +30,16 @@ namespace tarnwick::php_vm::builtins::testing {
 using value::PhpValue;
 
 
-inline value::PhpArrayKey key_of(const PhpValue& k) {
-  if (k.is_int()) return value::PhpArrayKey(k.int_value());
-  return value::PhpArrayKey(k.to_php_string());
-}
+using test_support::builtin_calls::key_of;
 
 // A list (keys 0, 1, 2, ...).
 inline PhpValue L(std::initializer_list<PhpValue> values) {
-  value::ArrayMap m;
-  int64_t i = 0;
-  for (const auto& v : values) m.insert(value::PhpArrayKey(i++), v);
-  return PhpValue::from_array(value::PhpArray::from(std::move(m)));
+  return test_support::builtin_calls::list_of(values);
 }
 
 // An array with the given keys; a key is an int or a string value.
 inline PhpValue A(std::initializer_list<std::pair<PhpValue, PhpValue>> entries) {
-  value::ArrayMap m;
-  for (const auto& [k, v] : entries) m.insert(key_of(k), v);
-  return PhpValue::from_array(value::PhpArray::from(std::move(m)));
+  return test_support::builtin_calls::array_of_values(entries);
 }
 
 inline std::string quote_bytes(std::string_view bytes) {
@@ -111,48 +104,13 @@ inline std::string show(const PhpValue& v) {
 
 inline std::string show(const BuiltinAnswer& a) { return a ? show(*a) : "unhandled"; }
 
-// Calls the dispatcher by (lower-case) name.
-inline BuiltinAnswer call(std::string_view lname, std::vector<PhpValue> args) {
-  return call_direct(lname, args);
-}
+using test_support::builtin_calls::call;
 inline std::string shown(std::string_view lname, std::vector<PhpValue> args) {
-  return show(call_direct(lname, args));
+  return show(call(lname, args));
 }
 
-// Caps the process budget at what is in use now plus `headroom` bytes for
-// the scope: a call that allocates past it ends the test process with the
-// out-of-memory exit, so the test fails loudly.
-class BudgetHeadroom {
- public:
-  explicit BudgetHeadroom(uint64_t headroom) {
-    auto& a = allocator_runtime::ALLOCATOR;
-    a.release_thread_reserve();
-    (void)a.set_limit(a.allocated() + headroom);
-  }
-  ~BudgetHeadroom() { (void)allocator_runtime::ALLOCATOR.set_limit(allocator_runtime::kUnlimited); }
-  BudgetHeadroom(const BudgetHeadroom&) = delete;
-  BudgetHeadroom& operator=(const BudgetHeadroom&) = delete;
-};
-
-// Sets the calling thread's caps for the scope.
-class CapsScope {
- public:
-  CapsScope(uint64_t max_string_len, uint64_t max_array_len)
-      : strings_(thread_state().max_string_len), arrays_(thread_state().max_array_len) {
-    thread_state().max_string_len = max_string_len;
-    thread_state().max_array_len = max_array_len;
-  }
-  ~CapsScope() {
-    thread_state().max_string_len = strings_;
-    thread_state().max_array_len = arrays_;
-  }
-  CapsScope(const CapsScope&) = delete;
-  CapsScope& operator=(const CapsScope&) = delete;
-
- private:
-  uint64_t strings_;
-  uint64_t arrays_;
-};
+using test_support::builtin_calls::BudgetHeadroom;
+using test_support::builtin_calls::CapsScope;
 
 // PHP as an oracle: false when no php binary runs (tests then skip).
 inline bool php_available() {
@@ -264,18 +222,14 @@ function show($v) {
 
 // One row of a call table: the function, its arguments and the compact
 // text of the answer.
-struct CallCase {
-  const char* name;
-  std::vector<PhpValue> args;
-  std::string expected;
-};
+using CallCase = test_support::builtin_calls::CallRow;
 
 // Each row's answer must read as expected; a failure names the call as PHP
 // source.
 inline void run_table(const std::vector<CallCase>& cases) {
-  for (const auto& c : cases) {
-    EXPECT_EQ(shown(c.name, c.args), c.expected) << php_call(c.name, c.args);
-  }
+  test_support::builtin_calls::run_rows(
+      cases, [](const BuiltinAnswer& a) { return show(a); },
+      [](std::string_view name, const std::vector<PhpValue>& args) { return php_call(name, args); });
 }
 
 }  // namespace tarnwick::php_vm::builtins::testing

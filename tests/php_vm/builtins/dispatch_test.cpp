@@ -18,6 +18,7 @@ const std::set<std::string_view> kTableNames = {
     "array_key_first", "array_key_last", "array_keys", "array_map", "array_merge",
     "array_merge_recursive", "array_multisort", "array_pad", "array_pop", "array_product",
     "array_push", "array_rand", "array_replace", "array_reverse", "array_search", "array_shift",
+    "base64_decode", "base64_encode", "stripslashes", "utf8_decode", "utf8_encode",
     "array_slice", "array_splice", "array_sum", "array_unique", "array_unshift", "array_values",
     "array_walk", "arsort", "asort", "assert_options", "base_convert", "basename", "bin2hex",
     "bindec", "ceil", "chdir", "checkdnsrr", "chmod", "chop", "chr", "chunk_split",
@@ -104,7 +105,7 @@ TEST(DispatchTable, BindsEveryListedNameButExtract) {
 
 TEST(DispatchTable, NamesOutsideTheTableAreNotHandled) {
   const value::PhpValue arg = value::PhpValue::from_bytes("abc");
-  const std::string_view names[] = {"", "ab", "base64_decode", "eval", "extract",
+  const std::string_view names[] = {"", "ab", "gzinflate", "eval", "extract",
                                     std::string_view("strrev\0", 7)};
   for (const auto name : names) {
     EXPECT_FALSE(call_direct(name, {&arg, 1}).has_value()) << name;

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "php_vm/builtins/number_library.hpp"
+#include "php_vm/builtins/numbers/functions.hpp"
 #include "php_vm/builtins/state.hpp"
 #include "value_builders.hpp"
 
@@ -113,24 +113,29 @@ TEST(Sprintf, WidthsAreLoweredToTheCap) {
   state.max_string_len = saved;
 }
 
-TEST(Sprintf, WholeResultsOverTheCapAreRefused) {
+TEST(Sprintf, WholeResultsOverTheCapAreCutAtIt) {
   auto& state = thread_state();
   const auto saved = state.max_string_len;
   state.max_string_len = 10;
   check_rows({
       {"sprintf", {S("%5s%5s"), S("a"), S("b")}, S("    a    b")},
-      {"sprintf", {S("%5s%5s!"), S("a"), S("b")}, std::nullopt},
-      {"sprintf", {S("%6s%5s"), S("a"), S("b")}, std::nullopt},
-      {"sprintf", {S("%s%s"), S("abcdef"), S("ghijk")}, std::nullopt},
-      {"sprintf", {S("01234567890")}, std::nullopt},
+      {"sprintf", {S("%5s%5s!"), S("a"), S("b")}, S("    a    b")},
+      {"sprintf", {S("%6s%5s"), S("a"), S("b")}, S("     a    ")},
+      {"sprintf", {S("%-6s%5s"), S("a"), S("b")}, S("a         ")},
+      {"sprintf", {S("%s%s"), S("abcdef"), S("ghijk")}, S("abcdefghij")},
+      {"sprintf", {S("01234567890")}, S("0123456789")},
+      {"sprintf", {S("%20s"), S("a")}, S("         a")},  // the width is lowered to the cap
   });
   state.max_string_len = saved;
 }
 
-TEST(Sprintf, SevenHundredWideConversionsAreRefused) {
+TEST(Sprintf, SevenHundredWideConversionsAreCutAtTheCap) {
   std::string format;
   for (int k = 0; k < 700; ++k) format += "%2097152s";
-  EXPECT_EQ(form(call("sprintf", {S(format)})), form(std::nullopt));
+  const auto cut = call("sprintf", {S(format), S("x")});
+  ASSERT_TRUE(cut && cut->is_string());
+  EXPECT_EQ(cut->string_value().size(), thread_state().max_string_len);
+  EXPECT_EQ(cut->string_value().view().find_first_not_of(' '), 2097151u);  // the first x
 }
 
 TEST(StrPad, Sides) {

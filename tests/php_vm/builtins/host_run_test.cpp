@@ -120,7 +120,7 @@ $s = 'a'; for ($i = 0; $i < 21; $i++) { $s .= $s; }
 for ($i = 0; $i < 10000; $i++) { $a[] = $s; }
 $r = implode('', $a);
 $t = strtr($s, ['a' => $s]);
-echo strlen($s), '|', strlen($r) < 100 ? 'small' : 'built', '|', $t === false ? 'false' : 'built';
+echo strlen($s), '|', strlen($r) <= 10485760 ? 'cut' : 'built', '|', $t === false ? 'false' : 'built';
 )";
   EXPECT_EXIT(
       {
@@ -129,7 +129,7 @@ echo strlen($s), '|', strlen($r) < 100 ? 'small' : 'built', '|', $t === false ? 
         ALLOCATOR.release_thread_reserve();
         (void)ALLOCATOR.set_limit(ALLOCATOR.allocated() + vm.memory_limit + vm.max_string_size);
         const bool ran = vm.execute(script).has_value();
-        ::_exit(ran && vm.output == "2097152|small|false" ? 0 : 1);
+        ::_exit(ran && vm.output == "2097152|cut|false" ? 0 : 1);
       },
       ::testing::ExitedWithCode(0), "");
 }

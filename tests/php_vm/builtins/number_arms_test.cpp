@@ -116,7 +116,10 @@ TEST(NumberArms, DigestsAndCrypt) {
       {"crc32", {S(fox)}, I(2191738434)},
       {"crc32", {S("")}, I(0)},
       {"md5", {S("")}, S("d41d8cd98f00b204e9800998ecf8427e")},
-      {"md5", {S("abc"), B(true)}, S("900150983cd24fb0d6963f7d28e17f72")},
+      {"md5", {S("abc"), B(true)}, S("\x90\x01\x50\x98\x3c\xd2\x4f\xb0\xd6\x96\x3f\x7d\x28\xe1\x7f\x72")},
+      {"md5", {S("abc"), B(false)}, S("900150983cd24fb0d6963f7d28e17f72")},
+      {"sha1", {S("abc"), I(1)},
+       S("\xa9\x99\x3e\x36\x47\x06\x81\x6a\xba\x3e\x25\x71\x78\x50\xc2\x6c\x9c\xd0\xd8\x9d")},
       {"sha1", {S("abc")}, S("a9993e364706816aba3e25717850c26c9cd0d89d")},
       {"hash", {S("SHA256"), S("")},
        S("e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855")},
@@ -197,9 +200,13 @@ TEST(NumberArms, PregMatchAllListsEveryGroup) {
       {"preg_match_all", {S("/^b/m"), S("a\nb")}, L({L({})})},
       // Empty matches: one per position, none right after a match.
       {"preg_match_all", {S("/a*/"), S("baa")}, L({L({S(""), S("aa"), S("")})})},
-      // Characters, not bytes, are stepped over after an empty match.
-      {"preg_match_all", {S("/x*/"), S("\xc3\xa9")}, L({L({S(""), S("")})})},
-      {"preg_match_all", {S("/(a)\\1/"), S("aa")}, B(false)},
+      // Bytes are stepped over after an empty match; characters with u.
+      {"preg_match_all", {S("/x*/"), S("\xc3\xa9")}, L({L({S(""), S(""), S("")})})},
+      {"preg_match_all", {S("/x*/u"), S("\xc3\xa9")}, L({L({S(""), S("")})})},
+      {"preg_match_all", {S("/[\\x80-\\xff]/"), S("\xe9\xff")}, L({L({S("\xe9"), S("\xff")})})},
+      // What the automaton engine cannot run goes to PCRE2.
+      {"preg_match_all", {S("/(a)\\1/"), S("aab")}, L({L({S("aa")}), L({S("a")})})},
+      {"preg_match_all", {S("/(/"), S("aa")}, B(false)},
       {"preg_match_all", {S("/a/")}, B(false)},
       {"preg_match_all", {}, B(false)},
   });
@@ -222,18 +229,26 @@ TEST(NumberArms, PregMatchAllStopsAtThePassedDeadline) {
 TEST(NumberArms, PregMatchAllRefusesResultsOverTheCaps) {
   auto& state = thread_state();
   const auto saved = state;
-  state.max_array_len = 3;
-  EXPECT_EQ(form(call("preg_match_all", {S("/a/"), S("aaa")})),
-            form(L({L({S("a"), S("a"), S("a")})})));
-  EXPECT_EQ(form(call("preg_match_all", {S("/a/"), S("aaaa")})), form(std::nullopt));
-  // Entries count through every group's list: two matches of two groups
-  // are four entries.
-  state.max_array_len = 4;
-  EXPECT_EQ(form(call("preg_match_all", {S("/(a)/"), S("aa")})),
-            form(L({L({S("a"), S("a")}), L({S("a"), S("a")})})));
-  EXPECT_EQ(form(call("preg_match_all", {S("/(a)/"), S("aaa")})), form(std::nullopt));
-  // Empty groups on an empty subject still make one list each.
-  EXPECT_EQ(form(call("preg_match_all", {S("/()()()()/"), S("")})), form(std::nullopt));
+  // The array cap does not bind it; the run's budget does, counting every
+  // group's list.
+  state.max_array_len = 1;
+  {
+    test_support::builtin_calls::EntryBudget budget(4);
+    EXPECT_EQ(form(call("preg_match_all", {S("/a/"), S("aaa")})),
+              form(L({L({S("a"), S("a"), S("a")})})));
+    budget.refill();
+    EXPECT_EQ(form(call("preg_match_all", {S("/a/"), S("aaaaa")})), form(std::nullopt));
+    // Entries count through every group's list: two matches of two groups
+    // are four entries.
+    budget.refill();
+    EXPECT_EQ(form(call("preg_match_all", {S("/(a)/"), S("aa")})),
+              form(L({L({S("a"), S("a")}), L({S("a"), S("a")})})));
+    budget.refill();
+    EXPECT_EQ(form(call("preg_match_all", {S("/(a)/"), S("aaa")})), form(std::nullopt));
+    // More groups than the budget holds entries.
+    budget.refill();
+    EXPECT_EQ(form(call("preg_match_all", {S("/()()()()/"), S("")})), form(std::nullopt));
+  }
   state.max_array_len = saved.max_array_len;
   // Many nested groups each holding the whole subject.
   state.max_string_len = 1000;

@@ -72,7 +72,8 @@ TEST(Pack, CountsAndResultsAreCheckedAgainstTheCap) {
       {"pack", {S("a999999999"), S("ab")}, S(bytes({'a', 'b', 0, 0, 0, 0, 0, 0}))},
       {"pack", {S("A4A4"), S("a"), S("b")}, S("a   b   ")},
       {"pack", {S("A4A4C"), S("a"), S("b"), I(1)}, std::nullopt},
-      {"pack", {S("a*a*"), S("abcde"), S("fghi")}, std::nullopt},
+      {"pack", {S("a*a*"), S("abcde"), S("fghi")}, S("abcdefgh")},  // all of each, cut at the cap
+      {"pack", {S("A*"), S("abcdefghij")}, S("abcdefgh")},
       {"pack", {S("N3"), I(1), I(2), I(3)}, std::nullopt},
       {"pack", {S("H*"), S("00112233445566778899")}, std::nullopt},
   });
@@ -146,13 +147,17 @@ TEST(Unpack, Codes) {
 TEST(Unpack, EntriesAreCheckedAgainstTheCaps) {
   auto& state = thread_state();
   const auto saved = state;
-  state.max_array_len = 4;
-  check_rows({
-      {"unpack", {S("C*"), S("abcd")}, M({{1, I(97)}, {2, I(98)}, {3, I(99)}, {4, I(100)}})},
-      {"unpack", {S("C*"), S("abcde")}, std::nullopt},
-      {"unpack", {S("C2/X2/C2/X2/C2"), S("ab")}, std::nullopt},
-  });
-  state.max_array_len = saved.max_array_len;
+  {
+    // The run's budget bounds the entries, not the array cap.
+    state.max_array_len = 1;
+    test_support::builtin_calls::EntryBudget budget(4);
+    check_rows({{"unpack", {S("C*"), S("abcd")}, M({{1, I(97)}, {2, I(98)}, {3, I(99)}, {4, I(100)}})}});
+    budget.refill();
+    check_rows({{"unpack", {S("C*"), S("abcde")}, std::nullopt}});
+    budget.refill();
+    check_rows({{"unpack", {S("C2/X2/C2/X2/C2"), S("ab")}, std::nullopt}});
+    state.max_array_len = saved.max_array_len;
+  }
   state.max_string_len = 8;
   check_rows({
       {"unpack", {S("H*"), S("abcd")}, M({{1, S("61626364")}})},

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "php_vm/builtins/regex_delimiters.hpp"
+#include "php_vm/builtins/regex/delimiters.hpp"
 
 namespace tarnwick::php_vm::builtins {
 namespace {

@@ -44,8 +44,8 @@ TEST_F(ExecuteViaVm, RunsSafeFunctionsThroughTheFallback) {
 }
 
 TEST_F(ExecuteViaVm, APassedDeadlineMeansNotHandled) {
-  // base64_decode is a safe function outside the dispatcher's table, so it
-  // reaches the delegation, which tests the deadline.
+  // base64_decode tests the deadline before it decodes, as the safe
+  // function it stands in for does.
   const std::vector<std::string> args = {"Y2Jh"};
   set_vm_deadline(VmDeadline{0, 0});
   EXPECT_TRUE(deadline_passed());

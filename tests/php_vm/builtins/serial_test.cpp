@@ -115,7 +115,7 @@ TEST(Unserialize, ReadsLenientlyAndFailsOnMalformedValues) {
       {"unserialize", {S("a:1:{i:0;X;}")}, "false"},
       {"unserialize", {S("a:1:i:0;N;")}, "false"},                 // the brace is required
       {"unserialize", {S("a:5:{s:1:\"5\";i:1;d:1.5;i:2;b:1;i:3;N;i:4;i:5;i:6;}")},
-       "[\"5\"=>1,\"1.5\"=>2,\"1\"=>3,\"\"=>4,5=>6]"},
+       "[5=>6,\"1.5\"=>2,1=>3,\"\"=>4]"},  // "5" is the key 5, as PHP keys it
       {"unserialize", {S("a:2:{i:0;i:1;i:0;i:2;}")}, "[0=>2]"},
       {"unserialize", {S("a:1:{i:0;a:1:{i:0;i:7;}}i:9;")}, "[0=>[0=>7]]"},
       {"unserialize", {S("O:8:\"stdClass\":1:{s:1:\"a\";i:1;}")}, "[\"a\"=>1]"},

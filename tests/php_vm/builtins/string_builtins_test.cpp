@@ -12,7 +12,7 @@
 #include "allocator_runtime/allocator_runtime.hpp"
 #include "builtin_render.hpp"
 #include "php_vm/builtins/builtins.hpp"
-#include "php_vm/builtins/string_search.hpp"
+#include "php_vm/builtins/strings/scan.hpp"
 
 namespace tarnwick::php_vm::builtins {
 namespace {
@@ -182,36 +182,46 @@ TEST(StringSearch, StrtrPairsAgreeWithAPlainScan) {
   }
 }
 
-TEST_F(Caps, ExplodeStopsAtTheArrayCap) {
+TEST_F(Caps, ExplodeIsBoundedByTheRunBudgetNotTheArrayCap) {
+  // The array cap does not bind explode; what is left of the run's byte
+  // budget does (64 bytes an entry here: room for four pieces).
   thread_state().max_array_len = 3;
+  thread_state().run_bytes_charged = 0;
+  thread_state().run_memory_limit = 4 * 64;
   check({
-      {"explode", {S(","), S("a,b,c")}, "[0=>\"a\", 1=>\"b\", 2=>\"c\"]"},
-      {"explode", {S(","), S("a,b,c,d")}, "not handled"},
-      {"explode", {S(","), S("a,b,c,d"), I(3)}, "[0=>\"a\", 1=>\"b\", 2=>\"c,d\"]"},
-      {"explode", {S(","), S("a,b,c,d"), I(4)}, "not handled"},
-      {"explode", {S(","), S("a,b,c,d"), I(-1)}, "[0=>\"a\", 1=>\"b\", 2=>\"c\"]"},
-      {"explode", {S(","), S("a,b,c,d,e"), I(-1)}, "not handled"},
+      {"explode", {S(","), S("a,b,c,d")}, "[0=>\"a\", 1=>\"b\", 2=>\"c\", 3=>\"d\"]"},
   });
+  thread_state().run_bytes_charged = 0;
+  check({
+      {"explode", {S(","), S("a,b,c,d,e")}, "not handled"},
+      {"explode", {S(","), S("a,b,c,d,e"), I(4)}, "[0=>\"a\", 1=>\"b\", 2=>\"c\", 3=>\"d,e\"]"},
+  });
+  thread_state().run_bytes_charged = 0;
+  check({
+      {"explode", {S(","), S("a,b,c,d,e,f"), I(-2)}, "[0=>\"a\", 1=>\"b\", 2=>\"c\", 3=>\"d\"]"},
+  });
+  // The pieces made are charged: the budget is spent now.
+  check({{"explode", {S(","), S("a,b")}, "not handled"}});
 }
 
-TEST_F(Caps, GrowingFunctionsRefuseResultsOverTheStringCap) {
+TEST_F(Caps, GrowingFunctionsCutOrRefuseResultsOverTheStringCap) {
   thread_state().max_string_len = 8;
   check({
       {"implode", {S(","), A({S("abc"), S("defg")})}, q("abc,defg")},
-      {"implode", {S(",,"), A({S("abc"), S("defg")})}, "not handled"},
-      {"join", {A({S("abcd"), S("efghi")})}, "not handled"},
+      {"implode", {S(",,"), A({S("abc"), S("defg")})}, q("abc,,def")},  // cut at the cap
+      {"join", {A({S("abcd"), S("efghi")})}, q("abcdefgh")},
       {"chunk_split", {S("abcdef"), I(3), S("|")}, q("abc|def|")},
       {"chunk_split", {S("abcdefg"), I(3), S("|")}, "not handled"},
       {"chunk_split", {S("ab"), I(1), S(std::string(1 << 20, '|'))}, "not handled"},
       {"nl2br", {S("\n")}, q("<br />\n")},
-      {"nl2br", {S("\n\n")}, "not handled"},
+      {"nl2br", {S("\n\n")}, q("<br />\n<")},
       {"addslashes", {S("''''")}, q("\\'\\'\\'\\'")},
-      {"addslashes", {S("'''''")}, "not handled"},
-      {"mysql_real_escape_string", {S("\n\n\n\n\n")}, "not handled"},
-      {"preg_quote", {S(".....")}, "not handled"},
-      {"htmlspecialchars", {S("&&")}, "not handled"},
+      {"addslashes", {S("'''''")}, q("\\'\\'\\'\\'")},
+      {"mysql_real_escape_string", {S("\n\n\n\n\n")}, q("\\n\\n\\n\\n")},
+      {"preg_quote", {S(".....")}, q("\\.\\.\\.\\.")},
+      {"htmlspecialchars", {S("&&")}, q("&amp;&am")},
       {"htmlentities", {S("<")}, q("&lt;")},
-      {"urlencode", {S("   ")}, "not handled"},
+      {"urlencode", {S("   ")}, q("%20%20%2")},
       {"strtr", {S("aa"), M({{S("a"), S("bbbb")}})}, q("bbbbbbbb")},
       {"strtr", {S("aaa"), M({{S("a"), S("bbbb")}})}, "not handled"},
       {"html_entity_decode", {S("&amp;amp;")}, q("&amp;")},
@@ -226,12 +236,12 @@ TEST_F(Caps, GrowingFunctionsStayWithinTheRunsByteBudget) {
   thread_state().run_bytes_charged = 90;
   check({
       {"implode", {S(","), A({S("abcd"), S("efghi")})}, q("abcd,efghi")},
-      {"implode", {S(",,"), A({S("abcd"), S("efghi")})}, "not handled"},
+      {"implode", {S(",,"), A({S("abcd"), S("efghi")})}, q("abcd,,efgh")},
       {"chunk_split", {S("abcdefgh"), I(4), S("|")}, q("abcd|efgh|")},
       {"chunk_split", {S("abcdefghi"), I(4), S("|")}, "not handled"},
-      {"addslashes", {S("\"\"\"\"\"\"")}, "not handled"},
+      {"addslashes", {S("\"\"\"\"\"\"")}, q("\\\"\\\"\\\"\\\"\\\"")},
       {"addslashes", {S("\"\"\"\"\"")}, q("\\\"\\\"\\\"\\\"\\\"")},
-      {"htmlspecialchars", {S("<<<")}, "not handled"},
+      {"htmlspecialchars", {S("<<<")}, q("&lt;&lt;&l")},
       {"strtr", {S("aaaaaa"), M({{S("a"), S("bb")}})}, "not handled"},
       {"stripcslashes", {S("\\x41bcdefghij")}, q("Abcdefghij")},
       {"stripcslashes", {S("abcdefghijk")}, "not handled"},
@@ -241,7 +251,7 @@ TEST_F(Caps, GrowingFunctionsStayWithinTheRunsByteBudget) {
   // A budget charged past its limit leaves no room at all.
   thread_state().run_bytes_charged = 150;
   EXPECT_EQ(result_byte_limit(), 0u);
-  EXPECT_EQ(direct("implode", {A({S("x")})}), "not handled");
+  EXPECT_EQ(direct("implode", {A({S("x")})}), q(""));
   EXPECT_EQ(direct("implode", {A({})}), q(""));
   // Outside a run the budget is unlimited and the string cap decides.
   thread_state().run_memory_limit = UINT64_MAX;
@@ -254,7 +264,7 @@ TEST_F(Caps, GrowingFunctionsStayWithinTheRunsByteBudget) {
 // a's into 2 MiB. In a child process whose memory budget leaves room for
 // little more than the cap, building either would end the child with the
 // out-of-memory status instead of the 0 it exits with.
-TEST_F(Caps, HugeJoinsAreRefusedWithinTheMemoryBudget) {
+TEST_F(Caps, HugeJoinsAreCutWithinTheMemoryBudget) {
   const PhpValue big = S(std::string(2 << 20, 'a'));
   value::ArrayMap copies;
   for (int64_t i = 0; i < 10'000; ++i) copies.insert(value::PhpArrayKey(i), big);  // shared
@@ -266,9 +276,13 @@ TEST_F(Caps, HugeJoinsAreRefusedWithinTheMemoryBudget) {
         ALLOCATOR.release_thread_reserve();
         (void)ALLOCATOR.set_limit(ALLOCATOR.allocated() +
                                   3 * BuiltinThreadState::kDefaultMaxStringLen);
-        const bool ok = !call_direct("implode", std::vector<PhpValue>{S(""), array}) &&
-                        !call_direct("join", std::vector<PhpValue>{array}) &&
-                        !call_direct("strtr", std::vector<PhpValue>{big, pairs});
+        // The join is cut at the string cap; strtr is refused.
+        bool ok = false;
+        {
+          const auto joined = call_direct("implode", std::vector<PhpValue>{S(""), array});
+          ok = joined && joined->string_value().size() == BuiltinThreadState::kDefaultMaxStringLen;
+        }
+        ok = ok && !call_direct("strtr", std::vector<PhpValue>{big, pairs});
         ::_exit(ok ? 0 : 1);
       },
       ::testing::ExitedWithCode(0), "");

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "php_vm/builtins/state.hpp"
-#include "php_vm/builtins/string_search.hpp"
+#include "php_vm/builtins/strings/scan.hpp"
 
 namespace tarnwick::php_vm::builtins {
 namespace {

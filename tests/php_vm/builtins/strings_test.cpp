@@ -142,7 +142,7 @@ TEST(StringsComputed, Escaping) {
       {"preg_quote", {S("a/b#c"), S("/a")}, q("\\a\\/b\\#c")},
       {"preg_quote", {S(std::string("\0", 1))}, q(std::string("\0", 1))},  // NUL kept
       {"stripcslashes", {S("\\x41")}, q("A")},
-      {"stripcslashes", {S("\\101")}, q("101")},  // no octal without a leading 0
+      {"stripcslashes", {S("\\101\\1\\400")}, q(std::string("A\x01\x00", 3))},  // octal, low 8 bits
       {"stripcslashes", {S("\\0101")}, q("\x08" "1")},
       {"stripcslashes", {S("\\0")}, q(std::string("\0", 1))},
       {"stripcslashes", {S("\\0777")}, q("?7")},  // the 0 and at most two more digits
@@ -170,13 +170,15 @@ TEST(StringsComputed, HtmlAndUrlCoding) {
       {"htmlspecialchars", {S("<a href=\"x\">'&'</a>"), I(0), S("ISO-8859-1")},
        q("&lt;a href=&quot;x&quot;&gt;&#039;&amp;&#039;&lt;/a&gt;")},
       {"htmlentities", {S("caf\xC3\xA9 & co")}, q("caf\xC3\xA9 &amp; co")},  // five entities only
-      {"html_entity_decode", {S("&amp;lt;")}, q("<")},  // &amp; goes first
+      {"html_entity_decode", {S("&amp;lt;")}, q("&lt;")},  // one pass: a result is not read again
+      {"html_entity_decode", {S("&#101;&#x41;&#X42;&#0;&#65&#1114112;")}, q("eAB&#0;&#65&#1114112;")},
+      {"htmlspecialchars_decode", {S("&#101;&lt;")}, q("&#101;<")},
       {"htmlspecialchars_decode", {S("&lt;b&gt; &quot;x&quot; &#039;y&#039; &eacute;")},
        q("<b> \"x\" 'y' &eacute;")},
       {"urlencode", {S("a b+c/~._-\xE9")}, q("a%20b%2Bc%2F~._-%E9")},
       {"rawurlencode", {S(std::string("\0*", 2))}, q("%00%2A")},
       {"urldecode", {S("a%41+b%zz%4")}, q("aA b%zz%4")},
-      {"rawurldecode", {S("a+b%2b%e9")}, q("a b+\xE9")},  // plus becomes a space here too
+      {"rawurldecode", {S("a+b%2b%e9")}, q("a+b+\xE9")},  // a plus sign stays
       {"urlencode", {}, "not handled"},
       {"html_entity_decode", {}, "not handled"},
   });

@@ -26,8 +26,10 @@ TEST(TextAndPatternBuiltins, EdgeCases) {
       {"preg_match", {S("/(a)(b)?/"), S("a")}, "[0=>\"a\",1=>\"a\",2=>\"\"]"},
       {"preg_match", {S("/(x)|(a)/"), S("a")}, "[0=>\"a\",1=>\"\",2=>\"a\"]"},
       {"preg_match", {S("/x/"), S("abc")}, "0"},
-      {"preg_match", {S("/(a)\\1/"), S("aa")}, "false"},   // backreference: RE2 rejects it
-      {"preg_match", {S("/a(?=b)/"), S("ab")}, "false"},   // look-ahead likewise
+      {"preg_match", {S("/(a)\\1/"), S("aa")}, "[0=>\"aa\",1=>\"a\"]"},  // backreference: PCRE2 runs it
+      {"preg_match", {S("/a(?=b)/"), S("ab")}, "[0=>\"a\"]"},            // look-ahead likewise
+      {"preg_match", {S("/(?<k>\\d+)/"), S("x42")}, "[0=>\"42\",1=>\"42\"]"},
+      {"preg_match", {S("/(/"), S("a")}, "false"},        // neither engine compiles it
       {"preg_match", {S("/a/")}, "false"},
       {"preg_match", {}, "false"},
       {"preg_match", {S("/abc/i"), S("xABC")}, "[0=>\"ABC\"]"},
@@ -38,8 +40,11 @@ TEST(TextAndPatternBuiltins, EdgeCases) {
       {"preg_match", {S("(a(b)c)i"), S("xABC")}, "[0=>\"ABC\",1=>\"B\"]"},
       {"preg_match", {S("#a#b#i"), S("A#B")}, "[0=>\"A#B\"]"},
       {"preg_match", {S("/(?P<n>a)/"), S("a")}, "[0=>\"a\",1=>\"a\"]"},  // no string keys
-      {"preg_match", {S("/./"), S("\xFF")}, "[0=>\"\\xEF\\xBF\\xBD\"]"},
-      {"preg_match", {S("/\\x{e9}/"), S("\xC3\xA9")}, "[0=>\"\\xC3\\xA9\"]"},  // UTF-8 text
+      {"preg_match", {S("/./"), S("\xFF")}, "[0=>\"\\xFF\"]"},                // bytes stay bytes
+      {"preg_match", {S("/\\x{e9}/"), S("\xC3\xA9")}, "0"},                     // one byte, 0xE9
+      {"preg_match", {S("/\\x{e9}/"), S("a\xE9")}, "[0=>\"\\xE9\"]"},
+      {"preg_match", {S("/\\x{e9}/u"), S("\xC3\xA9")}, "[0=>\"\\xC3\\xA9\"]"},  // u: UTF-8 text
+      {"preg_match", {S("/^.$/u"), S("\xC3\xA9")}, "[0=>\"\\xC3\\xA9\"]"},
       {"preg_match", {S("/a/"), S("bab"), N()}, "[0=>\"a\"]"},  // a third argument is ignored
       // preg_split: pieces, limits, empty matches
       {"preg_split", {S("/,/"), S("a,b,,c")}, "[0=>\"a\",1=>\"b\",2=>\"\",3=>\"c\"]"},
@@ -65,7 +70,8 @@ TEST(TextAndPatternBuiltins, EdgeCases) {
       {"ereg_replace", {S("(?P<n>b)"), S("<$n|${n}|$0|$9>"), S("abc")}, "\"a<b|b|b|>c\""},
       {"ereg_replace", {S("b"), S("$$ $ ${"), S("abc")}, "\"a$ $ ${c\""},
       {"ereg_replace", {S("a.c"), S("x"), S("a\nc abc")}, "\"a\\x0Ac x\""},  // dot stops at newline
-      {"ereg_replace", {S("q"), S("x"), S("a\xFF" "b")}, "\"a\\xEF\\xBF\\xBDb\""},
+      {"ereg_replace", {S("q"), S("x"), S("a\xFF" "b")}, "\"a\\xFFb\""},
+      {"ereg_replace", {S("[\x80-\xff]"), S("."), S("a\xC3\xA9" "b")}, "\"a..b\""},
       {"ereg_replace", {S("x*"), S("-"), S("ab")}, "\"-a-b-\""},
       {"ereg_replace", {S("("), S("x"), S("a")}, "false"},
       {"ereg_replace", {S("a"), S("x")}, "false"},
@@ -250,20 +256,31 @@ TEST(TextAndPatternBuiltins, ReplacementsPastTheStringCapAreNotHandled) {
   EXPECT_EQ(doubled->string_value().size(), 2u << 20);
 }
 
-TEST(TextAndPatternBuiltins, SplitsPastTheArrayCapAreNotHandled) {
+TEST(TextAndPatternBuiltins, SplitsPastTheBudgetAreNotHandled) {
   const auto ten_mib = S(std::string(10 << 20, 'x'));
+  const auto commas = S(std::string(2 << 20, ','));
   {
-    // Ten million pieces would take hundreds of MiB.
+    // Ten million pieces would take hundreds of MiB, also outside a run.
     BudgetHeadroom budget(4 << 20);
     EXPECT_EQ(shown("str_split", {ten_mib}), "unhandled");
     EXPECT_EQ(shown("preg_split", {S("//"), ten_mib}), "unhandled");
+    // Two million empty fields.
+    EXPECT_EQ(shown("str_getcsv", {commas}), "unhandled");
   }
-  CapsScope caps(10 << 20, 4);
-  EXPECT_EQ(shown("str_split", {S("abcd")}), "[0=>\"a\",1=>\"b\",2=>\"c\",3=>\"d\"]");
-  EXPECT_EQ(shown("str_split", {S("abcde")}), "unhandled");
-  EXPECT_EQ(shown("preg_split", {S("/,/"), S("a,b,c,d")}), "[0=>\"a\",1=>\"b\",2=>\"c\",3=>\"d\"]");
-  EXPECT_EQ(shown("preg_split", {S("/,/"), S("a,b,c,d,e")}), "unhandled");
-  EXPECT_EQ(shown("preg_split", {S("/,/"), S("a,b,c,d,e"), I(3)}), "[0=>\"a\",1=>\"b\",2=>\"c\",3=>\"de\"]");
+  // The array cap does not bind them; the run's budget does.
+  CapsScope caps(10 << 20, 1);
+  test_support::builtin_calls::EntryBudget budget(4);
+  const auto row = [&](std::string_view fn, std::vector<PhpValue> args) {
+    budget.refill();
+    return shown(fn, std::move(args));
+  };
+  EXPECT_EQ(row("str_split", {S("abcd")}), "[0=>\"a\",1=>\"b\",2=>\"c\",3=>\"d\"]");
+  EXPECT_EQ(row("str_split", {S("abcde")}), "unhandled");
+  EXPECT_EQ(row("preg_split", {S("/,/"), S("a,b,c,d")}), "[0=>\"a\",1=>\"b\",2=>\"c\",3=>\"d\"]");
+  EXPECT_EQ(row("preg_split", {S("/,/"), S("a,b,c,d,e")}), "unhandled");
+  EXPECT_EQ(row("str_getcsv", {S("a,b,\"c,d\"")}), "[0=>\"a\",1=>\"b\",2=>\"c,d\"]");
+  EXPECT_EQ(row("str_getcsv", {S("a,b,c,d,e")}), "unhandled");
+  EXPECT_EQ(row("preg_split", {S("/,/"), S("a,b,c,d,e"), I(3)}), "[0=>\"a\",1=>\"b\",2=>\"c\",3=>\"de\"]");
 }
 
 TEST(TextAndPatternBuiltins, StrRepeatKeepsItsOwnRuleAtTheCap) {

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "php_vm/builtins/dispatch.hpp"
-#include "php_vm/builtins/unserialize.hpp"
+#include "php_vm/builtins/serial/unserialize.hpp"
 #include "utils/stack_guard.hpp"
 
 namespace tarnwick::php_vm::builtins {

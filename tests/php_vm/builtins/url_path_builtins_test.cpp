@@ -7,7 +7,7 @@
 
 #include "array_fixture.hpp"
 #include "php_vm/builtins/state.hpp"
-#include "php_vm/builtins/url_decode.hpp"
+#include "php_vm/builtins/codecs/url_decode.hpp"
 #include "support/builtin_rows.hpp"
 
 namespace tarnwick::php_vm::builtins {
@@ -98,18 +98,18 @@ TEST(HashHmac, NamesFlagsAndArgumentCounts) {
   });
 }
 
-TEST(ParseStr, PairsAreDecodedAndKeptUnderStringKeys) {
+TEST(ParseStr, PairsAreDecodedAndKeyedAsPhpKeysThem) {
   expect_rows({
       {"parse_str", {S("a=1&b=x%20y&&c&a=2")}, "['a'=>'2', 'b'=>'x y', 'c'=>'']"},
-      {"parse_str", {S("1=x")}, "['1'=>'x']"},
-      {"parse_str", {S("007=a&+5=b")}, "['007'=>'a', ' 5'=>'b']"},
+      {"parse_str", {S("1=x")}, "[1=>'x']"},
+      {"parse_str", {S("007=a&+5=b&-0=c&a.b+c=d")}, "['007'=>'a', 5=>'b', '-0'=>'c', 'a_b_c'=>'d']"},
       {"parse_str", {S("a[]=1&a[]=2")}, "['a[]'=>'2']"},
       {"parse_str", {S("=v&k==x")}, "[''=>'v', 'k'=>'=x']"},
       {"parse_str", {S("f=str_rot13")}, "['f'=>'str_rot13']"},
       {"parse_str", {S("k%3D=%26v+w")}, "['k='=>'&v w']"},
       {"parse_str", {S("&&&")}, "[]"},
       {"parse_str", {S("")}, "[]"},
-      {"parse_str", {I(5)}, "['5'=>'']"},
+      {"parse_str", {I(5)}, "[5=>'']"},
       {"parse_str", {}, "unhandled"},
   });
 }

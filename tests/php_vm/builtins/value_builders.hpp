@@ -12,24 +12,22 @@
 
 #include "php_vm/builtins/dispatch.hpp"
 #include "php_vm/value/value.hpp"
+#include "support/builtin_harness.hpp"
 
 namespace tarnwick::php_vm::builtins::testing {
 
 using value::PhpArray;
 using value::PhpArrayKey;
 using value::PhpValue;
+using test_support::builtin_calls::B;
+using test_support::builtin_calls::call;
+using test_support::builtin_calls::F;
+using test_support::builtin_calls::I;
+using test_support::builtin_calls::N;
+using test_support::builtin_calls::S;
 
-inline PhpValue I(int64_t i) { return PhpValue::from_int(i); }
-inline PhpValue F(double f) { return PhpValue::from_float(f); }
-inline PhpValue B(bool b) { return PhpValue::from_bool(b); }
-inline PhpValue N() { return PhpValue(); }
-inline PhpValue S(std::string_view s) { return PhpValue::from_bytes(s); }
-// A list with keys 0, 1, 2 ...
 inline PhpValue L(std::initializer_list<PhpValue> items) {
-  value::ArrayMap m;
-  int64_t k = 0;
-  for (const auto& v : items) m.insert(PhpArrayKey(k++), v);
-  return PhpValue::from_array(PhpArray::from(std::move(m)));
+  return test_support::builtin_calls::list_of(items);
 }
 // An array from (key, value) pairs; keys given as an integer or a text.
 struct Key {
@@ -43,14 +41,8 @@ inline PhpValue M(std::initializer_list<std::pair<Key, PhpValue>> items) {
   return PhpValue::from_array(PhpArray::from(std::move(m)));
 }
 
-inline BuiltinAnswer call(std::string_view name, std::vector<PhpValue> args) {
-  return call_direct(name, args);
-}
-
 // The exact form of an answer: kind, payload and, for arrays, keys in order.
-inline std::string form(const BuiltinAnswer& a) {
-  return a ? value::debug_form(*a) : std::string("<not handled>");
-}
+inline std::string form(const BuiltinAnswer& a) { return test_support::builtin_calls::debug_text(a); }
 
 // One row: a call and the answer it must give (none: not handled).
 struct Row {
@@ -60,12 +52,9 @@ struct Row {
 };
 
 inline void check_rows(const std::vector<Row>& rows) {
-  for (const auto& r : rows) {
-    std::string shown = r.name + "(";
-    for (size_t k = 0; k < r.args.size(); ++k) shown += (k ? ", " : "") + value::debug_form(r.args[k]);
-    shown += ")";
-    EXPECT_EQ(form(call(r.name, r.args)), form(r.want)) << shown;
-  }
+  std::vector<test_support::builtin_calls::CallRow> calls;
+  for (const auto& r : rows) calls.push_back({r.name, r.args, form(r.want)});
+  test_support::builtin_calls::run_rows(calls, form);
 }
 
 }  // namespace tarnwick::php_vm::builtins::testing

@@ -169,13 +169,13 @@ TEST(ByrefRegex, MatchIntoVariable) {
       // Modifiers other than i are ignored; a dot always matches a newline.
       {"echo preg_match('/a.b/mx', \"a\\nb\", $m), d($m);", "1[0=>\"a\nb\",]"},
       {"echo preg_match('{b+}', 'abbbc', $m), d($m);", "1[0=>\"bbb\",]"},
-      // Back-references do not compile on the automaton engine.
-      {"$m = [1]; echo preg_match('/(a)\\1/', 'aa', $m), d($m);", "0[]"},
+      // Back-references run on the backtracking engine.
+      {"$m = [1]; echo preg_match('/(a)\\1/', 'aa', $m), d($m);", "1[0=>\"aa\",1=>\"a\",]"},
       // A third argument that is not a plain variable is neither evaluated
       // nor written; the result still counts.
       {"$o = ['m' => 'keep']; echo preg_match('/b/', 'abc', $o['m']), d($o);", "1['m'=>\"keep\",]"},
-      // Invalid UTF-8 in the subject is matched as its replacement text.
-      {"echo preg_match('/a(.)b/', \"a\\xffb\", $m), bin2hex($m[1]);", "1efbfbd"},
+      // The subject is matched as bytes: an invalid UTF-8 byte comes back as it is.
+      {"echo preg_match('/a(.)b/', \"a\\xffb\", $m), bin2hex($m[1]);", "1ff"},
   });
 }
 

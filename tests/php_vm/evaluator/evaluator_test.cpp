@@ -57,7 +57,7 @@ TEST(Evaluator, ArithmeticKeysAndGlobals) {
        " $t = '5'; $t++; echo $t; function g() { global $c; $c++; } $c = 1; g(); echo $c;", "1331|wrap62"},
       {"$a += 1; echo $a; $b .= f(); function f(){ return 'F'; } echo $b;", "1F"},
       {"$x = 'x'; $x <<= 65; echo $x; $y = 5; $y >>= 64; echo $y;", "05"},
-      {"$a = [0]; $a[0]++; echo $a[0], isset($a[0]) ? 'y' : 'n';", "0y"},
+      {"$a = [0]; $a[0]++; echo $a[0], isset($a[0]) ? 'y' : 'n';", "1y"},
   });
 }
 
@@ -65,8 +65,8 @@ TEST(Evaluator, ExpressionsAndConstants) {
   expect_outputs({
       {"echo 1 . 2 . 3;", "123"},
       {"echo 0 && f(), '|', 2 and 3, '|', '' || 'x', '|', 'a' || f(), '|', (true xor true) ? 1 : 0;"
-       " function f(){ echo 'CALLED'; return 1; }", "0|3|x|a|0"},
-      {"$r = 2 and 3; $t = (2 and 3); echo $r, $t === 3 ? 'three' : 'bool';", "2three"},
+       " function f(){ echo 'CALLED'; return 1; }", "|1|1|1|0"},
+      {"$r = 2 and 3; $t = (2 and 3); echo $r, $t === 3 ? 'three' : 'bool';", "2bool"},
       {"echo 1 === 1 ? 'a' : '-', 1 === 1.0 ? 'b' : '-', '1' === '1' ? 'c' : '-', [] === [] ? 'd' : '-',"
        " 0.0 === -0.0 ? 'e' : '-';", "a-c-e"},
       {"echo 2 > 1, 1 <= 1, '10' == '1e1', 'abc' == 0 ? 'eq' : 'ne', null == false;", "111eq1"},
@@ -105,8 +105,8 @@ TEST(Evaluator, StatementsAndControlFlow) {
       {"for ($i = 0; $i < 3; $i++) { for ($j = 0; $j < 3; $j++) { if ($j == 1) continue 2; echo $i, $j; } }",
        "001020"},
       {"foreach ([1, 2, 3] as $v) { foreach ([1, 2] as $w) { if ($v == 2) break 2; echo $v, $w; } }", "1112"},
-      {"for ($i = 0; $i < 2; $i++) { switch ($i) { case 0: echo 'z'; break 2; } echo 'x'; }", "zxx"},
-      {"for ($i = 0; $i < 2; $i++) { switch ($i) { case 0: continue 2; } echo $i; }", ""},
+      {"for ($i = 0; $i < 2; $i++) { switch ($i) { case 0: echo 'z'; break 2; } echo 'x'; }", "z"},
+      {"for ($i = 0; $i < 2; $i++) { switch ($i) { case 0: continue 2; } echo $i; }", "1"},
       {"switch (5) { case 1: echo 'a'; default: echo 'd'; case 2: echo 'b'; }", "db"},
       {"switch (9) { default: echo 'x'; break; case 1: echo 'a'; default: echo 'y'; }", "y"},
       {"switch ('1') { case 1: echo 'one'; break; case f(): echo 'f'; } function f(){ echo 'F'; return 2; }",
@@ -126,7 +126,7 @@ TEST(Evaluator, StatementsAndControlFlow) {
       {"$v = 7; $v = $GLOBALS; echo $v; $v = 3; echo $v;", "Array3"},
       {"for ($i = 0; $i < 2; $i++) { static $x = 1; echo $x; $x = 9; }", "11"},
       {"$a = [1]; unset($a[0]); echo count_of($a); unset($nope); function count_of($a){ $n = 0; foreach ($a as $v) $n++; return $n; }",
-       "1"},
+       "0"},
       {"$x = 1; unset($x); echo isset($x) ? 'set' : 'gone';", "gone"},
       {"include 'whatever.php'; echo 'on';", "on"},
       {"?>html<?php echo 'x';", "x"},

@@ -125,7 +125,8 @@ TEST(Tokenizer, BareCode) {
 
 TEST(Tokenizer, VariablesAndNames) {
   run_cases({
-      {"variable variable", "<?php $$a", "VariableVariable Identifier(a) Eof"},
+      {"variable variable", "<?php $$a", "VariableVariable Variable(a) Eof"},
+      {"each dollar is one level", "<?php $$$a", "VariableVariable VariableVariable Variable(a) Eof"},
       {"dollar, blank, brace", "<?php $ {", "VariableVariable OpenBrace Eof"},
       {"dollar, comment, brace", "<?php $/* c */{", "VariableVariable OpenBrace Eof"},
       {"dollar, blank, digit", "<?php $ 1", "StringLiteral($) IntLiteral(1) Eof"},
@@ -188,8 +189,15 @@ TEST(Tokenizer, Interpolation) {
       {"simple variable between text", "<?php \"a $b c\"",
        "StringLiteral(a ) Dot Variable(b) Dot StringLiteral( c) Eof"},
       {"only a variable", "<?php \"$b\"", "Variable(b) Eof"},
-      {"the index after a simple variable is text", "<?php \"$a[0]\"",
-       "Variable(a) Dot StringLiteral([0]) Eof"},
+      {"one index after a simple variable", "<?php \"$a[0]\"",
+       "Variable(a) OpenBracket IntLiteral(0) CloseBracket Eof"},
+      {"a bare or zero-led index is a string key", "<?php \"$a[key]$a[01]\"",
+       "Variable(a) OpenBracket StringLiteral(key) CloseBracket Dot Variable(a) OpenBracket "
+       "StringLiteral(01) CloseBracket Eof"},
+      {"a variable and a negative index", "<?php \"$a[$i]$a[-1]\"",
+       "Variable(a) OpenBracket Variable(i) CloseBracket Dot Variable(a) OpenBracket Minus "
+       "IntLiteral(1) CloseBracket Eof"},
+      {"an unclosed index is text", "<?php \"$a[0\"", "Variable(a) Dot StringLiteral([0) Eof"},
       {"braced with index groups", "<?php \"{$a['k'][0][$i][\"x\\x41\"][c]}\"",
        "Variable(a) OpenBracket StringLiteral(k) CloseBracket OpenBracket IntLiteral(0) "
        "CloseBracket OpenBracket Variable(i) CloseBracket OpenBracket StringLiteral(xA) "
@@ -218,9 +226,13 @@ TEST(Tokenizer, Interpolation) {
 
 TEST(Tokenizer, Heredoc) {
   run_cases({
-      {"heredoc: indented body, no interpolation, ';' consumed",
+      {"heredoc: the closing line's indentation is removed, the body interpolates",
        "<?php <<<EOT\n  a $x\n  EOT;\necho 1;",
-       "StringLiteral(  a $x) Echo IntLiteral(1) Semicolon Eof"},
+       "StringLiteral(a ) Dot Variable(x) Semicolon Echo IntLiteral(1) Semicolon Eof"},
+      {"heredoc escapes; a double quote stays escaped", "<?php <<<EOT\n\\t\\x41\\\"\nEOT;",
+       "StringLiteral(\\x09A\\\") Semicolon Eof"},
+      {"nowdoc: no escapes, no interpolation", "<?php <<<'N'\n  $x\\t\n  N;",
+       "StringLiteral($x\\t) Semicolon Eof"},
       {"nowdoc with CR LF", "<?php <<<'N'\r\nl1\r\nl2\r\nN\r\n1",
        "StringLiteral(l1\\x0D\\x0Al2) IntLiteral(1) Eof"},
       {"quoted heredoc label", "<?php <<<\"H\"\nx\nH\n", "StringLiteral(x) Eof"},
@@ -228,7 +240,8 @@ TEST(Tokenizer, Heredoc) {
        "StringLiteral(xA\\x0AAB) Eof"},
       {"unclosed body runs to the end", "<?php <<<A\nl1\nl2\n", "StringLiteral(l1\\x0Al2) Eof"},
       {"input ends on the opening line", "<?php <<<A", "StringLiteral() Eof"},
-      {"an empty label yields no token", "<?php <<< x", "Identifier(x) Eof"},
+      {"spaces before the label", "<?php <<< x", "StringLiteral() Eof"},
+      {"an empty label yields no token", "<?php <<< ;", "Semicolon Eof"},
   });
 }
 

@@ -168,7 +168,7 @@ TEST(BatchPipeline, TwelveThousandFilesComeBackAsThreeBatches) {
   EXPECT_EQ(scan.scanned.size(), 12000u);
   EXPECT_EQ(std::set<std::string>(scan.scanned.begin(), scan.scanned.end()).size(), 12000u);
   EXPECT_EQ(pipeline.counters().processed, 12000u);
-  EXPECT_EQ(pipeline.counters().residue_no_token, 12000u);
+  EXPECT_EQ(pipeline.counters().funnel.residue_no_token, 12000u);
 }
 
 TEST(BatchPipeline, VanishedFileBecomesOneScanErrorAndStillCounts) {
