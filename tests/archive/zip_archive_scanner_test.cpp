@@ -64,7 +64,7 @@ class FakeScanner final : public ScannerPort {
   scanner::FileScanResult scan_content(std::string_view content, std::string_view path,
                                        std::string_view extension) const override {
     contents.push_back({std::string(path), std::string(extension), content.size(),
-                        cloudonly::funnel::quiet()});
+                        cloudonly::funnel::QUIET});
     return judge(content, path);
   }
   utils::Result<ScanResult> scan_files_with_interrupt_cloud_mode(
@@ -165,7 +165,7 @@ TEST_F(ZipScan, VirtualPathsAndExtensions) {
   }
   EXPECT_EQ(r.total_files, std::size(names));
   EXPECT_EQ(r.scanned_files, std::size(names));
-  EXPECT_FALSE(cloudonly::funnel::quiet());  // restored after the job
+  EXPECT_FALSE(cloudonly::funnel::QUIET);  // restored after the job
 }
 
 TEST_F(ZipScan, FileLimitCountsOnlyScannedEntries) {
