@@ -17,7 +17,8 @@
 #     clock_gettime, pthread_create, ...), a std::filesystem operation that
 #     touches the disk (exists, canonical, directory_iterator, remove, ...;
 #     the path type itself is plain text handling and allowed), a file
-#     stream, a std::chrono clock's now() or a std::this_thread sleep.
+#     stream, a clock's now() (std::chrono's, or through an alias named
+#     ...Clock) or a std::this_thread sleep.
 #     Comments and string literals are not looked at. Paths listed in
 #     scripts/layering_pending_raw_calls.txt (beside the source tree, one
 #     path relative to it a line, `#` comments) are not checked yet: that
@@ -135,6 +136,7 @@ BARE_CALLS+='|shmget|shmat|shmdt|shmctl|shm_open|shm_unlink|pthread_create|pthre
 BARE_CALLS+='|getrandom|pidfd_open|pidfd_send_signal|setfsuid|setfsgid|sigaction|signalfd'
 BARE_CALLS+='|sigaltstack|fdopendir|opendir|readdir|fstatat|openat|openat2|unlinkat|renameat'
 BARE_CALLS+='|renameat2|mkdirat|fallocate|ftruncate|sysconf|syscall|popen|mkdtemp|mkstemp'
+BARE_CALLS+='|getuid|geteuid|getgid|getegid|isatty'
 # std::filesystem operations that touch the disk (through `std::filesystem::`
 # or a `fs::` alias).
 FS_OPS='exists|status|symlink_status|canonical|weakly_canonical|absolute|relative|proximate'
@@ -148,14 +150,20 @@ RAW="(^|[^A-Za-z0-9_:])::($GLOBAL_CALLS)[[:space:]]*\\("
 RAW+="|(^|[^A-Za-z0-9_.>:])($BARE_CALLS)[[:space:]]*\\("
 RAW+="|(std::filesystem::|(^|[^A-Za-z0-9_:])fs::)($FS_OPS)([^A-Za-z0-9_]|\$)"
 RAW+='|std::(basic_)?(i|o)?fstream|std::(basic_)?filebuf'
-RAW+='|(steady_clock|system_clock|high_resolution_clock|utc_clock|file_clock)::now[[:space:]]*\('
+RAW+='|std::(fopen|freopen|tmpfile|system|rename)[[:space:]]*\('
+# A clock's now(), through std::chrono or an alias named ...Clock.
+RAW+='|(^|[^A-Za-z0-9_])([A-Za-z0-9_]*_clock|[A-Za-z0-9_]*Clock)::now[[:space:]]*\('
 RAW+='|std::this_thread::sleep_(for|until)'
 
-# Prints `file:line:text` for each raw call in `file`, with comments and
-# string and character literals blanked first (line numbers kept).
+# Prints `file:line:text` for each raw call in `file` (shown as `rel`); the
+# lines are searched with comments and string and character literals blanked
+# (line numbers kept), and shown as written.
 raw_calls_in() {
-  sed -E -e 's/"([^"\\]|\\.)*"/""/g' -e "s/'([^'\\]|\\.)*'/''/g" -e 's://.*$::' "$1" |
-    grep -nE "$RAW" | sed "s|^|$2:|"
+  local n
+  for n in $(sed -E -e 's/"([^"\\]|\\.)*"/""/g' -e "s/'([^'\\]|\\.)*'/''/g" -e 's://.*$::' "$1" |
+    grep -nE "$RAW" | cut -d: -f1); do
+    printf '%s:%s:%s\n' "$2" "$n" "$(sed -n "${n}p" "$1")"
+  done
 }
 
 while IFS= read -r -d '' file; do

@@ -18,13 +18,15 @@ layering: scanner/allowed_in_source.cpp:2:#include "main/cli.hpp" (only main/ ma
 layering: scanner/sub/bad_main.hpp:2:#include "main/cli.hpp" (only main/ may include main/)
 layering: include cycle between modules: cyc_a cyc_b
 layering: include cycle between modules: ring_x ring_y ring_z
-layering: io/raw.cpp:2:int a = ::open("", 0); (raw system call outside the environment seam)
+layering: io/raw.cpp:2:int a = ::open("/etc/passwd", 0); (raw system call outside the environment seam)
 layering: io/raw.cpp:3:void* m = mmap(nullptr, 1, 0, 0, -1, 0); (raw system call outside the environment seam)
 layering: io/raw.cpp:4:bool e = std::filesystem::exists(p); (raw system call outside the environment seam)
 layering: io/raw.cpp:6:auto it = fs::directory_iterator(p); (raw system call outside the environment seam)
-layering: io/raw.cpp:7:std::ifstream in(""); (raw system call outside the environment seam)
+layering: io/raw.cpp:7:std::ifstream in("x"); (raw system call outside the environment seam)
 layering: io/raw.cpp:8:auto t = std::chrono::steady_clock::now(); (raw system call outside the environment seam)
 layering: io/raw.cpp:9:void f() { std::this_thread::sleep_for(d); } (raw system call outside the environment seam)
+layering: io/raw.cpp:10:auto u = Clock::now(); (raw system call outside the environment seam)
+layering: io/raw.cpp:11:FILE* fp = std::fopen(path, "r"); (raw system call outside the environment seam)
 LIST
 )
 if [ "$got" != "$expected" ]; then

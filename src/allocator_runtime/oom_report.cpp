@@ -10,12 +10,14 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <cstring>
 #include <string_view>
 
 #include "allocator_runtime/allocator_runtime.hpp"
 #include "allocator_runtime/oom_report.hpp"
 #include "utils/sys.hpp"
+#include "utils/sys/env.hpp"
 
 // Defined by the linker at the first byte of the output file's ELF header,
 // i.e. at the executable's load address once mapped.
@@ -157,7 +159,8 @@ void DiagnosticAllocator::report_oom(std::size_t requested) noexcept {
 void DiagnosticAllocator::oom_exit(std::size_t requested) noexcept {
   detail::run_done_marker_hook();
   report_oom(requested);
-  ::_exit(kOomExitStatus);
+  utils::sys::default_env().exit_process(kOomExitStatus);
+  std::abort();  // not reached
 }
 
 }  // namespace tarnwick::allocator_runtime

@@ -10,6 +10,7 @@
 #include "signatures/pattern_compile.hpp"
 #include "utils/debug_form.hpp"
 #include "utils/log.hpp"
+#include "utils/sys/env.hpp"
 #include "utils/text.hpp"
 
 namespace tarnwick::hyperscan {
@@ -123,7 +124,8 @@ const signatures::CompiledSignature* LazyVerifyLookup::signature(std::uint32_t i
 
 std::optional<signatures::CompiledSignature> LazyVerifyLookup::resolve(
     const std::vector<Candidate>& candidates) const {
-  const auto started = std::chrono::steady_clock::now();
+  utils::sys::Clock& clock = utils::sys::default_env();
+  const auto started = clock.steady_now();
   std::optional<signatures::CompiledSignature> out;
   std::uint64_t compiled_now = 0;
   for (auto it = candidates.rbegin(); it != candidates.rend(); ++it) {
@@ -142,7 +144,7 @@ std::optional<signatures::CompiledSignature> LazyVerifyLookup::resolve(
     TW_WARN("Inline verify: failed to compile pattern {}: {}", it->name, code.error().message());
   }
   const auto nanos = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                         std::chrono::steady_clock::now() - started)
+                         clock.steady_now() - started)
                          .count();
   const std::uint64_t total_nanos =
       compile_nanos_.fetch_add(static_cast<std::uint64_t>(nanos)) + static_cast<std::uint64_t>(nanos);

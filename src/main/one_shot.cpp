@@ -34,6 +34,7 @@
 #include "utils/debug_form.hpp"
 #include "utils/log.hpp"
 #include "utils/size.hpp"
+#include "utils/sys/fs.hpp"
 #include "utils/text.hpp"
 #include "utils/thread.hpp"
 
@@ -159,8 +160,7 @@ utils::Result<ScanResult> run_scan_thread(ScanConfig config,
 std::optional<std::filesystem::path> missing_scan_target(const ScanConfig& config) {
   if (config.listing) return std::nullopt;
   for (const auto& root : config.scan_roots) {
-    std::error_code ec;
-    if (std::filesystem::exists(root, ec)) return std::nullopt;
+    if (utils::sys::path_exists(utils::sys::default_env(), root.string())) return std::nullopt;
   }
   return config.target_path;
 }

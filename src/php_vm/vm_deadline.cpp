@@ -1,6 +1,6 @@
 #include "php_vm/vm_deadline.hpp"
 
-#include <time.h>
+#include "utils/sys/env.hpp"
 
 namespace tarnwick::php_vm {
 namespace {
@@ -13,9 +13,9 @@ struct MonotonicNow {
 };
 
 MonotonicNow monotonic_now() {
-  timespec ts{};
-  clock_gettime(CLOCK_MONOTONIC, &ts);
-  return {static_cast<uint64_t>(ts.tv_sec), static_cast<uint32_t>(ts.tv_nsec)};
+  const int64_t ns = utils::sys::default_env().monotonic_ns();
+  const uint64_t u = ns > 0 ? static_cast<uint64_t>(ns) : 0;
+  return {u / kNanosPerSecond, static_cast<uint32_t>(u % kNanosPerSecond)};
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "utils/debug_form.hpp"
 #include "utils/file_io.hpp"
 #include "utils/log.hpp"
+#include "utils/sys/env.hpp"
 #include "utils/text.hpp"
 
 namespace tarnwick::proc_stats {
@@ -186,12 +187,14 @@ uint64_t usable_page_size(long raw) {
 }
 
 uint64_t page_size_bytes() {
-  static const uint64_t page_size = usable_page_size(::sysconf(_SC_PAGESIZE));
+  static const uint64_t page_size =
+      usable_page_size(utils::sys::default_env().sysconf(_SC_PAGESIZE));
   return page_size;
 }
 
 ProcSource ProcSource::current() {
-  return ProcSource{"/proc/self", ::sysconf(_SC_CLK_TCK), page_size_bytes()};
+  return ProcSource{"/proc/self", utils::sys::default_env().sysconf(_SC_CLK_TCK),
+                    page_size_bytes()};
 }
 
 ProcStats ProcStats::collect() { return collect_from(ProcSource::current()); }

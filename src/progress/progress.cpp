@@ -11,6 +11,7 @@
 
 #include "utils/atomic_write.hpp"
 #include "utils/debug_form.hpp"
+#include "utils/sys/env.hpp"
 
 namespace tarnwick::progress {
 namespace {
@@ -22,7 +23,7 @@ constexpr size_t kNameTail = 57;
 constexpr size_t kLineMax = 160;
 
 double unix_now() {
-  const auto since = std::chrono::system_clock::now().time_since_epoch();
+  const auto since = utils::sys::default_env().system_now().time_since_epoch();
   if (since.count() < 0) return 0.0;
   return std::chrono::duration<double>(since).count();
 }
@@ -56,7 +57,7 @@ std::string console_name(const std::string& current) {
 }  // namespace
 
 Clock Clock::system() {
-  return Clock{[] { return std::chrono::steady_clock::now(); }, unix_now};
+  return Clock{[] { return utils::sys::default_env().steady_now(); }, unix_now};
 }
 
 std::string duration_text(uint64_t s) {
@@ -78,7 +79,7 @@ Progress::Progress(uint64_t total, bool suppress, Clock clock, int out_fd)
   started_ = clock_.wall();
   last_display_ = now - 100ms;
   last_file_write_ = now - 1s;
-  is_tty_ = !suppress && ::isatty(out_fd_) == 1;
+  is_tty_ = !suppress && utils::sys::default_env().isatty(out_fd_) == 1;
 }
 
 double Progress::seconds_since_start() const {
@@ -213,7 +214,7 @@ void Progress::update_scan(std::string_view path) {
 
 void Progress::write_out(std::string_view bytes) const {
   while (!bytes.empty()) {
-    const ssize_t n = ::write(out_fd_, bytes.data(), bytes.size());
+    const ssize_t n = utils::sys::default_env().write(out_fd_, bytes.data(), bytes.size());
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) return;
     bytes.remove_prefix(static_cast<size_t>(n));

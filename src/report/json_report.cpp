@@ -22,6 +22,7 @@
 #include "report/report_text.hpp"
 #include "utils/debug_form.hpp"
 #include "utils/file_io.hpp"
+#include "utils/sys/env.hpp"
 
 namespace tarnwick::report {
 namespace {
@@ -44,7 +45,7 @@ uint64_t capped_u32(uint64_t v) {
 int64_t system_unix_seconds() {
   // duration_cast truncates: whole seconds, negative before 1970.
   return std::chrono::duration_cast<std::chrono::seconds>(
-             std::chrono::system_clock::now().time_since_epoch())
+             utils::sys::default_env().system_now().time_since_epoch())
       .count();
 }
 

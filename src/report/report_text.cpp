@@ -15,6 +15,7 @@
 #include "utils/debug_form.hpp"
 #include "utils/sys.hpp"
 #include "utils/file_io.hpp"
+#include "utils/sys/env.hpp"
 
 namespace tarnwick::report::detail {
 
@@ -63,9 +64,10 @@ utils::Status check_report_path(const std::filesystem::path& path) {
   if (!S_ISDIR(dst.st_mode)) return utils::fail(detail::report_file_error(path, ENOTDIR));
   // The atomic write needs to create a file beside the target; failing
   // that, it writes an existing target in place.
-  if (::access(dir.c_str(), W_OK | X_OK) == 0) return {};
+  utils::sys::Env& env = utils::sys::default_env();
+  if (env.access(dir.c_str(), W_OK | X_OK) == 0) return {};
   const int dir_err = errno;
-  if (exists && ::access(path.c_str(), W_OK) == 0) return {};
+  if (exists && env.access(path.c_str(), W_OK) == 0) return {};
   return utils::fail(detail::report_file_error(path, exists ? errno : dir_err));
 }
 

@@ -20,6 +20,7 @@
 #include "utils/log.hpp"
 #include "utils/text.hpp"
 #include "utils/sys.hpp"
+#include "utils/sys/env.hpp"
 
 namespace tarnwick::signatures::cache {
 namespace {
@@ -135,7 +136,7 @@ utils::Status write_cache_file(const std::filesystem::path& path, const CacheDat
   const std::string encoded = codec::base64_encode(compressed);
   auto written = utils::atomic_write(path, encoded);
   if (!written) return utils::fail(std::move(written).error().context("Failed to write cache file"));
-  if (::chmod(path.c_str(), kCacheFileMode) != 0) {
+  if (utils::sys::default_env().chmod(path.c_str(), kCacheFileMode) != 0) {
     return utils::fail(utils::Error(utils::os_error_text(errno))
                            .context("Failed to set cache file permissions"));
   }

@@ -14,6 +14,8 @@
 
 #include "utils/debug_form.hpp"
 #include "utils/poison.hpp"
+#include "utils/sys/env.hpp"
+#include "utils/sys/fs.hpp"
 
 namespace tarnwick::state_tracker {
 namespace {
@@ -21,6 +23,9 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kDefaultOutput = "/var/lib/tarnwick/state_trace";
+
+utils::sys::Env& env() { return utils::sys::default_env(); }
+StateTracker::Clock::time_point now() { return env().steady_now(); }
 
 double seconds_between(StateTracker::Clock::time_point from, StateTracker::Clock::time_point to) {
   if (to <= from) return 0.0;
@@ -32,21 +37,16 @@ double seconds_between(StateTracker::Clock::time_point from, StateTracker::Clock
 class OutFile {
  public:
   explicit OutFile(const fs::path& path)
-      : fd_(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666)) {}
+      : fd_(env().open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC,
+                       0666)) {}
   ~OutFile() {
-    if (fd_ >= 0) ::close(fd_);
+    if (fd_ >= 0) env().close(fd_);
   }
   OutFile(const OutFile&) = delete;
   OutFile& operator=(const OutFile&) = delete;
   [[nodiscard]] bool ok() const { return fd_ >= 0; }
   bool write(std::string_view bytes) const {
-    while (!bytes.empty()) {
-      const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) return false;
-      bytes.remove_prefix(static_cast<size_t>(n));
-    }
-    return true;
+    return utils::sys::write_full(env(), fd_, bytes) == 0;
   }
 
  private:
@@ -72,10 +72,8 @@ std::optional<fs::path> resolve_output(const std::optional<std::string>& configu
   const std::string path = configured.value_or(kDefaultOutput);
   if (path.empty()) return std::nullopt;
   struct stat st{};
-  if (::lstat(path.c_str(), &st) != 0) {
-    std::error_code ec;
-    fs::create_directories(path, ec);
-    if (ec || !fs::is_directory(path, ec)) return std::nullopt;
+  if (env().lstat(path.c_str(), &st) != 0) {
+    if (utils::sys::make_directories(env(), path, 0777) != 0) return std::nullopt;
     return fs::path(path);
   }
   if (S_ISLNK(st.st_mode)) {
@@ -148,15 +146,15 @@ bool StateTracker::write_stderr(std::string_view text) {
 }
 
 StateTracker::StateTracker(std::optional<std::string> configured, ErrSink err)
-    : err_(std::move(err)), output_(resolve_output(configured, err_)), created_(Clock::now()) {}
+    : err_(std::move(err)), output_(resolve_output(configured, err_)), created_(now()) {}
 
-double StateTracker::since_creation() const { return seconds_between(created_, Clock::now()); }
+double StateTracker::since_creation() const { return seconds_between(created_, now()); }
 
 void StateTracker::start_state(std::string_view name) {
   end_state();
   err_(fmt::format("[STATE] {:.3f}s: Starting '{}'\n", since_creation(), name));
   state_ = std::string(name);
-  state_start_ = Clock::now();
+  state_start_ = now();
   files_.clear();
 }
 
@@ -167,7 +165,7 @@ void StateTracker::end_state() {
   end_file();
   StateTiming timing;
   timing.name = std::move(*name);
-  timing.duration = seconds_between(*start, Clock::now());
+  timing.duration = seconds_between(*start, now());
   timing.end_offset = since_creation();
   timing.start_offset = timing.end_offset - timing.duration;
   timing.files_count = files_.size();
@@ -196,7 +194,7 @@ void StateTracker::write_state_file(const StateTiming& timing) const {
 void StateTracker::start_file(std::string_view path) {
   end_file();
   file_ = std::string(path);
-  file_start_ = Clock::now();
+  file_start_ = now();
   substates_.clear();
 }
 
@@ -205,7 +203,7 @@ void StateTracker::end_file() {
   std::optional<Clock::time_point> start = std::exchange(file_start_, std::nullopt);
   if (!path || !start) return;
   files_.push_back(
-      FileTiming{std::move(*path), seconds_between(*start, Clock::now()), std::exchange(substates_, {})});
+      FileTiming{std::move(*path), seconds_between(*start, now()), std::exchange(substates_, {})});
 }
 
 void StateTracker::record_substate(std::string_view name, double seconds) {

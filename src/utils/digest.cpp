@@ -12,6 +12,7 @@
 #include "utils/file_io.hpp"
 #include "utils/hex.hpp"
 #include "utils/sys.hpp"
+#include "utils/sys/env.hpp"
 
 namespace tarnwick::utils {
 namespace {
@@ -66,7 +67,7 @@ Result<std::uint64_t> pump(ByteSource& source, std::uint64_t limit, Sink&& sink)
 }
 
 std::uint64_t unix_seconds_now() {
-  const auto since = std::chrono::system_clock::now().time_since_epoch();
+  const auto since = sys::default_env().system_now().time_since_epoch();
   const auto secs = std::chrono::duration_cast<std::chrono::seconds>(since).count();
   return secs < 0 ? 0 : static_cast<std::uint64_t>(secs);
 }

@@ -13,6 +13,8 @@
 #include <shared_mutex>
 #include <vector>
 
+#include "utils/sys/env.hpp"
+
 namespace tarnwick::utils::log {
 namespace {
 
@@ -33,7 +35,7 @@ State& state() {
 }
 
 std::string timestamp() {
-  auto now = std::chrono::system_clock::now();
+  auto now = sys::default_env().system_now();
   auto us = std::chrono::duration_cast<std::chrono::microseconds>(now.time_since_epoch()).count();
   std::time_t secs = static_cast<std::time_t>(us / 1'000'000);
   std::tm tm{};

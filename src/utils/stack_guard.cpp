@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "utils/sanitizers.hpp"
+#include "utils/sys/env.hpp"
 
 #ifdef TW_UNDER_ASAN
 #include <sanitizer/common_interface_defs.h>
@@ -35,7 +36,7 @@ struct ThreadStacks {
   size_t in_use = 0;  // segments currently running a step (a stack of them)
 
   ~ThreadStacks() {
-    for (auto& s : segments) munmap(s.map, s.map_size);
+    for (auto& s : segments) sys::default_env().munmap(s.map, s.map_size);
   }
 };
 
@@ -66,13 +67,14 @@ char* current_low(ThreadStacks& ts) {
 Segment* segment_for(ThreadStacks& ts, size_t index) {
   if (index < ts.segments.size()) return &ts.segments[index];
   if (index >= kMaxStackSegments) return nullptr;
-  size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+  sys::Env& env = sys::default_env();
+  size_t page = static_cast<size_t>(env.sysconf(_SC_PAGESIZE));
   size_t map_size = kStackSegmentSize + page;
-  void* map = mmap(nullptr, map_size, PROT_READ | PROT_WRITE,
+  void* map = env.mmap(nullptr, map_size, PROT_READ | PROT_WRITE,
                    MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE | MAP_STACK, -1, 0);
   if (map == MAP_FAILED) return nullptr;
-  if (mprotect(map, page, PROT_NONE) != 0) {
-    munmap(map, map_size);
+  if (env.mprotect(map, page, PROT_NONE) != 0) {
+    env.munmap(map, map_size);
     return nullptr;
   }
   Segment s;

@@ -1,7 +1,6 @@
 #include "utils/sys.hpp"
 
-#include <sys/mman.h>
-#include <sys/syscall.h>
+#include "utils/sys/env.hpp"
 
 #include <algorithm>
 #include <atomic>
@@ -32,18 +31,6 @@ bool failed_or_capped(Call call, size_t& len) {
   return false;
 }
 
-bool failed(Call call) {
-  size_t unused = 0;
-  return failed_or_capped(call, unused);
-}
-
-// The kernel's struct open_how.
-struct OpenHow {
-  uint64_t flags;
-  uint64_t mode;
-  uint64_t resolve;
-};
-
 }  // namespace
 
 bool hook_fault(Call call, size_t& len) { return failed_or_capped(call, len); }
@@ -53,130 +40,43 @@ ScopedFaults::ScopedFaults(FaultHook hook)
 
 ScopedFaults::~ScopedFaults() { g_hook.store(previous_, std::memory_order_release); }
 
-int open(const char* path, int flags, mode_t mode) {
-  if (failed(Call::Open)) return -1;
-  return ::open(path, flags, mode);
-}
-
+// Each wrapper hands the call to the process's default environment, whose
+// production form asks the hook above before making the call.
+int open(const char* path, int flags, mode_t mode) { return default_env().open(path, flags, mode); }
 int openat(int dirfd, const char* path, int flags, mode_t mode) {
-  if (failed(Call::Openat)) return -1;
-  return ::openat(dirfd, path, flags, mode);
+  return default_env().openat(dirfd, path, flags, mode);
 }
-
 int openat2(int dirfd, const char* path, int flags, uint64_t resolve) {
-  if (failed(Call::Openat2)) return -1;
-#ifdef SYS_openat2
-  OpenHow how{static_cast<uint64_t>(flags), 0, resolve};
-  return static_cast<int>(::syscall(SYS_openat2, dirfd, path, &how, sizeof how));
-#else
-  (void)dirfd;
-  (void)path;
-  (void)flags;
-  (void)resolve;
-  errno = ENOSYS;
-  return -1;
-#endif
+  return default_env().openat2(dirfd, path, flags, resolve);
 }
-
-int fstat(int fd, struct stat* st) {
-  if (failed(Call::Fstat)) return -1;
-  return ::fstat(fd, st);
-}
-
+int fstat(int fd, struct stat* st) { return default_env().fstat(fd, st); }
 int fstatat(int dirfd, const char* path, struct stat* st, int flags) {
-  if (failed(Call::Fstatat)) return -1;
-  return ::fstatat(dirfd, path, st, flags);
+  return default_env().fstatat(dirfd, path, st, flags);
 }
-
-int stat(const char* path, struct stat* st) {
-  if (failed(Call::Stat)) return -1;
-  return ::stat(path, st);
-}
-
-int lstat(const char* path, struct stat* st) {
-  if (failed(Call::Lstat)) return -1;
-  return ::lstat(path, st);
-}
-
+int stat(const char* path, struct stat* st) { return default_env().stat(path, st); }
+int lstat(const char* path, struct stat* st) { return default_env().lstat(path, st); }
 ssize_t pread(int fd, void* buf, size_t len, off_t offset) {
-  if (failed_or_capped(Call::Pread, len)) return -1;
-  return ::pread(fd, buf, len, offset);
+  return default_env().pread(fd, buf, len, offset);
 }
-
-ssize_t read(int fd, void* buf, size_t len) {
-  if (failed_or_capped(Call::Read, len)) return -1;
-  return ::read(fd, buf, len);
-}
-
-ssize_t write(int fd, const void* buf, size_t len) {
-  if (failed_or_capped(Call::Write, len)) return -1;
-  return ::write(fd, buf, len);
-}
-
-off_t lseek(int fd, off_t offset, int whence) {
-  if (failed(Call::Lseek)) return -1;
-  return ::lseek(fd, offset, whence);
-}
-
-int dup_cloexec(int fd) {
-  if (failed(Call::Dup)) return -1;
-  return ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
-}
-
-int statfs(const char* path, struct statfs* out) {
-  if (failed(Call::Statfs)) return -1;
-  return ::statfs(path, out);
-}
-
-int unlink(const char* path) {
-  if (failed(Call::Unlink)) return -1;
-  return ::unlink(path);
-}
-
-int rename(const char* from, const char* to) {
-  if (failed(Call::Rename)) return -1;
-  return ::rename(from, to);
-}
-
-int ftruncate(int fd, off_t length) {
-  if (failed(Call::Ftruncate)) return -1;
-  return ::ftruncate(fd, length);
-}
-
-DIR* fdopendir(int fd) {
-  if (failed(Call::Opendir)) return nullptr;
-  return ::fdopendir(fd);
-}
-
-struct dirent* readdir(DIR* dir) {
-  if (failed(Call::Readdir)) return nullptr;
-  return ::readdir(dir);
-}
-
-int closedir(DIR* dir) { return ::closedir(dir); }
-
+ssize_t read(int fd, void* buf, size_t len) { return default_env().read(fd, buf, len); }
+ssize_t write(int fd, const void* buf, size_t len) { return default_env().write(fd, buf, len); }
+off_t lseek(int fd, off_t offset, int whence) { return default_env().lseek(fd, offset, whence); }
+int dup_cloexec(int fd) { return default_env().dup_cloexec(fd); }
+int statfs(const char* path, struct statfs* out) { return default_env().statfs(path, out); }
+int unlink(const char* path) { return default_env().unlink(path); }
+int rename(const char* from, const char* to) { return default_env().rename(from, to); }
+int ftruncate(int fd, off_t length) { return default_env().ftruncate(fd, length); }
+DIR* fdopendir(int fd) { return default_env().fdopendir(fd); }
+struct dirent* readdir(DIR* dir) { return default_env().readdir(dir); }
+int closedir(DIR* dir) { return default_env().closedir(dir); }
 void* mmap(void* addr, size_t len, int prot, int flags, int fd, off_t offset) {
-  if (failed(Call::Mmap)) return MAP_FAILED;
-  return ::mmap(addr, len, prot, flags, fd, offset);
+  return default_env().mmap(addr, len, prot, flags, fd, offset);
 }
-
-int munmap(void* addr, size_t len) { return ::munmap(addr, len); }
-
-int close(int fd) { return ::close(fd); }
+int munmap(void* addr, size_t len) { return default_env().munmap(addr, len); }
+int close(int fd) { return default_env().close(fd); }
 
 ssize_t pread_full(int fd, void* buf, size_t len, uint64_t offset) {
-  auto* out = static_cast<char*>(buf);
-  size_t got = 0;
-  while (got < len) {
-    const ssize_t n = pread(fd, out + got, len - got, static_cast<off_t>(offset + got));
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return -1;
-    }
-    if (n == 0) break;
-    got += static_cast<size_t>(n);
-  }
-  return static_cast<ssize_t>(got);
+  return pread_full(default_env(), fd, buf, len, offset);
 }
 
 }  // namespace tarnwick::utils::sys

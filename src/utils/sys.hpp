@@ -1,19 +1,19 @@
 #pragma once
-// The platform seam: the system calls the scanner makes on files,
-// directories and memory maps, in one place.
+// The first form of the platform seam: free functions with the calling
+// convention of the calls they wrap (-1 or null with errno set on failure),
+// for the code that has not been handed an environment (utils/sys/env.hpp).
 //
-// What it is for: every file the scan touches is opened, examined and read
-// through these wrappers, so that tests can make any of them fail (EINTR,
-// EIO, ENOMEM, a missing openat2) or come back short, without hooks in the
-// code that calls them. Each wrapper has the calling convention of the call
-// it wraps: -1 (or null) with errno set on failure.
+// Each wrapper hands its call to the process's default environment
+// (`default_env()`), so a test that installs a `FaultEnv` with
+// `ScopedDefaultEnv` reaches these calls too.
 //
-// Fault injection: `ScopedFaults` installs one process-wide hook, asked
-// before each wrapped call with the call's kind; the hook may fail the call
-// with an errno or cap the bytes a read or write moves. Without a hook the
-// cost is one relaxed atomic load per call. Hooks are for tests: installing
-// one while other threads make calls is safe (the hook must be thread-safe
-// itself), but only one hook is in force at a time.
+// Fault injection, older form: `ScopedFaults` installs one process-wide
+// hook, asked before each call of the production environment with the
+// call's kind; the hook may fail the call with an errno or cap the bytes a
+// read or write moves. Without a hook the cost is one relaxed atomic load
+// per call. Hooks are for tests: installing one while other threads make
+// calls is safe (the hook must be thread-safe itself), but only one hook is
+// in force at a time.
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -112,10 +112,14 @@ enum class Call : uint8_t {
   Getpwnam,
   Fork,
   Getcwd,
+  Sigaltstack,
+  Recvmsg,
+  Msync,
 };
 
-// The number of kinds of call (for tables indexed by `Call`).
-inline constexpr size_t kCallKinds = static_cast<size_t>(Call::Getcwd) + 1;
+// The number of kinds of call (for tables indexed by `Call`; names the last
+// kind, so a new kind goes at the end and moves this along).
+inline constexpr size_t kCallKinds = static_cast<size_t>(Call::Msync) + 1;
 
 // What an injected fault does to one call.
 struct Fault {

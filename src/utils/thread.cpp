@@ -11,6 +11,8 @@
 
 #include "utils/sys/env.hpp"
 
+#include "utils/sys/env.hpp"
+
 namespace tarnwick::utils {
 
 struct NamedThread::State {
@@ -35,25 +37,26 @@ std::atomic<size_t> g_detached_running{0};
 class SignalStack {
  public:
   SignalStack() noexcept {
+    sys::Env& env = sys::default_env();
     stack_t current{};
-    if (::sigaltstack(nullptr, &current) == 0 && (current.ss_flags & SS_DISABLE) == 0 &&
+    if (env.sigaltstack(nullptr, &current) == 0 && (current.ss_flags & SS_DISABLE) == 0 &&
         current.ss_size >= kSignalStackBytes) {
       installed_ = true;  // someone else's stack, large enough: keep it
       return;
     }
-    const size_t page = static_cast<size_t>(::sysconf(_SC_PAGESIZE));
-    void* mem = ::mmap(nullptr, kSignalStackBytes + page, PROT_READ | PROT_WRITE,
+    const size_t page = static_cast<size_t>(env.sysconf(_SC_PAGESIZE));
+    void* mem = env.mmap(nullptr, kSignalStackBytes + page, PROT_READ | PROT_WRITE,
                        MAP_PRIVATE | MAP_ANONYMOUS | MAP_STACK, -1, 0);
     if (mem == MAP_FAILED) return;
-    if (::mprotect(mem, page, PROT_NONE) != 0) {
-      ::munmap(mem, kSignalStackBytes + page);
+    if (env.mprotect(mem, page, PROT_NONE) != 0) {
+      env.munmap(mem, kSignalStackBytes + page);
       return;
     }
     stack_t ss{};
     ss.ss_sp = static_cast<char*>(mem) + page;
     ss.ss_size = kSignalStackBytes;
-    if (::sigaltstack(&ss, nullptr) != 0) {
-      ::munmap(mem, kSignalStackBytes + page);
+    if (env.sigaltstack(&ss, nullptr) != 0) {
+      env.munmap(mem, kSignalStackBytes + page);
       return;
     }
     mapping_ = mem;
@@ -65,8 +68,9 @@ class SignalStack {
     stack_t off{};
     off.ss_flags = SS_DISABLE;
     // Still running on it (cannot happen at thread end): keep the mapping.
-    if (::sigaltstack(&off, nullptr) != 0) return;
-    ::munmap(mapping_, mapping_bytes_);
+    sys::Env& env = sys::default_env();
+    if (env.sigaltstack(&off, nullptr) != 0) return;
+    env.munmap(mapping_, mapping_bytes_);
   }
   SignalStack(const SignalStack&) = delete;
   SignalStack& operator=(const SignalStack&) = delete;
@@ -129,12 +133,23 @@ NamedThread::~NamedThread() {
 
 Result<NamedThread> NamedThread::spawn(std::string name, size_t stack_size,
                                        std::function<void()> body) {
-  return spawn_stoppable(std::move(name), stack_size,
-                         [body = std::move(body)](const StopFlag&) { body(); });
+  return spawn(std::move(name), stack_size, std::move(body), sys::default_env());
+}
+
+Result<NamedThread> NamedThread::spawn(std::string name, size_t stack_size,
+                                       std::function<void()> body, sys::Env& env) {
+  return spawn_with(std::move(name), stack_size,
+                    [body = std::move(body)](const StopFlag&) { body(); }, env);
 }
 
 Result<NamedThread> NamedThread::spawn_stoppable(std::string name, size_t stack_size,
                                                  std::function<void(const StopFlag&)> body) {
+  return spawn_with(std::move(name), stack_size, std::move(body), sys::default_env());
+}
+
+Result<NamedThread> NamedThread::spawn_with(std::string name, size_t stack_size,
+                                            std::function<void(const StopFlag&)> body,
+                                            sys::Env& env) {
   auto state = std::make_shared<State>();
   state->name = std::move(name);
   state->body = std::move(body);
@@ -148,7 +163,7 @@ Result<NamedThread> NamedThread::spawn_stoppable(std::string name, size_t stack_
     }
   }
   auto* handover = new std::shared_ptr<State>(state);
-  int rc = sys::default_env().thread_start(&state->handle, &attr, thread_entry, handover);
+  int rc = env.thread_start(&state->handle, &attr, thread_entry, handover);
   pthread_attr_destroy(&attr);
   if (rc != 0) {
     delete handover;

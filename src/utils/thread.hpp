@@ -28,6 +28,10 @@
 
 #include "utils/error.hpp"
 
+namespace tarnwick::utils::sys {
+class Env;
+}
+
 namespace tarnwick::utils {
 
 // Shared between a thread and its owner: set by `request_stop`, read by
@@ -58,6 +62,10 @@ class NamedThread {
   // stack_size 0 keeps the platform default.
   [[nodiscard]] static Result<NamedThread> spawn(std::string name, size_t stack_size,
                                                  std::function<void()> body);
+  // As above, starting the thread through `env` (a test's fault form can
+  // refuse the start).
+  [[nodiscard]] static Result<NamedThread> spawn(std::string name, size_t stack_size,
+                                                 std::function<void()> body, sys::Env& env);
   // As above; the body gets the thread's stop flag to poll.
   [[nodiscard]] static Result<NamedThread> spawn_stoppable(
       std::string name, size_t stack_size, std::function<void(const StopFlag&)> body);
@@ -80,6 +88,10 @@ class NamedThread {
   struct State;  // shared with the thread's entry function
 
  private:
+  [[nodiscard]] static Result<NamedThread> spawn_with(std::string name, size_t stack_size,
+                                                      std::function<void(const StopFlag&)> body,
+                                                      sys::Env& env);
+
   std::shared_ptr<State> state_;
 };
 

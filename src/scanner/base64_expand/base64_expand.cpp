@@ -31,6 +31,7 @@
 #include "deobfuscator/helpers/decode_ops.hpp"
 #include "utils/inflate.hpp"
 #include "utils/log.hpp"
+#include "utils/sys/env.hpp"
 
 namespace tarnwick::scanner::base64_expand {
 
@@ -309,7 +310,7 @@ std::string expand_inline_base64_evals(std::string_view content, const Expansion
   Expander expander(content.size(), limits, st);
   for (std::size_t pass = 0; pass < kMaxPasses; ++pass) {
     if (!has_markers(current)) break;
-    if (std::chrono::steady_clock::now() > limits.deadline) {
+    if (utils::sys::default_env().steady_now() > limits.deadline) {
       st.deadline_reached = true;
       break;
     }

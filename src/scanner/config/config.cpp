@@ -12,6 +12,7 @@
 #include "utils/debug_form.hpp"
 #include "utils/file_io.hpp"
 #include "utils/log.hpp"
+#include "utils/sys/fs.hpp"
 #include "utils/text.hpp"
 
 namespace tarnwick::scanner::config {
@@ -38,13 +39,12 @@ void sort_unique(std::vector<std::filesystem::path>& paths) {
 std::vector<std::filesystem::path> canonical_roots(const std::vector<std::filesystem::path>& dirs) {
   std::vector<std::filesystem::path> out;
   for (const auto& dir : dirs) {
-    std::error_code ec;
-    std::filesystem::path real = std::filesystem::canonical(dir, ec);
-    if (ec) {
-      TW_WARN("Cannot resolve path {}: {}", quoted(dir), utils::os_error_text(ec.value()));
+    auto real = utils::sys::canonical_path(utils::sys::default_env(), dir.string());
+    if (!real) {
+      TW_WARN("Cannot resolve path {}: {}", quoted(dir), utils::os_error_text(errno));
       continue;
     }
-    out.push_back(std::move(real));
+    out.emplace_back(std::move(*real));
   }
   sort_unique(out);
   // Sorted component by component, every directory follows its ancestors
@@ -92,8 +92,9 @@ utils::Result<std::vector<std::filesystem::path>> resolve_scan_paths(
     const std::filesystem::path& target) {
   const std::string text = utils::utf8_lossy(target.native());
   if (text.find_first_of("*?[") == std::string::npos) {
-    std::error_code ec;
-    if (std::filesystem::exists(target, ec)) return std::vector<std::filesystem::path>{target};
+    if (utils::sys::path_exists(utils::sys::default_env(), target.string())) {
+      return std::vector<std::filesystem::path>{target};
+    }
     return std::vector<std::filesystem::path>{};
   }
   const std::string stripped = strip_glob_end(text);

@@ -8,6 +8,7 @@
 #include "utils/debug_form.hpp"
 #include "utils/file_io.hpp"
 #include "utils/log.hpp"
+#include "utils/sys/fs.hpp"
 
 namespace tarnwick::scanner::config::glob {
 namespace {
@@ -136,20 +137,21 @@ std::filesystem::path join(const std::filesystem::path& dir, const std::filesyst
 }
 
 bool is_dir(const std::filesystem::path& p) {
-  std::error_code ec;
-  return !p.empty() && std::filesystem::is_directory(p, ec);
+  return !p.empty() && utils::sys::is_directory(utils::sys::default_env(), p.string());
 }
 
 // The names in `dir` (the current directory for an empty path).
 std::vector<std::filesystem::path> list_names(const std::filesystem::path& dir,
                                               const EntryErrorSink& on_error) {
   std::vector<std::filesystem::path> names;
-  std::error_code ec;
-  std::filesystem::directory_iterator it(dir.empty() ? std::filesystem::path(".") : dir, ec);
-  for (; !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
-    names.push_back(it->path().filename());
+  int err = 0;
+  auto entries =
+      utils::sys::list_directory(utils::sys::default_env(), dir.empty() ? "." : dir.string(), err);
+  if (!entries) {
+    on_error(dir, utils::os_error_text(err));
+    return names;
   }
-  if (ec) on_error(dir, utils::os_error_text(ec.value()));
+  for (auto& e : *entries) names.emplace_back(std::move(e.name));
   return names;
 }
 

@@ -16,6 +16,7 @@
 #include "scanner/deobf_pool/one_slot_channel.hpp"
 #include "scanner/deobf_pool/worker_pool.hpp"
 #include "utils/log.hpp"
+#include "utils/sys/env.hpp"
 
 namespace tarnwick::scanner::deobf_pool {
 namespace {
@@ -92,7 +93,8 @@ thread_local InstanceCell tls_worker_vm;  // VM: a pool worker's instance
 thread_local InstanceCell tls_second_vm;  // VM2: a scanning thread's instance
 
 std::chrono::milliseconds since(Clock::time_point start) {
-  return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
+  return std::chrono::duration_cast<std::chrono::milliseconds>(
+      utils::sys::default_env().steady_now() - start);
 }
 
 }  // namespace
@@ -180,7 +182,7 @@ bool DeobfPool::disabled() const { return impl_->disabled.load(); }
 
 JobOutcome DeobfPool::submit(std::string_view content, uint64_t output_cap,
                              bool trace_global_reads) {
-  const Clock::time_point start = Clock::now();
+  const Clock::time_point start = utils::sys::default_env().steady_now();
   JobOutcome out;
   out.budget = impl_->options.budget_rule(content);
   out.budget.output_cap = output_cap;

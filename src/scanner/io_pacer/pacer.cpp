@@ -24,6 +24,7 @@
 #include "utils/debug_form.hpp"
 #include "utils/log.hpp"
 #include "utils/sys.hpp"
+#include "utils/sys/fs.hpp"
 #include "utils/text.hpp"
 
 namespace tarnwick::scanner::io_pacer {
@@ -34,9 +35,9 @@ namespace fs = std::filesystem;
 
 class SystemClock final : public Clock {
  public:
-  TimePoint now() override { return std::chrono::steady_clock::now(); }
+  TimePoint now() override { return utils::sys::default_env().steady_now(); }
   void sleep_for(std::chrono::nanoseconds duration) override {
-    std::this_thread::sleep_for(duration);
+    utils::sys::default_env().sleep(duration);
   }
 };
 
@@ -61,10 +62,9 @@ struct Disk {
 };
 std::optional<Disk> disk_of(const fs::path& sysfs, const std::string& key) {
   const fs::path link = sysfs / "dev" / "block" / key;
-  std::error_code ec;
-  const fs::path target = fs::read_symlink(link, ec);
-  if (ec) return std::nullopt;
-  const std::vector<std::string> parts = components_of(target);
+  const auto target = utils::sys::read_link(utils::sys::default_env(), link.string());
+  if (!target) return std::nullopt;
+  const std::vector<std::string> parts = components_of(fs::path(*target));
   struct stat st {};
   const bool partition = utils::sys::stat((link / "partition").c_str(), &st) == 0;
   const size_t from_end = partition ? 2 : 1;

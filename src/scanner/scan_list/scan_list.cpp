@@ -24,6 +24,7 @@
 #include "utils/file_io.hpp"
 #include "utils/log.hpp"
 #include "utils/sys.hpp"
+#include "utils/sys/env.hpp"
 
 namespace tarnwick::scanner::scan_list {
 
@@ -44,12 +45,13 @@ std::string_view trim(std::string_view s) {
 // The process id, a dot and the sub-second nanoseconds: unique enough for a
 // file that lives for a moment and is created with O_EXCL.
 std::string unique_suffix() {
-  const auto since_epoch = std::chrono::system_clock::now().time_since_epoch();
+  utils::sys::Env& env = utils::sys::default_env();
+  const auto since_epoch = env.system_now().time_since_epoch();
   const auto nanos = since_epoch.count() < 0
                          ? 0
                          : std::chrono::duration_cast<std::chrono::nanoseconds>(since_epoch).count() %
                                1000000000;
-  return fmt::format("{}.{}", ::getpid(), nanos);
+  return fmt::format("{}.{}", env.getpid(), nanos);
 }
 
 std::string join_path(const std::string& dir, std::string_view name) {

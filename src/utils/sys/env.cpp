@@ -25,6 +25,13 @@ bool hooked_fail(Call call) {
   return hook_fault(call, unused);
 }
 
+// The kernel's struct open_how.
+struct OpenHow {
+  uint64_t flags;
+  uint64_t mode;
+  uint64_t resolve;
+};
+
 int64_t clock_ns(clockid_t id) {
   struct timespec ts {};
   ::clock_gettime(id, &ts);
@@ -47,53 +54,98 @@ class SystemClock final : public Clock {
   void sleep_ns(int64_t ns) override { sleep_for_ns(ns); }
 };
 
-// The production form: each method is the system call, after the one
-// relaxed load of the process-wide hook where utils/sys.hpp has a wrapper.
+// The production form: each method is the system call, after (for the
+// calls a `ScopedFaults` hook can see) one load of the process-wide hook.
 class ProductionEnv final : public Env {
  public:
   int64_t monotonic_ns() override { return clock_ns(CLOCK_MONOTONIC); }
   int64_t wall_ns() override { return clock_ns(CLOCK_REALTIME); }
   void sleep_ns(int64_t ns) override { sleep_for_ns(ns); }
 
-  int open(const char* path, int flags, mode_t mode) override { return sys::open(path, flags, mode); }
+  int open(const char* path, int flags, mode_t mode) override {
+    if (hooked_fail(Call::Open)) return -1;
+    return ::open(path, flags, mode);
+  }
   int openat(int dirfd, const char* path, int flags, mode_t mode) override {
-    return sys::openat(dirfd, path, flags, mode);
+    if (hooked_fail(Call::Openat)) return -1;
+    return ::openat(dirfd, path, flags, mode);
   }
   int openat2(int dirfd, const char* path, int flags, uint64_t resolve) override {
-    return sys::openat2(dirfd, path, flags, resolve);
+    if (hooked_fail(Call::Openat2)) return -1;
+#ifdef SYS_openat2
+    OpenHow how{static_cast<uint64_t>(flags), 0, resolve};
+    return static_cast<int>(::syscall(SYS_openat2, dirfd, path, &how, sizeof how));
+#else
+    (void)dirfd, (void)path, (void)flags, (void)resolve;
+    errno = ENOSYS;
+    return -1;
+#endif
   }
   int close(int fd) override { return ::close(fd); }
-  int fstat(int fd, struct stat* st) override { return sys::fstat(fd, st); }
+  int fstat(int fd, struct stat* st) override {
+    if (hooked_fail(Call::Fstat)) return -1;
+    return ::fstat(fd, st);
+  }
   int fstatat(int dirfd, const char* path, struct stat* st, int flags) override {
-    return sys::fstatat(dirfd, path, st, flags);
+    if (hooked_fail(Call::Fstatat)) return -1;
+    return ::fstatat(dirfd, path, st, flags);
   }
-  int stat(const char* path, struct stat* st) override { return sys::stat(path, st); }
-  int lstat(const char* path, struct stat* st) override { return sys::lstat(path, st); }
-  ssize_t read(int fd, void* buf, size_t len) override { return sys::read(fd, buf, len); }
+  int stat(const char* path, struct stat* st) override {
+    if (hooked_fail(Call::Stat)) return -1;
+    return ::stat(path, st);
+  }
+  int lstat(const char* path, struct stat* st) override {
+    if (hooked_fail(Call::Lstat)) return -1;
+    return ::lstat(path, st);
+  }
+  ssize_t read(int fd, void* buf, size_t len) override {
+    if (hook_fault(Call::Read, len)) return -1;
+    return ::read(fd, buf, len);
+  }
   ssize_t pread(int fd, void* buf, size_t len, off_t offset) override {
-    return sys::pread(fd, buf, len, offset);
+    if (hook_fault(Call::Pread, len)) return -1;
+    return ::pread(fd, buf, len, offset);
   }
-  ssize_t write(int fd, const void* buf, size_t len) override { return sys::write(fd, buf, len); }
+  ssize_t write(int fd, const void* buf, size_t len) override {
+    if (hook_fault(Call::Write, len)) return -1;
+    return ::write(fd, buf, len);
+  }
   ssize_t pwrite(int fd, const void* buf, size_t len, off_t offset) override {
     if (hook_fault(Call::Pwrite, len)) return -1;
     return ::pwrite(fd, buf, len, offset);
   }
-  off_t lseek(int fd, off_t offset, int whence) override { return sys::lseek(fd, offset, whence); }
-  int dup_cloexec(int fd) override { return sys::dup_cloexec(fd); }
+  off_t lseek(int fd, off_t offset, int whence) override {
+    if (hooked_fail(Call::Lseek)) return -1;
+    return ::lseek(fd, offset, whence);
+  }
+  int dup_cloexec(int fd) override {
+    if (hooked_fail(Call::Dup)) return -1;
+    return ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+  }
   int fcntl(int fd, int cmd, int arg) override { return ::fcntl(fd, cmd, arg); }
   int pipe2(int fds[2], int flags) override { return ::pipe2(fds, flags); }
-  int statfs(const char* path, struct statfs* out) override { return sys::statfs(path, out); }
+  int isatty(int fd) override { return ::isatty(fd); }
+  int statfs(const char* path, struct statfs* out) override {
+    if (hooked_fail(Call::Statfs)) return -1;
+    return ::statfs(path, out);
+  }
   int fstatfs(int fd, struct statfs* out) override {
     if (hooked_fail(Call::Fstatfs)) return -1;
     return ::fstatfs(fd, out);
   }
-  int unlink(const char* path) override { return sys::unlink(path); }
+  int unlink(const char* path) override {
+    if (hooked_fail(Call::Unlink)) return -1;
+    return ::unlink(path);
+  }
   int unlinkat(int dirfd, const char* path, int flags) override {
     if (hooked_fail(Call::Unlinkat)) return -1;
     return ::unlinkat(dirfd, path, flags);
   }
   int rmdir(const char* path) override { return ::rmdir(path); }
-  int rename(const char* from, const char* to) override { return sys::rename(from, to); }
+  int rename(const char* from, const char* to) override {
+    if (hooked_fail(Call::Rename)) return -1;
+    return ::rename(from, to);
+  }
   int renameat(int fromfd, const char* from, int tofd, const char* to) override {
     if (hooked_fail(Call::Renameat)) return -1;
     return ::renameat(fromfd, from, tofd, to);
@@ -128,7 +180,10 @@ class ProductionEnv final : public Env {
     return ::fchmod(fd, mode);
   }
   int fchown(int fd, uid_t uid, gid_t gid) override { return ::fchown(fd, uid, gid); }
-  int ftruncate(int fd, off_t length) override { return sys::ftruncate(fd, length); }
+  int ftruncate(int fd, off_t length) override {
+    if (hooked_fail(Call::Ftruncate)) return -1;
+    return ::ftruncate(fd, length);
+  }
   int fallocate(int fd, int mode, off_t offset, off_t len) override {
     if (hooked_fail(Call::Fallocate)) return -1;
     return ::fallocate(fd, mode, offset, len);
@@ -154,8 +209,14 @@ class ProductionEnv final : public Env {
     if (hooked_fail(Call::Opendir)) return nullptr;
     return ::opendir(path);
   }
-  DIR* fdopendir(int fd) override { return sys::fdopendir(fd); }
-  struct dirent* readdir(DIR* dir) override { return sys::readdir(dir); }
+  DIR* fdopendir(int fd) override {
+    if (hooked_fail(Call::Opendir)) return nullptr;
+    return ::fdopendir(fd);
+  }
+  struct dirent* readdir(DIR* dir) override {
+    if (hooked_fail(Call::Readdir)) return nullptr;
+    return ::readdir(dir);
+  }
   int closedir(DIR* dir) override { return ::closedir(dir); }
 
   int socket(int domain, int type, int protocol) override {
@@ -198,6 +259,15 @@ class ProductionEnv final : public Env {
     return ::getsockopt(fd, level, name, value, len);
   }
   int shutdown(int fd, int how) override { return ::shutdown(fd, how); }
+  ssize_t recvmsg(int fd, struct msghdr* msg, int flags) override {
+    return ::recvmsg(fd, msg, flags);
+  }
+  int socketpair(int domain, int type, int protocol, int fds[2]) override {
+    return ::socketpair(domain, type, protocol, fds);
+  }
+  int getsockname(int fd, struct sockaddr* addr, socklen_t* len) override {
+    return ::getsockname(fd, addr, len);
+  }
 
   ssize_t getrandom(void* buf, size_t len, unsigned flags) override {
     return ::getrandom(buf, len, flags);
@@ -243,12 +313,15 @@ class ProductionEnv final : public Env {
     return ::getpwnam_r(name, pwd, buf, len, result);
   }
   long sysconf(int name) override { return ::sysconf(name); }
+  int sigaltstack(const stack_t* ss, stack_t* old) override { return ::sigaltstack(ss, old); }
+  [[noreturn]] void exit_process(int status) override { ::_exit(status); }
 
   int setfsuid(uid_t uid) override { return ::setfsuid(uid); }
   int setfsgid(gid_t gid) override { return ::setfsgid(gid); }
 
   void* mmap(void* addr, size_t len, int prot, int flags, int fd, off_t offset) override {
-    return sys::mmap(addr, len, prot, flags, fd, offset);
+    if (hooked_fail(Call::Mmap)) return MAP_FAILED;
+    return ::mmap(addr, len, prot, flags, fd, offset);
   }
   int munmap(void* addr, size_t len) override { return ::munmap(addr, len); }
   int madvise(void* addr, size_t len, int advice) override { return ::madvise(addr, len, advice); }
@@ -261,6 +334,11 @@ class ProductionEnv final : public Env {
   void* shmat(int id, const void* addr, int flags) override { return ::shmat(id, addr, flags); }
   int shmdt(const void* addr) override { return ::shmdt(addr); }
   int shmctl(int id, int cmd, struct shmid_ds* buf) override { return ::shmctl(id, cmd, buf); }
+  int msync(void* addr, size_t len, int flags) override { return ::msync(addr, len, flags); }
+  int fdatasync(int fd) override {
+    if (hooked_fail(Call::Fsync)) return -1;
+    return ::fdatasync(fd);
+  }
 
   int thread_start(pthread_t* handle, const pthread_attr_t* attr, void* (*entry)(void*),
                    void* arg) override {
@@ -272,10 +350,30 @@ class ProductionEnv final : public Env {
   }
 };
 
-ProductionEnv g_production;
-std::atomic<Env*> g_default{&g_production};
+constinit ProductionEnv g_production;
+constinit std::atomic<Env*> g_default{&g_production};
 
 }  // namespace
+
+int Env::isatty(int fd) { return production_env().isatty(fd); }
+int Env::msync(void* addr, size_t len, int flags) { return production_env().msync(addr, len, flags); }
+int Env::fdatasync(int fd) { return production_env().fdatasync(fd); }
+ssize_t Env::recvmsg(int fd, struct msghdr* msg, int flags) {
+  return production_env().recvmsg(fd, msg, flags);
+}
+int Env::socketpair(int domain, int type, int protocol, int fds[2]) {
+  return production_env().socketpair(domain, type, protocol, fds);
+}
+int Env::getsockname(int fd, struct sockaddr* addr, socklen_t* len) {
+  return production_env().getsockname(fd, addr, len);
+}
+int Env::sigaltstack(const stack_t* ss, stack_t* old) {
+  return production_env().sigaltstack(ss, old);
+}
+void Env::exit_process(int status) {
+  production_env().exit_process(status);
+  ::_exit(status);  // not reached; tells the compiler so
+}
 
 Clock& system_clock() {
   static SystemClock clock;

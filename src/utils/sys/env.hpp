@@ -27,6 +27,15 @@
 // installing a default (tests only) must happen while no other thread uses
 // the default.
 //
+// File-system questions built on these calls (exists, canonical path,
+// directory listing, making parents...) are in utils/sys/fs.hpp.
+//
+// Adding a call: a virtual here (none is renamed), its production form in
+// env.cpp, its fault form in fault_env.{hpp,cpp}, and a `Call` kind at the
+// end of the enum in utils/sys.hpp. A call added after the first form is
+// not pure: its default hands the call to the production form, so an
+// environment written against the first form still builds.
+//
 // Cost: one virtual call per system call; the production form adds one
 // relaxed atomic load (the process-wide `ScopedFaults` hook of
 // utils/sys.hpp, which the production form still honours).
@@ -79,6 +88,17 @@ class Clock {
   template <typename Rep, typename Period>
   void sleep(std::chrono::duration<Rep, Period> d) {
     sleep_ns(std::chrono::duration_cast<std::chrono::nanoseconds>(d).count());
+  }
+  // The monotonic reading as a std::chrono::steady_clock time point (whose
+  // epoch is the same CLOCK_MONOTONIC), for code that keeps such points.
+  std::chrono::steady_clock::time_point steady_now() {
+    return std::chrono::steady_clock::time_point(
+        std::chrono::duration_cast<std::chrono::steady_clock::duration>(monotonic()));
+  }
+  // The wall reading as a std::chrono::system_clock time point.
+  std::chrono::system_clock::time_point system_now() {
+    return std::chrono::system_clock::time_point(
+        std::chrono::duration_cast<std::chrono::system_clock::duration>(wall()));
   }
 };
 
@@ -136,6 +156,8 @@ class Env : public Clock {
   // fcntl with an integer argument (F_GETFL, F_SETFL, F_GETFD, F_SETFD...).
   virtual int fcntl(int fd, int cmd, int arg) = 0;
   virtual int pipe2(int fds[2], int flags) = 0;
+  // 1 when `fd` is a terminal; 0 with errno set otherwise.
+  virtual int isatty(int fd);
   virtual int statfs(const char* path, struct statfs* out) = 0;
   virtual int fstatfs(int fd, struct statfs* out) = 0;
   virtual int unlink(const char* path) = 0;
@@ -157,6 +179,7 @@ class Env : public Clock {
   virtual int fallocate(int fd, int mode, off_t offset, off_t len) = 0;
   virtual int flock(int fd, int operation) = 0;
   virtual int fsync(int fd) = 0;
+  virtual int fdatasync(int fd);
   virtual ssize_t readlink(const char* path, char* buf, size_t len) = 0;
   virtual ssize_t readlinkat(int dirfd, const char* path, char* buf, size_t len) = 0;
   // realpath(3) into `resolved` (PATH_MAX bytes).
@@ -189,6 +212,9 @@ class Env : public Clock {
   virtual int setsockopt(int fd, int level, int name, const void* value, socklen_t len) = 0;
   virtual int getsockopt(int fd, int level, int name, void* value, socklen_t* len) = 0;
   virtual int shutdown(int fd, int how) = 0;
+  virtual ssize_t recvmsg(int fd, struct msghdr* msg, int flags);
+  virtual int socketpair(int domain, int type, int protocol, int fds[2]);
+  virtual int getsockname(int fd, struct sockaddr* addr, socklen_t* len);
 
   // --- random bytes ---
   // getrandom(2): may return fewer bytes than asked; see random_bytes.
@@ -211,6 +237,9 @@ class Env : public Clock {
   virtual int getpwnam(const char* name, struct passwd* pwd, char* buf, size_t len,
                        struct passwd** result) = 0;
   virtual long sysconf(int name) = 0;
+  virtual int sigaltstack(const stack_t* ss, stack_t* old);
+  // _exit(2): ends the process at once, without running exit handlers.
+  [[noreturn]] virtual void exit_process(int status);
 
   // --- identity switches ---
   // setfsuid/setfsgid: return the previous id and never fail visibly; use
@@ -230,6 +259,8 @@ class Env : public Clock {
   virtual void* shmat(int id, const void* addr, int flags) = 0;
   virtual int shmdt(const void* addr) = 0;
   virtual int shmctl(int id, int cmd, struct shmid_ds* buf) = 0;
+  // msync(2) of a shared file mapping.
+  virtual int msync(void* addr, size_t len, int flags);
 
   // --- threads (return the error number, as pthreads do) ---
   virtual int thread_start(pthread_t* handle, const pthread_attr_t* attr, void* (*entry)(void*),

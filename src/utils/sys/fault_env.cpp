@@ -1,6 +1,7 @@
 #include "utils/sys/fault_env.hpp"
 
 #include <sys/mman.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -113,7 +114,11 @@ bool FaultEnv::fails_fd(Call call, int fd, size_t* len) {
 void FaultEnv::remember(int fd, std::string_view path) {
   if (fd < 0) return;
   std::lock_guard lock(mu_);
-  fd_paths_[fd] = std::string(path);
+  if (path.empty()) {
+    fd_paths_.erase(fd);
+  } else {
+    fd_paths_[fd] = std::string(path);
+  }
 }
 
 int64_t FaultEnv::monotonic_ns() { return real_clock_ ? base_.monotonic_ns() : clock_.monotonic_ns(); }
@@ -216,8 +221,14 @@ int FaultEnv::fcntl(int fd, int cmd, int arg) {
 }
 int FaultEnv::pipe2(int fds[2], int flags) {
   if (fails(Call::Pipe, {})) return -1;
-  return base_.pipe2(fds, flags);
+  const int rc = base_.pipe2(fds, flags);
+  if (rc == 0) {
+    remember(fds[0], {});
+    remember(fds[1], {});
+  }
+  return rc;
 }
+int FaultEnv::isatty(int fd) { return base_.isatty(fd); }
 int FaultEnv::statfs(const char* path, struct statfs* out) {
   if (fails(Call::Statfs, str(path))) return -1;
   return base_.statfs(path, out);
@@ -290,6 +301,10 @@ int FaultEnv::fsync(int fd) {
   if (fails_fd(Call::Fsync, fd)) return -1;
   return base_.fsync(fd);
 }
+int FaultEnv::fdatasync(int fd) {
+  if (fails_fd(Call::Fsync, fd)) return -1;
+  return base_.fdatasync(fd);
+}
 ssize_t FaultEnv::readlink(const char* path, char* buf, size_t len) {
   if (fails(Call::Readlink, str(path))) return -1;
   return base_.readlink(path, buf, len);
@@ -332,7 +347,9 @@ int FaultEnv::closedir(DIR* dir) { return base_.closedir(dir); }
 
 int FaultEnv::socket(int domain, int type, int protocol) {
   if (fails(Call::Socket, {})) return -1;
-  return base_.socket(domain, type, protocol);
+  const int fd = base_.socket(domain, type, protocol);
+  remember(fd, {});
+  return fd;
 }
 int FaultEnv::bind(int fd, const struct sockaddr* addr, socklen_t len) {
   if (fails(Call::Bind, unix_path(addr, len))) return -1;
@@ -352,7 +369,9 @@ int FaultEnv::listen(int fd, int backlog) {
 }
 int FaultEnv::accept4(int fd, struct sockaddr* addr, socklen_t* len, int flags) {
   if (fails_fd(Call::Accept, fd)) return -1;
-  return base_.accept4(fd, addr, len, flags);
+  const int peer = base_.accept4(fd, addr, len, flags);
+  remember(peer, {});
+  return peer;
 }
 ssize_t FaultEnv::send(int fd, const void* buf, size_t len, int flags) {
   if (fails_fd(Call::Send, fd, &len)) return -1;
@@ -399,6 +418,23 @@ int FaultEnv::shutdown(int fd, int how) {
   return base_.shutdown(fd, how);
 }
 
+ssize_t FaultEnv::recvmsg(int fd, struct msghdr* msg, int flags) {
+  if (fails_fd(Call::Recvmsg, fd)) return -1;
+  return base_.recvmsg(fd, msg, flags);
+}
+int FaultEnv::socketpair(int domain, int type, int protocol, int fds[2]) {
+  if (fails(Call::Socket, {})) return -1;
+  const int rc = base_.socketpair(domain, type, protocol, fds);
+  if (rc == 0) {
+    remember(fds[0], {});
+    remember(fds[1], {});
+  }
+  return rc;
+}
+int FaultEnv::getsockname(int fd, struct sockaddr* addr, socklen_t* len) {
+  return base_.getsockname(fd, addr, len);
+}
+
 ssize_t FaultEnv::getrandom(void* buf, size_t len, unsigned flags) {
   if (fails(Call::Getrandom, {}, &len)) return -1;
   return base_.getrandom(buf, len, flags);
@@ -415,7 +451,9 @@ int FaultEnv::kill(pid_t pid, int sig) {
 }
 int FaultEnv::pidfd_open(pid_t pid, unsigned flags) {
   if (fails(Call::PidfdOpen, {})) return -1;
-  return base_.pidfd_open(pid, flags);
+  const int fd = base_.pidfd_open(pid, flags);
+  remember(fd, {});
+  return fd;
 }
 int FaultEnv::pidfd_send_signal(int pidfd, int sig, siginfo_t* info, unsigned flags) {
   if (fails(Call::PidfdSendSignal, {})) return -1;
@@ -439,7 +477,9 @@ int FaultEnv::thread_sigmask(int how, const sigset_t* set, sigset_t* old) {
 }
 int FaultEnv::signalfd(int fd, const sigset_t* mask, int flags) {
   if (fails(Call::Signalfd, {})) return -1;
-  return base_.signalfd(fd, mask, flags);
+  const int made = base_.signalfd(fd, mask, flags);
+  if (fd < 0) remember(made, {});
+  return made;
 }
 int FaultEnv::getpwnam(const char* name, struct passwd* pwd, char* buf, size_t len,
                        struct passwd** result) {
@@ -452,6 +492,15 @@ int FaultEnv::getpwnam(const char* name, struct passwd* pwd, char* buf, size_t l
 long FaultEnv::sysconf(int name) {
   if (fails(Call::Sysconf, {})) return -1;
   return base_.sysconf(name);
+}
+
+int FaultEnv::sigaltstack(const stack_t* ss, stack_t* old) {
+  if (fails(Call::Sigaltstack, {})) return -1;
+  return base_.sigaltstack(ss, old);
+}
+void FaultEnv::exit_process(int status) {
+  base_.exit_process(status);
+  ::_exit(status);  // not reached; tells the compiler so
 }
 
 int FaultEnv::setfsuid(uid_t uid) {
@@ -511,6 +560,11 @@ int FaultEnv::shmdt(const void* addr) {
 int FaultEnv::shmctl(int id, int cmd, struct shmid_ds* buf) {
   if (fails(Call::Shmctl, {})) return -1;
   return base_.shmctl(id, cmd, buf);
+}
+
+int FaultEnv::msync(void* addr, size_t len, int flags) {
+  if (fails(Call::Msync, {})) return -1;
+  return base_.msync(addr, len, flags);
 }
 
 // --- threads ---

@@ -86,6 +86,7 @@ class FaultEnv : public Env {
   int dup_cloexec(int fd) override;
   int fcntl(int fd, int cmd, int arg) override;
   int pipe2(int fds[2], int flags) override;
+  int isatty(int fd) override;
   int statfs(const char* path, struct statfs* out) override;
   int fstatfs(int fd, struct statfs* out) override;
   int unlink(const char* path) override;
@@ -104,6 +105,8 @@ class FaultEnv : public Env {
   int fallocate(int fd, int mode, off_t offset, off_t len) override;
   int flock(int fd, int operation) override;
   int fsync(int fd) override;
+  // Faulted by the rules for Call::Fsync.
+  int fdatasync(int fd) override;
   ssize_t readlink(const char* path, char* buf, size_t len) override;
   ssize_t readlinkat(int dirfd, const char* path, char* buf, size_t len) override;
   char* realpath(const char* path, char* resolved) override;
@@ -131,6 +134,9 @@ class FaultEnv : public Env {
   int setsockopt(int fd, int level, int name, const void* value, socklen_t len) override;
   int getsockopt(int fd, int level, int name, void* value, socklen_t* len) override;
   int shutdown(int fd, int how) override;
+  ssize_t recvmsg(int fd, struct msghdr* msg, int flags) override;
+  int socketpair(int domain, int type, int protocol, int fds[2]) override;
+  int getsockname(int fd, struct sockaddr* addr, socklen_t* len) override;
 
   ssize_t getrandom(void* buf, size_t len, unsigned flags) override;
 
@@ -148,6 +154,8 @@ class FaultEnv : public Env {
   int getpwnam(const char* name, struct passwd* pwd, char* buf, size_t len,
                struct passwd** result) override;
   long sysconf(int name) override;
+  int sigaltstack(const stack_t* ss, stack_t* old) override;
+  [[noreturn]] void exit_process(int status) override;
 
   // A faulted switch does not take: the id stays and the previous one is
   // returned, as the kernel does when it refuses.
@@ -164,6 +172,7 @@ class FaultEnv : public Env {
   void* shmat(int id, const void* addr, int flags) override;
   int shmdt(const void* addr) override;
   int shmctl(int id, int cmd, struct shmid_ds* buf) override;
+  int msync(void* addr, size_t len, int flags) override;
 
   int thread_start(pthread_t* handle, const pthread_attr_t* attr, void* (*entry)(void*),
                    void* arg) override;
@@ -178,6 +187,8 @@ class FaultEnv : public Env {
   // As intercept, setting errno and answering true when the call must fail.
   bool fails(Call call, std::string_view path, size_t* len = nullptr);
   bool fails_fd(Call call, int fd, size_t* len = nullptr);
+  // Records the path a new descriptor was opened with (or, with an empty
+  // path, that it has none: a socket, a pipe).
   void remember(int fd, std::string_view path);
 
   Env& base_;

@@ -129,6 +129,36 @@ TEST(ProductionEnv, UnixDatagramReachesABoundSocketInATemporaryDirectory) {
   EXPECT_EQ(std::string(buf, static_cast<size_t>(n)), text);
 }
 
+TEST(ProductionEnv, AnAbstractDatagramAddressIsReachedByNameAlone) {
+  Env& env = production_env();
+  UnixAddress addr;
+  const std::string name = "tarnwick-env-test-" + std::to_string(env.getpid());
+  ASSERT_TRUE(make_unix_address(name, true, addr));
+  UniqueFd server(env.socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0));
+  ASSERT_EQ(env.bind(server.get(), reinterpret_cast<const sockaddr*>(&addr.addr), addr.len), 0)
+      << std::strerror(errno);
+  UniqueFd client(env.socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0));
+  ASSERT_EQ(env.sendto(client.get(), "WATCHDOG=1", 10, MSG_NOSIGNAL,
+                       reinterpret_cast<const sockaddr*>(&addr.addr), addr.len),
+            10);
+  char buf[32];
+  struct iovec iov {
+    buf, sizeof buf
+  };
+  struct msghdr msg {};
+  msg.msg_iov = &iov;
+  msg.msg_iovlen = 1;
+  const ssize_t n = env.recvmsg(server.get(), &msg, 0);
+  ASSERT_EQ(n, 10);
+  EXPECT_EQ(std::string(buf, 10), "WATCHDOG=1");
+  // A path address of the same name is another socket: nobody listens there.
+  UnixAddress as_path;
+  ASSERT_TRUE(make_unix_address(name, false, as_path));
+  EXPECT_EQ(env.sendto(client.get(), "x", 1, MSG_NOSIGNAL,
+                       reinterpret_cast<const sockaddr*>(&as_path.addr), as_path.len),
+            -1);
+}
+
 TEST(ProductionEnv, UnixStreamConnectsToAListener) {
   TempDir dir;
   Env& env = production_env();

@@ -160,6 +160,10 @@ TEST(FaultEnv, CallsOfEveryFamilyCanBeFailed) {
        [](Env& e, int err) { return e.flock(0, LOCK_EX | LOCK_NB) == -1 && errno == err; }},
       {"fallocate", Call::Fallocate, ENOSPC,
        [](Env& e, int err) { return e.fallocate(0, 0, 0, 1) == -1 && errno == err; }},
+      {"fdatasync", Call::Fsync, EIO,
+       [](Env& e, int err) { return e.fdatasync(0) == -1 && errno == err; }},
+      {"msync", Call::Msync, ENOMEM,
+       [](Env& e, int err) { return e.msync(nullptr, 4096, MS_SYNC) == -1 && errno == err; }},
       {"mkdir", Call::Mkdir, EACCES,
        [](Env& e, int err) { return e.mkdir("/nonexistent-x/y", 0700) == -1 && errno == err; }},
   };

@@ -7,6 +7,8 @@ auto it = fs::directory_iterator(p);
 std::ifstream in("x");
 auto t = std::chrono::steady_clock::now();
 void f() { std::this_thread::sleep_for(d); }
+auto u = Clock::now();
+FILE* fp = std::fopen(path, "r");
 // Allowed: the environment's calls, members, comments, strings, the path type.
 int b = env.open(path, 0, 0);
 int c = sys::pread(fd, buf, 1, 0);
@@ -16,3 +18,5 @@ const char* s = "::open( and mmap( in a string";
 // ::unlink(path) in a comment
 std::filesystem::path q = std::filesystem::path("a") / "b";
 fs::path r = q.lexically_normal();
+auto v = clock_.now();
+auto w = std::remove(list.begin(), list.end(), 0);
