@@ -17,8 +17,12 @@
 //
 // Bounds: archives above `max_archive_size` are not opened; at most
 // `max_files` file entries and `max_folders` + 1 directory entries are
-// looked at per archive; an entry is never inflated beyond its cap + 1
-// bytes, whatever its header says; one entry's content is held at a time.
+// looked at per archive (entries that cannot be opened count as files);
+// an entry is never inflated beyond its cap + 1 bytes, whatever its header
+// says, and one declared larger than the cap is still read that far and
+// scanned when its data ends within the cap; one entry's content is held at
+// a time. Entries left out for a limit or their size give the archive one
+// scan error with their number and the reason.
 // The reader's own bounds are in zip_reader.hpp.
 #include <cstdint>
 #include <functional>

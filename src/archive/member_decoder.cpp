@@ -24,6 +24,7 @@
 
 #include "archive/zip_reader.hpp"
 #include "utils/sys.hpp"
+#include "utils/sys/env.hpp"
 
 namespace tarnwick::archive {
 
@@ -320,7 +321,7 @@ utils::Result<DecodeEnd> decode_member(const MemberInfo& member, ByteSource& sou
 utils::Result<size_t> PreadSource::read(uint8_t* buf, size_t cap) {
   const size_t n = static_cast<size_t>(std::min<uint64_t>(cap, left_));
   if (n == 0) return size_t{0};
-  const ssize_t got = utils::sys::pread_full(fd_, buf, n, offset_);
+  const ssize_t got = utils::sys::pread_full(utils::sys::default_env(), fd_, buf, n, offset_);
   if (got < 0) return utils::fail(fmt::format("read failed: {}", std::strerror(errno)));
   if (static_cast<size_t>(got) != n) return utils::fail("archive ended early (file changed?)");
   offset_ += n;

@@ -12,8 +12,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "archive/archive.hpp"
 #include "cloudonly/funnel.hpp"
@@ -21,6 +24,7 @@
 #include "utils/log.hpp"
 #include "utils/size.hpp"
 #include "utils/sys.hpp"
+#include "utils/sys/env.hpp"
 #include "utils/unique_fd.hpp"
 
 namespace tarnwick::archive {
@@ -54,14 +58,14 @@ bool stops_archive(const ScanResult& r) {
 namespace {
 
 utils::Result<ZipArchiveScanner::OpenedFile> open_regular(const std::string& path) {
-  const int fd = utils::sys::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  const int fd = utils::sys::default_env().open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC, 0);
   if (fd < 0) {
     return utils::fail(fmt::format("cannot open {}: {}", utils::debug_quote(path),
                                    std::strerror(errno)));
   }
   ZipArchiveScanner::OpenedFile file{utils::UniqueFd(fd), 0};
   struct stat st {};
-  if (utils::sys::fstat(fd, &st) != 0) {
+  if (utils::sys::default_env().fstat(fd, &st) != 0) {
     return utils::fail(fmt::format("cannot examine {}: {}", utils::debug_quote(path),
                                    std::strerror(errno)));
   }
@@ -74,7 +78,7 @@ utils::Result<ZipArchiveScanner::OpenedFile> open_regular(const std::string& pat
 
 utils::Result<bool> has_zip_signature(int fd) {
   uint8_t head[4];
-  const ssize_t n = utils::sys::pread_full(fd, head, sizeof head, 0);
+  const ssize_t n = utils::sys::pread_full(utils::sys::default_env(), fd, head, sizeof head, 0);
   if (n < 0) return utils::fail(fmt::format("read failed: {}", std::strerror(errno)));
   return n == 4 && std::memcmp(head, kLocalHeaderSignature, 4) == 0;
 }
@@ -122,14 +126,63 @@ utils::Result<std::optional<ScanResult>> ZipArchiveScanner::scan_opened(
   return std::optional<ScanResult>(std::move(result));
 }
 
+namespace {
+
+// Entries of one archive that were not scanned for a limit or a size
+// claim. The limits stay, but an archive must never look fully scanned
+// when it was not: one scan error tells how many entries were left and why.
+struct PassedOver {
+  uint64_t past_file_limit = 0;
+  uint64_t past_folder_limit = 0;
+  uint64_t too_large = 0;
+
+  [[nodiscard]] bool any() const { return past_file_limit + past_folder_limit + too_large != 0; }
+};
+
+std::string passed_over_text(const PassedOver& p, uint64_t max_files, uint64_t max_folders,
+                             uint64_t size_limit) {
+  std::vector<std::string> parts;
+  if (p.past_file_limit != 0) {
+    parts.push_back(fmt::format("{} past the limit of {} files", p.past_file_limit, max_files));
+  }
+  if (p.past_folder_limit != 0) {
+    parts.push_back(
+        fmt::format("{} past the limit of {} folders", p.past_folder_limit, max_folders));
+  }
+  if (p.too_large != 0) {
+    parts.push_back(fmt::format("{} larger than the size limit of {} bytes", p.too_large,
+                                size_limit));
+  }
+  return fmt::format("ZIP archive entries not scanned: {}", fmt::join(parts, "; "));
+}
+
+}  // namespace
+
 void ZipArchiveScanner::scan_entries(const ZipReader& reader, const std::string& path,
                                      std::optional<uint64_t> content_cap,
                                      ScanResult& result) const {
+  // `files` counts entries against the file limit: scanned ones and those
+  // that could not be opened (an archive of encrypted entries must not give
+  // a warning for each of 200,000 of them).
   uint64_t files = 0;
+  uint64_t unopened = 0;
   uint64_t folders = 0;
-  for (size_t i = 0; i < reader.entry_count(); ++i) {
+  PassedOver passed;
+  const size_t count = reader.entry_count();
+  const auto stop_at_file_limit = [&](size_t i) {
+    TW_DEBUG("Stopping ZIP scan (too many files): {} ({} files >= {} max)",
+             utils::debug_quote(path), files, max_files_);
+    passed.past_file_limit = count - i;
+  };
+  for (size_t i = 0; i < count; ++i) {
     auto opened = reader.open_entry(i);
     if (!opened) {
+      if (files >= max_files_) {
+        stop_at_file_limit(i);
+        break;
+      }
+      ++files;
+      ++unopened;
       TW_WARN("Failed to read ZIP entry {} in {}: {}", i, utils::debug_quote(path),
               opened.error().message());
       result.errors.push_back(ScanError{fmt::format("zip://{}#entry[{}]", path, i),
@@ -142,6 +195,7 @@ void ZipArchiveScanner::scan_entries(const ZipReader& reader, const std::string&
       if (++folders > max_folders_) {
         TW_DEBUG("Stopping ZIP scan (too many folders): {} ({} folders > {} max)",
                  utils::debug_quote(path), folders, max_folders_);
+        passed.past_folder_limit = count - i;
         break;
       }
       continue;
@@ -152,15 +206,15 @@ void ZipArchiveScanner::scan_entries(const ZipReader& reader, const std::string&
     const bool declared_empty = entry.uncompressed_size == 0;
     if (declared_empty && entry.compressed_size == 0) continue;
 
+    // A declared size over the limit is not believed either: the entry is
+    // read up to the limit and scanned when its data ends there (a header
+    // claiming 4 GiB over 102 bytes hides nothing); only content really
+    // over the limit is passed over, and counted.
     const uint64_t limit = scanner_->max_scan_size();
     uint64_t cap = limit;
     bool truncated = false;
-    if (entry.uncompressed_size > limit) {
-      if (!content_cap) {
-        TW_DEBUG("Skipping ZIP entry (uncompressed size too large): {} ({} bytes > {} max)",
-                 utils::debug_quote(entry.name), entry.uncompressed_size, limit);
-        continue;
-      }
+    const bool claims_too_large = entry.uncompressed_size > limit;
+    if (claims_too_large && content_cap) {
       cap = std::min(limit, *content_cap);
       truncated = true;
     }
@@ -171,8 +225,7 @@ void ZipArchiveScanner::scan_entries(const ZipReader& reader, const std::string&
       if (*early && (*early)->bytes.empty()) continue;
     }
     if (files >= max_files_) {
-      TW_DEBUG("Stopping ZIP scan (too many files): {} ({} files >= {} max)",
-               utils::debug_quote(path), files, max_files_);
+      stop_at_file_limit(i);
       break;
     }
     ++files;
@@ -189,6 +242,13 @@ void ZipArchiveScanner::scan_entries(const ZipReader& reader, const std::string&
     }
     std::string& bytes = content->bytes;
     if (bytes.size() > cap) {
+      if (claims_too_large && !truncated) {
+        TW_DEBUG("Skipping ZIP entry (uncompressed size too large): {} ({} bytes > {} max)",
+                 utils::debug_quote(entry.name), entry.uncompressed_size, limit);
+        --files;  // passed over for its size: no scan, no place in the file limit
+        ++passed.too_large;
+        continue;
+      }
       if (!truncated) {
         TW_DEBUG("Skipping ZIP entry (inflated size exceeds cap; header understated): {} (> {} max)",
                  utils::debug_quote(entry.name), cap);
@@ -213,8 +273,14 @@ void ZipArchiveScanner::scan_entries(const ZipReader& reader, const std::string&
     }
     if (stops_archive(result)) break;
   }
+  if (passed.any()) {
+    const std::string text =
+        passed_over_text(passed, max_files_, max_folders_, scanner_->max_scan_size());
+    TW_WARN("{}: {}", text, utils::debug_quote(path));
+    result.errors.push_back(ScanError{path, text});
+  }
   result.total_files += files;
-  result.scanned_files += files;
+  result.scanned_files += files - unopened;
 }
 
 utils::Result<ScanResult> ZipArchiveScanner::scan_files_with_interrupt_cloud_mode(
@@ -238,7 +304,7 @@ utils::Result<ScanResult> ZipArchiveScanner::scan_files_with_interrupt_cloud_mod
       break;
     }
     struct stat st {};
-    if (utils::sys::stat(path.c_str(), &st) != 0) {
+    if (utils::sys::default_env().stat(path.c_str(), &st) != 0) {
       TW_WARN("File not found: {}", utils::debug_quote(path));
       result.errors.push_back(ScanError{path, "File not found"});
       continue;

@@ -15,6 +15,7 @@
 
 #include "archive/member_decoder.hpp"
 #include "utils/sys.hpp"
+#include "utils/sys/env.hpp"
 
 namespace tarnwick::archive {
 
@@ -48,7 +49,7 @@ uint64_t le64(const uint8_t* p) { return le32(p) | (static_cast<uint64_t>(le32(p
 bool fits(uint64_t a, uint64_t b, uint64_t limit) { return a <= limit && b <= limit - a; }
 
 utils::Status pread_exact(int fd, void* buf, size_t len, uint64_t offset) {
-  const ssize_t n = utils::sys::pread_full(fd, buf, len, offset);
+  const ssize_t n = utils::sys::pread_full(utils::sys::default_env(), fd, buf, len, offset);
   if (n < 0) return utils::fail(fmt::format("read failed: {}", std::strerror(errno)));
   if (static_cast<size_t>(n) != len) return utils::fail("archive ended early (file changed?)");
   return {};

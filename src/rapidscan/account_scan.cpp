@@ -1,9 +1,11 @@
 // One scan's use of the rapid-scan store: the decision per file, the check
 // with its change-time fast path, recording and carrying records over.
 //
-// Design note. The fast path trusts the change time: a record scanned at or
-// after the file's last modification or change stands for the content, and
-// the file is not read. Otherwise the file is hashed (at most the cap + 1
+// Design note. The fast path trusts the change time: a record whose content
+// was read in a second strictly after the file's last modification or
+// change stands for the content, and the file is not read. A change in the
+// very second of the read may have come after it, so such a record is
+// checked against a fresh hash. Otherwise the file is hashed (at most the cap + 1
 // bytes) and the fresh digest decides. The decision table below is ordered:
 // always-rescan verdicts win over an unchanged hash, a changed hash wins over
 // the verdict, and a signature that is no longer loaded sends a detection
@@ -22,6 +24,7 @@
 #include "utils/hex.hpp"
 #include "utils/log.hpp"
 #include "utils/sys.hpp"
+#include "utils/sys/env.hpp"
 #include "utils/thread.hpp"
 
 namespace tarnwick::rapidscan {
@@ -42,8 +45,8 @@ bool is_detection_verdict(Verdict v) {
   return is_one_of(v, {Verdict::HEURISTIC, Verdict::RX_MALWARE, Verdict::RX_SUSPICIOUS});
 }
 
-std::string optional_text(const std::optional<int64_t>& v) {
-  return v ? fmt::format("Some({})", *v) : std::string("None");
+std::string optional_text(const std::optional<RescanCutoff>& v) {
+  return v ? fmt::format("Some({})", v->ts) : std::string("None");
 }
 
 int64_t updated_of(const struct stat& st) {
@@ -102,7 +105,7 @@ void ActionStats::record(Decision decision) {
 namespace actions {
 
 Decision determine_action(const RapidScanRecord* cached, const Sha256& sha256,
-                          const RapidScanConfig& config) {
+                          const RapidScanConfig& config, uint64_t rank) {
   constexpr std::string_view kLogTarget = "tarnwick::rapidscan::actions";
   if (cached == nullptr) return {Action::Rescan, ActionReason::NoCachedRecord};
   const Verdict v = cached->verdict;
@@ -137,7 +140,8 @@ Decision determine_action(const RapidScanRecord* cached, const Sha256& sha256,
     }
     if (config.cutoff_ts && config.rescan_frequency && *config.rescan_frequency != 0 &&
         is_one_of(v, {Verdict::RX_GOOD, Verdict::RX_SUSPICIOUS_EXTENDED}) &&
-        cached->scanned_ts <= *config.cutoff_ts) {
+        (cached->scanned_ts < *config.cutoff_ts ||
+         (cached->scanned_ts == *config.cutoff_ts && rank <= config.cutoff_rank))) {
       return {Action::Rescan, ActionReason::FrequencyRescan};
     }
   }
@@ -154,10 +158,14 @@ utils::Result<RapidAccountScan> RapidAccountScan::open(RapidScanConfig config) {
   if (config.mode == RescanMode::Suspicious && config.rescan_frequency &&
       *config.rescan_frequency != 0) {
     const uint32_t freq = *config.rescan_frequency;
-    config.cutoff_ts = storage.old_ts_for_rescan(freq, kFrequencySampleSize);
+    const auto cutoff = storage.old_ts_for_rescan(freq, kFrequencySampleSize);
+    if (cutoff) {
+      config.cutoff_ts = cutoff->ts;
+      config.cutoff_rank = cutoff->rank;
+    }
     TW_INFO("RapidScan frequency resampling: freq={} (~1/{} of the cached population per scan, "
             "full coverage in ~{} scans), cutoff_ts={}",
-            freq, freq, freq, optional_text(config.cutoff_ts));
+            freq, freq, freq, optional_text(cutoff));
   }
   TW_INFO("RapidScan initialized: db={}, mode={}, has_current={}, has_recovered={}",
           shown(config.db_path.native()), config.mode.display(), storage.has_current(),
@@ -172,8 +180,9 @@ utils::Result<CheckOutcome> RapidAccountScan::check_file_with_meta_memo(std::str
   const int64_t k = key::compute_key(path, inode);
   CheckOutcome out;
   out.cached = storage_.get_old(k);
-  if (updated_ts > 0 && out.cached && out.cached->scanned_ts >= updated_ts) {
-    const Decision d = actions::determine_action(&*out.cached, out.cached->sha256, config_);
+  const uint64_t rank = key::rescan_rank(k);
+  if (updated_ts > 0 && out.cached && out.cached->scanned_ts > updated_ts) {
+    const Decision d = actions::determine_action(&*out.cached, out.cached->sha256, config_, rank);
     action_stats_.record(d);
     TW_DEBUG("RapidScan check (fast-path, mtime-skip): path={}, key={}, updated_ts={}, "
              "scanned_ts={}, action={}, reason={}",
@@ -191,12 +200,12 @@ utils::Result<CheckOutcome> RapidAccountScan::check_file_with_meta_memo(std::str
   const std::string p(path);
   // Discovery admitted a regular file; whatever replaced it since must not
   // block the scan (a FIFO) or be read as its content (a device).
-  utils::UniqueFd fd(utils::sys::open(p.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  utils::UniqueFd fd(utils::sys::default_env().open(p.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK, 0));
   if (!fd.valid()) {
     return utils::fail(fmt::format("cannot open {}: {}", shown(path), utils::os_error_text(errno)));
   }
   struct stat st {};
-  if (utils::sys::fstat(fd.get(), &st) != 0) {
+  if (utils::sys::default_env().fstat(fd.get(), &st) != 0) {
     return utils::fail(fmt::format("cannot examine {}: {}", shown(path),
                                    utils::os_error_text(errno)));
   }
@@ -208,8 +217,8 @@ utils::Result<CheckOutcome> RapidAccountScan::check_file_with_meta_memo(std::str
              shown(path), k, cap);
     return out;
   }
-  const Decision d =
-      actions::determine_action(out.cached ? &*out.cached : nullptr, memo.sha256, config_);
+  const Decision d = actions::determine_action(out.cached ? &*out.cached : nullptr, memo.sha256,
+                                              config_, rank);
   action_stats_.record(d);
   TW_DEBUG("RapidScan check (slow-path, hash-verified): path={}, key={}, action={}, reason={}",
            shown(path), k, action_name(d.first), reason_name(d.second));
@@ -228,7 +237,7 @@ namespace {
 // (links followed), or why it cannot be read.
 utils::Result<int64_t> preserved_key(const std::string& path) {
   struct stat st {};
-  if (utils::sys::stat(path.c_str(), &st) != 0) {
+  if (utils::sys::default_env().stat(path.c_str(), &st) != 0) {
     return utils::fail(
         fmt::format("cannot examine {}: {}", shown(path), utils::os_error_text(errno)));
   }
@@ -460,7 +469,7 @@ utils::Result<bool> RapidAccountScan::record_result(std::string_view path, int64
   put_all_preserved_logging();
   const std::string p(path);
   struct stat st {};
-  if (utils::sys::stat(p.c_str(), &st) != 0) {
+  if (utils::sys::default_env().stat(p.c_str(), &st) != 0) {
     ++withheld_;
     TW_DEBUG("RapidScan record withheld: path={} cannot be stat'ed after its scan: {}",
              shown(path), utils::os_error_text(errno));

@@ -108,12 +108,20 @@ int64_t compute_key(std::string_view path, uint64_t inode) {
   bool any_high = false;
   uint64_t h = path_hash(path, any_high);
   if (any_high && !utils::is_valid_utf8(path)) h = path_hash(utils::utf8_lossy(path), any_high);
-  const uint64_t i = inode % 1'000'000'000ull;
-  // Appending i's decimal digits to h's: shift h left by as many decimal
-  // places as i has digits (one for 0).
-  uint64_t scale = 10;
-  while (scale <= i) scale *= 10;
-  return static_cast<int64_t>(h * scale + i);
+  // Nine digits for the inode whatever its value: h = 12 with inode 345 and
+  // h = 123 with inode 45 must not meet in one key.
+  constexpr uint64_t kInodeSpan = 1'000'000'000ull;
+  return static_cast<int64_t>(h * kInodeSpan + inode % kInodeSpan);
+}
+
+uint64_t rescan_rank(int64_t key) {
+  // splitmix64's finaliser: neighbouring keys get unrelated ranks, so the
+  // records of one second that sort first by rank are spread over the
+  // whole key space, not bunched where a sample happens to start.
+  uint64_t z = static_cast<uint64_t>(key) + 0x9e3779b97f4a7c15ull;
+  z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
+  z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
+  return z ^ (z >> 31);
 }
 
 std::array<char, 8> key_bytes(int64_t key) {

@@ -5,21 +5,31 @@
 // What it is for: each scan with `--rapid-account-scan DIR` keeps, per file,
 // when it was scanned, its verdict, its SHA-256 and the signature that
 // matched, in LevelDB stores below DIR:
-//   "version.txt"  the text "1.0", written when missing, never read;
+//   "version.txt"  the store's format ("2.0"); a store of an older format is
+//                  emptied and rebuilt once (a cache lost, nothing else);
 //   "current"      the store of the last scan that ended normally;
 //   "new"          the store the running scan writes (always complete from
 //                  scratch: what is neither recorded nor preserved is gone
 //                  from the next "current");
 //   "recovered"    an earlier "new" left by an interrupted scan, read before
 //                  "current".
-// `finish` replaces "current" by "new" and removes "recovered".
+// `finish` replaces "current" by "new" and removes "recovered". DIR must be
+// empty or hold exactly such a store: a directory with anything else in it
+// (a home directory, "/") is refused, and the scan runs without the store.
 //
-// Keys. A file's key is the decimal text of a path hash h (h = 5381, then
-// h = (h * 33 + byte) mod 2^31 over the lossy-UTF-8 path) followed by the
-// decimal inode mod 10^9, read back as a number and stored as 8 little-endian
-// bytes. The key can collide: h = 12 with inode 345 and h = 123 with inode
-// 45 are both 12345, and the fast path then answers one file with the
-// other's verdict. Stores already on disk rely on this layout, so it stays.
+// Keys. A file's key is a path hash h (h = 5381, then h = (h * 33 + byte)
+// mod 2^31 over the lossy-UTF-8 path) times 10^9 plus the inode mod 10^9,
+// that is h's digits followed by the inode's in exactly nine digits, stored
+// as 8 little-endian bytes. The fixed width keeps two fields from sliding
+// into each other: no two (h, inode mod 10^9) pairs share a key.
+//
+// Fingerprint. Every generation holds, under a key of its own length, the
+// fingerprint of what decided its verdicts (signature database version,
+// scan mode, the options that change detections). A generation made under
+// another fingerprint is not opened for reading: its files are scanned again.
+//
+// Integrity. Every read verifies LevelDB's block checksums: a corrupt block
+// is a miss for the files it held and one warning, never a verdict.
 //
 // Trust. Whoever can write DIR can plant clean records and have malware
 // skipped unread, so `validate_db_path` refuses a directory that is not
@@ -138,9 +148,11 @@ using verdict::Verdict;
 
 namespace key {
 
-// Decimal h followed by decimal (inode mod 10^9); at most 19 digits, so it
-// always fits.
+// h * 10^9 + (inode mod 10^9): below 2^31 * 10^9, so it always fits.
 [[nodiscard]] int64_t compute_key(std::string_view path, uint64_t inode);
+// A stable, well-mixed value per key that orders records of the same
+// scanned second for the frequency rescan.
+[[nodiscard]] uint64_t rescan_rank(int64_t key);
 // The key as stored: 8 bytes, little-endian.
 [[nodiscard]] std::array<char, 8> key_bytes(int64_t key);
 
@@ -211,14 +223,35 @@ class LoadedSignatures {
 // ---- Configuration -------------------------------------------------------------
 
 struct RapidScanConfig {
-  // The frequency-rescan cutoff, filled by `RapidAccountScan::open`.
+  // The frequency-rescan cutoff, filled by `RapidAccountScan::open`: a
+  // clean record is refreshed when its scanned time is before `cutoff_ts`,
+  // or equal to it with a rank (`key::rescan_rank`) of at most
+  // `cutoff_rank`.
   std::optional<int64_t> cutoff_ts;
+  uint64_t cutoff_rank = UINT64_MAX;
   std::filesystem::path db_path;
   std::optional<uint32_t> rescan_frequency;
   LoadedSignatures signatures;
   // Files above this many bytes are never hashed by the check.
   uint64_t hash_cap = 0;
   RescanMode mode;
+  // What decided the verdicts of this scan (see "Fingerprint" above).
+  std::string fingerprint;
+};
+
+// The format written to "version.txt"; "1.0" is the older format that is
+// rebuilt.
+inline constexpr std::string_view kStoreVersion = "2.0";
+inline constexpr std::string_view kOldStoreVersion = "1.0";
+// The key each generation keeps its fingerprint under (never 8 bytes long,
+// so no file's key).
+inline constexpr std::string_view kFingerprintKey = "fingerprint";
+
+// The frequency-rescan cutoff: a scanned time and a rank within it.
+struct RescanCutoff {
+  int64_t ts = 0;
+  uint64_t rank = 0;
+  auto operator<=>(const RescanCutoff&) const = default;
 };
 
 // ---- Storage ---------------------------------------------------------------------
@@ -226,8 +259,10 @@ struct RapidScanConfig {
 // The frequency sampler stops after this many records whatever it found: a
 // store of mostly malware records must not make `open` read it whole.
 inline constexpr size_t kMaxSampleVisits = 100'000;
-// Size of the sample the account scan asks for.
-inline constexpr size_t kFrequencySampleSize = 1000;
+// Size of the sample the account scan asks for: every clean record up to
+// the visit cap, so that the share refreshed is the one asked for (to one
+// record) in a store of that size, and close to it beyond.
+inline constexpr size_t kFrequencySampleSize = kMaxSampleVisits;
 // Puts are written to "new" in batches of this many records: one log write
 // per batch instead of one per file. A scan killed mid-way loses at most
 // this many of its records, which the next scan looks up again.
@@ -272,11 +307,11 @@ namespace storage {
 // Removes `name` below `dirfd` without following links: a link or file is
 // unlinked, a directory emptied and removed. A missing entry is success.
 [[nodiscard]] utils::Status remove_entry_at(int dirfd, std::string_view name);
-// The cutoff of a sample of timestamps: none with freq 0 or too few
-// samples; else the timestamp at index min(n, limit) / d - 1 of the sorted
-// samples, d = freq for a full sample and 1 otherwise.
-[[nodiscard]] std::optional<int64_t> cutoff_from_samples(std::vector<int64_t> samples,
-                                                         uint32_t freq, size_t limit);
+// The cutoff of a sample of (scanned time, rank) pairs: none with freq 0 or
+// fewer than freq samples; else the pair at index n / freq - 1 of the
+// sorted samples, so that n / freq of them are at or below it.
+[[nodiscard]] std::optional<RescanCutoff> cutoff_from_samples(std::vector<RescanCutoff> samples,
+                                                              uint32_t freq);
 
 }  // namespace storage
 
@@ -301,11 +336,11 @@ class RapidScanStorage {
   // in-memory copies, and the value of the key hinted before it, into the
   // processor's cache, so the lookups do not wait for memory.
   void prefetch(int64_t key);
-  // The cutoff of a random sample of `limit` clean records.
-  [[nodiscard]] std::optional<int64_t> old_ts_for_rescan(uint32_t freq, size_t limit);
+  // The cutoff of a sample of `limit` clean records from a random start.
+  [[nodiscard]] std::optional<RescanCutoff> old_ts_for_rescan(uint32_t freq, size_t limit);
   // The same from a given start byte (the random draw's replacement).
-  [[nodiscard]] std::optional<int64_t> old_ts_for_rescan_from(uint8_t start_byte, uint32_t freq,
-                                                              size_t limit);
+  [[nodiscard]] std::optional<RescanCutoff> old_ts_for_rescan_from(uint8_t start_byte,
+                                                                   uint32_t freq, size_t limit);
   // Closes the stores, removes "recovered" and "current", renames "new" to
   // "current". The storage is spent afterwards.
   [[nodiscard]] utils::Result<RapidScanCounters> finish();
@@ -326,8 +361,8 @@ class RapidScanStorage {
 
  private:
   RapidScanStorage() = default;
-  [[nodiscard]] std::vector<int64_t> sample_resampled_timestamps(uint8_t start_byte,
-                                                                 size_t limit);
+  [[nodiscard]] std::vector<RescanCutoff> sample_resampled_timestamps(uint8_t start_byte,
+                                                                      size_t limit);
   // Hands the pending batch to the writer (or writes it when there is no
   // writer thread); returns a failure the writer met since the last call.
   [[nodiscard]] utils::Status flush();
@@ -340,9 +375,8 @@ class RapidScanStorage {
   void shut_down();
   // The value under `key` in one previous generation, if any; `scratch`
   // holds it when it had to be read from the store.
-  static std::optional<std::string_view> read_old(leveldb::DB* db, const Mirror* mirror,
-                                                  const std::array<char, 8>& key,
-                                                  std::string& scratch);
+  std::optional<std::string_view> read_old(leveldb::DB* db, const Mirror* mirror,
+                                          const std::array<char, 8>& key, std::string& scratch);
 
   std::unique_ptr<leveldb::DB> new_db_;
   RapidScanConfig config_;
@@ -366,6 +400,8 @@ class RapidScanStorage {
   std::unique_ptr<Writer> writer_;
   // DIR itself, held under an exclusive flock while the storage lives.
   utils::UniqueFd dir_fd_;
+  // A corrupt block met by a lookup has been warned about.
+  bool corruption_warned_ = false;
 };
 
 // ---- Account scan -----------------------------------------------------------------
@@ -399,8 +435,9 @@ struct ActionStats {
 namespace actions {
 
 // The first row of the decision table that matches (see actions.cpp).
+// `rank` is the record's `key::rescan_rank`, compared with the cutoff's.
 [[nodiscard]] Decision determine_action(const RapidScanRecord* cached, const Sha256& sha256,
-                                        const RapidScanConfig& config);
+                                        const RapidScanConfig& config, uint64_t rank = 0);
 
 }  // namespace actions
 
@@ -429,7 +466,10 @@ class RapidAccountScan {
   [[nodiscard]] static utils::Result<RapidAccountScan> open(RapidScanConfig config);
 
   // Whether `path` must be scanned again. `updated_ts` is the later of its
-  // modification and change times (0 or less: unknown).
+  // modification and change times (0 or less: unknown). The stored verdict
+  // is trusted without reading the file only when that time is strictly
+  // before the second in which the record's content was read: a change in
+  // that same second may have come after the read.
   [[nodiscard]] utils::Result<CheckOutcome> check_file_with_meta_memo(std::string_view path,
                                                                       uint64_t inode,
                                                                       int64_t updated_ts,

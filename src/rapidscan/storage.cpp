@@ -36,6 +36,7 @@
 #include "utils/file_io.hpp"
 #include "utils/log.hpp"
 #include "utils/sys.hpp"
+#include "utils/sys/env.hpp"
 #include "utils/thread.hpp"
 
 namespace tarnwick::rapidscan {
@@ -46,10 +47,21 @@ constexpr std::string_view kCurrent = "current";
 constexpr std::string_view kNew = "new";
 constexpr std::string_view kRecovered = "recovered";
 constexpr std::string_view kVersionFile = "version.txt";
-constexpr std::string_view kVersionText = "1.0";
 constexpr mode_t kDirMode = 0700;
+// "version.txt" holds a few bytes; more than this is not ours.
+constexpr size_t kVersionFileMaxBytes = 64;
 
 std::string shown(const std::filesystem::path& p) { return utils::debug_quote(p.native()); }
+
+// Every touch of the system below goes through the process's environment,
+// so a test can make any of these calls fail.
+utils::sys::Env& env() { return utils::sys::default_env(); }
+
+// Whether `p` is a directory (links followed).
+bool is_dir(const std::filesystem::path& p) {
+  struct stat st {};
+  return env().stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
 
 std::string errno_text(int err) { return utils::os_error_text(err); }
 
@@ -59,7 +71,7 @@ enum class EntryKind : uint8_t { Missing, Directory, Other };
 utils::Result<EntryKind> entry_kind_at(int dirfd, std::string_view name) {
   struct stat st {};
   const std::string n(name);
-  if (utils::sys::fstatat(dirfd, n.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+  if (env().fstatat(dirfd, n.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
     if (errno == ENOENT) return EntryKind::Missing;
     return utils::fail(fmt::format("cannot examine {}: {}", n, errno_text(errno)));
   }
@@ -68,13 +80,13 @@ utils::Result<EntryKind> entry_kind_at(int dirfd, std::string_view name) {
 
 utils::Status remove_tree_at(int dirfd, const std::string& name, int depth) {
   struct stat st {};
-  if (utils::sys::fstatat(dirfd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+  if (env().fstatat(dirfd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
     if (errno == ENOENT) return {};
     return utils::fail(fmt::format("cannot examine {}: {}", utils::debug_quote(name),
                                    errno_text(errno)));
   }
   if (!S_ISDIR(st.st_mode)) {
-    if (::unlinkat(dirfd, name.c_str(), 0) != 0 && errno != ENOENT) {
+    if (env().unlinkat(dirfd, name.c_str(), 0) != 0 && errno != ENOENT) {
       return utils::fail(fmt::format("cannot remove {}: {}", utils::debug_quote(name),
                                      errno_text(errno)));
     }
@@ -85,37 +97,37 @@ utils::Status remove_tree_at(int dirfd, const std::string& name, int depth) {
         fmt::format("cannot remove {}: nested deeper than {} levels", utils::debug_quote(name),
                     kMaxRemoveDepth));
   }
-  utils::UniqueFd fd(utils::sys::openat(dirfd, name.c_str(),
-                                        O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  utils::UniqueFd fd(
+      env().openat(dirfd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC, 0));
   if (!fd.valid()) {
     return utils::fail(fmt::format("cannot open {}: {}", utils::debug_quote(name),
                                    errno_text(errno)));
   }
   std::vector<std::string> children;
   {
-    const int listing = utils::sys::dup_cloexec(fd.get());
+    const int listing = env().dup_cloexec(fd.get());
     if (listing < 0) return utils::fail(fmt::format("cannot list {}: {}", name, errno_text(errno)));
-    DIR* dir = utils::sys::fdopendir(listing);
+    DIR* dir = env().fdopendir(listing);
     if (dir == nullptr) {
       const int err = errno;
-      utils::sys::close(listing);
+      env().close(listing);
       return utils::fail(fmt::format("cannot list {}: {}", name, errno_text(err)));
     }
     errno = 0;
-    while (struct dirent* e = utils::sys::readdir(dir)) {
+    while (struct dirent* e = env().readdir(dir)) {
       const std::string_view child(e->d_name);
       if (child != "." && child != "..") children.emplace_back(child);
       errno = 0;
     }
     const int err = errno;
-    utils::sys::closedir(dir);
+    env().closedir(dir);
     if (err != 0) return utils::fail(fmt::format("cannot list {}: {}", name, errno_text(err)));
   }
   for (const std::string& child : children) {
     auto removed = remove_tree_at(fd.get(), child, depth + 1);
     if (!removed) return removed;
   }
-  if (::unlinkat(dirfd, name.c_str(), AT_REMOVEDIR) != 0 && errno != ENOENT) {
+  if (env().unlinkat(dirfd, name.c_str(), AT_REMOVEDIR) != 0 && errno != ENOENT) {
     return utils::fail(fmt::format("cannot remove {}: {}", utils::debug_quote(name),
                                    errno_text(errno)));
   }
@@ -124,7 +136,7 @@ utils::Status remove_tree_at(int dirfd, const std::string& name, int depth) {
 
 utils::Status rename_at(int dirfd, std::string_view from, std::string_view to) {
   const std::string f(from), t(to);
-  if (::renameat(dirfd, f.c_str(), dirfd, t.c_str()) != 0) {
+  if (env().renameat(dirfd, f.c_str(), dirfd, t.c_str()) != 0) {
     return utils::fail(fmt::format("cannot rename {} to {}: {}", f, t, errno_text(errno)));
   }
   return {};
@@ -157,6 +169,8 @@ utils::Result<std::unique_ptr<leveldb::DB>> open_store(const std::filesystem::pa
                                                        bool create) {
   leveldb::Options options;
   options.create_if_missing = create;
+  // A store whose files do not add up is refused at open rather than read.
+  options.paranoid_checks = true;
   options.filter_policy = bloom_filter();
   options.compression = leveldb::kNoCompression;
   options.reuse_logs = true;
@@ -167,8 +181,128 @@ utils::Result<std::unique_ptr<leveldb::DB>> open_store(const std::filesystem::pa
   return std::unique_ptr<leveldb::DB>(db);
 }
 
-std::string optional_text(const std::optional<int64_t>& v) {
-  return v ? fmt::format("Some({})", *v) : std::string("None");
+// Reads that check every block against its checksum: a flipped byte in a
+// table must be a miss, never another verdict.
+leveldb::ReadOptions checked_reads() {
+  leveldb::ReadOptions options;
+  options.verify_checksums = true;
+  return options;
+}
+
+// The same for one pass over a whole store, whose blocks are not read
+// again: they stay out of the block cache, which serves the lookups.
+leveldb::ReadOptions checked_pass() {
+  leveldb::ReadOptions options = checked_reads();
+  options.fill_cache = false;
+  return options;
+}
+
+std::string optional_text(const std::optional<RescanCutoff>& v) {
+  return v ? fmt::format("Some({}, rank {})", v->ts, v->rank) : std::string("None");
+}
+
+enum class StoreFormat : uint8_t { Empty, Current, Old };
+
+// The names of DIR's entries (without "." and ".."), read through `dirfd`.
+utils::Result<std::vector<std::string>> list_at(int dirfd) {
+  const int listing = env().dup_cloexec(dirfd);
+  if (listing < 0) return utils::fail(fmt::format("cannot list: {}", errno_text(errno)));
+  DIR* d = env().fdopendir(listing);
+  if (d == nullptr) {
+    const int err = errno;
+    env().close(listing);
+    return utils::fail(fmt::format("cannot list: {}", errno_text(err)));
+  }
+  std::vector<std::string> names;
+  errno = 0;
+  while (struct dirent* e = env().readdir(d)) {
+    const std::string_view name(e->d_name);
+    if (name != "." && name != "..") names.emplace_back(name);
+    errno = 0;
+  }
+  const int err = errno;
+  env().closedir(d);
+  if (err != 0) return utils::fail(fmt::format("cannot list: {}", errno_text(err)));
+  return names;
+}
+
+// The content of "version.txt" below `dirfd` (a regular file, opened
+// without following a link or blocking), or none when it is missing.
+utils::Result<std::optional<std::string>> read_version_at(int dirfd) {
+  utils::UniqueFd fd(env().openat(dirfd, std::string(kVersionFile).c_str(),
+                                  O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0));
+  if (!fd.valid()) {
+    if (errno == ENOENT) return std::optional<std::string>();
+    return utils::fail(fmt::format("cannot read {}: {}", kVersionFile, errno_text(errno)));
+  }
+  struct stat st {};
+  if (env().fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) {
+    return utils::fail(fmt::format("{} is not a regular file", kVersionFile));
+  }
+  std::string text(kVersionFileMaxBytes + 1, '\0');
+  const ssize_t n = utils::sys::read_full(env(), fd.get(), text.data(), text.size());
+  if (n < 0) return utils::fail(fmt::format("cannot read {}: {}", kVersionFile, errno_text(errno)));
+  text.resize(static_cast<size_t>(n));
+  return std::optional<std::string>(std::move(text));
+}
+
+// What DIR holds: nothing, a store of this program (of the current or the
+// older format), or anything else, which is refused: a store directory
+// given by mistake as "/" or a home directory must not be written into.
+utils::Result<StoreFormat> store_format_at(int dirfd, const std::filesystem::path& dir) {
+  const auto names = TW_TRY(list_at(dirfd));
+  for (const std::string& name : names) {
+    if (name != kVersionFile && name != kCurrent && name != kNew && name != kRecovered) {
+      return utils::fail(fmt::format(
+          "RapidScan database directory {} holds {}, which is not part of a RapidScan store; "
+          "refusing to use it",
+          shown(dir), utils::debug_quote(name)));
+    }
+  }
+  if (names.empty()) return StoreFormat::Empty;
+  const auto version = TW_TRY(read_version_at(dirfd));
+  if (!version) {
+    return utils::fail(fmt::format(
+        "RapidScan database directory {} is not empty and holds no {}; refusing to use it",
+        shown(dir), kVersionFile));
+  }
+  if (*version == kStoreVersion) return StoreFormat::Current;
+  if (*version == kOldStoreVersion) return StoreFormat::Old;
+  return utils::fail(fmt::format(
+      "RapidScan database directory {} holds a store of unknown format {}; refusing to use it",
+      shown(dir), utils::debug_quote(*version)));
+}
+
+utils::Status write_version_at(int dirfd, const std::filesystem::path& dir) {
+  utils::UniqueFd version(env().openat(dirfd, std::string(kVersionFile).c_str(),
+                                       O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC,
+                                       0600));
+  if (!version.valid() || utils::sys::write_full(env(), version.get(), kStoreVersion) != 0) {
+    return utils::fail(
+        fmt::format("cannot write {}: {}", shown(dir / kVersionFile), errno_text(errno)));
+  }
+  return {};
+}
+
+// Whether a previous generation may answer for this scan: one made under
+// another `fingerprint` (other settings or signatures, or made before
+// fingerprints were kept) may not, nor one whose fingerprint cannot be
+// read (logged here).
+bool made_under(leveldb::DB& db, std::string_view fingerprint, const std::filesystem::path& path) {
+  std::string stored;
+  const leveldb::Status s =
+      db.Get(checked_reads(), leveldb::Slice(kFingerprintKey.data(), kFingerprintKey.size()),
+             &stored);
+  if (!s.ok() && !s.IsNotFound()) {
+    TW_WARN("RapidScan: cannot read {}: {}; the files it held are scanned again", shown(path),
+            s.ToString());
+    return false;
+  }
+  if (s.ok() && stored == fingerprint) return true;
+  TW_INFO("RapidScan: {} was made under other signatures or scan options; scanning its files "
+          "again",
+          shown(path));
+  return false;
 }
 
 // Walks DIR towards the root and creates what is missing, outermost first.
@@ -176,9 +310,9 @@ utils::Status create_missing_components(const std::filesystem::path& dir) {
   std::vector<std::filesystem::path> missing;
   std::filesystem::path p = dir;
   while (true) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(p, ec)) break;
-    if (std::filesystem::exists(std::filesystem::symlink_status(p, ec))) {
+    if (is_dir(p)) break;
+    struct stat st {};
+    if (env().lstat(p.c_str(), &st) == 0) {
       return utils::fail(fmt::format(
           "RapidScan database path component {} exists and is not a directory", shown(p)));
     }
@@ -188,14 +322,13 @@ utils::Status create_missing_components(const std::filesystem::path& dir) {
     p = parent;
   }
   for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
-    if (::mkdir(it->c_str(), kDirMode) != 0) {
+    if (env().mkdir(it->c_str(), kDirMode) != 0) {
       const int err = errno;
-      std::error_code ec;
-      if (err == EEXIST && std::filesystem::is_directory(*it, ec)) continue;
+      if (err == EEXIST && is_dir(*it)) continue;
       return utils::fail(fmt::format("cannot create RapidScan database directory {}: {}",
                                      shown(*it), errno_text(err)));
     }
-    if (::chmod(it->c_str(), kDirMode) != 0) {
+    if (env().chmod(it->c_str(), kDirMode) != 0) {
       return utils::fail(fmt::format("cannot set the mode of {}: {}", shown(*it),
                                      errno_text(errno)));
     }
@@ -248,7 +381,7 @@ class RapidScanStorage::Mirror {
     };
     std::vector<Entry> entries;
     auto mirror = std::make_unique<Mirror>();
-    std::unique_ptr<leveldb::Iterator> it(db.NewIterator(leveldb::ReadOptions()));
+    std::unique_ptr<leveldb::Iterator> it(db.NewIterator(checked_pass()));
     for (it->SeekToFirst(); it->Valid(); it->Next()) {
       const leveldb::Slice k = it->key();
       const leveldb::Slice v = it->value();
@@ -485,23 +618,23 @@ class RapidScanStorage::Writer {
 namespace storage {
 
 utils::Status validate_db_path(const std::filesystem::path& dir) {
-  std::error_code ec;
-  if (!std::filesystem::is_directory(dir, ec)) {
+  if (!is_dir(dir)) {
     auto created = create_missing_components(dir);
     if (!created) return created;
   }
   struct stat st {};
-  if (utils::sys::stat(dir.c_str(), &st) != 0) {
+  if (env().stat(dir.c_str(), &st) != 0) {
     return utils::fail(fmt::format("cannot examine RapidScan database directory {}: {}",
                                    shown(dir), errno_text(errno)));
   }
   const mode_t mode = st.st_mode & 07777;
   // Whoever can write the directory can plant clean records for files they
   // want skipped; only the running user may.
-  if (st.st_uid != ::geteuid()) {
+  const uid_t me = env().geteuid();
+  if (st.st_uid != me) {
     return utils::fail(fmt::format(
         "RapidScan database directory {} is owned by uid {}, not by the running user (uid {})",
-        shown(dir), st.st_uid, ::geteuid()));
+        shown(dir), st.st_uid, me));
   }
   if ((mode & 022) != 0) {
     return utils::fail(fmt::format(
@@ -522,9 +655,11 @@ std::optional<uint64_t> leveldb_record_count(const std::filesystem::path& dir) {
   if (!utils::is_valid_utf8(dir.native())) return std::nullopt;
   auto db = open_store(dir, false);
   if (!db) return std::nullopt;
-  std::unique_ptr<leveldb::Iterator> it((*db)->NewIterator(leveldb::ReadOptions()));
+  std::unique_ptr<leveldb::Iterator> it((*db)->NewIterator(checked_pass()));
   uint64_t n = 0;
-  for (it->SeekToFirst(); it->Valid(); it->Next()) ++n;
+  for (it->SeekToFirst(); it->Valid(); it->Next()) {
+    if (it->key().size() == 8) ++n;  // the fingerprint is no record
+  }
   if (!it->status().ok()) return std::nullopt;
   return n;
 }
@@ -567,15 +702,14 @@ utils::Status promote_leftover_if_more_complete(int dirfd, const std::filesystem
   return remove_entry_at(dirfd, new_name);
 }
 
-std::optional<int64_t> cutoff_from_samples(std::vector<int64_t> samples, uint32_t freq,
-                                           size_t limit) {
+std::optional<RescanCutoff> cutoff_from_samples(std::vector<RescanCutoff> samples,
+                                                uint32_t freq) {
   if (freq == 0) return std::nullopt;
-  std::sort(samples.begin(), samples.end());
-  const size_t n = samples.size();
-  const size_t m = std::min(n, limit);
-  const size_t d = n >= limit ? freq : 1;
-  if (m < d) return std::nullopt;
-  return samples[m / d - 1];
+  const size_t take = samples.size() / freq;
+  if (take == 0) return std::nullopt;
+  std::nth_element(samples.begin(), samples.begin() + static_cast<std::ptrdiff_t>(take - 1),
+                   samples.end());
+  return samples[take - 1];
 }
 
 }  // namespace storage
@@ -645,29 +779,17 @@ bool RapidScanStorage::recovered_in_memory() {
 
 utils::Result<RapidScanStorage> RapidScanStorage::open(const RapidScanConfig& config) {
   const std::filesystem::path& dir = config.db_path;
-  std::error_code ec;
-  if (!std::filesystem::exists(dir, ec)) {
-    std::filesystem::create_directories(dir, ec);
-    if (ec) {
-      return utils::fail(fmt::format("cannot create RapidScan database directory {}: {}",
-                                     shown(dir), ec.message()));
-    }
-    if (::chmod(dir.c_str(), kDirMode) != 0) {
-      return utils::fail(
-          fmt::format("cannot set the mode of {}: {}", shown(dir), errno_text(errno)));
-    }
-  }
+  if (!is_dir(dir)) TW_TRY(create_missing_components(dir));
   RapidScanStorage s;
   s.config_ = config;
-  s.dir_fd_ = utils::UniqueFd(
-      utils::sys::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  s.dir_fd_ = utils::UniqueFd(env().open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0));
   if (!s.dir_fd_.valid()) {
     return utils::fail(fmt::format("cannot open RapidScan database directory {}: {}",
                                    shown(dir), errno_text(errno)));
   }
   // A second scan of the same directory would find this scan's "new"
   // locked, take it for an unreadable leftover and remove it.
-  if (::flock(s.dir_fd_.get(), LOCK_EX | LOCK_NB) != 0) {
+  if (env().flock(s.dir_fd_.get(), LOCK_EX | LOCK_NB) != 0) {
     if (errno == EWOULDBLOCK) {
       return utils::fail(
           fmt::format("RapidScan database {} is in use by another process", shown(dir)));
@@ -685,21 +807,14 @@ utils::Result<RapidScanStorage> RapidScanStorage::open(const RapidScanConfig& co
     TW_TRY(storage::remove_entry_at(dirfd, name));
   }
 
-  {
-    utils::UniqueFd version(utils::sys::openat(
-        dirfd, std::string(kVersionFile).c_str(),
-        O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
-    if (version.valid()) {
-      if (utils::sys::write(version.get(), kVersionText.data(), kVersionText.size()) !=
-          static_cast<ssize_t>(kVersionText.size())) {
-        return utils::fail(fmt::format("cannot write {}: {}", shown(dir / kVersionFile),
-                                       errno_text(errno)));
-      }
-    } else if (errno != EEXIST) {
-      return utils::fail(fmt::format("cannot write {}: {}", shown(dir / kVersionFile),
-                                     errno_text(errno)));
+  const StoreFormat format = TW_TRY(store_format_at(dirfd, dir));
+  if (format == StoreFormat::Old) {
+    TW_INFO("RapidScan store {} is of an older format; rebuilding it", shown(dir));
+    for (const std::string_view name : {kCurrent, kNew, kRecovered}) {
+      TW_TRY(storage::remove_entry_at(dirfd, name));
     }
   }
+  if (format != StoreFormat::Current) TW_TRY(write_version_at(dirfd, dir));
 
   const std::filesystem::path current = dir / kCurrent;
   if (TW_TRY(entry_kind_at(dirfd, kCurrent)) == EntryKind::Missing) {
@@ -707,7 +822,9 @@ utils::Result<RapidScanStorage> RapidScanStorage::open(const RapidScanConfig& co
   } else {
     TW_DEBUG("Opening current RapidScan database at {}", shown(current));
     auto db = open_store(current, false);
-    if (db) {
+    if (db && !made_under(**db, config.fingerprint, current)) {
+      // not trusted (logged)
+    } else if (db) {
       s.current_db_ = std::move(*db);
     } else {
       TW_WARN("Failed to open current database: {}, ignoring it", db.error().message());
@@ -718,7 +835,9 @@ utils::Result<RapidScanStorage> RapidScanStorage::open(const RapidScanConfig& co
 
   if (TW_TRY(entry_kind_at(dirfd, kRecovered)) != EntryKind::Missing) {
     auto db = open_store(dir / kRecovered, false);
-    if (db) {
+    if (db && !made_under(**db, config.fingerprint, dir / kRecovered)) {
+      // not trusted (logged)
+    } else if (db) {
       s.recovered_db_ = std::move(*db);
     } else {
       TW_WARN("Failed to open recovered database: {}, ignoring it", db.error().message());
@@ -731,7 +850,7 @@ utils::Result<RapidScanStorage> RapidScanStorage::open(const RapidScanConfig& co
   }
 
   const std::string new_name(kNew);
-  if (::mkdirat(dirfd, new_name.c_str(), kDirMode) != 0 && errno != EEXIST) {
+  if (env().mkdirat(dirfd, new_name.c_str(), kDirMode) != 0 && errno != EEXIST) {
     return utils::fail(fmt::format("cannot create {}: {}", shown(dir / kNew), errno_text(errno)));
   }
   auto db = open_store(dir / kNew, true);
@@ -740,6 +859,14 @@ utils::Result<RapidScanStorage> RapidScanStorage::open(const RapidScanConfig& co
         fmt::format("Failed to open new RapidScan database: {}", db.error().message()));
   }
   s.new_db_ = std::move(*db);
+  const leveldb::Status marked =
+      s.new_db_->Put(leveldb::WriteOptions(),
+                     leveldb::Slice(kFingerprintKey.data(), kFingerprintKey.size()),
+                     leveldb::Slice(config.fingerprint.data(), config.fingerprint.size()));
+  if (!marked.ok()) {
+    return utils::fail(
+        fmt::format("Failed to open new RapidScan database: {}", marked.ToString()));
+  }
   s.writer_ = Writer::start(s.new_db_.get());
   return s;
 }
@@ -752,10 +879,18 @@ std::optional<std::string_view> RapidScanStorage::read_old(leveldb::DB* db, cons
                                                           std::string& scratch) {
   if (mirror != nullptr) return mirror->find(key);
   if (db == nullptr) return std::nullopt;
-  if (!db->Get(leveldb::ReadOptions(), leveldb::Slice(key.data(), key.size()), &scratch).ok()) {
-    return std::nullopt;
+  const leveldb::Status s = db->Get(checked_reads(), leveldb::Slice(key.data(), key.size()), &scratch);
+  if (s.ok()) return std::string_view(scratch);
+  if (!s.IsNotFound()) {
+    if (!corruption_warned_) {
+      corruption_warned_ = true;
+      TW_WARN("RapidScan: cannot read a record of {}: {}; the files it held are scanned again",
+              shown(config_.db_path), s.ToString());
+    } else {
+      TW_DEBUG("RapidScan: cannot read a record: {}", s.ToString());
+    }
   }
-  return std::string_view(scratch);
+  return std::nullopt;
 }
 
 void RapidScanStorage::prefetch(int64_t key) {
@@ -839,12 +974,12 @@ utils::Status RapidScanStorage::drain() {
   return {};
 }
 
-std::vector<int64_t> RapidScanStorage::sample_resampled_timestamps(uint8_t start_byte,
-                                                                   size_t limit) {
-  std::vector<int64_t> samples;
+std::vector<RescanCutoff> RapidScanStorage::sample_resampled_timestamps(uint8_t start_byte,
+                                                                        size_t limit) {
+  std::vector<RescanCutoff> samples;
   leveldb::DB* db = current_db_ ? current_db_.get() : recovered_db_.get();
   if (limit == 0 || db == nullptr) return samples;
-  std::unique_ptr<leveldb::Iterator> it(db->NewIterator(leveldb::ReadOptions()));
+  std::unique_ptr<leveldb::Iterator> it(db->NewIterator(checked_pass()));
   const char start = static_cast<char>(start_byte);
   it->Seek(leveldb::Slice(&start, 1));
   if (!it->Valid()) it->SeekToFirst();
@@ -861,13 +996,14 @@ std::vector<int64_t> RapidScanStorage::sample_resampled_timestamps(uint8_t start
     ++visits;
     if (visits > 1 && it->key() == leveldb::Slice(first)) break;  // the circle is closed
     const leveldb::Slice v = it->value();
-    if (v.size() >= 9) {
+    if (it->key().size() == 8 && v.size() >= 9) {
       const auto verdict = static_cast<uint8_t>(v[8]);
       if (verdict == static_cast<uint8_t>(Verdict::RX_GOOD) ||
           verdict == static_cast<uint8_t>(Verdict::RX_SUSPICIOUS_EXTENDED)) {
         uint64_t ts = 0;
         for (int i = 7; i >= 0; --i) ts = (ts << 8) | static_cast<uint8_t>(v[i]);
-        samples.push_back(static_cast<int64_t>(ts));
+        const auto key = static_cast<int64_t>(key_number(it->key().data()));
+        samples.push_back(RescanCutoff{static_cast<int64_t>(ts), key::rescan_rank(key)});
         if (samples.size() >= limit) break;
       }
     }
@@ -888,16 +1024,16 @@ std::vector<int64_t> RapidScanStorage::sample_resampled_timestamps(uint8_t start
   return samples;
 }
 
-std::optional<int64_t> RapidScanStorage::old_ts_for_rescan_from(uint8_t start_byte, uint32_t freq,
-                                                                size_t limit) {
+std::optional<RescanCutoff> RapidScanStorage::old_ts_for_rescan_from(uint8_t start_byte,
+                                                                     uint32_t freq, size_t limit) {
   const auto cutoff =
-      storage::cutoff_from_samples(sample_resampled_timestamps(start_byte, limit), freq, limit);
+      storage::cutoff_from_samples(sample_resampled_timestamps(start_byte, limit), freq);
   TW_DEBUG("RapidScan frequency cutoff: freq={}, limit={}, start_byte={}, cutoff={}", freq, limit,
            start_byte, optional_text(cutoff));
   return cutoff;
 }
 
-std::optional<int64_t> RapidScanStorage::old_ts_for_rescan(uint32_t freq, size_t limit) {
+std::optional<RescanCutoff> RapidScanStorage::old_ts_for_rescan(uint32_t freq, size_t limit) {
   std::random_device rd;
   const auto start_byte = static_cast<uint8_t>(rd() & 0xff);
   return old_ts_for_rescan_from(start_byte, freq, limit);

@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "allocator_runtime/allocator_runtime.hpp"
+#include "scanner/rapid_fingerprint.hpp"
 #include "scanner/scan_driver.hpp"
 #include "scanner/scanner.hpp"
 #include "state_tracker/state_tracker.hpp"
@@ -34,6 +35,7 @@ std::optional<rapidscan::RapidAccountScan> cloud_set_up(const Scanner& scanner) 
       [engines = scanner.engines()] { return engines->signature_ids(); });
   rc.hash_cap = std::max(config.cloudscan_size, config.cloudscan_max_elf_size);
   rc.mode = config.rescan_mode;
+  rc.fingerprint = rapid_verdict_fingerprint(config, scanner.db_version());
   auto opened = rapidscan::RapidAccountScan::open(std::move(rc));
   std::optional<rapidscan::RapidAccountScan> store;
   if (!opened) {

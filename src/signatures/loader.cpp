@@ -314,7 +314,12 @@ SignatureDatabase SignatureDatabase::builtin() {
       R"(~\beval\s*\(\s*gzinflate~i)",
       R"(~\beval\s*\(\s*gzuncompress~i)",
       R"(~\beval\s*\(\s*str_rot13~i)",
-      R"(~\bpreg_replace\s*\([^)]*['"][^'"]*e[^'"]*['"]\s*,~i)",
+      // preg_replace with the e modifier: the first argument is a quoted
+      // regex whose closing delimiter (any character but a letter, digit,
+      // blank, backslash or quote) is followed by modifier letters with an
+      // e among them, up to the closing quote. An e inside the regex or in
+      // another argument is no modifier.
+      R"(~\bpreg_replace\s*\(\s*['"][^'"]*[^\w\s\\'"][a-z]*e[a-z]*['"]\s*,~i)",
       R"(~\b(system|exec|passthru|shell_exec|popen|proc_open)\s*\(\s*\$~i)",
       R"(~\beval\s*\(\s*["']?\s*\$[a-z_]+\s*["']?\s*\)~i)",
       R"(~\b(file_put_contents|fwrite)\s*\([^)]*\$_(POST|GET|REQUEST)~i)",

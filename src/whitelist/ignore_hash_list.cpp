@@ -46,11 +46,25 @@ std::filesystem::path default_path() {
 }  // namespace
 
 utils::Result<IgnoreHashList> IgnoreHashList::load(const std::filesystem::path& path) {
-  auto fd = detail::open_read(path);
+  auto fd = detail::open_regular(path);
   if (!fd) {
-    return utils::fail(Error(utils::os_error_text(fd.error()))
-                           .context("Failed to open ignore-hashes file: " + detail::quoted(path)));
+    if (fd.error().message() == "not a regular file") {
+      TW_WARN("Ignore-hash list {} is not a regular file; not using it", detail::quoted(path));
+    }
+    return utils::fail(std::move(fd).error().context("Failed to open ignore-hashes file: " +
+                                                     detail::quoted(path)));
   }
+  const auto over_cap = [&] {
+    TW_WARN("Ignore-hash list {} is larger than {} bytes; not using it", detail::quoted(path),
+            kIgnoreHashesMaxBytes);
+    return utils::fail(fmt::format("Ignore-hashes file {} is larger than {} bytes",
+                                   detail::quoted(path), kIgnoreHashesMaxBytes));
+  };
+  if (auto st = detail::fstat_fd(fd->get());
+      st && static_cast<std::uint64_t>(st->st_size) > kIgnoreHashesMaxBytes) {
+    return over_cap();
+  }
+  std::uint64_t total = 0;  // bytes read: the file may grow while it is read
   const auto line_failure = [&](std::string cause) {
     return utils::fail(Error(std::move(cause)).context("Failed to read line from " + detail::quoted(path)));
   };
@@ -60,6 +74,8 @@ utils::Result<IgnoreHashList> IgnoreHashList::load(const std::filesystem::path& 
   for (;;) {
     auto got = detail::read_up_to(fd->get(), buf, sizeof buf);
     if (!got) return line_failure(utils::os_error_text(got.error()));
+    total += *got;
+    if (total > kIgnoreHashesMaxBytes) return over_cap();
     std::string_view block(buf, *got);
     while (!block.empty()) {
       const std::size_t nl = block.find('\n');

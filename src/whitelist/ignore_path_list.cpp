@@ -135,10 +135,10 @@ utils::Result<IgnorePathList> IgnorePathList::load(const std::filesystem::path& 
 
 utils::Result<IgnorePathList> IgnorePathList::load_capped(const std::filesystem::path& path,
                                                           std::size_t cap) {
-  auto fd = detail::open_read(path);
+  auto fd = detail::open_regular(path);
   if (!fd) {
-    return utils::fail(Error(utils::os_error_text(fd.error()))
-                           .context("Failed to open ignore-paths file: " + detail::quoted(path)));
+    return utils::fail(std::move(fd).error().context("Failed to open ignore-paths file: " +
+                                                     detail::quoted(path)));
   }
   std::string content(cap, '\0');
   auto got = detail::read_up_to(fd->get(), content.data(), cap);

@@ -22,8 +22,11 @@ namespace tarnwick::whitelist::detail {
 // The cause of a read that met the end of the file before it was done.
 inline constexpr std::string_view kUnexpectedEof = "failed to fill whole buffer";
 
-// Opens `path` read-only (following links, close-on-exec); errno on failure.
-[[nodiscard]] std::expected<utils::UniqueFd, int> open_read(const std::filesystem::path& path);
+// Opens `path` read-only (following links, close-on-exec, never blocking:
+// a FIFO put in a list's place must not stall every scan) and makes sure
+// it is a regular file (a device such as /dev/zero never ends); the error
+// is the system's text or "not a regular file".
+[[nodiscard]] utils::Result<utils::UniqueFd> open_regular(const std::filesystem::path& path);
 
 // Reads up to `len` bytes, retrying interrupted and partial reads; the count
 // read (short only at the end of the file) or the errno.

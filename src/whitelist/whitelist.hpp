@@ -30,8 +30,11 @@
 //
 // Bounds: the whitelist loader never allocates more than the file holds (a
 // header claiming more than the bytes left fails before any allocation);
-// the ignore-path file is read up to `kIgnorePathsReadCap` bytes; symbolic
-// link resolution follows at most `kMaxTrustedLinks` links.
+// the ignore-path file is read up to `kIgnorePathsReadCap` bytes; an
+// ignore-hash file above `kIgnoreHashesMaxBytes` is refused with a warning;
+// symbolic link resolution follows at most `kMaxTrustedLinks` links. All
+// three files are opened without blocking and must be regular files: a FIFO
+// or a device in their place is refused, never waited on or read forever.
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -140,6 +143,10 @@ class OptionalWhitelist {
 // Default location of the SHA-256 ignore list; `PATH_IGN_SUS` replaces it.
 inline constexpr std::string_view kIgnoreHashesFile = "/etc/corvane/malware-ignore-hashes.txt";
 inline constexpr std::string_view kIgnoreHashesEnv = "PATH_IGN_SUS";
+// A longer list is refused with a warning: a million digests take 65 MiB
+// of text, far beyond any real list, and the cap keeps a runaway file (or
+// one that never ends) from filling memory and ending the scan.
+inline constexpr std::uint64_t kIgnoreHashesMaxBytes = 64ull << 20;
 
 using HashSet = std::unordered_set<std::string>;
 

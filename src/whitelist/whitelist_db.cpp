@@ -26,6 +26,7 @@
 #include "utils/file_io.hpp"
 #include "utils/hex.hpp"
 #include "utils/log.hpp"
+#include "utils/sys/env.hpp"
 #include "whitelist/list_io.hpp"
 #include "whitelist/whitelist.hpp"
 
@@ -84,10 +85,10 @@ std::unexpected<Error> chunk_failure(std::size_t k, Error cause) {
 }  // namespace
 
 utils::Result<WhitelistDb> WhitelistDb::load(const std::filesystem::path& path) {
-  auto fd = detail::open_read(path);
+  auto fd = detail::open_regular(path);
   if (!fd) {
-    return utils::fail(Error(utils::os_error_text(fd.error()))
-                           .context("Failed to open whitelist database: " + detail::quoted(path)));
+    return utils::fail(std::move(fd).error().context("Failed to open whitelist database: " +
+                                                     detail::quoted(path)));
   }
   auto st = detail::fstat_fd(fd->get());
   if (!st) return utils::fail(utils::os_error_text(st.error()));
@@ -179,7 +180,7 @@ WhitelistDb::Storage WhitelistDb::allocate(std::size_t bytes) {
   // one TLB entry instead of a page walk. Only advice; the kernel may
   // decline.
   auto* p = new (std::align_val_t{kHugePage}) std::uint8_t[bytes];
-  (void)::madvise(p, bytes / kHugePage * kHugePage, MADV_HUGEPAGE);
+  (void)utils::sys::default_env().madvise(p, bytes / kHugePage * kHugePage, MADV_HUGEPAGE);
   return Storage(p, ChunkStorageFree{kHugePage});
 }
 

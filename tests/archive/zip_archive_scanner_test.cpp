@@ -171,8 +171,7 @@ TEST_F(ZipScan, VirtualPathsAndExtensions) {
 TEST_F(ZipScan, FileLimitCountsOnlyScannedEntries) {
   ZipPlan plan;
   plan.items.push_back(text("empty1.php", ""));
-  plan.items.push_back(ZipItem{.name = "big.php", .method = 0, .payload = "x",
-                               .declared_size = 2 * kMiB});
+  plan.items.push_back(text("big.php", std::string(2 * kMiB, 'B'), 93));  // really too large
   for (int i = 0; i < 101; ++i) plan.items.push_back(text("f" + std::to_string(i) + ".php", "x"));
   const std::string zip = write("many.zip", test_tools::make_zip(plan));
   test_support::LogLines logs;
@@ -181,7 +180,83 @@ TEST_F(ZipScan, FileLimitCountsOnlyScannedEntries) {
   EXPECT_EQ(fake_->contents.back().path, "zip://" + zip + "#f99.php");
   EXPECT_EQ(r.scanned_files, 100u);
   EXPECT_TRUE(logs.has("Stopping ZIP scan (too many files)"));
-  EXPECT_TRUE(r.errors.empty());
+  ASSERT_EQ(r.errors.size(), 1u);
+  EXPECT_EQ(r.errors[0].path, zip);
+  EXPECT_EQ(r.errors[0].message,
+            "ZIP archive entries not scanned: 1 past the limit of 100 files; 1 larger than the "
+            "size limit of 1048576 bytes");
+}
+
+// Entries left out for a limit or a size claim used to leave no trace: a
+// shell as the 101st file, behind 1,001 folders or under a header claiming
+// gigabytes went unreported while the archive looked clean.
+TEST_F(ZipScan, EntriesPassedOverAreCountedAndLyingSizeClaimsAreRead) {
+  const std::string shell = "<?php MALWARE " + std::string(88, ' ');  // 102 bytes
+  struct Case {
+    const char* name;
+    std::function<ZipPlan()> plan;
+    size_t malware;
+    std::string error;  // the archive's one scan error, if any
+  };
+  const auto files = [&](int n) {
+    ZipPlan p;
+    for (int i = 0; i < n; ++i) p.items.push_back(text("f" + std::to_string(i) + ".php", "x"));
+    p.items.push_back(text("shell.php", shell));
+    return p;
+  };
+  const std::vector<Case> cases = {
+      {"shell as the 101st file", [&] { return files(100); }, 0,
+       "ZIP archive entries not scanned: 1 past the limit of 100 files"},
+      {"shell behind 1,001 folders",
+       [&] {
+         ZipPlan p;
+         for (int i = 0; i < 1001; ++i) p.items.push_back(text("d" + std::to_string(i) + "/", "", 0));
+         p.items.push_back(text("shell.php", shell));
+         return p;
+       },
+       0, "ZIP archive entries not scanned: 2 past the limit of 1000 folders"},
+      {"header claims 4 GiB",
+       [&] {
+         return ZipPlan{{ZipItem{.name = "shell.php", .content = shell, .method = 8,
+                                 .declared_size = 4ull << 30}}};
+       },
+       1, ""},
+      {"ZIP64 header claims 5 GiB",
+       [&] {
+         return ZipPlan{{ZipItem{.name = "shell.php", .content = shell, .method = 8,
+                                 .declared_size = 5ull << 30, .zip64 = true}}};
+       },
+       1, ""},
+      {"150 encrypted entries",
+       [&] {
+         ZipPlan p;
+         for (int i = 0; i < 150; ++i) {
+           p.items.push_back(ZipItem{.name = "c" + std::to_string(i) + ".php", .content = "x",
+                                     .method = 0, .extra_flags = 0x0001});
+         }
+         return p;
+       },
+       0, "ZIP archive entries not scanned: 50 past the limit of 100 files"},
+  };
+  for (const Case& c : cases) {
+    fake_->contents.clear();
+    test_support::LogLines logs;
+    const std::string zip = write("case.zip", test_tools::make_zip(c.plan()));
+    ScanResult r = scan_job({zip});
+    EXPECT_EQ(r.php_malware.size(), c.malware) << c.name;
+    std::vector<std::string> archive_errors;
+    for (const auto& e : r.errors) {
+      if (e.path == zip) archive_errors.push_back(e.message);
+    }
+    if (c.error.empty()) {
+      EXPECT_TRUE(archive_errors.empty()) << c.name;
+    } else {
+      EXPECT_EQ(archive_errors, std::vector<std::string>{c.error}) << c.name;
+    }
+    // Unopened entries take their place in the file limit: at most 100
+    // per-entry warnings, whatever the archive holds.
+    EXPECT_LE(logs.count("Failed to read ZIP entry"), 100u) << c.name;
+  }
 }
 
 // Regression: an entry whose header declares 0 bytes while data is stored
@@ -247,7 +322,9 @@ TEST_F(ZipScan, LargeEntrySkippedOrCutToTheContentCap) {
   const std::string zip = write("big.zip", test_tools::make_zip(plan));
   ScanResult skipped = scan_job({zip});
   EXPECT_TRUE(fake_->contents.empty());
-  EXPECT_TRUE(skipped.errors.empty());
+  ASSERT_EQ(skipped.errors.size(), 1u);
+  EXPECT_EQ(skipped.errors[0].message,
+            "ZIP archive entries not scanned: 1 larger than the size limit of 1048576 bytes");
   EXPECT_EQ(skipped.scanned_files, 0u);
 
   ScanResult cut = scan_job({zip}, 65'536);
@@ -316,12 +393,11 @@ TEST_F(ZipScan, EntryNamesAreEscapedInLogLinesAndKeptRawInPaths) {
   const std::string name = "x\x1b[2J\nINFO forged line.php";
   ZipPlan plan;
   plan.items.push_back(ZipItem{.name = name, .content = "data", .method = 8, .crc = 7});
-  plan.items.push_back(ZipItem{.name = name + "2", .method = 0, .payload = "x",
-                               .declared_size = 5 * kMiB});
+  plan.items.push_back(text(name + "2", std::string(2 * kMiB, 'B'), 93));
   const std::string zip = write("esc.zip", test_tools::make_zip(plan));
   test_support::LogLines logs;
   ScanResult r = scan_job({zip});
-  ASSERT_EQ(r.errors.size(), 1u);
+  ASSERT_EQ(r.errors.size(), 2u);  // the entry's, then the archive's count of the one too large
   EXPECT_EQ(r.errors[0].path, "zip://" + zip + "#" + name);  // raw
   const std::string all = logs.all();
   EXPECT_TRUE(logs.has("Failed to extract ZIP entry"));

@@ -13,7 +13,9 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -81,8 +83,21 @@ struct Account {
 
 const std::vector<std::string> kEnv = {"NO_COLOR=1", "TARNWICK_LOG=info,tarnwick::rapidscan=debug"};
 
+// Waits until the clock is in a later second than every file of `tree` was
+// changed in: only a record read after that second is trusted without
+// hashing (a change within the second of the read may have come after it).
+void wait_past_changes(const fs::path& tree) {
+  int64_t newest = 0;
+  for (const auto& e : fs::recursive_directory_iterator(tree)) {
+    struct stat st {};
+    if (::lstat(e.path().c_str(), &st) == 0) newest = std::max<int64_t>(newest, st.st_ctim.tv_sec);
+  }
+  while (::time(nullptr) <= newest) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+}
+
 TEST(RapidScanBinary, SecondProcessSkipsEveryFileAndReplaysTheSameDetections) {
   Account a;
+  wait_past_changes(a.tree);
   auto first = run_tarnwick(a.args("r1.json"), kEnv);
   ASSERT_EQ(first.status, 2) << first.err;
   EXPECT_EQ(entry_names(a.db), (std::set<std::string>{"current", "version.txt"}));
@@ -201,6 +216,33 @@ TEST(RapidScanBinary, UntrustedDirectoriesAreRefused) {
   ASSERT_EQ(::chmod(a.db.c_str(), 0700), 0);
   ASSERT_EQ(::chown(a.db.c_str(), 65534, 65534), 0);
   expect_full_scan_refusing(a, "is owned by uid 65534, not by the running user (uid 0)");
+}
+
+// "--rapid-account-scan /" used to write the store's files into "/".
+TEST(RapidScanBinary, DirectoryThatIsNotAStoreIsRefusedAndLeftAlone) {
+  Account a;
+  fs::create_directory(a.db);
+  ASSERT_EQ(::chmod(a.db.c_str(), 0700), 0);
+  a.tmp.file("rapid/notes.txt", "mine");
+  expect_full_scan_refusing(a, "holds \"notes.txt\", which is not part of a RapidScan store");
+  EXPECT_EQ(entry_names(a.db), (std::set<std::string>{"notes.txt"}));
+}
+
+// Clean records made under the default die-guard skip used to stay clean
+// for a scan that asked for more.
+TEST(RapidScanBinary, OptionsThatChangeDetectionsAreNotAnsweredFromTheStore) {
+  Account a;
+  wait_past_changes(a.tree);
+  ASSERT_EQ(run_tarnwick(a.args("r1.json"), kEnv).status, 2);
+  for (const char* option : {"--do-not-skip-die", "--with-suspicious"}) {
+    auto args = a.args("r2.json");
+    args.push_back(option);
+    auto r = run_tarnwick(args, kEnv);
+    ASSERT_EQ(r.status, 2) << r.err;
+    EXPECT_THAT(r.err, HasSubstr("was made under other signatures or scan options")) << option;
+    EXPECT_THAT(r.err, HasSubstr("RapidScan complete: 0 skipped (cache hit), 4 rescanned"))
+        << option << "\n" << r.err;
+  }
 }
 
 TEST(RapidScanBinary, LinkPlantedAsRecoveredIsRemovedAndItsTargetKept) {

@@ -100,6 +100,33 @@ TEST(RapidAccountScan, UnchangedFileTakesTheFastPathWithoutReading) {
   EXPECT_EQ(scan.action_stats().skip, 1u);
 }
 
+TEST(RapidAccountScan, RewriteInTheSecondOfTheReadIsFoundByHashing) {
+  // A clean file read for hashing, then overwritten by a dropper of the
+  // same size within that second: whole-second times cannot tell which
+  // came first, so only a record read strictly later than the change is
+  // trusted without hashing.
+  struct Case {
+    int64_t read_after_change;  // seconds between the change and the read
+    bool hashed;
+    bool needs_scan;
+  };
+  for (const Case c : {Case{0, true, true}, Case{1, false, false}}) {
+    Fixture f;
+    const std::string clean(102, 'c');
+    const std::string dropper = "<?php system($_GET['c']);" + std::string(102 - 25, ' ');
+    ASSERT_EQ(dropper.size(), clean.size());
+    const fs::path file = f.tmp.file("www/same.php", dropper);
+    const int64_t changed = updated_of(file);
+    auto scan = second_scan(f, file, Verdict::RX_GOOD, changed + c.read_after_change, clean);
+    auto out = scan.check_file_with_meta_memo(file.native(), stat_of(file).st_ino, changed,
+                                              dropper.size());
+    ASSERT_TRUE(out) << out.error().message();
+    EXPECT_EQ(out->content_hash.has_value(), c.hashed) << c.read_after_change;
+    EXPECT_EQ(out->needs_scan, c.needs_scan) << c.read_after_change;
+    if (c.hashed) EXPECT_EQ(scan.action_stats().reasons.at(ActionReason::ContentChanged), 1u);
+  }
+}
+
 TEST(RapidAccountScan, UnknownChangeTimeAlwaysHashes) {
   Fixture f;
   const std::string content = "<?php echo 3;";
@@ -301,9 +328,10 @@ TEST(RapidAccountScan, FrequencyCutoffOnlyInSuspiciousMode) {
   const fs::path file = f.tmp.file("www/g.php", content);
   const int64_t scanned = updated_of(file) + 1;
   (void)second_scan(f, file, Verdict::RX_GOOD, scanned, content);
-  // A single clean record: the cutoff is its own time, so it is refreshed.
+  // Frequency 1 refreshes every clean record: the cutoff is the single
+  // record's own time.
   RapidScanConfig c = f.config(RescanMode::Suspicious);
-  c.rescan_frequency = 10;
+  c.rescan_frequency = 1;
   auto scan = RapidAccountScan::open(c);
   ASSERT_TRUE(scan);
   EXPECT_EQ(scan->config().cutoff_ts, scanned);

@@ -16,12 +16,12 @@ TEST(ComputeKey, KnownVectors) {
     int64_t key;
   };
   const std::vector<Case> cases = {
-      {"", 0, 53810},                      // h = 5381, then the digit 0
-      {"/a", 45, 586155745},               // h = 5861557
-      {"", 1'234'567'890'123, 5381567890123},  // only the last 9 digits of the inode
-      {"", 1'000'000'000, 53810},          // inode mod 10^9 is 0
-      {"", 7, 53817},
-      {"", 999'999'999, 5381999999999},
+      {"", 0, 5381'000000000},                      // h = 5381, then nine zeros
+      {"/a", 45, 5861557'000000045},                // h = 5861557
+      {"", 1'234'567'890'123, 5381'567890123},      // only the last 9 digits of the inode
+      {"", 1'000'000'000, 5381'000000000},          // inode mod 10^9 is 0
+      {"", 7, 5381'000000007},
+      {"", 999'999'999, 5381'999999999},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(key::compute_key(c.path, c.inode), c.key) << '"' << c.path << "\" " << c.inode;
@@ -34,8 +34,8 @@ TEST(ComputeKey, HashWrapsAtTwoToTheThirtyFirst) {
   const std::string path(4096, 'z');
   const int64_t k = key::compute_key(path, 123);
   ASSERT_GT(k, 0);
-  EXPECT_EQ(k % 1000, 123);
-  EXPECT_LT(k / 1000, int64_t{1} << 31);
+  EXPECT_EQ(k % 1'000'000'000, 123);
+  EXPECT_LT(k / 1'000'000'000, int64_t{1} << 31);
 }
 
 TEST(ComputeKey, MatchesTheByteByByteHashOverVariedPaths) {
@@ -44,7 +44,7 @@ TEST(ComputeKey, MatchesTheByteByByteHashOverVariedPaths) {
   const auto plain = [](std::string_view path, uint64_t inode) {
     uint64_t h = 5381;
     for (const char c : path) h = (h * 33 + static_cast<unsigned char>(c)) % (1ull << 31);
-    return std::stoll(std::to_string(h) + std::to_string(inode % 1'000'000'000ull));
+    return static_cast<int64_t>(h * 1'000'000'000ull + inode % 1'000'000'000ull);
   };
   std::vector<std::string> paths = {"/", "/a", "/ab", "/abc", "/abcd", "/home/u/public_html/x.php",
                                     "/home/\xc3\xa9t\xc3\xa9/caf\xc3\xa9.php",
@@ -61,6 +61,32 @@ TEST(ComputeKey, MatchesTheByteByByteHashOverVariedPaths) {
   EXPECT_EQ(key::compute_key(bad, 3), plain(utils::utf8_lossy(bad), 3));
 }
 
+TEST(ComputeKey, PathHashAndInodeNeverSlideIntoEachOther) {
+  // The two paths hash to h = 2051051791 and h = 205105179: written one
+  // after the other with inodes 5 and 15, both would read 20510517915, and
+  // one file would be answered with the other's verdict.
+  struct Pair {
+    std::string a;
+    uint64_t inode_a;
+    std::string b;
+    uint64_t inode_b;
+  };
+  const std::vector<Pair> pairs = {
+      {"/srv/www/bty9nkf.php", 5, "/srv/www/ba0.php", 15},
+      {"/srv/www/bty9nkf.php", 1'000'000'005, "/srv/www/ba0.php", 15},
+  };
+  for (const auto& p : pairs) {
+    EXPECT_NE(key::compute_key(p.a, p.inode_a), key::compute_key(p.b, p.inode_b))
+        << p.a << " " << p.inode_a;
+  }
+  // Fields are recovered from the key alone, so no two pairs share one.
+  for (const uint64_t inode : {0ull, 5ull, 15ull, 999'999'999ull}) {
+    const int64_t k = key::compute_key("/srv/www/ba0.php", inode);
+    EXPECT_EQ(k / 1'000'000'000, 205105179);
+    EXPECT_EQ(static_cast<uint64_t>(k % 1'000'000'000), inode);
+  }
+}
+
 TEST(ComputeKey, InvalidUtf8HashesAsItsReplacement) {
   EXPECT_EQ(key::compute_key("/x/\xff.php", 9), key::compute_key("/x/\xEF\xBF\xBD.php", 9));
   EXPECT_NE(key::compute_key("/x/\xff.php", 9), key::compute_key("/x/.php", 9));
@@ -68,7 +94,8 @@ TEST(ComputeKey, InvalidUtf8HashesAsItsReplacement) {
 
 TEST(ComputeKey, StoredLittleEndian) {
   const auto bytes = key::key_bytes(key::compute_key("/a", 45));
-  const std::array<unsigned char, 8> want = {0xe1, 0x06, 0xf0, 0x22, 0, 0, 0, 0};
+  // 5861557000000045 = 0x0014D30E16D0D22D
+  const std::array<unsigned char, 8> want = {0x2d, 0xd2, 0xd0, 0x16, 0x0e, 0xd3, 0x14, 0x00};
   EXPECT_EQ(std::memcmp(bytes.data(), want.data(), 8), 0);
 }
 

@@ -15,6 +15,7 @@
 #include "rapidscan/rapidscan.hpp"
 #include "support/files.hpp"
 #include "support/log_lines.hpp"
+#include "utils/sys/fault_env.hpp"
 
 namespace tarnwick::rapidscan {
 namespace {
@@ -52,13 +53,22 @@ RapidScanRecord record_at(int64_t ts, Verdict v = Verdict::RX_GOOD) {
   return r;
 }
 
-// A LevelDB store at `path` holding the given key -> record pairs.
-void write_store(const fs::path& path, const std::map<int64_t, RapidScanRecord>& records) {
+// Marks the directory as holding a store of the current format.
+void mark_as_store(const fs::path& dir) {
+  test_support::write_file(dir / "version.txt", std::string(kStoreVersion));
+}
+
+// A LevelDB store at `path` holding the given key -> record pairs, made
+// under `fingerprint`, in a directory marked as a store.
+void write_store(const fs::path& path, const std::map<int64_t, RapidScanRecord>& records,
+                 std::string_view fingerprint = "") {
+  mark_as_store(path.parent_path());
   leveldb::Options options;
   options.create_if_missing = true;
   leveldb::DB* raw = nullptr;
   ASSERT_TRUE(leveldb::DB::Open(options, path.native(), &raw).ok());
   std::unique_ptr<leveldb::DB> db(raw);
+  ASSERT_TRUE(db->Put({}, std::string(kFingerprintKey), std::string(fingerprint)).ok());
   for (const auto& [k, r] : records) {
     const auto kb = key::key_bytes(k);
     ASSERT_TRUE(db->Put({}, leveldb::Slice(kb.data(), kb.size()), r.serialize()).ok());
@@ -140,7 +150,7 @@ TEST(RapidScanStorage, FirstRunLeavesOnlyCurrentAndVersion) {
   EXPECT_EQ(counters->writes, 1u);
   EXPECT_EQ(counters->lookups, 0u);
   EXPECT_EQ(entry_names(dir), (std::set<std::string>{"current", "version.txt"}));
-  EXPECT_EQ(test_support::read_file(dir / "version.txt"), "1.0");
+  EXPECT_EQ(test_support::read_file(dir / "version.txt"), "2.0");
 
   auto again = RapidScanStorage::open(config_for(dir));
   ASSERT_TRUE(again);
@@ -302,6 +312,7 @@ TEST(RapidScanStorage, LeftoverPromotedOnlyWhenAtLeastAsComplete) {
 TEST(RapidScanStorage, UnreadableLeftoverIsDiscarded) {
   TempDir tmp;
   const fs::path dir = store_dir(tmp);
+  mark_as_store(dir);
   tmp.file("db/new/junk", "not a store");
   LogLines logs;
   auto s = RapidScanStorage::open(config_for(dir));
@@ -320,6 +331,8 @@ TEST(RapidScanStorage, UndecodableRecordIsAMiss) {
     leveldb::DB* raw = nullptr;
     ASSERT_TRUE(leveldb::DB::Open(options, (dir / "current").native(), &raw).ok());
     std::unique_ptr<leveldb::DB> db(raw);
+    mark_as_store(dir);
+    ASSERT_TRUE(db->Put({}, std::string(kFingerprintKey), "").ok());
     const auto kb = key::key_bytes(5);
     ASSERT_TRUE(db->Put({}, leveldb::Slice(kb.data(), 8), "short").ok());
   }
@@ -337,6 +350,7 @@ TEST(RapidScanStorage, LinkPlantedUnderAStoreNameIsRemovedTargetUntouched) {
     const fs::path dir = store_dir(tmp);
     const fs::path target = tmp.dir("elsewhere");
     tmp.file("elsewhere/keep", "precious");
+    mark_as_store(dir);
     fs::create_directory_symlink(target, dir / name);
     auto s = RapidScanStorage::open(config_for(dir));
     ASSERT_TRUE(s) << name << ": " << s.error().message();
@@ -370,46 +384,34 @@ TEST(RapidScanStorage, SecondOpenOfTheSameDirectoryIsRefused) {
 
 // ---- Frequency sampler ---------------------------------------------------------
 
-// The sampler's walk, written out plainly: keys in byte order from the
-// first at or after the start byte, wrapping once, RX_GOOD and
-// RX_SUSPICIOUS_EXTENDED timestamps until `limit`.
-std::vector<int64_t> expected_sample(const std::map<int64_t, RapidScanRecord>& records,
-                                     uint8_t start, size_t limit) {
-  std::vector<std::pair<std::string, const RapidScanRecord*>> ordered;
+// The cutoff of every clean record, written out plainly.
+std::optional<RescanCutoff> expected_cutoff(const std::map<int64_t, RapidScanRecord>& records,
+                                            uint32_t freq) {
+  std::vector<RescanCutoff> all;
   for (const auto& [k, r] : records) {
-    const auto kb = key::key_bytes(k);
-    ordered.emplace_back(std::string(kb.data(), 8), &r);
-  }
-  std::sort(ordered.begin(), ordered.end(),
-            [](const auto& a, const auto& b) { return a.first < b.first; });
-  const std::string from(1, static_cast<char>(start));
-  size_t begin = 0;
-  while (begin < ordered.size() && ordered[begin].first < from) ++begin;
-  if (begin == ordered.size()) begin = 0;
-  std::vector<int64_t> out;
-  for (size_t n = 0; n < ordered.size() && out.size() < limit; ++n) {
-    const RapidScanRecord& r = *ordered[(begin + n) % ordered.size()].second;
     if (r.verdict == Verdict::RX_GOOD || r.verdict == Verdict::RX_SUSPICIOUS_EXTENDED) {
-      out.push_back(r.scanned_ts);
+      all.push_back({r.scanned_ts, key::rescan_rank(k)});
     }
   }
-  std::sort(out.begin(), out.end());
-  return out;
+  std::sort(all.begin(), all.end());
+  if (freq == 0 || all.size() / freq == 0) return std::nullopt;
+  return all[all.size() / freq - 1];
 }
 
-std::map<int64_t, RapidScanRecord> random_records(int good, int malware, uint32_t seed) {
+std::map<int64_t, RapidScanRecord> random_records(int good, int malware, uint32_t seed,
+                                                  int64_t spread = 10'000'000) {
   std::mt19937_64 rng(seed);
   std::map<int64_t, RapidScanRecord> m;
   while (static_cast<int>(m.size()) < good + malware) {
     const auto k = key::compute_key("/home/u/f" + std::to_string(rng()), rng());
     const bool clean = static_cast<int>(m.size()) < good;
-    m[k] = record_at(1'700'000'000 + static_cast<int64_t>(rng() % 10'000'000),
+    m[k] = record_at(1'700'000'000 + static_cast<int64_t>(rng() % spread),
                      clean ? Verdict::RX_GOOD : Verdict::RX_MALWARE);
   }
   return m;
 }
 
-TEST(FrequencySampler, FullSampleGivesTheQuantile) {
+TEST(FrequencySampler, WholeStoreGivesTheExactQuantileFromAnyStart) {
   TempDir tmp;
   const fs::path dir = store_dir(tmp);
   const auto records = random_records(5000, 500, 7);
@@ -417,56 +419,277 @@ TEST(FrequencySampler, FullSampleGivesTheQuantile) {
   auto s = RapidScanStorage::open(config_for(dir));
   ASSERT_TRUE(s);
   for (const uint8_t start : {uint8_t{0}, uint8_t{0x80}, uint8_t{0xff}}) {
-    const auto sample = expected_sample(records, start, 1000);
-    ASSERT_EQ(sample.size(), 1000u);
-    EXPECT_EQ(s->old_ts_for_rescan_from(start, 10, 1000), sample[99]) << int(start);
-    EXPECT_EQ(s->old_ts_for_rescan_from(start, 2000, 1000), std::nullopt) << int(start);
+    EXPECT_EQ(s->old_ts_for_rescan_from(start, 10, kFrequencySampleSize),
+              expected_cutoff(records, 10))
+        << int(start);
+    EXPECT_EQ(s->old_ts_for_rescan_from(start, 6000, kFrequencySampleSize), std::nullopt);
   }
-  // The random start lands on one of the possible cutoffs.
-  std::set<int64_t> possible;
-  for (int b = 0; b < 256; ++b) possible.insert(expected_sample(records, b, 1000)[99]);
-  const auto drawn = s->old_ts_for_rescan(10, 1000);
-  ASSERT_TRUE(drawn);
-  EXPECT_TRUE(possible.contains(*drawn));
+  EXPECT_EQ(s->old_ts_for_rescan(10, kFrequencySampleSize), expected_cutoff(records, 10));
+  EXPECT_EQ(s->old_ts_for_rescan_from(0, 10, 0), std::nullopt);
 }
 
-TEST(FrequencySampler, SmallPopulationGivesTheNewest) {
-  TempDir tmp;
-  const fs::path dir = store_dir(tmp);
-  const auto records = random_records(300, 40, 11);
-  write_store(dir / "current", records);
-  auto s = RapidScanStorage::open(config_for(dir));
-  ASSERT_TRUE(s);
-  int64_t newest = 0;
+// How many of the store's records the cutoff sends back to the scanner.
+size_t refreshed(const std::map<int64_t, RapidScanRecord>& records,
+                 const std::optional<RescanCutoff>& cutoff, uint32_t freq) {
+  RapidScanConfig config;
+  config.mode = RescanMode::Suspicious;
+  config.rescan_frequency = freq;
+  if (cutoff) {
+    config.cutoff_ts = cutoff->ts;
+    config.cutoff_rank = cutoff->rank;
+  }
+  size_t n = 0;
   for (const auto& [k, r] : records) {
-    if (r.verdict == Verdict::RX_GOOD) newest = std::max(newest, r.scanned_ts);
+    const Decision d = actions::determine_action(&r, r.sha256, config, key::rescan_rank(k));
+    if (d.second == ActionReason::FrequencyRescan) ++n;
   }
-  for (const uint8_t start : {uint8_t{0}, uint8_t{0x42}, uint8_t{0xff}}) {
-    EXPECT_EQ(s->old_ts_for_rescan_from(start, 10, 1000), newest);
-    EXPECT_EQ(s->old_ts_for_rescan_from(start, 0, 1000), std::nullopt);
+  return n;
+}
+
+TEST(FrequencySampler, RecordsOfOneSecondAreRefreshedInTheAskedShare) {
+  // Whole-second times tie: a store written in one second used to be
+  // refreshed whole, however small the share asked for.
+  struct Case {
+    int records;
+    int64_t spread;  // seconds the scanned times spread over
+    uint32_t freq;
+  };
+  for (const Case c : {Case{7, 1, 10}, Case{20'000, 1, 10}, Case{20'000, 3, 10}, Case{20'000, 1, 3},
+                       Case{300, 1, 10}}) {
+    TempDir tmp;
+    const fs::path dir = store_dir(tmp);
+    const auto records = random_records(c.records, 0, 11, c.spread);
+    write_store(dir / "current", records);
+    auto s = RapidScanStorage::open(config_for(dir));
+    ASSERT_TRUE(s);
+    const auto cutoff = s->old_ts_for_rescan(c.freq, kFrequencySampleSize);
+    const double asked = static_cast<double>(c.records) / c.freq;
+    const auto got = static_cast<double>(refreshed(records, cutoff, c.freq));
+    EXPECT_LE(std::abs(got - asked), 1.0) << c.records << " records over " << c.spread
+                                          << " s, freq " << c.freq << ": " << got;
   }
-  EXPECT_EQ(s->old_ts_for_rescan_from(0, 10, 0), std::nullopt);
 }
 
 TEST(FrequencySampler, CutoffFromSamples) {
   struct Case {
-    std::vector<int64_t> samples;
+    std::vector<RescanCutoff> samples;
     uint32_t freq;
-    size_t limit;
-    std::optional<int64_t> cutoff;
+    std::optional<RescanCutoff> cutoff;
   };
   const std::vector<Case> cases = {
-      {{5, 1, 4, 2, 3}, 1, 5, 5},      // full sample, freq 1: the newest
-      {{5, 1, 4, 2, 3}, 2, 5, 2},      // index 5 / 2 - 1 = 1 of the sorted list
-      {{5, 1, 4, 2, 3}, 5, 5, 1},      // index 0
-      {{5, 1, 4, 2, 3}, 6, 5, std::nullopt},
-      {{5, 1, 4}, 6, 5, 5},            // not full: the newest whatever freq
-      {{}, 3, 5, std::nullopt},
-      {{9}, 0, 1, std::nullopt},
+      {{{5, 0}, {1, 0}, {4, 0}, {2, 0}, {3, 0}}, 1, RescanCutoff{5, 0}},  // freq 1: the newest
+      {{{5, 0}, {1, 0}, {4, 0}, {2, 0}, {3, 0}}, 2, RescanCutoff{2, 0}},  // index 5 / 2 - 1 = 1
+      {{{5, 0}, {1, 0}, {4, 0}, {2, 0}, {3, 0}}, 5, RescanCutoff{1, 0}},
+      {{{5, 0}, {1, 0}, {4, 0}, {2, 0}, {3, 0}}, 6, std::nullopt},  // fewer than one in six
+      {{{7, 9}, {7, 3}, {7, 5}, {7, 1}}, 2, RescanCutoff{7, 3}},     // ties ordered by rank
+      {{}, 3, std::nullopt},
+      {{{9, 0}}, 0, std::nullopt},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(storage::cutoff_from_samples(c.samples, c.freq, c.limit), c.cutoff)
+    EXPECT_EQ(storage::cutoff_from_samples(c.samples, c.freq), c.cutoff)
         << c.samples.size() << " samples, freq " << c.freq;
+  }
+}
+
+// ---- Format, fingerprint, integrity, directory ---------------------------------------
+
+TEST(RapidScanStorage, GenerationOfAnotherFingerprintIsNotTrusted) {
+  TempDir tmp;
+  const fs::path dir = store_dir(tmp);
+  RapidScanConfig a = config_for(dir);
+  a.fingerprint = "db=1; skip_die=true";
+  RapidScanConfig b = config_for(dir);
+  b.fingerprint = "db=1; skip_die=false";
+  {
+    auto s = RapidScanStorage::open(a);
+    ASSERT_TRUE(s);
+    ASSERT_TRUE(s->put(7, record_at(70)));
+    ASSERT_TRUE(s->finish());
+  }
+  {
+    // An interrupted scan under `a` leaves a recovered generation too.
+    auto s = RapidScanStorage::open(a);
+    ASSERT_TRUE(s);
+    ASSERT_TRUE(s->put(8, record_at(80)));
+  }
+  {
+    LogLines logs;
+    auto s = RapidScanStorage::open(b);
+    ASSERT_TRUE(s);
+    EXPECT_FALSE(s->has_current());
+    EXPECT_FALSE(s->has_recovered());
+    EXPECT_FALSE(s->get_old(7));
+    EXPECT_FALSE(s->get_old(8));
+    EXPECT_TRUE(logs.has("was made under other signatures or scan options"));
+    ASSERT_TRUE(s->put(9, record_at(90)));
+    ASSERT_TRUE(s->finish());
+  }
+  auto again = RapidScanStorage::open(b);
+  ASSERT_TRUE(again);
+  EXPECT_TRUE(again->get_old(9));
+  auto back = RapidScanStorage::open(a);
+  EXPECT_FALSE(back);  // still locked by `again`
+}
+
+TEST(RapidScanStorage, StoreOfTheOlderFormatIsRebuiltOnce) {
+  TempDir tmp;
+  const fs::path dir = store_dir(tmp);
+  write_store(dir / "current", numbered(1, 3));
+  write_store(dir / "recovered", numbered(10, 3));
+  test_support::write_file(dir / "version.txt", std::string(kOldStoreVersion));
+  {
+    LogLines logs;
+    auto s = RapidScanStorage::open(config_for(dir));
+    ASSERT_TRUE(s) << s.error().message();
+    EXPECT_TRUE(logs.has("is of an older format; rebuilding it"));
+    EXPECT_FALSE(s->has_current());
+    EXPECT_FALSE(s->get_old(1));
+    EXPECT_EQ(test_support::read_file(dir / "version.txt"), "2.0");
+    ASSERT_TRUE(s->put(2, record_at(22)));
+    ASSERT_TRUE(s->finish());
+  }
+  LogLines logs;
+  auto s = RapidScanStorage::open(config_for(dir));
+  ASSERT_TRUE(s);
+  EXPECT_FALSE(logs.has("older format"));
+  EXPECT_EQ(s->get_old(2)->scanned_ts, 22);
+}
+
+TEST(RapidScanStorage, DirectoryThatIsNotAStoreIsRefusedAndLeftAlone) {
+  struct Case {
+    std::string name;
+    std::vector<std::pair<std::string, std::string>> files;  // below the directory
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {"foreign file", {{"index.php", "<?php"}}, "holds \"index.php\", which is not part of"},
+      {"store names without version", {{"current/x", "y"}}, "holds no version.txt"},
+      {"unknown format", {{"version.txt", "9.9"}}, "of unknown format \"9.9\""},
+  };
+  for (const Case& c : cases) {
+    TempDir tmp;
+    const fs::path dir = store_dir(tmp);
+    for (const auto& [name, content] : c.files) tmp.file("db/" + name, content);
+    const auto before = entry_names(dir);
+    auto s = RapidScanStorage::open(config_for(dir));
+    ASSERT_FALSE(s) << c.name;
+    EXPECT_NE(s.error().message().find(c.message), std::string::npos)
+        << c.name << ": " << s.error().message();
+    EXPECT_EQ(entry_names(dir), before) << c.name;
+  }
+  // The root directory of the machine is the worst case of the first.
+  const auto root_before = entry_names("/");
+  auto root = RapidScanStorage::open(config_for("/"));
+  ASSERT_FALSE(root);
+  EXPECT_NE(root.error().message().find("which is not part of a RapidScan store"),
+            std::string::npos)
+      << root.error().message();
+  EXPECT_EQ(entry_names("/"), root_before);
+}
+
+// The offset of `needle` in the only table file of `store`.
+std::pair<fs::path, size_t> find_in_table(const fs::path& store, std::string_view needle) {
+  for (const auto& e : fs::directory_iterator(store)) {
+    if (e.path().extension() != ".ldb") continue;
+    const std::string bytes = test_support::read_file(e.path());
+    const size_t at = bytes.find(needle);
+    if (at != std::string::npos) return {e.path(), at};
+  }
+  return {{}, std::string::npos};
+}
+
+TEST(RapidScanStorage, FlippedByteInATableIsAMissNeverAVerdict) {
+  TempDir tmp;
+  const fs::path dir = store_dir(tmp);
+  std::map<int64_t, RapidScanRecord> put;
+  {
+    auto s = RapidScanStorage::open(config_for(dir));
+    ASSERT_TRUE(s);
+    // Records of 1 KiB: a few per block, so that one flipped byte spoils
+    // one block of the table and not the whole store.
+    for (int i = 0; i < 20; ++i) {
+      RapidScanRecord r = record_at(1000 + i, Verdict::RX_MALWARE);
+      r.sha256.fill(static_cast<uint8_t>(0x40 + i));
+      r.snippet.assign(1000, 's');
+      put[100 + i] = r;
+      ASSERT_TRUE(s->put(100 + i, r));
+    }
+    ASSERT_TRUE(s->finish());
+  }
+  // The verdict byte sits just before the digest: RX_MALWARE becomes RX_GOOD.
+  const auto [table, at] = find_in_table(dir / "current", std::string(32, '\x4f'));
+  ASSERT_NE(at, std::string::npos);
+  std::string bytes = test_support::read_file(table);
+  ASSERT_EQ(bytes[at - 1], static_cast<char>(Verdict::RX_MALWARE));
+  bytes[at - 1] = static_cast<char>(Verdict::RX_GOOD);
+  test_support::write_file(table, bytes);
+
+  LogLines logs;
+  auto s = RapidScanStorage::open(config_for(dir));
+  ASSERT_TRUE(s) << s.error().message();
+  size_t hits = 0;
+  for (const auto& [k, r] : put) {
+    const auto got = s->get_old(k);
+    if (!got) continue;
+    ++hits;
+    EXPECT_EQ(*got, r) << k;  // a record read is the record written
+  }
+  EXPECT_FALSE(s->get_old(115));
+  EXPECT_GT(hits, 10u);  // the other blocks still answer
+  EXPECT_TRUE(logs.has("the files it held are scanned again")) << logs.all();
+}
+
+// ---- Faults of the system ------------------------------------------------------------
+
+TEST(RapidScanStorage, SystemFaultsFailTheStoreWithoutLosingRecords) {
+  using utils::sys::Call;
+  struct Case {
+    const char* what;
+    Call call;
+    int err;
+    bool at_open;       // the fault fails `open`, else `finish`
+    std::string text;   // in the error
+  };
+  const std::vector<Case> cases = {
+      {"lock refused", Call::Flock, ENOLCK, true, "cannot lock RapidScan database directory"},
+      {"no room for the new store", Call::Mkdirat, ENOSPC, true, "cannot create"},
+      {"directory unreadable", Call::Readdir, EIO, true, "cannot list"},
+      {"generation switch fails", Call::Renameat, EIO, false, "cannot rename new to current"},
+  };
+  for (const Case& c : cases) {
+    TempDir tmp;
+    const fs::path dir = store_dir(tmp);
+    {
+      auto first = RapidScanStorage::open(config_for(dir));
+      ASSERT_TRUE(first);
+      ASSERT_TRUE(first->put(1, record_at(10)));
+      ASSERT_TRUE(first->finish());
+    }
+    {
+      utils::sys::FaultEnv faults;
+      faults.use_real_clock();
+      faults.fail(c.call, c.err);
+      const utils::sys::ScopedDefaultEnv installed(faults);
+      auto s = RapidScanStorage::open(config_for(dir));
+      if (c.at_open) {
+        ASSERT_FALSE(s) << c.what;
+        EXPECT_NE(s.error().full().find(c.text), std::string::npos) << c.what << ": "
+                                                                     << s.error().full();
+      } else {
+        ASSERT_TRUE(s) << c.what << ": " << s.error().full();
+        ASSERT_TRUE(s->put(2, record_at(20)));
+        auto done = s->finish();
+        ASSERT_FALSE(done) << c.what;
+        EXPECT_NE(done.error().full().find(c.text), std::string::npos) << done.error().full();
+      }
+      EXPECT_GT(faults.faults(c.call), 0u) << c.what;
+    }
+    // Without the fault the next scan finds the last finished generation
+    // untouched, or the records of the scan whose switch failed, kept as
+    // the recovered source.
+    auto next = RapidScanStorage::open(config_for(dir));
+    ASSERT_TRUE(next) << c.what << ": " << next.error().full();
+    EXPECT_TRUE(next->get_old(c.at_open ? 1 : 2)) << c.what;
   }
 }
 

@@ -7,7 +7,10 @@
 #include <sys/shm.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstring>
+#include <limits>
+#include <thread>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
@@ -42,15 +45,15 @@ struct Segment {
 };
 
 // The text in a segment, up to its first zero byte; also checks that every
-// byte after the text is zero.
+// byte after the text, up to the write counter, is zero.
 std::string read_block(int32_t key) {
   const int id = shmget(key, 0, 0);
   if (id < 0) return "<no segment>";
   const auto* p = static_cast<const char*>(shmat(id, nullptr, SHM_RDONLY));
   if (p == reinterpret_cast<const char*>(-1)) return "<no attach>";
-  const size_t len = strnlen(p, kBlockSize);
+  const size_t len = strnlen(p, kSequenceOffset);
   std::string text(p, len);
-  for (size_t i = len; i < kBlockSize; ++i) {
+  for (size_t i = len; i < kSequenceOffset; ++i) {
     if (p[i] != 0) {
       text = "<non-zero tail>";
       break;
@@ -251,6 +254,97 @@ TEST_F(ShmBlock, PoisonedMutexSkipsLaterUpdates) {
   scanner::update_shm_progress(guarded, "/two", 2, 3);
   EXPECT_NE(read_block(key).find(R"("current_file":"/one")"), std::string::npos);
   scanner::update_shm_progress(nullptr, "/three", 3, 3);  // no block: nothing to do
+}
+
+// A reader copying the block while the scan rewrites it used to see the
+// zero fill or a mix of two texts. With names of very different lengths
+// written one after the other, any such mix is invalid JSON.
+TEST_F(ShmBlock, ConcurrentReadersNeverSeeAHalfWrittenBlock) {
+  const int32_t key = fresh_key();
+  auto made = ShmProgress::create(key, true);
+  ASSERT_TRUE(made);
+  auto guarded = std::make_shared<scanner::config::GuardedShmProgress>();
+  guarded->block = *made;
+  const int id = shmget(key, 0, 0);
+  const void* view = shmat(id, nullptr, SHM_RDONLY);
+  ASSERT_NE(view, reinterpret_cast<const void*>(-1));
+
+  std::atomic<bool> stop{false};
+  std::thread writer([&] {
+    const std::string names[] = {"/a", "/home/u/" + std::string(3000, 'x') + ".php",
+                                 "/home/u/\"quoted\"\n" + std::string(700, 'y')};
+    for (uint64_t done = 1; !stop.load(std::memory_order_relaxed); ++done) {
+      scanner::update_shm_progress(guarded, names[done % 3], done, 1'000'000'000);
+    }
+  });
+  constexpr int kReads = 100'000;
+  int taken = 0, invalid = 0;
+  for (int i = 0; i < kReads; ++i) {
+    const auto text = read_block_text(view);
+    if (!text) continue;  // every attempt met a write: nothing taken
+    ++taken;
+    if (!Json::accept(*text)) ++invalid;
+  }
+  stop = true;
+  writer.join();
+  shmdt(view);
+  EXPECT_EQ(invalid, 0) << "of " << taken << " reads taken";
+  EXPECT_GT(taken, 0);
+}
+
+TEST_F(ShmBlock, UpdateWhileAnotherWriteHoldsTheBlockIsSkipped) {
+  const int32_t key = fresh_key();
+  auto made = ShmProgress::create(key, true);
+  ASSERT_TRUE(made);
+  auto guarded = std::make_shared<scanner::config::GuardedShmProgress>();
+  guarded->block = *made;
+  scanner::update_shm_progress(guarded, "/one", 1, 3);
+  {
+    std::lock_guard busy(guarded->mutex);
+    // Waiting here would never end: the lock is held until the thread is joined.
+    std::thread file_done([&] { scanner::update_shm_progress(guarded, "/two", 2, 3); });
+    file_done.join();
+  }
+  EXPECT_NE(read_block(key).find(R"("current_file":"/one")"), std::string::npos);
+  scanner::update_shm_progress(guarded, "/three", 3, 3);
+  EXPECT_NE(read_block(key).find(R"("current_file":"/three")"), std::string::npos);
+}
+
+TEST_F(ShmBlock, TextIsWhatTheJsonLibraryWrites) {
+  // The record is written without the JSON library; its text must be the
+  // library's own, escapes and number forms included.
+  ProgressData d;
+  d.self = "/opt/tarnwick/tarnwick";
+  d.started = 1766830000.25;
+  d.updated = 1766830012.0;
+  d.progress = 33.333333333333336;
+  d.time_elapsed = 12;
+  d.time_left = 18446744073709551615ull;
+  d.files_left = 2;
+  d.files_total = 3;
+  d.current_file = "/h/\"q\"\\\t\x01\x7f caf\xc3\xa9.php";
+  d.stage = ProgressStage::Scan;
+  d.list_speed = std::numeric_limits<double>::infinity();
+  d.scan_speed = 1e-7;
+  Json j;
+  j["self"] = d.self;
+  j["started"] = d.started;
+  j["updated"] = d.updated;
+  j["progress"] = d.progress;
+  j["time_elapsed"] = d.time_elapsed;
+  j["time_left"] = d.time_left;
+  j["files_left"] = d.files_left;
+  j["files_total"] = d.files_total;
+  j["current_file"] = d.current_file;
+  j["stage"] = "scan";
+  j["list_speed"] = nullptr;
+  j["scan_speed"] = *d.scan_speed;
+  EXPECT_EQ(*d.to_json(), j.dump());
+  d.scan_speed.reset();
+  d.progress = 100.0;
+  j["scan_speed"] = nullptr;
+  j["progress"] = 100.0;
+  EXPECT_EQ(*d.to_json(), j.dump());
 }
 
 }  // namespace

@@ -388,6 +388,34 @@ TEST(Builtin, SignaturesMatchTypicalDroppers) {
   EXPECT_FALSE(db.js_vir_sig[2].regex->is_match("coin-hiveXcom", ctx).value());
 }
 
+// The sixth pattern used to take any preg_replace call with an "e" in a
+// quoted argument for the e modifier: most of a stock WordPress tree.
+TEST(Builtin, PregReplaceEModifierOnlyAfterTheClosingDelimiter) {
+  const SignatureDatabase db = SignatureDatabase::builtin();
+  auto ctx = pcre2_utils::Pcre2MatchContext::try_new(1'000'000, 200'000).value();
+  const auto& sig = db.flex_db_she[5];
+  ASSERT_NE(sig.pattern.find("preg_replace"), std::string::npos);
+  EXPECT_EQ(sig.id, tt::sigdb_id(sig.pattern));
+  struct Case {
+    const char* code;
+    bool match;
+  };
+  const Case cases[] = {
+      {"preg_replace('/x/e', $_POST['c'], 'y')", true},
+      {R"(preg_replace("#(.*)#sie", $r, $s))", true},
+      {"preg_replace( '{a}e' , $r, $s)", true},
+      {"preg_replace( '/<!--more(.*?)?-->/', '', $content )", false},
+      {"preg_replace( '/(here)/i', 'replace', $s )", false},
+      {"preg_replace('/e/', 'x', $y)", false},
+      {"preg_replace( '|<[^>]+>|', 'e', $t )", false},
+      {R"(preg_replace( '/\bfile\b/', 'one', $s ))", false},
+      {"preg_replace( $pattern, 'e', $s )", false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(sig.regex->is_match(c.code, ctx).value(), c.match) << c.code;
+  }
+}
+
 TEST(InfoLoaders, DefaultsAndUnreadableFiles) {
   EXPECT_EQ(load_database_version(std::nullopt), "builtin");
   EXPECT_TRUE(load_signature_names(std::nullopt)->empty());

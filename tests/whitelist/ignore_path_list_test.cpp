@@ -180,7 +180,8 @@ TEST(IgnorePathList, LoadErrors) {
   const std::string dir = tree.mkdir("d");
   const auto unreadable = IgnorePathList::load(dir);
   ASSERT_FALSE(unreadable.has_value());
-  EXPECT_EQ(unreadable.error().message(), "Failed to read \"" + dir + "\"");
+  EXPECT_EQ(unreadable.error().full(),
+            "Failed to open ignore-paths file: \"" + dir + "\": not a regular file");
 }
 
 TEST(CachedIgnorePathList, ReloadsWhenTheFileChangesAndRetriesFailures) {
@@ -204,10 +205,12 @@ TEST(CachedIgnorePathList, ReloadsWhenTheFileChangesAndRetriesFailures) {
   std::filesystem::remove(path);
   EXPECT_TRUE(cache.get().empty());
 
-  std::filesystem::create_directory(path);  // opens, cannot be read
+  std::filesystem::create_directory(path);  // not a regular file: refused, tried again
   EXPECT_TRUE(cache.get().empty());
   EXPECT_TRUE(cache.get().empty());
-  EXPECT_EQ(logs.count("Could not load ignore-paths from \"" + path + "\": Failed to read"), 2u)
+  EXPECT_EQ(logs.count("Could not load ignore-paths from \"" + path +
+                       "\": Failed to open ignore-paths file"),
+            2u)
       << logs.all();
 }
 

@@ -156,11 +156,12 @@ TEST(WhitelistDb, MissingFileAndDirectory) {
   ASSERT_FALSE(db.has_value());
   EXPECT_EQ(db.error().message(), "Failed to open whitelist database: \"" + missing + "\"");
   EXPECT_EQ(db.error().chain().back(), "No such file or directory (os error 2)");
-  // A directory opens but cannot be read.
-  const auto dir = WhitelistDb::load(tree.mkdir("d"));
+  // A directory is no database: refused at open.
+  const std::string d = tree.mkdir("d");
+  const auto dir = WhitelistDb::load(d);
   ASSERT_FALSE(dir.has_value());
-  EXPECT_EQ(dir.error().message(), "Failed to read whitelist header");
-  EXPECT_EQ(dir.error().chain().back(), "Is a directory (os error 21)");
+  EXPECT_EQ(dir.error().message(), "Failed to open whitelist database: \"" + d + "\"");
+  EXPECT_EQ(dir.error().chain().back(), "not a regular file");
 }
 
 // A read that fails (not a short file) names the chunk and keeps the

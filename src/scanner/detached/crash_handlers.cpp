@@ -11,7 +11,8 @@
 // so that a fault inside it comes back to it and ends the process at once
 // instead of being held back. After its work it restores the default action
 // and raises the signal again, so the process ends as the signal would have
-// ended it, core dump included.
+// ended it, core dump included. SIGTERM and SIGINT take the same way: the
+// scan ends interrupted with the marker made and the signal's own status.
 //
 // The marker is made with openat from a descriptor of the work directory
 // and O_NOFOLLOW: a link planted as "done" is never followed, and no path
@@ -47,6 +48,12 @@ constexpr mode_t kCrashMarkerMode = 0644;
 // The marker made by the terminate hook: ordinary file creation.
 constexpr mode_t kHookMarkerMode = 0666;
 constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGABRT};
+// The signals that stop a scan from outside (the agent's SIGTERM, a
+// terminal's SIGINT): the scan ends there, interrupted, and the marker
+// tells the agent so. No report is written for it, so none claims a
+// finished scan. SIGKILL cannot be caught: the pid file then tells of a
+// scan that is gone.
+constexpr int kStopSignals[] = {SIGTERM, SIGINT};
 
 // Process-wide crash state. Written by `install_crash_handlers` before any
 // handler can run, never changed afterwards.
@@ -86,6 +93,12 @@ std::string_view caught_line(int sig) noexcept {
       return "tarnwick: caught SIGBUS during detached scan - created done marker\n";
     case SIGABRT:
       return "tarnwick: caught SIGABRT during detached scan - created done marker\n";
+    case SIGTERM:
+      return "tarnwick: caught SIGTERM during detached scan - scan interrupted, created done "
+             "marker\n";
+    case SIGINT:
+      return "tarnwick: caught SIGINT during detached scan - scan interrupted, created done "
+             "marker\n";
     default:
       return "tarnwick: caught fatal signal during detached scan - created done marker\n";
   }
@@ -149,6 +162,7 @@ void install_signal_handlers() {
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_ONSTACK | SA_NODEFER;
   for (int sig : kCrashSignals) ::sigaction(sig, &action, nullptr);
+  for (int sig : kStopSignals) ::sigaction(sig, &action, nullptr);
 }
 
 }  // namespace

@@ -11,8 +11,8 @@
 #include <cerrno>
 #include <charconv>
 #include <cstring>
-#include <fstream>
-#include <sstream>
+#include <string>
+#include <vector>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -20,6 +20,7 @@
 #include "utils/debug_form.hpp"
 #include "utils/log.hpp"
 #include "utils/sys.hpp"
+#include "utils/sys/env.hpp"
 #include "utils/text.hpp"
 
 namespace tarnwick::scanner::detached {
@@ -52,22 +53,43 @@ utils::Status validate_scan_id(const std::string& id) {
   return {};
 }
 
+utils::sys::Env& env() { return utils::sys::default_env(); }
+
+// Creates `dir` and its missing parents (0777 less the umask), outermost
+// first; an existing directory is fine. errno of the failure, or 0.
+int make_directories(const fs::path& dir) {
+  std::vector<fs::path> missing;
+  for (fs::path p = dir; !p.empty(); p = p.parent_path()) {
+    struct stat st {};
+    if (env().stat(p.c_str(), &st) == 0) {
+      if (!S_ISDIR(st.st_mode)) return ENOTDIR;
+      break;
+    }
+    if (errno != ENOENT) return errno;
+    missing.push_back(p);
+    if (p == p.parent_path()) break;
+  }
+  for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
+    if (env().mkdir(it->c_str(), 0777) != 0 && errno != EEXIST) return errno;
+  }
+  return 0;
+}
+
 // Creates the directory with its parents, then opens it without following
 // a link in its place.
 utils::Result<utils::UniqueFd> open_workdir(const fs::path& workdir) {
   const std::string outer = fmt::format("Failed to create work directory: {}", quoted(workdir));
-  std::error_code ec;
-  fs::create_directories(workdir, ec);
-  if (ec) return utils::fail(utils::Error(ec.message()).context(outer));
-  utils::UniqueFd fd(
-      utils::sys::open(workdir.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  if (const int err = make_directories(workdir); err != 0) {
+    return utils::fail(system_error(err, outer));
+  }
+  utils::UniqueFd fd(env().open(workdir.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC, 0));
   if (!fd.valid()) return utils::fail(system_error(errno, outer));
   return fd;
 }
 
 bool write_all(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
-    const ssize_t n = utils::sys::write(fd, bytes.data(), bytes.size());
+    const ssize_t n = env().write(fd, bytes.data(), bytes.size());
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) return false;
     bytes.remove_prefix(static_cast<size_t>(n));
@@ -77,11 +99,11 @@ bool write_all(int fd, std::string_view bytes) {
 
 utils::Status save_pid(int dir_fd, const fs::path& pid_path) {
   const std::string outer = fmt::format("Failed to write PID file: {}", quoted(pid_path));
-  utils::UniqueFd fd(utils::sys::openat(dir_fd, kPidName, kCreateFlags, kFileMode));
+  utils::UniqueFd fd(env().openat(dir_fd, kPidName, kCreateFlags, kFileMode));
   if (!fd.valid()) return utils::fail(system_error(errno, outer));
-  const std::string pid = std::to_string(::getpid());
+  const std::string pid = std::to_string(env().getpid());
   if (!write_all(fd.get(), pid)) return utils::fail(system_error(errno, outer));
-  if (utils::sys::close(fd.release()) != 0) return utils::fail(system_error(errno, outer));
+  if (env().close(fd.release()) != 0) return utils::fail(system_error(errno, outer));
   TW_DEBUG("Saved PID {} to {}", pid, quoted(pid_path));
   return {};
 }
@@ -95,21 +117,26 @@ utils::Status remove_if_present(int dir_fd, const fs::path& workdir, const fs::p
     const fs::path leaf = path.filename();
     const char* name = leaf.c_str();
     struct stat st {};
-    if (utils::sys::fstatat(dir_fd, name, &st, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT) {
+    if (env().fstatat(dir_fd, name, &st, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT) {
       return {};
     }
     const int flags = S_ISDIR(st.st_mode) ? AT_REMOVEDIR : 0;
-    if (::unlinkat(dir_fd, name, flags) == 0 || errno == ENOENT) return {};
+    if (env().unlinkat(dir_fd, name, flags) == 0 || errno == ENOENT) return {};
     return utils::fail(system_error(errno, outer));
   }
-  std::error_code ec;
-  fs::remove(path, ec);
-  if (!ec) return {};
-  return utils::fail(utils::Error(ec.message()).context(outer));
+  // Elsewhere: a file or link (never followed) or an empty directory.
+  struct stat st {};
+  if (env().lstat(path.c_str(), &st) != 0) {
+    if (errno == ENOENT) return {};
+    return utils::fail(system_error(errno, outer));
+  }
+  const int removed = S_ISDIR(st.st_mode) ? env().rmdir(path.c_str()) : env().unlink(path.c_str());
+  if (removed == 0 || errno == ENOENT) return {};
+  return utils::fail(system_error(errno, outer));
 }
 
 utils::Status remove_stale_marker(int dir_fd, const fs::path& done_path) {
-  if (::unlinkat(dir_fd, kDoneName, 0) == 0 || errno == ENOENT) return {};
+  if (env().unlinkat(dir_fd, kDoneName, 0) == 0 || errno == ENOENT) return {};
   return utils::fail(system_error(
       errno, fmt::format("Failed to remove done marker of an earlier run: {}", quoted(done_path))));
 }
@@ -125,13 +152,13 @@ utils::Status connect_and_send(const fs::path& socket_path, std::string_view not
   std::memcpy(addr.sun_path, socket_path.c_str(), socket_path.native().size());
   // Non-blocking from the start: a listener whose queue is full must not
   // hold the run at connect, nor a peer that does not read at the write.
-  utils::UniqueFd fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
+  utils::UniqueFd fd(env().socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
   if (!fd.valid()) return utils::fail(system_error(errno, connect_error));
-  if (::connect(fd.get(), reinterpret_cast<const sockaddr*>(&addr), sizeof addr) != 0) {
+  if (env().connect(fd.get(), reinterpret_cast<const sockaddr*>(&addr), sizeof addr) != 0) {
     return utils::fail(system_error(errno, connect_error));
   }
   while (!notice.empty()) {
-    const ssize_t n = ::send(fd.get(), notice.data(), notice.size(), MSG_NOSIGNAL);
+    const ssize_t n = env().send(fd.get(), notice.data(), notice.size(), MSG_NOSIGNAL);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) return utils::fail(system_error(errno, "Failed to write to socket"));
     notice.remove_prefix(static_cast<size_t>(n));
@@ -181,7 +208,7 @@ utils::Status DetachedMode::complete(ReportsOutcome reports) {
     }
   }
   const std::string outer = fmt::format("Failed to create done file: {}", quoted(done_path_));
-  utils::UniqueFd fd(utils::sys::openat(workdir_fd_.get(), kDoneName, kCreateFlags, kFileMode));
+  utils::UniqueFd fd(env().openat(workdir_fd_.get(), kDoneName, kCreateFlags, kFileMode));
   if (!fd.valid()) return utils::fail(system_error(errno, outer));
   fd.reset();
   TW_INFO("Scan complete, created done marker: {}", quoted(done_path_));
@@ -197,7 +224,7 @@ utils::Status DetachedMode::complete(ReportsOutcome reports) {
 
 utils::Status DetachedMode::send_complete_notification() const {
   struct stat st {};
-  if (utils::sys::stat(sensor_socket_.c_str(), &st) != 0) {
+  if (env().stat(sensor_socket_.c_str(), &st) != 0) {
     TW_DEBUG("Socket file {} does not exist, skipping notification", quoted(sensor_socket_));
     return {};
   }
@@ -235,11 +262,15 @@ std::optional<uint64_t> rss_kb_from_status(std::string_view status) {
 }
 
 std::optional<uint64_t> current_rss_kb() {
-  std::ifstream in("/proc/self/status", std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  return rss_kb_from_status(text.str());
+  // The status file is a few kilobytes; this much holds it with room.
+  constexpr size_t kStatusReadCap = 64 * 1024;
+  utils::UniqueFd fd(env().open("/proc/self/status", O_RDONLY | O_CLOEXEC, 0));
+  if (!fd.valid()) return std::nullopt;
+  std::string text(kStatusReadCap, '\0');
+  const ssize_t n = utils::sys::read_full(env(), fd.get(), text.data(), text.size());
+  if (n < 0) return std::nullopt;
+  text.resize(static_cast<size_t>(n));
+  return rss_kb_from_status(text);
 }
 
 void log_rss(std::string_view label) {

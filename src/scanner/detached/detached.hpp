@@ -9,7 +9,8 @@
 //   line names other paths) and an empty "done" marker. The marker is the
 //   end signal the agent waits for, so it must appear however the process
 //   ends: after a normal end (`complete`), on SIGSEGV, SIGBUS or SIGABRT (the
-//   crash handlers), on an exception that ends the process (the terminate
+//   crash handlers), on SIGTERM or SIGINT (the same handlers: the scan ends
+//   interrupted, without reports, with the signal's status), on an exception that ends the process (the terminate
 //   hook) and on the memory budget's exit (`write_done_marker_signal_safe`,
 //   called by the allocator). After a normal end whose reports were written,
 //   a one-line notice goes to the agent's sensor socket.
@@ -86,8 +87,8 @@ class DetachedMode {
   [[nodiscard]] const std::filesystem::path& done_path() const { return done_path_; }
   [[nodiscard]] const std::filesystem::path& sensor_socket() const { return sensor_socket_; }
 
-  // Fills the process-wide crash state, installs the SIGSEGV, SIGBUS and
-  // SIGABRT handlers, the terminate hook (keeping the previous one) and the
+  // Fills the process-wide crash state, installs the SIGSEGV, SIGBUS,
+  // SIGABRT, SIGTERM and SIGINT handlers, the terminate hook (keeping the previous one) and the
   // allocator's out-of-memory hook. Refuses, installing nothing, a done path
   // of `kCrashPathBuffer` bytes or more. Once per process.
   [[nodiscard]] utils::Status install_crash_handlers();

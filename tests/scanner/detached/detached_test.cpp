@@ -28,6 +28,7 @@
 #include "allocator_runtime/allocator_runtime.hpp"
 #include "main/test_env.hpp"
 #include "support/log_lines.hpp"
+#include "utils/sys/fault_env.hpp"
 #include "utils/error.hpp"
 #include "utils/sanitizers.hpp"
 #include "utils/thread.hpp"
@@ -252,6 +253,55 @@ TEST(DetachedComplete, MarkerThatCannotBeMadeIsAnErrorWithoutNotice) {
   EXPECT_EQ(listener.accept_and_read(), std::nullopt);
 }
 
+// Faults of the system on the way to the agent: the marker is what the
+// agent waits for, so only a marker that cannot be made fails `complete`;
+// a notice that cannot go out is logged, and set-up failures name the file.
+TEST(DetachedFaults, SystemFaultsOnEveryStep) {
+  using utils::sys::Call;
+  struct Case {
+    const char* what;
+    Call call;
+    int err;
+    std::string path_contains;  // empty: every call of the kind
+    bool set_up_fails;
+    bool complete_fails;
+    std::string logged;  // expected in the log of complete, if set up
+  };
+  const std::vector<Case> cases = {
+      {"socket refused", Call::Socket, EMFILE, "", false, false,
+       "Failed to send completion notification: Failed to connect to socket: "},
+      {"connect refused", Call::Connect, ECONNREFUSED, "", false, false,
+       "Failed to send completion notification: Failed to connect to socket: "},
+      {"send fails", Call::Send, EPIPE, "", false, false,
+       "Failed to send completion notification: Failed to write to socket"},
+      {"marker cannot be made", Call::Openat, EACCES, "done", false, true, ""},
+      {"pid file cannot be written", Call::Write, ENOSPC, "pid", true, false, ""},
+      {"work directory cannot be made", Call::Mkdir, EACCES, "", true, false, ""},
+  };
+  for (const Case& c : cases) {
+    TempDir tmp;
+    Listener listener(tmp.path() / "s", 4);
+    utils::sys::FaultEnv faults;
+    faults.use_real_clock();
+    faults.add({.call = c.call, .err = c.err, .path_contains = c.path_contains});
+    const utils::sys::ScopedDefaultEnv installed(faults);
+    test_support::LogLines logs;
+    auto d = DetachedMode::create("9", (tmp.path() / "base").string(), tmp.path() / "s",
+                                  std::nullopt, std::nullopt);
+    if (c.set_up_fails) {
+      ASSERT_FALSE(d) << c.what;
+      EXPECT_GT(faults.faults(c.call), 0u) << c.what;
+      continue;
+    }
+    ASSERT_TRUE(d) << c.what << ": " << d.error().full();
+    const auto done = d->complete();
+    EXPECT_EQ(!done, c.complete_fails) << c.what;
+    EXPECT_EQ(fs::exists(d->done_path()), !c.complete_fails) << c.what;
+    if (!c.logged.empty()) EXPECT_TRUE(logs.has(c.logged)) << c.what << "\n" << logs.all();
+    EXPECT_GT(faults.faults(c.call), 0u) << c.what;
+  }
+}
+
 // ---- Resident size --------------------------------------------------------
 
 TEST(DetachedRss, StatusTextRules) {
@@ -432,6 +482,39 @@ TEST(DetachedCrash, FatalSignalsLeaveTheMarkerAndTheirLines) {
     for (const auto& line : c.lines) {
       EXPECT_NE(err.find(line), std::string::npos) << c.name << "\n" << err;
     }
+  }
+}
+
+// A detached scan stopped by the agent (SIGTERM) or a terminal (SIGINT)
+// used to end without its marker, leaving the agent waiting for a scan that
+// would never finish.
+TEST(DetachedCrash, StopSignalsEndTheScanWithTheMarkerAndTheSignalsStatus) {
+  struct Case {
+    int signal;
+    std::string line;
+  } cases[] = {
+      {SIGTERM,
+       "tarnwick: caught SIGTERM during detached scan - scan interrupted, created done marker\n"},
+      {SIGINT,
+       "tarnwick: caught SIGINT during detached scan - scan interrupted, created done marker\n"},
+  };
+  for (const auto& c : cases) {
+    TempDir tmp;
+    Child child = fork_child([&] {
+      set_up_in_child(tmp.path());
+      ::kill(::getpid(), c.signal);
+      for (;;) ::pause();  // the scan would go on here
+    });
+    const std::string err = drain(child.err.get());
+    const auto status = wait_for(child, 20s);
+    ASSERT_TRUE(status) << c.signal;
+    ASSERT_TRUE(WIFSIGNALED(*status)) << c.signal << " status " << *status << "\n" << err;
+    EXPECT_EQ(WTERMSIG(*status), c.signal);
+    const fs::path work = tmp.path() / "77";
+    EXPECT_TRUE(fs::is_regular_file(work / "done")) << c.signal;
+    EXPECT_FALSE(fs::exists(work / "report.json")) << c.signal;
+    EXPECT_FALSE(fs::exists(work / "report.csv")) << c.signal;
+    EXPECT_NE(err.find(c.line), std::string::npos) << err;
   }
 }
 
