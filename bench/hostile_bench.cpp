@@ -14,6 +14,7 @@
 // second one covers the match. "short_nested": the same exceptions with a
 // short match at every position.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -21,10 +22,9 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "pcre2_utils/pcre2_utils.hpp"
 #include "scanner/base64_expand/base64_expand.hpp"
+#include "scanner/family_match/family_match.hpp"
 #include "scanner/scanner.hpp"
 #include "support/hostile_php.hpp"
 #include "tools/sigdb_writer.hpp"
@@ -73,7 +73,7 @@ std::unique_ptr<Scanner> restart_scanner(const std::string& sig,
   cfg.avdb = path;
   auto s = Scanner::create(std::move(cfg));
   std::unique_ptr<Scanner> out = s ? std::move(*s) : nullptr;
-  if (out) (void)out->engines()->get();
+  if (out) (void)out->session().engines()->get();
   fs::remove(path);
   return out;
 }
@@ -81,7 +81,8 @@ std::unique_ptr<Scanner> restart_scanner(const std::string& sig,
 void run_restarts(benchmark::State& state, const std::string& sig,
                   const std::vector<std::string>& excepts, const std::string& view) {
   auto scanner = restart_scanner(sig, excepts);
-  auto set = scanner ? scanner->engines()->get() : decltype(scanner->engines()->get()){};
+  auto set = scanner ? scanner->session().engines()->get()
+                     : decltype(scanner->session().engines()->get()){};
   if (!scanner || !set) {
     state.SkipWithError("scanner could not be built");
     return;
@@ -89,7 +90,8 @@ void run_restarts(benchmark::State& state, const std::string& sig,
   const auto& db = *(*set)->db;
   std::size_t found = 0;
   for (auto _ : state) {
-    auto r = Scanner::check_php_malware_first(view, db, nullptr);
+    auto r = tarnwick::scanner::family_match::check_family(
+        tarnwick::scanner::family_match::Family::Php, view, db, nullptr);
     found += (r && r->has_value()) ? 1 : 0;
   }
   state.counters["detections"] = static_cast<double>(found);

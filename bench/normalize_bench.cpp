@@ -18,8 +18,8 @@
 #include <string_view>
 
 #include "scanner/normalize/normalize.hpp"
+#include "scanner/normalize_dispatch/normalize_dispatch.hpp"
 #include "scanner/php_tokenizer/php_tokenizer.hpp"
-#include "scanner/scanner.hpp"
 #include "utils/debug_form.hpp"
 #include "utils/text.hpp"
 
@@ -140,19 +140,22 @@ void BM_ChrOpenings(benchmark::State& s) {
 }
 void BM_DispatchPhpClean(benchmark::State& s) {
   run(s, clean_php(), [](const std::string& t) {
-    return tarnwick::scanner::Scanner::normalize_content_with_hints(t, false, true, false);
+    return tarnwick::scanner::normalize_dispatch::normalize_content_with_hints(t, false, true,
+                                                                               false);
   });
 }
 void BM_DispatchPhpObfuscated(benchmark::State& s) {
   run(s, obfuscated_php(), [](const std::string& t) {
-    return tarnwick::scanner::Scanner::normalize_content_with_hints(t, false, true, false);
+    return tarnwick::scanner::normalize_dispatch::normalize_content_with_hints(t, false, true,
+                                                                               false);
   });
 }
 void BM_DispatchPlainClean(benchmark::State& s) {
   static const std::string input = make_input(
       "Plain notes, not code: the widget list renders in the sidebar.\n\tOptions (a, b) = c;\n");
   run(s, input, [](const std::string& t) {
-    return tarnwick::scanner::Scanner::normalize_content_with_hints(t, false, false, false);
+    return tarnwick::scanner::normalize_dispatch::normalize_content_with_hints(t, false, false,
+                                                                               false);
   });
 }
 void BM_Utf8LossyAscii(benchmark::State& s) {

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "scanner/file_walk.hpp"
+#include "scanner/scan_driver.hpp"
 #include "scanner/scanner.hpp"
 #include "utils/log.hpp"
 
@@ -102,7 +103,7 @@ void BM_Discovery(benchmark::State& state) {
   auto s = make_scanner(stats);
   uint64_t found = 0;
   for (auto _ : state) {
-    auto d = s->set_up_and_discover();
+    auto d = scanner::pipeline::set_up_and_discover(s->session());
     found = d.files_found;
     benchmark::DoNotOptimize(d.result.total_files);
   }

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "scanner/scan_driver.hpp"
 #include "scanner/scanner.hpp"
 #include "scratch_file.hpp"
 #include "utils/debug_form.hpp"
@@ -39,7 +40,7 @@ std::unique_ptr<Scanner> make_scanner(const tarnwick::fuzz::ScratchFile& scratch
 }
 
 std::vector<std::string> discover(Scanner& scanner) {
-  auto d = scanner.set_up_and_discover();
+  auto d = tarnwick::scanner::pipeline::set_up_and_discover(scanner.session());
   std::vector<std::string> out;
   if (!d.scan_list) return out;
   auto batches = std::move(*d.scan_list).into_batches(kReadBackBatch);

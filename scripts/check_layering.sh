@@ -11,6 +11,10 @@
 #   - the modules (first directories under src/) include each other in a
 #     cycle: each group of modules that reach each other through quoted
 #     includes is reported once;
+#   - a file includes scanner/scanner.hpp other than the scanner facade itself
+#     (src/scanner/scanner.cpp) and its callers in src/main/, src/resident/
+#     and src/archive/: the stages of the scan and every other module take
+#     the scan session's context and the file they are given instead;
 #   - a file outside the environment seam (src/utils/sys.*, src/utils/sys/)
 #     calls the system directly: a global-scope system call (`::open(`,
 #     `::socket(`, ...), one of the distinctive unqualified calls (mmap,
@@ -101,6 +105,19 @@ done < <(awk -v mods="$modules" '
     }
   }' <<<"$edges")
 
+# Includes of the scanner facade's header outside the facade and its callers.
+check_facade_includes() {
+  local rule="only the scanner facade and its callers may include scanner/scanner.hpp"
+  while IFS= read -r hit; do
+    case "$hit" in
+      scanner/scanner.cpp:* | scanner/scanner.hpp:* | main/* | resident/* | archive/*) ;;
+      *) [ -n "$hit" ] && offend "$hit ($rule)" ;;
+    esac
+  done < <(find "$SRC" -type f \( -name '*.hpp' -o -name '*.cpp' -o -name '*.h' -o -name '*.inc' \) -print0 |
+    xargs -0 -r grep -HnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"scanner/scanner\.hpp"' 2>/dev/null |
+    sed "s|^$SRC/||")
+}
+check_facade_includes
 # --- raw system calls outside the seam ---
 PENDING=${TARNWICK_LAYERING_PENDING:-"$SRC/../scripts/layering_pending_raw_calls.txt"}
 declare -A pending=()

@@ -18,6 +18,8 @@ layering: scanner/allowed_in_source.cpp:2:#include "main/cli.hpp" (only main/ ma
 layering: scanner/sub/bad_main.hpp:2:#include "main/cli.hpp" (only main/ may include main/)
 layering: include cycle between modules: cyc_a cyc_b
 layering: include cycle between modules: ring_x ring_y ring_z
+layering: scanner/stage/prescan.cpp:2:#include "scanner/scanner.hpp" (only the scanner facade and its callers may include scanner/scanner.hpp)
+layering: filters/scan_hook.cpp:2:#include "scanner/scanner.hpp" (only the scanner facade and its callers may include scanner/scanner.hpp)
 layering: io/raw.cpp:2:int a = ::open("/etc/passwd", 0); (raw system call outside the environment seam)
 layering: io/raw.cpp:3:void* m = mmap(nullptr, 1, 0, 0, -1, 0); (raw system call outside the environment seam)
 layering: io/raw.cpp:4:bool e = std::filesystem::exists(p); (raw system call outside the environment seam)

@@ -16,7 +16,9 @@ class CorePort final : public ScannerPort {
 
   std::string db_version() const override { return scanner_->db_version(); }
   uint64_t max_scan_size() const override { return scanner_->config().max_size; }
-  void reload_ignore_hashes() const override { scanner_->ignore_hashes().maybe_reload(); }
+  void reload_ignore_hashes() const override {
+    scanner_->session().content_scanner().ignore_hashes().maybe_reload();
+  }
   scanner::FileScanResult scan_content(std::string_view content, std::string_view path,
                                        std::string_view extension) const override {
     return scanner_->scan_content(content, path, extension);

@@ -24,9 +24,6 @@
 namespace tarnwick::cloudonly {
 namespace {
 
-// Each begins with a dot, so the bare domain itself is not trusted.
-constexpr std::array<std::string_view, 2> kTrustedDomainSuffixes = {".corvane.net",
-                                                                     ".corvane.com"};
 constexpr uint32_t kMaxPort = 65535;
 
 bool printable_ascii(std::string_view text) {

@@ -12,7 +12,12 @@
 //    funnel.hpp);
 //  - the state every client of one scanner shares: the circuit breaker
 //    (closed, no errors, a 60 s probe interval), the stream-upload switch
-//    and the random scan id; both records are atomics.
+//    and the random scan id; both records are atomics. The breaker's own
+//    operations (record an error, let a request through, record a success)
+//    are lock-free and may be called from any number of threads; it reads
+//    time from the clock it was made with;
+//  - the service endpoint and the trusted domain suffixes that the
+//    cloud-only and the instant-scan activations share.
 //
 // The activation, the URL tests, the codec and the builder are pure and log
 // nothing; callers turn each outcome into their own log line. A URL is used
@@ -33,17 +38,45 @@
 #include "cloudonly/dict.hpp"
 #include "cloudonly/funnel.hpp"
 #include "cloudonly/protocol.hpp"
+#include "utils/sys/env.hpp"
 
 namespace tarnwick::cloudonly {
 
 // A fresh breaker probes the service again at most this often once open.
 inline constexpr uint64_t kBreakerProbeIntervalMs = 60'000;
+// Consecutive errors that open the breaker.
+inline constexpr uint32_t kBreakerErrorThreshold = 5;
 
 struct BreakerState {
+  BreakerState() = default;
+  // Time is read from `clock` (which must outlive the breaker) instead of
+  // the process default environment.
+  explicit BreakerState(utils::sys::Clock& clock) : clock_(&clock) {}
+  BreakerState(const BreakerState&) = delete;
+  BreakerState& operator=(const BreakerState&) = delete;
+
   std::atomic<uint32_t> error_count{0};
   std::atomic<bool> open{false};
   std::atomic<uint64_t> probe_interval_ms{kBreakerProbeIntervalMs};
-  std::atomic<uint64_t> last_probe_ms{0};  // 0: no probe yet
+  // Milliseconds since the breaker's first use at which it opened or last
+  // let a probe through.
+  std::atomic<uint64_t> last_probe_ms{0};
+
+  // Counts one error and returns the count since the last success; the
+  // fifth opens a closed breaker.
+  uint32_t record_error();
+  // Closed: true. Open: true for exactly one caller once per probe
+  // interval (the probe), false for everyone else.
+  [[nodiscard]] bool allows_request();
+  // Clears the count and closes an open breaker.
+  void record_success();
+
+ private:
+  // Milliseconds since the first reading of the clock by this breaker.
+  uint64_t now_ms();
+
+  utils::sys::Clock* clock_ = nullptr;  // null: the default environment
+  std::atomic<int64_t> origin_ns_{INT64_MIN};
 };
 
 struct StreamState {
@@ -61,8 +94,14 @@ inline ScanId random_scan_id() {
   return id;
 }
 
-// The service's built-in endpoint, used when the flag is on without a URL.
+// The services' built-in endpoint (cloud-only and instant scan), used when
+// a flag is on without a URL: https, the service host, port 8091, no path.
 inline constexpr std::string_view kDefaultEndpoint = "https://clouds.corvane.net:8091";
+// The maker's service domains: a host under one may be named by the
+// feature-flag file. Each begins with a dot, so the bare domain itself is
+// not trusted.
+inline constexpr std::array<std::string_view, 2> kTrustedDomainSuffixes = {".corvane.net",
+                                                                         ".corvane.com"};
 
 // The settings a cloud-only client is built from; the defaults are the
 // built-in ones. `token` is the agent token: never logged.

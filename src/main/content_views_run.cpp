@@ -11,6 +11,7 @@
 #include "main/cli.hpp"
 #include "main/scan_config_builder.hpp"
 #include "scanner/config/config.hpp"
+#include "scanner/content_hash.hpp"
 #include "scanner/content_views/content_views.hpp"
 #include "scanner/normalize/unicode_text.hpp"
 #include "scanner/scanner.hpp"

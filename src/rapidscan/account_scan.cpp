@@ -176,7 +176,8 @@ utils::Result<RapidAccountScan> RapidAccountScan::open(RapidScanConfig config) {
 utils::Result<CheckOutcome> RapidAccountScan::check_file_with_meta_memo(std::string_view path,
                                                                         uint64_t inode,
                                                                         int64_t updated_ts,
-                                                                        uint64_t size) {
+                                                                        uint64_t size,
+                                                                        const OpenForHash& open) {
   const int64_t k = key::compute_key(path, inode);
   CheckOutcome out;
   out.cached = storage_.get_old(k);
@@ -197,21 +198,11 @@ utils::Result<CheckOutcome> RapidAccountScan::check_file_with_meta_memo(std::str
              shown(path), k, size, cap);
     return out;
   }
-  const std::string p(path);
-  // Discovery admitted a regular file; whatever replaced it since must not
-  // block the scan (a FIFO) or be read as its content (a device).
-  utils::UniqueFd fd(utils::sys::default_env().open(p.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK, 0));
-  if (!fd.valid()) {
-    return utils::fail(fmt::format("cannot open {}: {}", shown(path), utils::os_error_text(errno)));
-  }
-  struct stat st {};
-  if (utils::sys::default_env().fstat(fd.get(), &st) != 0) {
-    return utils::fail(fmt::format("cannot examine {}: {}", shown(path),
-                                   utils::os_error_text(errno)));
-  }
-  if (!S_ISREG(st.st_mode)) return utils::fail(fmt::format("{} is not a regular file", shown(path)));
+  if (!open) return utils::fail(fmt::format("cannot open {}: no opener", shown(path)));
+  const int fd = TW_TRY(open());
   const uint64_t limit = cap == std::numeric_limits<uint64_t>::max() ? cap : cap + 1;
-  utils::ContentMemo memo = TW_TRY(utils::stream_content_hash(std::move(fd), limit));
+  utils::PreadSource source(fd);
+  utils::ContentMemo memo = TW_TRY(utils::stream_content_hash(source, limit));
   if (memo.bytes_hashed > cap) {
     TW_DEBUG("RapidScan check (grew past cap during hash, no record): path={}, key={}, cap={}",
              shown(path), k, cap);

@@ -465,15 +465,21 @@ class RapidAccountScan {
  public:
   [[nodiscard]] static utils::Result<RapidAccountScan> open(RapidScanConfig config);
 
+  // Yields a descriptor of the file being checked, opened by the caller (the
+  // scan's file gate) and kept open by it until the check returns; the check
+  // reads it with pread from offset 0 and never opens the path itself.
+  using OpenForHash = std::function<utils::Result<int>()>;
   // Whether `path` must be scanned again. `updated_ts` is the later of its
   // modification and change times (0 or less: unknown). The stored verdict
   // is trusted without reading the file only when that time is strictly
   // before the second in which the record's content was read: a change in
-  // that same second may have come after the read.
+  // that same second may have come after the read. `open` is called only when the
+  // file must be hashed.
   [[nodiscard]] utils::Result<CheckOutcome> check_file_with_meta_memo(std::string_view path,
                                                                       uint64_t inode,
                                                                       int64_t updated_ts,
-                                                                      uint64_t size);
+                                                                      uint64_t size,
+                                                                      const OpenForHash& open);
   // A hint that `path` is checked soon (two files ahead is enough).
   void prefetch(std::string_view path, uint64_t inode);
   // Carries a skipped file's record, unchanged, into the new store.

@@ -38,6 +38,7 @@
 #include "state_tracker/state_tracker.hpp"
 #include "utils/debug_form.hpp"
 #include "utils/log.hpp"
+#include "utils/sys/env.hpp"
 #include "utils/text.hpp"
 #include "utils/thread.hpp"
 
@@ -98,10 +99,9 @@ struct WorkerAccumulator {
 
 // The time a file's rapid-scan record carries: when the rapid-scan check
 // hashed it, else now (0 before the epoch).
-uint64_t scan_time_of(const finder::FileEntry& entry) {
+uint64_t scan_time_of(utils::sys::Env& env, const finder::FileEntry& entry) {
   if (auto memo = entry.memo()) return memo->hashed_at;
-  const auto now = std::chrono::system_clock::now().time_since_epoch();
-  const auto secs = std::chrono::duration_cast<std::chrono::seconds>(now).count();
+  const auto secs = std::chrono::duration_cast<std::chrono::seconds>(env.wall()).count();
   return secs > 0 ? static_cast<uint64_t>(secs) : 0;
 }
 
@@ -435,7 +435,7 @@ std::vector<Detection> BatchPipeline::scan_serial(const std::vector<finder::File
   for (const auto& entry : local) {
     if (in_.pace) in_.pace();
     count_processed(entry.path());
-    times.push_back(scan_time_of(entry));
+    times.push_back(scan_time_of(*in_.env, entry));
     FileContext context;
     context.collect_decisions = in_.collect_decisions;
     auto scanned = in_.scan_file(entry, context);
@@ -471,7 +471,7 @@ std::vector<Detection> BatchPipeline::scan_on_pool(const std::vector<finder::Fil
         count_processed(entry.path());
         if (in_.engines_load_failure()) return false;
         // Each slot is written by the one worker that scans its file.
-        times[index] = scan_time_of(entry);
+        times[index] = scan_time_of(*in_.env, entry);
         FileContext context;
         context.collect_decisions = in_.collect_decisions;
         auto scanned = in_.scan_file(entry, context);

@@ -5,6 +5,8 @@
 // stores `whitelist_text_hash` digests and reports carry `compute_sha1`, so
 // both are built only from the token normaliser's passes and the
 // printable-ASCII SHA-1.
+#include "scanner/content_hash.hpp"
+
 #include <openssl/sha.h>
 
 #include <algorithm>
@@ -12,10 +14,8 @@
 #include <string>
 #include <string_view>
 
-#include "scanner/php_tokenizer/php_tokenizer.hpp"
-#include "scanner/scanner.hpp"
-
 #include "filters/cron_paths.hpp"
+#include "scanner/php_tokenizer/php_tokenizer.hpp"
 #include "utils/debug_form.hpp"
 #include "utils/digest.hpp"
 #include "utils/hex.hpp"
@@ -76,8 +76,9 @@ bool is_pure_binary_extension(std::string_view extension) {
          kPureBinaryExtensions.end();
 }
 
-std::vector<Detection> Scanner::extract_ignored(std::vector<Detection>& detections) const {
-  const auto set = ignore_hashes().current();
+std::vector<Detection> extract_ignored(const whitelist::ReloadableIgnoreHashList& list,
+                                       std::vector<Detection>& detections) {
+  const auto set = list.current();
   std::vector<Detection> ignored;
   if (set->empty() || detections.empty()) return ignored;
   size_t i = 0;

@@ -23,23 +23,28 @@
 #include <string_view>
 
 #include "allocator_runtime/allocator_runtime.hpp"
+#include "deobfuscator/helpers/decompress.hpp"
 #include "deobfuscator/helpers/string_ops.hpp"
 #include "filters/filters.hpp"
 #include "hash_verdicts/verdict_record.hpp"
 #include "pcre2_utils/pcre2_utils.hpp"
+#include "scanner/content_hash.hpp"
+#include "scanner/content_scanner.hpp"
 #include "scanner/content_views/content_views.hpp"
 #include "scanner/decision_stats/decision_stats.hpp"
+#include "scanner/deobf_pool/deobf_pool.hpp"
+#include "scanner/family_match/family_match.hpp"
+#include "scanner/heuristics/heuristics.hpp"
 #include "scanner/normalize/normalize.hpp"
 #include "scanner/normalize/unicode_text.hpp"
+#include "scanner/normalize_dispatch/normalize_dispatch.hpp"
 #include "scanner/php_tokenizer/php_tokenizer.hpp"
 #include "scanner/pipeline_hooks.hpp"
-#include "deobfuscator/helpers/decompress.hpp"
-#include "scanner/deobf_pool/deobf_pool.hpp"
-#include "scanner/scanner.hpp"
 #include "state_tracker/state_tracker.hpp"
 #include "utils/debug_form.hpp"
 #include "utils/digest.hpp"
 #include "utils/log.hpp"
+#include "utils/sys/env.hpp"
 #include "utils/text.hpp"
 
 namespace tarnwick::scanner {
@@ -48,6 +53,13 @@ namespace {
 constexpr std::string_view kLogTarget = "tarnwick::scanner";
 
 using Clock = std::chrono::steady_clock;
+
+// The environment's monotonic clock, in the pipeline's time points (the
+// production form reads CLOCK_MONOTONIC, as steady_clock does).
+Clock::time_point now() {
+  return Clock::time_point(
+      std::chrono::duration_cast<Clock::duration>(utils::sys::default_env().monotonic()));
+}
 using php_tokenizer::PhpTokenizer;
 
 // PHP open tags are looked for past the classifier's window only in
@@ -67,11 +79,11 @@ bool contains(std::string_view t, std::string_view needle) {
   return utils::contains_bytes(t, needle);
 }
 double seconds_since(Clock::time_point start) {
-  return std::chrono::duration<double>(Clock::now() - start).count();
+  return std::chrono::duration<double>(now() - start).count();
 }
 
 Duration since(Clock::time_point start) {
-  return std::chrono::duration_cast<Duration>(Clock::now() - start);
+  return std::chrono::duration_cast<Duration>(now() - start);
 }
 
 // Extensions are compared lower-cased with the full Unicode mapping.
@@ -141,12 +153,13 @@ void decision_with_verdict(FileContext& ctx, std::string_view stage, std::string
   add_verdict(stage, label, content);
 }
 
+using family_match::Family;
+
 // How a family row's view is chosen and matched.
 enum class RowView { Normalised, KeptRawNormalised, VmEval, GotoUnwrapped, Raw, StringJoined };
-enum class RowFamily { Php, Js, Adware, Phishing, Suspicious, Cron };
 
 struct FamilyRow {
-  RowFamily family;
+  Family family;
   RowView view;
   // A hit on this row settles the multi-pattern figures and is counted in
   // the decision rows; hits on derived views (interpreter eval text, goto
@@ -156,39 +169,30 @@ struct FamilyRow {
 
 // The fixed family order; the first hit stops the walk.
 constexpr FamilyRow kFamilyRows[] = {
-    {RowFamily::Php, RowView::Normalised},
-    {RowFamily::Php, RowView::KeptRawNormalised},
-    {RowFamily::Php, RowView::VmEval, false},
-    {RowFamily::Php, RowView::GotoUnwrapped, false},
-    {RowFamily::Php, RowView::Raw},
-    {RowFamily::Js, RowView::Normalised},
-    {RowFamily::Js, RowView::StringJoined, false},
-    {RowFamily::Js, RowView::Raw},
-    {RowFamily::Adware, RowView::Normalised},
-    {RowFamily::Adware, RowView::Raw},
-    {RowFamily::Phishing, RowView::Normalised},
-    {RowFamily::Phishing, RowView::Raw},
-    {RowFamily::Suspicious, RowView::Normalised},
-    {RowFamily::Suspicious, RowView::KeptRawNormalised},
-    {RowFamily::Suspicious, RowView::Raw},
-    {RowFamily::Cron, RowView::Raw},
+    {Family::Php, RowView::Normalised},
+    {Family::Php, RowView::KeptRawNormalised},
+    {Family::Php, RowView::VmEval, false},
+    {Family::Php, RowView::GotoUnwrapped, false},
+    {Family::Php, RowView::Raw},
+    {Family::Js, RowView::Normalised},
+    {Family::Js, RowView::StringJoined, false},
+    {Family::Js, RowView::Raw},
+    {Family::Adware, RowView::Normalised},
+    {Family::Adware, RowView::Raw},
+    {Family::Phishing, RowView::Normalised},
+    {Family::Phishing, RowView::Raw},
+    {Family::Suspicious, RowView::Normalised},
+    {Family::Suspicious, RowView::KeptRawNormalised},
+    {Family::Suspicious, RowView::Raw},
+    {Family::Cron, RowView::Raw},
 };
 
-const CandidateIndexes* family_set(const FamilyCandidates* c, RowFamily family) {
-  if (c == nullptr) return nullptr;
-  switch (family) {
-    case RowFamily::Php:
-      return &c->php;
-    case RowFamily::Js:
-      return &c->js;
-    case RowFamily::Suspicious:
-      return &c->sus;
-    case RowFamily::Cron:
-      return &c->cron;
-    default:
-      return nullptr;
-  }
-}
+// What the multi-pattern precheck lets through, per family that it gates.
+struct FamilyGates {
+  bool php = true;
+  bool js = true;
+  bool sus = true;
+};
 
 bool is_html_extension(std::string_view ext) {
   return ext == "htm" || ext == "tpl" || ext == "html" || ext == "shtml" || ext == "xhtml" ||
@@ -265,7 +269,26 @@ struct ContentPipeline {
   enum class HsStop { GoOn, None, Esus };
   HsStop multi_pattern_stage();
   std::optional<std::pair<Detection, size_t>> match_families();
-  std::optional<Detection> match_row(size_t row, bool php_gate, bool js_gate, bool sus_gate);
+  std::optional<Detection> match_row(size_t row, const FamilyGates& gates);
+  // Whether a family's rows may run on this file, one test per family in
+  // the order of `Family`.
+  using Admits = bool (ContentPipeline::*)(const FamilyGates&) const;
+  bool admits_php(const FamilyGates& g) const { return g.php; }
+  bool admits_js(const FamilyGates& g) const { return g.js; }
+  bool admits_adware(const FamilyGates&) const { return true; }
+  bool admits_phishing(const FamilyGates&) const {
+    return filters::FileFilter::is_php_ext(ext) || is_html_extension(ext);
+  }
+  bool admits_suspicious(const FamilyGates& g) const {
+    return g.sus && cfg.with_suspicious && pcre_pass();
+  }
+  bool admits_cron(const FamilyGates&) const {
+    return pcre_pass() && is_crontab_file(path) && !db.cron_db.empty();
+  }
+  static constexpr Admits kAdmits[] = {
+      &ContentPipeline::admits_php,        &ContentPipeline::admits_js,
+      &ContentPipeline::admits_adware,     &ContentPipeline::admits_phishing,
+      &ContentPipeline::admits_suspicious, &ContentPipeline::admits_cron};
   std::optional<FamilyCandidates> own_candidates(std::string_view view) const;
   void settle_hyperscan(bool with_detection);
   FileScanResult finish(Detection d) const;
@@ -276,13 +299,13 @@ FileScanResult ContentPipeline::run() {
   if (is_pure_binary_extension(ext)) return std::optional<std::vector<Detection>>{};
   classify();
   is_js_ext = ext == "js" || ext == "jsx" || ext == "mjs";
-  pipeline_start = Clock::now();
+  pipeline_start = now();
   deadline = pipeline_start + scanner.file_time_budget();
   if (!esus_only) add_decision(ctx, "checker_before_norm", "SCAN", path, content.size());
   const auto none = [] { return FileScanResult(std::optional<std::vector<Detection>>{}); };
 
-  const auto norm_start = Clock::now();
-  norm = Scanner::normalize_content_with_hints(content, false, is_php, is_html);
+  const auto norm_start = now();
+  norm = normalize_dispatch::normalize_content_with_hints(content, false, is_php, is_html);
   state_tracker::record_substate("normalization", seconds_since(norm_start));
   if (out_of_time("normalization")) return none();
 
@@ -311,7 +334,7 @@ FileScanResult ContentPipeline::run() {
   }
   if (out_of_time("multi_pattern")) return none();
 
-  const auto pcre_start = Clock::now();
+  const auto pcre_start = now();
   auto hit = match_families();
   ctx.timings.scan_time_preg += since(pcre_start);
   state_tracker::record_substate("pcre_matching", seconds_since(pcre_start));
@@ -336,7 +359,7 @@ FileScanResult ContentPipeline::run() {
 
 bool ContentPipeline::out_of_time(std::string_view stage) {
   if (timed_out) return true;
-  if (Clock::now() <= deadline) return false;
+  if (now() <= deadline) return false;
   timed_out = true;
   const auto budget = std::chrono::duration_cast<std::chrono::milliseconds>(scanner.file_time_budget());
   TW_DEBUG("{} ran out of its time budget in stage {}", utils::debug_quote(path), stage);
@@ -375,7 +398,7 @@ bool ContentPipeline::ignored() const {
 
 std::optional<Detection> ContentPipeline::inline_pass() {
   if (!hooks.has_multi_pattern || !hooks.scan_inline_verify) return std::nullopt;
-  const auto start = Clock::now();
+  const auto start = now();
   InlineVerifyOutcome out = hooks.scan_inline_verify(content, norm, path, cfg.with_suspicious);
   ctx.timings.scan_time_hs += since(start);
 
@@ -396,7 +419,8 @@ std::optional<Detection> ContentPipeline::inline_pass() {
   const Detection& d = *out.detection;
   const bool critical =
       d.category == DetectionCategory::PhpMalware || d.category == DetectionCategory::JsMalware;
-  if (!critical || Scanner::exception_covers(norm, d.offset, db, pcre2_utils::scanning_context())) {
+  if (!critical ||
+      family_match::exception_covers(norm, d.offset, db, pcre2_utils::scanning_context())) {
     return std::nullopt;  // set aside: the full pipeline decides
   }
   ctx.timings.scan_time_preg += since(pipeline_start);
@@ -415,8 +439,8 @@ std::optional<std::string> ContentPipeline::goto_unwrap(std::string_view text) c
 
 void ContentPipeline::interpreter_stage(bool& kept_vm_text, bool& dropped_tiny) {
   const bool gate = content.size() <= kVmMaxContentBytes && (is_php || is_html) &&
-                    cfg.deobfuscate && Scanner::looks_like_obfuscated_php(content) &&
-                    !Scanner::is_ioncube_or_binary(content);
+                    cfg.deobfuscate && heuristics::looks_like_obfuscated_php(content) &&
+                    !heuristics::is_ioncube_or_binary(content);
   if (!gate) return;
   const uint64_t pending = hooks.vm_pending ? hooks.vm_pending() : 0;
   if (pending >= deobf_pool::kMaxPendingJobs) {
@@ -473,7 +497,7 @@ void ContentPipeline::interpreter_stage(bool& kept_vm_text, bool& dropped_tiny) 
 }
 
 void ContentPipeline::deobfuscate() {
-  const auto start = Clock::now();
+  const auto start = now();
   bool kept_vm_text = false;
   bool dropped_tiny = false;
   interpreter_stage(kept_vm_text, dropped_tiny);
@@ -545,7 +569,7 @@ bool ContentPipeline::build_views() {
     }
     deobfuscated = true;
     kept_raw_norm = std::move(norm);
-    norm = Scanner::normalize_content_with_hints(d, true, false, false);
+    norm = normalize_dispatch::normalize_content_with_hints(d, true, false, false);
     raw_is_normalised = false;
   } else {
     deobfuscated = false;
@@ -570,7 +594,7 @@ bool ContentPipeline::build_views() {
 
 ContentPipeline::HsStop ContentPipeline::multi_pattern_stage() {
   if (!hooks.has_multi_pattern) return HsStop::GoOn;
-  const auto start = Clock::now();
+  const auto start = now();
   add_decision(ctx, "files_submitted_to_scan_hs", "original", path, content.size());
   add_decision(ctx, "files_submitted_to_scan_hs", "unwrapped", path, norm.size());
 
@@ -631,13 +655,11 @@ std::optional<FamilyCandidates> ContentPipeline::own_candidates(std::string_view
 
 std::optional<std::pair<Detection, size_t>> ContentPipeline::match_families() {
   const bool txt_like = ext == "txt" || ext == "htaccess";
-  bool php_gate = true;
-  bool js_gate = true;
-  bool sus_gate = true;
+  FamilyGates gates;
   if (precheck) {
-    php_gate = precheck->php || is_html || is_php || (txt_like && cfg.mode != 0);
-    js_gate = precheck->js || is_html;
-    sus_gate = precheck->sus;
+    gates.php = precheck->php || is_html || is_php || (txt_like && cfg.mode != 0);
+    gates.js = precheck->js || is_html;
+    gates.sus = precheck->sus;
   }
   if (iv != IvOutcome::NoMatch) {
     add_decision(ctx, "files_submitted_to_scan_pcre", "original", path, content.size());
@@ -651,7 +673,7 @@ std::optional<std::pair<Detection, size_t>> ContentPipeline::match_families() {
       checks_seen = family_checks_run;
       if (out_of_time("pcre_matching")) return std::nullopt;
     }
-    if (auto d = match_row(row, php_gate, js_gate, sus_gate)) {
+    if (auto d = match_row(row, gates)) {
       return std::make_pair(std::move(*d), row);
     }
   }
@@ -660,42 +682,22 @@ std::optional<std::pair<Detection, size_t>> ContentPipeline::match_families() {
   return std::nullopt;
 }
 
-std::optional<Detection> ContentPipeline::match_row(size_t row, bool php_gate, bool js_gate,
-                                                    bool sus_gate) {
+std::optional<Detection> ContentPipeline::match_row(size_t row, const FamilyGates& gates) {
   const FamilyRow r = kFamilyRows[row];
   const bool pcre = pcre_pass();
-  const bool phishing_ext = filters::FileFilter::is_php_ext(ext) || is_html_extension(ext);
+  // Families without prefilter candidates (adware, phishing) run on the
+  // normalised and raw views whether or not the regex pass is on.
+  const bool uses_candidates = family_match::uses_candidates(r.family);
   auto check = [&](std::string_view view, const FamilyCandidates* c) -> std::optional<Detection> {
-    const CandidateIndexes* set = family_set(c, r.family);
     ++family_checks_run;
-    Scanner::DetectionResult res;
-    switch (r.family) {
-      case RowFamily::Php:
-        res = Scanner::check_php_malware_first(view, db, set, deadline);
-        break;
-      case RowFamily::Js:
-        res = Scanner::check_js_malware_first(view, db, set, deadline);
-        break;
-      case RowFamily::Adware:
-        res = Scanner::check_adware_first(view, db, deadline);
-        break;
-      case RowFamily::Phishing:
-        res = Scanner::check_phishing_first(view, db, deadline);
-        break;
-      case RowFamily::Suspicious:
-        res = Scanner::check_suspicious_first(view, db, set, deadline);
-        break;
-      case RowFamily::Cron:
-        res = Scanner::check_cron_first(view, db, set, deadline);
-        break;
-    }
+    auto res = family_match::check_family(r.family, view, db,
+                                          family_match::candidates_for(r.family, c), deadline);
     return res ? std::move(*res) : std::nullopt;
   };
   auto with_own = [&](std::string_view view) {
     auto c = own_candidates(view);
     return check(view, c ? &*c : nullptr);
   };
-  const bool uses_candidates = r.family != RowFamily::Adware && r.family != RowFamily::Phishing;
   auto norm_set = [&]() -> const FamilyCandidates* {
     if (pcre && uses_candidates && !norm_candidates_done) {
       norm_candidates = own_candidates(norm);
@@ -711,54 +713,32 @@ std::optional<Detection> ContentPipeline::match_row(size_t row, bool php_gate, b
     return raw_candidates ? &*raw_candidates : nullptr;
   };
 
-  switch (r.family) {
-    case RowFamily::Php:
-      if (!php_gate) return std::nullopt;
-      break;
-    case RowFamily::Js:
-      if (!js_gate) return std::nullopt;
-      break;
-    case RowFamily::Suspicious:
-      if (!sus_gate || !cfg.with_suspicious || !pcre) return std::nullopt;
-      break;
-    case RowFamily::Phishing:
-      if (!phishing_ext) return std::nullopt;
-      break;
-    case RowFamily::Cron:
-      if (!pcre || !is_crontab_file(path) || db.cron_db.empty()) return std::nullopt;
-      break;
-    case RowFamily::Adware:
-      break;
-  }
+  if (!(this->*kAdmits[static_cast<size_t>(r.family)])(gates)) return std::nullopt;
 
   switch (r.view) {
-    case RowView::Normalised: {
-      const bool adware_or_phishing =
-          r.family == RowFamily::Adware || r.family == RowFamily::Phishing;
-      if (!adware_or_phishing && !pcre) return std::nullopt;
+    case RowView::Normalised:
+      if (uses_candidates && !pcre) return std::nullopt;
       return check(norm, norm_set());
-    }
     case RowView::KeptRawNormalised:
       if (!deobfuscated || !kept_raw_norm) return std::nullopt;
       return with_own(*kept_raw_norm);
     case RowView::VmEval: {
       if (!vm_eval) return std::nullopt;
-      const std::string view = Scanner::normalize_content_with_hints(*vm_eval, true, false, false);
+      const std::string view =
+          normalize_dispatch::normalize_content_with_hints(*vm_eval, true, false, false);
       content_views::record_vm_eval_normalized(ctx.views_capture(), view);
       return with_own(view);
     }
     case RowView::GotoUnwrapped: {
       if (!goto_text) return std::nullopt;
       const std::string view =
-          Scanner::normalize_content_with_hints(*goto_text, true, false, false);
+          normalize_dispatch::normalize_content_with_hints(*goto_text, true, false, false);
       content_views::record_goto_unwrapped_normalized(ctx.views_capture(), view);
       return with_own(view);
     }
-    case RowView::Raw: {
-      const bool needs_pcre = r.family != RowFamily::Adware && r.family != RowFamily::Phishing;
-      if (raw_is_normalised || (needs_pcre && !pcre)) return std::nullopt;
+    case RowView::Raw:
+      if (raw_is_normalised || (uses_candidates && !pcre)) return std::nullopt;
       return check(content, raw_set());
-    }
     case RowView::StringJoined: {
       if (!is_html || (!contains(content, "\"") && !contains(content, "'"))) return std::nullopt;
       // Valid UTF-8 (nearly every file) is joined straight from the content,
@@ -855,29 +835,6 @@ FileScanResult ContentScanner::scan(std::string_view content, std::string_view p
                            path,      lower_extension(extension), esus_only, report, context,
                            *inline_verify_stats_};
   return pipeline.run();
-}
-
-FileScanResult Scanner::scan_content(std::string_view content, std::string_view path,
-                                     std::string_view extension) const {
-  FileContext context;
-  context.collect_decisions = collects_decision_stats();
-  return scan_content(content, path, extension, context);
-}
-
-FileScanResult Scanner::scan_content(std::string_view content, std::string_view path,
-                                     std::string_view extension, FileContext& context) const {
-  if (state_tracker::enabled()) state_tracker::start_file(utils::utf8_lossy(path));
-  hash_verdicts::begin_file();
-  FileScanResult result = std::optional<std::vector<Detection>>{};
-  if (content.size() > config_->cloudscan_size) {
-    TW_TRACE("Skipping {}: content too large ({} > {})", utils::debug_quote(path), content.size(),
-             config_->cloudscan_size);
-  } else if (!content.empty()) {
-    const ReportContext report{std::string(path), content.size(), 0, 0};
-    result = content_->scan(content, path, extension, false, report, context);
-  }
-  state_tracker::end_file();
-  return result;
 }
 
 void record_iv_observations(FileContext& ctx, std::string_view path, std::string_view content,

@@ -17,7 +17,7 @@
 // the whitelist and the SHA-256 ignore list it exits on, and the pipeline's
 // services built from the engine set (`PipelineHooks`, built at the first
 // file and kept for every later one). One content scanner is built per
-// scanner, before its first file, and shared read-only by every scanning
+// scan session, before its first file, and shared read-only by every scanning
 // thread; the inline-verify totals it adds to are atomic.
 //
 // Bounds: the named sizes below, the output cap of decoding helpers and
@@ -25,7 +25,7 @@
 // of pcre2_utils on every regular expression; per file, a memory allowance
 // for its views (a share of the budget) and a time budget (each ends the
 // file with its own scan error, and the scan goes on); per family check, a
-// budget of restarts after exception-covered matches. No step recurses on
+// budget of restarts after exception-covered matches (family_match.hpp). No step recurses on
 // content.
 #include <atomic>
 #include <chrono>
@@ -78,20 +78,6 @@ uint64_t file_memory_allowance(uint64_t limit, uint64_t in_use, size_t threads);
 // naming the stage. The interpreter keeps its own, shorter budgets.
 inline constexpr std::chrono::seconds kFileTimeBudget{30};
 
-// Restarts after exception-covered matches on one view, per family check:
-// a real file has a handful of covered occurrences; thousands mean text
-// built to make the search quadratic.
-inline constexpr size_t kMaxExceptionRestarts = 4'096;
-// Bytes the restarted searches of one family check may cover, as a multiple
-// of the view, plus a floor for small views: covered matches of ordinary
-// length are all searched, one covered match that spans the rest of a large
-// view is searched again a few times only.
-inline constexpr size_t kRestartSearchBytesPerViewByte = 4;
-inline constexpr size_t kMinRestartSearchBytes = 1'048'576;
-// An exception run that ends at a PCRE2 limit costs about as much as
-// searching this many bytes; a restarted match pays it from the same budget.
-inline constexpr size_t kRestartSearchBytesPerFailedRun = 256 * 1024;
-
 // What a detection of the content pipeline carries from its caller.
 struct ReportContext {
   std::string report_path;
@@ -105,7 +91,7 @@ using FileScanResult = utils::Result<std::optional<std::vector<Detection>>>;
 
 struct PipelineHooks;
 
-// Totals of the inline-confirmed pass over one scanner's lifetime, updated by
+// Totals of the inline-confirmed pass over one session's lifetime, updated by
 // all scanning threads with relaxed atomic additions.
 struct InlineVerifyAggregateStats {
   std::atomic<uint64_t> files_scanned{0};
@@ -120,9 +106,15 @@ struct InlineVerifyAggregateStats {
   void report() const;
 };
 
+// Records the decision rows and hash verdicts of a file that the
+// inline-confirmed pass flagged.
+void record_iv_observations(FileContext& ctx, std::string_view path, std::string_view content,
+                            uint64_t normalised_len, const Detection& detection,
+                            std::optional<bool> raw_hit);
+
 class ContentScanner {
  public:
-  // What the stage is built from; each part is shared with the scanner that
+  // What the stage is built from; each part is shared with the session that
   // builds it (the configuration and engine set also with the scan pool).
   struct Parts {
     std::shared_ptr<const config::ScanConfig> config;

@@ -2,7 +2,9 @@
 
 #include <fcntl.h>
 
+#include <climits>
 #include <cerrno>
+#include <cstring>
 #include <system_error>
 
 #include <fmt/format.h>
@@ -48,15 +50,24 @@ std::string strip_trailing_slashes(std::string text) {
 
 }  // namespace
 
+std::optional<std::string> canonical_path(utils::sys::Env& env, const std::string& path) {
+  std::string resolved(PATH_MAX, '\0');
+  if (env.realpath(path.c_str(), resolved.data()) == nullptr) return std::nullopt;
+  resolved.resize(std::strlen(resolved.c_str()));
+  return resolved;
+}
+
 std::shared_ptr<const FileGate> FileGate::create(
     const std::vector<std::filesystem::path>& roots,
-    const std::vector<std::filesystem::path>& canonical_roots, bool follow_symlinks) {
+    const std::vector<std::filesystem::path>& canonical_roots, bool follow_symlinks,
+    utils::sys::Env& env) {
   std::shared_ptr<FileGate> gate(new FileGate());
   gate->follow_symlinks_ = follow_symlinks;
+  gate->env_ = &env;
   auto add = [&](const std::filesystem::path& root, bool canonical) {
     // The root itself is always followed.
     struct stat st {};
-    if (utils::sys::stat(root.c_str(), &st) != 0) return;
+    if (env.stat(root.c_str(), &st) != 0) return;
     std::string prefix = strip_trailing_slashes(root.native());
     std::string leaf;
     if (!S_ISDIR(st.st_mode)) {
@@ -70,7 +81,7 @@ std::shared_ptr<const FileGate> FileGate::create(
     for (const Root& r : gate->roots_) {
       if (r.prefix == prefix && r.leaf == leaf && r.canonical == canonical) return;
     }
-    utils::UniqueFd dir(utils::sys::open(prefix.empty() ? "." : prefix.c_str(), kDirFlags));
+    utils::UniqueFd dir(env.open(prefix.empty() ? "." : prefix.c_str(), kDirFlags, 0));
     if (!dir.valid()) return;
     gate->roots_.push_back(Root{std::move(prefix), std::move(leaf), std::move(dir), canonical});
   };
@@ -124,13 +135,13 @@ int FileGate::walk_beneath(int dir, const std::string& relative, bool& at_last) 
     }
     if (i + 1 == parts.size()) {
       at_last = true;
-      return utils::sys::openat(at, name.c_str(), kFileFlags | O_NOFOLLOW);
+      return env_->openat(at, name.c_str(), kFileFlags | O_NOFOLLOW, 0);
     }
-    const int next = utils::sys::openat(at, name.c_str(), kDirFlags | O_NOFOLLOW);
+    const int next = env_->openat(at, name.c_str(), kDirFlags | O_NOFOLLOW, 0);
     if (next < 0) {
       int err = errno;
       struct stat st {};
-      if (err == ENOTDIR && utils::sys::fstatat(at, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+      if (err == ENOTDIR && env_->fstatat(at, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
           S_ISLNK(st.st_mode)) {
         err = ELOOP;
       }
@@ -147,7 +158,7 @@ int FileGate::walk_beneath(int dir, const std::string& relative, bool& at_last) 
 int FileGate::open_beneath(int dir, const std::string& relative, bool& at_last) const {
   at_last = false;
   if (!no_openat2_.load(std::memory_order_relaxed)) {
-    const int fd = utils::sys::openat2(dir, relative.c_str(), kFileFlags | O_NOFOLLOW, kConfined);
+    const int fd = env_->openat2(dir, relative.c_str(), kFileFlags | O_NOFOLLOW, kConfined);
     if (fd >= 0) return fd;
     const int err = errno;
     if (err == ENOSYS) {
@@ -166,26 +177,25 @@ int FileGate::open_beneath(int dir, const std::string& relative, bool& at_last) 
 GateResult FileGate::checked(int raw, const finder::FileEntry& entry) const {
   utils::UniqueFd fd(raw);
   OpenedFile file;
-  if (utils::sys::fstat(fd.get(), &file.st) != 0) {
+  if (env_->fstat(fd.get(), &file.st_) != 0) {
     return std::unexpected(os_failure(errno, entry.path()));
   }
-  if (!S_ISREG(file.st.st_mode)) {
+  if (!S_ISREG(file.st_.st_mode)) {
     return std::unexpected(failure(GateRefusal::NotRegular, "not a regular file", entry.path()));
   }
-  if (entry.ino() != 0 && static_cast<uint64_t>(file.st.st_ino) != entry.ino()) {
+  if (entry.ino() != 0 && static_cast<uint64_t>(file.st_.st_ino) != entry.ino()) {
     return std::unexpected(
         failure(GateRefusal::Replaced, "the file was replaced since discovery", entry.path()));
   }
-  file.fd = std::move(fd);
+  file.fd_ = std::move(fd);
   return file;
 }
 
 GateResult FileGate::open_canonical(const finder::FileEntry& entry, bool lexically_inside,
                                     GateFailure link_failure) const {
-  std::error_code ec;
-  const auto canonical = std::filesystem::canonical(std::filesystem::path(entry.path()), ec);
-  if (ec) return std::unexpected(outside(entry.path()));
-  const Located loc = locate(canonical.native(), true);
+  const std::optional<std::string> canonical = canonical_path(*env_, entry.path());
+  if (!canonical) return std::unexpected(outside(entry.path()));
+  const Located loc = locate(*canonical, true);
   if (loc.root == nullptr) {
     if (!lexically_inside) return std::unexpected(outside(entry.path()));
     return std::unexpected(failure(GateRefusal::LeftRoot,
@@ -214,9 +224,8 @@ GateResult FileGate::open_confined(const finder::FileEntry& entry) const {
   if (at_last && err == ELOOP) {
     // The file itself is a link: never followed, and reported as outside
     // when it leads out of every root.
-    std::error_code ec;
-    const auto canonical = std::filesystem::canonical(std::filesystem::path(path), ec);
-    if (ec || locate(canonical.native(), true).root == nullptr) {
+    const std::optional<std::string> canonical = canonical_path(*env_, path);
+    if (!canonical || locate(*canonical, true).root == nullptr) {
       return std::unexpected(outside(path));
     }
     return std::unexpected(os_failure(err, path));
@@ -228,7 +237,7 @@ GateResult FileGate::open_confined(const finder::FileEntry& entry) const {
 
 GateResult FileGate::open(const finder::FileEntry& entry) const {
   if (const auto& kept = entry.file()) {
-    const int fd = utils::sys::dup_cloexec(kept->get());
+    const int fd = env_->dup_cloexec(kept->get());
     if (fd < 0) {
       return std::unexpected(GateFailure{
           GateRefusal::Os, utils::Error(utils::os_error_text(errno))
@@ -240,15 +249,24 @@ GateResult FileGate::open(const finder::FileEntry& entry) const {
   if (!follow_symlinks_) return open_confined(entry);
   int fd = -1;
   if (!no_openat2_.load(std::memory_order_relaxed)) {
-    fd = utils::sys::openat2(AT_FDCWD, entry.path().c_str(), kFileFlags,
-                             utils::sys::kResolveNoMagiclinks);
+    fd = env_->openat2(AT_FDCWD, entry.path().c_str(), kFileFlags,
+                       utils::sys::kResolveNoMagiclinks);
     if (fd < 0 && errno == ENOSYS) no_openat2_.store(true, std::memory_order_relaxed);
   }
   if (fd < 0 && (no_openat2_.load(std::memory_order_relaxed) || errno == EPERM)) {
-    fd = utils::sys::open(entry.path().c_str(), kFileFlags);
+    fd = env_->open(entry.path().c_str(), kFileFlags, 0);
   }
   if (fd < 0) return std::unexpected(os_failure(errno, entry.path()));
   return checked(fd, entry);
+}
+
+finder::FileOpener FileGate::discovery_opener(std::shared_ptr<const FileGate> gate) {
+  return [gate = std::move(gate)](std::string_view path) -> std::optional<OpenedFile> {
+    struct stat unknown {};
+    auto opened = gate->open(finder::FileEntry::from_stat(std::string(path), unknown));
+    if (!opened) return std::nullopt;
+    return std::move(*opened);
+  };
 }
 
 }  // namespace tarnwick::scanner

@@ -36,22 +36,19 @@
 #include <expected>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "scanner/finder/file_entry.hpp"
+#include "scanner/finder/finder.hpp"
+#include "scanner/finder/opened_file.hpp"
 #include "utils/error.hpp"
+#include "utils/sys/env.hpp"
 #include "utils/unique_fd.hpp"
 
 namespace tarnwick::scanner {
-
-// A file the gate opened, with its metadata at open time.
-struct OpenedFile {
-  utils::UniqueFd fd;
-  struct stat st {};
-  [[nodiscard]] uint64_t size() const { return st.st_size < 0 ? 0 : static_cast<uint64_t>(st.st_size); }
-};
 
 // Why the gate handed out no file.
 enum class GateRefusal : uint8_t {
@@ -68,7 +65,13 @@ struct GateFailure {
   utils::Error error;
 };
 
+using finder::OpenedFile;
 using GateResult = std::expected<OpenedFile, GateFailure>;
+
+// The canonical form of `path` (every link resolved, absolute), or none when
+// it does not resolve.
+[[nodiscard]] std::optional<std::string> canonical_path(utils::sys::Env& env,
+                                                        const std::string& path);
 
 class FileGate {
  public:
@@ -76,9 +79,11 @@ class FileGate {
   // that is a file stands for its directory and its own name). A gate
   // without roots refuses every path as `OutsideRoots` unless links are
   // followed.
+  // Every open goes through `env`, which must outlive the gate.
   [[nodiscard]] static std::shared_ptr<const FileGate> create(
       const std::vector<std::filesystem::path>& roots,
-      const std::vector<std::filesystem::path>& canonical_roots, bool follow_symlinks);
+      const std::vector<std::filesystem::path>& canonical_roots, bool follow_symlinks,
+      utils::sys::Env& env = utils::sys::default_env());
 
   FileGate(const FileGate&) = delete;
   FileGate& operator=(const FileGate&) = delete;
@@ -87,6 +92,12 @@ class FileGate {
   [[nodiscard]] GateResult open(const finder::FileEntry& entry) const;
 
   [[nodiscard]] bool follows_symlinks() const { return follow_symlinks_; }
+  // The environment the gate opens through; readers of its files use it too.
+  [[nodiscard]] utils::sys::Env& env() const { return *env_; }
+
+  // The finder's opener over `gate`: a path met by discovery, opened as an
+  // entry with no inode noted yet; none when the gate refuses it.
+  [[nodiscard]] static finder::FileOpener discovery_opener(std::shared_ptr<const FileGate> gate);
 
  private:
   struct Root {
@@ -117,6 +128,7 @@ class FileGate {
                                           GateFailure link_failure) const;
 
   std::vector<Root> roots_;
+  utils::sys::Env* env_ = &utils::sys::default_env();
   bool follow_symlinks_ = false;
   // Set once openat2 proved missing; later opens take the walk at once.
   mutable std::atomic<bool> no_openat2_{false};

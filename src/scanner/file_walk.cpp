@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "utils/unique_fd.hpp"
-#include "utils/sys.hpp"
+#include "utils/sys/env.hpp"
 
 namespace tarnwick::scanner {
 namespace {
@@ -77,12 +77,13 @@ bool skippable_type(unsigned char type, bool follow) {
 
 class Walker {
  public:
-  Walker(bool follow, WalkVisitor& visitor) : follow_(follow), visitor_(visitor) {}
+  Walker(utils::sys::Env& env, bool follow, WalkVisitor& visitor)
+      : env_(env), follow_(follow), visitor_(visitor) {}
 
   void run(const std::string& root) {
     struct stat st {};
     // The root is always followed: it is the target the user named.
-    if (utils::sys::stat(root.c_str(), &st) != 0) return;
+    if (env_.stat(root.c_str(), &st) != 0) return;
     const bool is_dir = S_ISDIR(st.st_mode);
     if (visitor_.prunes(root, is_dir, 0)) return;
     if (S_ISREG(st.st_mode)) {
@@ -134,26 +135,26 @@ class Walker {
     int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NONBLOCK;
     if (!follow_ && !is_root) flags |= O_NOFOLLOW;
     utils::UniqueFd fd(parent != nullptr && parent->fd.valid()
-                           ? utils::sys::openat(parent->fd.get(), std::string(name).c_str(), flags)
-                           : utils::sys::open(frame.path.c_str(), flags));
+                           ? env_.openat(parent->fd.get(), std::string(name).c_str(), flags, 0)
+                           : env_.open(frame.path.c_str(), flags, 0));
     if (!fd.valid()) {
       report_open_failure(frame.path, errno);
       return false;
     }
     struct stat st {};
-    if (utils::sys::fstat(fd.get(), &st) != 0 || DirId{st.st_dev, st.st_ino} != frame.id) {
+    if (env_.fstat(fd.get(), &st) != 0 || DirId{st.st_dev, st.st_ino} != frame.id) {
       return false;
     }
     // A child's path is this path, "/" and up to NAME_MAX bytes.
     if (frame.path.size() + 1 + NAME_MAX >= PATH_MAX) {
-      frame.fd.reset(utils::sys::dup_cloexec(fd.get()));
+      frame.fd.reset(env_.dup_cloexec(fd.get()));
       if (!frame.fd.valid()) return false;
     }
-    DIR* dir = utils::sys::fdopendir(fd.get());
+    DIR* dir = env_.fdopendir(fd.get());
     if (dir == nullptr) return false;
     fd.release();  // owned by `dir` now
     read_entries(dir, frame);
-    utils::sys::closedir(dir);
+    env_.closedir(dir);
     if (frame.subdirs.empty()) frame.fd.reset();
     return true;
   }
@@ -170,13 +171,13 @@ class Walker {
     const int stat_flags = follow_ ? 0 : AT_SYMLINK_NOFOLLOW;
     while (true) {
       errno = 0;
-      const struct dirent* e = utils::sys::readdir(dir);
+      const struct dirent* e = env_.readdir(dir);
       if (e == nullptr) return;  // end, or a listing error: keep what was read
       const std::string_view name(e->d_name);
       if (name == "." || name == "..") continue;
       if (skippable_type(e->d_type, follow_)) continue;
       struct stat st {};
-      if (utils::sys::fstatat(dfd, e->d_name, &st, stat_flags) != 0) continue;
+      if (env_.fstatat(dfd, e->d_name, &st, stat_flags) != 0) continue;
       const bool is_dir = S_ISDIR(st.st_mode);
       std::string path = join(frame.path, name);
       if (visitor_.prunes(path, is_dir, frame.depth + 1)) continue;
@@ -188,6 +189,7 @@ class Walker {
     }
   }
 
+  utils::sys::Env& env_;
   bool follow_;
   WalkVisitor& visitor_;
   std::vector<Frame> stack_;
@@ -195,8 +197,9 @@ class Walker {
 
 }  // namespace
 
-void walk_tree(const std::string& root, bool follow_symlinks, WalkVisitor& visitor) {
-  Walker(follow_symlinks, visitor).run(root);
+void walk_tree(const std::string& root, bool follow_symlinks, WalkVisitor& visitor,
+               utils::sys::Env& env) {
+  Walker(env, follow_symlinks, visitor).run(root);
 }
 
 }  // namespace tarnwick::scanner

@@ -31,6 +31,8 @@
 #include <string>
 #include <string_view>
 
+#include "utils/sys/env.hpp"
+
 namespace tarnwick::scanner {
 
 class WalkVisitor {
@@ -48,7 +50,9 @@ class WalkVisitor {
 };
 
 // Walks `root` depth first: the entries of a directory in the order the file
-// system lists them, its subdirectories after its own entries.
-void walk_tree(const std::string& root, bool follow_symlinks, WalkVisitor& visitor);
+// system lists them, its subdirectories after its own entries. Every call
+// on the file system goes through `env`.
+void walk_tree(const std::string& root, bool follow_symlinks, WalkVisitor& visitor,
+               utils::sys::Env& env = utils::sys::default_env());
 
 }  // namespace tarnwick::scanner

@@ -9,7 +9,7 @@
 // engine set takes without it (no candidates, no precheck, no interpreter
 // answer, text unchanged). `default_pipeline_hooks` fills the slots from
 // what this build has; tests install their own through
-// `ContentScanner::set_pipeline_hooks_for_tests`. Slots must be safe to call from
+// the content scanner's test seam. Slots must be safe to call from
 // any scanning thread.
 #include <cstdint>
 #include <functional>
@@ -19,17 +19,13 @@
 
 #include "scanner/base64_expand/base64_expand.hpp"
 #include "scanner/detection.hpp"
-#include "scanner/scanner.hpp"
+#include "scanner/engines/engines.hpp"
+#include "scanner/family_match/family_match.hpp"
 
 namespace tarnwick::scanner {
 
-// Candidate indexes per family from the literal prefilter.
-struct FamilyCandidates {
-  CandidateIndexes php;
-  CandidateIndexes js;
-  CandidateIndexes sus;
-  CandidateIndexes cron;
-};
+using family_match::CandidateIndexes;
+using family_match::FamilyCandidates;
 
 // Which families the multi-pattern databases hit, and the first hit's tag.
 struct HsPrecheck {

@@ -14,6 +14,8 @@
 // oversize files and the bounded read all use that one descriptor, with
 // pread at explicit offsets, so users of a descriptor kept since discovery
 // never disturb each other's file position.
+#include "scanner/prescan.hpp"
+
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -27,14 +29,15 @@
 #include "hash_verdicts/verdict_record.hpp"
 #include "mu_plugins/mu_plugins.hpp"
 #include "pcre2_utils/pcre2_utils.hpp"
+#include "scanner/content_hash.hpp"
 #include "scanner/decision_stats/decision_stats.hpp"
-#include "scanner/scanner.hpp"
 #include "state_tracker/state_tracker.hpp"
 #include "utils/debug_form.hpp"
 #include "utils/digest.hpp"
 #include "utils/file_io.hpp"
 #include "utils/log.hpp"
 #include "utils/sys.hpp"
+#include "utils/sys/env.hpp"
 
 namespace tarnwick::scanner {
 namespace {
@@ -118,12 +121,10 @@ void give_back_read_buffer(std::string&& bytes) {
 
 size_t kept_read_buffer_capacity() { return t_read_buffer.capacity(); }
 
-namespace {
-
 // The bounded read of an opened file: at most `cap` bytes, and one byte
 // more to tell a file that holds more than the cap.
-utils::Result<BoundedRead> read_bounded(const OpenedFile& file, const finder::FileEntry& entry,
-                                        uint64_t cap) {
+utils::Result<BoundedRead> read_bounded(utils::sys::Env& env, const OpenedFile& file,
+                                        const finder::FileEntry& entry, uint64_t cap) {
   const std::string& path = entry.path();
   const uint64_t size_now = file.size();
   if (size_now != entry.size()) {
@@ -145,7 +146,7 @@ utils::Result<BoundedRead> read_bounded(const OpenedFile& file, const finder::Fi
     ssize_t got = 0;
     int read_errno = 0;
     out.bytes.resize_and_overwrite(old + chunk, [&](char* buf, size_t) {
-      got = utils::sys::pread_full(file.fd.get(), buf + old, chunk, old);
+      got = utils::sys::pread_full(env, file.fd(), buf + old, chunk, old);
       if (got < 0) read_errno = errno;
       return old + (got < 0 ? 0 : static_cast<size_t>(got));
     });
@@ -159,22 +160,11 @@ utils::Result<BoundedRead> read_bounded(const OpenedFile& file, const finder::Fi
   return out;
 }
 
-}  // namespace
-
-utils::Result<utils::UniqueFd> Scanner::open_file_entry(const finder::FileEntry& entry) const {
-  auto opened = gate_->open(entry);
+utils::Result<BoundedRead> read_file_entry_bounded(const FileGate& gate,
+                                                   const finder::FileEntry& entry, uint64_t cap) {
+  auto opened = gate.open(entry);
   if (!opened) return std::unexpected(std::move(opened).error().error);
-  if (entry.file() && utils::sys::lseek(opened->fd.get(), 0, SEEK_SET) < 0) {
-    return utils::fail(os_error(errno, fmt::format("Failed to seek file {}", shown(entry.path()))));
-  }
-  return std::move(opened->fd);
-}
-
-utils::Result<BoundedRead> Scanner::read_file_entry_bounded(const finder::FileEntry& entry,
-                                                            uint64_t cap) const {
-  auto opened = gate_->open(entry);
-  if (!opened) return std::unexpected(std::move(opened).error().error);
-  return read_bounded(*opened, entry, cap);
+  return read_bounded(gate.env(), *opened, entry, cap);
 }
 
 // ---- The gates ---------------------------------------------------------------
@@ -182,23 +172,22 @@ utils::Result<BoundedRead> Scanner::read_file_entry_bounded(const finder::FileEn
 namespace {
 
 // The first min(size, 18) bytes; none on a short read.
-std::optional<std::string> read_elf_header(const OpenedFile& file) {
+std::optional<std::string> read_elf_header(utils::sys::Env& env, const OpenedFile& file) {
   const size_t want = static_cast<size_t>(std::min<uint64_t>(file.size(), kElfHeaderBytes));
   std::string header(want, '\0');
-  const ssize_t got = utils::sys::pread_full(file.fd.get(), header.data(), want, 0);
+  const ssize_t got = utils::sys::pread_full(env, file.fd(), header.data(), want, 0);
   if (got < 0 || static_cast<size_t>(got) != want) return std::nullopt;
   return header;
 }
 
 class Prescan {
  public:
-  Prescan(const Scanner& scanner, const finder::FileEntry& entry, const config::ScanConfig& config,
-          FileContext& context)
-      : s_(scanner), entry_(entry), config_(config), ctx_(context), path_(entry.path()) {}
+  Prescan(const FileStageContext& stage, const finder::FileEntry& entry, FileContext& context)
+      : s_(stage), entry_(entry), config_(stage.config), ctx_(context), path_(entry.path()) {}
 
   PrescanOutcome run() {
     hash_verdicts::begin_file();
-    if (!s_.file_gate().follows_symlinks()) {
+    if (!s_.gate.follows_symlinks()) {
       if (auto refused = confinement()) return std::move(*refused);
     }
     if (config_.elf_heuristics != config::ElfHeuristics::Off) {
@@ -217,7 +206,7 @@ class Prescan {
 
   // The file opened once by the gate, at the first step that needs it.
   const GateResult& file() const {
-    if (!opened_) opened_.emplace(s_.file_gate().open(entry_));
+    if (!opened_) opened_.emplace(s_.gate.open(entry_));
     return *opened_;
   }
   utils::Error open_error() const { return file().error().error; }
@@ -242,7 +231,7 @@ class Prescan {
   }
 
   std::optional<PrescanOutcome> elf_rules() const {
-    const auto header = file() ? read_elf_header(*file()) : std::nullopt;
+    const auto header = file() ? read_elf_header(s_.env, *file()) : std::nullopt;
     if (!header || header->size() < kElfMagic.size() || !header->starts_with(kElfMagic)) {
       row("elf", "SKIP");
       return std::nullopt;
@@ -334,19 +323,20 @@ class Prescan {
   }
 
   bool host_filter_ignores() const {
-    const auto& host = s_.corvane_filter();
-    if (!host || !finder::host_verdict_ignores(host->check(utils::utf8_lossy(path_)))) return false;
+    const filters::CorvaneFilter* host = s_.host_filter;
+    if (host == nullptr || !finder::host_verdict_ignores(host->check(utils::utf8_lossy(path_))))
+      return false;
     TW_TRACE("Skipping {}: matched Corvane internal filter", shown(path_));
     return true;
   }
 
   PrescanOutcome read_and_triage(uint64_t read_cap) const {
-    const auto started = std::chrono::steady_clock::now();
+    const auto started = s_.env.monotonic();
     if (!file()) return PrescanFailed{open_error()};
-    auto read = read_bounded(*file(), entry_, read_cap);
+    auto read = read_bounded(s_.env, *file(), entry_, read_cap);
     if (!read) return PrescanFailed{std::move(read).error()};
     state_tracker::record_substate(
-        "read_file", std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+        "read_file", std::chrono::duration<double>(s_.env.monotonic() - started).count());
     if (!read->complete) {
       TW_DEBUG("hash-verdict: {} read truncated at {} bytes; pre-read verdicts not reported (their "
                "PHP hash is whole-file)",
@@ -382,11 +372,10 @@ class Prescan {
     const std::string_view header = bytes.substr(0, std::min(bytes.size(), filters::kSmartHeaderBytes));
     std::optional<std::string_view> tail;
     if (bytes.size() >= 2) tail = bytes.substr(bytes.size() - 2);
-    const auto started = std::chrono::steady_clock::now();
+    const auto started = s_.env.monotonic();
     const filters::SmartDecision decision =
-        s_.smart_filter().should_scan_smart(c.extension, header, bytes, tail);
-    ctx_.timings.smart_time_preg += std::chrono::duration_cast<Duration>(
-        std::chrono::steady_clock::now() - started);
+        s_.smart_filter.should_scan_smart(c.extension, header, bytes, tail);
+    ctx_.timings.smart_time_preg += std::chrono::duration_cast<Duration>(s_.env.monotonic() - started);
     const std::string_view reason_name =
         decision.reason == filters::SmartFilterReason::NotInteresting ? "is_not_interesting"
                                                                       : "is_not_critical";
@@ -414,24 +403,22 @@ class Prescan {
   // SHA-256 and SHA-1 in one streaming pass, of at most `limit` bytes.
   utils::Result<utils::DualDigest> hash_whole(std::optional<uint64_t> limit) const {
     if (!file()) return std::unexpected(open_error());
-    utils::PreadSource source(file()->fd.get());
+    utils::PreadSource source(file()->fd());
     return utils::stream_sha256_sha1(source, limit.value_or(std::numeric_limits<uint64_t>::max()));
   }
 
-  std::string report_path() const {
-    return s_.resolve_report_path(path_);
-  }
+  std::string report_path() const { return s_.report_path(path_); }
 
   // The detection kept or re-filed as ignored by hash, kept ones first.
   PrescanOutcome detections(Detection d) const {
     std::vector<Detection> kept;
     kept.push_back(std::move(d));
-    std::vector<Detection> ignored = s_.extract_ignored(kept);
+    std::vector<Detection> ignored = extract_ignored(s_.ignore_hashes(), kept);
     for (auto& i : ignored) kept.push_back(std::move(i));
     return PrescanDetections{std::move(kept)};
   }
 
-  const Scanner& s_;
+  const FileStageContext& s_;
   const finder::FileEntry& entry_;
   const config::ScanConfig& config_;
   FileContext& ctx_;
@@ -456,43 +443,40 @@ Detection heuristic_detection(std::string report_path, std::string_view name,
   return d;
 }
 
-PrescanOutcome Scanner::prescan_file(const finder::FileEntry& entry,
-                                     const config::ScanConfig& config,
-                                     FileContext& context) const {
-  return Prescan(*this, entry, config, context).run();
+PrescanOutcome prescan_file(const FileStageContext& stage, const finder::FileEntry& entry,
+                            FileContext& context) {
+  return Prescan(stage, entry, context).run();
 }
 
-PrescanOutcome Scanner::prescan_file(const finder::FileEntry& entry,
-                                     const config::ScanConfig& config) const {
-  FileContext context;
-  context.collect_decisions = collects_decision_stats();
-  context.collect_decisions = collects_decision_stats();
-  return prescan_file(entry, config, context);
-}
-
-FileScanResult Scanner::scan_file(const finder::FileEntry& entry, const config::ScanConfig& config,
-                                  FileContext& context) const {
+FileScanResult scan_discovered_file(const FileStageContext& stage, const finder::FileEntry& entry,
+                                    FileContext& context) {
   const TraceFileScope trace(entry.path());
-  PrescanOutcome outcome = prescan_file(entry, config, context);
+  PrescanOutcome outcome = prescan_file(stage, entry, context);
   if (std::holds_alternative<PrescanSkip>(outcome)) return std::optional<std::vector<Detection>>{};
   if (auto* d = std::get_if<PrescanDetections>(&outcome)) {
     return std::optional<std::vector<Detection>>(std::move(d->detections));
   }
   if (auto* f = std::get_if<PrescanFailed>(&outcome)) return std::unexpected(std::move(f->error));
   auto& c = std::get<PrescanContent>(outcome);
-  const ReportContext report{resolve_report_path(entry.path()), c.actual_size,
+  const ReportContext report{stage.report_path(entry.path()), c.actual_size,
                              static_cast<int64_t>(entry.mtime()), entry.ctime()};
   FileScanResult result =
-      content_->scan(c.bytes, entry.path(), c.extension, c.esus_only, report, context);
+      stage.content.scan(c.bytes, entry.path(), c.extension, c.esus_only, report, context);
   give_back_read_buffer(std::move(c.bytes));
   return result;
 }
 
-FileScanResult Scanner::scan_file(const finder::FileEntry& entry,
-                                  const config::ScanConfig& config) const {
-  FileContext context;
-  context.collect_decisions = collects_decision_stats();
-  return scan_file(entry, config, context);
+// An internal fault while scanning one file fails that file only: the scan
+// of a hostile tree must not end because one input hit a bug.
+FileScanResult scan_discovered_file_guarded(const FileStageContext& stage,
+                                            const finder::FileEntry& entry, FileContext& context) {
+  try {
+    return scan_discovered_file(stage, entry, context);
+  } catch (...) {
+    const std::string text = utils::panic_message(std::current_exception());
+    TW_ERROR("Internal error while scanning {}: {}", utils::debug_quote(entry.path()), text);
+    return std::unexpected(utils::Error("internal error: " + text));
+  }
 }
 
 }  // namespace tarnwick::scanner

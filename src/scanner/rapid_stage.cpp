@@ -7,10 +7,10 @@
 // --size after discovery; the SHA-256 of a prefix is never stored, since the
 // change-time fast path would then trust it for the whole file.
 #include <chrono>
-#include <filesystem>
-#include <system_error>
 
+#include "scanner/content_hash.hpp"
 #include "scanner/decision_stats/decision_stats.hpp"
+#include "scanner/file_gate.hpp"
 #include "scanner/scan_driver.hpp"
 #include "utils/debug_form.hpp"
 #include "utils/hex.hpp"
@@ -105,9 +105,9 @@ const Detection* matching_detection(const finder::FileEntry& entry,
                                     const RapidSettings& settings) {
   std::optional<std::string> canonical;
   if (settings.follow_symlinks) {
-    std::error_code ec;
-    auto c = std::filesystem::canonical(entry.path(), ec);
-    if (!ec) canonical = c.native();
+    utils::sys::Env& env =
+        settings.gate != nullptr ? settings.gate->env() : utils::sys::default_env();
+    canonical = canonical_path(env, entry.path());
   }
   for (const Detection& d : detections) {
     if (same_path(d.path, entry.path()) || (canonical && same_path(d.path, *canonical))) {
@@ -221,6 +221,15 @@ Detection BatchPipeline::replay_detection(const finder::FileEntry& entry,
   return d;
 }
 
+void BatchPipeline::keep_for_prescan(finder::FileEntry& entry, OpenedFile&& file) {
+  if (kept_open_->fetch_add(1, std::memory_order_relaxed) >= kMaxKeptOpenFiles) {
+    kept_open_->fetch_sub(1, std::memory_order_relaxed);
+    return;  // closed here; the prescan opens the file itself
+  }
+  entry.keep_opened(std::move(file),
+                    [count = kept_open_] { count->fetch_sub(1, std::memory_order_relaxed); });
+}
+
 void BatchPipeline::rapid_stage() {
   std::vector<finder::FileEntry> pending;
   pending.swap(pending_);
@@ -239,8 +248,18 @@ void BatchPipeline::rapid_stage() {
     }
     if (in_.pace) in_.pace();
     const int64_t updated = std::max(static_cast<int64_t>(entry.mtime()), entry.ctime());
-    auto outcome =
-        in_.rapid->check_file_with_meta_memo(entry.path(), entry.ino(), updated, entry.size());
+    // The store hashes through the gate's open; a file it sends on to the
+    // local scan keeps that open for its prescan while few are kept.
+    std::optional<OpenedFile> opened;
+    const rapidscan::RapidAccountScan::OpenForHash open = [&]() -> utils::Result<int> {
+      if (in_.rapid_settings.gate == nullptr) return utils::fail("no file gate");
+      auto file = in_.rapid_settings.gate->open(entry);
+      if (!file) return std::unexpected(std::move(file).error().error);
+      opened.emplace(std::move(*file));
+      return opened->fd();
+    };
+    auto outcome = in_.rapid->check_file_with_meta_memo(entry.path(), entry.ino(), updated,
+                                                        entry.size(), open);
     if (!outcome) {
       TW_DEBUG("RapidScan check failed for {}: {}", utils::debug_quote(entry.path()),
                outcome.error().message());
@@ -252,6 +271,7 @@ void BatchPipeline::rapid_stage() {
       decisions.decide("rapid_scan", check_decision(*outcome), entry.path(), entry.size());
     }
     if (outcome->needs_scan) {
+      if (opened) keep_for_prescan(entry, std::move(*opened));
       lookup_.push_back(std::move(entry));
       continue;
     }

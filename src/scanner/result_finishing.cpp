@@ -8,7 +8,8 @@
 #include <algorithm>
 
 #include "pcre2_utils/pcre2_utils.hpp"
-#include "scanner/scanner.hpp"
+#include "scanner/content_hash.hpp"
+#include "scanner/content_scanner.hpp"
 #include "utils/debug_form.hpp"
 #include "utils/log.hpp"
 

@@ -1,7 +1,7 @@
 #pragma once
-// The scan driver below `Scanner::scan` (private to the scanner core): the
-// batch pipeline that reads the scan list back and scans it, and the steps
-// that finish a scan.
+// The scan driver (private to the scanner core): set-up and discovery of a
+// session's scan, the batch pipeline that reads the scan list back and
+// scans it, and the steps that finish a scan.
 //
 // The pipeline is a chain of three lists, each filled up to the batch size
 // before the stage behind it runs, so that every stage works on full batches
@@ -47,13 +47,22 @@
 #include "progress/progress.hpp"
 #include "rapidscan/rapidscan.hpp"
 #include "scanner/config/config.hpp"
+#include "scanner/content_scanner.hpp"
+#include "scanner/file_context.hpp"
+#include "scanner/file_gate.hpp"
 #include "scanner/finder/file_entry.hpp"
 #include "scanner/io_pacer/io_pacer.hpp"
 #include "scanner/limits.hpp"
+#include "scanner/prescan.hpp"
 #include "scanner/result/result.hpp"
 #include "scanner/scan_list/scan_list.hpp"
-#include "scanner/scanner.hpp"
+#include "scanner/scan_session.hpp"
 #include "utils/error.hpp"
+
+namespace tarnwick::scanner {
+// The order class of a path's extension within a batch (0 PHP .. 5 none).
+uint8_t ext_order(std::string_view path);
+}  // namespace tarnwick::scanner
 
 namespace tarnwick::scanner::pipeline {
 
@@ -105,10 +114,19 @@ enum class HashLookup : uint8_t {
   SwitchedOff,  // the client exists but cannot answer in this build
 };
 
-// What the rapid-scan stage and its recording need from the scanner.
+// Descriptors the rapid-scan stage keeps open, after hashing a file that
+// must be scanned, for that file's prescan to use instead of opening it
+// again; past this many in flight a file's prescan opens it itself, so a
+// batch of thousands of files never holds thousands of descriptors.
+inline constexpr size_t kMaxKeptOpenFiles = 128;
+
+// What the rapid-scan stage and its recording need from the scan.
 struct RapidSettings {
   // The report form of a path (replayed detections carry it).
   std::function<std::string(const std::string&)> report_path;
+  // The gate through which the store's hashing opens a file; without one
+  // no file is hashed (the check fails and the file is scanned).
+  const FileGate* gate = nullptr;
   // The bounded read of a file (SHA-1 of a replay, digest of a record).
   std::function<utils::Result<BoundedRead>(const finder::FileEntry&, uint64_t cap)> read_bounded;
   // --size: a record never describes more than a scan reads.
@@ -145,8 +163,10 @@ void record_rapidscan_results(rapidscan::RapidAccountScan& store,
                               const std::vector<Detection>& detections,
                               const RapidSettings& settings);
 
-// What the pipeline needs from the scanner, as replaceable calls.
+// What the pipeline needs from the session, as replaceable calls.
 struct PipelineInputs {
+  // The scan's environment (the wall clock of the records' scan times).
+  utils::sys::Env* env = &utils::sys::default_env();
   // Scans one file: no list (skipped), a list, or an error; what else the
   // file's road observes goes to the context.
   std::function<FileScanResult(const finder::FileEntry&, FileContext&)> scan_file;
@@ -171,7 +191,7 @@ struct PipelineInputs {
   // Observer of each scan-list read after ordering (tests).
   std::function<void(const std::vector<std::string>&)> on_batch;
   // The scan's rapid-scan store when it is open (owned by the caller), and
-  // what its stage needs from the scanner.
+  // what its stage needs from the session.
   rapidscan::RapidAccountScan* rapid = nullptr;
   RapidSettings rapid_settings;
 };
@@ -247,6 +267,9 @@ class BatchPipeline {
   // metadata could not be read as errors.
   void make_entries(BatchRead& read);
   void rapid_stage();
+  // Keeps the file the rapid stage opened on its entry for the prescan,
+  // within kMaxKeptOpenFiles in flight.
+  void keep_for_prescan(finder::FileEntry& entry, OpenedFile&& file);
   [[nodiscard]] Detection replay_detection(const finder::FileEntry& entry,
                                            const rapidscan::RapidScanRecord& record,
                                            std::pair<std::string, DetectionCategory> named) const;
@@ -273,6 +296,8 @@ class BatchPipeline {
   // ended.
   std::optional<std::optional<AheadRead>> ahead_;
   std::atomic<uint64_t> processed_{0};
+  // Descriptors the rapid stage keeps for prescans, in flight.
+  std::shared_ptr<std::atomic<size_t>> kept_open_ = std::make_shared<std::atomic<size_t>>(0);
   PipelineCounters counters_;
   bool stopped_by_engines_ = false;
 };
@@ -283,7 +308,7 @@ void order_batch(std::vector<std::string>& paths);
 
 // What finishing needs besides the result.
 struct FinishInputs {
-  Scanner* scanner = nullptr;
+  ScanSession* session = nullptr;
   const scan_list::ScanListBatches* batches = nullptr;
   PipelineCounters counters;
   uint64_t files_found = 0;
@@ -300,5 +325,40 @@ struct FinishInputs {
 // End of the scanning phase, instant-scan finalisation and result
 // processing, in that order.
 void finish_scan(const FinishInputs& in, ScanResult& result);
+
+// ---- Set-up, discovery and the whole scan ---------------------------------
+
+// What set-up and discovery hand to the batch pipeline.
+struct DiscoveredScan {
+  // The started result: scan path, database version, finder time, total
+  // files, merged decision statistics and the oversize-ELF detections.
+  ScanResult result;
+  // The admitted paths. None when the scan ended during set-up (a listing
+  // file that cannot be read): the scan then returns `result` as it stands.
+  std::optional<scan_list::ScanList> scan_list;
+  uint64_t files_found = 0;
+  // max(min(files found, 5,000), --batch-size); the pipeline takes 0 as 1.
+  uint64_t batch_size = 1;
+  // When the scan started (the scan time of the result runs from here).
+  std::chrono::steady_clock::time_point started{};
+  // The hash-verdict reporter's recorded and deduplicated totals when the
+  // scan started, when a reporter exists.
+  std::optional<std::pair<uint64_t, uint64_t>> hash_verdict_baseline;
+  // The scan's progress tracker, shared with the pool workers.
+  std::shared_ptr<progress::Progress> progress;
+  // The scan's I/O pacer, used by the scanning thread alone: armed on the
+  // rotational disks of the scan roots, inert for a listing file.
+  io_pacer::IoPacer pacer = io_pacer::IoPacer::inert();
+};
+
+// Set-up and discovery (scan_setup.cpp). A set-up failure that must fail
+// the run is stored with `set_scan_list_failure` before returning without
+// a scan list.
+[[nodiscard]] DiscoveredScan set_up_and_discover(ScanSession& session);
+
+// Discovery, batches and finishing of one scan of `session`, whatever
+// failure they meet (scan_driver.cpp); the failures that end a scan are
+// recorded in the session.
+[[nodiscard]] ScanResult run_scan(ScanSession& session);
 
 }  // namespace tarnwick::scanner::pipeline

@@ -5,9 +5,6 @@
 // in this build, so their steps find nothing to do; the counters they would
 // fill stay 0. An open rapid-scan store is finished here: its new
 // generation becomes the current one.
-#include <filesystem>
-#include <system_error>
-
 #include "scanner/scan_driver.hpp"
 #include "shm_progress/shm_progress.hpp"
 #include "state_tracker/state_tracker.hpp"
@@ -19,17 +16,14 @@ namespace {
 constexpr std::string_view kLogTarget = "tarnwick::scanner";
 
 void end_scanning_phase(const FinishInputs& in, ScanResult& result) {
-  const config::ScanConfig& config = in.scanner->config();
+  const config::ScanConfig& config = in.session->config();
   if (in.batches != nullptr && in.batches->failure()) {
     const std::string& text = *in.batches->failure();
     TW_ERROR("{}", text);
-    in.scanner->set_scan_list_failure(text);
+    in.session->set_scan_list_failure(text);
     result.errors.push_back(ScanError{config.target_path.native(), text});
   }
-  if (config.progress_file) {
-    std::error_code ignored;
-    std::filesystem::remove(*config.progress_file, ignored);
-  }
+  if (config.progress_file) (void)in.session->env().unlink(config.progress_file->c_str());
   if (in.progress && in.progress->console_on()) {
     in.progress->display_progress(in.progress->files_total());
     in.progress->end_line();
@@ -59,10 +53,10 @@ void finish_rapid_store(rapidscan::RapidAccountScan& store, const PipelineCounte
 }
 
 void process_result(const FinishInputs& in, ScanResult& result) {
-  const config::ScanConfig& config = in.scanner->config();
+  const config::ScanConfig& config = in.session->config();
   state_tracker::start_state("result_processing");
-  result.scan_time = std::chrono::duration_cast<Duration>(std::chrono::steady_clock::now() -
-                                                          in.started);
+  result.scan_time = std::chrono::duration_cast<Duration>(
+      std::chrono::steady_clock::time_point(in.session->env().monotonic()) - in.started);
   result.scanned_files = in.counters.processed;
   if (in.pacer != nullptr) {
     result.io_paused = in.pacer->paused_total();
@@ -79,8 +73,8 @@ void process_result(const FinishInputs& in, ScanResult& result) {
   result.rapid_requested = config.rapid_account_scan.has_value();
   result.rapid_enabled = in.rapid != nullptr;
   if (in.rapid != nullptr) finish_rapid_store(*in.rapid, in.counters, result);
-  if (in.scanner->engines_were_loaded() && !in.scanner->engines_load_failure()) {
-    in.scanner->inline_verify_stats().report();
+  if (in.session->engines_were_loaded() && !in.session->engines_load_failure()) {
+    in.session->inline_verify_stats().report();
   }
   state_tracker::end_state();
   state_tracker::finalize();

@@ -18,13 +18,16 @@
 #include <chrono>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <mutex>
 
 #include "mu_plugins/mu_plugins.hpp"
+#include "scanner/content_hash.hpp"
 #include "scanner/decision_stats/decision_stats.hpp"
 #include "scanner/file_walk.hpp"
+#include "scanner/prescan.hpp"
 #include "scanner/scan_driver.hpp"
-#include "scanner/scanner.hpp"
+#include "scanner/scan_session.hpp"
 #include "shm_progress/shm_progress.hpp"
 #include "state_tracker/state_tracker.hpp"
 #include "utils/base64.hpp"
@@ -32,8 +35,8 @@
 #include "utils/digest.hpp"
 #include "utils/file_io.hpp"
 #include "utils/log.hpp"
+#include "utils/sys/env.hpp"
 #include "utils/text.hpp"
-#include "utils/sys.hpp"
 
 namespace tarnwick::scanner {
 namespace {
@@ -68,7 +71,7 @@ utils::Result<std::string> decode_base64_line(std::string_view text) {
 // Text lines of a file through one small buffer.
 class LineReader {
  public:
-  explicit LineReader(utils::UniqueFd fd) : fd_(std::move(fd)) {}
+  LineReader(utils::sys::Env& env, utils::UniqueFd fd) : env_(env), fd_(std::move(fd)) {}
 
   // The next line without its "\n" (none at the end), or an error that
   // names its line number.
@@ -103,7 +106,7 @@ class LineReader {
  private:
   utils::Status fill() {
     while (true) {
-      const ssize_t n = utils::sys::read(fd_.get(), buf_.data(), buf_.size());
+      const ssize_t n = env_.read(fd_.get(), buf_.data(), buf_.size());
       if (n < 0 && errno == EINTR) continue;
       if (n < 0) return utils::fail(utils::os_error_text(errno));
       pos_ = 0;
@@ -126,6 +129,7 @@ class LineReader {
         std::move(cause).context(fmt::format("Error reading listing file at line {}", line_no_)));
   }
 
+  utils::sys::Env& env_;
   utils::UniqueFd fd_;
   std::array<char, kListingBufferBytes> buf_{};
   size_t pos_ = 0;
@@ -145,7 +149,7 @@ bool listing_keeps(const filters::FileFilter& filter, std::string_view path,
 
 // What discovery builds, whichever source it reads.
 struct Discovery {
-  const Scanner& scanner;
+  const ScanSession& session;
   scan_list::ScanList list;
   ProgressFn progress;
   // Directories the walks could not open: scan errors of the result.
@@ -154,20 +158,21 @@ struct Discovery {
   uint64_t admitted = 0;
   io_pacer::IoPacer* pacer = nullptr;
 
-  const finder::HostFilter* host() const { return scanner.corvane_filter().get(); }
+  const finder::HostFilter* host() const { return session.corvane_filter().get(); }
 };
 
 utils::Status read_listing_file(Discovery& d, const std::filesystem::path& listing) {
-  const Scanner& s = d.scanner;
+  const ScanSession& s = d.session;
   TW_INFO("Reading file listing from {}", shown(listing.native()));
-  utils::UniqueFd fd(utils::sys::open(listing.c_str(), O_RDONLY | O_CLOEXEC));
+  utils::sys::Env& env = s.env();
+  utils::UniqueFd fd(env.open(listing.c_str(), O_RDONLY | O_CLOEXEC, 0));
   if (!fd.valid()) {
     return utils::fail(utils::Error(utils::os_error_text(errno))
                            .context(fmt::format("Cannot open listing file: {}", shown(listing.native()))));
   }
   const bool filtered = !(s.config().rapid_account_scan && s.config().cloud_token);
   const bool b64 = s.config().encode_b64_filenames;
-  LineReader reader(std::move(fd));
+  LineReader reader(env, std::move(fd));
   uint64_t total = 0;
   uint64_t dropped = 0;
   while (true) {
@@ -192,7 +197,7 @@ utils::Status read_listing_file(Discovery& d, const std::filesystem::path& listi
       continue;
     }
     struct stat st {};
-    if (utils::sys::stat(path.c_str(), &st) != 0) {
+    if (env.stat(path.c_str(), &st) != 0) {
       TW_DEBUG("Listing file: path does not exist, skipping: {}", shown(path));
       continue;
     }
@@ -254,14 +259,14 @@ void walk_roots(Discovery& d, finder::Finder& finder, const config::ScanConfig& 
   DiscoveryVisitor visitor(d, finder);
   for (const auto& root : roots) {
     if (roots.size() > 1) TW_DEBUG("Walking {}", shown(root.native()));
-    walk_tree(root.native(), config.follow_symlinks, visitor);
+    walk_tree(root.native(), config.follow_symlinks, visitor, d.session.env());
   }
   d.excluded += finder.host_excluded() - host_excluded_before;
 }
 
 // ---- Oversize-ELF channel --------------------------------------------------
 
-std::optional<Detection> oversize_elf_detection(const Scanner& s, const std::string& path,
+std::optional<Detection> oversize_elf_detection(const FileStageContext& s, const std::string& path,
                                                 DetectionCategory category) {
   auto entry = finder::FileEntry::from_path_no_fd(path);
   if (!entry) {
@@ -271,9 +276,12 @@ std::optional<Detection> oversize_elf_detection(const Scanner& s, const std::str
   // The same open as the prescan's, through the file gate: below the scan
   // root, no link on the way unless links are followed, never blocking,
   // regular files only.
-  auto fd = s.open_file_entry(*entry);
-  auto digest = fd ? utils::stream_sha256_sha1(std::move(*fd))
-                   : utils::Result<utils::DualDigest>(std::unexpected(std::move(fd).error()));
+  auto digest = [&]() -> utils::Result<utils::DualDigest> {
+    auto opened = s.gate.open(*entry);
+    if (!opened) return std::unexpected(std::move(opened).error().error);
+    utils::PreadSource source(opened->fd());
+    return utils::stream_sha256_sha1(source, std::numeric_limits<uint64_t>::max());
+  }();
   if (!digest) {
     TW_WARN("Failed to read oversize ELF {}, skipping: {}", shown(path), digest.error().full());
     return std::nullopt;
@@ -287,12 +295,11 @@ std::optional<Detection> oversize_elf_detection(const Scanner& s, const std::str
              shown(path), digest->sha1_hex);
     return std::nullopt;
   }
-  return heuristic_detection(s.resolve_report_path(path),
-                             kHeuristicElfName, *digest, static_cast<int64_t>(entry->mtime()),
-                             entry->ctime(), category);
+  return heuristic_detection(s.report_path(path), kHeuristicElfName, *digest,
+                             static_cast<int64_t>(entry->mtime()), entry->ctime(), category);
 }
 
-void big_elf_detections(const Scanner& s, finder::Finder& finder, ScanResult& result,
+void big_elf_detections(const ScanSession& s, finder::Finder& finder, ScanResult& result,
                         const ProgressFn& progress, uint64_t files_found,
                         io_pacer::IoPacer& pacer) {
   std::vector<std::string> files = finder.take_big_elf_files();
@@ -316,9 +323,11 @@ void big_elf_detections(const Scanner& s, finder::Finder& finder, ScanResult& re
   for (const auto& path : files) {
     pacer.pace();
     progress(files_found, path);
-    if (auto d = oversize_elf_detection(s, path, category)) found.push_back(std::move(*d));
+    if (auto d = oversize_elf_detection(s.file_context(), path, category)) {
+      found.push_back(std::move(*d));
+    }
   }
-  std::vector<Detection> ignored = s.extract_ignored(found);
+  std::vector<Detection> ignored = extract_ignored(s.content_scanner().ignore_hashes(), found);
   TW_INFO("Oversize-ELF channel: {} of {} ELF binary(ies) above --cloudscan-max-elf-size reported "
           "as SMW-HEUR-ELF without scanning",
           found.size(), files.size());
@@ -344,18 +353,22 @@ std::string representative_path(const scan_list::ScanList& list, const config::S
 
 }  // namespace
 
-Scanner::DiscoveredScan Scanner::set_up_and_discover() {
-  const config::ScanConfig& c = *config_;
+pipeline::DiscoveredScan pipeline::set_up_and_discover(ScanSession& session) {
+  const config::ScanConfig& c = session.config();
   DiscoveredScan out;
   // The hash-verdict gate and its baseline come with the reporter; without
   // one there is nothing to refresh or note.
-  out.started = std::chrono::steady_clock::now();
+  utils::sys::Env& env = session.env();
+  const auto now = [&env] { return std::chrono::steady_clock::time_point(env.monotonic()); };
+  out.started = now();
   if (!c.listing) {
-    out.pacer = io_pacer::IoPacer::for_scan(scan_roots_, c.io_pacing == io_pacer::IoPacingMode::Off,
-                                            c.io_pacing_threshold, c.env.pacer, io_pacer_clock_);
+    out.pacer = io_pacer::IoPacer::for_scan(session.scan_roots(),
+                                            c.io_pacing == io_pacer::IoPacingMode::Off,
+                                            c.io_pacing_threshold, c.env.pacer,
+                                            session.io_pacer_clock());
   }
   out.result.scan_path = utils::utf8_lossy(c.target_path.native());
-  out.result.db_version = db_version();
+  out.result.db_version = session.db_version();
   // The console line stays off for quiet and detached runs.
   out.progress = std::make_shared<progress::Progress>(0, c.quiet || c.detached_mode);
   out.progress->set_progress_file(c.progress_file);
@@ -366,7 +379,7 @@ Scanner::DiscoveredScan Scanner::set_up_and_discover() {
     std::lock_guard lock(shm->mutex);
     if (auto* block = shm->usable()) block->set_stage(shm_progress::kStageListing);
   }
-  const auto discovery_started = std::chrono::steady_clock::now();
+  const auto discovery_started = now();
 
   std::shared_ptr<progress::Progress> tracker = out.progress;
   ProgressFn progress = [tracker, shm](uint64_t found, std::string_view path) {
@@ -376,7 +389,10 @@ Scanner::DiscoveredScan Scanner::set_up_and_discover() {
     if (auto* block = shm->usable()) block->update_list(found, path);
   };
 
-  Discovery d{*this, scan_list::ScanList(scan_list::parse_mem_budget(c.env.scan_list_mem_budget), spill_dirs_for(c)), progress,
+  Discovery d{session,
+              scan_list::ScanList(scan_list::parse_mem_budget(c.env.scan_list_mem_budget),
+                                  spill_dirs_for(c)),
+              progress,
               out.result.errors};
   d.pacer = &out.pacer;
   if (c.listing) {
@@ -384,30 +400,30 @@ Scanner::DiscoveredScan Scanner::set_up_and_discover() {
       // A listing that cannot be read fails the scan: an empty, successful
       // scan would read as "nothing found" to whoever asked for it.
       TW_WARN("Failed to read listing file: {}", read.error().message());
-      set_scan_list_failure(fmt::format("Failed to read listing file: {}", read.error().full()));
+      session.set_scan_list_failure(
+          fmt::format("Failed to read listing file: {}", read.error().full()));
       state_tracker::end_state();
       return out;
     }
   } else {
-    walk_roots(d, finder_, c, scan_roots_);
+    walk_roots(d, session.finder(), c, session.scan_roots());
   }
 
   const uint64_t found = d.list.pushed();
-  out.result.finder_time = std::chrono::duration_cast<Duration>(std::chrono::steady_clock::now() -
-                                                                discovery_started);
+  out.result.finder_time = std::chrono::duration_cast<Duration>(now() - discovery_started);
   TW_INFO("Found {} files to scan", found);
-  if (decision_stats_) {
+  if (const auto& stats = session.decision_stats()) {
     decision_stats::DecisionStats taken;
     {
-      std::lock_guard lock(decision_stats_->mutex);
-      taken = std::exchange(decision_stats_->stats, decision_stats::DecisionStats{});
+      std::lock_guard lock(stats->mutex);
+      taken = std::exchange(stats->stats, decision_stats::DecisionStats{});
     }
     out.result.decision_stats.merge(taken);
   }
   if (d.excluded != 0) TW_INFO("Corvane filter: {} files excluded from scanning", d.excluded);
   out.result.total_files = found;
 
-  big_elf_detections(*this, finder_, out.result, progress, found, out.pacer);
+  big_elf_detections(session, session.finder(), out.result, progress, found, out.pacer);
 
   const std::string rep = representative_path(d.list, c);
   tracker->set_files_total(found);

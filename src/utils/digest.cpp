@@ -125,9 +125,13 @@ Result<DualDigest> stream_sha256_sha1(ByteSource& source, std::uint64_t limit) {
 }
 
 Result<ContentMemo> stream_content_hash(UniqueFd file, std::uint64_t limit) {
-  static constexpr std::array<std::uint8_t, 4> kElfMagic = {0x7F, 0x45, 0x4C, 0x46};
   const UniqueFd owned = std::move(file);
   FdSource source(owned.get());
+  return stream_content_hash(source, limit);
+}
+
+Result<ContentMemo> stream_content_hash(ByteSource& source, std::uint64_t limit) {
+  static constexpr std::array<std::uint8_t, 4> kElfMagic = {0x7F, 0x45, 0x4C, 0x46};
   ContentMemo memo;
   memo.hashed_at = unix_seconds_now();
   Hasher sha256(EVP_sha256());

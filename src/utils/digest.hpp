@@ -102,6 +102,8 @@ struct ContentMemo {
 
 // SHA-256 content memo of at most `limit` bytes; the file is closed at the end.
 [[nodiscard]] Result<ContentMemo> stream_content_hash(UniqueFd file, std::uint64_t limit);
+// The same over any source (left open for the caller).
+[[nodiscard]] Result<ContentMemo> stream_content_hash(ByteSource& source, std::uint64_t limit);
 
 // SHA-1 of `bytes` as 40 lowercase hex characters.
 [[nodiscard]] std::string sha1_hex(std::string_view bytes);

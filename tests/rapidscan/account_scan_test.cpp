@@ -1,9 +1,9 @@
 // One scan's use of the store over real files: the check's fast path, size
 // skip and hashing, recording with its withheld cases, carrying records
 // over, and the summary.
-#include <sys/stat.h>
-
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <limits>
 
@@ -17,6 +17,17 @@ namespace tarnwick::rapidscan {
 namespace {
 
 namespace fs = std::filesystem;
+
+// What the scan's file gate hands the store: the file opened read-only and
+// non-blocking, kept open while the check runs.
+RapidAccountScan::OpenForHash open_path(const std::string& path) {
+  auto fd = std::make_shared<utils::UniqueFd>();
+  return [path, fd]() -> utils::Result<int> {
+    fd->reset(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (!fd->valid()) return utils::fail("cannot open " + path);
+    return fd->get();
+  };
+}
 using testing::TempDir;
 
 struct Fixture {
@@ -54,8 +65,8 @@ TEST(RapidAccountScan, NewFileIsHashedAndRescanned) {
   const fs::path file = f.tmp.file("www/a.php", "<?php echo 1;");
   auto scan = RapidAccountScan::open(f.config());
   ASSERT_TRUE(scan) << scan.error().message();
-  auto out = scan->check_file_with_meta_memo(file.native(), stat_of(file).st_ino,
-                                             updated_of(file), fs::file_size(file));
+  auto out = scan->check_file_with_meta_memo(file.native(), stat_of(file).st_ino, updated_of(file),
+                                             fs::file_size(file), open_path(file.native()));
   ASSERT_TRUE(out);
   EXPECT_TRUE(out->needs_scan);
   EXPECT_FALSE(out->cached);
@@ -91,7 +102,8 @@ TEST(RapidAccountScan, UnchangedFileTakesTheFastPathWithoutReading) {
   const int64_t now_updated = updated_of(file);
   // Gone now: a check that tried to read it would fail.
   fs::remove(file);
-  auto out = scan.check_file_with_meta_memo(file.native(), inode, now_updated, content.size());
+  auto out = scan.check_file_with_meta_memo(file.native(), inode, now_updated, content.size(),
+                                            open_path(file.native()));
   ASSERT_TRUE(out) << out.error().message();
   EXPECT_FALSE(out->needs_scan);
   EXPECT_FALSE(out->content_hash);
@@ -119,12 +131,38 @@ TEST(RapidAccountScan, RewriteInTheSecondOfTheReadIsFoundByHashing) {
     const int64_t changed = updated_of(file);
     auto scan = second_scan(f, file, Verdict::RX_GOOD, changed + c.read_after_change, clean);
     auto out = scan.check_file_with_meta_memo(file.native(), stat_of(file).st_ino, changed,
-                                              dropper.size());
+                                              dropper.size(), open_path(file.native()));
     ASSERT_TRUE(out) << out.error().message();
     EXPECT_EQ(out->content_hash.has_value(), c.hashed) << c.read_after_change;
     EXPECT_EQ(out->needs_scan, c.needs_scan) << c.read_after_change;
     if (c.hashed) EXPECT_EQ(scan.action_stats().reasons.at(ActionReason::ContentChanged), 1u);
   }
+}
+
+TEST(RapidAccountScan, HashesTheDescriptorItIsHandedNeverThePath) {
+  Fixture f;
+  const fs::path file = f.tmp.file("www/named.php", "<?php echo 'at the path';");
+  const std::string opened_content = "<?php echo 'what the gate opened';";
+  const fs::path opened = f.tmp.file("www/opened.php", opened_content);
+  auto scan = RapidAccountScan::open(f.config());
+  ASSERT_TRUE(scan);
+  int opens = 0;
+  const RapidAccountScan::OpenForHash counted = [&, inner = open_path(opened.native())] {
+    ++opens;
+    return inner();
+  };
+  auto out = scan->check_file_with_meta_memo(file.native(), stat_of(file).st_ino, updated_of(file),
+                                             fs::file_size(file), counted);
+  ASSERT_TRUE(out) << out.error().message();
+  ASSERT_TRUE(out->content_hash);
+  EXPECT_EQ(out->content_hash->sha256, sha_of(opened_content));
+  EXPECT_EQ(opens, 1);
+  // A failed open fails the check.
+  const RapidAccountScan::OpenForHash refused = [] {
+    return utils::Result<int>(utils::fail("refused"));
+  };
+  EXPECT_FALSE(scan->check_file_with_meta_memo(file.native(), stat_of(file).st_ino,
+                                               updated_of(file), fs::file_size(file), refused));
 }
 
 TEST(RapidAccountScan, UnknownChangeTimeAlwaysHashes) {
@@ -135,7 +173,7 @@ TEST(RapidAccountScan, UnknownChangeTimeAlwaysHashes) {
   // Changed content behind an unknown change time: only hashing finds it.
   test_support::write_file(file, "<?php evil();");
   auto out = scan.check_file_with_meta_memo(file.native(), stat_of(file).st_ino, 0,
-                                            fs::file_size(file));
+                                            fs::file_size(file), open_path(file.native()));
   ASSERT_TRUE(out);
   EXPECT_TRUE(out->needs_scan);
   ASSERT_TRUE(out->content_hash);
@@ -148,7 +186,8 @@ TEST(RapidAccountScan, FilesOverTheCapAreNeverHashed) {
   auto scan = RapidAccountScan::open(f.config(RescanMode::None, 99));
   ASSERT_TRUE(scan);
   test_support::LogLines logs;
-  auto out = scan->check_file_with_meta_memo(file.native(), stat_of(file).st_ino, 1, 100);
+  auto out = scan->check_file_with_meta_memo(file.native(), stat_of(file).st_ino, 1, 100,
+                                             open_path(file.native()));
   ASSERT_TRUE(out);
   EXPECT_TRUE(out->needs_scan);
   EXPECT_FALSE(out->content_hash);
@@ -156,7 +195,8 @@ TEST(RapidAccountScan, FilesOverTheCapAreNeverHashed) {
   EXPECT_EQ(scan->action_stats().rescan, 0u);  // not counted
 
   // Reported small at discovery but grown past the cap when hashed.
-  auto grown = scan->check_file_with_meta_memo(file.native(), stat_of(file).st_ino, 1, 50);
+  auto grown = scan->check_file_with_meta_memo(file.native(), stat_of(file).st_ino, 1, 50,
+                                               open_path(file.native()));
   ASSERT_TRUE(grown);
   EXPECT_TRUE(grown->needs_scan);
   EXPECT_FALSE(grown->content_hash);
@@ -167,9 +207,11 @@ TEST(RapidAccountScan, CheckOfAFileThatCannotBeReadFails) {
   Fixture f;
   auto scan = RapidAccountScan::open(f.config());
   ASSERT_TRUE(scan);
-  EXPECT_FALSE(scan->check_file_with_meta_memo((f.tmp.path() / "gone.php").native(), 1, 1, 10));
+  EXPECT_FALSE(scan->check_file_with_meta_memo((f.tmp.path() / "gone.php").native(), 1, 1, 10,
+                                               open_path((f.tmp.path() / "gone.php").native())));
   const fs::path dir = f.tmp.dir("www/adir");
-  EXPECT_FALSE(scan->check_file_with_meta_memo(dir.native(), stat_of(dir).st_ino, 1, 10));
+  EXPECT_FALSE(scan->check_file_with_meta_memo(dir.native(), stat_of(dir).st_ino, 1, 10,
+                                               open_path(dir.native())));
 }
 
 TEST(RapidAccountScan, RecordWithheldWhenTheFileChangedOrVanished) {
@@ -201,8 +243,8 @@ TEST(RapidAccountScan, PreservedRecordKeepsItsScanTimeIntoTheNextGeneration) {
   const int64_t scanned = updated_of(file) + 3;
   {
     auto scan = second_scan(f, file, Verdict::RX_GOOD, scanned, content);
-    auto out = scan.check_file_with_meta_memo(file.native(), stat_of(file).st_ino,
-                                              updated_of(file), content.size());
+    auto out = scan.check_file_with_meta_memo(file.native(), stat_of(file).st_ino, updated_of(file),
+                                              content.size(), open_path(file.native()));
     ASSERT_TRUE(out && out->cached);
     ASSERT_TRUE(scan.preserve_cached(file.native(), *out->cached));
     auto summary = scan.finish();
@@ -213,8 +255,8 @@ TEST(RapidAccountScan, PreservedRecordKeepsItsScanTimeIntoTheNextGeneration) {
   }
   auto third = RapidAccountScan::open(f.config());
   ASSERT_TRUE(third);
-  auto out = third->check_file_with_meta_memo(file.native(), stat_of(file).st_ino,
-                                              updated_of(file), content.size());
+  auto out = third->check_file_with_meta_memo(file.native(), stat_of(file).st_ino, updated_of(file),
+                                              content.size(), open_path(file.native()));
   ASSERT_TRUE(out && out->cached);
   EXPECT_EQ(out->cached->scanned_ts, scanned);
   EXPECT_EQ(out->cached->signature_str(), "SIG");
@@ -223,8 +265,9 @@ TEST(RapidAccountScan, PreservedRecordKeepsItsScanTimeIntoTheNextGeneration) {
   ASSERT_TRUE(third->finish());
   auto fourth = RapidAccountScan::open(f.config());
   ASSERT_TRUE(fourth);
-  auto none = fourth->check_file_with_meta_memo(file.native(), stat_of(file).st_ino,
-                                                updated_of(file), content.size());
+  auto none =
+      fourth->check_file_with_meta_memo(file.native(), stat_of(file).st_ino, updated_of(file),
+                                        content.size(), open_path(file.native()));
   ASSERT_TRUE(none);
   EXPECT_FALSE(none->cached);
 }
@@ -261,7 +304,8 @@ TEST(RapidAccountScan, PreservesAndRecordsReachTheNextGenerationAndEveryFailureI
     ASSERT_TRUE(scan);
     for (int i = 0; i < n; ++i) {
       auto out = scan->check_file_with_meta_memo(files[i].native(), stat_of(files[i]).st_ino,
-                                                 updated_of(files[i]), contents[i].size());
+                                                 updated_of(files[i]), contents[i].size(),
+                                                 open_path(files[i].native()));
       ASSERT_TRUE(out && out->cached && !out->needs_scan) << i;
       if (i % 7 == 3) fs::remove(files[i]);
       if (!scan->preserve_cached(files[i].native(), *out->cached)) ++returned_failures;
@@ -283,13 +327,14 @@ TEST(RapidAccountScan, PreservesAndRecordsReachTheNextGenerationAndEveryFailureI
   for (int i = 0; i < n; ++i) {
     if (i % 7 == 3) continue;
     auto out = next->check_file_with_meta_memo(files[i].native(), stat_of(files[i]).st_ino,
-                                               updated_of(files[i]), contents[i].size());
+                                               updated_of(files[i]), contents[i].size(),
+                                               open_path(files[i].native()));
     ASSERT_TRUE(out);
     EXPECT_TRUE(out->cached) << i;
   }
-  auto out = next->check_file_with_meta_memo(scanned_file.native(),
-                                             stat_of(scanned_file).st_ino,
-                                             updated_of(scanned_file), 15);
+  auto out = next->check_file_with_meta_memo(scanned_file.native(), stat_of(scanned_file).st_ino,
+                                             updated_of(scanned_file), 15,
+                                             open_path(scanned_file.native()));
   ASSERT_TRUE(out);
   ASSERT_TRUE(out->cached);
   // Far more preserves than are ever read ahead: the scan thread takes the
@@ -308,7 +353,8 @@ TEST(RapidAccountScan, PreservesAndRecordsReachTheNextGenerationAndEveryFailureI
   auto last = RapidAccountScan::open(f.config());
   ASSERT_TRUE(last);
   auto kept = last->check_file_with_meta_memo(scanned_file.native(), stat_of(scanned_file).st_ino,
-                                              updated_of(scanned_file), 15);
+                                              updated_of(scanned_file), 15,
+                                              open_path(scanned_file.native()));
   ASSERT_TRUE(kept && kept->cached);
   EXPECT_EQ(kept->cached->scanned_ts, base + many - 1);
 }
@@ -335,8 +381,8 @@ TEST(RapidAccountScan, FrequencyCutoffOnlyInSuspiciousMode) {
   auto scan = RapidAccountScan::open(c);
   ASSERT_TRUE(scan);
   EXPECT_EQ(scan->config().cutoff_ts, scanned);
-  auto out = scan->check_file_with_meta_memo(file.native(), stat_of(file).st_ino,
-                                             updated_of(file), content.size());
+  auto out = scan->check_file_with_meta_memo(file.native(), stat_of(file).st_ino, updated_of(file),
+                                             content.size(), open_path(file.native()));
   ASSERT_TRUE(out);
   EXPECT_TRUE(out->needs_scan);
   EXPECT_EQ(scan->action_stats().reasons.at(ActionReason::FrequencyRescan), 1u);

@@ -1,4 +1,6 @@
 // Content digests, ignore-list extraction and the small classifiers.
+#include "scanner/content_hash.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -47,7 +49,7 @@ class ExtractIgnored : public ::testing::Test {
     auto s = Scanner::create(std::move(cfg));
     ASSERT_TRUE(s) << s.error().full();
     scanner = std::move(*s);
-    scanner->set_ignore_hashes_for_tests(
+    scanner->session().content_scanner().set_ignore_hashes_for_tests(
         whitelist::ReloadableIgnoreHashList::from_hashes({"aa", "cc", ""}));
   }
   std::unique_ptr<Scanner> scanner;
@@ -55,20 +57,20 @@ class ExtractIgnored : public ::testing::Test {
 
 TEST_F(ExtractIgnored, SwapRemovalOrder) {
   std::vector<Detection> one = {with_hash("A", "aa"), with_hash("B", "bb"), with_hash("C", "xx")};
-  auto ignored = scanner->extract_ignored(one);
+  auto ignored = extract_ignored(scanner->session().content_scanner().ignore_hashes(), one);
   EXPECT_EQ(names(one), (std::vector<std::string>{"C", "B"}));
   ASSERT_EQ(names(ignored), (std::vector<std::string>{"A"}));
   EXPECT_EQ(ignored[0].category, DetectionCategory::IgnoredByHash);
 
   std::vector<Detection> two = {with_hash("A", "aa"), with_hash("B", "bb"), with_hash("C", "cc")};
-  ignored = scanner->extract_ignored(two);
+  ignored = extract_ignored(scanner->session().content_scanner().ignore_hashes(), two);
   EXPECT_EQ(names(two), (std::vector<std::string>{"B"}));
   EXPECT_EQ(names(ignored), (std::vector<std::string>{"A", "C"}));
 }
 
 TEST_F(ExtractIgnored, EmptyDigestIsNeverIgnored) {
   std::vector<Detection> list = {with_hash("A", "")};
-  EXPECT_TRUE(scanner->extract_ignored(list).empty());
+  EXPECT_TRUE(extract_ignored(scanner->session().content_scanner().ignore_hashes(), list).empty());
   EXPECT_EQ(list.size(), 1u);
 }
 

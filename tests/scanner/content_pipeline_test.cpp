@@ -9,6 +9,8 @@
 #include <thread>
 
 #include "pcre2_utils/pcre2_utils.hpp"
+#include "scanner/content_hash.hpp"
+#include "scanner/family_match/family_match.hpp"
 #include "scanner/pipeline_hooks.hpp"
 #include "scanner/scanner.hpp"
 #include "tools/sigdb_writer.hpp"
@@ -119,18 +121,20 @@ TEST_F(PipelineFixture, WhitelistAndIgnoreListEndTheFile) {
   auto s = make_scanner();
   ASSERT_EQ(scan(*s, content).size(), 1u);
 
-  s->set_whitelist_for_tests(whitelist::OptionalWhitelist(std::make_shared<whitelist::WhitelistDb>(
-      whitelist::WhitelistDb::from_digests({whitelist_text_hash(content)}))));
+  s->session().content_scanner().set_whitelist_for_tests(
+      whitelist::OptionalWhitelist(std::make_shared<whitelist::WhitelistDb>(
+          whitelist::WhitelistDb::from_digests({whitelist_text_hash(content)}))));
   EXPECT_TRUE(scan(*s, content).empty());
 
   // Content with a NUL byte is looked up by its plain SHA-1.
   const std::string with_nul = content + std::string(1, '\0');
-  s->set_whitelist_for_tests(whitelist::OptionalWhitelist(std::make_shared<whitelist::WhitelistDb>(
-      whitelist::WhitelistDb::from_digests({utils::sha1_hex(with_nul)}))));
+  s->session().content_scanner().set_whitelist_for_tests(
+      whitelist::OptionalWhitelist(std::make_shared<whitelist::WhitelistDb>(
+          whitelist::WhitelistDb::from_digests({utils::sha1_hex(with_nul)}))));
   EXPECT_TRUE(scan(*s, with_nul).empty());
 
   auto t = make_scanner();
-  t->set_ignore_hashes_for_tests(
+  t->session().content_scanner().set_ignore_hashes_for_tests(
       whitelist::ReloadableIgnoreHashList::from_hashes({sha256_hex(content)}));
   EXPECT_TRUE(scan(*t, content).empty());
 }
@@ -219,7 +223,7 @@ TEST(FileMemoryAllowance, SharesWhatTheBudgetHasLeftAmongTheThreadsAndOneSpare) 
 
 TEST_F(PipelineFixture, ExceptionCoversMatchesInItsWindowOnly) {
   auto s = make_scanner();
-  auto set = s->engines()->get();
+  auto set = s->session().engines()->get();
   ASSERT_TRUE(set);
   const auto& db = *(*set)->db;
   ASSERT_FALSE(db.flex_db_she.empty());
@@ -240,7 +244,7 @@ TEST_F(PipelineFixture, ExceptionCoversMatchesInItsWindowOnly) {
     std::string view(300, ' ');
     view.replace(c.match_at, 17, "evil_php_marker()");
     view.replace(c.exception_at, 14, "ALLOWED_VENDOR");
-    auto d = Scanner::match_signature_with_offset_ctx(view, sig, db, ctx);
+    auto d = family_match::match_signature(view, sig, db, ctx);
     EXPECT_EQ(!d.has_value(), c.covered) << c.match_at << " / " << c.exception_at;
     if (d) EXPECT_EQ(d->offset, c.match_at);
   }
@@ -248,29 +252,30 @@ TEST_F(PipelineFixture, ExceptionCoversMatchesInItsWindowOnly) {
 
 TEST_F(PipelineFixture, CoveredFirstOccurrenceYieldsTheSecond) {
   auto s = make_scanner();
-  auto set = s->engines()->get();
+  auto set = s->session().engines()->get();
   ASSERT_TRUE(set);
   const auto& db = *(*set)->db;
   std::string view = "evil_php_marker() ALLOWED_VENDOR" + std::string(200, ' ') +
                      "evil_php_marker()";
-  auto d = Scanner::match_signature_with_offset_ctx(view, db.flex_db_she.front(), db,
-                                                    pcre2_utils::scanning_context());
+  auto d = family_match::match_signature(view, db.flex_db_she.front(), db,
+                                         pcre2_utils::scanning_context());
   ASSERT_TRUE(d);
   EXPECT_EQ(d->offset, view.rfind("evil_php_marker()"));
 }
 
 TEST_F(PipelineFixture, CandidatesRestrictTheListAndStopPastItsEnd) {
   auto s = make_scanner();
-  auto set = s->engines()->get();
+  auto set = s->session().engines()->get();
   ASSERT_TRUE(set);
   const auto& db = *(*set)->db;
   const std::string view = "<?php evil_php_marker();";
   const CandidateIndexes none;
   const CandidateIndexes beyond = {db.flex_db_she.size(), 0};
   const CandidateIndexes all = {0};
-  EXPECT_FALSE(Scanner::check_php_malware_first(view, db, &none)->has_value());
-  EXPECT_FALSE(Scanner::check_php_malware_first(view, db, &beyond)->has_value());
-  EXPECT_TRUE(Scanner::check_php_malware_first(view, db, &all)->has_value());
+  EXPECT_FALSE(family_match::check_family(family_match::Family::Php, view, db, &none)->has_value());
+  EXPECT_FALSE(
+      family_match::check_family(family_match::Family::Php, view, db, &beyond)->has_value());
+  EXPECT_TRUE(family_match::check_family(family_match::Family::Php, view, db, &all)->has_value());
 }
 
 // Multi-pattern services standing in for the prebuilt databases.
@@ -284,7 +289,7 @@ std::shared_ptr<PipelineHooks> hooks_with_esus(uint32_t id) {
 
 TEST_F(PipelineFixture, ExtendedSuspiciousOnlyHitGivesItsOwnDetection) {
   auto s = make_scanner();
-  s->set_pipeline_hooks_for_tests(hooks_with_esus(4711));
+  s->session().content_scanner().set_pipeline_hooks_for_tests(hooks_with_esus(4711));
   auto found = scan(*s, "<?php echo 'plain page';");
   ASSERT_EQ(found.size(), 1u);
   EXPECT_EQ(found[0].name, "SMW-ESUS-4711");
@@ -301,7 +306,7 @@ TEST_F(PipelineFixture, ExtendedSuspiciousOnlyHitGivesItsOwnDetection) {
     p.first_hit_tag = "match_o:?,u:1_php";
     return p;
   };
-  s->set_pipeline_hooks_for_tests(hooks);
+  s->session().content_scanner().set_pipeline_hooks_for_tests(hooks);
   found = scan(*s, "<?php evil_php_marker();");
   ASSERT_EQ(found.size(), 1u);
   EXPECT_EQ(found[0].name, "PHP.Evil.1");
@@ -314,7 +319,7 @@ TEST_F(PipelineFixture, TimeRunningOutInsideFamilyMatchingStopsTheLaterRows) {
   // names the matching stage.
   auto s = make_scanner();
   const std::string content = "<?php $x = 'adware_banner_77';";
-  s->set_file_time_budget_for_tests(std::chrono::milliseconds(20));
+  s->session().content_scanner().set_file_time_budget_for_tests(std::chrono::milliseconds(20));
   auto hooks = std::make_shared<PipelineHooks>();
   hooks->has_multi_pattern = true;
   hooks->precheck = [](std::string_view, std::string_view, bool) {
@@ -327,10 +332,10 @@ TEST_F(PipelineFixture, TimeRunningOutInsideFamilyMatchingStopsTheLaterRows) {
     std::this_thread::sleep_for(std::chrono::milliseconds(60));
     return FamilyCandidates{};
   };
-  s->set_pipeline_hooks_for_tests(hooks);
+  s->session().content_scanner().set_pipeline_hooks_for_tests(hooks);
   FileContext ctx;
   const ReportContext report{"/site/a.php", content.size(), 0, 0};
-  auto r = s->content_scanner().scan(content, "/site/a.php", "php", false, report, ctx);
+  auto r = s->session().content_scanner().scan(content, "/site/a.php", "php", false, report, ctx);
   ASSERT_TRUE(r);
   EXPECT_FALSE(*r && !(*r)->empty());
   ASSERT_EQ(ctx.errors.size(), 1u);
@@ -342,9 +347,9 @@ TEST_F(PipelineFixture, FileOutOfTimeGetsAScanErrorNamingTheStage) {
   auto s = make_scanner();
   const std::string content = "<?php evil_php_marker();";
   auto scan_with_budget = [&](std::chrono::nanoseconds budget, FileContext& ctx) {
-    s->set_file_time_budget_for_tests(budget);
+    s->session().content_scanner().set_file_time_budget_for_tests(budget);
     const ReportContext report{"/site/a.php", content.size(), 0, 0};
-    auto r = s->content_scanner().scan(content, "/site/a.php", "php", false, report, ctx);
+    auto r = s->session().content_scanner().scan(content, "/site/a.php", "php", false, report, ctx);
     EXPECT_TRUE(r);
     return r && *r ? (*r)->size() : 0u;
   };
@@ -367,7 +372,7 @@ TEST_F(PipelineFixture, FileOutOfTimeGetsAScanErrorNamingTheStage) {
       p.first_hit_tag = "match_o:?,u:1_php";
       return p;
     };
-    s->set_pipeline_hooks_for_tests(hooks);
+    s->session().content_scanner().set_pipeline_hooks_for_tests(hooks);
     FileContext ctx;
     const size_t found = scan_with_budget(c.budget, ctx);
     if (c.stage == nullptr) {
@@ -390,7 +395,7 @@ TEST_F(PipelineFixture, PrecheckWithoutFamilyStopsUnlessTxtInNonBasicMode) {
   auto hooks = std::make_shared<PipelineHooks>();
   hooks->has_multi_pattern = true;
   hooks->precheck = [](std::string_view, std::string_view, bool) { return HsPrecheck{}; };
-  s->set_pipeline_hooks_for_tests(hooks);
+  s->session().content_scanner().set_pipeline_hooks_for_tests(hooks);
   const std::string content = "RewriteRule x evil_php_marker()";
   EXPECT_TRUE(scan(*s, content, "/site/a.js").empty());
   EXPECT_EQ(scan(*s, content, "/site/.x.htaccess").size(), 1u);
@@ -410,7 +415,7 @@ TEST_F(PipelineFixture, InlineConfirmedHits) {
     out.detection = d;
     return out;
   };
-  s->set_pipeline_hooks_for_tests(hooks);
+  s->session().content_scanner().set_pipeline_hooks_for_tests(hooks);
   const std::string content = "<?php evil_php_marker();";
 
   // A suspicious inline hit is set aside: the full pipeline decides.
@@ -423,8 +428,8 @@ TEST_F(PipelineFixture, InlineConfirmedHits) {
   ASSERT_EQ(found.size(), 1u);
   EXPECT_EQ(found[0].name, "IV.Hit");
   EXPECT_EQ(found[0].sha256, sha256_hex(content));
-  EXPECT_EQ(s->inline_verify_stats().files_scanned.load(), 2u);
-  EXPECT_EQ(s->inline_verify_stats().files_with_detections.load(), 2u);
+  EXPECT_EQ(s->session().inline_verify_stats().files_scanned.load(), 2u);
+  EXPECT_EQ(s->session().inline_verify_stats().files_with_detections.load(), 2u);
 }
 
 TEST_F(PipelineFixture, InterpreterGateLogsPoolSaturation) {
@@ -440,7 +445,7 @@ TEST_F(PipelineFixture, InterpreterGateLogsPoolSaturation) {
     ++submitted;
     return VmJobOutcome{};
   };
-  (*s)->set_pipeline_hooks_for_tests(hooks);
+  (*s)->session().content_scanner().set_pipeline_hooks_for_tests(hooks);
   std::vector<std::string> lines;
   utils::log::CaptureForTests cap([&](std::string_view line) { lines.emplace_back(line); });
   (void)scan(**s, "<?php eval($_POST['x']);");
@@ -464,7 +469,7 @@ TEST_F(PipelineFixture, InterpreterTextBecomesTheDeobfuscatedView) {
     out.budget_ms = 2000;
     return out;
   };
-  (*s)->set_pipeline_hooks_for_tests(hooks);
+  (*s)->session().content_scanner().set_pipeline_hooks_for_tests(hooks);
   auto found = scan(**s, "<?php eval(str_rot13('riny_cuc_znexre();'));");
   ASSERT_EQ(found.size(), 1u);
   EXPECT_EQ(found[0].name, "PHP.Evil.1");

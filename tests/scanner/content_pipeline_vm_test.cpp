@@ -134,7 +134,7 @@ class PipelineInterpreter : public ::testing::Test {
     Observed seen;
     auto s = make_scanner(deobfuscate);
     if (!s) return seen;
-    s->set_pipeline_hooks_for_tests(vm.hooks());
+    s->session().content_scanner().set_pipeline_hooks_for_tests(vm.hooks());
     utils::log::CaptureForTests cap([&](std::string_view line) { seen.lines.emplace_back(line); });
     FileContext context;
     context.views = content_views::capture_for(kPath, content);

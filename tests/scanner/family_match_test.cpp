@@ -1,13 +1,14 @@
 // Restarts after exception-covered matches: bounded on text covered at every
 // position, and still finding a later uncovered occurrence in ordinary text.
+#include "scanner/family_match/family_match.hpp"
+
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include "pcre2_utils/pcre2_utils.hpp"
 #include "scanner/scanner.hpp"
@@ -19,6 +20,8 @@ namespace tarnwick::scanner {
 namespace {
 
 namespace fs = std::filesystem;
+using family_match::kMinRestartSearchBytes;
+using family_match::kRestartSearchBytesPerFailedRun;
 using test_tools::SigList;
 
 class RestartFixture : public ::testing::Test {
@@ -34,15 +37,18 @@ class RestartFixture : public ::testing::Test {
   }
   const signatures::SignatureDatabase& db_with(const std::vector<std::string>& sigs,
                                                const std::vector<std::string>& excepts) {
-    dir_ = fs::temp_directory_path() /
-           ("tw_restart_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(dir_);
     test_tools::SigDb db;
     for (size_t i = 0; i < sigs.size(); ++i) {
       db.add(SigList::FlexDbShe, sigs[i], "PHP.Restart." + std::to_string(i + 1));
     }
     for (const std::string& e : excepts) db.add(SigList::ExceptFlex, e);
+    return load(std::move(db));
+  }
+  const signatures::SignatureDatabase& load(test_tools::SigDb db) {
+    dir_ = fs::temp_directory_path() /
+           ("tw_restart_" + std::to_string(::getpid()) + "_" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(dir_);
     db.version = "2024.01";
     EXPECT_TRUE(test_tools::write_sigdb(dir_ / "main.db", db));
     config::ScanConfig cfg{};
@@ -52,7 +58,7 @@ class RestartFixture : public ::testing::Test {
     auto s = Scanner::create(std::move(cfg));
     EXPECT_TRUE(s) << s.error().full();
     scanner_ = std::move(*s);
-    auto set = scanner_->engines()->get();
+    auto set = scanner_->session().engines()->get();
     EXPECT_TRUE(set);
     set_ = *set;
     return *set_->db;
@@ -69,9 +75,9 @@ TEST_F(RestartFixture, MatchCoveredAtEveryStartStopsAtTheBudget) {
   const auto& db = db_with("a+b", {"a"});
   const std::string view = std::string(200 * 1024, 'a') + "b";
   test_support::LogLines log;
-  Scanner::RestartBudget budget(view.size());
-  auto d = Scanner::match_signature_with_offset_ctx(view, db.flex_db_she.front(), db,
-                                                    pcre2_utils::scanning_context(), &budget);
+  family_match::RestartBudget budget(view.size());
+  auto d = family_match::match_signature(view, db.flex_db_she.front(), db,
+                                         pcre2_utils::scanning_context(), &budget);
   EXPECT_FALSE(d.has_value());
   EXPECT_TRUE(budget.spent);
   // The search budget (a floor of 1 MiB here) allows a few long restarts.
@@ -86,9 +92,9 @@ TEST_F(RestartFixture, ExceptionsAtTheirLimitSpendTheBudget) {
   const auto& db = db_with("[ab]{4}", {"(?:[ab]|[ab][ab])+[de]", "[ab]"});
   std::string view;
   for (size_t i = 0; i < 4096; ++i) view += (i * 7919 % 13 < 6) ? 'a' : 'b';
-  Scanner::RestartBudget budget(view.size());
-  auto d = Scanner::match_signature_with_offset_ctx(view, db.flex_db_she.front(), db,
-                                                    pcre2_utils::scanning_context(), &budget);
+  family_match::RestartBudget budget(view.size());
+  auto d = family_match::match_signature(view, db.flex_db_she.front(), db,
+                                         pcre2_utils::scanning_context(), &budget);
   EXPECT_FALSE(d.has_value());
   EXPECT_TRUE(budget.spent);
   // The first eleven starts share one window (it is clamped to the view's
@@ -102,7 +108,7 @@ TEST_F(RestartFixture, ManyCoveredOccurrencesStillYieldTheUncoveredOne) {
   const auto& db = db_with(R"(evil_call\(\))", {"VENDOR_OK"});
   const std::string covered = "evil_call() VENDOR_OK;\n" + std::string(60, ' ') + "\n";
   const std::string view = test_support::repeat(covered, 3000) + "evil_call();\n";
-  auto r = Scanner::check_php_malware_first(view, db, nullptr);
+  auto r = family_match::check_family(family_match::Family::Php, view, db, nullptr);
   ASSERT_TRUE(r);
   ASSERT_TRUE(r->has_value());
   EXPECT_EQ((*r)->offset, view.rfind("evil_call()"));
@@ -115,9 +121,9 @@ TEST_F(RestartFixture, RunOfIdenticalWindowsIsCheckedOnce) {
   // the run is not covered.
   const auto& db = db_with("x{3}", {"(?:x|xx)+[yz]", "^x+$"});
   const std::string view = std::string(3000, 'x') + std::string(100, '.');
-  Scanner::RestartBudget budget(view.size());
-  auto d = Scanner::match_signature_with_offset_ctx(view, db.flex_db_she.front(), db,
-                                                    pcre2_utils::scanning_context(), &budget);
+  family_match::RestartBudget budget(view.size());
+  auto d = family_match::match_signature(view, db.flex_db_she.front(), db,
+                                         pcre2_utils::scanning_context(), &budget);
   ASSERT_TRUE(d.has_value());
   EXPECT_EQ(d->offset, 3000u - 70u + 10u + 1u);
   EXPECT_FALSE(budget.spent);
@@ -137,13 +143,55 @@ TEST_F(RestartFixture, FamilyCheckStopsAtItsDeadline) {
   const auto& db = db_with(sigs, {});
   ASSERT_GE(db.flex_db_she.size(), 20u);
   const std::string view = "<?php evil_call(); ?>";
-  auto in_time = Scanner::check_php_malware_first(view, db, nullptr);
+  auto in_time = family_match::check_family(family_match::Family::Php, view, db, nullptr);
   ASSERT_TRUE(in_time && in_time->has_value());
   EXPECT_EQ((*in_time)->name, "PHP.Restart.40");
-  auto late = Scanner::check_php_malware_first(view, db, nullptr,
-                                               std::chrono::steady_clock::now() - std::chrono::seconds(1));
+  auto late =
+      family_match::check_family(family_match::Family::Php, view, db, nullptr,
+                                 std::chrono::steady_clock::now() - std::chrono::seconds(1));
   ASSERT_TRUE(late);
   EXPECT_FALSE(late->has_value());
+}
+
+TEST_F(RestartFixture, EachFamilyWalksItsOwnListAndOnlySomeTakeCandidates) {
+  using family_match::Family;
+  struct Row {
+    Family family;
+    SigList list;
+    std::string word;
+    bool takes_candidates;
+  };
+  const Row rows[] = {
+      {Family::Php, SigList::FlexDbShe, "phpword", true},
+      {Family::Js, SigList::JsVirSig, "jsword", true},
+      {Family::Adware, SigList::AdwareSig, "adword", false},
+      {Family::Phishing, SigList::PhishingSig, "phishword", false},
+      {Family::Suspicious, SigList::SusDb, "susword", true},
+      {Family::Cron, SigList::CronDb, "cronword", true},
+  };
+  test_tools::SigDb built;
+  std::string view = "<?php";
+  for (const Row& r : rows) {
+    built.add(r.list, r.word, "Family." + r.word);
+    view += " " + r.word;
+  }
+  const signatures::SignatureDatabase& db = load(std::move(built));
+  const family_match::CandidateIndexes none;
+  const family_match::FamilyCandidates all{{0}, {0}, {0}, {0}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.word);
+    auto hit = family_match::check_family(r.family, view, db, nullptr);
+    ASSERT_TRUE(hit && hit->has_value());
+    EXPECT_EQ((*hit)->name, "Family." + r.word);
+    // Empty candidates stop a family that takes them; the others walk
+    // their whole list regardless.
+    auto narrowed = family_match::check_family(r.family, view, db, &none);
+    ASSERT_TRUE(narrowed);
+    EXPECT_EQ(narrowed->has_value(), !r.takes_candidates);
+    EXPECT_EQ(family_match::uses_candidates(r.family), r.takes_candidates);
+    const family_match::CandidateIndexes* share = family_match::candidates_for(r.family, &all);
+    EXPECT_EQ(share != nullptr, r.takes_candidates);
+  }
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include "scanner/normalize_dispatch/normalize_dispatch.hpp"
+
 #include <gtest/gtest.h>
 
 #include <random>
@@ -5,7 +7,6 @@
 
 #include "scanner/normalize/normalize.hpp"
 #include "scanner/php_tokenizer/php_tokenizer.hpp"
-#include "scanner/scanner.hpp"
 #include "utils/text.hpp"
 
 namespace tarnwick::scanner {
@@ -34,7 +35,7 @@ TEST(NormalizeDispatch, PhpChainMatchesItsPassesRunOneByOne) {
     std::string text;
     const std::size_t count = 1 + rng() % 14;
     for (std::size_t i = 0; i < count; ++i) text += pieces[rng() % std::size(pieces)];
-    ASSERT_EQ(Scanner::normalize_content_with_hints(text, false, true, false),
+    ASSERT_EQ(normalize_dispatch::normalize_content_with_hints(text, false, true, false),
               php_chain_step_by_step(text))
         << text;
   }

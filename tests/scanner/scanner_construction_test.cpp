@@ -35,13 +35,13 @@ class Construction : public ::testing::Test {
 TEST_F(Construction, DotRootWithOtherPrimaryPathScansThatPath) {
   auto s = Scanner::create(cfg({"./"}, dir_ / "site"));
   ASSERT_TRUE(s);
-  EXPECT_EQ((*s)->scan_roots(), std::vector<fs::path>{dir_ / "site"});
-  EXPECT_EQ((*s)->canonical_roots(), std::vector<fs::path>{fs::canonical(dir_ / "site")});
+  EXPECT_EQ((*s)->session().scan_roots(), std::vector<fs::path>{dir_ / "site"});
+  EXPECT_EQ((*s)->session().canonical_roots(), std::vector<fs::path>{fs::canonical(dir_ / "site")});
 
   auto dot = Scanner::create(cfg({"."}, "."));
   ASSERT_TRUE(dot);
-  EXPECT_EQ((*dot)->scan_roots(), std::vector<fs::path>{"."});
-  EXPECT_EQ((*dot)->canonical_roots(), std::vector<fs::path>{fs::current_path()});
+  EXPECT_EQ((*dot)->session().scan_roots(), std::vector<fs::path>{"."});
+  EXPECT_EQ((*dot)->session().canonical_roots(), std::vector<fs::path>{fs::current_path()});
 }
 
 TEST_F(Construction, MissingRootsWarnAndFallBackToThePrimaryPath) {
@@ -51,12 +51,12 @@ TEST_F(Construction, MissingRootsWarnAndFallBackToThePrimaryPath) {
   });
   auto one = Scanner::create(cfg({dir_ / "site", dir_ / "gone"}, dir_));
   ASSERT_TRUE(one);
-  EXPECT_EQ((*one)->canonical_roots().size(), 1u);
+  EXPECT_EQ((*one)->session().canonical_roots().size(), 1u);
   ASSERT_EQ(warnings.size(), 1u) << warnings.front() << warnings.back();
 
   auto none = Scanner::create(cfg({dir_ / "gone"}, dir_ / "gone"));
   ASSERT_TRUE(none);
-  EXPECT_EQ((*none)->canonical_roots(), std::vector<fs::path>{dir_ / "gone"});
+  EXPECT_EQ((*none)->session().canonical_roots(), std::vector<fs::path>{dir_ / "gone"});
 }
 
 TEST_F(Construction, LazyEnginesVariable) {
@@ -111,13 +111,13 @@ TEST_F(Construction, LazyScannerDoesNotBuildEnginesForItsVersion) {
   auto s = Scanner::create(std::move(c));
   ASSERT_TRUE(s) << s.error().full();
   EXPECT_EQ((*s)->db_version(), "");
-  EXPECT_FALSE((*s)->engines_were_loaded());
-  EXPECT_FALSE((*s)->engines_load_failure());
+  EXPECT_FALSE((*s)->session().engines_were_loaded());
+  EXPECT_FALSE((*s)->session().engines_load_failure());
   auto r = (*s)->scan_content("<?php echo 1;", "/x.php", "php");
   ASSERT_FALSE(r);
   EXPECT_NE(r.error().message().find("scan engines unavailable"), std::string::npos);
-  EXPECT_TRUE((*s)->engines_were_loaded());
-  EXPECT_TRUE((*s)->engines_load_failure());
+  EXPECT_TRUE((*s)->session().engines_were_loaded());
+  EXPECT_TRUE((*s)->session().engines_load_failure());
 }
 
 TEST_F(Construction, ScanOfALazyScannerWhoseEnginesFailIsAnError) {
@@ -130,8 +130,8 @@ TEST_F(Construction, ScanOfALazyScannerWhoseEnginesFailIsAnError) {
   ASSERT_TRUE(s) << s.error().full();
   auto scanned = (*s)->scan();
   ASSERT_FALSE(scanned);
-  ASSERT_TRUE((*s)->engines_load_failure());
-  EXPECT_EQ(scanned.error().message(), *(*s)->engines_load_failure());
+  ASSERT_TRUE((*s)->session().engines_load_failure());
+  EXPECT_EQ(scanned.error().message(), *(*s)->session().engines_load_failure());
 }
 
 TEST_F(Construction, EagerScannerFailsOnAMissingDatabase) {
@@ -157,18 +157,18 @@ TEST_F(Construction, UpperSizeBoundFollowsTheIdentity) {
     if (k.identity) c.cloud_token = "server-id";
     auto s = Scanner::create(std::move(c));
     ASSERT_TRUE(s);
-    EXPECT_EQ((*s)->file_filter().max_size(), k.bound);
-    EXPECT_EQ((*s)->has_cloud_scanner(), false);
+    EXPECT_EQ((*s)->session().file_filter().max_size(), k.bound);
+    EXPECT_EQ((*s)->session().has_cloud_scanner(), false);
   }
 }
 
 TEST_F(Construction, ScanListFailureKeepsTheFirstText) {
   auto s = Scanner::create(cfg({"."}, "."));
   ASSERT_TRUE(s);
-  EXPECT_FALSE((*s)->scan_list_failure());
-  (*s)->set_scan_list_failure("first");
-  (*s)->set_scan_list_failure("second");
-  EXPECT_EQ((*s)->scan_list_failure(), "first");
+  EXPECT_FALSE((*s)->session().scan_list_failure());
+  (*s)->session().set_scan_list_failure("first");
+  (*s)->session().set_scan_list_failure("second");
+  EXPECT_EQ((*s)->session().scan_list_failure(), "first");
 }
 
 }  // namespace

@@ -71,6 +71,15 @@ utils::Result<FileEntry> FileEntry::open_at_discovery(std::string path, bool fol
   return e;
 }
 
+void FileEntry::keep_opened(OpenedFile&& file, std::function<void()> on_close) {
+  auto* fd = new utils::UniqueFd(std::move(file).take_fd());
+  file_ = std::shared_ptr<const utils::UniqueFd>(
+      fd, [on_close = std::move(on_close)](const utils::UniqueFd* kept) {
+        delete kept;
+        if (on_close) on_close();
+      });
+}
+
 FileEntry::FileEntry(const FileEntry& other)
     : path_(other.path_),
       size_(other.size_),

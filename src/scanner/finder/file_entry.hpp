@@ -14,9 +14,11 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
+#include "scanner/finder/opened_file.hpp"
 #include "utils/error.hpp"
 #include "utils/unique_fd.hpp"
 
@@ -65,6 +67,11 @@ class FileEntry {
   [[nodiscard]] int64_t ctime() const { return ctime_; }
   [[nodiscard]] uint64_t ino() const { return ino_; }
   [[nodiscard]] uint32_t uid() const { return uid_; }
+  // Keeps `file` (opened by the file gate after discovery) as this entry's
+  // descriptor, shared by later copies, so that later steps duplicate it
+  // instead of opening the path again; `on_close` runs once the last copy
+  // has closed it.
+  void keep_opened(OpenedFile&& file, std::function<void()> on_close);
   // The descriptor kept since discovery, or null.
   [[nodiscard]] const std::shared_ptr<const utils::UniqueFd>& file() const { return file_; }
 

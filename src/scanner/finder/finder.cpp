@@ -29,28 +29,12 @@ constexpr std::array<unsigned char, kElfHeaderSize> kCoreDumpHeader = {
 
 using filters::FilterReason;
 
-// Reads up to kElfHeaderSize bytes; none on any error. The open never
-// blocks and only a regular file is read, so a FIFO or device put in place
-// of a file is not waited on.
-std::optional<size_t> read_header(std::string_view path, bool follow_symlinks,
+// Reads up to kElfHeaderSize bytes of the opened file; none on any error.
+std::optional<size_t> read_header(const OpenedFile& file,
                                   std::array<unsigned char, kElfHeaderSize>& header) {
-  const std::string p(path);
-  const int flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK | (follow_symlinks ? 0 : O_NOFOLLOW);
-  utils::UniqueFd fd(utils::sys::open(p.c_str(), flags, 0666));
-  if (!fd.valid()) return std::nullopt;
-  struct stat st {};
-  if (utils::sys::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
-  size_t got = 0;
-  while (got < header.size()) {
-    const ssize_t n = utils::sys::read(fd.get(), header.data() + got, header.size() - got);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return std::nullopt;
-    }
-    if (n == 0) break;
-    got += static_cast<size_t>(n);
-  }
-  return got;
+  const ssize_t got = utils::sys::pread_full(file.fd(), header.data(), header.size(), 0);
+  if (got < 0) return std::nullopt;
+  return static_cast<size_t>(got);
 }
 
 }  // namespace
@@ -75,8 +59,11 @@ Finder Finder::with_decision_stats(std::shared_ptr<decision_stats::LockedDecisio
 OversizeElf Finder::classify_oversize_elf(std::string_view path, uint64_t size) const {
   if (!elf_cutoff_ || size <= filter_.max_size()) return OversizeElf::No;
   if (filter_.non_size_reason(path) != FilterReason::Pass) return OversizeElf::No;
+  if (!opener_) return OversizeElf::No;
+  const std::optional<OpenedFile> file = opener_(path);
+  if (!file) return OversizeElf::No;
   std::array<unsigned char, kElfHeaderSize> header{};
-  const auto got = read_header(path, filter_.follow_symlinks(), header);
+  const auto got = read_header(*file, header);
   if (!got || *got < kElfMagic.size()) return OversizeElf::No;
   if (std::memcmp(header.data(), kElfMagic.data(), kElfMagic.size()) != 0) return OversizeElf::No;
   if (*got == kElfHeaderSize && header == kCoreDumpHeader) return OversizeElf::No;

@@ -19,10 +19,12 @@
 // the list are each behind a mutex held for one call, the counter is atomic.
 //
 // Bounds: at most kBigElfListCap oversize ELF paths are kept (the rest are
-// only counted); the ELF test reads kElfHeaderSize bytes of a file, through
-// an open that never blocks and refuses anything but a regular file.
+// only counted); the ELF test reads kElfHeaderSize bytes of a file, opened
+// through the scan's file gate (`set_file_opener`), which never blocks and
+// refuses anything but a regular file.
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -34,6 +36,7 @@
 #include "filters/host_filter.hpp"
 #include "scanner/decision_stats/decision_stats.hpp"
 #include "scanner/finder/file_entry.hpp"
+#include "scanner/finder/opened_file.hpp"
 
 namespace tarnwick::scanner::scan_list {
 class ScanList;
@@ -52,6 +55,10 @@ using filters::host_verdict_decision;
 using filters::host_verdict_ignores;
 using filters::HostFilter;
 using filters::HostVerdict;
+
+// Opens a discovered path for the oversize-ELF test: the scan's file gate
+// (scanner/file_gate.hpp) behind it, none when the gate refuses the path.
+using FileOpener = std::function<std::optional<OpenedFile>(std::string_view path)>;
 
 // Result of the oversize-ELF test.
 enum class OversizeElf : uint8_t {
@@ -75,6 +82,9 @@ class Finder {
       std::shared_ptr<decision_stats::LockedDecisionStats> stats,
       std::shared_ptr<const HostFilter> corvane) &&;
   void set_elf_cutoff(std::optional<uint64_t> cutoff) { elf_cutoff_ = cutoff; }
+  // How the ELF test opens a file; without one it reads no header, so no
+  // file is an oversize ELF case.
+  void set_file_opener(FileOpener opener) { opener_ = std::move(opener); }
 
   [[nodiscard]] OversizeElf classify_oversize_elf(std::string_view path, uint64_t size) const;
   // True when the path is to be queued for scanning. `is_dir` only reaches
@@ -117,6 +127,7 @@ class Finder {
 
   filters::FileFilter filter_;
   std::optional<uint64_t> elf_cutoff_;
+  FileOpener opener_;
   std::shared_ptr<BigElfList> big_elf_;
   std::shared_ptr<decision_stats::LockedDecisionStats> stats_;
   std::shared_ptr<const HostFilter> corvane_;

@@ -2,12 +2,11 @@
 // several, listing files (plain and base64), the oversize-ELF channel, the
 // batch size and the decision statistics handed to the result.
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <limits.h>
 #include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -17,11 +16,13 @@
 #include <string>
 #include <vector>
 
-#include "support/log_lines.hpp"
-#include "support/site_tree.hpp"
+#include "scanner/content_hash.hpp"
 #include "scanner/decision_stats/decision_stats.hpp"
 #include "scanner/file_walk.hpp"
+#include "scanner/scan_driver.hpp"
 #include "scanner/scanner.hpp"
+#include "support/log_lines.hpp"
+#include "support/site_tree.hpp"
 #include "utils/digest.hpp"
 #include "utils/log.hpp"
 
@@ -63,7 +64,7 @@ class TempTree : public ::testing::Test {
   fs::path root_;
 };
 
-std::vector<std::string> all_paths(Scanner::DiscoveredScan& d) {
+std::vector<std::string> all_paths(pipeline::DiscoveredScan& d) {
   std::vector<std::string> out;
   if (!d.scan_list) return out;
   auto batches = std::move(*d.scan_list).into_batches(1000);
@@ -190,7 +191,7 @@ TEST_F(Discovery, OneRootAdmitsWhatTheFinderKeeps) {
   write(root_ / "big.php", std::string(1024 * 1024 + 1, 'x'));
   Logged log;
   auto s = scanner(config());
-  auto d = s->set_up_and_discover();
+  auto d = pipeline::set_up_and_discover(s->session());
   ASSERT_TRUE(d.scan_list);
   EXPECT_EQ(d.files_found, 2u);
   EXPECT_EQ(d.result.total_files, 2u);
@@ -201,7 +202,7 @@ TEST_F(Discovery, OneRootAdmitsWhatTheFinderKeeps) {
   EXPECT_TRUE(log.has("Found 2 files to scan"));
   EXPECT_EQ(as_set(all_paths(d)),
             (std::set<std::string>{(root_ / "a.php").string(), (root_ / "sub/b.js").string()}));
-  EXPECT_FALSE(s->scan_list_failure());
+  EXPECT_FALSE(s->session().scan_list_failure());
 }
 
 TEST_F(Discovery, BatchSizeIsTheFilesFoundCappedAtFiveThousandOrTheConfiguredSize) {
@@ -213,7 +214,7 @@ TEST_F(Discovery, BatchSizeIsTheFilesFoundCappedAtFiveThousandOrTheConfiguredSiz
   for (const Case c : {Case{1, 7}, Case{7, 7}, Case{100, 100}}) {
     auto cfg = config();
     cfg.batch_size = c.configured;
-    auto d = scanner(cfg)->set_up_and_discover();
+    auto d = pipeline::set_up_and_discover(scanner(cfg)->session());
     EXPECT_EQ(d.batch_size, c.expected) << c.configured;
   }
 }
@@ -227,7 +228,7 @@ TEST_F(Discovery, SeveralRootsShareOneList) {
   cfg.scan_roots = {r1, r2};
   cfg.target_path = base_ / "r*";
   Logged log;
-  auto d = scanner(cfg)->set_up_and_discover();
+  auto d = pipeline::set_up_and_discover(scanner(cfg)->session());
   EXPECT_EQ(d.files_found, 2u);
   EXPECT_TRUE(log.has("Discovering files in 2 directories (from glob \"" + (base_ / "r*").string() + "\")"));
   EXPECT_TRUE(log.has("Walking \"" + r2.string() + "\""));
@@ -240,23 +241,23 @@ TEST_F(Discovery, DecisionStatisticsAreMergedIntoTheResultAndLeftOn) {
   cfg.detached = "scan-1";
   cfg.json_report = base_ / "report.json";
   auto s = scanner(cfg);
-  auto d = s->set_up_and_discover();
-  EXPECT_TRUE(s->collects_decision_stats());
+  auto d = pipeline::set_up_and_discover(s->session());
+  EXPECT_TRUE(s->session().collects_decision_stats());
   const auto rows = d.result.decision_stats.report_data();
   ASSERT_TRUE(rows.contains("checker_size_range"));
   EXPECT_TRUE(rows.at("checker_size_range").contains("TOO_SMALL"));
   ASSERT_TRUE(rows.contains("finder"));
   EXPECT_TRUE(rows.at("finder").contains("FOUND_AFTER_CHECKERS"));
   // The shared collector was emptied into the result.
-  std::lock_guard lock(s->decision_stats()->mutex);
-  EXPECT_TRUE(s->decision_stats()->stats.empty());
+  std::lock_guard lock(s->session().decision_stats()->mutex);
+  EXPECT_TRUE(s->session().decision_stats()->stats.empty());
 }
 
 TEST_F(Discovery, WithoutStatisticsCollectionStaysOff) {
   write(root_ / "a.php", kPhp);
   auto s = scanner(config());
-  auto d = s->set_up_and_discover();
-  EXPECT_FALSE(s->collects_decision_stats());
+  auto d = pipeline::set_up_and_discover(s->session());
+  EXPECT_FALSE(s->session().collects_decision_stats());
   EXPECT_TRUE(d.result.decision_stats.empty());
 }
 
@@ -270,7 +271,7 @@ TEST_F(Discovery, OversizeElfIsReportedAndSmallerOnesAreAdmitted) {
   const std::string big = write(root_ / "bin" / "big", kElfMagic + std::string(196, 'b'));
   const std::string mid = write(root_ / "bin" / "mid", kElfMagic + std::string(96, 'm'));
   Logged log;
-  auto d = scanner(cfg)->set_up_and_discover();
+  auto d = pipeline::set_up_and_discover(scanner(cfg)->session());
   EXPECT_EQ(all_paths(d), std::vector<std::string>{mid});
   ASSERT_EQ(d.result.php_malware.size(), 1u);
   const Detection& det = d.result.php_malware[0];
@@ -282,7 +283,7 @@ TEST_F(Discovery, OversizeElfIsReportedAndSmallerOnesAreAdmitted) {
                       "reported as SMW-HEUR-ELF without scanning"));
 
   cfg.elf_heuristics = config::ElfHeuristics::Suspicious;
-  auto sus = scanner(cfg)->set_up_and_discover();
+  auto sus = pipeline::set_up_and_discover(scanner(cfg)->session());
   EXPECT_TRUE(sus.result.php_malware.empty());
   EXPECT_EQ(sus.result.suspicious.size(), 1u);
 }
@@ -297,11 +298,13 @@ TEST_F(Discovery, WhitelistedAndIgnoredOversizeElfAreNotCounted) {
   write(root_ / "white", white);
   write(root_ / "ignored", ignored);
   auto s = scanner(cfg);
-  s->set_whitelist_for_tests(whitelist::OptionalWhitelist(std::make_shared<const whitelist::WhitelistDb>(
-      whitelist::WhitelistDb::from_digests({utils::sha1_hex(white)}))));
-  s->set_ignore_hashes_for_tests(whitelist::ReloadableIgnoreHashList::from_hashes({sha256_hex(ignored)}));
+  s->session().content_scanner().set_whitelist_for_tests(
+      whitelist::OptionalWhitelist(std::make_shared<const whitelist::WhitelistDb>(
+          whitelist::WhitelistDb::from_digests({utils::sha1_hex(white)}))));
+  s->session().content_scanner().set_ignore_hashes_for_tests(
+      whitelist::ReloadableIgnoreHashList::from_hashes({sha256_hex(ignored)}));
   Logged log;
-  auto d = s->set_up_and_discover();
+  auto d = pipeline::set_up_and_discover(s->session());
   EXPECT_TRUE(d.result.php_malware.empty());
   ASSERT_EQ(d.result.ignored.size(), 1u);
   EXPECT_EQ(d.result.ignored[0].path, (root_ / "ignored").string());
@@ -313,12 +316,12 @@ TEST_F(Discovery, WhitelistedAndIgnoredOversizeElfAreNotCounted) {
 class Listing : public TempTree {
  protected:
   std::string listing(const std::string& content) const { return write(base_ / "list.txt", content); }
-  Scanner::DiscoveredScan discover(const std::string& list_path, bool b64 = false) const {
+  pipeline::DiscoveredScan discover(const std::string& list_path, bool b64 = false) const {
     auto cfg = config();
     cfg.listing = list_path;
     cfg.encode_b64_filenames = b64;
     scanner_ = scanner(cfg);
-    return scanner_->set_up_and_discover();
+    return pipeline::set_up_and_discover(scanner_->session());
   }
   mutable std::unique_ptr<Scanner> scanner_;
 };
@@ -361,7 +364,7 @@ TEST_F(Listing, FileFilterDropsWhatAWalkWouldNotAdmit) {
   cfg.listing = listing(text);
   cfg.rapid_account_scan = base_ / "rapid";
   cfg.cloud_token = "server-id";
-  auto all = scanner(cfg)->set_up_and_discover();
+  auto all = pipeline::set_up_and_discover(scanner(cfg)->session());
   EXPECT_EQ(all_paths(all), (std::vector<std::string>{a, empty, big}));
 }
 
@@ -418,7 +421,7 @@ TEST_F(Listing, UnreadableListingFailsTheScan) {
     auto d = discover(path);
     EXPECT_FALSE(d.scan_list);
     EXPECT_EQ(d.result.total_files, 0u);
-    const auto failure = scanner_->scan_list_failure();
+    const auto failure = scanner_->session().scan_list_failure();
     ASSERT_TRUE(failure);
     EXPECT_TRUE(failure->starts_with(c.failure)) << *failure;
     EXPECT_TRUE(log.has("WARN"));

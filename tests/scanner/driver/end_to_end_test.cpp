@@ -80,8 +80,8 @@ class EndToEnd : public ::testing::Test {
     args.insert(args.end(), extra.begin(), extra.end());
     auto run = test_support::scan_from_command_line(args);
     if (run.scanner) {
-      EXPECT_FALSE(run.scanner->engines_load_failure());
-      EXPECT_FALSE(run.scanner->scan_list_failure());
+      EXPECT_FALSE(run.scanner->session().engines_load_failure());
+      EXPECT_FALSE(run.scanner->session().scan_list_failure());
     }
     return std::move(run.result);
   }

@@ -100,7 +100,7 @@ class ScanPacing : public ::testing::Test {
     auto scanner = Scanner::create(std::move(*config));
     EXPECT_TRUE(scanner) << scanner.error().full();
     if (!scanner) return nullptr;
-    (*scanner)->set_io_pacer_clock_for_tests(std::move(clock));
+    (*scanner)->session().set_io_pacer_clock_for_tests(std::move(clock));
     return std::move(*scanner);
   }
 

@@ -1,16 +1,17 @@
 // The rapid-scan store inside the batch pipeline: what a scanned file's
 // record says, which stored records replay which detections, and two
 // pipelines over one store (the second scans nothing and replays).
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <mutex>
 
 #include "rapidscan/rapidscan.hpp"
+#include "scanner/content_hash.hpp"
+#include "scanner/file_gate.hpp"
 #include "scanner/scan_driver.hpp"
 #include "support/log_lines.hpp"
 #include "utils/hex.hpp"
@@ -248,12 +249,15 @@ TEST(RecordRapidscanResults, CanonicalPathMatchesOnlyWhenFollowingLinks) {
 struct CountingScan {
   std::mutex mutex;
   std::vector<std::string> scanned;
+  // Per scanned file: whether it arrived with a descriptor already open.
+  std::vector<bool> arrived_open;
   PipelineInputs inputs(size_t threads) {
     PipelineInputs in;
     in.scan_file = [this](const finder::FileEntry& entry, FileContext&) -> FileScanResult {
       {
         std::lock_guard lock(mutex);
         scanned.push_back(entry.path());
+        arrived_open.push_back(entry.file() != nullptr);
       }
       if (entry.path().find("broken") != std::string::npos) {
         return std::unexpected(utils::Error("internal error: scan blew up"));
@@ -278,6 +282,9 @@ ScanResult run_pipeline(CountingScan& scan, size_t threads, rapidscan::RapidAcco
   in.rapid = &store;
   in.rapid_settings = settings_with(1 << 20);
   in.rapid_settings.report_path = [](const std::string& p) { return "report:" + p; };
+  const std::string root = fs::path(paths.front()).parent_path().string();
+  const auto gate = FileGate::create({root}, {fs::canonical(root)}, false);
+  in.rapid_settings.gate = gate.get();
   scan_list::ScanList list(scan_list::kDefaultMemBudget, {"/tmp"}, scan_list::real_spill_fs());
   for (const auto& p : paths) list.push(p);
   ScanResult result;
@@ -353,6 +360,24 @@ TEST(RapidStage, ChangedFileIsScannedAgainAndTheRestSkipped) {
   EXPECT_EQ(second.scanned, (std::vector<std::string>{paths[1]}));
   EXPECT_EQ(counters.cache_hits, 1u);
   EXPECT_EQ(counters.processed, 2u);
+}
+
+TEST(RapidStage, FileTheStoreHashedReachesItsScanOnTheSameOpen) {
+  Dir dir;
+  const std::vector<std::string> paths = {dir.file("a.php", "<?php a();"),
+                                          dir.file("b.php", "<?php b();")};
+  PipelineCounters counters;
+  CountingScan first;
+  auto store = rapidscan::RapidAccountScan::open(store_config(dir, rapidscan::RescanMode::None));
+  ASSERT_TRUE(store);
+  (void)run_pipeline(first, 1, *store, paths, &counters);
+  // No record yet: the store hashed both files through the gate, and each
+  // file's scan got that open instead of opening the path again.
+  ASSERT_EQ(first.scanned.size(), paths.size());
+  EXPECT_EQ(first.arrived_open, (std::vector<bool>{true, true}));
+  auto summary = store->finish();
+  ASSERT_TRUE(summary);
+  EXPECT_EQ(summary->writes, 2u);
 }
 
 // Regression: a file whose scan failed was recorded as clean, and every

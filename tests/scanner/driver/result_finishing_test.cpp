@@ -1,15 +1,15 @@
-#include "main/report_writing.hpp"
 #include "scanner/result_finishing.hpp"
 
-#include <unistd.h>
-
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "main/report_writing.hpp"
+#include "scanner/content_hash.hpp"
 #include "scanner/scanner.hpp"
 #include "utils/log.hpp"
 

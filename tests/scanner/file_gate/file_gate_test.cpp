@@ -125,7 +125,7 @@ TEST_F(FileGateTest, LinksOnThePathAreRefusedOrConfinedByKind) {
       if (c.content) {
         ASSERT_TRUE(opened) << opened.error().error.full();
         std::string got(64, '\0');
-        got.resize(static_cast<size_t>(sys::pread_full(opened->fd.get(), got.data(), got.size(), 0)));
+        got.resize(static_cast<size_t>(sys::pread_full(opened->fd(), got.data(), got.size(), 0)));
         EXPECT_EQ(got, *c.content);
         continue;
       }
@@ -149,7 +149,7 @@ TEST_F(FileGateTest, DirectorySwappedForALinkAfterDiscoveryIsNotRead) {
     auto s = scanner(config());
     pipeline::PipelineInputs in;
     in.scan_file = [&](const finder::FileEntry& e, FileContext& ctx) {
-      return s->scan_file_guarded(e, ctx);
+      return scan_discovered_file_guarded(s->session().file_context(), e, ctx);
     };
     in.scan_target = root_.string();
     bool swapped_once = false;
@@ -191,7 +191,7 @@ TEST_F(FileGateTest, EachFileIsOpenedOnceThroughItsRoadWithElfRulesOn) {
       return std::nullopt;
     });
     const auto e = entry(path);
-    const auto out = s->prescan_file(e, s->config());
+    const auto out = s->prescan_file(e);
     EXPECT_FALSE(std::holds_alternative<PrescanFailed>(out));
     EXPECT_FALSE(std::holds_alternative<PrescanSkip>(out));
     EXPECT_EQ(opens.load(), 1);
@@ -225,7 +225,7 @@ TEST_F(FileGateTest, InjectedFaultsOfTheReadAreRetriedOrReported) {
       if (left.load() > 0) --left;
       return c.fault;
     });
-    const auto read = s->read_file_entry_bounded(entry(path), 1 << 20);
+    const auto read = read_file_entry_bounded(s->session().file_gate(), entry(path), 1 << 20);
     if (!c.error) {
       ASSERT_TRUE(read) << read.error().full();
       EXPECT_EQ(read->bytes, "<?php " + content);

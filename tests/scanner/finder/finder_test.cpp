@@ -1,16 +1,16 @@
 #include "scanner/finder/finder.hpp"
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "scanner/file_gate.hpp"
 #include "scanner/finder/test_walker.hpp"
 #include "scanner/scan_list/scan_list.hpp"
 #include "utils/log.hpp"
@@ -20,6 +20,12 @@ namespace {
 
 namespace fs = std::filesystem;
 using decision_stats::LockedDecisionStats;
+
+// The ELF test's opener of a scan whose one root is `root`.
+FileOpener gate_over(const std::string& root, bool follow_symlinks = false) {
+  return FileGate::discovery_opener(
+      FileGate::create({root}, {fs::canonical(root)}, follow_symlinks));
+}
 
 class TempDir {
  public:
@@ -74,6 +80,7 @@ TEST(Finder, ClassifiesOversizeElfFiles) {
   TempDir t;
   Finder finder(small_filter(t.path() + "/store"));
   finder.set_elf_cutoff(kElfLimit);
+  finder.set_file_opener(gate_over(t.path()));
   const std::string core32 = [] {
     std::string h = kCoreHeader;
     h[4] = '\x01';
@@ -108,6 +115,10 @@ TEST(Finder, ClassifiesOversizeElfFiles) {
   // Without an ELF limit nothing is an oversize ELF case.
   Finder plain(small_filter(t.path() + "/store"));
   EXPECT_EQ(plain.classify_oversize_elf(t.path() + "/big", kElfLimit + 1), OversizeElf::No);
+  // Nor without the gate's opener: the finder never opens a path itself.
+  Finder unopened(small_filter(t.path() + "/store"));
+  unopened.set_elf_cutoff(kElfLimit);
+  EXPECT_EQ(unopened.classify_oversize_elf(t.path() + "/big", kElfLimit + 1), OversizeElf::No);
 }
 
 TEST(Finder, ElfTestNeverFollowsALinkUnlessAskedAndNeverBlocksOnAFifo) {
@@ -120,6 +131,7 @@ TEST(Finder, ElfTestNeverFollowsALinkUnlessAskedAndNeverBlocksOnAFifo) {
 
   Finder finder(small_filter(t.path() + "/store"));
   finder.set_elf_cutoff(kElfLimit);
+  finder.set_file_opener(gate_over(t.path()));
   EXPECT_EQ(finder.classify_oversize_elf(link, kMax + 1), OversizeElf::No);
   // Opening a FIFO without a writer would wait forever.
   EXPECT_EQ(finder.classify_oversize_elf(fifo, kMax + 1), OversizeElf::No);
@@ -128,6 +140,7 @@ TEST(Finder, ElfTestNeverFollowsALinkUnlessAskedAndNeverBlocksOnAFifo) {
   follow.set_follow_symlinks(true);
   Finder following(std::move(follow));
   following.set_elf_cutoff(kElfLimit);
+  following.set_file_opener(gate_over(t.path(), true));
   EXPECT_EQ(following.classify_oversize_elf(link, kMax + 1), OversizeElf::Admit);
 }
 
@@ -136,6 +149,7 @@ TEST(Finder, RecordWithoutStatisticsAppliesSizeAndPathRules) {
   const std::string elf = t.file("a.bin", padded(kElfMagic, 10));
   Finder finder(small_filter(t.path() + "/store").with_skip_extensions({"bak"}));
   finder.set_elf_cutoff(kElfLimit);
+  finder.set_file_opener(gate_over(t.path()));
   struct Case {
     std::string path;
     uint64_t size;
@@ -165,6 +179,7 @@ TEST(Finder, OversizeElfListIsCappedAndTheRestIsReported) {
   const std::string elf = t.file("a.bin", padded(kElfMagic, 10));
   Finder finder(small_filter(t.path() + "/store"));
   finder.set_elf_cutoff(kElfLimit);
+  finder.set_file_opener(gate_over(t.path()));
   for (size_t i = 0; i <= kBigElfListCap; ++i) finder.record(elf, kElfLimit + 1, 0, false, true);
   std::vector<std::string> warnings;
   std::vector<std::string> taken;
@@ -250,6 +265,7 @@ TEST(Finder, WalkWithStatisticsMatchesGoldenReport) {
   Finder finder =
       Finder(small_filter(store).with_skip_extensions({"bak"})).with_decision_stats(stats, host);
   finder.set_elf_cutoff(kElfLimit);
+  finder.set_file_opener(gate_over(t.path()));
   scan_list::ScanList list(scan_list::kDefaultMemBudget, {});
   const auto counts = testing::walk_tree(t.path(), finder, host.get(), list);
 

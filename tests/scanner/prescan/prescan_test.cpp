@@ -14,10 +14,11 @@
 #include <string>
 #include <vector>
 
-#include "support/log_lines.hpp"
-#include "support/site_tree.hpp"
+#include "scanner/content_hash.hpp"
 #include "scanner/decision_stats/decision_stats.hpp"
 #include "scanner/scanner.hpp"
+#include "support/log_lines.hpp"
+#include "support/site_tree.hpp"
 #include "utils/digest.hpp"
 #include "utils/log.hpp"
 
@@ -85,7 +86,7 @@ TEST_F(Prescan, SymlinkEscapingTheScanRootIsSkippedUnlessLinksAreFollowed) {
   {
     Logged log;
     auto s = scanner();
-    const auto out = s->prescan_file(e, s->config());
+    const auto out = s->prescan_file(e);
     ASSERT_TRUE(std::holds_alternative<PrescanSkip>(out));
     EXPECT_FALSE(std::get<PrescanSkip>(out).smart_skipped);
     EXPECT_TRUE(log.has("WARN"));
@@ -95,7 +96,7 @@ TEST_F(Prescan, SymlinkEscapingTheScanRootIsSkippedUnlessLinksAreFollowed) {
   auto c = config();
   c.follow_symlinks = true;
   auto s = scanner(c);
-  const auto out = s->prescan_file(e, s->config());
+  const auto out = s->prescan_file(e);
   ASSERT_TRUE(std::holds_alternative<PrescanContent>(out));
   EXPECT_EQ(std::get<PrescanContent>(out).bytes, "<?php echo 'outside'; ?>\n");
   EXPECT_EQ(std::get<PrescanContent>(out).extension, "php");
@@ -104,7 +105,7 @@ TEST_F(Prescan, SymlinkEscapingTheScanRootIsSkippedUnlessLinksAreFollowed) {
 TEST_F(Prescan, FileInsideTheRootGivesItsContent) {
   const std::string p = write(root_ / "dir" / "Index.PHP", "<?php phpinfo();\n");
   auto s = scanner();
-  const auto out = s->prescan_file(entry(p), s->config());
+  const auto out = s->prescan_file(entry(p));
   ASSERT_TRUE(std::holds_alternative<PrescanContent>(out));
   const auto& c = std::get<PrescanContent>(out);
   EXPECT_EQ(c.bytes, "<?php phpinfo();\n");
@@ -127,13 +128,13 @@ TEST_F(Prescan, ElfMagicAloneFollowsTheElfMode) {
       {ElfHeuristics::Suspicious, true, DetectionCategory::Suspicious},
       {ElfHeuristics::Ignore, false, {}},
   };
-  auto s = scanner();
   const auto e = entry(p);
   for (const auto& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.mode));
-    auto cfg = s->config();
+    auto cfg = config();
     cfg.elf_heuristics = c.mode;
-    const auto out = s->prescan_file(e, cfg);
+    auto s = scanner(cfg);
+    const auto out = s->prescan_file(e);
     if (!c.reported) {
       EXPECT_TRUE(std::holds_alternative<PrescanSkip>(out));
       continue;
@@ -151,7 +152,7 @@ TEST_F(Prescan, ElfMagicAloneFollowsTheElfMode) {
     EXPECT_EQ(list[0].sig_id, 0u);
   }
   // ELF rules off: an ordinary small file for the size gate.
-  const auto off = s->prescan_file(e, s->config());
+  const auto off = scanner()->prescan_file(e);
   ASSERT_TRUE(std::holds_alternative<PrescanContent>(off));
   EXPECT_EQ(std::get<PrescanContent>(off).bytes, kElfMagic);
 }
@@ -164,18 +165,18 @@ TEST_F(Prescan, WhitelistedElfIsSkippedAndIgnoredHashIsRefiled) {
   auto s = scanner(cfg);
   const auto e = entry(p);
 
-  s->set_ignore_hashes_for_tests(
+  s->session().content_scanner().set_ignore_hashes_for_tests(
       whitelist::ReloadableIgnoreHashList::from_hashes({sha256_hex(bytes)}));
-  auto out = s->prescan_file(e, s->config());
+  auto out = s->prescan_file(e);
   ASSERT_TRUE(std::holds_alternative<PrescanDetections>(out));
   const auto& list = std::get<PrescanDetections>(out).detections;
   ASSERT_EQ(list.size(), 1u);
   EXPECT_EQ(list[0].category, DetectionCategory::IgnoredByHash);
 
-  s->set_whitelist_for_tests(
+  s->session().content_scanner().set_whitelist_for_tests(
       whitelist::OptionalWhitelist(std::make_shared<const whitelist::WhitelistDb>(
           whitelist::WhitelistDb::from_digests({utils::sha1_hex(bytes)}))));
-  out = s->prescan_file(e, s->config());
+  out = s->prescan_file(e);
   EXPECT_TRUE(std::holds_alternative<PrescanSkip>(out));
 }
 
@@ -184,12 +185,12 @@ TEST_F(Prescan, CoreDumpHeaderIsSkippedButOtherClassesAreElf) {
   cfg.elf_heuristics = ElfHeuristics::Malicious;
   auto s = scanner(cfg);
   const std::string core = write(root_ / "core", kCoreHeader + "rest");
-  EXPECT_TRUE(std::holds_alternative<PrescanSkip>(s->prescan_file(entry(core), s->config())));
+  EXPECT_TRUE(std::holds_alternative<PrescanSkip>(s->prescan_file(entry(core))));
 
   std::string header32 = kCoreHeader;
   header32[4] = '\x01';  // 32-bit class
   const std::string core32 = write(root_ / "core32", header32 + "rest");
-  const auto out = s->prescan_file(entry(core32), s->config());
+  const auto out = s->prescan_file(entry(core32));
   ASSERT_TRUE(std::holds_alternative<PrescanDetections>(out));
   EXPECT_EQ(std::get<PrescanDetections>(out).detections.at(0).name, "SMW-HEUR-ELF");
 }
@@ -201,7 +202,7 @@ TEST_F(Prescan, OversizePhpUnderMuPluginsIsReportedWithoutScanning) {
   cfg.max_size = 200 * kMiB;  // the rule holds whatever --size is
   auto s = scanner(cfg);
   Logged log;
-  const auto out = s->prescan_file(entry(p), s->config());
+  const auto out = s->prescan_file(entry(p));
   ASSERT_TRUE(std::holds_alternative<PrescanDetections>(out));
   const auto& list = std::get<PrescanDetections>(out).detections;
   ASSERT_EQ(list.size(), 1u);
@@ -236,7 +237,7 @@ TEST_F(Prescan, MuPluginsSizeLimits) {
     auto cfg = config();
     cfg.max_size = c.max_size;
     auto s = scanner(cfg);
-    const auto out = s->prescan_file(entry(sparse(mu / c.name, c.size)), s->config());
+    const auto out = s->prescan_file(entry(sparse(mu / c.name, c.size)));
     if (c.content) {
       ASSERT_TRUE(std::holds_alternative<PrescanContent>(out));
       EXPECT_EQ(std::get<PrescanContent>(out).bytes.size(), c.size);
@@ -247,7 +248,7 @@ TEST_F(Prescan, MuPluginsSizeLimits) {
   // The same size outside mu-plugins keeps the ordinary limit.
   auto s = scanner();
   EXPECT_TRUE(std::holds_alternative<PrescanSkip>(
-      s->prescan_file(entry(sparse(root_ / "mid.js", 5 * kMiB)), s->config())));
+      s->prescan_file(entry(sparse(root_ / "mid.js", 5 * kMiB)))));
 }
 
 TEST_F(Prescan, MuPluginShrunkOutOfTheBandAfterDiscoveryIsLeftForNextScan) {
@@ -258,7 +259,7 @@ TEST_F(Prescan, MuPluginShrunkOutOfTheBandAfterDiscoveryIsLeftForNextScan) {
   Logged log;
   FileContext ctx;
   ctx.collect_decisions = true;
-  EXPECT_TRUE(std::holds_alternative<PrescanSkip>(s->prescan_file(e, s->config(), ctx)));
+  EXPECT_TRUE(std::holds_alternative<PrescanSkip>(s->prescan_file(e, ctx)));
   EXPECT_TRUE(log.has("outside the 10485761..=104857600 band of the oversize mu-plugin rule"));
   const auto rows = ctx.decisions.report_data();
   ASSERT_TRUE(rows.contains("mu_plugins_oversize"));
@@ -273,7 +274,7 @@ TEST_F(Prescan, FileThatGrewAfterDiscoveryIsReadToExactlyTheCap) {
   cfg.max_size = 1000;
   auto s = scanner(cfg);
   Logged log;
-  auto read = s->read_file_entry_bounded(e, 1000);
+  auto read = read_file_entry_bounded(s->session().file_gate(), e, 1000);
   ASSERT_TRUE(read) << read.error().full();
   EXPECT_EQ(read->bytes, std::string(1000, 'b'));
   EXPECT_FALSE(read->complete);
@@ -282,13 +283,13 @@ TEST_F(Prescan, FileThatGrewAfterDiscoveryIsReadToExactlyTheCap) {
 
   // The prescan hands on exactly the cap; the size gate judged the size
   // seen at discovery.
-  const auto out = s->prescan_file(e, s->config());
+  const auto out = s->prescan_file(e);
   ASSERT_TRUE(std::holds_alternative<PrescanContent>(out));
   EXPECT_EQ(std::get<PrescanContent>(out).bytes.size(), 1000u);
   EXPECT_EQ(std::get<PrescanContent>(out).actual_size, 5000u);
 
   // At the cap exactly the read is complete.
-  auto exact = s->read_file_entry_bounded(e, 5000);
+  auto exact = read_file_entry_bounded(s->session().file_gate(), e, 5000);
   ASSERT_TRUE(exact);
   EXPECT_TRUE(exact->complete);
   EXPECT_EQ(exact->bytes.size(), 5000u);
@@ -299,7 +300,7 @@ TEST_F(Prescan, FileEmptiedAfterDiscoveryIsSkipped) {
   const auto e = entry(p);
   write(p, "");
   auto s = scanner();
-  EXPECT_TRUE(std::holds_alternative<PrescanSkip>(s->prescan_file(e, s->config())));
+  EXPECT_TRUE(std::holds_alternative<PrescanSkip>(s->prescan_file(e)));
 }
 
 TEST_F(Prescan, FifoPutInPlaceOfAFileDoesNotBlock) {
@@ -308,11 +309,11 @@ TEST_F(Prescan, FifoPutInPlaceOfAFileDoesNotBlock) {
   const auto e = entry(p.string());
   fs::remove(p);
   ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0);
-  auto s = scanner();
   for (ElfHeuristics mode : {ElfHeuristics::Off, ElfHeuristics::Malicious}) {
-    auto cfg = s->config();
+    auto cfg = config();
     cfg.elf_heuristics = mode;
-    auto run = std::async(std::launch::async, [&] { return s->prescan_file(e, cfg); });
+    auto s = scanner(cfg);
+    auto run = std::async(std::launch::async, [&] { return s->prescan_file(e); });
     // Only a guard against hanging the suite: the prescan must not wait
     // for a writer at all.
     if (run.wait_for(std::chrono::seconds(30)) != std::future_status::ready) {
@@ -335,12 +336,12 @@ TEST_F(Prescan, KeptDescriptorIsReadEvenAfterThePathChanges) {
   fs::remove(p);
   ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0);
   auto s = scanner();
-  auto read = s->read_file_entry_bounded(*kept, 100);
+  auto read = read_file_entry_bounded(s->session().file_gate(), *kept, 100);
   ASSERT_TRUE(read) << read.error().full();
   EXPECT_EQ(read->bytes, "original");
   EXPECT_TRUE(read->complete);
   // A second reader starts at offset 0 again.
-  read = s->read_file_entry_bounded(*kept, 4);
+  read = read_file_entry_bounded(s->session().file_gate(), *kept, 4);
   ASSERT_TRUE(read);
   EXPECT_EQ(read->bytes, "orig");
 }
@@ -350,16 +351,17 @@ TEST_F(Prescan, LinkAsLastComponentIsNotOpenedUnlessLinksAreFollowed) {
   fs::create_symlink(target, root_ / "alias.php");
   const auto e = entry((root_ / "alias.php").string());
   auto s = scanner();
-  auto fd = s->open_file_entry(e);
+  auto fd = s->session().file_gate().open(e);
   ASSERT_FALSE(fd);
-  EXPECT_EQ(fd.error().message(), "Failed to open file \"" + (root_ / "alias.php").string() + "\"");
+  EXPECT_EQ(fd.error().error.message(),
+            "Failed to open file \"" + (root_ / "alias.php").string() + "\"");
   // Inside the root the link is confined, so it only fails at the read.
-  const auto out = s->prescan_file(e, s->config());
+  const auto out = s->prescan_file(e);
   EXPECT_TRUE(std::holds_alternative<PrescanFailed>(out));
 
   auto cfg = config();
   cfg.follow_symlinks = true;
-  EXPECT_TRUE(scanner(cfg)->open_file_entry(e));
+  EXPECT_TRUE(scanner(cfg)->session().file_gate().open(e));
 }
 
 TEST_F(Prescan, DieGuardedFileIsSkippedOnlyWhenTheGuardStartsTheFile) {
@@ -376,14 +378,14 @@ TEST_F(Prescan, DieGuardedFileIsSkippedOnlyWhenTheGuardStartsTheFile) {
       {std::string(201, ' ') + "<?php exit;", true, false},
       {"<?php exit(\"a$b\"); ?>", true, false},
   };
-  auto s = scanner();
   int i = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.content);
-    auto cfg = s->config();
+    auto cfg = config();
     cfg.skip_die = c.skip_die;
+    auto s = scanner(cfg);
     const auto out =
-        s->prescan_file(entry(write(root_ / ("d" + std::to_string(i++) + ".php"), c.content)), cfg);
+        s->prescan_file(entry(write(root_ / ("d" + std::to_string(i++) + ".php"), c.content)));
     if (c.skipped) {
       ASSERT_TRUE(std::holds_alternative<PrescanSkip>(out));
       EXPECT_FALSE(std::get<PrescanSkip>(out).smart_skipped);
@@ -417,7 +419,7 @@ TEST_F(Prescan, SmartModeTriagesByLowerCasedExtensionHeaderAndContent) {
   auto s = scanner(cfg);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const auto out = s->prescan_file(entry(write(root_ / c.name, c.content)), cfg);
+    const auto out = s->prescan_file(entry(write(root_ / c.name, c.content)));
     switch (c.want) {
       case Want::Scan:
       case Want::EsusOnly:
@@ -440,13 +442,13 @@ TEST_F(Prescan, DecisionRowsAreCountedOnlyWhileCollectionIsOn) {
   cfg.elf_heuristics = ElfHeuristics::Malicious;
   auto s = scanner(cfg);
   FileContext off;
-  (void)s->prescan_file(entry(small), s->config(), off);
+  (void)s->prescan_file(entry(small), off);
   EXPECT_TRUE(off.decisions.empty());
 
   FileContext ctx;
   ctx.collect_decisions = true;
-  (void)s->prescan_file(entry(small), s->config(), ctx);
-  (void)s->prescan_file(entry(big), s->config(), ctx);
+  (void)s->prescan_file(entry(small), ctx);
+  (void)s->prescan_file(entry(big), ctx);
   const auto rows = ctx.decisions.report_data();
   ASSERT_TRUE(rows.contains("elf"));
   EXPECT_TRUE(rows.at("elf").contains("SKIP"));
@@ -459,11 +461,11 @@ TEST_F(Prescan, ScanFileMapsTheOutcomes) {
   auto cfg = config();
   cfg.elf_heuristics = ElfHeuristics::Malicious;
   auto s = scanner(cfg);
-  const auto skipped = s->scan_file(entry(sparse(root_ / "big.php", 2 * kMiB)), s->config());
+  const auto skipped = s->scan_file(entry(sparse(root_ / "big.php", 2 * kMiB)));
   ASSERT_TRUE(skipped);
   EXPECT_FALSE(skipped->has_value());
 
-  const auto reported = s->scan_file(entry(write(root_ / "elf", kElfMagic)), s->config());
+  const auto reported = s->scan_file(entry(write(root_ / "elf", kElfMagic)));
   ASSERT_TRUE(reported);
   ASSERT_TRUE(reported->has_value());
   EXPECT_EQ((*reported)->size(), 1u);
@@ -473,7 +475,7 @@ TEST_F(Prescan, ScanFileMapsTheOutcomes) {
   const auto e = entry(fifo.string());
   fs::remove(fifo);
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
-  EXPECT_FALSE(s->scan_file(e, s->config()));
+  EXPECT_FALSE(s->scan_file(e));
 }
 
 }  // namespace
@@ -489,16 +491,13 @@ TEST_F(Prescan, OversizeReadCapReadsPastTheSizeLimit) {
   cfg.max_size = 1000;
   cfg.oversize_read_cap = 3000;
   auto s = scanner(cfg);
-  const auto big =
-      s->prescan_file(entry(write(root_ / "big.php", std::string(5000, 'x'))), s->config());
+  const auto big = s->prescan_file(entry(write(root_ / "big.php", std::string(5000, 'x'))));
   ASSERT_TRUE(std::holds_alternative<PrescanContent>(big));
   EXPECT_EQ(std::get<PrescanContent>(big).bytes.size(), 3000u);
-  const auto small =
-      s->prescan_file(entry(write(root_ / "small.php", std::string(800, 'y'))), s->config());
+  const auto small = s->prescan_file(entry(write(root_ / "small.php", std::string(800, 'y'))));
   ASSERT_TRUE(std::holds_alternative<PrescanContent>(small));
   EXPECT_EQ(std::get<PrescanContent>(small).bytes.size(), 800u);
-  const auto mu =
-      s->prescan_file(entry(sparse(root_ / "mu-plugins" / "x.php", 20 * kMiB)), s->config());
+  const auto mu = s->prescan_file(entry(sparse(root_ / "mu-plugins" / "x.php", 20 * kMiB)));
   ASSERT_TRUE(std::holds_alternative<PrescanContent>(mu));
   EXPECT_EQ(std::get<PrescanContent>(mu).bytes.size(), 3000u);
 }
@@ -531,7 +530,7 @@ TEST_F(Prescan, ReadBufferIsReusedAcrossFilesAndReleasedAfterAnOversizedOne) {
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(step.name);
-    auto out = s->prescan_file(entry(write(root_ / step.name, step.content)), s->config());
+    auto out = s->prescan_file(entry(write(root_ / step.name, step.content)));
     ASSERT_TRUE(std::holds_alternative<PrescanContent>(out));
     std::string bytes = std::move(std::get<PrescanContent>(out).bytes);
     EXPECT_EQ(bytes, step.content);
@@ -569,7 +568,7 @@ TEST_F(Prescan, ContentDetectionNamesTheFileAsDiscoveredOrCanonicalWhenLinksAreF
     auto cfg = config();
     cfg.follow_symlinks = c.follow;
     auto s = scanner(cfg);
-    const auto out = s->scan_file(entry(c.discovered), s->config());
+    const auto out = s->scan_file(entry(c.discovered));
     ASSERT_TRUE(out.has_value()) << out.error().full();
     ASSERT_TRUE(out->has_value());
     ASSERT_EQ((*out)->size(), 1u);

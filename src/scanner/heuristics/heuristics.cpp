@@ -5,15 +5,16 @@
 // Every test is a substring search or count over raw bytes; false positives
 // cost one interpreter run, false negatives skip deobfuscation for one file,
 // and neither makes a detection by itself. The caller bounds the text size.
+#include "scanner/heuristics/heuristics.hpp"
+
 #include <algorithm>
 #include <array>
 #include <cstddef>
 #include <string_view>
 
-#include "scanner/scanner.hpp"
 #include "utils/text.hpp"
 
-namespace tarnwick::scanner {
+namespace tarnwick::scanner::heuristics {
 namespace {
 
 using namespace std::string_view_literals;
@@ -108,9 +109,9 @@ bool has_mixed_case_eval(std::string_view t) {
 bool has_eval_sink(std::string_view t) {
   return has_any(t, {"eval("sv, "eval ("sv, "eval/*"sv}) || has_mixed_case_eval(t) ||
          has_any(t, {"assert("sv, "assert_options("sv, "create_function"sv}) ||
-         Scanner::has_case_insensitive_create_function(t) || Scanner::has_preg_replace_e(t) ||
-         Scanner::has_sourcecop_pattern(t) || Scanner::has_dropper_pattern(t) ||
-         Scanner::has_string_built_eval(t) || Scanner::has_concat_function_call(t);
+         has_case_insensitive_create_function(t) || has_preg_replace_e(t) ||
+         has_sourcecop_pattern(t) || has_dropper_pattern(t) || has_string_built_eval(t) ||
+         has_concat_function_call(t);
 }
 
 size_t distinct_decoder_markers(std::string_view t) {
@@ -139,7 +140,7 @@ bool slash_run_has_e(std::string_view window, size_t slash) {
 
 }  // namespace
 
-bool Scanner::looks_like_obfuscated_php(std::string_view t) {
+bool looks_like_obfuscated_php(std::string_view t) {
   const size_t n = t.size();
   if (!has_eval_sink(t)) {
     if (n >= kLargeTextBytes) return false;
@@ -158,7 +159,7 @@ bool Scanner::looks_like_obfuscated_php(std::string_view t) {
   return tail_has_eval_and_decoder(t);
 }
 
-bool Scanner::has_case_insensitive_create_function(std::string_view t) {
+bool has_case_insensitive_create_function(std::string_view t) {
   constexpr std::string_view kWord = "create_function";
   if (t.size() < kWord.size()) return false;
   for (size_t p = 0; p + kWord.size() <= t.size(); ++p) {
@@ -169,7 +170,7 @@ bool Scanner::has_case_insensitive_create_function(std::string_view t) {
   return false;
 }
 
-bool Scanner::has_preg_replace_e(std::string_view t) {
+bool has_preg_replace_e(std::string_view t) {
   constexpr std::string_view kName = "preg_replace";
   for (size_t s = t.find(kName); s != std::string_view::npos; s = t.find(kName, s + 1)) {
     const std::string_view window = t.substr(s, std::min(kPregWindowBytes, t.size() - s));
@@ -181,24 +182,24 @@ bool Scanner::has_preg_replace_e(std::string_view t) {
   return false;
 }
 
-bool Scanner::has_dropper_pattern(std::string_view t) {
+bool has_dropper_pattern(std::string_view t) {
   return has_any(t, {"file_put_contents"sv, "fwrite"sv}) &&
          has_any(t, {"base64_decode"sv, "gzinflate"sv, "str_rot13"sv});
 }
 
-bool Scanner::has_sourcecop_pattern(std::string_view t) {
+bool has_sourcecop_pattern(std::string_view t) {
   return has_any(t, {"$GLOBALS['_"sv, "$GLOBALS[\"_"sv}) &&
          has_any(t, {"Array(base64_decode"sv, "array(base64_decode"sv, "Array( base64_decode"sv});
 }
 
-bool Scanner::has_string_built_eval(std::string_view t) {
+bool has_string_built_eval(std::string_view t) {
   const bool builder = has_any(t, {".= \"se\""sv, ".= 'se'"sv, ".= \"rt\""sv, ".= 'rt'"sv,
                                    ".= \"al\""sv, ".= 'al'"sv}) ||
                        (has(t, "\"as\"") && has(t, "\"rt\""));
   return builder && has_any(t, {"base64_decode"sv, "str_rot13"sv, "gzinflate"sv, "gzuncompress"sv});
 }
 
-bool Scanner::has_concat_function_call(std::string_view t) {
+bool has_concat_function_call(std::string_view t) {
   if ((!has(t, "'") && !has(t, "\"")) || !has(t, ".")) return false;
   if (has_any(t, {"\"cr\".\"ea\""sv, "'cr'.'ea'"sv, "\"cr\".\"eat\""sv, "'cr'.'eat'"sv}) &&
       has(t, "ction")) {
@@ -210,7 +211,7 @@ bool Scanner::has_concat_function_call(std::string_view t) {
   return has_any(t, {"'ev'.'al'"sv, "\"ev\".\"al\""sv});
 }
 
-bool Scanner::is_ioncube_or_binary(std::string_view t) {
+bool is_ioncube_or_binary(std::string_view t) {
   if (has_any(t, {"IonCube"sv, "ioncube"sv, "SourceGuardian"sv, "sg_load"sv, "Zend Guard"sv,
                   "phpSHIELD"sv})) {
     return true;
@@ -226,4 +227,4 @@ bool Scanner::is_ioncube_or_binary(std::string_view t) {
   return !has(t, "<? ");
 }
 
-}  // namespace tarnwick::scanner
+}  // namespace tarnwick::scanner::heuristics

@@ -9,18 +9,20 @@
 // checked once, so text covered at every position costs linear work. A merged expression names the
 // member whose capture group took part. PCRE2 failures are contained per
 // signature and count as no match.
+#include "scanner/family_match/family_match.hpp"
+
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include <fmt/format.h>
-
 #include "pcre2_utils/pcre2_utils.hpp"
-#include "scanner/scanner.hpp"
 #include "utils/log.hpp"
+#include "utils/sys/env.hpp"
 
-namespace tarnwick::scanner {
+namespace tarnwick::scanner::family_match {
 namespace {
 
 constexpr std::string_view kLogTarget = "tarnwick::scanner";
@@ -69,14 +71,36 @@ std::string_view window_at(std::string_view view, size_t start) {
   return view.substr(from, to - from);
 }
 
-const std::vector<CompiledSignature>& php_list(const SignatureDatabase& db) {
-  return db.flex_db_she;
+// The environment's monotonic clock as a deadline's clock (both read
+// CLOCK_MONOTONIC in the production form).
+Deadline now() {
+  return Deadline(std::chrono::duration_cast<Deadline::duration>(
+      utils::sys::default_env().monotonic()));
 }
+
+// One row per family, in the order of `Family`.
+constexpr FamilySpec kFamilies[] = {
+    {Family::Php,
+     [](const SignatureDatabase& db) -> const SignatureList& { return db.flex_db_she; },
+     &FamilyCandidates::php},
+    {Family::Js, [](const SignatureDatabase& db) -> const SignatureList& { return db.js_vir_sig; },
+     &FamilyCandidates::js},
+    {Family::Adware,
+     [](const SignatureDatabase& db) -> const SignatureList& { return db.adware_sig; }, nullptr},
+    {Family::Phishing,
+     [](const SignatureDatabase& db) -> const SignatureList& { return db.phishing_sig; }, nullptr},
+    {Family::Suspicious,
+     [](const SignatureDatabase& db) -> const SignatureList& { return db.sus_db; },
+     &FamilyCandidates::sus},
+    {Family::Cron, [](const SignatureDatabase& db) -> const SignatureList& { return db.cron_db; },
+     &FamilyCandidates::cron},
+};
+static_assert(std::size(kFamilies) == static_cast<size_t>(Family::Cron) + 1);
 
 }  // namespace
 
-bool Scanner::exception_covers(std::string_view view, size_t start, const SignatureDatabase& db,
-                               pcre2_utils::Pcre2MatchContext& ctx, size_t* failed_runs) {
+bool exception_covers(std::string_view view, size_t start, const SignatureDatabase& db,
+                      pcre2_utils::Pcre2MatchContext& ctx, size_t* failed_runs) {
   if (db.except_flex.empty() || ctx.match_data() == nullptr) return false;
   const std::string_view window = window_at(view, start);
   for (const CompiledSignature& ex : db.except_flex) {
@@ -88,9 +112,10 @@ bool Scanner::exception_covers(std::string_view view, size_t start, const Signat
   return false;
 }
 
-Scanner::RestartBudget::RestartBudget(size_t view_size)
+RestartBudget::RestartBudget(size_t view_size)
     : restarts_left(kMaxExceptionRestarts),
-      search_bytes_left(std::max(kMinRestartSearchBytes, view_size * kRestartSearchBytesPerViewByte)) {}
+      search_bytes_left(
+          std::max(kMinRestartSearchBytes, view_size * kRestartSearchBytesPerViewByte)) {}
 
 namespace {
 
@@ -105,7 +130,7 @@ struct WindowMemo {
 
 // Takes one restart that will search `bytes`; false once the budget is out
 // (the first refusal logs the line).
-bool take_restart(Scanner::RestartBudget& budget, size_t bytes, const CompiledSignature& sig,
+bool take_restart(RestartBudget& budget, size_t bytes, const CompiledSignature& sig,
                   size_t view_size) {
   if (!budget.spent && budget.restarts_left > 0 && budget.search_bytes_left >= bytes) {
     --budget.restarts_left;
@@ -114,9 +139,10 @@ bool take_restart(Scanner::RestartBudget& budget, size_t bytes, const CompiledSi
     return true;
   }
   if (!budget.spent) {
-    TW_DEBUG("exception restart budget spent at signature {} after {} restarts (view of {} bytes); "
-             "judging the view on the matches found so far",
-             sig.id, budget.restarts, view_size);
+    TW_DEBUG(
+        "exception restart budget spent at signature {} after {} restarts (view of {} bytes); "
+        "judging the view on the matches found so far",
+        sig.id, budget.restarts, view_size);
   }
   budget.spent = true;
   return false;
@@ -124,9 +150,10 @@ bool take_restart(Scanner::RestartBudget& budget, size_t bytes, const CompiledSi
 
 }  // namespace
 
-std::optional<Detection> Scanner::match_signature_with_offset_ctx(
-    std::string_view view, const CompiledSignature& sig, const SignatureDatabase& db,
-    pcre2_utils::Pcre2MatchContext& ctx, RestartBudget* budget) {
+std::optional<Detection> match_signature(std::string_view view, const CompiledSignature& sig,
+                                         const SignatureDatabase& db,
+                                         pcre2_utils::Pcre2MatchContext& ctx,
+                                         RestartBudget* budget) {
   if (!sig.regex) return std::nullopt;
   RestartBudget own(view.size());
   RestartBudget& restarts = budget != nullptr ? *budget : own;
@@ -180,20 +207,21 @@ std::optional<Detection> Scanner::match_signature_with_offset_ctx(
   return std::nullopt;
 }
 
-Scanner::DetectionResult Scanner::check_signatures_first_ctx(
-    std::string_view view, const SignatureList& list, const CandidateIndexes* candidates,
-    std::optional<DetectionCategory> category_override, const SignatureDatabase& db,
-    pcre2_utils::Pcre2MatchContext& ctx, Deadline deadline) {
+DetectionResult check_signatures_first(std::string_view view, const SignatureList& list,
+                                       const CandidateIndexes* candidates,
+                                       std::optional<DetectionCategory> category_override,
+                                       const SignatureDatabase& db,
+                                       pcre2_utils::Pcre2MatchContext& ctx, Deadline deadline) {
   RestartBudget budget(view.size());
   auto try_index = [&](size_t i) -> std::optional<Detection> {
-    auto d = match_signature_with_offset_ctx(view, list[i], db, ctx, &budget);
+    auto d = match_signature(view, list[i], db, ctx, &budget);
     if (d && category_override) d->category = *category_override;
     return d;
   };
   size_t tried = 0;
   auto out_of_time = [&] {
     return deadline != kNoDeadline && tried++ % kSignaturesPerClockRead == 0 &&
-           std::chrono::steady_clock::now() > deadline;
+           now() > deadline;
   };
   if (candidates != nullptr) {
     for (size_t i : *candidates) {
@@ -209,44 +237,21 @@ Scanner::DetectionResult Scanner::check_signatures_first_ctx(
   return std::optional<Detection>{};
 }
 
-Scanner::DetectionResult Scanner::check_php_malware_first(std::string_view view,
-                                                          const SignatureDatabase& db,
-                                                          const CandidateIndexes* candidates, Deadline deadline) {
-  return check_signatures_first_ctx(view, php_list(db), candidates, std::nullopt, db,
-                                    pcre2_utils::scanning_context(), deadline);
+const FamilySpec& family_spec(Family family) { return kFamilies[static_cast<size_t>(family)]; }
+
+const CandidateIndexes* candidates_for(Family family, const FamilyCandidates* all) {
+  const FamilySpec& spec = family_spec(family);
+  if (all == nullptr || spec.candidates == nullptr) return nullptr;
+  return &(all->*spec.candidates);
 }
 
-Scanner::DetectionResult Scanner::check_js_malware_first(std::string_view view,
-                                                         const SignatureDatabase& db,
-                                                         const CandidateIndexes* candidates, Deadline deadline) {
-  return check_signatures_first_ctx(view, db.js_vir_sig, candidates, std::nullopt, db,
-                                    pcre2_utils::scanning_context(), deadline);
+DetectionResult check_family(Family family, std::string_view view, const SignatureDatabase& db,
+                             const CandidateIndexes* candidates, Deadline deadline) {
+  const FamilySpec& spec = family_spec(family);
+  // Adware and phishing always walk their whole list.
+  const CandidateIndexes* narrowed = spec.candidates != nullptr ? candidates : nullptr;
+  return check_signatures_first(view, spec.list(db), narrowed, std::nullopt, db,
+                                pcre2_utils::scanning_context(), deadline);
 }
 
-Scanner::DetectionResult Scanner::check_adware_first(std::string_view view,
-                                                     const SignatureDatabase& db, Deadline deadline) {
-  return check_signatures_first_ctx(view, db.adware_sig, nullptr, std::nullopt, db,
-                                    pcre2_utils::scanning_context(), deadline);
-}
-
-Scanner::DetectionResult Scanner::check_phishing_first(std::string_view view,
-                                                       const SignatureDatabase& db, Deadline deadline) {
-  return check_signatures_first_ctx(view, db.phishing_sig, nullptr, std::nullopt, db,
-                                    pcre2_utils::scanning_context(), deadline);
-}
-
-Scanner::DetectionResult Scanner::check_suspicious_first(std::string_view view,
-                                                         const SignatureDatabase& db,
-                                                         const CandidateIndexes* candidates, Deadline deadline) {
-  return check_signatures_first_ctx(view, db.sus_db, candidates, std::nullopt, db,
-                                    pcre2_utils::scanning_context(), deadline);
-}
-
-Scanner::DetectionResult Scanner::check_cron_first(std::string_view view,
-                                                   const SignatureDatabase& db,
-                                                   const CandidateIndexes* candidates, Deadline deadline) {
-  return check_signatures_first_ctx(view, db.cron_db, candidates, std::nullopt, db,
-                                    pcre2_utils::scanning_context(), deadline);
-}
-
-}  // namespace tarnwick::scanner
+}  // namespace tarnwick::scanner::family_match

@@ -6,6 +6,8 @@
 // pass is skipped when its trigger bytes are absent, so texts without
 // entities, escapes or titles never pay for those passes. The chains and
 // their order decide what signatures see and must not drift.
+#include "scanner/normalize_dispatch/normalize_dispatch.hpp"
+
 #include <string>
 #include <string_view>
 
@@ -13,11 +15,10 @@
 #include "scanner/normalize/normalize.hpp"
 #include "scanner/normalize/unicode_text.hpp"
 #include "scanner/php_tokenizer/php_tokenizer.hpp"
-#include "scanner/scanner.hpp"
 #include "utils/debug_form.hpp"
 #include "utils/text.hpp"
 
-namespace tarnwick::scanner {
+namespace tarnwick::scanner::normalize_dispatch {
 namespace {
 
 using php_tokenizer::PhpTokenizer;
@@ -88,7 +89,8 @@ std::string html_chain(std::string_view t) {
   norm::url_decode_in_place(s);
   if (contains(s, "&")) norm::decode_html_entities_in_place(s);
   if (contains_ci(s, "<title")) s = norm::homoglyph_normalize_titles(s);
-  if (utils::may_hold_literal_join(s)) s = deobfuscator::helpers::string_ops::concat_strings_in_content(s);
+  if (utils::may_hold_literal_join(s))
+    s = deobfuscator::helpers::string_ops::concat_strings_in_content(s);
   norm::normalize_html_whitespace_in_place(s);
   trim_in_place(s);
   return strip_multibyte_or_keep(std::move(s));
@@ -109,8 +111,8 @@ std::string plain_chain(std::string_view t, bool encoding_mark) {
 
 }  // namespace
 
-std::string Scanner::normalize_content_with_hints(std::string_view content, bool deobfuscated,
-                                                  bool php, bool html) {
+std::string normalize_content_with_hints(std::string_view content, bool deobfuscated, bool php,
+                                         bool html) {
   const bool encoding_mark = has_encoding_mark(content);
   const utils::BytesView prepared = prepare(content);
   const std::string_view t = prepared.view();
@@ -120,4 +122,4 @@ std::string Scanner::normalize_content_with_hints(std::string_view content, bool
   return plain_chain(t, encoding_mark);
 }
 
-}  // namespace tarnwick::scanner
+}  // namespace tarnwick::scanner::normalize_dispatch

@@ -1,0 +1,271 @@
+#pragma once
+// Cloud Instant Scan: the optional service that takes the bytes of a file
+// and answers with a verdict within seconds.
+//
+// What the module holds:
+//  - the activation decision (`decide_activation`): whether the service is
+//    used at all and at which endpoint, from the command-line override, the
+//    `cis_enabled` flag and the presence of a server identity; the two URL
+//    tests it rests on (`is_usable_cis_url`, `is_trusted_flag_origin`); and
+//    the two decisions that widen the scope to extended-suspicious files
+//    (`decide_esus_routing`, `decide_esus_cap`). These are pure: no I/O, no
+//    logging, no state; callers log each outcome in their own words;
+//  - the batch client (`BatchCisClient`), which sends every file of a
+//    resident job in one compressed frame and reads one answer with a
+//    verdict per file, under a short deadline.
+//
+// One reading of a URL: an endpoint is usable or trusted only when the
+// endpoint reading here (WHATWG host rules: scheme and host case folded,
+// percent-decoded host, IPv4 numbers in any of their forms) and the HTTP
+// layer's libcurl reading, the one the connection is made with, name the
+// same scheme, host and port. Where they differ
+// ("https://a.corvane.net\@evil.com/" is a.corvane.net here and evil.com to
+// libcurl) the URL is refused. Clear-text http is usable (or trusted) only
+// to a loopback host.
+//
+// Bounds of the batch client: the whole exchange is bounded by its
+// deadline (`kDefaultDeadline`, `TARNWICK_RESIDENT_CIS_DEADLINE_MS`), the
+// connect by the smaller of the connect budget and the deadline, answer
+// bodies by `kMaxAnswerBytes`, a server's Retry-After by
+// `kMaxRetryAfterSeconds`. The server identity and the agent token are
+// sent as headers and never reach a log line or an error text.
+//
+// Threads: the pure functions may be called from any thread. A
+// `BatchCisClient` serves one call at a time (the resident daemon's
+// thread); the breaker it is handed is shared with the process's other
+// cloud clients and is lock-free.
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cloudonly/cloudonly.hpp"
+#include "http/http.hpp"
+#include "utils/error.hpp"
+
+namespace tarnwick::cis {
+
+// ---------------------------------------------------------------------
+// Activation and endpoint trust
+
+// The built-in instant-scan endpoint, shared with the cloud-only service.
+inline constexpr std::string_view kDefaultEndpoint = cloudonly::kDefaultEndpoint;
+
+struct CisActivation {
+  enum class Kind : uint8_t { FlagDisabled, UrlKillSwitch, InvalidUrl, MissingToken, Enabled };
+  Kind kind = Kind::FlagDisabled;
+  // InvalidUrl: the refused text; Enabled: the endpoint. Empty otherwise.
+  std::string value;
+
+  // The variant name, with `{ value: "..." }` or `{ url: "..." }` for the
+  // two that carry a text.
+  [[nodiscard]] std::string debug() const;
+  bool operator==(const CisActivation&) const = default;
+};
+
+// The override (trimmed, non-empty) needs only to be usable and wins over
+// the flag; else the flag decides: off, a blank first parameter (the kill
+// switch), a first parameter that must be usable and trusted, or the
+// built-in endpoint. A chosen endpoint needs a server identity (only its
+// presence counts).
+[[nodiscard]] CisActivation decide_activation(bool flag_enabled,
+                                              const std::vector<std::string>& flag_params,
+                                              const std::optional<std::string>& override_url,
+                                              const std::optional<std::string>& server_id);
+
+// https on any host; http only on "localhost", 127.0.0.0/8 or ::1.
+[[nodiscard]] bool is_usable_cis_url(std::string_view url);
+// "localhost", a loopback address, or a host under a trusted domain
+// suffix, whatever the scheme.
+[[nodiscard]] bool is_trusted_flag_origin(std::string_view url);
+
+struct EsusRouting {
+  enum class Kind : uint8_t { Off, Invalid, MainEndpoint, DedicatedEndpoint };
+  Kind kind = Kind::Off;
+  // Invalid: the trimmed parameter (possibly empty); DedicatedEndpoint:
+  // the endpoint.
+  std::string value;
+  bool operator==(const EsusRouting&) const = default;
+};
+
+// Whether extended-suspicious files are uploaded, and through which
+// endpoint: the main one when the flag carries none, or names one that
+// libcurl normalises to the same URL as `main_url`.
+[[nodiscard]] EsusRouting decide_esus_routing(bool flag_enabled,
+                                              const std::vector<std::string>& flag_params,
+                                              std::string_view main_url);
+
+struct EsusCapDecision {
+  enum class Kind : uint8_t { Unset, Cap, Invalid };
+  Kind kind = Kind::Unset;
+  uint64_t count = 0;  // Cap
+  std::string text;    // Invalid: the parameter as stored, untrimmed
+  bool operator==(const EsusCapDecision&) const = default;
+};
+
+[[nodiscard]] EsusCapDecision decide_esus_cap(bool flag_enabled,
+                                              const std::vector<std::string>& flag_params);
+
+// ---------------------------------------------------------------------
+// Batch client
+
+inline constexpr std::string_view kBatchPath = "/api/v1/scan/batch";
+inline constexpr std::string_view kDeadlineEnv = "TARNWICK_RESIDENT_CIS_DEADLINE_MS";
+inline constexpr std::string_view kConnectEnv = "TARNWICK_RESIDENT_CIS_CONNECT_MS";
+inline constexpr std::string_view kProfileEnv = "TARNWICK_RESIDENT_CIS_PROFILE";
+inline constexpr std::string_view kProfileHeader = "X-CIS-Profile";
+// An upload verdict waits on the whole exchange: it must stay short.
+inline constexpr std::chrono::milliseconds kDefaultDeadline{4000};
+inline constexpr std::chrono::milliseconds kDefaultConnectBudget{1000};
+// Largest answer body read; a batch of verdicts is far smaller.
+inline constexpr uint64_t kMaxAnswerBytes = 16'777'216;
+// A shedding server's wait, when it names none or an unusable one.
+inline constexpr uint64_t kDefaultRetryAfterSeconds = 5;
+// The longest wait a shedding server is believed.
+inline constexpr uint64_t kMaxRetryAfterSeconds = 10;
+
+enum class CisProfile : uint8_t { Full, TarnwickOnly };
+
+// "full" or "tarnwick_only".
+[[nodiscard]] std::string_view header_value(CisProfile profile);
+// Trimmed, ASCII case folded: "full"; "tarnwick_only", "tarnwick-only" or
+// "tarnwick". Anything else: none.
+[[nodiscard]] std::optional<CisProfile> parse_profile(std::string_view text);
+// `TARNWICK_RESIDENT_CIS_PROFILE`, else (unset, blank, not UTF-8, or
+// unrecognised with a warning) TarnwickOnly.
+[[nodiscard]] CisProfile profile_from_env();
+
+// The variable as whole milliseconds ("+" allowed, blanks trimmed). None
+// when unset, blank or not UTF-8; none with a warning when unparseable or
+// zero.
+[[nodiscard]] std::optional<std::chrono::milliseconds> env_duration(std::string_view name);
+
+struct BatchConfig {
+  std::string base_url;  // without trailing "/"
+  std::optional<std::string> server_id;
+  std::optional<std::string> xauth_token;  // the agent token: never logged
+  std::chrono::milliseconds deadline = kDefaultDeadline;
+  std::chrono::milliseconds connect_budget = kDefaultConnectBudget;
+  CisProfile profile = CisProfile::TarnwickOnly;
+
+  // The endpoint's settings from the environment; identity and token
+  // start empty.
+  [[nodiscard]] static BatchConfig create(std::string_view base_url);
+};
+
+struct FileOutcome {
+  // The variant order; outcomes compare by `strength`, not by this order.
+  enum class Kind : uint8_t {
+    White,
+    Black,
+    Injection,
+    Suspicious,
+    ExtendedSuspicious,
+    Unscannable,
+    Unresolved
+  };
+  Kind kind = Kind::Unresolved;
+  // The detection class (Black to ExtendedSuspicious) or the reason
+  // (Unscannable).
+  std::string text;
+
+  // Black 6, Injection 5, ExtendedSuspicious 4, Suspicious 3,
+  // Unscannable 2, White 1, Unresolved 0.
+  [[nodiscard]] int strength() const;
+  // `White`, `Black { class: "..." }`, `Unscannable { reason: "..." }`.
+  [[nodiscard]] std::string debug() const;
+  bool operator==(const FileOutcome&) const = default;
+};
+
+struct FileAnswer {
+  FileOutcome outcome;
+  std::optional<std::string> clean_hash_class;
+  bool operator==(const FileAnswer&) const = default;
+};
+
+struct BatchFailure {
+  enum class Kind : uint8_t {
+    Transport,
+    BreakerOpen,
+    Deadline,
+    Server,
+    Protocol,
+    ProfileMismatch,
+    Shed,
+    Credentials
+  };
+  Kind kind = Kind::Transport;
+  std::string text;    // Transport, Protocol: the fault; Server: the message;
+                       // ProfileMismatch: what was asked; Credentials: the detail
+  std::string served;  // ProfileMismatch: what was served
+  cloudonly::ErrorCode code = cloudonly::ErrorCode::Internal;  // Server
+  uint64_t retry_after_s = 0;                                   // Shed
+  bool overload_frame = false;                                  // Shed
+  bool has_detail = false;                                      // Credentials
+
+  [[nodiscard]] std::string display() const;
+  bool operator==(const BatchFailure&) const = default;
+};
+
+struct BatchOutcome {
+  std::vector<FileAnswer> answers;  // one per submitted file, in order
+  std::optional<BatchFailure> failure;
+  std::chrono::milliseconds elapsed{0};
+
+  [[nodiscard]] static BatchOutcome all_unresolved(size_t count, BatchFailure failure,
+                                                   std::chrono::milliseconds elapsed);
+};
+
+// What a test or the daemon may set beside the config: the trust store of
+// the endpoint and the clock that measures bounds and elapsed time.
+struct BatchClientOptions {
+  http::ClientOptions http;
+};
+
+class BatchCisClient {
+ public:
+  // Total bound = deadline, connect bound = min(connect budget, deadline),
+  // no redirects. Fails only when the HTTP client cannot be built.
+  [[nodiscard]] static utils::Result<BatchCisClient> create(
+      const BatchConfig& config, cloudonly::LoadedDict dict,
+      std::shared_ptr<cloudonly::BreakerState> breaker, BatchClientOptions options = {});
+
+  // One exchange for all of `files`; never fails as such: a failed call
+  // answers every file `Unresolved` and carries the failure.
+  [[nodiscard]] BatchOutcome scan_batch(std::span<const cloudonly::batch::CandidateFile> files,
+                                        const cloudonly::Id16& scan_id);
+
+  [[nodiscard]] const std::string& url() const { return url_; }
+  [[nodiscard]] const http::Bounds& bounds() const { return bounds_; }
+
+ private:
+  BatchCisClient() = default;
+  BatchOutcome exchange(std::span<const cloudonly::batch::CandidateFile> files,
+                        const cloudonly::Id16& scan_id, std::chrono::nanoseconds start);
+  BatchOutcome answer_ok(const http::Response& response, size_t count,
+                         const std::optional<std::string>& echoed,
+                         std::chrono::nanoseconds start);
+  BatchOutcome answer_error(const http::Response& response, size_t count,
+                            std::chrono::nanoseconds start);
+  std::chrono::milliseconds since(std::chrono::nanoseconds start);
+
+  std::string url_;
+  std::unique_ptr<cloudonly::LoadedDict> dict_;
+  std::optional<std::string> server_id_;
+  std::optional<std::string> xauth_token_;
+  std::chrono::milliseconds deadline_{kDefaultDeadline};
+  http::Bounds bounds_;
+  std::unique_ptr<http::Client> http_;
+  std::shared_ptr<cloudonly::BreakerState> breaker_;
+  CisProfile profile_ = CisProfile::TarnwickOnly;
+  utils::sys::Clock* clock_ = nullptr;
+  // Set once the missing profile echo has been reported.
+  std::unique_ptr<std::atomic<bool>> echo_warned_;
+};
+
+}  // namespace tarnwick::cis

@@ -1,0 +1,2 @@
+// A caller of the facade.
+#include "scanner/scanner.hpp"

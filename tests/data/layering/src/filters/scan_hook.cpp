@@ -1,0 +1,2 @@
+// Another module reaching into the facade.
+#include "scanner/scanner.hpp"

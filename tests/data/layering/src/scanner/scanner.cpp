@@ -1,0 +1,2 @@
+// The facade itself.
+#include "scanner/scanner.hpp"

@@ -1,0 +1,2 @@
+// A stage reaching into the facade.
+#include "scanner/scanner.hpp"
