@@ -379,19 +379,36 @@ void BatchPipeline::make_entries(BatchRead& read) {
 }
 
 void BatchPipeline::lookup_step() {
-  // The hash-lookup stage is not part of this build: a client that exists
-  // cannot answer, which is the case of a client that switched itself off.
-  const bool switched_off = in_.hash_lookup == HashLookup::SwitchedOff;
-  const ResidueReason reason = switched_off ? ResidueReason::CasDisabled : ResidueReason::NoToken;
-  if (switched_off) {
-    result_.cas_batches_skipped += 1;
-    result_.cas_files_unanswered += lookup_.size();
-    counters_.funnel.residue_cas_disabled += lookup_.size();
-  } else {
-    counters_.funnel.residue_no_token += lookup_.size();
+  std::vector<finder::FileEntry> list;
+  list.swap(lookup_);
+  lookup_.reserve(batch_size_);
+  const auto to_residue = [this](std::vector<finder::FileEntry>& from, ResidueReason reason) {
+    for (auto& entry : from) residue_.push_back(Residue{std::move(entry), reason});
+  };
+  if (!in_.hash_lookup || in_.hash_lookup->client == nullptr) {
+    counters_.funnel.residue_no_token += list.size();
+    to_residue(list, ResidueReason::NoToken);
+    return;
   }
-  for (auto& entry : lookup_) residue_.push_back(Residue{std::move(entry), reason});
-  lookup_.clear();
+  const HashLookupInputs& lookup = *in_.hash_lookup;
+  std::unique_lock<std::mutex> lock;
+  if (lookup.client_mutex != nullptr) lock = std::unique_lock(*lookup.client_mutex);
+  // A client that switched itself off after repeated failures is not asked
+  // again: the batch is counted as skipped and scanned locally.
+  if (lookup.client->disabled()) {
+    lock = {};
+    result_.cas_batches_skipped += 1;
+    result_.cas_files_unanswered += list.size();
+    counters_.funnel.residue_cas_disabled += list.size();
+    to_residue(list, ResidueReason::CasDisabled);
+    return;
+  }
+  if (in_.pace) in_.pace();
+  HashLookupOutcome out = hash_lookup_stage(lookup, std::move(list), result_, counters_.funnel);
+  lock = {};
+  counters_.cas_white_records += out.white_records;
+  for (const auto& entry : out.settled) count_processed(entry.path());
+  for (auto& [entry, reason] : out.residue) residue_.push_back(Residue{std::move(entry), reason});
 }
 
 void BatchPipeline::local_cycle() {

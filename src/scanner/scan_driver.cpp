@@ -83,7 +83,22 @@ ScanResult run_scan(ScanSession& session) {
   };
   in.scan_target = config.target_path.native();
   in.threads = threads;
-  in.hash_lookup = session.has_cloud_scanner() ? HashLookup::SwitchedOff : HashLookup::None;
+  if (session.has_cloud_scanner()) {
+    const auto& guarded = session.cloud().hash_lookup;
+    HashLookupInputs lookup;
+    lookup.client = &guarded->client;
+    lookup.client_mutex = &guarded->mutex;
+    lookup.gate = &stage.gate;
+    lookup.report_path = [&stage](const std::string& path) { return stage.report_path(path); };
+    lookup.ignore_hashes = &session.content_scanner().ignore_hashes();
+    lookup.rapid = rapid ? &*rapid : nullptr;
+    lookup.max_size = config.max_size;
+    lookup.cloudscan_size = config.cloudscan_size;
+    lookup.cloudscan_max_elf_size = config.cloudscan_max_elf_size;
+    lookup.clock = &session.env();
+    lookup.collect_decisions = session.collects_decision_stats();
+    in.hash_lookup = std::move(lookup);
+  }
   in.shm = config.shm_progress;
   in.progress = progress;
   in.pace = [&pacer = found.pacer] { pacer.pace(); };

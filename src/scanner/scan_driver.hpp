@@ -51,6 +51,7 @@
 #include "scanner/file_context.hpp"
 #include "scanner/file_gate.hpp"
 #include "scanner/finder/file_entry.hpp"
+#include "scanner/hash_lookup_stage.hpp"
 #include "scanner/io_pacer/io_pacer.hpp"
 #include "scanner/limits.hpp"
 #include "scanner/prescan.hpp"
@@ -108,11 +109,6 @@ class ScanPool {
   size_t threads_ = 0;
 };
 
-// The hash-lookup client as the pipeline sees it.
-enum class HashLookup : uint8_t {
-  None,         // the scan has no client (no server identity)
-  SwitchedOff,  // the client exists but cannot answer in this build
-};
 
 // Descriptors the rapid-scan stage keeps open, after hashing a file that
 // must be scanned, for that file's prescan to use instead of opening it
@@ -179,7 +175,8 @@ struct PipelineInputs {
   // The configured scan target: the path of a scan-list failure's error.
   std::string scan_target;
   size_t threads = 1;
-  HashLookup hash_lookup = HashLookup::None;
+  // The hash-lookup stage's inputs when the scan has a lookup client.
+  std::optional<HashLookupInputs> hash_lookup;
   config::ShmProgressHandle shm;
   std::shared_ptr<progress::Progress> progress;
   // The I/O pacer's hold, asked before each file scanned on the scanning

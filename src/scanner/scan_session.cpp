@@ -227,6 +227,7 @@ void ScanSession::set_up_cloud_lookup(const config::ScanConfig& config) {
   settings.max_file_size = config.cloudscan_size;
   settings.max_elf_size = config.cloudscan_max_elf_size;
   settings.timeout_secs = config.cloudscan_timeout.value_or(kDefaultCloudScanTimeoutSecs);
+  settings.clock = env_;
   auto client = cloudscan::CloudScanner::create(settings);
   if (!client) {
     TW_WARN(
@@ -236,8 +237,7 @@ void ScanSession::set_up_cloud_lookup(const config::ScanConfig& config) {
     return;
   }
   TW_INFO("CloudScan client initialised (shared across scans)");
-  cloud_.hash_lookup = std::make_shared<CloudSlots::GuardedCloudScanner>();
-  cloud_.hash_lookup->client = std::move(*client);
+  cloud_.hash_lookup = std::make_shared<CloudSlots::GuardedCloudScanner>(std::move(*client));
 }
 
 void ScanSession::use_empty_engines() {

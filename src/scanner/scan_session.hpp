@@ -98,6 +98,7 @@ struct FileStageContext {
 // names exists (this build makes only the hash-lookup client).
 struct CloudSlots {
   struct GuardedCloudScanner {
+    explicit GuardedCloudScanner(cloudscan::CloudScanner c) : client(std::move(c)) {}
     std::mutex mutex;
     cloudscan::CloudScanner client;
   };

@@ -40,6 +40,12 @@ inline RunResult run_tarnwick_with(const std::vector<std::string>& args,
   std::vector<std::string> argv_s{TARNWICK_BINARY};
   argv_s.insert(argv_s.end(), args.begin(), args.end());
   std::vector<std::string> env_s{"PATH=/usr/bin:/bin"};
+  // A run with a server identity asks the hash lookup; unless the test
+  // names an endpoint, it goes to a loopback port nobody listens on, so no
+  // child ever reaches the real service.
+  bool has_lookup_url = false;
+  for (const auto& e : env) has_lookup_url |= e.rfind("CLOUDSCAN_URL=", 0) == 0;
+  if (!has_lookup_url) env_s.push_back("CLOUDSCAN_URL=http://127.0.0.1:9/api/hashes/check");
   env_s.insert(env_s.end(), env.begin(), env.end());
   std::vector<char*> argv, envp;
   for (auto& s : argv_s) argv.push_back(s.data());

@@ -158,7 +158,7 @@ TEST_F(Construction, UpperSizeBoundFollowsTheIdentity) {
     auto s = Scanner::create(std::move(c));
     ASSERT_TRUE(s);
     EXPECT_EQ((*s)->session().file_filter().max_size(), k.bound);
-    EXPECT_EQ((*s)->session().has_cloud_scanner(), false);
+    EXPECT_EQ((*s)->session().has_cloud_scanner(), k.identity);
   }
 }
 
