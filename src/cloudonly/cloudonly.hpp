@@ -29,7 +29,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
-#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,6 +46,9 @@ inline constexpr uint64_t kBreakerProbeIntervalMs = 60'000;
 // Consecutive errors that open the breaker.
 inline constexpr uint32_t kBreakerErrorThreshold = 5;
 
+// The circuit breaker shared by every cloud-only client of one scanner (and
+// by resident mode's batch client). All fields are atomics; the milliseconds
+// are readings of the monotonic clock.
 struct BreakerState {
   BreakerState() = default;
   // Time is read from `clock` (which must outlive the breaker) instead of
@@ -79,20 +81,43 @@ struct BreakerState {
   std::atomic<int64_t> origin_ns_{INT64_MIN};
 };
 
+// The variable that turns streamed uploads off ("0", "no", "off", "false").
+inline constexpr std::string_view kStreamUploadEnv = "TARNWICK_CLOUDONLY_STREAM_UPLOAD";
+// Whether a value of that variable leaves streaming on (none: unset).
+[[nodiscard]] bool stream_upload_enabled(std::optional<std::string_view> value);
+
+// Whether submissions stream, kept for the life of the process so that a
+// fallback survives new clients. The marks only ever move one way.
 struct StreamState {
-  std::atomic<bool> streaming_allowed{true};
+  std::atomic<bool> enabled;
+  // A streamed submission was accepted once.
+  std::atomic<bool> proven{false};
+  // A streamed submission was refused as unsupported: all later ones are
+  // buffered.
+  std::atomic<bool> fallen_back{false};
+
+  // Reads the variable above.
+  StreamState();
+  explicit StreamState(bool enabled_) : enabled(enabled_) {}
 };
 
 class CloudOnlyClient;
 
 using ScanId = std::array<uint8_t, 16>;
 
-inline ScanId random_scan_id() {
-  std::random_device rd;
+// 16 random bytes from /dev/urandom; when it cannot be read, the wall clock
+// mixed with the process id (logged).
+[[nodiscard]] ScanId random_scan_id(utils::sys::Env& env = utils::sys::default_env());
+
+// One scan's identity towards the service.
+struct ScanHandle {
   ScanId id{};
-  for (auto& b : id) b = static_cast<uint8_t>(rd());
-  return id;
-}
+  std::atomic<bool> submitted{false};    // a submission was attempted
+  std::atomic<bool> cancel_sent{false};  // the scan's cancel went out
+
+  ScanHandle() = default;
+  explicit ScanHandle(const ScanId& scan_id) : id(scan_id) {}
+};
 
 // The services' built-in endpoint (cloud-only and instant scan), used when
 // a flag is on without a URL: https, the service host, port 8091, no path.
