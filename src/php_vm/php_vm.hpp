@@ -18,9 +18,11 @@
 // one per worker, the scanner one per scanning thread); the builtins'
 // per-thread state it publishes is that thread's.
 // Bounds (php_vm/limits.hpp): `max_ticks` instructions, the deadline (read every
-// kTicksPerClockRead ticks), `max_string_size` per string and for the
-// output, `max_array_size` entries per array, `memory_limit` bytes of live
-// strings, arrays, output and captures (tested at every tick),
+// kTicksPerClockRead ticks, and by long steps once per
+// builtins::kWorkPerClockRead bytes of work), `max_string_size` per string
+// and for the output, `max_array_size` entries per array, `memory_limit`
+// bytes of everything the run allocates (one account charged by the
+// allocator, tested at every tick, by the front end and by long steps),
 // `max_eval_depth` nested evals, `library_output_cap` bytes out of a
 // library call's decoder, 100 captures, 32 cached patterns per
 // cache; expression nesting, call depth and stack use are bounded by the
@@ -138,12 +140,28 @@ class PhpVm {
   [[nodiscard]] VmResult<void> tick() {
     ++ticks;
     if (ticks > max_ticks) [[unlikely]] return std::unexpected(VmError::instruction_limit(max_ticks));
-    if ((ticks & (kTicksPerClockRead - 1)) == 0 && deadline.is_set() && clock_(deadline)) [[unlikely]] {
-      return std::unexpected(VmError::timeout());
+    if (account_.bytes > account_peak_) account_peak_ = account_.bytes;
+    if (account_.bytes > account_limit_) [[unlikely]] {
+      last_live_bytes = static_cast<uint64_t>(account_.bytes);
+      return std::unexpected(VmError::memory_limit(memory_limit));
+    }
+    if (state_->deadline_seen) [[unlikely]] return std::unexpected(VmError::timeout());
+    if (((ticks & (kTicksPerClockRead - 1)) == 0 || state_->work_since_clock >= builtins::kWorkPerClockRead) &&
+        deadline.is_set()) [[unlikely]] {
+      state_->work_since_clock = 0;
+      if (clock_(deadline)) {
+        state_->deadline_seen = true;
+        return std::unexpected(VmError::timeout());
+      }
     }
     if (over_budget()) [[unlikely]] return check_memory();
     return {};
   }
+
+  // Bytes the run's allocation account holds now (0 outside a run).
+  [[nodiscard]] int64_t account_bytes() const { return account_.bytes; }
+  // The most the account held during the last run, as seen by the ticks.
+  [[nodiscard]] int64_t account_peak() const { return account_peak_; }
 
   // Appends echoed bytes to the innermost buffer (or `output`), cut
   // silently at `max_string_size`.
@@ -201,6 +219,11 @@ class PhpVm {
   [[nodiscard]] uint64_t count_live() const;
 
   DeadlineClock clock_;
+  // Every allocation of the running `execute` on this thread (see
+  // allocator_runtime::RunAccount) and the limit it is held to.
+  allocator_runtime::RunAccount account_;
+  int64_t account_limit_ = INT64_MAX;
+  int64_t account_peak_ = 0;
   // This thread's builtin state, where the run's byte budget lives.
   builtins::BuiltinThreadState* state_;
   // The evaluator of the running `execute`, for the recount; null outside.

@@ -100,7 +100,7 @@ VmError invalid_target(const Expr& e) {
 // ---- Word operators ----
 
 VmResult<Expr> Parser::parse_expression() {
-  if (timed_out_) return std::unexpected(VmError::timeout());
+  if (timed_out_) return std::unexpected(stop_error());
   PARSE_CHECK(tick());
   return parse_logical_expr(1);
 }

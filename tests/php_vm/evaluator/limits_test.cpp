@@ -220,7 +220,10 @@ TEST(EvaluatorLimits, LongElementChainsDoNotOverflowTheStack) {
   std::string chain;
   for (int i = 0; i < 200'000; ++i) chain += "[1]";
   for (const std::string tail : {" .= 1;", " += 2;", " = 1;"}) {
-    auto r = run_php("<?php $a = 1; $a" + chain + tail + " echo 'end';");
+    // The tokens and the tree of so long a text count against the run's
+    // memory: this test is about the stack, so the budget is ample.
+    auto r = run_php("<?php $a = 1; $a" + chain + tail + " echo 'end';",
+                     [](PhpVm& vm) { vm.memory_limit = 1024 * 1024 * 1024; });
     ASSERT_TRUE(r.outcome) << tail << ": " << r.outcome.error().message();
     EXPECT_EQ(r.output, "end") << tail;
   }

@@ -178,6 +178,36 @@ TEST(RunJob, SetsTheRunLimitsFromTheBudget) {
   EXPECT_LE(at(l.deadline), at(after));
 }
 
+TEST(RunJob, AFileWithLessMemoryAllowanceGetsTheSmallerBudget) {
+  struct Case {
+    uint64_t allowance;  // 0: the file has none
+    uint64_t expected;
+  };
+  const Case cases[] = {{0, 10'485'760u}, {1'048'576, 1'048'576u}, {64'000'000, 10'485'760u}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.allowance);
+    FakeScript script;
+    script.reconstructed = "<?php ok();";
+    testing::ScopedFakeInterpreter interpreter(script);
+    DeobfPool::Options options;
+    options.workers = 1;
+    options.name_prefix = "deobf-memory-";
+    DeobfPool pool(options);
+    const JobOutcome job = pool.submit("<?php eval($a);", 1'000, std::nullopt, c.allowance);
+    EXPECT_EQ(job.budget.memory, c.expected);
+    EXPECT_EQ(limits_for(job.budget).memory_limit, c.expected);
+  }
+}
+
+TEST(LimitError, OnlyTheRunsMemoryAndTimeBoundsAreReported) {
+  EXPECT_EQ(limit_error_of(php_vm::VmError::memory_limit(10'485'760)),
+            "memory limit exceeded (10485760 bytes)");
+  EXPECT_EQ(limit_error_of(php_vm::VmError::timeout()), "wall-clock timeout exceeded");
+  EXPECT_EQ(limit_error_of(php_vm::VmError::eval_depth_limit(20)), std::nullopt);
+  EXPECT_EQ(limit_error_of(php_vm::VmError::parse_error("x")), std::nullopt);
+  EXPECT_EQ(limit_error_of(std::nullopt), std::nullopt);
+}
+
 TEST(SecondPass, NoInlineFallbackAndNoAppending) {
   const std::string capture = std::string(1'500, 'k');
   FakeDeobfuscator with_rebuilt = fake({{capture}, std::nullopt, "<?php again();", "inline", {}});
