@@ -26,7 +26,7 @@
 #include "deobfuscator/helpers/decompress.hpp"
 #include "deobfuscator/helpers/string_ops.hpp"
 #include "filters/filters.hpp"
-#include "hash_verdicts/verdict_record.hpp"
+#include "hash_verdicts/hash_verdicts.hpp"
 #include "pcre2_utils/pcre2_utils.hpp"
 #include "scanner/content_hash.hpp"
 #include "scanner/content_scanner.hpp"
@@ -144,7 +144,7 @@ void add_decision(FileContext& ctx, std::string_view stage, std::string_view dec
 }
 
 void add_verdict(std::string_view stage, std::string_view label, std::string_view content) {
-  hash_verdicts::record(stage, label, content);
+  hash_verdicts::record(stage, label, hash_verdicts::Content{content});
 }
 
 void decision_with_verdict(FileContext& ctx, std::string_view stage, std::string_view label,
@@ -641,7 +641,7 @@ ContentPipeline::HsStop ContentPipeline::multi_pattern_stage() {
   }
 
   if (hooks.scan_inline_verify) {
-    const bool settle = ctx.collect_decisions || hash_verdicts::enabled();
+    const bool settle = ctx.collect_decisions || hash_verdicts::ENABLED.load();
     if (settle && esus_label) {
       decision_with_verdict(ctx, "hyperscan", *esus_label, path, content);
       verdict_recorded = true;
@@ -873,7 +873,7 @@ void record_iv_observations(FileContext& ctx, std::string_view path, std::string
                             uint64_t normalised_len, const Detection& detection,
                             std::optional<bool> raw_hit) {
   const bool stats_on = ctx.collect_decisions;
-  const bool verdicts_on = hash_verdicts::enabled();
+  const bool verdicts_on = hash_verdicts::ENABLED.load();
   if (!stats_on && !verdicts_on) return;
   const std::string_view tag = raw_hit.value_or(false) ? "o:1,u:0" : "o:?,u:1";
   std::string_view db_label = "php";
@@ -894,8 +894,8 @@ void record_iv_observations(FileContext& ctx, std::string_view path, std::string
   const std::string l1 = fmt::format("match_{}_{}", tag, db_label);
   const std::string l2 = fmt::format("match_{}_{}", tag, family_label(detection.category));
   if (verdicts_on) {
-    hash_verdicts::record("hyperscan", l1, content);
-    hash_verdicts::record("pcre", l2, content);
+    hash_verdicts::record("hyperscan", l1, hash_verdicts::Content{content});
+    hash_verdicts::record("pcre", l2, hash_verdicts::Content{content});
   }
   if (!stats_on) return;
   add_decision(ctx, "files_submitted_to_scan_hs", "original", path, content.size());

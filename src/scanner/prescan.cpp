@@ -26,7 +26,7 @@
 #include <system_error>
 
 #include "filters/filters.hpp"
-#include "hash_verdicts/verdict_record.hpp"
+#include "hash_verdicts/hash_verdicts.hpp"
 #include "mu_plugins/mu_plugins.hpp"
 #include "pcre2_utils/pcre2_utils.hpp"
 #include "scanner/content_hash.hpp"
@@ -35,6 +35,7 @@
 #include "utils/debug_form.hpp"
 #include "utils/digest.hpp"
 #include "utils/file_io.hpp"
+#include "utils/hex.hpp"
 #include "utils/log.hpp"
 #include "utils/sys.hpp"
 #include "utils/sys/env.hpp"
@@ -245,6 +246,7 @@ class Prescan {
     switch (config_.elf_heuristics) {
       case config::ElfHeuristics::Ignore:
         row("elf", "heuristics_ignore");
+        record_from_open_file("elf", "heuristics_ignore");
         TW_TRACE("Skipping {}: ELF binary (heuristics-ignore mode)", shown(path_));
         return PrescanSkip{};
       case config::ElfHeuristics::Malicious:
@@ -269,6 +271,10 @@ class Prescan {
       TW_WARN("ELF file {} is empty", shown(path_));
       return PrescanSkip{};
     }
+    hash_verdicts::record("elf",
+                          category == DetectionCategory::PhpMalware ? "heuristics"
+                                                                    : "heuristics_suspicious",
+                          hash_verdicts::HexDigest{digest->sha256_hex});
     if (const auto* wl = s_.whitelist().get(); wl != nullptr && wl->contains(digest->sha1_hex)) {
       TW_TRACE("Skipping {}: ELF whitelisted by QUELLOR-WHITELIST.db (sha1: {})", shown(path_),
                digest->sha1_hex);
@@ -277,6 +283,31 @@ class Prescan {
     return detections(heuristic_detection(report_path(), kHeuristicElfName, *digest,
                                           static_cast<int64_t>(entry_.mtime()), entry_.ctime(),
                                           category));
+  }
+
+  // --size, raised for files under a mu-plugins directory.
+  uint64_t size_limit() const {
+    const uint64_t max = config_.max_size;
+    return mu_plugins::scan_size_limit(path_, max);
+  }
+
+  // A verdict's digest comes from the file this scan opened, never from
+  // the path again, and a file over the size limit is not read for one.
+  void record_from_open_file(std::string_view engine, std::string_view reason) const {
+    if (!hash_verdicts::reports(engine, reason) || !file()) return;
+    const uint64_t limit = size_limit();
+    if (file()->size() > limit) return;
+    hash_verdicts::record(engine, reason, hash_verdicts::OpenFile{file()->fd(), limit});
+  }
+
+  // For a file too big to read: only a digest the scan already made of the
+  // whole file serves.
+  void record_from_memo(std::string_view engine, std::string_view reason) const {
+    if (!hash_verdicts::reports(engine, reason)) return;
+    const auto memo = entry_.memo();
+    if (!memo || memo->bytes_hashed != entry_.size()) return;
+    hash_verdicts::record(engine, reason,
+                          hash_verdicts::HexDigest{utils::hex::encode(memo->sha256)});
   }
 
   SizeGate size_gate() const {
@@ -288,9 +319,10 @@ class Prescan {
       return SizeGate{std::nullopt, size > max ? *config_.oversize_read_cap : max};
     }
     if (mu_plugins::is_oversize_php(path_, size)) return SizeGate{oversize_mu_plugin(), 0};
-    const uint64_t limit = mu_plugins::scan_size_limit(path_, max);
+    const uint64_t limit = size_limit();
     if (size > limit) {
       row("checker_size_range_sig_scan", "TOO_BIG");
+      record_from_memo("checker_size_range_sig_scan", "TOO_BIG");
       TW_TRACE("Skipping {}: file too large ({} > {})", shown(path_), size, max);
       return SizeGate{PrescanSkip{}, 0};
     }
@@ -360,7 +392,7 @@ class Prescan {
     }
     if (config_.skip_die && filters::is_die_guarded(content.bytes)) {
       row("smart_scan", "is_die");
-      if (whole) hash_verdicts::record("smart_scan", "is_die", content.bytes);
+      if (whole) hash_verdicts::record("smart_scan", "is_die", hash_verdicts::Content{content.bytes});
       TW_TRACE("Skipping {}: die-guarded log (SKIP_DIE)", shown(path_));
       return PrescanSkip{};
     }
@@ -384,12 +416,13 @@ class Prescan {
     switch (decision.kind) {
       case filters::SmartDecision::Kind::Skip:
         row("smart_scan", reason_name);
-        if (whole) hash_verdicts::record("smart_scan", reason_name, bytes);
+        if (whole) hash_verdicts::record("smart_scan", reason_name, hash_verdicts::Content{bytes});
         TW_TRACE("Smart filter: skipping {} (reason: {})", shown(path_), reason_label);
         break;
       case filters::SmartDecision::Kind::EsusOnly:
         row("checker_before_norm", "interesting_for_esus");
-        if (whole) hash_verdicts::record("checker_before_norm", "interesting_for_esus", bytes);
+        if (whole) hash_verdicts::record("checker_before_norm", "interesting_for_esus",
+                                      hash_verdicts::Content{bytes});
         TW_TRACE("Smart filter: ESUS-only check for {}", shown(path_));
         break;
       case filters::SmartDecision::Kind::Scan:

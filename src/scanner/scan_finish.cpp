@@ -5,6 +5,7 @@
 // in this build, so their steps find nothing to do; the counters they would
 // fill stay 0. An open rapid-scan store is finished here: its new
 // generation becomes the current one.
+#include "hash_verdicts/hash_verdicts.hpp"
 #include "scanner/scan_driver.hpp"
 #include "shm_progress/shm_progress.hpp"
 #include "state_tracker/state_tracker.hpp"
@@ -61,6 +62,14 @@ void process_result(const FinishInputs& in, ScanResult& result) {
   if (in.pacer != nullptr) {
     result.io_paused = in.pacer->paused_total();
     result.io_pause_count = in.pacer->pause_count();
+  }
+  if (const auto reporter = hash_verdicts::current()) {
+    // The reporter's totals run across the process's scans: this scan's
+    // share is the growth since it started (0 if a new day reset them).
+    const auto since = [](uint64_t now, uint64_t then) { return now > then ? now - then : 0; };
+    const auto base = in.hash_verdict_baseline.value_or(std::pair<uint64_t, uint64_t>{0, 0});
+    result.hash_verdicts_recorded = since(reporter->verdicts(), base.first);
+    result.hash_verdicts_deduped = since(reporter->deduped(), base.second);
   }
   if (result.io_pause_count != 0) {
     TW_INFO("io_pacer: scan paused {:.1f}s across {} episode(s) on disk pressure",

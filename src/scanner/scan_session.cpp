@@ -16,7 +16,7 @@
 
 #include "cloudonly/cloudonly.hpp"
 #include "feature_flags/feature_flags.hpp"
-#include "hash_verdicts/verdict_record.hpp"
+#include "hash_verdicts/hash_verdicts.hpp"
 #include "utils/debug_form.hpp"
 #include "utils/log.hpp"
 #include "utils/text.hpp"
@@ -219,7 +219,7 @@ void ScanSession::build_stage_context() {
 }
 
 void ScanSession::set_up_cloud_lookup(const config::ScanConfig& config) {
-  hash_verdicts::init_default();
+  hash_verdicts::init(hash_verdicts::Config::default_config());
   cloudscan::CloudScanClientSettings settings;
   settings.token = *config.cloud_token;
   const auto& url = config.env.cloudscan_url;

@@ -21,6 +21,8 @@
 #include <limits>
 #include <mutex>
 
+#include "feature_flags/feature_flags.hpp"
+#include "hash_verdicts/hash_verdicts.hpp"
 #include "mu_plugins/mu_plugins.hpp"
 #include "scanner/content_hash.hpp"
 #include "scanner/decision_stats/decision_stats.hpp"
@@ -356,8 +358,10 @@ std::string representative_path(const scan_list::ScanList& list, const config::S
 pipeline::DiscoveredScan pipeline::set_up_and_discover(ScanSession& session) {
   const config::ScanConfig& c = session.config();
   DiscoveredScan out;
-  // The hash-verdict gate and its baseline come with the reporter; without
-  // one there is nothing to refresh or note.
+  hash_verdicts::refresh_gate_from(feature_flags::flags_path());
+  if (const auto reporter = hash_verdicts::current()) {
+    out.hash_verdict_baseline = std::pair{reporter->verdicts(), reporter->deduped()};
+  }
   utils::sys::Env& env = session.env();
   const auto now = [&env] { return std::chrono::steady_clock::time_point(env.monotonic()); };
   out.started = now();

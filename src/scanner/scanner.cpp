@@ -2,7 +2,7 @@
 // context) to the stage that does the work.
 #include "scanner/scanner.hpp"
 
-#include "hash_verdicts/verdict_record.hpp"
+#include "hash_verdicts/hash_verdicts.hpp"
 #include "scanner/scan_driver.hpp"
 #include "state_tracker/state_tracker.hpp"
 #include "utils/debug_form.hpp"

@@ -60,12 +60,13 @@ TEST_F(StoreChoiceTest, Table) {
   }
 }
 
-TEST(Close, WithoutReporterOnlyTurnsRecordingOff) {
-  EXPECT_FALSE(recording());
+TEST(Close, WithoutReporterIsHarmless) {
+  EXPECT_EQ(current(), nullptr);
   close();
-  EXPECT_FALSE(recording());
+  EXPECT_EQ(current(), nullptr);
+  EXPECT_FALSE(ENABLED.load());
   close();  // a second call at exit is harmless too
-  EXPECT_FALSE(recording());
+  EXPECT_EQ(current(), nullptr);
 }
 
 }  // namespace

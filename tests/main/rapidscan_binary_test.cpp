@@ -142,7 +142,8 @@ void kill_mid_scan(const std::vector<std::string>& args, const fs::path& db) {
     const int null = ::open("/dev/null", O_WRONLY);
     dup2(null, 1);
     dup2(null, 2);
-    char* envp[] = {const_cast<char*>("NO_COLOR=1"), nullptr};
+    std::string store = "HASH_VERDICTS_SEEN_PATH=" + tarnwick::testing::test_hash_verdicts_store();
+    char* envp[] = {const_cast<char*>("NO_COLOR=1"), store.data(), nullptr};
     execve(argv[0], argv.data(), envp);
     _exit(127);
   }

@@ -8,6 +8,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,6 +36,15 @@ struct RunOptions {
   std::optional<rlim_t> file_size_limit;
 };
 
+// The hash-verdict store of whole-program tests that name none: the one the
+// test run sets in the environment, else one in the temporary directory.
+inline std::string test_hash_verdicts_store() {
+  if (const char* set = std::getenv("HASH_VERDICTS_SEEN_PATH"); set != nullptr && *set != '\0') {
+    return set;
+  }
+  return (std::filesystem::temp_directory_path() / "tarnwick-test-hash-verdicts-seen.bin").string();
+}
+
 inline RunResult run_tarnwick_with(const std::vector<std::string>& args,
                                    const std::vector<std::string>& env, const RunOptions& options) {
   int out_pipe[2], err_pipe[2];
@@ -47,6 +59,13 @@ inline RunResult run_tarnwick_with(const std::vector<std::string>& args,
   for (const auto& e : env) has_lookup_url |= e.rfind("CLOUDSCAN_URL=", 0) == 0;
   if (!has_lookup_url) env_s.push_back("CLOUDSCAN_URL=http://127.0.0.1:9/api/hashes/check");
   env_s.insert(env_s.end(), env.begin(), env.end());
+  // The program must never write the machine's real hash-verdict store (the
+  // tests run as root in CI): unless the test names a store, use the test
+  // run's own.
+  const bool names_store = std::any_of(env.begin(), env.end(), [](const std::string& e) {
+    return e.starts_with("HASH_VERDICTS_SEEN_PATH=");
+  });
+  if (!names_store) env_s.push_back("HASH_VERDICTS_SEEN_PATH=" + test_hash_verdicts_store());
   std::vector<char*> argv, envp;
   for (auto& s : argv_s) argv.push_back(s.data());
   for (auto& s : env_s) envp.push_back(s.data());
