@@ -8,7 +8,9 @@
 #include <re2/re2.h>
 
 #include "allocator_runtime/allocator_runtime.hpp"
+#include "deobfuscator/helpers/interpreter_hooks.hpp"
 #include "pcre2_utils/pcre2_utils.hpp"
+#include "php_vm/builtins/registry.hpp"
 #include "php_vm/builtins/state.hpp"
 #include "php_vm/splice/capture_selection.hpp"
 #include "php_vm/evaluator/evaluator.hpp"
@@ -21,6 +23,12 @@ namespace tarnwick::php_vm {
 namespace {
 
 bool read_clock(const VmDeadline& deadline) { return deadline.passed(); }
+
+// Installed before main runs, in every program that links the interpreter.
+[[maybe_unused]] const bool kHooksInstalled = [] {
+  install_interpreter_hooks();
+  return true;
+}();
 
 // Where the PHP code of a text starts: a text opening with "<?" runs whole;
 // otherwise at the first "<?php", else the first "<? ", "<?\n" or "<?\r";
@@ -76,6 +84,11 @@ void release_cache(Cache& cache) {
 
 }  // namespace
 
+void install_interpreter_hooks() {
+  deobfuscator::helpers::install_interpreter_hooks(
+      {&builtins::execute_via_vm, &builtins::deadline_passed});
+}
+
 PhpVm::PhpVm() : clock_(&read_clock), state_(&builtins::thread_state()) {}
 
 PhpVm::~PhpVm() = default;
@@ -86,6 +99,8 @@ void PhpVm::set_limits(const VmLimits& limits) {
   max_array_size = limits.array_size_limit;
   memory_limit = limits.memory_limit;
   max_eval_depth = limits.eval_depth_limit;
+  library_output_cap = limits.library_output_cap;
+  trace_global_reads = limits.trace_global_reads;
   deadline = limits.deadline;
 }
 

@@ -88,10 +88,10 @@ Duration since(Clock::time_point start) {
 
 // Extensions are compared lower-cased with the full Unicode mapping.
 std::string lower_extension(std::string_view ext) {
-  return normalize::detail::to_lower_unicode(ext);
+  return utils::unicode_lower(ext);
 }
 
-bool is_classic_ws(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\f' || c == '\r'; }
+bool is_classic_ws(char c) { return utils::is_php_space(c); }
 
 // Evidence of PHP that the start-of-content classifier misses.
 bool has_late_php_evidence(std::string_view content, bool is_php, bool is_html) {
@@ -641,7 +641,7 @@ ContentPipeline::HsStop ContentPipeline::multi_pattern_stage() {
   }
 
   if (hooks.scan_inline_verify) {
-    const bool settle = decision_stats::collection_on() || hash_verdicts::ENABLED.load();
+    const bool settle = ctx.collect_decisions || hash_verdicts::ENABLED.load();
     if (settle && esus_label) {
       decision_with_verdict(ctx, "hyperscan", *esus_label, path, content);
       verdict_recorded = true;
@@ -649,7 +649,7 @@ ContentPipeline::HsStop ContentPipeline::multi_pattern_stage() {
     } else if (settle && iv == IvOutcome::NoMatch) {
       decision_with_verdict(ctx, "hyperscan", "no_match", path, content);
       verdict_recorded = true;
-    } else if (settle && iv == IvOutcome::Matched && decision_stats::collection_on() &&
+    } else if (settle && iv == IvOutcome::Matched && ctx.collect_decisions &&
                hooks.precheck) {
       const HsPrecheck pre = hooks.precheck(content, norm, cfg.with_suspicious);
       if (pre.any()) {
@@ -849,7 +849,8 @@ std::shared_ptr<const PipelineHooks> ContentScanner::pipeline_hooks(
   // Built once for the scanner's engine set; a racing builder's copy is
   // dropped in favour of the one stored first.
   auto built =
-      std::make_shared<const PipelineHooks>(default_pipeline_hooks(set, config_->max_decompress_size));
+      std::make_shared<const PipelineHooks>(default_pipeline_hooks(set, config_->max_decompress_size,
+                                                              config_->env.trace_global_reads));
   if (hooks_.compare_exchange_strong(hooks, built, std::memory_order_acq_rel)) return built;
   return hooks;
 }
@@ -871,7 +872,7 @@ FileScanResult ContentScanner::scan(std::string_view content, std::string_view p
 void record_iv_observations(FileContext& ctx, std::string_view path, std::string_view content,
                             uint64_t normalised_len, const Detection& detection,
                             std::optional<bool> raw_hit) {
-  const bool stats_on = decision_stats::collection_on();
+  const bool stats_on = ctx.collect_decisions;
   const bool verdicts_on = hash_verdicts::ENABLED.load();
   if (!stats_on && !verdicts_on) return;
   const std::string_view tag = raw_hit.value_or(false) ? "o:1,u:0" : "o:?,u:1";

@@ -113,7 +113,9 @@ struct PipelineHooks {
 };
 
 // The services this build has for an engine set; interpreter jobs run with
-// `output_cap` (the scan's --max-decompress-size) as their output cap.
-PipelineHooks default_pipeline_hooks(const engines::EngineSet& set, uint64_t output_cap);
+// `output_cap` (the scan's --max-decompress-size) as their output cap, and
+// trace reads of globals with `trace_global_reads`.
+PipelineHooks default_pipeline_hooks(const engines::EngineSet& set, uint64_t output_cap,
+                                     bool trace_global_reads = false);
 
 }  // namespace tarnwick::scanner

@@ -208,7 +208,7 @@ uint64_t Evaluator::library_output_cap() {
   vm.refresh_budget();
   const uint64_t charged = builtins::thread_state().run_bytes_charged;
   const uint64_t left = vm.memory_limit > charged ? vm.memory_limit - charged : 0;
-  return std::min(safe_exec::max_decompress_size(), left);
+  return std::min(vm.library_output_cap, left);
 }
 
 std::optional<PhpValue> Evaluator::call_builtin_charged(std::string_view lname,

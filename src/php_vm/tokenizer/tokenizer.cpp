@@ -27,13 +27,12 @@
 
 #include "php_vm/builtins/builtins.hpp"
 #include "utils/debug_form.hpp"
+#include "utils/text.hpp"
 
 namespace tarnwick::php_vm::tokenizer {
 namespace {
 
-bool is_space(unsigned char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
-}
+bool is_space(unsigned char c) { return utils::is_php_space(static_cast<char>(c)); }
 bool is_alpha(unsigned char c) { return (c | 0x20) >= 'a' && (c | 0x20) <= 'z'; }
 bool is_digit(unsigned char c) { return c >= '0' && c <= '9'; }
 bool is_octal(unsigned char c) { return c >= '0' && c <= '7'; }

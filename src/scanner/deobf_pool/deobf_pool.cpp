@@ -233,12 +233,13 @@ bool DeobfPool::disabled() const { return impl_->disabled.load(); }
 
 JobOutcome DeobfPool::submit(std::string_view content, uint64_t output_cap,
                              std::optional<Clock::time_point> slot_deadline,
-                             uint64_t memory_allowance) {
+                             uint64_t memory_allowance, bool trace_global_reads) {
   const Clock::time_point start = utils::sys::default_env().steady_now();
   JobOutcome out;
   out.budget = impl_->options.budget_rule(content);
   out.budget.output_cap = output_cap;
   if (memory_allowance != 0) out.budget.memory = std::min(out.budget.memory, memory_allowance);
+  out.budget.trace_global_reads = trace_global_reads;
   if (impl_->disabled.load()) {
     out.waited = since(start);
     return out;
@@ -297,9 +298,10 @@ uint64_t vm_pending() { return process_pool().pending(); }
 
 JobOutcome submit_job(std::string_view content, uint64_t output_cap,
                       std::optional<std::chrono::steady_clock::time_point> slot_deadline,
-                      uint64_t memory_allowance) {
+                      uint64_t memory_allowance, bool trace_global_reads) {
   if (!slot_deadline) slot_deadline = utils::sys::default_env().steady_now();  // a free slot or none
-  return process_pool().submit(content, output_cap, slot_deadline, memory_allowance);
+  return process_pool().submit(content, output_cap, slot_deadline, memory_allowance,
+                               trace_global_reads);
 }
 
 SecondPassOutcome second_pass(std::string_view text, const Budget& budget) {

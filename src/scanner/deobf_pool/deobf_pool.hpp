@@ -31,9 +31,10 @@
 // Thread-safety: `submit_job`, `second_pass` and `vm_pending` may be called
 // from any number of threads. A `DeobfPool` may be shared between threads.
 // Bounds: budgets of 2, 3 or 5 seconds and as many million instructions per
-// run; per-run string, array, memory and eval-depth limits (kStringSizeLimit
-// and friends); at most kMaxQueuedJobs jobs waiting for a worker (more are
-// refused with no answer); a fault inside a run ends that run only.
+// run; per-run string, array, memory and eval-depth limits of a job
+// (php_vm::VmLimits::for_job); at most kMaxQueuedJobs jobs waiting for a
+// worker (more are refused with no answer); a fault inside a run ends that
+// run only.
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -70,12 +71,6 @@ inline constexpr size_t kSmallContentBytes = 51'200;
 // Marker of a packer whose decode loops need the longest budget.
 inline constexpr std::string_view kLongBudgetMarker = "PHPJiaMi";
 
-// Per-run interpreter limits of a job and of the second pass.
-inline constexpr size_t kStringSizeLimit = 2'097'152;  // decoded payloads fit
-inline constexpr size_t kArraySizeLimit = 10'000;      // lookup tables of packers fit
-inline constexpr size_t kMemoryLimit = 10'485'760;     // keeps four runs within 40 MiB
-inline constexpr uint32_t kEvalDepthLimit = 20;        // nested eval layers of packers
-
 // Eval captures up to this many bytes give no eval text.
 inline constexpr size_t kMinEvalTextBytes = 100;
 // A capture longer than this is appended to a main text that lacks it.
@@ -89,9 +84,11 @@ struct Budget {
   uint64_t instructions = 0;
   // The scan's --max-decompress-size, in force while the job runs.
   uint64_t output_cap = deobfuscator::helpers::safe_exec::kDefaultMaxDecompressSize;
-  // Bytes the run may allocate in all: kMemoryLimit, or the file's memory
-  // allowance when that is smaller.
-  uint64_t memory = kMemoryLimit;
+  // Bytes the run may allocate in all: php_vm::kJobMemoryLimit, or the
+  // file's memory allowance when that is smaller.
+  uint64_t memory = php_vm::kJobMemoryLimit;
+  // The scan traces reads of globals (VM_TRACE_GLOBALS).
+  bool trace_global_reads = false;
   bool operator==(const Budget&) const = default;
 };
 
@@ -136,12 +133,13 @@ struct SecondPassOutcome {
 // `slot_deadline`: how long to wait for a pending slot (none: as long as it
 // takes is never wanted, so the default waits not at all beyond a free slot).
 // `memory_allowance` (0: none) lowers the run's memory budget below
-// kMemoryLimit when it is smaller.
+// php_vm::kJobMemoryLimit when it is smaller. `trace_global_reads`: whether
+// the scan traces reads of globals.
 [[nodiscard]] JobOutcome submit_job(
     std::string_view content,
     uint64_t output_cap = deobfuscator::helpers::safe_exec::kDefaultMaxDecompressSize,
     std::optional<std::chrono::steady_clock::time_point> slot_deadline = std::nullopt,
-    uint64_t memory_allowance = 0);
+    uint64_t memory_allowance = 0, bool trace_global_reads = false);
 
 // Runs `text` on the calling thread's own interpreter with `budget`. The main
 // text is the rebuilt source or the best capture; the eval text follows the
@@ -206,7 +204,7 @@ class DeobfPool {
       std::string_view content,
       uint64_t output_cap = deobfuscator::helpers::safe_exec::kDefaultMaxDecompressSize,
       std::optional<std::chrono::steady_clock::time_point> slot_deadline = std::nullopt,
-      uint64_t memory_allowance = 0);
+      uint64_t memory_allowance = 0, bool trace_global_reads = false);
   [[nodiscard]] uint64_t pending() const;
   // True once the threads failed to start: every job then answers none.
   [[nodiscard]] bool disabled() const;

@@ -34,13 +34,11 @@ void prepare(Deobfuscator& vm, const Budget& budget) {
 }  // namespace
 
 php_vm::VmLimits limits_for(const Budget& budget) {
-  php_vm::VmLimits limits;
-  limits.instruction_budget = budget.instructions;
-  limits.string_size_limit = kStringSizeLimit;
-  limits.array_size_limit = kArraySizeLimit;
+  php_vm::VmLimits limits =
+      php_vm::VmLimits::for_job(budget.instructions, php_vm::VmDeadline::after(budget.time));
   limits.memory_limit = budget.memory;
-  limits.eval_depth_limit = kEvalDepthLimit;
-  limits.deadline = php_vm::VmDeadline::after(budget.time);
+  limits.library_output_cap = budget.output_cap;
+  limits.trace_global_reads = budget.trace_global_reads;
   return limits;
 }
 

@@ -163,7 +163,7 @@ TEST(RunJob, AnswerCarriesEvalTextAndAppendedCapture) {
 TEST(RunJob, SetsTheRunLimitsFromTheBudget) {
   FakeDeobfuscator vm = fake({{}, {}, "x", {}, {}});
   const auto before = php_vm::VmDeadline::after(milliseconds(3'000));
-  (void)run_job(vm, "<?php", {milliseconds(3'000), 3'000'000});
+  (void)run_job(vm, "<?php", {milliseconds(3'000), 3'000'000, 4'321});
   const auto after = php_vm::VmDeadline::after(milliseconds(3'000));
   const php_vm::VmLimits& l = vm.limits();
   EXPECT_EQ(l.instruction_budget, 3'000'000u);
@@ -171,6 +171,7 @@ TEST(RunJob, SetsTheRunLimitsFromTheBudget) {
   EXPECT_EQ(l.array_size_limit, 10'000u);
   EXPECT_EQ(l.memory_limit, 10'485'760u);
   EXPECT_EQ(l.eval_depth_limit, 20u);
+  EXPECT_EQ(l.library_output_cap, 4'321u);
   ASSERT_TRUE(l.deadline.is_set());
   const auto at = [](const php_vm::VmDeadline& d) { return std::pair(d.secs, d.nanos); };
   EXPECT_GE(at(l.deadline), at(before));
