@@ -309,6 +309,8 @@ TEST(FileListScan, TheCallersOpenerIsTheOnlyOpenOfAListedFile) {
     EXPECT_TRUE(r.errors.empty()) << r.errors.at(0).message;
     EXPECT_EQ(malware_paths(r), std::vector<std::string>{a});
     EXPECT_EQ(opened, 1u);
+    // In mode 1 the lookup hashed the file through the same descriptor.
+    EXPECT_EQ(rig.fake.request_count(), mode == 1 ? 1u : 0u);
   }
 }
 
