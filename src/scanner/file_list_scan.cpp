@@ -93,9 +93,7 @@ utils::Status open_through_gate(const FileGate& gate, finder::FileEntry& entry) 
 bool filter_admits(const filters::FileFilter& filter, const finder::FileEntry& entry) {
   const uint64_t size = entry.size();
   if (size == 0 || size < filter.min_size()) return false;
-  if (size > filter.max_size() && !mu_plugins::admits_over_cutoff(entry.path(), size)) {
-    return false;
-  }
+  if (!mu_plugins::admits(entry.path(), size, filter.max_size())) return false;
   return filter.non_size_reason(entry.path()) == filters::FilterReason::Pass;
 }
 

@@ -73,8 +73,7 @@ struct RigOptions {
 struct Rig {
   Rig() : Rig(RigOptions{}) {}
   explicit Rig(const RigOptions& o)
-      : flags_env("TARNWICK_FLAGS_PATH", (tmp.path() / "flags.json").string()),
-        url_env("CLOUDSCAN_URL", fake.url("/api/hashes/check")) {
+      : flags_env("TARNWICK_FLAGS_PATH", (tmp.path() / "flags.json").string()) {
     env.use_real_clock();
     root = tmp.path() / "site";
     fs::create_directories(root);
@@ -89,6 +88,7 @@ struct Rig {
     cfg.follow_symlinks = o.follow_symlinks;
     cfg.cloudscan_max_elf_size = 100 * 1024 * 1024;
     if (o.identity) cfg.cloud_token = "ID";
+    cfg.env.cloudscan_url = fake.url("/api/hashes/check");
     auto made = ScanSession::create(std::move(cfg), env);
     EXPECT_TRUE(made) << made.error().full();
     session = std::move(*made);
@@ -113,7 +113,6 @@ struct Rig {
   test_support::TempDir tmp;
   FakeCloud fake;
   ScopedEnv flags_env;
-  ScopedEnv url_env;
   utils::sys::FaultEnv env;
   fs::path root;
   std::unique_ptr<ScanSession> session;
