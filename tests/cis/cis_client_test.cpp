@@ -420,5 +420,34 @@ TEST(UploadClient, DrainWaitsForInFlightUploadsAndWarnsOnceOnTimeout) {
   (void)client->close();
 }
 
+TEST(UploadClient, ASlowUploadWarnsOncePerClientUntilTheMarksAreReset) {
+  FakeCloud fake;
+  fake.play(FakeAction::reply(200, kOk));
+  utils::sys::FaultEnv env;
+  LogLines log;
+  auto client = make(fake.url(), 1, false, std::nullopt, &env);
+  const auto upload_taking = [&](std::chrono::seconds s) {
+    fake.hold_answers(true);
+    client->submit("/a.php", "x", 0, "h");
+    ASSERT_TRUE(eventually([&] { return fake.answers_held() == 1; }));
+    env.clock().advance_ns(std::chrono::nanoseconds(s).count());
+    fake.hold_answers(false);
+    ASSERT_TRUE(eventually([&] { return idle(*client); }));
+  };
+  const std::string slow = "[CIS] Endpoint is slow: an upload took ";
+  upload_taking(9s);
+  EXPECT_EQ(log.count(slow), 0u);
+  upload_taking(11s);
+  EXPECT_EQ(log.count(slow + "11.0s (>10s). In cis_sync_upload mode scan time scales"), 1u)
+      << log.all();
+  upload_taking(12s);
+  EXPECT_EQ(log.count(slow), 1u);
+  client->reset_warn_once();
+  upload_taking(12s);
+  EXPECT_EQ(log.count(slow), 2u);
+  EXPECT_EQ(client->stats().submitted, 4u);
+  (void)client->close();
+}
+
 }  // namespace
 }  // namespace tarnwick::cis

@@ -188,8 +188,9 @@ TEST(CisSubmit, SizeGatesAndAFileThatGrows) {
     std::ofstream(grows, std::ios::binary | std::ios::app) << "+";
     return source;
   };
-  EXPECT_EQ(submit_detections_to_cis(*main, nullptr, {found(grows, DetectionCategory::Suspicious)},
-                                     {}, nullptr, then_grow, utils::sys::default_env()),
+  const std::vector<Detection> grown = {found(grows, DetectionCategory::Suspicious)};
+  EXPECT_EQ(submit_detections_to_cis(*main, nullptr, grown, {}, nullptr, then_grow,
+                                     utils::sys::default_env()),
             0u);
   EXPECT_EQ(log.count("[CIS] File grew past upload cap, skipping \"" + grows + "\""), 1u);
   ASSERT_TRUE(eventually([&] { return main->in_flight() == 0; }));
@@ -212,7 +213,8 @@ TEST(CisSubmit, AFileSwappedAfterTheScanIsNotUploaded) {
        }},
       {"other file",
        [](Tree&, const std::string& p, const fs::path&) {
-         fs::remove(p);
+         // The scanned file is kept aside, so its inode is not reused.
+         fs::rename(p, p + ".scanned");
          write(p, "<?php sus();");
        }},
       {"rewritten",
