@@ -187,7 +187,7 @@ TEST(CisBinary, SetUpFollowsTheFlags) {
     auto args = site.args(c.url);
     auto env = site.env(c.level);
     if (c.url.empty()) {
-      args.erase(args.begin() + 6, args.begin() + 8);
+      args.erase(args.begin() + 7, args.begin() + 9);
       env.push_back("CIS_URL=");
     }
     const auto r = run_tarnwick(args, env);
