@@ -28,12 +28,13 @@ std::shared_ptr<cis::CisClient> make(const ts::FakeCloud& fake, bool synchronous
   return made ? *made : nullptr;
 }
 
-// Files uploaded per second: each iteration hands 1,000 files over in
-// synchronous mode (so none is skipped) and waits until all are answered.
+// Files uploaded per second: each iteration hands 1,000 files over, each
+// once the queue has room (so none is skipped), and waits until all are
+// answered.
 void BM_UploadThroughput(benchmark::State& state) {
   ts::FakeCloud fake;
   fake.play(ts::FakeAction::reply(200, kAnswer));
-  auto client = make(fake, true);
+  auto client = make(fake, false);
   if (!client) {
     state.SkipWithError("client not built");
     return;
@@ -43,13 +44,16 @@ void BM_UploadThroughput(benchmark::State& state) {
   uint64_t files = 0;
   for (auto _ : state) {
     for (size_t i = 0; i < kPerIteration; ++i) {
+      while (client->in_flight() >= cis::kUploadQueueCapacity) std::this_thread::yield();
       client->submit("/home/u/public_html/f" + std::to_string(i) + ".php", content, 1001, "h");
     }
     while (client->in_flight() > 0) std::this_thread::sleep_for(std::chrono::microseconds(200));
     files += kPerIteration;
   }
   (void)client->close();
-  if (client->stats().errors != 0) state.SkipWithError("uploads failed");
+  if (client->stats().errors != 0 || client->stats().skipped != 0) {
+    state.SkipWithError("uploads failed or were skipped");
+  }
   state.counters["uploads_per_s"] =
       benchmark::Counter(static_cast<double>(files), benchmark::Counter::kIsRate);
 }
