@@ -15,6 +15,7 @@
 #include "support/task_count.hpp"
 #include "support/temp_dir.hpp"
 #include "utils/sys/fault_env.hpp"
+#include "utils/thread.hpp"
 
 namespace tarnwick::cis {
 namespace {
@@ -54,6 +55,15 @@ std::shared_ptr<CisClient> make(const std::string& url, size_t uploaders = 1,
 }
 
 bool idle(const CisClient& c) { return c.in_flight() == 0; }
+
+// Declared right after a test's environment: before the environment goes,
+// waits for the threads a client let go (the close watchdog, uploaders of
+// a dropped client), which may still read its clock.
+struct DetachedThreadsEnd {
+  ~DetachedThreadsEnd() {
+    EXPECT_TRUE(eventually([] { return utils::detached_threads_running() == 0; }));
+  }
+};
 
 TEST(UploadAnswer, FlagsAndNamesGiveVerdicts) {
   using T = CisVerdictType;
@@ -239,6 +249,7 @@ TEST(UploadClient, AuthUnavailablePausesTheUploader) {
     fake.play({FakeAction::reply(503, R"({"error":")" + c.error + R"("})", c.headers),
                FakeAction::reply(200, kOk)});
     utils::sys::FaultEnv env;
+    DetachedThreadsEnd settle;
     LogLines log;
     auto client = make(fake.url(), 1, false, std::nullopt, &env);
     client->submit("/a.php", "x", 0, "h");
@@ -329,6 +340,7 @@ TEST(UploadClient, CloseWithASilentEndpointEndsWithinItsBudgetAndOneRequest) {
   fake.play(FakeAction::reply(200, kOk));
   fake.hold_answers(true);
   utils::sys::FaultEnv env;
+  DetachedThreadsEnd settle;
   LogLines log;
   auto client = make(fake.url(), 1, false, std::nullopt, &env);
   client->submit("/silent", "x", 0, "h");
@@ -342,11 +354,8 @@ TEST(UploadClient, CloseWithASilentEndpointEndsWithinItsBudgetAndOneRequest) {
   fake.stop();
 }
 
-TEST(UploadClient, UploadersAreNamedAndEndAfterClose) {
-  FakeCloud fake;
-  fake.play(FakeAction::reply(200, kOk));
-  const size_t before = test_support::task_count();
-  auto client = make(fake.url(), 3);
+// The names of this process's uploader threads, sorted.
+std::vector<std::string> uploader_threads() {
   std::vector<std::string> names;
   if (DIR* d = ::opendir("/proc/self/task")) {
     while (auto* e = ::readdir(d)) {
@@ -357,14 +366,25 @@ TEST(UploadClient, UploadersAreNamedAndEndAfterClose) {
     ::closedir(d);
   }
   std::sort(names.begin(), names.end());
-  EXPECT_EQ(names, (std::vector<std::string>{"cis-uploader-0", "cis-uploader-1", "cis-uploader-2"}));
+  return names;
+}
+
+TEST(UploadClient, UploadersAreNamedAndEndAfterClose) {
+  FakeCloud fake;
+  fake.play(FakeAction::reply(200, kOk));
+  // Uploaders of clients dropped by earlier tests end by themselves.
+  ASSERT_TRUE(eventually([] { return uploader_threads().empty(); }));
+  auto client = make(fake.url(), 3);
+  EXPECT_EQ(uploader_threads(),
+            (std::vector<std::string>{"cis-uploader-0", "cis-uploader-1", "cis-uploader-2"}));
   (void)client->close();
-  client.reset();
-  EXPECT_EQ(test_support::task_count_settled(before), before);
+  // Joined threads may linger a moment in the kernel's list.
+  EXPECT_TRUE(eventually([] { return uploader_threads().empty(); }));
 }
 
 TEST(UploadClient, ThreadThatCannotStartFailsCreation) {
   utils::sys::FaultEnv env;
+  DetachedThreadsEnd settle;
   env.use_real_clock();
   utils::sys::FaultRule rule;
   rule.call = utils::sys::Call::ThreadStart;
@@ -380,7 +400,7 @@ TEST(UploadClient, ThreadThatCannotStartFailsCreation) {
   EXPECT_TRUE(made.error().display().starts_with("Failed to spawn upload thread: "))
       << made.error().display();
   // The one uploader that started ends by itself.
-  EXPECT_EQ(test_support::task_count_settled(before), before);
+  EXPECT_LE(test_support::task_count_settled(before), before);
 }
 
 TEST(UploadClient, DroppedClientWithVerdictsNamesTheirFiles) {
@@ -402,6 +422,7 @@ TEST(UploadClient, DrainWaitsForInFlightUploadsAndWarnsOnceOnTimeout) {
   fake.play(FakeAction::reply(200, kBlackA));
   fake.hold_answers(true);
   utils::sys::FaultEnv env;
+  DetachedThreadsEnd settle;
   LogLines log;
   auto client = make(fake.url(), 1, false, std::nullopt, &env);
   client->submit("/a.php", "x", 0, "h");
@@ -424,6 +445,7 @@ TEST(UploadClient, ASlowUploadWarnsOncePerClientUntilTheMarksAreReset) {
   FakeCloud fake;
   fake.play(FakeAction::reply(200, kOk));
   utils::sys::FaultEnv env;
+  DetachedThreadsEnd settle;
   LogLines log;
   auto client = make(fake.url(), 1, false, std::nullopt, &env);
   const auto upload_taking = [&](std::chrono::seconds s) {
