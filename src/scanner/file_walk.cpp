@@ -219,8 +219,10 @@ class Walker {
 
 // ---- Parallel form ---------------------------------------------------------
 
+// A regular file of a listing: its name's place in the node's `names`.
 struct FileItem {
-  std::string name;
+  uint32_t name_at = 0;
+  uint32_t name_len = 0;
   struct stat st {};
 };
 
@@ -241,8 +243,12 @@ struct Node {
   int open_err = 0;     // not 0: to be reported as unreadable
   bool listed = false;  // opened and read
   std::vector<FileItem> files;
+  std::string names;  // the files' names, end to end (one buffer per listing)
   std::vector<std::unique_ptr<Node>> children;
 };
+
+// Room in the read-ahead at which helpers held by its bound are woken.
+constexpr size_t kWakeRoom = 32;
 
 struct WalkOrder {
   bool operator()(const Node* a, const Node* b) const { return a->key < b->key; }
@@ -295,7 +301,9 @@ void list_node(utils::sys::Env& env, bool follow, WalkVisitor& visitor, Node& no
     std::string path = join(node.path, name);
     if (visitor.prunes(path, is_dir, node.depth + 1)) continue;
     if (S_ISREG(st.st_mode)) {
-      node.files.push_back(FileItem{std::string(name), st});
+      node.files.push_back(FileItem{static_cast<uint32_t>(node.names.size()),
+                                    static_cast<uint32_t>(name.size()), st});
+      node.names.append(name);
     } else if (is_dir) {
       const DirId id{st.st_dev, st.st_ino};
       if (has_ancestor(node, id)) continue;
@@ -348,6 +356,10 @@ struct TreeWalk::Shared {
     }
     node->key = {};
     node->state = Node::State::Listed;
+    // Helpers held by the read-ahead bound are woken together once the
+    // walking thread has made room for several listings (`await`), rather
+    // than one wake-up per visited directory.
+    if (ahead >= kWalkReadAhead) return;
     if (node->children.size() > 1) {
       work.notify_all();
     } else if (!node->children.empty()) {
@@ -396,7 +408,7 @@ struct TreeWalk::Shared {
       listed.wait(lock, [&] { return node->state == Node::State::Listed; });
       awaited = nullptr;
     }
-    if (ahead-- == kWalkReadAhead) work.notify_one();
+    if (--ahead == kWalkReadAhead - kWakeRoom) work.notify_all();
   }
 
   // Ends one root's walk: nothing more is taken, and every node a helper
@@ -472,8 +484,12 @@ void TreeWalk::walk(const std::string& root, WalkVisitor& visitor) {
     s.await(&node);
     if (node.open_err != 0) visitor.unreadable_dir(node.path, node.open_err);
     if (!node.listed) return false;
-    for (const FileItem& f : node.files) visitor.file(join(node.path, f.name), f.st);
+    for (const FileItem& f : node.files) {
+      visitor.file(join(node.path, std::string_view(node.names).substr(f.name_at, f.name_len)),
+                   f.st);
+    }
     node.files = {};
+    node.names = {};
     return true;
   };
   struct Step {
