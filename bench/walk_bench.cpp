@@ -101,8 +101,8 @@ BENCHMARK(BM_WalkTreeParallel)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->UseRealTime()->U
 // A scanner whose set-up and discovery walk the tree; statistics are on
 // when `stats` (a detached scan with a JSON report collects them).
 std::unique_ptr<scanner::Scanner> make_scanner(bool stats, size_t jobs) {
-  ::setenv("TARNWICK_LAZY_ENGINES", "1", 1);
   scanner::config::ScanConfig c{};
+  c.env.lazy_engines = "1";
   c.scan_roots = {tree_root()};
   c.target_path = tree_root();
   c.max_size = 1024 * 1024;
@@ -129,7 +129,6 @@ void BM_Discovery(benchmark::State& state) {
     found = d.files_found;
     benchmark::DoNotOptimize(d.result.total_files);
   }
-  scanner::decision_stats::set_collection_on(false);
   state.counters["admitted"] = static_cast<double>(found);
   state.SetLabel(fmt::format("statistics {}, {} jobs", stats ? "on" : "off", jobs));
 }
