@@ -38,6 +38,7 @@
 #include <cerrno>
 #include <condition_variable>
 #include <cstring>
+#include <exception>
 #include <mutex>
 #include <set>
 #include <vector>
@@ -242,6 +243,9 @@ struct Node {
   enum class State { Waiting, Listing, Listed } state = State::Waiting;
   int open_err = 0;     // not 0: to be reported as unreadable
   bool listed = false;  // opened and read
+  // What escaped a helper's listing (an allocation failure); the walking
+  // thread rethrows it when it reaches the node.
+  std::exception_ptr failure;
   std::vector<FileItem> files;
   std::string names;  // the files' names, end to end (one buffer per listing)
   std::vector<std::unique_ptr<Node>> children;
@@ -379,7 +383,11 @@ struct TreeWalk::Shared {
       ++in_flight;
       WalkVisitor& v = *visitor;
       lock.unlock();
-      list_node(*env, follow, v, *node);
+      try {
+        list_node(*env, follow, v, *node);
+      } catch (...) {
+        node->failure = std::current_exception();
+      }
       lock.lock();
       --in_flight;
       if (draining) {
@@ -482,6 +490,7 @@ void TreeWalk::walk(const std::string& root, WalkVisitor& visitor) {
   // Visits a node in walk order; false when it was not entered.
   auto visit = [&](Node& node) {
     s.await(&node);
+    if (node.failure) std::rethrow_exception(node.failure);
     if (node.open_err != 0) visitor.unreadable_dir(node.path, node.open_err);
     if (!node.listed) return false;
     for (const FileItem& f : node.files) {

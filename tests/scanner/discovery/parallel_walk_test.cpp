@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <mutex>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -290,6 +291,39 @@ TEST_F(ParallelWalk, HelpersReadAheadABoundedNumberOfDirectories) {
   Trace one;
   walk_tree(root_.string(), false, one);
   EXPECT_EQ(held.events, one.events);
+}
+
+// A prune test that throws on one file: the walk hands the exception to the
+// caller whichever thread listed the directory, and the same walk then
+// serves the next root in full.
+class ThrowingVisitor final : public Trace {
+ public:
+  bool prunes(std::string_view path, bool is_dir, size_t depth) override {
+    if (path.ends_with("/boom.php")) throw std::runtime_error("boom");
+    return Trace::prunes(path, is_dir, depth);
+  }
+};
+
+TEST_F(ParallelWalk, AnExceptionInAHelperReachesTheCaller) {
+  for (int i = 0; i < 60; ++i) {
+    const fs::path d = root_ / ("d" + std::to_string(i)) / "sub";
+    fs::create_directories(d);
+    const int fd = ::open(d.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    touch_at(fd, i == 40 ? "boom.php" : "x.php");
+    ::close(fd);
+  }
+  TreeWalk walk(utils::sys::default_env(), false, 8);
+  ThrowingVisitor throwing;
+  EXPECT_THROW(walk.walk(root_.string(), throwing), std::runtime_error);
+
+  fs::remove(root_ / "d40" / "sub" / "boom.php");
+  Trace again;
+  walk.walk(root_.string(), again);
+  Trace one;
+  walk_tree(root_.string(), false, one);
+  EXPECT_EQ(again.events, one.events);
+  EXPECT_EQ(one.events.size(), 59u);
 }
 
 }  // namespace
