@@ -5,7 +5,9 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <limits.h>
+#include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -50,11 +52,25 @@ void remove_below(int dirfd, const char* name) {
   ::unlinkat(dirfd, name, AT_REMOVEDIR);
 }
 
-void touch_at(int dirfd, const std::string& name) {
+void touch_at(int dirfd, const std::string& name, bool with_content = true) {
   const int fd = ::openat(dirfd, name.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
   ASSERT_GE(fd, 0) << name;
-  ASSERT_EQ(::write(fd, "<?php\n", 6), 6);
+  if (with_content) {
+    ASSERT_EQ(::write(fd, "<?php\n", 6), 6);
+  }
   ::close(fd);
+}
+
+// A memory file system holds the large tree where there is one: making and
+// removing 50,000 files on a busy disk can take minutes.
+fs::path scratch_dir(const char* prefix) {
+  struct statfs sf {};
+  if (::statfs("/dev/shm", &sf) == 0 && sf.f_type == TMPFS_MAGIC &&
+      ::access("/dev/shm", W_OK | X_OK) == 0) {
+    std::string tmpl = std::string("/dev/shm/") + prefix + "XXXXXX";
+    if (::mkdtemp(tmpl.data()) != nullptr) return tmpl;
+  }
+  return test_support::make_temp_dir(prefix);
 }
 
 // Every call the walk makes on the visitor's walking thread, in order; the
@@ -82,7 +98,7 @@ class Trace : public WalkVisitor {
 class ParallelWalk : public ::testing::Test {
  protected:
   void SetUp() override {
-    base_ = test_support::make_temp_dir("tw-parallel-walk-");
+    base_ = scratch_dir("tw-parallel-walk-");
     root_ = base_ / "site";
     fs::create_directories(root_);
   }
@@ -128,7 +144,8 @@ class ParallelWalk : public ::testing::Test {
       const int dfd = ::open(dirs[i].c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
       ASSERT_GE(dfd, 0);
       for (int j = 0; j < 10; ++j) {
-        touch_at(dfd, (j == 3 && i % 13 == 0 ? "skip-" : "f") + std::to_string(j) + ".php");
+        touch_at(dfd, (j == 3 && i % 13 == 0 ? "skip-" : "f") + std::to_string(j) + ".php",
+                 /*with_content=*/j == 0);
       }
       ::close(dfd);
       if (i % 50 == 7) {
