@@ -1,15 +1,83 @@
 #pragma once
-// Resident mode: the long-running daemon started with `--resident` that turns
-// upload and notify job files into scans.
+// Resident mode: the long-running daemon started with `--resident` that
+// turns upload and notify job files into scans.
 //
-// The daemon itself is not part of this build yet: the entry point reports
-// that and ends with the failure status, so a service manager sees a clear
-// error instead of a daemon that silently does nothing.
+// `run_resident_mode_main` is its entry. It turns the command line and the
+// host product's merged configuration into the resident configuration and
+// the scan configuration, builds the scanner once on its own thread, sets
+// the memory budget, prepares the usage-statistics reporter, installs the
+// shutdown-signal handler, starts the heap trimmer, runs the daemon loop
+// (daemon.hpp) on the thread "resident-daemon", waits for it and reports
+// the outcome. Everything the daemon needs is built here; the loop owns no
+// command-line knowledge.
+//
+// The configuration steps are pure functions over a product-configuration
+// lookup, so each table of values can be checked without the file.
 #include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
 
+#include "allocator_runtime/allocator_runtime.hpp"
 #include "main/cli.hpp"
+#include "resident/resident_config.hpp"
+#include "scanner/config/config.hpp"
 
 namespace tarnwick::resident {
+
+// Thread stacks of the scanner build and the daemon, as the one-shot scan
+// thread's.
+inline constexpr size_t kResidentThreadStackBytes = 8ull << 20;
+// The cloud hash lookup deadline without a valid setting (seconds), and the
+// range a product setting must lie in.
+inline constexpr uint64_t kResidentCloudscanTimeoutDefault = 4;
+inline constexpr uint64_t kResidentCloudscanTimeoutMin = 1;
+inline constexpr uint64_t kResidentCloudscanTimeoutMax = 60;
+
+// Looks up (section, key) in the product configuration: the trimmed,
+// unquoted value, or none.
+using ProductConfigLookup =
+    std::function<std::optional<std::string>(std::string_view section, std::string_view key)>;
+// The lookup over the product's own merged configuration file.
+[[nodiscard]] ProductConfigLookup product_config_lookup();
+
+// The resident configuration from the command line and the product
+// configuration, RAM-aware defaults applied for `effective_kb`.
+[[nodiscard]] ResidentConfig resident_config_from(const Cli& cli, const ProductConfigLookup& lookup,
+                                                  uint64_t effective_kb);
+
+// MALWARE_SCANNING.hyperscan over the scan configuration's switch.
+void apply_corvane_hyperscan(scanner::config::ScanConfig& config, const Cli& cli,
+                             const ProductConfigLookup& lookup);
+// MALWARE_SCANNING.max_cloudscan_size_to_scan over the lookup size limit.
+void apply_corvane_max_cloudscan_size(scanner::config::ScanConfig& config,
+                                      const ProductConfigLookup& lookup);
+
+// A valid MALWARE_SCANNING.resident_cloudscan_timeout: trimmed, an optional
+// "+", decimal digits only, in 1..=60.
+[[nodiscard]] std::optional<uint64_t> parse_resident_cloudscan_timeout(std::string_view value);
+struct CloudscanDeadline {
+  uint64_t seconds = kResidentCloudscanTimeoutDefault;
+  std::string_view source;
+  bool operator==(const CloudscanDeadline&) const = default;
+};
+// The deadline by precedence (valid product value, --cloudscan-timeout, 4);
+// an invalid product value is warned about. Logs the choice.
+[[nodiscard]] CloudscanDeadline read_corvane_resident_cloudscan_timeout(
+    const ProductConfigLookup& lookup, std::optional<uint64_t> cli_timeout);
+
+struct MemoryBudget {
+  uint64_t limit = allocator_runtime::kDefaultMemoryLimit;
+  std::string source;
+  bool operator==(const MemoryBudget&) const = default;
+};
+// MALWARE_SCAN_INTENSITY.resident_ram (mebibytes), else --memory, else 1 GiB.
+[[nodiscard]] MemoryBudget resident_memory_budget(const Cli& cli, const ProductConfigLookup& lookup);
+// Sets the budget unless it is not above the bytes in use; logs either way.
+// True when it was set.
+bool apply_memory_budget(allocator_runtime::DiagnosticAllocator& allocator,
+                         const MemoryBudget& budget);
 
 // Runs resident mode to its end; gives the process exit status (0 after a
 // normal end, 3 after a configuration, initialisation or daemon error).
