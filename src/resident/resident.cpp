@@ -9,7 +9,6 @@
 #include <fmt/format.h>
 
 #include "identity/identity.hpp"
-#include "main/scan_config_builder.hpp"
 #include "resident/daemon.hpp"
 #include "resident/daemon_links.hpp"
 #include "resident/job_scan_context.hpp"
@@ -17,6 +16,8 @@
 #include "scanner/scanner.hpp"
 #include "utils/corvane_config.hpp"
 #include "utils/debug_form.hpp"
+#include "utils/exit_status.hpp"
+#include "utils/version.hpp"
 #include "utils/log.hpp"
 #include "utils/size.hpp"
 #include "utils/text.hpp"
@@ -33,9 +34,9 @@ constexpr uint64_t kMiB = 1024 * 1024;
 constexpr std::string_view kOpaquePanic = "Any { .. }";
 
 // `Some("path")` / `None`: the optional form of --hs in messages.
-std::string debug_hs(const Cli& cli) {
-  if (!cli.hyperscan_db) return "None";
-  return fmt::format("Some({})", utils::debug_quote(cli.hyperscan_db->native()));
+std::string debug_hs(const scanner::config::ScanConfig& config) {
+  if (!config.hyperscan_db) return "None";
+  return fmt::format("Some({})", utils::debug_quote(config.hyperscan_db->native()));
 }
 
 // The lookup's value, trimmed of white space and lower-cased; none when
@@ -82,7 +83,7 @@ std::unique_ptr<StatsReporter> build_reporter(const scanner::Scanner& scanner) {
   const auto identity =
       identity::IdentityRecord::load_from(std::filesystem::path(identity::kIdentityRecordPath));
   if (!identity) return nullptr;
-  auto reporter = make_stats_reporter(kProgramVersion, scanner.db_version(), *identity,
+  auto reporter = make_stats_reporter(utils::kProgramVersion, scanner.db_version(), *identity,
                                       utils::sys::default_env().monotonic());
   if (!reporter) {
     TW_WARN("Resident stats reporter disabled: HTTP client init failed: {}",
@@ -124,21 +125,21 @@ uint8_t run_daemon_thread(const ResidentConfig& config, const scanner::Scanner& 
       });
   if (!thread) {
     TW_ERROR("Failed to spawn resident daemon thread: {}", thread.error().message());
-    return kExitFailure;
+    return utils::kExitFailure;
   }
   const std::exception_ptr escaped = thread->join();
   if (escaped || !outcome) {
     TW_ERROR("Resident daemon thread panicked: {}", kOpaquePanic);
-    return kExitFailure;
+    return utils::kExitFailure;
   }
   TW_INFO("Resident engines loaded during this run: {}", scanner.session().engines_were_loaded());
   if (log_routing) log_routing();
   if (!*outcome) {
     TW_ERROR("Resident mode error: {}", outcome->error().message());
-    return kExitFailure;
+    return utils::kExitFailure;
   }
   TW_INFO("Resident mode shutdown complete");
-  return kExitOk;
+  return utils::kExitOk;
 }
 
 }  // namespace
@@ -149,57 +150,37 @@ ProductConfigLookup product_config_lookup() {
   };
 }
 
-ResidentConfig resident_config_from(const Cli& cli, const ProductConfigLookup& lookup,
+ResidentConfig resident_config_from(const ResidentConfig& options, const ProductConfigLookup& lookup,
                                     uint64_t effective_kb) {
-  ResidentConfig c =
-      ResidentConfig{}.with_resident_dir(cli.resident_dir).with_sensor_socket(cli.resident_sensor_socket);
-  c.stay_alive = cli.resident_stay_alive;
-  c.resident_max_files = cli.resident_max_files;
-  c.scan_archive = cli.scan_archive;
-  c.archive_max_size = utils::parse_size(cli.archive_max_size).value_or(20ull << 20);
-  c.max_num_files_in_archive = cli.max_num_files_in_archive;
-  c.archive_max_folders_count = cli.archive_max_folders_count;
-  c.deobfuscate = cli.deobfuscate;
-  c.with_suspicious = cli.with_suspicious;
-  c.encode_b64_filenames = cli.encode_b64_filenames;
-  c.resident_report_detections = cli.resident_report_detections;
-  c.mode = cli.mode;
-  c.smart = cli.smart || cli.use_filters;
-  c.detect_admin_tools = cli.detect_admin_tools;
+  ResidentConfig c = options;
   if (const auto admin = lookup(kScanning, "detect_admin_tools")) {
     const std::string word = utils::ascii_lower(*admin);
     if (word == "true") c.detect_admin_tools = true;
     if (word == "false") c.detect_admin_tools = false;
   }
-  c = c.apply_ram_aware_defaults(effective_kb);
-  if (cli.avdb) {
-    c = c.with_avdb(*cli.avdb);
-  } else if (cli.signatures) {
-    c = c.with_avdb(*cli.signatures);
-  }
-  return c;
+  return c.apply_ram_aware_defaults(effective_kb);
 }
 
-void apply_corvane_hyperscan(scanner::config::ScanConfig& config, const Cli& cli,
+void apply_corvane_hyperscan(scanner::config::ScanConfig& config, bool cloud_only_daemon,
                              const ProductConfigLookup& lookup) {
   const auto word = switch_value(lookup, "hyperscan");
   if (!word) return;
   const bool on = !is_off_word(*word);
-  if (cli.cloud_only_daemon && cli.hyperscan_db) {
+  if (cloud_only_daemon && config.hyperscan_db) {
     if (!on) {
       TW_INFO(
           "MALWARE_SCANNING.hyperscan=false ignored: --hs={} was given explicitly by the "
           "cloud-only daemon pool (WRK-52291)",
-          debug_hs(cli));
+          debug_hs(config));
     }
     return;
   }
-  if (!on && cli.hyperscan_db) {
+  if (!on && config.hyperscan_db) {
     TW_WARN(
         "--hs={} ignored: MALWARE_SCANNING.hyperscan=false and this process was not launched by "
         "the cloud-only daemon pool (no --cloud-only-daemon). Hyperscan-only detections "
         "(SMW-ESUS-*, crontab) will NOT be reported.",
-        debug_hs(cli));
+        debug_hs(config));
   }
   config.use_hyperscan = on;
   if (!on) TW_INFO("Hyperscan disabled by MALWARE_SCANNING.hyperscan=false (agent-config, WRK-44105)");
@@ -253,7 +234,7 @@ CloudscanDeadline read_corvane_resident_cloudscan_timeout(const ProductConfigLoo
   return deadline;
 }
 
-MemoryBudget resident_memory_budget(const Cli& cli, const ProductConfigLookup& lookup) {
+MemoryBudget resident_memory_budget(uint64_t cli_memory, const ProductConfigLookup& lookup) {
   if (const auto ram = lookup(kIntensity, "resident_ram")) {
     // A plain number counts as mebibytes; a value with its own unit ("2G")
     // becomes "2GM", which does not parse.
@@ -261,8 +242,7 @@ MemoryBudget resident_memory_budget(const Cli& cli, const ProductConfigLookup& l
       return {*limit, "MALWARE_SCAN_INTENSITY.resident_ram"};
     }
   }
-  return {utils::parse_size(cli.memory).value_or(allocator_runtime::kDefaultMemoryLimit),
-          "CLI --memory"};
+  return {cli_memory != 0 ? cli_memory : allocator_runtime::kDefaultMemoryLimit, "CLI --memory"};
 }
 
 bool apply_memory_budget(allocator_runtime::DiagnosticAllocator& allocator,
@@ -279,26 +259,22 @@ bool apply_memory_budget(allocator_runtime::DiagnosticAllocator& allocator,
   return true;
 }
 
-uint8_t run_resident_mode_main(const Cli& cli) {
-  TW_INFO("Tarnwick v{} - Starting resident mode daemon", kProgramVersion);
+uint8_t run_resident_mode_main(const scanner::config::ScanConfig& built_config,
+                               const ResidentOptions& options) {
+  TW_INFO("Tarnwick v{} - Starting resident mode daemon", utils::kProgramVersion);
   const ProductConfigLookup lookup = product_config_lookup();
-  const ResidentConfig config = resident_config_from(cli, lookup, effective_memory_kb());
+  const ResidentConfig config = resident_config_from(options.config, lookup, effective_memory_kb());
 
-  auto built_config = scan_config::from_cli_for_resident(cli);
-  if (!built_config) {
-    TW_ERROR("Configuration error: {}", built_config.error().full());
-    return kExitFailure;
-  }
-  scanner::config::ScanConfig scan_config = std::move(*built_config);
-  apply_corvane_hyperscan(scan_config, cli, lookup);
+  scanner::config::ScanConfig scan_config = built_config;
+  apply_corvane_hyperscan(scan_config, options.cloud_only_daemon, lookup);
   apply_corvane_max_cloudscan_size(scan_config, lookup);
   scan_config.cloudscan_timeout =
-      read_corvane_resident_cloudscan_timeout(lookup, cli.cloudscan_timeout).seconds;
+      read_corvane_resident_cloudscan_timeout(lookup, built_config.cloudscan_timeout).seconds;
 
   std::shared_ptr<scanner::Scanner> scanner = build_scanner(scan_config);
-  if (!scanner) return kExitFailure;
+  if (!scanner) return utils::kExitFailure;
 
-  (void)apply_memory_budget(allocator_runtime::ALLOCATOR, resident_memory_budget(cli, lookup));
+  (void)apply_memory_budget(allocator_runtime::ALLOCATOR, resident_memory_budget(scan_config.memory_limit, lookup));
   std::unique_ptr<StatsReporter> reporter = build_reporter(*scanner);
 
   auto shutdown = std::make_shared<std::atomic<bool>>(false);

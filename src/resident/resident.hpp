@@ -20,7 +20,6 @@
 #include <string_view>
 
 #include "allocator_runtime/allocator_runtime.hpp"
-#include "main/cli.hpp"
 #include "resident/resident_config.hpp"
 #include "scanner/config/config.hpp"
 
@@ -42,13 +41,26 @@ using ProductConfigLookup =
 // The lookup over the product's own merged configuration file.
 [[nodiscard]] ProductConfigLookup product_config_lookup();
 
-// The resident configuration from the command line and the product
-// configuration, RAM-aware defaults applied for `effective_kb`.
-[[nodiscard]] ResidentConfig resident_config_from(const Cli& cli, const ProductConfigLookup& lookup,
+// What resident mode takes from the command line besides the scan
+// configuration (the entry fills it from its options).
+struct ResidentOptions {
+  // The resident options as given (`--resident-dir`, `--resident-stay-alive`,
+  // the archive limits and switches, `--avdb` else `--signatures`...).
+  ResidentConfig config;
+  // --cloud-only-daemon: launched by the cloud-only daemon pool.
+  bool cloud_only_daemon = false;
+};
+
+// The resident configuration: the options with the product
+// configuration's admin-tools setting and the RAM-aware defaults for
+// `effective_kb` applied.
+[[nodiscard]] ResidentConfig resident_config_from(const ResidentConfig& options,
+                                                  const ProductConfigLookup& lookup,
                                                   uint64_t effective_kb);
 
-// MALWARE_SCANNING.hyperscan over the scan configuration's switch.
-void apply_corvane_hyperscan(scanner::config::ScanConfig& config, const Cli& cli,
+// MALWARE_SCANNING.hyperscan over the scan configuration's switch (`--hs`
+// is the configuration's Hyperscan database path).
+void apply_corvane_hyperscan(scanner::config::ScanConfig& config, bool cloud_only_daemon,
                              const ProductConfigLookup& lookup);
 // MALWARE_SCANNING.max_cloudscan_size_to_scan over the lookup size limit.
 void apply_corvane_max_cloudscan_size(scanner::config::ScanConfig& config,
@@ -72,15 +84,19 @@ struct MemoryBudget {
   std::string source;
   bool operator==(const MemoryBudget&) const = default;
 };
-// MALWARE_SCAN_INTENSITY.resident_ram (mebibytes), else --memory, else 1 GiB.
-[[nodiscard]] MemoryBudget resident_memory_budget(const Cli& cli, const ProductConfigLookup& lookup);
+// MALWARE_SCAN_INTENSITY.resident_ram (mebibytes), else `cli_memory`
+// (--memory; 0 when it gave none), else 1 GiB.
+[[nodiscard]] MemoryBudget resident_memory_budget(uint64_t cli_memory,
+                                                  const ProductConfigLookup& lookup);
 // Sets the budget unless it is not above the bytes in use; logs either way.
 // True when it was set.
 bool apply_memory_budget(allocator_runtime::DiagnosticAllocator& allocator,
                          const MemoryBudget& budget);
 
-// Runs resident mode to its end; gives the process exit status (0 after a
-// normal end, 3 after a configuration, initialisation or daemon error).
-[[nodiscard]] uint8_t run_resident_mode_main(const Cli& cli);
+// Runs resident mode to its end on the scan configuration the entry built
+// for it; gives the process exit status (0 after a normal end, 3 after an
+// initialisation or daemon error).
+[[nodiscard]] uint8_t run_resident_mode_main(const scanner::config::ScanConfig& config,
+                                             const ResidentOptions& options);
 
 }  // namespace tarnwick::resident

@@ -25,27 +25,7 @@ ProductConfigLookup lookup_of(Values values) {
 
 constexpr uint64_t kLargeMachineKb = 8ull << 20;
 
-TEST(ResidentEntry, CommandLineAndAdminToolsSetting) {
-  Cli cli;
-  cli.resident_dir = "/srv/res";
-  cli.resident_stay_alive = 42;
-  cli.resident_max_files = 7;
-  cli.archive_max_size = "2X";  // does not parse: 20 MiB
-  cli.use_filters = true;
-  cli.signatures = "/sigs.db";
-  cli.mode = 0;
-  const ResidentConfig c = resident_config_from(cli, lookup_of({}), kLargeMachineKb);
-  EXPECT_EQ(c.resident_dir, "/srv/res");
-  EXPECT_EQ(c.stay_alive, 42u);
-  EXPECT_EQ(c.resident_max_files, 7u);
-  EXPECT_EQ(c.archive_max_size, 20u << 20);
-  EXPECT_TRUE(c.smart);
-  EXPECT_EQ(c.avdb, std::filesystem::path("/sigs.db"));
-  EXPECT_EQ(c.mode, 0);
-  cli.avdb = "/avdb";
-  EXPECT_EQ(resident_config_from(cli, lookup_of({}), kLargeMachineKb).avdb,
-            std::filesystem::path("/avdb"));
-
+TEST(ResidentEntry, AdminToolsSetting) {
   struct Case {
     std::optional<std::string> value;
     bool flag;
@@ -60,8 +40,9 @@ TEST(ResidentEntry, CommandLineAndAdminToolsSetting) {
     SCOPED_TRACE(c.value.value_or("(none)"));
     Values values;
     if (c.value) values["MALWARE_SCANNING.detect_admin_tools"] = *c.value;
-    cli.detect_admin_tools = c.flag;
-    EXPECT_EQ(resident_config_from(cli, lookup_of(values), kLargeMachineKb).detect_admin_tools,
+    ResidentConfig options;
+    options.detect_admin_tools = c.flag;
+    EXPECT_EQ(resident_config_from(options, lookup_of(values), kLargeMachineKb).detect_admin_tools,
               c.expected);
   }
 }
@@ -125,14 +106,12 @@ TEST(ResidentEntry, HyperscanSetting) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.value.value_or("(none)"));
-    Cli cli;
-    if (c.hs_given) cli.hyperscan_db = "/hs";
-    cli.cloud_only_daemon = c.cloud_only_daemon;
+    scanner::config::ScanConfig config;
+    if (c.hs_given) config.hyperscan_db = "/hs";
     Values values;
     if (c.value) values["MALWARE_SCANNING.hyperscan"] = *c.value;
-    scanner::config::ScanConfig config;
     test_support::LogLines logs;
-    apply_corvane_hyperscan(config, cli, lookup_of(values));
+    apply_corvane_hyperscan(config, c.cloud_only_daemon, lookup_of(values));
     EXPECT_EQ(config.use_hyperscan, c.use_hyperscan);
     if (!c.line.empty()) EXPECT_TRUE(logs.has(c.line)) << logs.all();
   }
@@ -161,22 +140,21 @@ TEST(ResidentEntry, CloudscanSizeSetting) {
 TEST(ResidentEntry, MemoryBudgetSources) {
   struct Case {
     std::optional<std::string> ram;
-    std::string memory;
+    uint64_t memory;
     MemoryBudget budget;
   };
   const Case cases[] = {
-      {"2048", "1G", {2ull << 30, "MALWARE_SCAN_INTENSITY.resident_ram"}},
-      {"2G", "512M", {512ull << 20, "CLI --memory"}},  // its own unit: ignored
-      {std::nullopt, "512M", {512ull << 20, "CLI --memory"}},
-      {std::nullopt, "lots", {1ull << 30, "CLI --memory"}},
+      {"2048", 1ull << 30, {2ull << 30, "MALWARE_SCAN_INTENSITY.resident_ram"}},
+      {"2G", 512ull << 20, {512ull << 20, "CLI --memory"}},  // its own unit: ignored
+      {"lots", 512ull << 20, {512ull << 20, "CLI --memory"}},
+      {std::nullopt, 512ull << 20, {512ull << 20, "CLI --memory"}},
+      {std::nullopt, 0, {1ull << 30, "CLI --memory"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.ram.value_or("(none)"));
-    Cli cli;
-    cli.memory = c.memory;
     Values values;
     if (c.ram) values["MALWARE_SCAN_INTENSITY.resident_ram"] = *c.ram;
-    EXPECT_EQ(resident_memory_budget(cli, lookup_of(values)), c.budget);
+    EXPECT_EQ(resident_memory_budget(c.memory, lookup_of(values)), c.budget);
   }
 
   allocator_runtime::DiagnosticAllocator allocator;
