@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 
 #include "resident/resident_error.hpp"
+#include "scanner/file_gate.hpp"
 
 namespace tarnwick::resident {
 namespace {
@@ -74,11 +75,7 @@ bool is_current_identity(utils::sys::Env& env, const OwnerIdentity& owner) {
   return owner.uid == env.geteuid();
 }
 
-// Hands a descriptor opened here to the scan as a gate-vouched file.
-utils::Result<scanner::finder::OpenedFile> adopt_owner_opened_file(OwnerOpenedFile opened) {
-  (void)opened;
-  return utils::fail("the scan cannot take over a descriptor opened for it in this build");
-}
+
 
 utils::Error open_error(const std::string& path, int err) {
   return utils::Error(OsError::from_errno(err).text())
@@ -138,7 +135,7 @@ scanner::FileListOpener owner_file_opener(utils::sys::Env& env, OwnerIdentity ow
              -> utils::Result<scanner::finder::OpenedFile> {
     auto opened = open_as_owner(env, owner, path);
     if (!opened) return utils::fail(std::move(opened.error()));
-    return adopt_owner_opened_file(std::move(*opened));
+    return scanner::FileGate::adopt(std::move(opened->fd), path, env);
   };
 }
 

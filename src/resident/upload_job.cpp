@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 
 #include "allocator_runtime/allocator_runtime.hpp"
+#include "archive/archive.hpp"
 #include "resident/owner_open.hpp"
 #include "resident/resident_config.hpp"
 #include "scanner/file_list_scan.hpp"
@@ -89,16 +90,24 @@ scanner::FileListOpener opener_for(utils::sys::Env& env, const SignalTarget& tar
 }
 
 // The job's local scan: no cloud stage, files above the size limit read up
-// to the cap. Archive members are not opened here: the archive reader
-// opens files by path as the daemon, not as the job's owner.
+// to the cap, archives opened when archive scanning is on. Every file is
+// opened by `opener` alone.
 RoutedScan scan_locally(JobScanContext& context, const std::vector<std::string>& files,
                         uint64_t oversize_read_cap, const scanner::FileListOpener& opener) {
   log_heap_budget();
-  scanner::ScanSession& session = context.scanner->session();
-  const uint8_t mode = scanner::resident_pipeline_mode(session, false);
-  const scanner::InterruptTest never = [] { return false; };
-  return RoutedScan{scanner::scan_files_with_interrupt_cloud_mode(session, files, never, mode,
-                                                                  oversize_read_cap, &opener),
+  const uint8_t mode = context.scanner->resident_pipeline_mode(false);
+  const std::function<bool()> never = [] { return false; };
+  if (context.scan_archive) {
+    const archive::ZipArchiveScanner archives(
+        archive::scanner_port(context.scanner),
+        archive::ArchiveLimits{context.archive_max_size, context.max_num_files_in_archive,
+                               context.archive_max_folders_count});
+    return RoutedScan{archives.scan_files_with_interrupt_cloud_mode(files, never, mode,
+                                                                    oversize_read_cap, &opener),
+                      {}};
+  }
+  return RoutedScan{context.scanner->scan_files_with_interrupt_cloud_mode(files, never, mode,
+                                                                          oversize_read_cap, &opener),
                     {}};
 }
 

@@ -376,6 +376,15 @@ TEST_F(UploadHandler, FilesAreOpenedAsTheJobOwner) {
   (void)run(job);
   EXPECT_EQ(opened_, "refused");
   (void)end_wait(child);
+
+  // What the owner may read opens.
+  ASSERT_EQ(::chmod(secret.c_str(), 0644), 0);
+  const pid_t reader = fork_waiting_child();
+  const Job readable = job_for(reader, {secret.string()});
+  ASSERT_EQ(::chown(readable.path().c_str(), 65534, 65534), 0);
+  (void)run(readable);
+  EXPECT_EQ(opened_, "opened");
+  (void)end_wait(reader);
 }
 
 }  // namespace
