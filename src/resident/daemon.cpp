@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "allocator_runtime/allocator_runtime.hpp"
+#include "archive/archive.hpp"
 #include "resident/heap.hpp"
 #include "utils/debug_form.hpp"
 #include "utils/log.hpp"
@@ -33,11 +34,6 @@ std::string_view memory_tier(uint64_t effective_kb) {
   return "large";
 }
 
-std::string debug_report(const std::optional<std::filesystem::path>& report) {
-  if (!report) return "None";
-  return fmt::format("Some({})", quoted(*report));
-}
-
 }  // namespace
 
 std::string_view exit_reason_name(ExitReason reason) {
@@ -48,6 +44,30 @@ std::string_view exit_reason_name(ExitReason reason) {
     case ExitReason::ShutdownRequested: return "ShutdownRequested";
   }
   return "ShutdownRequested";
+}
+
+std::expected<NotifyJobResult, ResidentError> process_notify_in_context(
+    const Job& job, const ResidentConfig& config, JobScanContext& context, ResidentStats& stats,
+    const PreemptionTest& preempt) {
+  std::optional<archive::ZipArchiveScanner> archives;
+  if (context.scan_archive) {
+    archives.emplace(archive::scanner_port(context.scanner),
+                     archive::ArchiveLimits{context.archive_max_size,
+                                            context.max_num_files_in_archive,
+                                            context.archive_max_folders_count});
+  }
+  NotifyRoutedScan routed;
+  if (context.route_job) {
+    routed = [&context](const std::vector<std::string>& files, const PreemptionTest& preempted)
+        -> std::optional<utils::Result<scanner::ScanResult>> {
+      auto scanned = context.route_job(JobType::Notify, files, preempted, nullptr);
+      if (!scanned) return std::nullopt;
+      return std::move(scanned->result);
+    };
+  }
+  const NotifyJobContext notify_context{*context.scanner, archives ? &*archives : nullptr,
+                                        std::move(routed)};
+  return process_notify_job(job, config, notify_context, stats, preempt, *context.env);
 }
 
 uint64_t vmrss_exit_threshold_kb(uint64_t effective_kb) {
@@ -228,31 +248,16 @@ std::expected<void, ResidentError> ResidentMode::process_notify(Job job, bool& i
     TW_ERROR("Notify job failed: {}: {}", quoted(job.path()), outcome.error().message());
     return std::unexpected(std::move(outcome.error()));
   }
-  using Kind = NotifyOutcome::Kind;
-  const std::string path = quoted(job.path());
-  switch (outcome->kind) {
-    case Kind::Interrupted:
-      interrupted = true;
-      after_job(job, true);
-      queue_.push(std::move(job));
-      return {};
-    case Kind::MalwareFound:
-      TW_INFO("Notify job completed: {} -> {} malware found, report: {}", path, outcome->count,
-              debug_report(outcome->report));
-      break;
-    case Kind::DetectionsFound:
-      TW_INFO("Notify job completed: {} -> {} suspicious found, report: {}", path, outcome->count,
-              debug_report(outcome->report));
-      break;
-    case Kind::ErrorsOnly:
-      TW_INFO("Notify job completed: {} -> no detections, {} scan errors, report: {}", path,
-              outcome->count, debug_report(outcome->report));
-      break;
-    case Kind::Empty:
-    case Kind::NoFiles:
-    case Kind::Clean:
-      TW_DEBUG("Notify job completed: {} -> {}", path, outcome->debug_text());
-      break;
+  if (outcome->kind == NotifyJobResult::Kind::Interrupted) {
+    interrupted = true;
+    after_job(job, true);
+    queue_.push(std::move(job));
+    return {};
+  }
+  if (outcome->wrote_report()) {
+    TW_INFO("Notify job completed: {} -> {}", quoted(job.path()), outcome->completion_summary());
+  } else {
+    TW_DEBUG("Notify job completed: {} -> {}", quoted(job.path()), outcome->completion_summary());
   }
   notify_files_handled_ += job.files().size() + job.undecodable().size();
   after_job(job, false);

@@ -78,9 +78,15 @@ enum class ExitReason : uint8_t { StayAliveTimeout, SessionCap, MemoryPressure, 
 using UploadHandler = std::function<std::expected<UploadVerdict, ResidentError>(
     const Job& job, JobScanContext& context, ResidentStats& stats, uint64_t oversize_read_cap,
     bool detect_admin_tools, const whitelist::IgnorePathList& ignore_paths)>;
-using NotifyHandler = std::function<std::expected<NotifyOutcome, ResidentError>(
+using NotifyHandler = std::function<std::expected<NotifyJobResult, ResidentError>(
     const Job& job, const ResidentConfig& config, JobScanContext& context, ResidentStats& stats,
-    const PreemptTest& preempt)>;
+    const PreemptionTest& preempt)>;
+
+// The notify handler over the job scan context: its scanner, the archive
+// scanner when archive scanning is on, and the routing of notify jobs.
+[[nodiscard]] std::expected<NotifyJobResult, ResidentError> process_notify_in_context(
+    const Job& job, const ResidentConfig& config, JobScanContext& context, ResidentStats& stats,
+    const PreemptionTest& preempt);
 
 // What the daemon is built on besides its configuration; each part has the
 // process's own default.
@@ -88,7 +94,7 @@ struct DaemonParts {
   utils::sys::Env* env = &utils::sys::default_env();
   std::unique_ptr<ServiceManagerLink> link;  // null: make_service_manager_link()
   UploadHandler upload = process_upload_job;
-  NotifyHandler notify = process_notify_job;
+  NotifyHandler notify = process_notify_in_context;
   std::optional<std::filesystem::path> ignore_paths_file;  // none: the product's own
   void (*trim)() noexcept = nullptr;                        // null: malloc_trim(0)
 };

@@ -71,10 +71,10 @@ class Daemon : public ::testing::Test {
       return UploadVerdict::Clean;
     };
     parts.notify = [this](const Job& job, const ResidentConfig&, JobScanContext&, ResidentStats&,
-                          const PreemptTest& preempt) -> std::expected<NotifyOutcome, ResidentError> {
+                          const PreemptionTest& preempt) -> std::expected<NotifyJobResult, ResidentError> {
       handled_.push_back(job.path().filename().string());
       if (on_notify_) return on_notify_(job, preempt);
-      return NotifyOutcome{};
+      return NotifyJobResult::empty();
     };
     return std::make_unique<ResidentMode>(config, JobScanContext{}, nullptr, shutdown_, std::move(parts));
   }
@@ -103,7 +103,7 @@ class Daemon : public ::testing::Test {
   std::shared_ptr<std::atomic<bool>> shutdown_ = std::make_shared<std::atomic<bool>>(false);
   std::vector<std::string> handled_;
   std::function<std::expected<UploadVerdict, ResidentError>(const Job&)> on_upload_;
-  std::function<std::expected<NotifyOutcome, ResidentError>(const Job&, const PreemptTest&)> on_notify_;
+  std::function<std::expected<NotifyJobResult, ResidentError>(const Job&, const PreemptionTest&)> on_notify_;
   bool count_jobs_ = false;
   std::chrono::nanoseconds last_job_at_{};
   std::chrono::nanoseconds exited_at_{};
@@ -239,14 +239,14 @@ TEST_F(Daemon, StayAliveZeroNeverEndsForIdleness) {
 TEST_F(Daemon, AnUploadJobInterruptsANotifyJobWhichRunsAgainAfterIt) {
   write_raw(notifies() / "n1.notify_job", job_body({"/site/a.php"}));
   int notify_runs = 0;
-  on_notify_ = [&](const Job&, const PreemptTest& preempt) -> std::expected<NotifyOutcome, ResidentError> {
+  on_notify_ = [&](const Job&, const PreemptionTest& preempt) -> std::expected<NotifyJobResult, ResidentError> {
     if (++notify_runs == 1) {
       EXPECT_FALSE(preempt());
       upload_file("88");
       EXPECT_TRUE(preempt());
-      return NotifyOutcome{NotifyOutcome::Kind::Interrupted};
+      return NotifyJobResult::interrupted();
     }
-    return NotifyOutcome{NotifyOutcome::Kind::Clean};
+    return NotifyJobResult::clean(1);
   };
   EXPECT_EQ(run_to_exit(1), ExitReason::StayAliveTimeout);
   EXPECT_EQ(handled_, (std::vector<std::string>{"n1.notify_job", "88.upload_job", "n1.notify_job"}));
