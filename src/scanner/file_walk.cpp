@@ -50,6 +50,17 @@
 namespace tarnwick::scanner {
 namespace {
 
+// Closes a directory stream when the scope ends, also by an exception.
+struct DirCloser {
+  DirCloser(utils::sys::Env& e, DIR* d) : env(e), dir(d) {}
+  utils::sys::Env& env;
+  DIR* dir;
+  DirCloser(const DirCloser&) = delete;
+  DirCloser& operator=(const DirCloser&) = delete;
+  ~DirCloser() { env.closedir(dir); }
+};
+
+
 struct DirId {
   dev_t dev = 0;
   ino_t ino = 0;
@@ -175,8 +186,10 @@ class Walker {
     DIR* dir = env_.fdopendir(fd.get());
     if (dir == nullptr) return false;
     fd.release();  // owned by `dir` now
-    read_entries(dir, frame);
-    env_.closedir(dir);
+    {
+      const DirCloser closer{env_, dir};
+      read_entries(dir, frame);
+    }
     if (frame.subdirs.empty()) frame.fd.reset();
     return true;
   }
@@ -290,6 +303,8 @@ void list_node(utils::sys::Env& env, bool follow, WalkVisitor& visitor, Node& no
   DIR* dir = env.fdopendir(fd.get());
   if (dir == nullptr) return;
   fd.release();  // owned by `dir` now
+  // Closed however the listing ends: the visitor's prune test may throw.
+  const DirCloser closer{env, dir};
   const int dfd = ::dirfd(dir);
   const int stat_flags = follow ? 0 : AT_SYMLINK_NOFOLLOW;
   while (true) {
@@ -321,7 +336,6 @@ void list_node(utils::sys::Env& env, bool follow, WalkVisitor& visitor, Node& no
       node.children.push_back(std::move(child));
     }
   }
-  env.closedir(dir);
   node.listed = true;
 }
 
