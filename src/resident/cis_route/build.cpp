@@ -131,4 +131,12 @@ std::shared_ptr<ResidentCisRouter> router_for_job(RouteContext& context, JobKind
   return router;
 }
 
+std::optional<scanner::ScanResult> scan_if_routed(RouteContext& context, JobKind kind,
+                                                  const std::vector<std::string>& files,
+                                                  const InterruptTest& interrupt, const JobIo& io) {
+  const std::shared_ptr<ResidentCisRouter> router = router_for_job(context, kind);
+  if (!router) return std::nullopt;
+  return router->scan_job_interruptible(files, kind, interrupt, io);
+}
+
 }  // namespace tarnwick::resident::cis_route

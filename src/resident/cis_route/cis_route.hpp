@@ -322,4 +322,12 @@ struct RouteContext {
                                                                 JobKind kind,
                                                                 const RoutingDecision& decision);
 
+// A job handler's one call: the routed scan of the job when routing covers
+// it, none when the job is to be scanned locally. The cache lock is
+// released before the scan starts.
+[[nodiscard]] std::optional<scanner::ScanResult> scan_if_routed(RouteContext& context, JobKind kind,
+                                                                const std::vector<std::string>& files,
+                                                                const InterruptTest& interrupt,
+                                                                const JobIo& io);
+
 }  // namespace tarnwick::resident::cis_route

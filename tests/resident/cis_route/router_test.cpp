@@ -13,7 +13,7 @@
 #include "resident/cis_route/cis_route.hpp"
 #include "support/cloud_frames.hpp"
 #include "support/fake_cloud.hpp"
-#include "support/fake_disk.hpp"
+#include "main/test_env.hpp"
 #include "support/log_lines.hpp"
 #include "support/secret_audit.hpp"
 #include "support/temp_dir.hpp"
@@ -38,7 +38,7 @@ using test_support::FakeAction;
 using test_support::FakeCloud;
 using test_support::FakeVerdict;
 using test_support::LogLines;
-using test_support::ScopedEnv;
+using tarnwick::testing::ScopedEnv;
 
 [[maybe_unused]] const bool kAudit = test_support::register_secret_audit();
 
