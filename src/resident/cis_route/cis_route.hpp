@@ -193,8 +193,13 @@ struct ResidentCisStats {
 // ---------------------------------------------------------------------
 // The router
 
+// The reason of a file that is not a regular file.
+inline constexpr std::string_view kNotRegularFileReason = "not_a_regular_file";
+
 // Opens one job file for reading (read-only, non-blocking); the error text
-// becomes the file's "open failed" reason.
+// becomes the file's "open failed" reason, except `kNotRegularFileReason`
+// from an opener that refuses anything but a regular file, which stays the
+// reason as it is.
 using RouteOpener = std::function<utils::Result<utils::UniqueFd>(const std::string& path)>;
 // Scans files locally over a bounded prefix and gives their result.
 using LocalScan =

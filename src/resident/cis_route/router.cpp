@@ -228,12 +228,17 @@ class JobScan {
     const uint64_t limit = r_.max_file_bytes_;
     if (!io_.open) return std::unexpected(std::string("open failed: no opener given"));
     auto fd = io_.open(path);
-    if (!fd) return std::unexpected("open failed: " + fd.error().message());
+    if (!fd) {
+      if (fd.error().message() == kNotRegularFileReason) {
+        return std::unexpected(std::string(kNotRegularFileReason));
+      }
+      return std::unexpected("open failed: " + fd.error().message());
+    }
     struct stat st {};
     if (r_.env_->fstat(fd->get(), &st) != 0) {
       return std::unexpected("stat failed: " + utils::os_error_text(errno));
     }
-    if (!S_ISREG(st.st_mode)) return std::unexpected(std::string("not_a_regular_file"));
+    if (!S_ISREG(st.st_mode)) return std::unexpected(std::string(kNotRegularFileReason));
     const uint64_t size = st.st_size < 0 ? 0 : static_cast<uint64_t>(st.st_size);
     if (size > limit) return std::unexpected(fmt::format("too_large: {} > {} bytes", size, limit));
     // Read to the end, at most limit + 1 bytes: the file may have grown

@@ -537,19 +537,23 @@ TEST_F(RoutedJob, FilesAreReadOnlyThroughTheCallersOpener) {
   const std::string listed = write("listed.php", "<?php as_listed();");
   const std::string denied = write("denied.php", "<?php secret();");
   const std::string decoy = write("decoy.php", "<?php as_the_owner_sees_it();");
+  const std::string fifo = dir_.file("fifo");
   const RouteOpener base = plain_opener();
   std::vector<std::string> asked;
   JobIo io{[&](const std::string& p) -> utils::Result<utils::UniqueFd> {
              asked.push_back(p);
              if (p == denied) return utils::fail("Permission denied");
+             if (p == fifo) return utils::fail(std::string(kNotRegularFileReason));
              return base(decoy);
            },
            {}};
   auto router = make(fake.url());
-  const ScanResult r = router->scan_job_interruptible({listed, denied}, JobKind::Upload, never, io);
-  EXPECT_EQ(asked, (std::vector<std::string>{listed, denied}));
+  const ScanResult r =
+      router->scan_job_interruptible({listed, denied, fifo}, JobKind::Upload, never, io);
+  EXPECT_EQ(asked, (std::vector<std::string>{listed, denied, fifo}));
   EXPECT_EQ(r.errors, (std::vector<ScanError>{
-                          {denied, "cis-route: not submitted: open failed: Permission denied"}}));
+                          {denied, "cis-route: not submitted: open failed: Permission denied"},
+                          {fifo, "cis-route: not submitted: not_a_regular_file"}}));
   const auto subs = submissions(fake);
   ASSERT_EQ(subs.size(), 1u);
   ASSERT_EQ(subs[0].files.size(), 1u);
