@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "cloudonly/cloudonly.hpp"
 #include "utils/debug_form.hpp"
 #include "utils/text.hpp"
 
@@ -36,8 +37,7 @@ std::optional<std::string> routing_env_value() {
 }
 
 // Step through the flag's parameters: routing words and at most one endpoint.
-RoutingDecision decide_from_params(const std::vector<std::string>& params,
-                                   EndpointCheck accept_endpoint) {
+RoutingDecision decide_from_params(const std::vector<std::string>& params) {
   std::optional<ResidentCisRouting> routing;
   std::optional<std::string> endpoint;
   for (const std::string& param : params) {
@@ -47,7 +47,7 @@ RoutingDecision decide_from_params(const std::vector<std::string>& params,
         return RoutingDecision::invalid(fmt::format("{} and {}", routing->name(), word->name()));
       }
       routing = word;
-    } else if (accept_endpoint(p)) {
+    } else if (is_acceptable_flag_endpoint(p)) {
       endpoint = std::string(p);  // a later URL replaces an earlier one
     } else {
       return RoutingDecision::invalid(std::string(p));
@@ -92,11 +92,12 @@ std::string RoutingDecision::debug_form() const {
   return "Off";
 }
 
-bool reject_flag_endpoints(std::string_view) { return false; }
+bool is_acceptable_flag_endpoint(std::string_view url) {
+  return cloudonly::is_usable_cloud_only_url(url) && cloudonly::is_trusted_flag_origin(url);
+}
 
 RoutingDecision decide_routing(const feature_flags::FlagWithParams& flag,
-                               const std::optional<std::string>& env_value,
-                               EndpointCheck accept_endpoint) {
+                               const std::optional<std::string>& env_value) {
   if (env_value) {
     const std::string_view env = utils::trim_unicode_whitespace(*env_value);
     if (!env.empty()) {
@@ -111,7 +112,7 @@ RoutingDecision decide_routing(const feature_flags::FlagWithParams& flag,
     return utils::trim_unicode_whitespace(p).empty();
   });
   if (any_blank) return RoutingDecision::kill_switch();
-  return decide_from_params(flag.params, accept_endpoint);
+  return decide_from_params(flag.params);
 }
 
 RoutingDecision read_routing_decision_from(const std::filesystem::path& flags_path) {
@@ -119,5 +120,11 @@ RoutingDecision read_routing_decision_from(const std::filesystem::path& flags_pa
       feature_flags::read_flag_with_params_from(flags_path, kRoutingFlag, false);
   return decide_routing(flag, routing_env_value());
 }
+
+RoutingDecision read_routing_decision() {
+  return read_routing_decision_from(feature_flags::flags_path());
+}
+
+std::string_view name_of(JobKind kind) { return kind == JobKind::Upload ? "Upload" : "Notify"; }
 
 }  // namespace tarnwick::resident::cis_route

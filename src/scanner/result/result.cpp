@@ -62,6 +62,10 @@ constexpr ScanFigure kFigures[] = {
     count("cis_esus_submitted", Place::Body, &ScanResult::cis_esus_submitted),
     count("cis_esus_errors", Place::Body, &ScanResult::cis_esus_errors),
     seconds("cis_time", Place::Body, &ScanResult::cis_time),
+    // Resident jobs read these; no report of a one-shot scan writes them.
+    count("cis_route_malicious", Place::Unwritten, &ScanResult::cis_route_malicious),
+    count("cis_route_esus", Place::Unwritten, &ScanResult::cis_route_esus),
+    count("cis_route_no_verdict", Place::Unwritten, &ScanResult::cis_route_no_verdict),
     flag("interrupted", Place::Unwritten, &ScanResult::interrupted),
 };
 

@@ -85,6 +85,12 @@ struct ScanResult {
   uint64_t cis_capped = 0;
   uint64_t cis_esus_submitted = 0;
   uint64_t cis_esus_errors = 0;
+  // Filled by resident routing to the batch instant scan: files with a cloud
+  // malicious verdict (black or injection), files with a cloud
+  // extended-suspicious verdict, and files left without a verdict.
+  uint64_t cis_route_malicious = 0;
+  uint64_t cis_route_esus = 0;
+  uint64_t cis_route_no_verdict = 0;
 
   // Flags.
   bool cas_incomplete = false;

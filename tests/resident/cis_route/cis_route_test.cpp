@@ -25,8 +25,6 @@ TEST(ResidentCisRouting, ParseWords) {
   EXPECT_TRUE(!R(R::Notify).routes_upload() && R(R::Notify).routes_notify());
 }
 
-bool accept_https(std::string_view url) { return url.starts_with("https://"); }
-
 TEST(RoutingDecision, DecideFromFlagAndEnvironment) {
   struct Case {
     feature_flags::FlagWithParams flag;
@@ -42,10 +40,13 @@ TEST(RoutingDecision, DecideFromFlagAndEnvironment) {
       {{true, {"upload", "both"}}, std::nullopt, RoutingDecision::invalid("upload and both")},
       {{true, {"off"}}, std::nullopt, RoutingDecision::off()},
       {{true, {"both", " "}}, std::nullopt, RoutingDecision::kill_switch()},
-      {{true, {"both", "https://a", "https://b"}}, std::nullopt,
-       RoutingDecision::on(R::Both, "https://b")},
-      {{true, {"https://a"}}, std::nullopt, RoutingDecision::on(R::Upload, "https://a")},
-      {{true, {"ftp://a"}}, std::nullopt, RoutingDecision::invalid("ftp://a")},
+      {{true, {"notify", "upload"}}, std::nullopt, RoutingDecision::invalid("notify and upload")},
+      {{true, {"both", "https://a.corvane.net", " https://b.corvane.com:8091 "}}, std::nullopt,
+       RoutingDecision::on(R::Both, "https://b.corvane.com:8091")},
+      {{true, {"http://127.0.0.1:8091"}}, std::nullopt,
+       RoutingDecision::on(R::Upload, "http://127.0.0.1:8091")},
+      {{true, {"ftp://a.corvane.net"}}, std::nullopt, RoutingDecision::invalid("ftp://a.corvane.net")},
+      {{true, {"both", ""}}, std::nullopt, RoutingDecision::kill_switch()},
       // The environment wins and ignores the flag entirely.
       {{true, {"both"}}, " notify ", RoutingDecision::on(R::Notify, std::nullopt)},
       {{true, {"both"}}, "off", RoutingDecision::off()},
@@ -54,14 +55,35 @@ TEST(RoutingDecision, DecideFromFlagAndEnvironment) {
       {{true, {"both"}}, "  ", RoutingDecision::on(R::Both, std::nullopt)},
   };
   for (const Case& tc : cases) {
-    const RoutingDecision got = decide_routing(tc.flag, tc.env, accept_https);
+    const RoutingDecision got = decide_routing(tc.flag, tc.env);
     EXPECT_EQ(got, tc.expected) << got.debug_form() << " vs " << tc.expected.debug_form();
   }
 }
 
-TEST(RoutingDecision, FlagEndpointsAreRefusedUntilUrlChecksExist) {
-  EXPECT_EQ(decide_routing({true, {"both", "https://cis.example"}}, std::nullopt),
-            RoutingDecision::invalid("https://cis.example"));
+// An endpoint from the flag file must be usable and on a trusted host, as
+// both the endpoint parser and libcurl read it.
+TEST(RoutingDecision, FlagEndpointsMustBeTrustedAndReadAlike) {
+  const std::vector<std::pair<std::string, bool>> cases = {
+      {"https://cis.corvane.net:8091", true},
+      {"https://CIS.Corvane.COM/batch", true},
+      {"http://localhost:9000", true},
+      {"http://[::1]:9000", true},
+      {"https://cis.example", false},           // foreign host
+      {"https://corvane.net", false},           // the bare domain is not under it
+      {"https://cis.corvane.net.evil.com", false},
+      {"http://cis.corvane.net", false},        // clear text off this machine
+      {"https://user@cis.corvane.net@evil.com/", false},
+      // The endpoint parser stops the host at the backslash, libcurl at the
+      // "@": the two would name different hosts.
+      {"https://a.corvane.net\\@evil.com/", false},
+      {"https://a.corvane.net\\@evil.com:8091/", false},
+  };
+  for (const auto& [url, trusted] : cases) {
+    const RoutingDecision got = decide_routing({true, {"notify", url}}, std::nullopt);
+    const RoutingDecision want =
+        trusted ? RoutingDecision::on(R::Notify, url) : RoutingDecision::invalid(url);
+    EXPECT_EQ(got, want) << url << " gave " << got.debug_form();
+  }
 }
 
 TEST(RoutingDecision, DebugForm) {

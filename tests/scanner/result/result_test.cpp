@@ -50,6 +50,11 @@ TEST(ScanResult, MergeAppendsInOrderAndSums) {
   b.interrupted = true;
   a.hash_verdicts_recorded = 1;
   b.hash_verdicts_recorded = 9;
+  a.cis_route_malicious = 1;
+  b.cis_route_malicious = 2;
+  b.cis_route_esus = 5;
+  a.cis_route_no_verdict = 4;
+  b.cis_route_no_verdict = 6;
   ASSERT_TRUE(a.merge(std::move(b)));
   ASSERT_EQ(a.suspicious.size(), 3u);
   EXPECT_EQ(a.suspicious[0].name, "C");
@@ -60,6 +65,9 @@ TEST(ScanResult, MergeAppendsInOrderAndSums) {
   EXPECT_EQ(a.scan_time, 2250ms);
   EXPECT_TRUE(a.interrupted);
   EXPECT_EQ(a.hash_verdicts_recorded, 1u);
+  EXPECT_EQ(a.cis_route_malicious, 3u);
+  EXPECT_EQ(a.cis_route_esus, 5u);
+  EXPECT_EQ(a.cis_route_no_verdict, 10u);
 }
 
 // Merging results of two database versions used to abort the process; it is
