@@ -222,6 +222,7 @@ struct CloudOnlyClient::Impl {
   std::optional<std::string> server_id;
   std::optional<std::string> token;
   milliseconds poll_floor{500};
+  milliseconds deadline{900'000};
   utils::sys::Clock* clock = nullptr;
   std::mutex mu;  // one call at a time on the HTTP client
   http::Client http;
@@ -295,12 +296,16 @@ utils::Result<CloudOnlyClient> CloudOnlyClient::with_breaker(const CloudOnlyConf
   impl->server_id = config.server_id;
   impl->token = config.token;
   impl->poll_floor = config.poll_floor;
+  impl->deadline = config.deadline;
   impl->clock = clock;
   std::string base = config.endpoint;
   while (!base.empty() && base.back() == '/') base.pop_back();
   return CloudOnlyClient(std::move(impl), std::move(base), std::move(breaker),
                          std::make_shared<StreamState>());
 }
+
+utils::sys::Clock& CloudOnlyClient::clock() const { return *impl_->clock; }
+milliseconds CloudOnlyClient::deadline() const { return impl_->deadline; }
 
 void CloudOnlyClient::set_stream_state(std::shared_ptr<StreamState> stream) {
   if (stream) stream_ = std::move(stream);

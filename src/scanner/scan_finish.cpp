@@ -1,9 +1,9 @@
 // Finishing a scan: the end of the scanning phase, the instant-scan
 // finalisation and result processing, each in its own trace state.
 //
-// No instant-scan client, cloud-only client or hash-verdict reporter exists
-// in this build, so their steps find nothing to do; the counters they would
-// fill stay 0. An open rapid-scan store is finished here: its new
+// No instant-scan client exists in this build, so its step finds nothing to
+// do; the counters it would fill stay 0. With a cloud-only client the
+// funnel's line closes the scan's figures. An open rapid-scan store is finished here: its new
 // generation becomes the current one.
 #include "hash_verdicts/hash_verdicts.hpp"
 #include "scanner/scan_driver.hpp"
@@ -59,6 +59,12 @@ void process_result(const FinishInputs& in, ScanResult& result) {
   result.scan_time = std::chrono::duration_cast<Duration>(
       std::chrono::steady_clock::time_point(in.session->env().monotonic()) - in.started);
   result.scanned_files = in.counters.processed;
+  if (in.cloud_only) {
+    cloudonly::CloudOnlyFunnel funnel = in.counters.funnel;
+    funnel.walked = in.files_found;
+    funnel.resolved_rapid = in.counters.cache_hits;
+    funnel.log_summary();
+  }
   if (in.pacer != nullptr) {
     result.io_paused = in.pacer->paused_total();
     result.io_pause_count = in.pacer->pause_count();
