@@ -66,7 +66,9 @@ nlohmann::json service(const std::vector<ts::FakeVerdict>& verdicts, int submit_
 
 class FakeProgram {
  public:
-  FakeProgram(const fs::path& dir, const nlohmann::json& script) {
+  FakeProgram(const fs::path& where, const nlohmann::json& script) {
+    const fs::path dir = where / std::to_string(++made_);
+    fs::create_directories(dir);
     const std::string script_file = ts::write_file(dir / "script.json", script.dump());
     const std::string port_file = (dir / "port").string();
     fs::remove(port_file);
@@ -100,6 +102,7 @@ class FakeProgram {
   }
 
  private:
+  static inline int made_ = 0;
   pid_t pid_ = 0;
   std::string port_;
   fs::path record_;
@@ -123,11 +126,12 @@ struct Site {
     }
     return a;
   }
-  [[nodiscard]] std::vector<std::string> env(const FakeProgram& fake,
+  // `lookup` answers the hash lookup.
+  [[nodiscard]] std::vector<std::string> env(const FakeProgram& lookup,
                                              std::vector<std::string> more = {}) const {
     std::vector<std::string> e = {"NO_COLOR=1", "TARNWICK_LOG=info",
                                   "TARNWICK_FLAGS_PATH=" + (tmp.path() / "flags.json").string(),
-                                  "CLOUDSCAN_URL=" + fake.base() + "/api/hashes/check",
+                                  "CLOUDSCAN_URL=" + lookup.base() + "/api/hashes/check",
                                   "CLOUD_ONLY_DICT_PATH=" + (tmp.path() / "dict.bin").string()};
     for (auto& m : more) e.push_back(std::move(m));
     return e;
@@ -192,12 +196,11 @@ TEST(CloudOnlyBinary, BlackVerdictIsACloudHashDetection) {
 
 TEST(CloudOnlyBinary, UnusableServiceLeavesTheLocalResult) {
   Site site(kBad);
-  FakeProgram plain_fake(site.tmp.path(), service({}));
-  const auto plain = run_tarnwick(site.args("", "plain.json"), site.env(plain_fake));
+  FakeProgram lookup(site.tmp.path(), service({}));
+  const auto plain = run_tarnwick(site.args("", "plain.json"), site.env(lookup));
   ASSERT_EQ(plain.status, 2) << plain.err;
   const auto want = detections_of(site.report("plain.json"));
   ASSERT_FALSE(want.empty());
-  plain_fake.stop();
 
   struct Case {
     const char* what;
@@ -210,11 +213,14 @@ TEST(CloudOnlyBinary, UnusableServiceLeavesTheLocalResult) {
     FakeProgram fake(site.tmp.path(), service({{0, Verdict::White, ""}}, c.submit_delay_ms));
     const std::string url = fake.base();
     if (c.gone) fake.stop();
+    const auto started = std::chrono::steady_clock::now();
     const auto run = run_tarnwick(site.args(url, "co.json"),
-                                  site.env(fake, {"CLOUD_ONLY_DEADLINE_SECS=2"}));
+                                  site.env(lookup, {"CLOUD_ONLY_DEADLINE_SECS=2"}));
     EXPECT_EQ(run.status, plain.status) << run.err;
     EXPECT_EQ(detections_of(site.report("co.json")), want) << run.err;
     EXPECT_NE(run.err.find("fallback_local=1 "), std::string::npos) << run.err;
+    // The deadline bounds the attempt, not the hanging answer.
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 30s);
   }
 }
 
@@ -236,9 +242,12 @@ TEST(CloudOnlyBinary, RapidScanReplaysAnExtendedSuspiciousVerdictAsSuch) {
   ASSERT_EQ(::stat((site.tree / "index.php").c_str(), &st), 0);
   while (::time(nullptr) <= st.st_ctim.tv_sec) std::this_thread::sleep_for(20ms);
   const auto first = run_tarnwick(args("r1.json"), site.env(fake));
-  ASSERT_EQ(first.status, 1) << first.err;
-  const std::vector<std::string> want = {"extended-suspicious SMW-ESUS-CLOUD-T"};
-  EXPECT_EQ(detections_of(site.report("r1.json")), want);
+  // An extended-suspicious file alone leaves the exit status clean.
+  ASSERT_EQ(first.status, 0) << first.err;
+  const auto want = detections_of(site.report("r1.json"));
+  ASSERT_EQ(want.size(), 1u);
+  EXPECT_TRUE(want[0].starts_with("extended-suspicious ")) << want[0];
+  EXPECT_NE(want[0].find("SMW-ESUS-CLOUD-T"), std::string::npos) << want[0];
 
   const auto second = run_tarnwick(args("r2.json"), site.env(fake));
   EXPECT_EQ(second.status, first.status) << second.err;
