@@ -224,6 +224,27 @@ void BM_Submit(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kTotalBytes));
   state.counters["peak_heap_growth_KiB"] = static_cast<double>(growth) / 1024.0;
 }
+// The ceiling the network path is measured against: the same content,
+// encoded and compressed with the dictionary, nothing sent.
+void BM_CompressOnly(benchmark::State& state) {
+  ts::TempDir dir;
+  const auto dict = ts::write_and_load_dict(dir.path() / "dict");
+  const auto files = make_files();
+  for (auto _ : state) {
+    for (size_t first = 0; first < files.size(); first += kPerSubmission) {
+      std::string plain;
+      for (size_t i = first; i < std::min(first + kPerSubmission, files.size()); ++i) {
+        plain += files[i].path.native();
+        plain += files[i].content;
+      }
+      auto packed = cloudonly::compress_with_dict(dict, plain);
+      benchmark::DoNotOptimize(packed);
+    }
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kTotalBytes));
+}
+BENCHMARK(BM_CompressOnly)->UseRealTime()->Unit(benchmark::kMillisecond);
+
 BENCHMARK(BM_Submit)->Arg(0)->Arg(1)->ArgName("streamed")->UseRealTime()->Unit(
     benchmark::kMillisecond);
 

@@ -91,13 +91,26 @@ class ChunkWriter final : public ByteSink {
   StreamChannel& ch_;
 };
 
+// The streaming compressor's window and match tables (powers of two).
+constexpr int kStreamWindowLog = 15;
+constexpr int kStreamTableLog = 15;
+
 // Compresses what it is given with the dictionary; output leaves in pieces
 // of at most the compressor buffer.
 class CompressingSink final : public ByteSink {
  public:
   CompressingSink(const LoadedDict& dict, ByteSink& out) : out_(out), buf_(kCompressChunkBytes, '\0') {
     cctx_ = ZSTD_createCCtx();
-    if (cctx_ != nullptr) ok_ = !ZSTD_isError(ZSTD_CCtx_refCDict(cctx_, dict.prepared()));
+    if (cctx_ == nullptr) return;
+    ok_ = !ZSTD_isError(ZSTD_CCtx_refCDict(cctx_, dict.prepared()));
+    // A small window and match tables keep the streaming compressor's own
+    // memory within the stream's budget; submissions are files of a few
+    // KiB each, whose matches lie in the dictionary or close by.
+    for (const auto& [param, value] : {std::pair{ZSTD_c_windowLog, kStreamWindowLog},
+                                       std::pair{ZSTD_c_hashLog, kStreamTableLog},
+                                       std::pair{ZSTD_c_chainLog, kStreamTableLog}}) {
+      if (ok_) ok_ = !ZSTD_isError(ZSTD_CCtx_setParameter(cctx_, param, value));
+    }
   }
   ~CompressingSink() override { ZSTD_freeCCtx(cctx_); }
   CompressingSink(const CompressingSink&) = delete;
