@@ -39,6 +39,7 @@
 #include "utils/debug_form.hpp"
 #include "utils/log.hpp"
 #include "utils/sys/env.hpp"
+#include "utils/text.hpp"
 #include "utils/thread.hpp"
 
 namespace tarnwick::scanner {
@@ -56,11 +57,8 @@ std::optional<std::string_view> extension_of(std::string_view path) {
   return name.substr(dot + 1);
 }
 
-std::string ascii_lower(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return out;
-}
+// std::tolower in the C locale the program runs in lowers A-Z only.
+using utils::ascii_lower;
 
 }  // namespace
 
@@ -158,10 +156,10 @@ struct ScanPool::Controls {
 
 utils::Result<std::unique_ptr<ScanPool>> ScanPool::create(size_t threads) {
   if (threads < 2) return utils::fail("a scan pool needs at least 2 threads");
-  if (threads > kMaxScanPoolThreads) {
+  if (threads > kMaxScanThreads) {
     return utils::fail(
         fmt::format("{} threads is more than a pool can hold (at most {})", threads,
-                    kMaxScanPoolThreads));
+                    kMaxScanThreads));
   }
   std::unique_ptr<ScanPool> pool(new ScanPool());
   try {
@@ -428,7 +426,8 @@ std::vector<finder::FileEntry> BatchPipeline::cloud_only_hand_off(CloudOnlyStage
   residue_.clear();
   static const std::function<bool()> kNeverStop = [] { return false; };
   cloud = cloud_only_stage(*co.stage, std::move(candidates), *co.client, *co.scan, co.deadline,
-                           counters_.funnel, kNeverStop, counters_.cloud_only_usage);
+                           counters_.funnel, kNeverStop, counters_.cloud_only_usage,
+                           in_.collect_decisions);
   for (const auto& entry : cloud.finished) count_processed(entry.path());
   cloud.finished.clear();
   cloud.context.fold_into(result_);
@@ -489,6 +488,7 @@ std::vector<Detection> BatchPipeline::scan_serial(const std::vector<finder::File
     count_processed(entry.path());
     times.push_back(scan_time_of(*in_.env, entry));
     FileContext context;
+    context.collect_decisions = in_.collect_decisions;
     auto scanned = in_.scan_file(entry, context);
     const bool engines_failed = !scanned && in_.engines_load_failure();
     if (!scanned && !engines_failed) context.errors.push_back(failed_file(entry, scanned.error()));
@@ -524,6 +524,7 @@ std::vector<Detection> BatchPipeline::scan_on_pool(const std::vector<finder::Fil
         // Each slot is written by the one worker that scans its file.
         times[index] = scan_time_of(*in_.env, entry);
         FileContext context;
+        context.collect_decisions = in_.collect_decisions;
         auto scanned = in_.scan_file(entry, context);
         if (!scanned && !in_.engines_load_failure()) {
           context.errors.push_back(failed_file(entry, scanned.error()));

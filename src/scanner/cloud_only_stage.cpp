@@ -46,7 +46,7 @@ class Stage {
   Stage(const FileStageContext& stage, std::vector<finder::FileEntry> candidates,
         cloudonly::CloudOnlyClient& client, cloudonly::ScanHandle& scan,
         std::chrono::nanoseconds deadline, cloudonly::CloudOnlyFunnel& funnel,
-        const std::function<bool()>& should_stop, CloudOnlyUsage& usage)
+        const std::function<bool()>& should_stop, CloudOnlyUsage& usage, bool collect_decisions)
       : stage_(stage),
         client_(client),
         scan_(scan),
@@ -54,7 +54,8 @@ class Stage {
         funnel_(funnel),
         should_stop_(should_stop),
         usage_(usage),
-        clock_(client.clock()) {
+        clock_(client.clock()),
+        collect_decisions_(collect_decisions) {
     input_.reserve(candidates.size());
     for (auto& e : candidates) input_.emplace_back(std::move(e));
   }
@@ -92,6 +93,7 @@ class Stage {
   const std::function<bool()>& should_stop_;
   CloudOnlyUsage& usage_;
   utils::sys::Clock& clock_;
+  bool collect_decisions_ = false;
 
   std::vector<std::optional<finder::FileEntry>> input_;
   CloudOnlyStageResult out_;
@@ -196,6 +198,7 @@ void Stage::examine(size_t i) {
   }
 
   FileContext context;
+  context.collect_decisions = collect_decisions_;
   state_tracker::start_file(utils::utf8_lossy(path));
   PrescanOutcome pre = prescan_file(stage_, entry, context);
   state_tracker::end_file();
@@ -471,8 +474,9 @@ CloudOnlyStageResult cloud_only_stage(const FileStageContext& stage,
                                       std::chrono::nanoseconds deadline,
                                       cloudonly::CloudOnlyFunnel& funnel,
                                       const std::function<bool()>& should_stop,
-                                      CloudOnlyUsage& usage) {
-  Stage s(stage, std::move(candidates), client, scan, deadline, funnel, should_stop, usage);
+                                      CloudOnlyUsage& usage, bool collect_decisions) {
+  Stage s(stage, std::move(candidates), client, scan, deadline, funnel, should_stop, usage,
+          collect_decisions);
   return s.run();
 }
 

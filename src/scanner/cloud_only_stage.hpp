@@ -16,7 +16,8 @@
 // caller scans it locally); the detections made (the prescan's and those
 // from cloud verdicts); one `CloudOnlyDecided` per file the service
 // answered, for `record_cloud_only_verdicts`; and the per-file context
-// (decision rows, timings) the prescans produced, for the caller to fold.
+// (timings, and the decision rows when `collect_decisions` is on) the
+// prescans produced, for the caller to fold.
 //
 // Nothing fails towards the caller: an unusable service, an open breaker,
 // the deadline or a stop sends the remaining files to `fallback`.
@@ -101,7 +102,8 @@ inline constexpr size_t kMaxCloudVerdictName = 64;
                                                     std::chrono::nanoseconds deadline,
                                                     cloudonly::CloudOnlyFunnel& funnel,
                                                     const std::function<bool()>& should_stop,
-                                                    CloudOnlyUsage& usage);
+                                                    CloudOnlyUsage& usage,
+                                                    bool collect_decisions = false);
 
 // Logs "[cloud-only] bucket invariant broken: ..." when an entry is still
 // unconsumed or finished plus fallback is not the input count.

@@ -7,7 +7,6 @@
 
 #include "allocator_runtime/allocator_runtime.hpp"
 #include "scanner/cloud_only_activation.hpp"
-#include "scanner/decision_stats/decision_stats.hpp"
 #include "scanner/prescan.hpp"
 #include "scanner/rapid_fingerprint.hpp"
 #include "scanner/scan_session.hpp"
@@ -82,15 +81,9 @@ std::optional<rapidscan::RapidAccountScan> cloud_set_up(ScanSession& session,
   return store;
 }
 
-// Turns decision collection off whenever `scan` returns.
-struct CollectionOffOnReturn {
-  ~CollectionOffOnReturn() { decision_stats::set_collection_on(false); }
-};
-
 }  // namespace
 
 ScanResult run_scan(ScanSession& session) {
-  const CollectionOffOnReturn collection_off;
   DiscoveredScan found = set_up_and_discover(session);
   if (!found.scan_list) return std::move(found.result);
   std::optional<CloudOnlyInputs> cloud_only;
@@ -133,11 +126,13 @@ ScanResult run_scan(ScanSession& session) {
     lookup.cloudscan_size = config.cloudscan_size;
     lookup.cloudscan_max_elf_size = config.cloudscan_max_elf_size;
     lookup.clock = &session.env();
+    lookup.collect_decisions = session.collects_decision_stats();
     in.hash_lookup = std::move(lookup);
   }
   in.shm = config.shm_progress;
   in.progress = progress;
   in.pace = [&pacer = found.pacer] { pacer.pace(); };
+  in.collect_decisions = session.collects_decision_stats();
   if (rapid) {
     in.rapid = &*rapid;
     in.rapid_settings.report_path = [&stage](const std::string& path) {
