@@ -7,6 +7,7 @@
 
 #include "allocator_runtime/allocator_runtime.hpp"
 #include "scanner/cloud_only_activation.hpp"
+#include "feature_flags/feature_flags.hpp"
 #include "scanner/prescan.hpp"
 #include "scanner/rapid_fingerprint.hpp"
 #include "scanner/scan_session.hpp"
@@ -44,14 +45,20 @@ std::optional<CloudOnlyInputs> cloud_only_set_up(ScanSession& session) {
 }
 
 // The cloud set-up of one scan: the hash-lookup client (made with the
-// scanner), the cloud-only service and the rapid-scan store; the
-// instant-scan service is not part of this build and stays off. Returns the
-// opened store, if any: a store that cannot be opened leaves the scan to
-// run in full.
+// scanner), the instant-scan clients (into `cis`), the cloud-only service
+// (into `cloud_only`) and the rapid-scan store. Returns the opened store, if
+// any: a store that cannot be opened leaves the scan to run in full.
 std::optional<rapidscan::RapidAccountScan> cloud_set_up(ScanSession& session,
+                                                        std::unique_ptr<CisScanClients>& cis,
                                                         std::optional<CloudOnlyInputs>& cloud_only) {
   const config::ScanConfig& config = session.config();
   if (session.has_cloud_scanner()) TW_INFO("Cloud-assisted scanning enabled");
+  CisSetUpInputs cis_in;
+  cis_in.flags_file = feature_flags::flags_path();
+  cis_in.cloud_instant_scan = config.cloud_instant_scan;
+  cis_in.server_id = config.cloud_token;
+  cis_in.client_options.env = &session.env();
+  cis = set_up_instant_scan(cis_in);
   cloud_only = cloud_only_set_up(session);
   if (!config.rapid_account_scan) return std::nullopt;
   if (!config.cloud_token) {
@@ -86,8 +93,9 @@ std::optional<rapidscan::RapidAccountScan> cloud_set_up(ScanSession& session,
 ScanResult run_scan(ScanSession& session) {
   DiscoveredScan found = set_up_and_discover(session);
   if (!found.scan_list) return std::move(found.result);
+  std::unique_ptr<CisScanClients> cis;
   std::optional<CloudOnlyInputs> cloud_only;
-  std::optional<rapidscan::RapidAccountScan> rapid = cloud_set_up(session, cloud_only);
+  std::optional<rapidscan::RapidAccountScan> rapid = cloud_set_up(session, cis, cloud_only);
   const bool has_cloud_only = cloud_only.has_value();
 
   const config::ScanConfig& config = session.config();
@@ -147,6 +155,13 @@ ScanResult run_scan(ScanSession& session) {
   }
   in.cloud_only = std::move(cloud_only);
 
+  if (cis->main) {
+    in.cis_hand_off = [clients = cis.get(), &stage](const finder::FileEntry& entry,
+                                                    const std::vector<Detection>& detections) {
+      hand_off_to_cis(*clients, stage.gate, entry, detections);
+    };
+  }
+
   BatchPipeline batches(std::move(in), found.result, found.files_found, found.batch_size);
   auto reader = batches.run(std::move(*found.scan_list));
   if (!reader) return std::move(found.result);
@@ -162,6 +177,7 @@ ScanResult run_scan(ScanSession& session) {
   finish.pacer = &found.pacer;
   finish.rapid = rapid ? &*rapid : nullptr;
   finish.cloud_only = has_cloud_only;
+  finish.cis = cis.get();
   finish_scan(finish, found.result);
   return std::move(found.result);
 }

@@ -46,6 +46,7 @@
 #include "cloudonly/cloudonly.hpp"
 #include "progress/progress.hpp"
 #include "rapidscan/rapidscan.hpp"
+#include "scanner/cis_stage.hpp"
 #include "scanner/config/config.hpp"
 #include "scanner/cloud_only_stage.hpp"
 #include "scanner/content_scanner.hpp"
@@ -204,6 +205,9 @@ struct PipelineInputs {
   rapidscan::RapidAccountScan* rapid = nullptr;
   RapidSettings rapid_settings;
   std::optional<CloudOnlyInputs> cloud_only;
+  // Hands the detections of a locally scanned file to the instant-scan
+  // uploads, on the thread that scanned it; empty without a client.
+  std::function<void(const finder::FileEntry&, const std::vector<Detection>&)> cis_hand_off;
 };
 
 // Counters the pipeline keeps for the whole scan; finishing reads them.
@@ -338,6 +342,9 @@ struct FinishInputs {
   rapidscan::RapidAccountScan* rapid = nullptr;
   // Whether the scan had a cloud-only client (its funnel line is logged).
   bool cloud_only = false;
+  // The scan's instant-scan clients; finishing closes them and files
+  // their verdicts.
+  CisScanClients* cis = nullptr;
 };
 
 // End of the scanning phase, instant-scan finalisation and result

@@ -1,9 +1,9 @@
 // Finishing a scan: the end of the scanning phase, the instant-scan
 // finalisation and result processing, each in its own trace state.
 //
-// No instant-scan client exists in this build, so its step finds nothing to
-// do; the counters it would fill stay 0. With a cloud-only client the
-// funnel's line closes the scan's figures. An open rapid-scan store is finished here: its new
+// The instant-scan clients are closed here and their verdicts filed as
+// cloud-hash detections. With a cloud-only client the funnel's line closes
+// the scan's figures. An open rapid-scan store is finished here: its new
 // generation becomes the current one.
 #include "hash_verdicts/hash_verdicts.hpp"
 #include "scanner/scan_driver.hpp"
@@ -99,6 +99,7 @@ void process_result(const FinishInputs& in, ScanResult& result) {
 
 void finish_scan(const FinishInputs& in, ScanResult& result) {
   end_scanning_phase(in, result);
+  if (in.cis != nullptr) finalize_instant_scan(*in.cis, result, in.session->env());
   process_result(in, result);
 }
 
