@@ -34,6 +34,13 @@ inline constexpr std::string_view kMaxSubmissionBytesEnv = "CLOUD_ONLY_MAX_SUBMI
 // bits; a warning at every reading). Zero is refused with its own warning.
 [[nodiscard]] std::optional<uint64_t> read_env_u64(std::string_view name);
 
+// Files and bytes handed to the service so far in one scan, carried from
+// one stage call to the next by the scan.
+struct CloudOnlyUsage {
+  uint64_t files = 0;
+  uint64_t bytes = 0;
+};
+
 // A file proposed for upload; the builder measures it by its content.
 struct CandidateFile {
   std::filesystem::path path;

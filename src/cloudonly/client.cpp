@@ -91,13 +91,26 @@ class ChunkWriter final : public ByteSink {
   StreamChannel& ch_;
 };
 
+// The streaming compressor's window and match tables (powers of two).
+constexpr int kStreamWindowLog = 15;
+constexpr int kStreamTableLog = 15;
+
 // Compresses what it is given with the dictionary; output leaves in pieces
 // of at most the compressor buffer.
 class CompressingSink final : public ByteSink {
  public:
   CompressingSink(const LoadedDict& dict, ByteSink& out) : out_(out), buf_(kCompressChunkBytes, '\0') {
     cctx_ = ZSTD_createCCtx();
-    if (cctx_ != nullptr) ok_ = !ZSTD_isError(ZSTD_CCtx_refCDict(cctx_, dict.prepared()));
+    if (cctx_ == nullptr) return;
+    ok_ = !ZSTD_isError(ZSTD_CCtx_refCDict(cctx_, dict.prepared()));
+    // A small window and match tables keep the streaming compressor's own
+    // memory within the stream's budget; submissions are files of a few
+    // KiB each, whose matches lie in the dictionary or close by.
+    for (const auto& [param, value] : {std::pair{ZSTD_c_windowLog, kStreamWindowLog},
+                                       std::pair{ZSTD_c_hashLog, kStreamTableLog},
+                                       std::pair{ZSTD_c_chainLog, kStreamTableLog}}) {
+      if (ok_) ok_ = !ZSTD_isError(ZSTD_CCtx_setParameter(cctx_, param, value));
+    }
   }
   ~CompressingSink() override { ZSTD_freeCCtx(cctx_); }
   CompressingSink(const CompressingSink&) = delete;
@@ -222,6 +235,7 @@ struct CloudOnlyClient::Impl {
   std::optional<std::string> server_id;
   std::optional<std::string> token;
   milliseconds poll_floor{500};
+  milliseconds deadline{900'000};
   utils::sys::Clock* clock = nullptr;
   std::mutex mu;  // one call at a time on the HTTP client
   http::Client http;
@@ -295,12 +309,16 @@ utils::Result<CloudOnlyClient> CloudOnlyClient::with_breaker(const CloudOnlyConf
   impl->server_id = config.server_id;
   impl->token = config.token;
   impl->poll_floor = config.poll_floor;
+  impl->deadline = config.deadline;
   impl->clock = clock;
   std::string base = config.endpoint;
   while (!base.empty() && base.back() == '/') base.pop_back();
   return CloudOnlyClient(std::move(impl), std::move(base), std::move(breaker),
                          std::make_shared<StreamState>());
 }
+
+utils::sys::Clock& CloudOnlyClient::clock() const { return *impl_->clock; }
+milliseconds CloudOnlyClient::deadline() const { return impl_->deadline; }
 
 void CloudOnlyClient::set_stream_state(std::shared_ptr<StreamState> stream) {
   if (stream) stream_ = std::move(stream);

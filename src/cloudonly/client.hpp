@@ -102,6 +102,10 @@ class CloudOnlyClient {
   [[nodiscard]] const std::shared_ptr<StreamState>& stream_state() const { return stream_; }
   [[nodiscard]] const std::shared_ptr<BreakerState>& breaker() const { return breaker_; }
   [[nodiscard]] const std::string& base_url() const { return base_url_; }
+  // The clock of the client's waits and deadlines.
+  [[nodiscard]] utils::sys::Clock& clock() const;
+  // The time budget of a scan's cloud-only work (from the configuration).
+  [[nodiscard]] std::chrono::milliseconds deadline() const;
 
   // `deadline` is a reading of the client clock's monotonic time;
   // `should_stop` is asked during every wait.

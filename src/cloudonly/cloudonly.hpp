@@ -112,6 +112,7 @@ using ScanId = std::array<uint8_t, 16>;
 // One scan's identity towards the service.
 struct ScanHandle {
   ScanId id{};
+  uint16_t word = 0;  // 0 for a fresh scan
   std::atomic<bool> submitted{false};    // a submission was attempted
   std::atomic<bool> cancel_sent{false};  // the scan's cancel went out
 

@@ -411,12 +411,42 @@ void BatchPipeline::lookup_step() {
   for (auto& [entry, reason] : out.residue) residue_.push_back(Residue{std::move(entry), reason});
 }
 
-void BatchPipeline::local_cycle() {
-  // Without a cloud-only client every residue entry is scanned locally.
+std::vector<finder::FileEntry> BatchPipeline::cloud_only_hand_off(CloudOnlyStageResult& cloud) {
+  const CloudOnlyInputs& co = *in_.cloud_only;
+  std::vector<finder::FileEntry> candidates;
   std::vector<finder::FileEntry> local;
   local.reserve(residue_.size());
-  for (auto& r : residue_) local.push_back(std::move(r.entry));
+  for (auto& r : residue_) {
+    if (r.reason == ResidueReason::CloudUnknown) {
+      candidates.push_back(std::move(r.entry));
+    } else {
+      local.push_back(std::move(r.entry));
+    }
+  }
   residue_.clear();
+  static const std::function<bool()> kNeverStop = [] { return false; };
+  cloud = cloud_only_stage(*co.stage, std::move(candidates), *co.client, *co.scan, co.deadline,
+                           counters_.funnel, kNeverStop, counters_.cloud_only_usage,
+                           in_.collect_decisions);
+  for (const auto& entry : cloud.finished) count_processed(entry.path());
+  cloud.finished.clear();
+  cloud.context.fold_into(result_);
+  append(local, std::move(cloud.fallback));
+  cloud.fallback.clear();
+  return local;
+}
+
+void BatchPipeline::local_cycle() {
+  std::vector<finder::FileEntry> local;
+  CloudOnlyStageResult cloud;
+  if (in_.cloud_only && in_.cloud_only->client && in_.cloud_only->scan) {
+    local = cloud_only_hand_off(cloud);
+  } else {
+    // Without a cloud-only client every residue entry is scanned locally.
+    local.reserve(residue_.size());
+    for (auto& r : residue_) local.push_back(std::move(r.entry));
+    residue_.clear();
+  }
 
   std::vector<uint64_t> times;
   std::vector<Detection> detections =
@@ -425,6 +455,10 @@ void BatchPipeline::local_cycle() {
     record_rapidscan_results(*in_.rapid, local, times, detections, in_.rapid_settings);
   }
   for (auto& d : detections) result_.add_detection(std::move(d));
+  if (in_.rapid != nullptr && !cloud.decided.empty()) {
+    (void)record_cloud_only_verdicts(*in_.rapid, cloud.decided, in_.rapid_settings.max_size);
+  }
+  for (auto& d : cloud.detections) result_.add_detection(std::move(d));
   allocator_runtime::glibc_malloc_trim();
 }
 

@@ -191,10 +191,9 @@ uint8_t resident_pipeline_mode(ScanSession& session, bool allow_cloud) {
   if (!enabled) release_cloud_only_client(cloud);
   {
     std::lock_guard lock(cloud.cloud_only_usage_mutex);
-    cloud.cloud_only_usage = {0, 0};
+    cloud.cloud_only_usage = {};
   }
-  auto id = std::make_shared<CloudSlots::CloudOnlyScanId>(
-      CloudSlots::CloudOnlyScanId{cloudonly::random_scan_id(session.env()), 0});
+  auto id = std::make_shared<cloudonly::ScanHandle>(cloudonly::random_scan_id(session.env()));
   {
     std::lock_guard lock(cloud.cloud_only_scan_id_mutex);
     cloud.cloud_only_scan_id = std::move(id);

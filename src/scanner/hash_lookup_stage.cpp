@@ -22,7 +22,6 @@ namespace {
 
 constexpr std::string_view kLogTarget = "tarnwick::scanner";
 // The signature-id field of a record decided by the cloud.
-constexpr std::string_view kCloudSigId = "\x01" "cloud.rx";
 
 // Reads a file the gate opened, by offset, through the gate's environment.
 class GateSource final : public utils::ByteSource {
@@ -99,27 +98,6 @@ uint64_t wall_seconds(utils::sys::Clock& clock) {
 }
 
 }  // namespace
-
-uint64_t record_cloud_only_verdicts(rapidscan::RapidAccountScan& store,
-                                    const std::vector<CloudOnlyDecided>& records,
-                                    uint64_t size_limit) {
-  const uint64_t cap = store.config().hash_cap;
-  const uint64_t limit = cap == 0 ? size_limit : std::min(size_limit, cap);
-  uint64_t accepted = 0;
-  for (const auto& r : records) {
-    if (r.size > limit) continue;
-    const auto verdict = r.outcome == kOutcomeWhiteExtended ? rapidscan::Verdict::WHITE_EXTENDED
-                                                            : rapidscan::Verdict::WHITE;
-    auto stored = store.record_result(r.path, static_cast<int64_t>(r.scanned_at), verdict,
-                                      r.sha256, kCloudSigId, r.name);
-    if (!stored) {
-      TW_DEBUG("Failed to record cloud-only RapidScan result: {}", stored.error().message());
-      continue;
-    }
-    if (*stored) ++accepted;
-  }
-  return accepted;
-}
 
 std::pair<std::vector<detection::Detection>, std::vector<detection::Detection>>
 cloud_detections_from_result(const cloudscan::CloudScanResult& answer,

@@ -20,6 +20,7 @@
 #include "detection/detection.hpp"
 #include "rapidscan/rapidscan.hpp"
 #include "scanner/file_gate.hpp"
+#include "scanner/cloud_only_stage.hpp"
 #include "scanner/finder/file_entry.hpp"
 #include "scanner/result/result.hpp"
 
@@ -28,24 +29,6 @@ class ReloadableIgnoreHashList;
 }
 
 namespace tarnwick::scanner {
-
-// A verdict record for the rapid-scan store decided without a local scan.
-struct CloudOnlyDecided {
-  std::string path;
-  std::string name;
-  uint64_t size = 0;
-  std::array<uint8_t, 32> sha256{};
-  uint64_t scanned_at = 0;
-  uint8_t outcome = 0;  // 4: white, 5: white-extended
-};
-inline constexpr uint8_t kOutcomeWhite = 4;
-inline constexpr uint8_t kOutcomeWhiteExtended = 5;
-
-// Stores `records` below min(size_limit, the store's hash cap); returns how
-// many the store accepted.
-uint64_t record_cloud_only_verdicts(rapidscan::RapidAccountScan& store,
-                                    const std::vector<CloudOnlyDecided>& records,
-                                    uint64_t size_limit);
 
 struct HashLookupInputs {
   // The session's lookup client and the lock it is held behind.

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "allocator_runtime/allocator_runtime.hpp"
+#include "scanner/cloud_only_activation.hpp"
 #include "feature_flags/feature_flags.hpp"
 #include "scanner/prescan.hpp"
 #include "scanner/rapid_fingerprint.hpp"
@@ -18,13 +19,38 @@ namespace tarnwick::scanner::pipeline {
 namespace {
 
 constexpr std::string_view kLogTarget = "tarnwick::scanner";
+// The cloud-only service of one scan: the client when it is active, with
+// the scan's deadline, a fresh scan handle and the usage record at zero.
+std::optional<CloudOnlyInputs> cloud_only_set_up(ScanSession& session) {
+  CloudSlots& slots = session.cloud();
+  auto client =
+      cloud_only_client(slots, session.config(), default_cloud_only_inputs(), session.env());
+  auto scan = std::make_shared<cloudonly::ScanHandle>(cloudonly::random_scan_id(session.env()));
+  {
+    std::lock_guard lock(slots.cloud_only_scan_id_mutex);
+    slots.cloud_only_scan_id = scan;
+  }
+  {
+    std::lock_guard lock(slots.cloud_only_usage_mutex);
+    slots.cloud_only_usage = {};
+  }
+  if (!client) return std::nullopt;
+  CloudOnlyInputs co;
+  co.deadline = client->clock().monotonic() +
+                std::chrono::duration_cast<std::chrono::nanoseconds>(client->deadline());
+  co.client = std::move(client);
+  co.scan = std::move(scan);
+  co.stage = &session.file_context();
+  return co;
+}
+
 // The cloud set-up of one scan: the hash-lookup client (made with the
-// scanner), the instant-scan clients (into `cis`) and the rapid-scan store.
-// The cloud-only service is not part of this build and stays off. Returns
-// the opened store, if any: a store that cannot be opened leaves the scan
-// to run in full.
+// scanner), the instant-scan clients (into `cis`), the cloud-only service
+// (into `cloud_only`) and the rapid-scan store. Returns the opened store, if
+// any: a store that cannot be opened leaves the scan to run in full.
 std::optional<rapidscan::RapidAccountScan> cloud_set_up(ScanSession& session,
-                                                        std::unique_ptr<CisScanClients>& cis) {
+                                                        std::unique_ptr<CisScanClients>& cis,
+                                                        std::optional<CloudOnlyInputs>& cloud_only) {
   const config::ScanConfig& config = session.config();
   if (session.has_cloud_scanner()) TW_INFO("Cloud-assisted scanning enabled");
   CisSetUpInputs cis_in;
@@ -33,6 +59,7 @@ std::optional<rapidscan::RapidAccountScan> cloud_set_up(ScanSession& session,
   cis_in.server_id = config.cloud_token;
   cis_in.client_options.env = &session.env();
   cis = set_up_instant_scan(cis_in);
+  cloud_only = cloud_only_set_up(session);
   if (!config.rapid_account_scan) return std::nullopt;
   if (!config.cloud_token) {
     TW_WARN("RapidScan requires --cloud-assist to be enabled. Disabling RapidScan.");
@@ -67,7 +94,9 @@ ScanResult run_scan(ScanSession& session) {
   DiscoveredScan found = set_up_and_discover(session);
   if (!found.scan_list) return std::move(found.result);
   std::unique_ptr<CisScanClients> cis;
-  std::optional<rapidscan::RapidAccountScan> rapid = cloud_set_up(session, cis);
+  std::optional<CloudOnlyInputs> cloud_only;
+  std::optional<rapidscan::RapidAccountScan> rapid = cloud_set_up(session, cis, cloud_only);
+  const bool has_cloud_only = cloud_only.has_value();
 
   const config::ScanConfig& config = session.config();
   const FileStageContext& stage = session.file_context();
@@ -124,6 +153,7 @@ ScanResult run_scan(ScanSession& session) {
     in.rapid_settings.max_size = config.max_size;
     in.rapid_settings.follow_symlinks = config.follow_symlinks;
   }
+  in.cloud_only = std::move(cloud_only);
 
   if (cis->main) {
     in.cis_hand_off = [clients = cis.get(), &stage](const finder::FileEntry& entry,
@@ -146,6 +176,7 @@ ScanResult run_scan(ScanSession& session) {
   finish.progress = progress;
   finish.pacer = &found.pacer;
   finish.rapid = rapid ? &*rapid : nullptr;
+  finish.cloud_only = has_cloud_only;
   finish.cis = cis.get();
   finish_scan(finish, found.result);
   return std::move(found.result);

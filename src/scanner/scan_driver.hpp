@@ -48,6 +48,7 @@
 #include "rapidscan/rapidscan.hpp"
 #include "scanner/cis_stage.hpp"
 #include "scanner/config/config.hpp"
+#include "scanner/cloud_only_stage.hpp"
 #include "scanner/content_scanner.hpp"
 #include "scanner/file_context.hpp"
 #include "scanner/file_gate.hpp"
@@ -160,6 +161,17 @@ void record_rapidscan_results(rapidscan::RapidAccountScan& store,
                               const std::vector<Detection>& detections,
                               const RapidSettings& settings);
 
+// The cloud-only service of a scan, when it has a client: the residue
+// entries the hash lookup could not settle go to it before the local scan.
+struct CloudOnlyInputs {
+  std::shared_ptr<cloudonly::CloudOnlyClient> client;
+  std::shared_ptr<cloudonly::ScanHandle> scan;
+  // Fixed at set-up, on the client's monotonic clock.
+  std::chrono::nanoseconds deadline{};
+  // What the stage's prescans and detections read of the session.
+  const FileStageContext* stage = nullptr;
+};
+
 // What the pipeline needs from the session, as replaceable calls.
 struct PipelineInputs {
   // The scan's environment (the wall clock of the records' scan times).
@@ -192,6 +204,7 @@ struct PipelineInputs {
   // what its stage needs from the session.
   rapidscan::RapidAccountScan* rapid = nullptr;
   RapidSettings rapid_settings;
+  std::optional<CloudOnlyInputs> cloud_only;
   // Hands the detections of a locally scanned file to the instant-scan
   // uploads, on the thread that scanned it; empty without a client.
   std::function<void(const finder::FileEntry&, const std::vector<Detection>&)> cis_hand_off;
@@ -205,6 +218,8 @@ struct PipelineCounters {
   uint64_t cis_time_ns = 0;
   // The cloud-only stage's counters, the residue reasons among them.
   cloudonly::CloudOnlyFunnel funnel;
+  // Files and bytes handed to the cloud-only service in this scan.
+  CloudOnlyUsage cloud_only_usage;
 };
 
 class BatchPipeline {
@@ -276,6 +291,10 @@ class BatchPipeline {
                                            std::pair<std::string, DetectionCategory> named) const;
   void lookup_step();
   void local_cycle();
+  // Hands the residue's cloud-unknown entries to the cloud-only stage;
+  // gives the local list (the others, then the stage's fallback) and
+  // keeps the stage's result in `cloud`.
+  [[nodiscard]] std::vector<finder::FileEntry> cloud_only_hand_off(CloudOnlyStageResult& cloud);
   // Both note each file's scan time in `times` (one slot per entry).
   [[nodiscard]] std::vector<Detection> scan_serial(const std::vector<finder::FileEntry>& local,
                                                    std::vector<uint64_t>& times);
@@ -321,6 +340,8 @@ struct FinishInputs {
   // The scan's open rapid-scan store; finishing makes its new generation
   // the current one.
   rapidscan::RapidAccountScan* rapid = nullptr;
+  // Whether the scan had a cloud-only client (its funnel line is logged).
+  bool cloud_only = false;
   // The scan's instant-scan clients; finishing closes them and files
   // their verdicts.
   CisScanClients* cis = nullptr;

@@ -2,10 +2,9 @@
 // finalisation and result processing, each in its own trace state.
 //
 // The instant-scan clients are closed here and their verdicts filed as
-// cloud-hash detections. No cloud-only client or hash-verdict reporter
-// exists in this build, so their steps find nothing to do; the counters
-// they would fill stay 0. An open rapid-scan store is finished here: its
-// new generation becomes the current one.
+// cloud-hash detections. With a cloud-only client the funnel's line closes
+// the scan's figures. An open rapid-scan store is finished here: its new
+// generation becomes the current one.
 #include "hash_verdicts/hash_verdicts.hpp"
 #include "scanner/scan_driver.hpp"
 #include "shm_progress/shm_progress.hpp"
@@ -60,6 +59,12 @@ void process_result(const FinishInputs& in, ScanResult& result) {
   result.scan_time = std::chrono::duration_cast<Duration>(
       std::chrono::steady_clock::time_point(in.session->env().monotonic()) - in.started);
   result.scanned_files = in.counters.processed;
+  if (in.cloud_only) {
+    cloudonly::CloudOnlyFunnel funnel = in.counters.funnel;
+    funnel.walked = in.files_found;
+    funnel.resolved_rapid = in.counters.cache_hits;
+    funnel.log_summary();
+  }
   if (in.pacer != nullptr) {
     result.io_paused = in.pacer->paused_total();
     result.io_pause_count = in.pacer->pause_count();

@@ -202,8 +202,8 @@ utils::Result<std::unique_ptr<ScanSession>> ScanSession::create(config::ScanConf
   s->inline_verify_stats_ = std::make_shared<InlineVerifyAggregateStats>();
   s->cloud_.cloud_only_breaker = std::make_shared<cloudonly::BreakerState>();
   s->cloud_.cloud_only_stream = std::make_shared<cloudonly::StreamState>();
-  s->cloud_.cloud_only_scan_id = std::make_shared<CloudSlots::CloudOnlyScanId>(
-      CloudSlots::CloudOnlyScanId{cloudonly::random_scan_id(), 0});
+  s->cloud_.cloud_only_scan_id =
+      std::make_shared<cloudonly::ScanHandle>(cloudonly::random_scan_id(env));
   s->config_ = std::make_shared<const config::ScanConfig>(std::move(config));
   s->content_ = std::make_unique<ContentScanner>(
       ContentScanner::Parts{s->config_, s->engines_, std::move(whitelist), std::move(ignore_hashes),

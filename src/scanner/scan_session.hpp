@@ -95,7 +95,7 @@ struct FileStageContext {
 };
 
 // The cloud clients of a session; each slot is empty until the client it
-// names exists (this build makes only the hash-lookup client).
+// names exists.
 struct CloudSlots {
   struct GuardedCloudScanner {
     explicit GuardedCloudScanner(cloudscan::CloudScanner c) : client(std::move(c)) {}
@@ -109,14 +109,12 @@ struct CloudSlots {
   std::optional<std::pair<std::string, std::shared_ptr<cloudonly::CloudOnlyClient>>> cloud_only;
   std::shared_ptr<cloudonly::BreakerState> cloud_only_breaker;
   std::shared_ptr<cloudonly::StreamState> cloud_only_stream;
+  // The scan's cloud-only upload usage and its handle towards the service
+  // (a fresh id per scan or job).
   std::mutex cloud_only_usage_mutex;
-  std::pair<uint64_t, uint64_t> cloud_only_usage{0, 0};  // files, bytes
-  struct CloudOnlyScanId {
-    cloudonly::ScanId id{};
-    uint16_t word = 0;
-  };
+  cloudonly::batch::CloudOnlyUsage cloud_only_usage;
   std::mutex cloud_only_scan_id_mutex;
-  std::shared_ptr<CloudOnlyScanId> cloud_only_scan_id;
+  std::shared_ptr<cloudonly::ScanHandle> cloud_only_scan_id;
   // The CIS uploader kept across resident jobs (the resident instant-scan
   // stage fills and empties it under `cis_mutex`; a one-shot scan makes
   // its own clients per scan).

@@ -363,11 +363,12 @@ TEST(ResidentPipelineMode, GivesTheJobsCloudModeAndRenewsItsCloudOnlyState) {
     SCOPED_TRACE(c.flags + (c.identity ? " identity" : "") + (c.allow_cloud ? " allow" : ""));
     Rig rig(RigOptions{.identity = c.identity, .flags = c.flags});
     CloudSlots& cloud = rig.session->cloud();
-    cloud.cloud_only_usage = {7, 700};
+    cloud.cloud_only_usage = {.files = 7, .bytes = 700};
     const auto before = cloud.cloud_only_scan_id;
     before->word = 9;
     EXPECT_EQ(resident_pipeline_mode(*rig.session, c.allow_cloud), c.want);
-    EXPECT_EQ(cloud.cloud_only_usage, (std::pair<uint64_t, uint64_t>{0, 0}));
+    EXPECT_EQ(cloud.cloud_only_usage.files, 0u);
+    EXPECT_EQ(cloud.cloud_only_usage.bytes, 0u);
     ASSERT_NE(cloud.cloud_only_scan_id, nullptr);
     EXPECT_NE(cloud.cloud_only_scan_id, before);
     EXPECT_NE(cloud.cloud_only_scan_id->id, before->id);

@@ -1,5 +1,7 @@
 #include "support/fake_cloud.hpp"
 
+#include "utils/hex.hpp"
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -452,6 +454,13 @@ std::vector<FakeRule> parse_fake_script(const std::string& json_text) {
     }
     a.body = j.value("body", std::string());
     if (j.contains("body_bytes")) a.body.append(j.at("body_bytes").get<size_t>(), 'x');
+    if (j.contains("body_hex")) {
+      // Binary answers (frames) in a JSON script.
+      const std::string hex = j.at("body_hex").get<std::string>();
+      auto bytes = utils::hex::decode(hex);
+      if (!bytes) throw std::runtime_error("fake script: body_hex is not hexadecimal");
+      a.body.append(bytes->begin(), bytes->end());
+    }
     a.chunked = j.value("chunked", false);
     a.delay = std::chrono::milliseconds(j.value("delay_ms", 0));
     a.drip_bytes = j.value("drip_bytes", size_t{0});

@@ -82,7 +82,7 @@ struct FakeCloudOptions {
 // The script format of the standalone program: a JSON array of actions (one
 // catch-all rule) or {"rules": [{"method", "path", "actions": [...]}]}. An
 // action: {"status", "reason", "headers": [[name, value]], "body",
-// "body_bytes" (that many 'x'), "chunked", "delay_ms", "drip_bytes",
+// "body_bytes" (that many 'x'), "body_hex" (bytes in hexadecimal, appended), "chunked", "delay_ms", "drip_bytes",
 // "drip_ms", "fault": "reset" | "close" | "stall_after_headers" | "endless"}.
 // Throws std::runtime_error naming the fault.
 std::vector<FakeRule> parse_fake_script(const std::string& json_text);

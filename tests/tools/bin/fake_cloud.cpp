@@ -4,7 +4,7 @@
 // It listens on 127.0.0.1 (or ::1) on an ephemeral port, writes the port
 // number to the port file (atomically, once listening), appends one JSON
 // line per request to the record file ({"method", "target", "headers":
-// [[name, value]], "body"}) and serves the script until SIGTERM or SIGINT.
+// [[name, value]], "body", "body_hex"}) and serves the script until SIGTERM or SIGINT.
 #include <signal.h>
 
 #include <cstdio>
@@ -18,6 +18,7 @@
 #include <string>
 
 #include "support/fake_cloud.hpp"
+#include "utils/hex.hpp"
 
 namespace ts = tarnwick::test_support;
 
@@ -66,7 +67,10 @@ int main(int argc, char** argv) {
     if (!record_path.empty()) {
       record.open(record_path, std::ios::app);
       fake.on_request([&](const ts::RecordedRequest& r) {
-        nlohmann::json j = {{"method", r.method}, {"target", r.target}, {"body", r.body}};
+        nlohmann::json j = {{"method", r.method}, {"target", r.target}, {"body", r.body},
+                            {"body_hex", tarnwick::utils::hex::encode(std::span(
+                                             reinterpret_cast<const uint8_t*>(r.body.data()),
+                                             r.body.size()))}};
         j["headers"] = nlohmann::json::array();
         for (const auto& [n, v] : r.headers) j["headers"].push_back({n, v});
         std::lock_guard lock(record_mu);
