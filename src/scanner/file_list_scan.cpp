@@ -15,6 +15,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <utility>
@@ -25,6 +26,8 @@
 #include "hash_verdicts/hash_verdicts.hpp"
 #include "hash_verdicts/reporter.hpp"
 #include "mu_plugins/mu_plugins.hpp"
+#include "scanner/cloud_only_activation.hpp"
+#include "scanner/cloud_only_stage.hpp"
 #include "scanner/file_context.hpp"
 #include "scanner/hash_lookup_stage.hpp"
 #include "scanner/prescan.hpp"
@@ -42,17 +45,6 @@ constexpr std::string_view kCloudOnlyFlag = "cloud_only_scan";
 constexpr std::chrono::seconds kVerdictFlushAge{300};
 
 std::string shown(std::string_view path) { return utils::debug_quote(path); }
-
-// Empties the session's cached cloud-only client. The client is dropped
-// after the lock is let go: its last share may shut a connection down.
-void release_cloud_only_client(CloudSlots& cloud) {
-  std::optional<std::pair<std::string, std::shared_ptr<cloudonly::CloudOnlyClient>>> dropped;
-  {
-    std::lock_guard lock(cloud.cloud_only_mutex);
-    dropped.swap(cloud.cloud_only);
-  }
-  if (dropped) TW_INFO("Cloud-only scanning deactivated; released the cached client.");
-}
 
 // A listed path's entry from its metadata (links followed); anything but a
 // regular file is refused here, before any stage looks at it.
@@ -155,19 +147,62 @@ LookupStep hash_lookup(ScanSession& session, const std::vector<finder::FileEntry
 }
 
 // The cloud-only service's part of a job (cloud mode 2 after a complete
-// lookup answer): the files it settles join `handled`, and its detections
-// are returned for filing before the local scan's.
-//
-// The service's client and stage are not part of this build, so there is
-// never a client: every entry goes on to the local scan, no request is made
-// and the usage and scan id stay as `resident_pipeline_mode` left them.
-std::vector<Detection> cloud_only_service(ScanSession& session,
+// lookup answer): the entries no lookup answer settled and within the cloud
+// size limits go to the service; the files it settles join `handled`, and
+// its detections are returned for filing before the local scan's. The
+// usage and scan id are the session's, carried from job to job. The
+// interrupt test may also end the service's waiting: files it did not
+// settle are then left to the local scan, which stops before them.
+std::vector<Detection> cloud_only_service(ScanSession& session, const FileStageContext& stage,
                                           const std::vector<finder::FileEntry>& entries,
-                                          cloudscan::PathSet& handled) {
-  (void)session;
-  (void)entries;
-  (void)handled;
-  return {};
+                                          cloudscan::PathSet& handled,
+                                          const InterruptTest& interrupt, PerfTimings& timings) {
+  CloudSlots& slots = session.cloud();
+  const std::shared_ptr<cloudonly::CloudOnlyClient> client =
+      cloud_only_client(slots, session.config(), default_cloud_only_inputs(), session.env());
+  if (!client) return {};
+  const config::ScanConfig& config = session.config();
+  const uint64_t larger = std::max(config.cloudscan_size, config.cloudscan_max_elf_size);
+  cloudonly::CloudOnlyFunnel funnel;
+  funnel.walked = entries.size();
+  funnel.resolved_cas = handled.size();
+  std::vector<finder::FileEntry> candidates;
+  for (const auto& e : entries) {
+    if (handled.contains(e.path())) continue;
+    if (e.size() > larger) {
+      ++funnel.residue_oversize;
+      continue;
+    }
+    ++funnel.residue_cloud_unknown;
+    candidates.push_back(e);
+  }
+  const std::chrono::nanoseconds deadline =
+      client->clock().monotonic() +
+      std::chrono::duration_cast<std::chrono::nanoseconds>(client->deadline());
+  CloudOnlyUsage usage;
+  {
+    std::lock_guard lock(slots.cloud_only_usage_mutex);
+    usage = slots.cloud_only_usage;
+  }
+  std::shared_ptr<cloudonly::ScanHandle> scan;
+  {
+    std::lock_guard lock(slots.cloud_only_scan_id_mutex);
+    scan = slots.cloud_only_scan_id;
+  }
+  if (!scan) return {};
+  const std::function<bool()> stop = [&interrupt] { return interrupt && interrupt(); };
+  CloudOnlyStageResult out = cloud_only_stage(stage, std::move(candidates), *client, *scan,
+                                              deadline, funnel, stop, usage);
+  {
+    std::lock_guard lock(slots.cloud_only_usage_mutex);
+    slots.cloud_only_usage = usage;
+  }
+  for (const auto& e : out.finished) handled.insert(e.path());
+  timings += out.context.timings;
+  // Fallback entries are scanned by the local scan like every entry outside
+  // `handled`; decided records are dropped, there is no rapid-scan store.
+  funnel.log_summary();
+  return std::move(out.detections);
 }
 
 bool is_engines_unavailable(const utils::Error& error) {
@@ -263,17 +298,8 @@ utils::Result<ScanResult> scan_files_with_interrupt_cloud_mode(
     lookup = hash_lookup(session, entries, result, handled);
   }
 
-  std::vector<Detection> cloud_only_found;
-  bool stop_local = false;
-  if (cloud_mode == 2 && lookup.ran && lookup.complete) {
-    if (stop_now()) {
-      stop_local = true;
-    } else {
-      cloud_only_found = cloud_only_service(session, entries, handled);
-    }
-  }
-
-  // The local scan, with the size override in a configuration of its own.
+  // The per-file stages, with the size override in a configuration of
+  // their own.
   const FileStageContext& base = session.file_context();
   std::optional<config::ScanConfig> overridden;
   std::optional<FileStageContext> overridden_stage;
@@ -285,12 +311,22 @@ utils::Result<ScanResult> scan_files_with_interrupt_cloud_mode(
                                               base.canonical_report_paths});
   }
   const FileStageContext& stage = overridden_stage ? *overridden_stage : base;
+  PerfTimings timings;
+  std::vector<Detection> cloud_only_found;
+  bool stop_local = false;
+  if (cloud_mode == 2 && lookup.ran && lookup.complete) {
+    if (stop_now()) {
+      stop_local = true;
+    } else {
+      cloud_only_found = cloud_only_service(session, stage, entries, handled, interrupt, timings);
+    }
+  }
+
   const uint64_t allowance = file_memory_allowance(
       allocator_runtime::ALLOCATOR.limit(), allocator_runtime::ALLOCATOR.allocated(), 1);
 
   const size_t count = deferred ? files.size() : entries.size();
   uint64_t done = 0;
-  PerfTimings timings;
   std::vector<ScanError> local_errors;
   std::vector<Detection> local_found;
   for (size_t i = 0; i < count; ++i) {

@@ -20,6 +20,7 @@
 #include "feature_flags/feature_flags.hpp"
 #include "scanner/file_gate.hpp"
 #include "scanner/scan_session.hpp"
+#include "support/cloud_frames.hpp"
 #include "support/fake_cloud.hpp"
 #include "support/log_lines.hpp"
 #include "support/site_tree.hpp"
@@ -68,6 +69,8 @@ struct RigOptions {
   bool follow_symlinks = false;
   uint64_t max_size = 1'048'576;
   std::string flags = "{}";
+  // The cloud-only service at the fake's address.
+  bool cloud_only = false;
 };
 
 struct Rig {
@@ -89,6 +92,11 @@ struct Rig {
     cfg.cloudscan_max_elf_size = 100 * 1024 * 1024;
     if (o.identity) cfg.cloud_token = "ID";
     cfg.env.cloudscan_url = fake.url("/api/hashes/check");
+    if (o.cloud_only) {
+      dict_env.emplace("CLOUD_ONLY_DICT_PATH", (tmp.path() / "dict.bin").string());
+      (void)test_support::write_and_load_dict(tmp.path() / "dict.bin");
+      cfg.cloud_only_scan_url = fake.url();
+    }
     auto made = ScanSession::create(std::move(cfg), env);
     EXPECT_TRUE(made) << made.error().full();
     session = std::move(*made);
@@ -113,6 +121,8 @@ struct Rig {
   test_support::TempDir tmp;
   FakeCloud fake;
   ScopedEnv flags_env;
+  ScopedEnv poll_env{"CLOUD_ONLY_POLL_FLOOR_MS", "1"};
+  std::optional<ScopedEnv> dict_env;
   utils::sys::FaultEnv env;
   fs::path root;
   std::unique_ptr<ScanSession> session;
@@ -326,8 +336,59 @@ TEST(FileListScan, AnOpenerThatRefusesGivesTheFileAScanError) {
   EXPECT_TRUE(r.php_malware.empty());
 }
 
-TEST(FileListScan, TheCloudOnlyServiceIsAskedInModeTwo) {
-  GTEST_SKIP() << "the cloud-only service is not part of this build";
+// Mode 2: after a complete lookup answer the files it left go to the
+// cloud-only service, whose detections are filed before the local scan's;
+// after an incomplete answer the service is not asked at all.
+TEST(FileListScan, TheCloudOnlyServiceTakesWhatTheLookupLeftInModeTwo) {
+  using test_support::FakeRule;
+  const cloudonly::Id16 job = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
+  struct Case {
+    std::string name;
+    FakeAction lookup;
+    std::vector<std::string> want_cloudhash;
+    size_t want_submissions;
+  };
+  const std::vector<Case> cases = {
+      // Sent to the lookup: a (0), b (1), c (2); a is black. Sent to the
+      // service: b (0), c (1); b is black, c gets no verdict and is scanned
+      // locally.
+      {"complete answer",
+       FakeAction::reply(200, R"({"result":{"black":[0],"verdicts_black":["SMW-SA-1"]}})"),
+       {"a.php", "b.php"}, 1},
+      {"incomplete answer", FakeAction::reply(500, "down"), {}, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Rig rig(RigOptions{.identity = true, .cloud_only = true});
+    const std::string a = rig.file("a.php", kClean);
+    const std::string b = rig.file("b.php", kClean);
+    const std::string cf = rig.file("c.php", kDropper);
+    rig.fake.set_rules({
+        FakeRule{"POST", "/api/hashes/check", {c.lookup}},
+        FakeRule{"POST", "/api/v2/jobs", {FakeAction::reply(200, test_support::submit_resp_frame(job, 2))}},
+        FakeRule{"GET", "/api/v2/jobs/",
+                 {FakeAction::reply(200, test_support::poll_resp_frame(
+                                             cloudonly::JobState::Complete,
+                                             {test_support::FakeVerdict{0, cloudonly::Verdict::Black, "CLOUD.B"}}))}},
+        FakeRule{"POST", "/api/v2/cancel", {FakeAction::reply(200, test_support::cancel_resp_frame(1, 1))}},
+    });
+    ASSERT_EQ(resident_pipeline_mode(*rig.session, true), 2);
+    LogLines log;
+    const ScanResult r = rig.scan({a, b, cf}, 2);
+    size_t submissions = 0;
+    for (const auto& req : rig.fake.requests()) {
+      if (req.method == "POST" && req.target == "/api/v2/jobs") ++submissions;
+    }
+    EXPECT_EQ(submissions, c.want_submissions);
+    // The lookup's detection of a, then the service's of b.
+    std::vector<std::string> want_cloudhash, got_cloudhash;
+    for (const auto& n : c.want_cloudhash) want_cloudhash.push_back((rig.root / n).string());
+    for (const auto& d : r.cloudhash) got_cloudhash.push_back(d.path);
+    EXPECT_EQ(got_cloudhash, want_cloudhash);
+    EXPECT_EQ(malware_paths(r), std::vector<std::string>{cf});
+    EXPECT_EQ(r.scanned_files, 3u);
+    EXPECT_EQ(log.has("Cloud-only skipped for this job"), c.want_submissions == 0);
+  }
 }
 
 TEST(FileGateAdopt, TakesOnlyARegularFile) {
@@ -365,14 +426,14 @@ TEST(ResidentPipelineMode, GivesTheJobsCloudModeAndRenewsItsCloudOnlyState) {
     CloudSlots& cloud = rig.session->cloud();
     cloud.cloud_only_usage = {.files = 7, .bytes = 700};
     const auto before = cloud.cloud_only_scan_id;
-    before->word = 9;
+    before->submitted = true;
     EXPECT_EQ(resident_pipeline_mode(*rig.session, c.allow_cloud), c.want);
     EXPECT_EQ(cloud.cloud_only_usage.files, 0u);
     EXPECT_EQ(cloud.cloud_only_usage.bytes, 0u);
     ASSERT_NE(cloud.cloud_only_scan_id, nullptr);
     EXPECT_NE(cloud.cloud_only_scan_id, before);
     EXPECT_NE(cloud.cloud_only_scan_id->id, before->id);
-    EXPECT_EQ(cloud.cloud_only_scan_id->word, 0);
+    EXPECT_FALSE(cloud.cloud_only_scan_id->submitted);
   }
 }
 
