@@ -6,8 +6,20 @@
 // for the service manager and time-stamps each "WATCHDOG=1" as it arrives.
 // Reported: the largest gap between two notices (target: under 150 ms; the
 // service manager gives up at 200 ms) and the number of notices.
+//
+// ExecToReady: the real program started as the service starts it (a notify
+// socket, the built-in signature set, an empty job directory), timed from
+// fork to the "READY=1" notice (target: under 500 ms).
+//
+// IdleWakeups: the same daemon, ready and idle, with the watchdog interval
+// of the example unit (WatchdogSec=60); the context switches of all its
+// threads over 3 s, per second (target: at most 20).
 #include <benchmark/benchmark.h>
+#include <dirent.h>
+#include <signal.h>
 #include <stdlib.h>
+#include <sys/wait.h>
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -16,6 +28,9 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -90,5 +105,113 @@ void BM_WatchdogGapUnderScanLoad(benchmark::State& state) {
   std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_WatchdogGapUnderScanLoad)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+extern "C" char** environ;
+
+// A resident daemon of the built program with a notify socket of its own.
+struct DaemonRun {
+  std::string dir;
+  int notify = -1;
+  pid_t pid = -1;
+
+  explicit DaemonRun(const std::string& watchdog_usec) {
+    char tmpl[] = "/tmp/tarnwick-systemd-bench-XXXXXX";
+    dir = ::mkdtemp(tmpl);
+    const std::string path = dir + "/notify.sock";
+    notify = ::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    sys::UnixAddress addr;
+    sys::make_unix_address(path, false, addr);
+    ::bind(notify, reinterpret_cast<sockaddr*>(&addr.addr), addr.len);
+    timeval tv{30, 0};
+    ::setsockopt(notify, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+    std::vector<std::string> env;
+    for (char** e = environ; *e != nullptr; ++e) env.emplace_back(*e);
+    env.push_back("NOTIFY_SOCKET=" + path);
+    env.push_back("WATCHDOG_USEC=" + watchdog_usec);
+    env.push_back("HASH_VERDICTS_SEEN_PATH=" + dir + "/seen.bin");
+    std::vector<std::string> args = {TARNWICK_BINARY, "--resident", "--resident-dir",
+                                     dir + "/resident", "--resident-stay-alive", "0",
+                                     "--resident-sensor-socket", dir + "/no-sensor.sock"};
+    pid = ::fork();
+    if (pid == 0) {
+      const int null = ::open("/dev/null", O_WRONLY);
+      ::dup2(null, 2);
+      std::vector<char*> a, e;
+      for (auto& x : args) a.push_back(x.data());
+      a.push_back(nullptr);
+      for (auto& x : env) e.push_back(x.data());
+      e.push_back(nullptr);
+      ::execve(a[0], a.data(), e.data());
+      ::_exit(127);
+    }
+  }
+  // Waits for the ready notice; false when it never came.
+  bool wait_ready() {
+    char buf[256];
+    for (ssize_t n; (n = ::recv(notify, buf, sizeof buf, 0)) > 0;) {
+      if (std::string(buf, static_cast<size_t>(n)).find("READY=1") != std::string::npos) return true;
+    }
+    return false;
+  }
+  ~DaemonRun() {
+    ::kill(pid, SIGTERM);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ::close(notify);
+    std::filesystem::remove_all(dir);
+  }
+};
+
+void BM_ExecToReady(benchmark::State& state) {
+  double worst_ms = 0;
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    DaemonRun d("60000000");
+    if (!d.wait_ready()) {
+      state.SkipWithError("no ready notice");
+      break;
+    }
+    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    state.SetIterationTime(ms / 1000.0);
+    worst_ms = std::max(worst_ms, ms);
+  }
+  state.counters["worst_ms"] = worst_ms;
+}
+BENCHMARK(BM_ExecToReady)->Iterations(5)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// Voluntary and involuntary context switches of every thread of `pid`.
+uint64_t context_switches(pid_t pid) {
+  uint64_t total = 0;
+  const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+  DIR* d = ::opendir(tasks.c_str());
+  if (d == nullptr) return 0;
+  while (const dirent* e = ::readdir(d)) {
+    if (e->d_name[0] == '.') continue;
+    std::ifstream in(tasks + "/" + e->d_name + "/status");
+    for (std::string line; std::getline(in, line);) {
+      if (line.find("ctxt_switches:") == std::string::npos) continue;
+      total += std::stoull(line.substr(line.find(':') + 1));
+    }
+  }
+  ::closedir(d);
+  return total;
+}
+
+void BM_IdleWakeups(benchmark::State& state) {
+  double per_second = 0;
+  for (auto _ : state) {
+    DaemonRun d("60000000");
+    if (!d.wait_ready()) {
+      state.SkipWithError("no ready notice");
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::seconds(1));  // start-up work settles
+    const uint64_t before = context_switches(d.pid);
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    per_second = static_cast<double>(context_switches(d.pid) - before) / 3.0;
+  }
+  state.counters["wakeups_per_s"] = per_second;
+}
+BENCHMARK(BM_IdleWakeups)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -11,7 +11,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -70,7 +69,12 @@ class Daemon {
   // manager's own variables); with `activation` >= 0 that socket is handed
   // over as descriptor 3 with LISTEN_FDS=1 and the child's own LISTEN_PID.
   Daemon(const std::vector<std::string>& args, const std::vector<std::string>& vars,
-         int activation = -1) {
+         int activation = -1)
+      : Daemon(TARNWICK_BINARY, args, vars, activation) {}
+  // The same with another program in front (a launcher that execs the
+  // daemon in its place).
+  Daemon(const std::string& program, const std::vector<std::string>& args,
+         const std::vector<std::string>& vars, int activation = -1) {
     int err[2];
     EXPECT_EQ(::pipe2(err, O_CLOEXEC), 0);
     std::vector<std::string> env;
@@ -83,7 +87,7 @@ class Daemon {
       env.push_back(v);
     }
     env.insert(env.end(), vars.begin(), vars.end());
-    std::vector<std::string> argv = {TARNWICK_BINARY};
+    std::vector<std::string> argv = {program};
     argv.insert(argv.end(), args.begin(), args.end());
     pid_ = ::fork();
     if (pid_ == 0) {
@@ -207,35 +211,41 @@ TEST(DaemonLink, NothingIsSentWithoutAUsableNotifySocket) {
 }
 
 TEST(DaemonLink, RunsUnderSystemdSocketActivate) {
-  if (std::system("command -v systemd-socket-activate > /dev/null 2>&1") != 0) {
+  const std::string launcher = "/usr/bin/systemd-socket-activate";
+  if (::access(launcher.c_str(), X_OK) != 0) {
     GTEST_SKIP() << "systemd-socket-activate is not installed here";
   }
   TempDir dir;
   Dgram notify(dir.file("notify.sock"));
   const std::string activation = dir.file("activation.sock");
-  // systemd-socket-activate execs the program in its own place, so the
-  // descriptors it passes carry the program's own LISTEN_PID.
-  const std::string command =
-      "systemd-socket-activate --datagram -l " + activation + " -E NOTIFY_SOCKET=" +
-      notify.path() + " -E WATCHDOG_USEC=60000000 -E TARNWICK_LOG=debug -E HASH_VERDICTS_SEEN_PATH=" +
-      dir.file("seen.bin") + " " + TARNWICK_BINARY + " --resident --resident-dir " +
-      dir.file("resident") + " --resident-stay-alive 1 --resident-sensor-socket " +
-      dir.file("no-sensor.sock") + " > " + dir.file("out.log") + " 2>&1";
-  const int raw = std::system(command.c_str());
-  ASSERT_TRUE(WIFEXITED(raw)) << raw;
-  EXPECT_EQ(WEXITSTATUS(raw), 0);
-  const auto messages = notify.waiting();
-  ASSERT_GE(messages.size(), 2U);
-  EXPECT_TRUE(messages.front().starts_with("MAINPID=")) << messages.front();
-  EXPECT_EQ(messages.back(), "STOPPING=1");
-  std::FILE* f = std::fopen(dir.file("out.log").c_str(), "r");
-  ASSERT_NE(f, nullptr);
-  std::string log;
-  char buf[4096];
-  for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) log.append(buf, n);
-  std::fclose(f);
-  EXPECT_NE(log.find("Got 1 activation file descriptors (LISTEN_PID matches)"), std::string::npos)
-      << log;
+  // The launcher listens, waits for the first datagram and then execs the
+  // program in its own place, so the descriptor it passes carries the
+  // program's own LISTEN_PID. Its environment is what -E gives.
+  std::vector<std::string> args = {"--datagram", "-l", activation,
+                                   "-E", "NOTIFY_SOCKET=" + notify.path(),
+                                   "-E", "WATCHDOG_USEC=60000000",
+                                   "-E", "TARNWICK_LOG=debug",
+                                   "-E", "HASH_VERDICTS_SEEN_PATH=" + dir.file("seen.bin"),
+                                   TARNWICK_BINARY};
+  const auto daemon_args = resident_args(dir, "1");
+  args.insert(args.end(), daemon_args.begin(), daemon_args.end());
+  Daemon d(launcher, args, {});
+  // Wake it as a job writer does, once the socket is there.
+  const int sender = ::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+  sys::UnixAddress addr;
+  ASSERT_TRUE(sys::make_unix_address(activation, false, addr));
+  while (::sendto(sender, "1", 1, 0, reinterpret_cast<sockaddr*>(&addr.addr), addr.len) != 1) {
+    ASSERT_TRUE(errno == ENOENT || errno == ECONNREFUSED) << errno;
+    ASSERT_EQ(::waitpid(d.pid(), nullptr, WNOHANG), 0) << d.log_so_far();
+    ::usleep(10'000);
+  }
+  ::close(sender);
+  EXPECT_EQ(notify.next(), "MAINPID=" + std::to_string(d.pid()) + "\nREADY=1") << d.log_so_far();
+  EXPECT_EQ(d.wait(), 0) << d.log();
+  EXPECT_EQ(notify.waiting(), std::vector<std::string>{"STOPPING=1"});
+  EXPECT_NE(d.log().find("Got 1 activation file descriptors (LISTEN_PID matches)"),
+            std::string::npos)
+      << d.log();
 }
 
 }  // namespace
