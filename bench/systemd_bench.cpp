@@ -129,6 +129,9 @@ struct DaemonRun {
     env.push_back("NOTIFY_SOCKET=" + path);
     env.push_back("WATCHDOG_USEC=" + watchdog_usec);
     env.push_back("HASH_VERDICTS_SEEN_PATH=" + dir + "/seen.bin");
+    // Nothing leaves the machine, whatever its host product holds.
+    env.push_back("RESIDENT_STATS_API_URL=http://127.0.0.1:9/");
+    env.push_back("TARNWICK_FLAGS_PATH=/nonexistent/feature_flags.json");
     std::vector<std::string> args = {TARNWICK_BINARY, "--resident", "--resident-dir",
                                      dir + "/resident", "--resident-stay-alive", "0",
                                      "--resident-sensor-socket", dir + "/no-sensor.sock"};

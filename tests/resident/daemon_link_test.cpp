@@ -81,11 +81,17 @@ class Daemon {
     for (char** e = environ; *e != nullptr; ++e) {
       const std::string v = *e;
       if (v.starts_with("NOTIFY_SOCKET=") || v.starts_with("LISTEN_") ||
-          v.starts_with("WATCHDOG_") || v.starts_with("TARNWICK_LOG=")) {
+          v.starts_with("WATCHDOG_") || v.starts_with("TARNWICK_LOG=") ||
+          v.starts_with("RESIDENT_STATS_API_URL=") || v.starts_with("TARNWICK_FLAGS_PATH=")) {
         continue;
       }
       env.push_back(v);
     }
+    // Whatever this machine's host product holds, the daemon talks to
+    // nothing off it: statistics go to a closed loopback port, and no
+    // feature flag turns a cloud service on.
+    env.push_back("RESIDENT_STATS_API_URL=http://127.0.0.1:9/");
+    env.push_back("TARNWICK_FLAGS_PATH=/nonexistent/feature_flags.json");
     env.insert(env.end(), vars.begin(), vars.end());
     std::vector<std::string> argv = {program};
     argv.insert(argv.end(), args.begin(), args.end());
@@ -226,6 +232,8 @@ TEST(DaemonLink, RunsUnderSystemdSocketActivate) {
                                    "-E", "WATCHDOG_USEC=60000000",
                                    "-E", "TARNWICK_LOG=debug",
                                    "-E", "HASH_VERDICTS_SEEN_PATH=" + dir.file("seen.bin"),
+                                   "-E", "RESIDENT_STATS_API_URL=http://127.0.0.1:9/",
+                                   "-E", "TARNWICK_FLAGS_PATH=/nonexistent/feature_flags.json",
                                    TARNWICK_BINARY};
   const auto daemon_args = resident_args(dir, "1");
   args.insert(args.end(), daemon_args.begin(), daemon_args.end());
