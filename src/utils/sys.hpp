@@ -115,6 +115,7 @@ enum class Call : uint8_t {
   Sigaltstack,
   Recvmsg,
   Msync,
+  Setgroups,
   Getsockname,
 };
 
