@@ -188,6 +188,9 @@ TEST(DaemonLink, ReadyComesAfterTheExistingJobsAndStoppingEndsEveryExit) {
               std::string::npos)
         << d.log();
   }
+  // A watchdog pass already under way when the daemon stopped may still
+  // have sent one notice after "STOPPING=1".
+  for (const auto& late : notify.waiting()) EXPECT_EQ(late, "WATCHDOG=1");
   {
     // Ended by itself when idle (a one-second stay); a watchdog notice is
     // due only after 30 s.
