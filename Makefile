@@ -14,8 +14,12 @@ FUZZ_DIR ?= build-fuzz
 FUZZ_TIME ?= 60
 FUZZ_JOBS ?= $(JOBS)
 FUZZ_OUT ?= $(FUZZ_DIR)/fuzz-runs
+# `make install` builds the program and installs it under PREFIX: the
+# program in PREFIX/bin, the example systemd units of the resident daemon in
+# PREFIX/share/doc/tarnwick/examples (DESTDIR is honoured for packaging).
+PREFIX ?= /usr/local
 
-.PHONY: deps program build run test asan-test fuzz clean
+.PHONY: deps program build run test asan-test fuzz install clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -45,6 +49,9 @@ asan-test: deps $(ASAN_DIR)/build.ninja
 fuzz: deps
 	FUZZ_DIR=$(FUZZ_DIR) FUZZ_TIME=$(FUZZ_TIME) FUZZ_JOBS=$(FUZZ_JOBS) FUZZ_OUT=$(FUZZ_OUT) \
 	  JOBS=$(JOBS) bash scripts/fuzz-run.sh
+
+install: program
+	cmake --install $(BUILD_DIR) --prefix $(PREFIX)
 
 clean:
 	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(FUZZ_DIR)

@@ -10,7 +10,7 @@ PACKAGES=(
   zlib1g-dev libzstd-dev libbz2-dev liblzma-dev
   libssl-dev libcurl4-openssl-dev
   nlohmann-json3-dev libcli11-dev libspdlog-dev libfmt-dev
-  libtbb-dev libleveldb-dev libsnappy-dev libtsl-ordered-map-dev libsystemd-dev
+  libtbb-dev libleveldb-dev libsnappy-dev libtsl-ordered-map-dev
   libicu-dev libsimdjson-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   python3

@@ -19,6 +19,7 @@
 #include "identity/identity.hpp"
 #include "proc_stats/proc_stats.hpp"
 #include "resident/resident_stats.hpp"
+#include "resident/stats_reporter.hpp"
 #include "utils/thread.hpp"
 
 namespace tarnwick::resident {
@@ -42,17 +43,9 @@ class ServiceManagerLink {
 // The process's link to its service manager.
 [[nodiscard]] std::unique_ptr<ServiceManagerLink> make_service_manager_link();
 
-class StatsReporter {
- public:
-  virtual ~StatsReporter() = default;
-  // Sends one period's statistics; true when the attempt is over (the
-  // counters then restart at zero), whatever its outcome.
-  virtual bool send(const ResidentStats& stats, const proc_stats::ProcStats& figures) = 0;
-};
-
 // The reporter for this host (its identity record), the first period
-// starting at `period_start` (monotonic); null when this build sends no
-// statistics; an error when its HTTP client cannot be built.
+// starting at `period_start` (monotonic); an error when its HTTP client
+// cannot be built or its endpoint is refused.
 [[nodiscard]] utils::Result<std::unique_ptr<StatsReporter>> make_stats_reporter(
     std::string_view program_version, std::string_view db_version,
     const identity::IdentityRecord& identity, std::chrono::nanoseconds period_start);

@@ -116,11 +116,12 @@ enum class Call : uint8_t {
   Recvmsg,
   Msync,
   Setgroups,
+  Getsockname,
 };
 
 // The number of kinds of call (for tables indexed by `Call`; names the last
 // kind, so a new kind goes at the end and moves this along).
-inline constexpr size_t kCallKinds = static_cast<size_t>(Call::Setgroups) + 1;
+inline constexpr size_t kCallKinds = static_cast<size_t>(Call::Getsockname) + 1;
 
 // What an injected fault does to one call.
 struct Fault {

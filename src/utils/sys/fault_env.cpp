@@ -432,6 +432,7 @@ int FaultEnv::socketpair(int domain, int type, int protocol, int fds[2]) {
   return rc;
 }
 int FaultEnv::getsockname(int fd, struct sockaddr* addr, socklen_t* len) {
+  if (fails_fd(Call::Getsockname, fd)) return -1;
   return base_.getsockname(fd, addr, len);
 }
 

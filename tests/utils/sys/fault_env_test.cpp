@@ -164,6 +164,12 @@ TEST(FaultEnv, CallsOfEveryFamilyCanBeFailed) {
        [](Env& e, int err) { return e.fdatasync(0) == -1 && errno == err; }},
       {"msync", Call::Msync, ENOMEM,
        [](Env& e, int err) { return e.msync(nullptr, 4096, MS_SYNC) == -1 && errno == err; }},
+      {"getsockname", Call::Getsockname, ENOTSOCK,
+       [](Env& e, int err) {
+         sockaddr_storage ss{};
+         socklen_t len = sizeof ss;
+         return e.getsockname(0, reinterpret_cast<sockaddr*>(&ss), &len) == -1 && errno == err;
+       }},
       {"mkdir", Call::Mkdir, EACCES,
        [](Env& e, int err) { return e.mkdir("/nonexistent-x/y", 0700) == -1 && errno == err; }},
       {"thread setgroups", Call::Setgroups, EPERM,
