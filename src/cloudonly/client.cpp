@@ -10,12 +10,12 @@
 #include <map>
 #include <mutex>
 #include <set>
-#include <thread>
 
 #include "utils/bounded_channel.hpp"
 #include "utils/debug_form.hpp"
 #include "utils/hex.hpp"
 #include "utils/log.hpp"
+#include "utils/thread.hpp"
 
 namespace tarnwick::cloudonly {
 namespace {
@@ -406,7 +406,9 @@ SubmitOutcome CloudOnlyClient::submit_and_poll_interruptible(
       } else {
         StreamChannel ch(kStreamChannelChunks);
         std::atomic<bool> panicked{false};
-        std::thread producer([&] {
+        // The producer compresses into the channel while the request sends
+        // from it; it is started through the environment's thread start.
+        auto producer = utils::NamedThread::spawn("cloudonly-body", 0, [&] {
           try {
             ChunkWriter w(ch);
             std::error_code err;
@@ -437,32 +439,37 @@ SubmitOutcome CloudOnlyClient::submit_and_poll_interruptible(
             ch.close();
           }
         });
-        std::string cur;
-        size_t off = 0;
-        req.producer = [&](std::span<char> buf) -> utils::Result<size_t> {
-          while (off == cur.size()) {
-            auto item = ch.recv();
-            if (!item) return 0;
-            if (auto* e = std::get_if<std::error_code>(&*item)) {
-              return utils::fail(fmt::format("streamed body: {}", e->message()));
-            }
-            cur = std::move(std::get<std::string>(*item));
-            off = 0;
-          }
-          const size_t k = std::min(buf.size(), cur.size() - off);
-          std::memcpy(buf.data(), cur.data() + off, k);
-          off += k;
-          return k;
-        };
-        auto answer = im.perform(std::move(req), im.request_bound(deadline));
-        ch.close();
-        while (ch.try_recv()) {
-        }
-        producer.join();
-        if (panicked.load()) {
-          cls = Retryable{"streamed body producer panicked; submission truncated"};
+        if (!producer) {
+          ch.close();
+          cls = Retryable{"streamed body producer could not start: " + producer.error().message()};
         } else {
-          cls = classify(answer);
+          std::string cur;
+          size_t off = 0;
+          req.producer = [&](std::span<char> buf) -> utils::Result<size_t> {
+            while (off == cur.size()) {
+              auto item = ch.recv();
+              if (!item) return 0;
+              if (auto* e = std::get_if<std::error_code>(&*item)) {
+                return utils::fail(fmt::format("streamed body: {}", e->message()));
+              }
+              cur = std::move(std::get<std::string>(*item));
+              off = 0;
+            }
+            const size_t k = std::min(buf.size(), cur.size() - off);
+            std::memcpy(buf.data(), cur.data() + off, k);
+            off += k;
+            return k;
+          };
+          auto answer = im.perform(std::move(req), im.request_bound(deadline));
+          ch.close();
+          while (ch.try_recv()) {
+          }
+          (void)producer->join();
+          if (panicked.load()) {
+            cls = Retryable{"streamed body producer panicked; submission truncated"};
+          } else {
+            cls = classify(answer);
+          }
         }
       }
 
