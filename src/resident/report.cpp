@@ -5,6 +5,7 @@
 #include <array>
 #include <cerrno>
 #include <cstddef>
+#include <iterator>
 #include <span>
 
 #include <fmt/format.h>
@@ -49,10 +50,74 @@ std::vector<ReportEntry> entries_of(const std::vector<scanner::Detection>& list,
   return out;
 }
 
-Json array_of(const std::vector<ReportEntry>& entries) {
-  Json out = Json::array();
-  for (const auto& e : entries) out.push_back(e.to_json());
-  return out;
+// Rough bytes of one entry's text, for the first reservation.
+constexpr size_t kEntryTextEstimate = 320;
+
+// `text` as a JSON string, as the JSON library writes it: quotes,
+// backslashes and the short escapes, other control characters as \u00xx,
+// everything else (UTF-8 included) as it is. `text` must be valid UTF-8.
+void append_json_string(std::string& out, std::string_view text) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  out.push_back('"');
+  for (char ch : text) {
+    const auto c = static_cast<unsigned char>(ch);
+    switch (c) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\b': out += "\\b"; break;
+      case '\f': out += "\\f"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      default:
+        if (c < 0x20) {
+          out += "\\u00";
+          out.push_back(kHex[c >> 4]);
+          out.push_back(kHex[c & 0xf]);
+        } else {
+          out.push_back(ch);
+        }
+    }
+  }
+  out.push_back('"');
+}
+
+void append_lossy_string(std::string& out, std::string_view text) {
+  if (utils::is_valid_utf8(text)) return append_json_string(out, text);
+  append_json_string(out, utils::utf8_lossy(text));
+}
+
+// One entry as an element of a top-level list (four spaces in).
+void append_entry(std::string& out, const ReportEntry& e) {
+  out += "    {\n      \"fn\": ";
+  append_lossy_string(out, e.fn);
+  out += ",\n      \"sigid\": ";
+  append_lossy_string(out, e.sigid);
+  out += ",\n      \"sn\": ";
+  append_lossy_string(out, e.sn);
+  fmt::format_to(std::back_inserter(out),
+                 ",\n      \"pos\": {},\n      \"sz\": {},\n      \"ct\": {},\n      \"mt\": {},"
+                 "\n      \"et\": {},\n      \"sha256\": ",
+                 e.pos, e.sz, e.ct, e.mt, e.et);
+  append_lossy_string(out, e.sha256);
+  out += "\n    }";
+}
+
+// ",\n  \"name\": [...]" with the list's entries; "[]" when empty.
+void append_list(std::string& out, std::string_view name, const std::vector<ReportEntry>& list) {
+  out += ",\n  ";
+  append_json_string(out, name);
+  out += ": [";
+  if (list.empty()) {
+    out += "]";
+    return;
+  }
+  out += "\n";
+  for (size_t i = 0; i < list.size(); ++i) {
+    if (i != 0) out += ",\n";
+    append_entry(out, list[i]);
+  }
+  out += "\n  ]";
 }
 
 std::optional<std::string> temp_name(utils::sys::Env& env) {
@@ -132,22 +197,6 @@ ReportEntry ReportEntry::from_detection(const scanner::Detection& d, bool encode
   return e;
 }
 
-Json ReportEntry::to_json() const {
-  // Signature names and digests are text in practice; the one lossy rule
-  // keeps a stray byte from failing the whole report.
-  Json out = Json::object();
-  out["fn"] = fn;
-  out["sigid"] = utils::utf8_lossy(sigid);
-  out["sn"] = utils::utf8_lossy(sn);
-  out["pos"] = pos;
-  out["sz"] = sz;
-  out["ct"] = ct;
-  out["mt"] = mt;
-  out["et"] = et;
-  out["sha256"] = utils::utf8_lossy(sha256);
-  return out;
-}
-
 ResidentReport ResidentReport::from_scan_result(const scanner::ScanResult& result,
                                                 std::string scan_id, bool encode_b64_filenames,
                                                 utils::sys::Clock& clock) {
@@ -170,6 +219,11 @@ ResidentReport ResidentReport::from_scan_result(const scanner::ScanResult& resul
 }
 
 std::expected<std::string, std::string> ResidentReport::render() const {
+  // The summary is small and goes through the JSON library; the lists,
+  // which may hold many thousands of entries, are written straight into
+  // the text in the library's own pretty-printed form, without building a
+  // document of them first.
+  std::string summary_text;
   try {
     Json summary = Json::object();
     summary["scan_id"] = utils::utf8_lossy(summary_.scan_id);
@@ -181,20 +235,32 @@ std::expected<std::string, std::string> ResidentReport::render() const {
     Json errors = Json::array();
     for (const auto& row : summary_.errors) errors.push_back(report::to_json(row));
     summary["errors"] = std::move(errors);
-
-    Json doc = Json::object();
-    doc["summary"] = std::move(summary);
-    doc["php_malware"] = array_of(php_malware_);
-    doc["js_malware"] = array_of(js_malware_);
-    doc["sus"] = array_of(sus_);
-    doc["extended-suspicious"] = array_of(extended_suspicious_);
-    doc["cloudhash"] = array_of(cloudhash_);
-    if (!phishing_.empty()) doc["phishing"] = array_of(phishing_);
-    if (!adware_.empty()) doc["adware"] = array_of(adware_);
-    return doc.dump(2);
+    summary_text = summary.dump(2);
   } catch (const nlohmann::json::exception& e) {
     return std::unexpected(std::string(e.what()));
   }
+
+  std::string out;
+  size_t entries = php_malware_.size() + js_malware_.size() + sus_.size() +
+                   extended_suspicious_.size() + cloudhash_.size() + phishing_.size() +
+                   adware_.size();
+  out.reserve(summary_text.size() + 512 + entries * kEntryTextEstimate);
+  out += "{\n  \"summary\": ";
+  // One level deeper: every line after the first gains two spaces (no
+  // string in the text holds a raw line feed).
+  for (char c : summary_text) {
+    out.push_back(c);
+    if (c == '\n') out += "  ";
+  }
+  append_list(out, "php_malware", php_malware_);
+  append_list(out, "js_malware", js_malware_);
+  append_list(out, "sus", sus_);
+  append_list(out, "extended-suspicious", extended_suspicious_);
+  append_list(out, "cloudhash", cloudhash_);
+  if (!phishing_.empty()) append_list(out, "phishing", phishing_);
+  if (!adware_.empty()) append_list(out, "adware", adware_);
+  out += "\n}";
+  return out;
 }
 
 std::expected<void, ResidentError> ResidentReport::write_atomic(const fs::path& path,

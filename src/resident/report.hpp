@@ -58,7 +58,6 @@ struct ReportEntry {
   [[nodiscard]] static ReportEntry from_detection(const scanner::Detection& detection,
                                                   bool encode_b64_filenames,
                                                   int64_t now_unix_seconds);
-  [[nodiscard]] nlohmann::ordered_json to_json() const;
   bool operator==(const ReportEntry&) const = default;
 };
 

@@ -24,6 +24,7 @@
 #include "support/log_lines.hpp"
 #include "support/temp_dir.hpp"
 #include "utils/base64.hpp"
+#include "utils/debug_form.hpp"
 #include "utils/sys/fault_env.hpp"
 
 namespace tarnwick::resident {
@@ -98,6 +99,29 @@ TEST(ResidentReport, MatchesGoldenFile) {
       read_file(fs::path(TARNWICK_TEST_DATA_DIR) / "resident" / "report_golden.json");
   ASSERT_FALSE(golden.empty());
   EXPECT_EQ(*text, golden);
+}
+
+TEST(ResidentReport, TextIsTheJsonLibrarysOwnPrettyForm) {
+  // Awkward texts everywhere a report writes one: the document must read
+  // back to the same values and print back to the same bytes.
+  const std::string awkward = std::string("q\"b\\s\x01\x1f\t\n\r\b\f\x7f \xf0\x9f\x98\x80 ") + "\xff\xfe";
+  ScanResult r = full_result();
+  r.db_version = awkward;
+  r.add_detection(detection("/site/" + awkward, "Name " + awkward, 0xabc, DetectionCategory::PhpMalware));
+  r.add_detection(detection("/e", awkward, 0, DetectionCategory::ExtendedSuspicious));
+  r.errors.push_back({"/site/" + awkward, awkward});
+  FaultEnv env;
+  auto text = ResidentReport::from_scan_result(r, awkward, false, env).render();
+  ASSERT_TRUE(text);
+  const auto doc = nlohmann::ordered_json::parse(*text);
+  EXPECT_EQ(doc.dump(2), *text);
+  const std::string lossy = utils::utf8_lossy(awkward);
+  EXPECT_EQ(doc["summary"]["db_version"], lossy);
+  EXPECT_EQ(doc["summary"]["scan_id"], lossy);
+  EXPECT_EQ(doc["php_malware"][1]["fn"], "/site/" + lossy);
+  EXPECT_EQ(doc["php_malware"][1]["sn"], "Name " + lossy);
+  EXPECT_EQ(doc["extended-suspicious"][1]["sigid"], "id_" + lossy);
+  EXPECT_EQ(doc["summary"]["errors"][1]["error"], lossy);
 }
 
 struct EntryCase {
