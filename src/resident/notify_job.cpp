@@ -179,7 +179,10 @@ std::string notify_job_id(const Job& job, utils::sys::Clock& clock) {
 
 std::expected<NotifyJobResult, ResidentError> process_notify_job(
     const Job& job, const ResidentConfig& config, const NotifyJobContext& context,
-    ResidentStats& stats, const PreemptionTest& preempted, utils::sys::Env& env) {
+    ResidentStats& stats, const PreemptionTest& preemption_test, utils::sys::Env& env) {
+  // An empty test never preempts.
+  const PreemptionTest preempted =
+      preemption_test ? preemption_test : PreemptionTest([] { return false; });
   const auto started = env.monotonic();
   const std::string id = notify_job_id(job, env);
 
