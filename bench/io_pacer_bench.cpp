@@ -28,7 +28,7 @@ void BM_PaceOutsideAPause(benchmark::State& state) {
   tree.add_partition(test_support::FakeDiskTree::key_of(root), "sda", "sda1", "8:0", "1");
   tree.write_stats({{"8:0", 1000}});
   const std::vector<fs::path> roots = {root};
-  IoPacer pacer = IoPacer::for_scan(roots, false, 85);
+  IoPacer pacer = IoPacer::for_scan(roots, false, 85, tree.sources());
   if (pacer.devices().empty()) {
     state.SkipWithError("the planted disk was not armed");
     return;

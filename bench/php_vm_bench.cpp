@@ -113,7 +113,7 @@ void BM_TwoLayerDropper(benchmark::State& state) {
   pv::PhpVm vm;
   for (auto _ : state) {
     vm.reset();
-    vm.set_limits(pv::VmLimits{});
+    vm.set_limits(pv::VmLimits::for_job(1'000'000, pv::VmDeadline::none()));
     auto r = vm.execute(program);
     if (!r || vm.output != "pwned") state.SkipWithError("dropper did not run");
   }
@@ -176,7 +176,7 @@ void BM_ThreeLayerPage(benchmark::State& state) {
   pv::PhpVm vm;
   for (auto _ : state) {
     vm.reset();
-    vm.set_limits(pv::VmLimits{});
+    vm.set_limits(pv::VmLimits::for_job(1'000'000, pv::VmDeadline::none()));
     (void)vm.execute(page);
     auto rebuilt = vm.reconstruct_source(page);
     if (!rebuilt || rebuilt->find("tw-innermost-marker") == std::string::npos) {

@@ -81,8 +81,8 @@ BENCHMARK(BM_WalkTree)->Unit(benchmark::kMillisecond);
 // A scanner whose set-up and discovery walk the tree; statistics are on
 // when `stats` (a detached scan with a JSON report collects them).
 std::unique_ptr<scanner::Scanner> make_scanner(bool stats) {
-  ::setenv("TARNWICK_LAZY_ENGINES", "1", 1);
   scanner::config::ScanConfig c{};
+  c.env.lazy_engines = "1";
   c.scan_roots = {tree_root()};
   c.target_path = tree_root();
   c.max_size = 1024 * 1024;
@@ -107,7 +107,6 @@ void BM_Discovery(benchmark::State& state) {
     found = d.files_found;
     benchmark::DoNotOptimize(d.result.total_files);
   }
-  scanner::decision_stats::set_collection_on(false);
   state.counters["admitted"] = static_cast<double>(found);
   state.SetLabel(stats ? "statistics on" : "statistics off");
 }

@@ -12,7 +12,6 @@
 #include <string_view>
 #include <vector>
 
-#include "scanner/decision_stats/decision_stats.hpp"
 #include "scanner/scan_driver.hpp"
 #include "scanner/scanner.hpp"
 #include "scratch_file.hpp"
@@ -27,7 +26,6 @@ using tarnwick::scanner::Scanner;
 constexpr uint64_t kReadBackBatch = 1000;
 
 std::unique_ptr<Scanner> make_scanner(const tarnwick::fuzz::ScratchFile& scratch, bool b64) {
-  ::setenv("TARNWICK_LAZY_ENGINES", "1", 1);
   tarnwick::scanner::config::ScanConfig c{};
   c.scan_roots = {scratch.dir()};
   c.target_path = scratch.dir();
@@ -35,6 +33,7 @@ std::unique_ptr<Scanner> make_scanner(const tarnwick::fuzz::ScratchFile& scratch
   c.encode_b64_filenames = b64;
   c.max_size = 1024 * 1024;
   c.cloudscan_size = 650 * 1024;
+  c.env.lazy_engines = "1";
   auto s = Scanner::create(std::move(c));
   if (!s) std::abort();
   return std::move(*s);
@@ -42,7 +41,6 @@ std::unique_ptr<Scanner> make_scanner(const tarnwick::fuzz::ScratchFile& scratch
 
 std::vector<std::string> discover(Scanner& scanner) {
   auto d = tarnwick::scanner::pipeline::set_up_and_discover(scanner.session());
-  tarnwick::scanner::decision_stats::set_collection_on(false);
   std::vector<std::string> out;
   if (!d.scan_list) return out;
   auto batches = std::move(*d.scan_list).into_batches(kReadBackBatch);

@@ -3,7 +3,7 @@
 // instance's bounds, leave the evaluator's counters and the thread's
 // builtin state as a run must leave them, and let the instance run again.
 // Run by hand:
-//   php_vm_run_fuzz -dict=fuzz/dict/php_vm_tokenizer.dict fuzz/corpus/php_vm_run_fuzz
+//   php_vm_run_fuzz -dict=fuzz/dict/php.dict -rss_limit_mb=512 fuzz/corpus/php_vm_run_fuzz
 #include <chrono>
 #include <cstdint>
 #include <string_view>
@@ -43,6 +43,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const auto& state = pv::builtins::thread_state();
   check(!state.vm_deadline.is_set());
   check(state.run_memory_limit == UINT64_MAX);
+  // Everything the run allocated was held to its budget: the account is
+  // tested at every step, so it never holds more than the budget and one
+  // step's allocation.
+  check(vm.account_peak() <= static_cast<int64_t>(2 * vm.memory_limit));
+  check(state.run_account == nullptr);
 
   set_small_limits(vm);
   check(vm.execute("<?php echo 'ok';").has_value());

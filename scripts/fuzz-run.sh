@@ -40,6 +40,37 @@ mkdir -p "$FUZZ_OUT"
 FUZZ_OUT=$(cd "$FUZZ_OUT" && pwd)
 BIN=$(cd "$FUZZ_DIR/fuzz" && pwd)
 
+# The dictionary of target $1, in DICT: fuzz/dict/<target>.dict, else the
+# file named after the target without its "_fuzz" suffix, else for the PHP
+# targets the shared fuzz/dict/php.dict. False when there is none.
+dict_for() {
+  local t=$1 d
+  for d in "$t" "${t%_fuzz}"; do
+    if [ -f "$ROOT/fuzz/dict/$d.dict" ]; then
+      DICT="$ROOT/fuzz/dict/$d.dict"
+      return 0
+    fi
+  done
+  case $t in
+    php_*)
+      DICT="$ROOT/fuzz/dict/php.dict"
+      [ -f "$DICT" ]
+      return
+      ;;
+  esac
+  return 1
+}
+
+# libFuzzer's RSS limit (MiB) for target $1. Whole interpreter runs are held
+# to a few MiB each by their own budget, so their limit sits near it (with
+# the sanitizers' own overhead): a run that outgrows its budget is a finding.
+rss_limit_for() {
+  case $1 in
+    php_vm_run_fuzz) echo 512 ;;
+    *) echo 2048 ;;
+  esac
+}
+
 run_one() {
   local t=$1 out="$FUZZ_OUT/$1"
   local seeds="$ROOT/fuzz/corpus/$t" extra=() have=0 d
@@ -61,11 +92,12 @@ run_one() {
   rm -rf "$out/corpus"
   mkdir -p "$out/corpus" "$out/artifacts"
   if [ -d "$seeds" ]; then cp -R "$seeds"/. "$out/corpus/"; fi
-  local dict=()
-  [ -f "$ROOT/fuzz/dict/$t.dict" ] && dict=(-dict="$ROOT/fuzz/dict/$t.dict")
+  local dict=() rss
+  dict_for "$t" && dict=(-dict="$DICT")
+  rss=$(rss_limit_for "$t")
   local rc=0
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    "$BIN/$t" -max_total_time="$FUZZ_TIME" -timeout=25 -rss_limit_mb=2048 -max_len=65536 \
+    "$BIN/$t" -max_total_time="$FUZZ_TIME" -timeout=25 -rss_limit_mb="$rss" -max_len=65536 \
     -print_final_stats=1 -artifact_prefix="$out/artifacts/" "${dict[@]}" "$out/corpus" "${extra[@]}" \
     >"$out/log" 2>&1 || rc=$?
   local execs
@@ -78,7 +110,7 @@ run_one() {
   fi
   echo "ok   $t: ${execs:-?} executions in ${FUZZ_TIME}s"
 }
-export -f run_one
+export -f run_one dict_for rss_limit_for
 export ROOT FUZZ_OUT FUZZ_TIME BIN
 
 echo "fuzzing $(echo $targets | wc -w) targets for ${FUZZ_TIME}s each, $FUZZ_JOBS at a time"

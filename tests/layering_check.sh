@@ -14,6 +14,10 @@ layering: scanner/bad_report.hpp:2:#  include "report/report.hpp" (scanner heade
 layering: scanner/sub/bad_main.hpp:2:#include "main/cli.hpp" (scanner headers must not include main/ or report/)
 layering: hyperscan/engine.cpp:1:#include "scanner/detection.hpp" (hyperscan must not include scanner/)
 layering: signatures/loader.cpp:2:#include "scanner/engines/engines.hpp" (signatures must not include scanner/)
+layering: scanner/allowed_in_source.cpp:2:#include "main/cli.hpp" (only main/ may include main/)
+layering: scanner/sub/bad_main.hpp:2:#include "main/cli.hpp" (only main/ may include main/)
+layering: include cycle between modules: cyc_a cyc_b
+layering: include cycle between modules: ring_x ring_y ring_z
 layering: scanner/stage/prescan.cpp:2:#include "scanner/scanner.hpp" (only the scanner facade and its callers may include scanner/scanner.hpp)
 layering: filters/scan_hook.cpp:2:#include "scanner/scanner.hpp" (only the scanner facade and its callers may include scanner/scanner.hpp)
 layering: io/raw.cpp:2:int a = ::open("/etc/passwd", 0); (raw system call outside the environment seam)

@@ -189,6 +189,19 @@ class DiagnosticAllocator {
 // The process's allocator: every global operator new/delete goes through it.
 extern DiagnosticAllocator ALLOCATOR;
 
+// A thread's run account: while one is installed on a thread, every block
+// that thread gets from the global operators adds its requested size and
+// every block it releases takes the size off (blocks made before the account
+// was installed may thus bring it below zero). Lets a sandboxed run measure
+// all it holds without each producer counting for itself. One plain store to
+// a thread-local pointer per install; none is installed by default.
+struct RunAccount {
+  std::int64_t bytes = 0;
+};
+// Installs `account` on the calling thread (nullptr: none) and returns the
+// previous one.
+RunAccount* install_thread_run_account(RunAccount* account) noexcept;
+
 // Installs the hook the out-of-memory exit calls before its report (detached
 // mode's done marker). nullptr, the initial value, does nothing.
 void set_done_marker_hook(DoneMarkerHook hook) noexcept;

@@ -76,6 +76,7 @@ constexpr std::uint64_t kReserveChunkDivisor = 1024;
 // The calling thread's reserve. Trivial thread-locals: no guard on the hot
 // path, and still usable while the thread's destructors run.
 thread_local std::uint64_t t_reserve = 0;
+constinit thread_local RunAccount* t_run_account = nullptr;
 thread_local bool t_reserve_retired = false;
 
 // Gives the reserve back when the thread ends. Touched only when a thread
@@ -305,6 +306,7 @@ void* DiagnosticAllocator::alloc_tracked(std::size_t size, std::size_t align) no
       char* user = static_cast<char*>(block) + header;
       BlockHeader h{size, header};
       std::memcpy(user - sizeof h, &h, sizeof h);
+      if (t_run_account != nullptr) t_run_account->bytes += static_cast<std::int64_t>(size);
       return user;
     }
     refund(size);
@@ -323,6 +325,13 @@ void DiagnosticAllocator::dealloc_tracked(void* block) noexcept {
                          h.size + sizeof(BlockHeader) >= kCachedBlockMin;
   if (!cacheable || !keep_cached(raw)) std::free(raw);
   refund(h.size);
+  if (t_run_account != nullptr) t_run_account->bytes -= static_cast<std::int64_t>(h.size);
+}
+
+RunAccount* install_thread_run_account(RunAccount* account) noexcept {
+  RunAccount* previous = t_run_account;
+  t_run_account = account;
+  return previous;
 }
 
 LimitUpdate DiagnosticAllocator::set_limit(std::uint64_t new_limit) noexcept {

@@ -38,9 +38,6 @@
 #include "scanner/result/result.hpp"
 #include "utils/error.hpp"
 
-namespace tarnwick {
-struct Cli;
-}
 namespace tarnwick::scanner {
 class Scanner;
 }
@@ -84,9 +81,6 @@ struct ArchiveLimits {
   // gives the default, silently.
   [[nodiscard]] static ArchiveLimits from_options(std::string_view size_text, uint64_t max_files,
                                                   uint64_t max_folders);
-  // From `--archive-max-size`, `--max-num-files-in-archive` and
-  // `--archive-max-folders-count`.
-  [[nodiscard]] static ArchiveLimits from_cli(const Cli& cli);
 };
 
 class ZipArchiveScanner {

@@ -20,7 +20,6 @@
 
 #include "archive/archive.hpp"
 #include "cloudonly/funnel.hpp"
-#include "main/cli.hpp"
 #include "utils/debug_form.hpp"
 #include "utils/log.hpp"
 #include "utils/size.hpp"
@@ -93,11 +92,6 @@ ArchiveLimits ArchiveLimits::from_options(std::string_view size_text, uint64_t m
   limits.max_files = max_files;
   limits.max_folders = max_folders;
   return limits;
-}
-
-ArchiveLimits ArchiveLimits::from_cli(const Cli& cli) {
-  return from_options(cli.archive_max_size, cli.max_num_files_in_archive,
-                      cli.archive_max_folders_count);
 }
 
 utils::Result<bool> ZipArchiveScanner::is_archive(const std::string& path) {

@@ -78,13 +78,7 @@ FlagState state_from_root(const nlohmann::json& root) {
   return state;
 }
 
-std::string ascii_lower(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return out;
-}
+using utils::ascii_lower;
 
 bool interpret_string(const std::string& s, bool default_value) {
   const std::string v = ascii_lower(s);

@@ -1,5 +1,3 @@
-#include <unicode/unistr.h>
-#include <unicode/locid.h>
 
 #include <algorithm>
 
@@ -7,6 +5,7 @@
 
 #include "filters/cron_paths.hpp"
 #include "utils/debug_form.hpp"
+#include "utils/text.hpp"
 
 namespace tarnwick::filters {
 
@@ -37,23 +36,6 @@ Components components_of(std::string_view path) {
 bool starts_with_components(const Components& path, const Components& prefix) {
   if (path.absolute != prefix.absolute || path.parts.size() < prefix.parts.size()) return false;
   return std::equal(prefix.parts.begin(), prefix.parts.end(), path.parts.begin());
-}
-
-std::string lower_case(std::string_view text) {
-  const bool ascii = std::all_of(text.begin(), text.end(),
-                                 [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-  if (ascii) {
-    std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(), [](char c) {
-      return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-    });
-    return out;
-  }
-  std::string out;
-  icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())))
-      .toLower(icu::Locale::getRoot())
-      .toUTF8String(out);
-  return out;
 }
 
 std::string trim_trailing_slashes(std::string_view text) {
@@ -160,7 +142,7 @@ std::string FileFilter::rule_extension(std::string_view path) {
   if (dot == std::string_view::npos || dot == 0) return {};
   const std::string_view ext = name.substr(dot + 1);
   if (!utils::is_valid_utf8(ext)) return {};
-  return lower_case(ext);
+  return utils::unicode_lower(ext);
 }
 
 bool FileFilter::strictly_inside_spared(std::string_view path) const {

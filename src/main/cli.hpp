@@ -25,6 +25,7 @@
 #include <string_view>
 #include <vector>
 
+#include "utils/exit_status.hpp"
 #include "utils/version.hpp"
 
 namespace tarnwick {
@@ -33,9 +34,9 @@ using utils::kProgramName;
 using utils::kProgramVersion;
 
 // Exit statuses the entry produces itself.
-inline constexpr uint8_t kExitOk = 0;
-inline constexpr uint8_t kExitUsage = 2;
-inline constexpr uint8_t kExitFailure = 3;
+using utils::kExitFailure;
+using utils::kExitOk;
+using utils::kExitUsage;
 
 struct Cli {
   // Scan target (mutually exclusive).

@@ -18,6 +18,7 @@
 #include "utils/debug_form.hpp"
 #include "utils/file_io.hpp"
 #include "utils/log.hpp"
+#include "utils/text.hpp"
 
 namespace tarnwick {
 namespace {
@@ -78,7 +79,7 @@ uint8_t run_content_views(Cli& cli) {
   if (content->empty()) {
     TW_WARN("{} is empty, so it gets no content pipeline", shown);
   } else if (scanner::is_pure_binary_extension(
-                 scanner::normalize::detail::to_lower_unicode(file_extension(file)))) {
+                 utils::unicode_lower(file_extension(file)))) {
     TW_WARN("{} has a binary file extension, so it gets no content pipeline", shown);
   }
   auto scanner = scanner::Scanner::create_for_content_views(std::move(*config));

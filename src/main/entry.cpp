@@ -7,6 +7,7 @@
 #include "hash_verdicts/hash_verdicts.hpp"
 #include "main/cli.hpp"
 #include "main/run_modes.hpp"
+#include "main/scan_config_builder.hpp"
 #include "resident/resident.hpp"
 #include "utils/debug_form.hpp"
 #include "utils/log.hpp"
@@ -15,8 +16,21 @@
 namespace tarnwick {
 namespace {
 
+constexpr std::string_view kLogTarget = "tarnwick::resident";
+
+// Resident mode runs on the scan configuration built here from the command
+// line; a configuration that cannot be built ends the run.
+uint8_t run_resident(const Cli& cli) {
+  auto config = scan_config::from_cli_for_resident(cli);
+  if (!config) {
+    TW_ERROR("Configuration error: {}", config.error().full());
+    return kExitFailure;
+  }
+  return resident::run_resident_mode_main(*config);
+}
+
 uint8_t dispatch(Cli& cli) {
-  if (cli.resident) return resident::run_resident_mode_main(cli);
+  if (cli.resident) return run_resident(cli);
   if (cli.content_views) return run_content_views(cli);
   return run_one_shot(cli);
 }

@@ -6,11 +6,10 @@
 
 #include <fmt/format.h>
 #include <sys/stat.h>
-#include <unicode/locid.h>
-#include <unicode/unistr.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 
 #include "cloudscan/cloudscan.hpp"
 #include "feature_flags/feature_flags.hpp"
@@ -42,13 +41,10 @@ utils::Result<uint64_t> size_option(std::string_view text, std::string_view what
   return *bytes;
 }
 
-// Unicode lower-casing (full mappings), as extensions have always been compared.
-std::string to_lower(std::string_view text) {
-  std::string out;
-  icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())))
-      .toLower(icu::Locale::getRoot())
-      .toUTF8String(out);
-  return out;
+std::optional<std::string> env_text(const char* name) {
+  const char* v = std::getenv(name);
+  if (v == nullptr) return std::nullopt;
+  return std::string(v);
 }
 
 // A comma list: pieces trimmed, empty ones dropped, optionally lower-cased.
@@ -59,7 +55,7 @@ std::vector<std::string> split_list(const std::optional<std::string>& text, bool
   while (true) {
     const size_t comma = rest.find(',');
     const std::string_view piece = utils::trim_unicode_whitespace(rest.substr(0, comma));
-    if (!piece.empty()) out.push_back(lower ? to_lower(piece) : std::string(piece));
+    if (!piece.empty()) out.push_back(lower ? utils::unicode_lower(piece) : std::string(piece));
     if (comma == std::string_view::npos) break;
     rest.remove_prefix(comma + 1);
   }
@@ -155,6 +151,7 @@ utils::Result<ScanConfig> from_cli_with_path(const Cli& cli,
   c.ignore_filenames = split_list(cli.ignore_filenames, /*lower=*/false);
   c.only_filepaths = split_list(cli.only_filepaths, /*lower=*/false);
   copy_settings(cli, c);
+  c.env = read_environment();
   return c;
 }
 
@@ -189,6 +186,25 @@ utils::Result<ScanConfig> from_cli_for_resident(const Cli& cli) {
   // job falls back to them, so they are loaded on first need.
   c.lazy_engines = decision.routes_both();
   return c;
+}
+
+scanner::config::ScanEnvironment read_environment() {
+  scanner::config::ScanEnvironment env;
+  env.lazy_engines = env_text("TARNWICK_LAZY_ENGINES");
+  env.cloudscan_url = env_text("CLOUDSCAN_URL");
+  env.scan_list_mem_budget = env_text("TARNWICK_SCANLIST_MEM_BUDGET");
+  env.tmpdir = env_text("TMPDIR");
+  if (auto root = env_text("TARNWICK_SYSFS_ROOT")) env.pacer.sysfs_root = *root;
+  if (auto stats = env_text("TARNWICK_DISKSTATS_PATH")) env.pacer.diskstats = *stats;
+  env.pacer.intervals_ms = env_text("TARNWICK_IO_PACE_INTERVALS_MS");
+  const auto trace = env_text("VM_TRACE_GLOBALS");
+  env.trace_global_reads = trace && utils::is_valid_utf8(*trace);
+  return env;
+}
+
+archive::ArchiveLimits archive_limits(const Cli& cli) {
+  return archive::ArchiveLimits::from_options(cli.archive_max_size, cli.max_num_files_in_archive,
+                                              cli.archive_max_folders_count);
 }
 
 }  // namespace tarnwick::scan_config

@@ -12,6 +12,7 @@
 // and touch the file system.
 #include <filesystem>
 
+#include "archive/archive.hpp"
 #include "main/cli.hpp"
 #include "scanner/config/config.hpp"
 #include "utils/error.hpp"
@@ -29,5 +30,14 @@ using scanner::config::ScanConfig;
 // Resident mode: root "/", detached mode on, lazy engines from the routing
 // decision of the feature-flag file.
 [[nodiscard]] utils::Result<ScanConfig> from_cli_for_resident(const Cli& cli);
+
+// The archive limits from `--archive-max-size` (a size text that does not
+// parse gives the default, silently), `--max-num-files-in-archive` and
+// `--archive-max-folders-count`.
+[[nodiscard]] archive::ArchiveLimits archive_limits(const Cli& cli);
+
+// The scan's environment variables, read now (every builder above stores
+// this in the configuration it returns).
+[[nodiscard]] scanner::config::ScanEnvironment read_environment();
 
 }  // namespace tarnwick::scan_config

@@ -8,6 +8,7 @@
 
 #include "main/cli.hpp"
 #include "utils/debug_form.hpp"
+#include "utils/text.hpp"
 
 namespace tarnwick::cli_values {
 namespace {
@@ -31,13 +32,7 @@ std::expected<uint64_t, std::string> parse_digits(std::string_view digits) {
   return value;
 }
 
-std::string ascii_lower(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return out;
-}
+using utils::ascii_lower;
 
 // The decimal literal grammar: digits with an optional point (at least one
 // digit overall), then an optional exponent with at least one digit.

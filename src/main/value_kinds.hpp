@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "scanner/limits.hpp"
+
 namespace tarnwick::cli_values {
 
 enum class ValueKind : uint8_t {
@@ -26,9 +28,8 @@ enum class ValueKind : uint8_t {
   Number,         // floating-point literal, words for infinity and NaN
 };
 
-// Most scan threads --jobs may ask for: far above any machine the scanner
-// runs on, and low enough that the pool's threads and stacks can be made.
-inline constexpr uint64_t kMaxScanThreads = 1024;
+// Most scan threads --jobs may ask for: the scan pool's bound.
+using scanner::kMaxScanThreads;
 
 // Reason texts for the integer parsers.
 inline constexpr std::string_view kEmptyInteger = "cannot parse integer from empty string";

@@ -1,5 +1,7 @@
 #include "mu_plugins/mu_plugins.hpp"
 
+#include "utils/text.hpp"
+
 namespace tarnwick::mu_plugins {
 
 namespace {
@@ -22,8 +24,7 @@ bool has_php_extension(std::string_view path) {
   if (dot == std::string_view::npos || dot == 0) return false;
   const std::string_view ext = name.substr(dot + 1);
   if (ext.size() != 3) return false;
-  auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
-  return lower(ext[0]) == 'p' && lower(ext[1]) == 'h' && lower(ext[2]) == 'p';
+  return utils::ascii_iequals(ext, "php");
 }
 
 }  // namespace
@@ -43,10 +44,17 @@ bool is_under_mu_plugins(std::string_view path) {
   return false;
 }
 
-bool admits_over_cutoff(std::string_view path, uint64_t size) {
-  if (!is_under_mu_plugins(path)) return false;
-  if (size <= kAnyExtensionCap) return true;
-  return size <= kPhpCap && has_php_extension(path);
+uint64_t scan_size_limit(std::string_view path, uint64_t max) {
+  return max < kAnyExtensionCap && is_under_mu_plugins(path) ? kAnyExtensionCap : max;
+}
+
+bool is_oversize_php(std::string_view path, uint64_t size) {
+  return size > kAnyExtensionCap && size <= kPhpCap && is_under_mu_plugins(path) &&
+         has_php_extension(path);
+}
+
+bool admits(std::string_view path, uint64_t size, uint64_t max) {
+  return size <= scan_size_limit(path, max) || is_oversize_php(path, size);
 }
 
 }  // namespace tarnwick::mu_plugins

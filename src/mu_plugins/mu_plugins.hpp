@@ -21,9 +21,17 @@ inline constexpr std::string_view kDirName = "mu-plugins";
 // The file name itself is not examined; a path without parent gives false.
 [[nodiscard]] bool is_under_mu_plugins(std::string_view path);
 
-// Whether a file above the ordinary size limit is still admitted: under
-// mu-plugins and at most kAnyExtensionCap bytes, or under mu-plugins with the
-// extension "php" in any letter case and at most kPhpCap bytes.
-[[nodiscard]] bool admits_over_cutoff(std::string_view path, uint64_t size);
+// The size limit of a file at `path` when the ordinary limit is `max`:
+// below mu-plugins it is at least kAnyExtensionCap.
+[[nodiscard]] uint64_t scan_size_limit(std::string_view path, uint64_t max);
+
+// PHP below mu-plugins (extension "php" in any letter case) too big for the
+// mu-plugins scan limit but within kPhpCap: such files are admitted and then
+// reported without scanning, whatever the ordinary limit.
+[[nodiscard]] bool is_oversize_php(std::string_view path, uint64_t size);
+
+// Whether a file of `size` bytes passes the upper size bound `max`: within
+// `scan_size_limit`, or an oversize mu-plugins PHP file.
+[[nodiscard]] bool admits(std::string_view path, uint64_t size, uint64_t max);
 
 }  // namespace tarnwick::mu_plugins

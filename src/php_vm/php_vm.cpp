@@ -7,7 +7,10 @@
 
 #include <re2/re2.h>
 
+#include "allocator_runtime/allocator_runtime.hpp"
+#include "deobfuscator/helpers/interpreter_hooks.hpp"
 #include "pcre2_utils/pcre2_utils.hpp"
+#include "php_vm/builtins/registry.hpp"
 #include "php_vm/builtins/state.hpp"
 #include "php_vm/splice/capture_selection.hpp"
 #include "php_vm/evaluator/evaluator.hpp"
@@ -20,6 +23,12 @@ namespace tarnwick::php_vm {
 namespace {
 
 bool read_clock(const VmDeadline& deadline) { return deadline.passed(); }
+
+// Installed before main runs, in every program that links the interpreter.
+[[maybe_unused]] const bool kHooksInstalled = [] {
+  install_interpreter_hooks();
+  return true;
+}();
 
 // Where the PHP code of a text starts: a text opening with "<?" runs whole;
 // otherwise at the first "<?php", else the first "<? ", "<?\n" or "<?\r";
@@ -37,10 +46,22 @@ std::string_view code_start(std::string_view text) {
 // the deadline is cleared and the byte budget lifted.
 class RunStateGuard {
  public:
-  explicit RunStateGuard(builtins::BuiltinThreadState& state) : state_(state) {}
+  RunStateGuard(builtins::BuiltinThreadState& state, allocator_runtime::RunAccount& account,
+                int64_t limit)
+      : state_(state),
+        previous_account_(allocator_runtime::install_thread_run_account(&account)),
+        previous_view_(state.run_account),
+        previous_limit_(state.run_account_limit) {
+    state_.run_account = &account;
+    state_.run_account_limit = limit;
+  }
   RunStateGuard(const RunStateGuard&) = delete;
   RunStateGuard& operator=(const RunStateGuard&) = delete;
   ~RunStateGuard() {
+    allocator_runtime::install_thread_run_account(previous_account_);
+    state_.deadline_clock = nullptr;
+    state_.run_account = previous_view_;
+    state_.run_account_limit = previous_limit_;
     builtins::set_vm_deadline(VmDeadline::none());
     state_.run_memory_limit = UINT64_MAX;
     state_.run_bytes_charged = 0;
@@ -51,6 +72,9 @@ class RunStateGuard {
 
  private:
   builtins::BuiltinThreadState& state_;
+  allocator_runtime::RunAccount* previous_account_;
+  const allocator_runtime::RunAccount* previous_view_;
+  int64_t previous_limit_;
 };
 
 template <class Cache>
@@ -59,6 +83,11 @@ void release_cache(Cache& cache) {
 }
 
 }  // namespace
+
+void install_interpreter_hooks() {
+  deobfuscator::helpers::install_interpreter_hooks(
+      {&builtins::execute_via_vm, &builtins::deadline_passed});
+}
 
 PhpVm::PhpVm() : clock_(&read_clock), state_(&builtins::thread_state()) {}
 
@@ -70,6 +99,8 @@ void PhpVm::set_limits(const VmLimits& limits) {
   max_array_size = limits.array_size_limit;
   memory_limit = limits.memory_limit;
   max_eval_depth = limits.eval_depth_limit;
+  library_output_cap = limits.library_output_cap;
+  trace_global_reads = limits.trace_global_reads;
   deadline = limits.deadline;
 }
 
@@ -98,16 +129,26 @@ VmResult<value::PhpValue> PhpVm::execute(std::string_view text) {
   state_->run_bytes_charged = output.size();
   for (const auto& c : eval_results) state_->run_bytes_charged += c.size();
   last_live_bytes = state_->run_bytes_charged;
-  RunStateGuard guard(*state_);
+  // The account starts with what the run keeps from earlier runs of this
+  // job (captures and output), so they count against this run's budget too.
+  account_.bytes = static_cast<int64_t>(state_->run_bytes_charged);
+  account_limit_ = static_cast<int64_t>(std::min<uint64_t>(memory_limit, INT64_MAX));
+  account_peak_ = account_.bytes;
+  RunStateGuard guard(*state_, account_, account_limit_);
+  state_->deadline_clock = clock_;
 
   tokenizer::Tokenizer tokenizer(code);
   auto tokens = tokenizer.tokenize_with_deadline(deadline);
+  account_peak_ = std::max(account_peak_, account_.bytes);
   if (!tokens) return std::unexpected(std::move(tokens.error()));
+  if (account_.bytes > account_limit_) return std::unexpected(VmError::memory_limit(memory_limit));
   if (deadline.passed()) return std::unexpected(VmError::timeout());
   parser::Parser parser(*tokens, deadline);
   auto program = parser.parse();
+  account_peak_ = std::max(account_peak_, account_.bytes);
   if (!program) return std::unexpected(std::move(program.error()));
-  tokens->clear();
+  std::remove_reference_t<decltype(*tokens)>().swap(*tokens);
+  if (account_.bytes > account_limit_) return std::unexpected(VmError::memory_limit(memory_limit));
   if (deadline.passed()) return std::unexpected(VmError::timeout());
 
   VmResult<value::PhpValue> outcome;
@@ -132,6 +173,9 @@ void PhpVm::refresh_budget() {
 }
 
 uint64_t PhpVm::count_live() const {
+  // During a run the allocation account already holds everything the run
+  // allocated, exactly and without walking the run's values.
+  if (state_->run_account == &account_) return account_.bytes > 0 ? static_cast<uint64_t>(account_.bytes) : 0;
   uint64_t live = output.size();
   for (const auto& b : output_buffers) live += b.size();
   for (const auto& c : eval_results) live += c.size();

@@ -17,11 +17,14 @@
 // Thread-safety: none. An instance belongs to one thread (the pool keeps
 // one per worker, the scanner one per scanning thread); the builtins'
 // per-thread state it publishes is that thread's.
-// Bounds: `max_ticks` instructions, the deadline (read every
-// kTicksPerClockRead ticks), `max_string_size` per string and for the
-// output, `max_array_size` entries per array, `memory_limit` bytes of live
-// strings, arrays, output and captures (tested at every tick),
-// `max_eval_depth` nested evals, 100 captures, 32 cached patterns per
+// Bounds (php_vm/limits.hpp): `max_ticks` instructions, the deadline (read every
+// kTicksPerClockRead ticks, and by long steps once per
+// builtins::kWorkPerClockRead bytes of work), `max_string_size` per string
+// and for the output, `max_array_size` entries per array, `memory_limit`
+// bytes of everything the run allocates (one account charged by the
+// allocator, tested at every tick, by the front end and by long steps),
+// `max_eval_depth` nested evals, `library_output_cap` bytes out of a
+// library call's decoder, 100 captures, 32 cached patterns per
 // cache; expression nesting, call depth and stack use are bounded by the
 // evaluator.
 #include <cstddef>
@@ -35,6 +38,7 @@
 #include <vector>
 
 #include "php_vm/builtins/state.hpp"
+#include "php_vm/limits.hpp"
 #include "php_vm/value/value.hpp"
 #include "php_vm/vm_deadline.hpp"
 #include "php_vm/vm_error.hpp"
@@ -55,27 +59,10 @@ class Evaluator;
 
 namespace tarnwick::php_vm {
 
-// The limits the deobfuscation pool hands an instance for one job.
-struct VmLimits {
-  // Default instruction budget: enough for a typical packer's decode loop.
-  static constexpr uint64_t kDefaultInstructionBudget = 1'000'000;
-  // Default longest string a run may build (2 MiB: decoded payloads fit).
-  static constexpr size_t kDefaultStringSizeLimit = 2 * 1024 * 1024;
-  // Default most entries one array may hold.
-  static constexpr size_t kDefaultArraySizeLimit = 10'000;
-  // Default memory a run's values may hold in all (10 MiB).
-  static constexpr size_t kDefaultMemoryLimit = 10 * 1024 * 1024;
-  // Default deepest nesting of eval inside eval.
-  static constexpr uint32_t kDefaultEvalDepthLimit = 20;
-
-  uint64_t instruction_budget = kDefaultInstructionBudget;
-  size_t string_size_limit = kDefaultStringSizeLimit;
-  size_t array_size_limit = kDefaultArraySizeLimit;
-  size_t memory_limit = kDefaultMemoryLimit;
-  uint32_t eval_depth_limit = kDefaultEvalDepthLimit;
-  // The monotonic instant the run must stop by; none by default.
-  VmDeadline deadline;
-};
+// Hands the normalisation helpers' safe functions this library (for names
+// outside their allow-list) and the running script's deadline. Done at
+// start-up of every program that links the interpreter; idempotent.
+void install_interpreter_hooks();
 
 using SharedPcre2 = std::shared_ptr<const pcre2_utils::Pcre2Code>;
 using SharedRegex = std::shared_ptr<const re2::RE2>;
@@ -114,11 +101,14 @@ class PhpVm {
   std::unordered_map<std::string, std::vector<std::string>> globals_tables;
 
   // ---- limits (kept by `reset`) ----
-  uint64_t max_ticks = 5'000'000;
-  uint64_t max_string_size = 10 * 1024 * 1024;
-  uint64_t max_array_size = 100'000;
-  uint64_t memory_limit = 50 * 1024 * 1024;
-  uint32_t max_eval_depth = 10;
+  uint64_t max_ticks = kDefaultMaxTicks;
+  uint64_t max_string_size = kDefaultMaxStringSize;
+  uint64_t max_array_size = kDefaultMaxArraySize;
+  uint64_t memory_limit = kDefaultMemoryLimit;
+  uint32_t max_eval_depth = kDefaultMaxEvalDepth;
+  uint64_t library_output_cap = kDefaultLibraryOutputCap;
+  // Trace reads of globals to standard error (VmLimits::trace_global_reads).
+  bool trace_global_reads = false;
   // Cleared by `reset`.
   VmDeadline deadline;
 
@@ -150,12 +140,28 @@ class PhpVm {
   [[nodiscard]] VmResult<void> tick() {
     ++ticks;
     if (ticks > max_ticks) [[unlikely]] return std::unexpected(VmError::instruction_limit(max_ticks));
-    if ((ticks & (kTicksPerClockRead - 1)) == 0 && deadline.is_set() && clock_(deadline)) [[unlikely]] {
-      return std::unexpected(VmError::timeout());
+    if (account_.bytes > account_peak_) account_peak_ = account_.bytes;
+    if (account_.bytes > account_limit_) [[unlikely]] {
+      last_live_bytes = static_cast<uint64_t>(account_.bytes);
+      return std::unexpected(VmError::memory_limit(memory_limit));
+    }
+    if (state_->deadline_seen) [[unlikely]] return std::unexpected(VmError::timeout());
+    if (((ticks & (kTicksPerClockRead - 1)) == 0 || state_->work_since_clock >= builtins::kWorkPerClockRead) &&
+        deadline.is_set()) [[unlikely]] {
+      state_->work_since_clock = 0;
+      if (clock_(deadline)) {
+        state_->deadline_seen = true;
+        return std::unexpected(VmError::timeout());
+      }
     }
     if (over_budget()) [[unlikely]] return check_memory();
     return {};
   }
+
+  // Bytes the run's allocation account holds now (0 outside a run).
+  [[nodiscard]] int64_t account_bytes() const { return account_.bytes; }
+  // The most the account held during the last run, as seen by the ticks.
+  [[nodiscard]] int64_t account_peak() const { return account_peak_; }
 
   // Appends echoed bytes to the innermost buffer (or `output`), cut
   // silently at `max_string_size`.
@@ -213,6 +219,11 @@ class PhpVm {
   [[nodiscard]] uint64_t count_live() const;
 
   DeadlineClock clock_;
+  // Every allocation of the running `execute` on this thread (see
+  // allocator_runtime::RunAccount) and the limit it is held to.
+  allocator_runtime::RunAccount account_;
+  int64_t account_limit_ = INT64_MAX;
+  int64_t account_peak_ = 0;
   // This thread's builtin state, where the run's byte budget lives.
   builtins::BuiltinThreadState* state_;
   // The evaluator of the running `execute`, for the recount; null outside.

@@ -52,6 +52,12 @@ class VmError {
   static VmError timeout();
 
   [[nodiscard]] VmErrorKind kind() const { return kind_; }
+  // True for the bounds of the whole run (instructions, memory, time): met
+  // inside an eval or a callback they end the run, not just that call.
+  [[nodiscard]] bool ends_run() const {
+    return kind_ == VmErrorKind::InstructionLimit || kind_ == VmErrorKind::MemoryLimit ||
+           kind_ == VmErrorKind::Timeout;
+  }
   // The count payload; 0 for kinds without one.
   [[nodiscard]] uint64_t count() const { return count_; }
   // The text payload; empty for kinds without one.

@@ -91,13 +91,7 @@ struct Range {
 
 using Literals = std::vector<std::string>;
 
-std::string ascii_lower(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return out;
-}
+using utils::ascii_lower;
 
 void add_unique(Literals& out, std::string literal) {
   if (std::find(out.begin(), out.end(), literal) == out.end()) out.push_back(std::move(literal));

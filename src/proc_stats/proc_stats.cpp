@@ -10,6 +10,7 @@
 #include "utils/file_io.hpp"
 #include "utils/log.hpp"
 #include "utils/sys/env.hpp"
+#include "utils/text.hpp"
 
 namespace tarnwick::proc_stats {
 namespace {
@@ -22,9 +23,7 @@ constexpr size_t kStatFieldsNeeded = 13;
 constexpr size_t kStatUtimeIndex = 11;
 constexpr size_t kStatStimeIndex = 12;
 
-bool is_space(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
-}
+bool is_space(char c) { return utils::is_ascii_space(c); }
 
 std::string_view trim(std::string_view s) {
   while (!s.empty() && is_space(s.front())) s.remove_prefix(1);

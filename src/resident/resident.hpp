@@ -7,12 +7,13 @@
 // error instead of a daemon that silently does nothing.
 #include <cstdint>
 
-#include "main/cli.hpp"
+#include "scanner/config/config.hpp"
 
 namespace tarnwick::resident {
 
-// Runs resident mode to its end; gives the process exit status (0 after a
-// normal end, 3 after a configuration, initialisation or daemon error).
-[[nodiscard]] uint8_t run_resident_mode_main(const Cli& cli);
+// Runs resident mode to its end on the scan configuration the entry built
+// for it; gives the process exit status (0 after a normal end, 3 after a
+// configuration, initialisation or daemon error).
+[[nodiscard]] uint8_t run_resident_mode_main(const scanner::config::ScanConfig& config);
 
 }  // namespace tarnwick::resident

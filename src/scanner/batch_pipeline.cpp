@@ -39,6 +39,7 @@
 #include "utils/debug_form.hpp"
 #include "utils/log.hpp"
 #include "utils/sys/env.hpp"
+#include "utils/text.hpp"
 #include "utils/thread.hpp"
 
 namespace tarnwick::scanner {
@@ -56,11 +57,8 @@ std::optional<std::string_view> extension_of(std::string_view path) {
   return name.substr(dot + 1);
 }
 
-std::string ascii_lower(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return out;
-}
+// std::tolower in the C locale the program runs in lowers A-Z only.
+using utils::ascii_lower;
 
 }  // namespace
 
@@ -158,10 +156,10 @@ struct ScanPool::Controls {
 
 utils::Result<std::unique_ptr<ScanPool>> ScanPool::create(size_t threads) {
   if (threads < 2) return utils::fail("a scan pool needs at least 2 threads");
-  if (threads > kMaxScanPoolThreads) {
+  if (threads > kMaxScanThreads) {
     return utils::fail(
         fmt::format("{} threads is more than a pool can hold (at most {})", threads,
-                    kMaxScanPoolThreads));
+                    kMaxScanThreads));
   }
   std::unique_ptr<ScanPool> pool(new ScanPool());
   try {
@@ -456,6 +454,7 @@ std::vector<Detection> BatchPipeline::scan_serial(const std::vector<finder::File
     count_processed(entry.path());
     times.push_back(scan_time_of(*in_.env, entry));
     FileContext context;
+    context.collect_decisions = in_.collect_decisions;
     auto scanned = in_.scan_file(entry, context);
     const bool engines_failed = !scanned && in_.engines_load_failure();
     if (!scanned && !engines_failed) context.errors.push_back(failed_file(entry, scanned.error()));
@@ -491,6 +490,7 @@ std::vector<Detection> BatchPipeline::scan_on_pool(const std::vector<finder::Fil
         // Each slot is written by the one worker that scans its file.
         times[index] = scan_time_of(*in_.env, entry);
         FileContext context;
+        context.collect_decisions = in_.collect_decisions;
         auto scanned = in_.scan_file(entry, context);
         if (!scanned && !in_.engines_load_failure()) {
           context.errors.push_back(failed_file(entry, scanned.error()));

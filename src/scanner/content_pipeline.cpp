@@ -88,10 +88,10 @@ Duration since(Clock::time_point start) {
 
 // Extensions are compared lower-cased with the full Unicode mapping.
 std::string lower_extension(std::string_view ext) {
-  return normalize::detail::to_lower_unicode(ext);
+  return utils::unicode_lower(ext);
 }
 
-bool is_classic_ws(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\f' || c == '\r'; }
+bool is_classic_ws(char c) { return utils::is_php_space(c); }
 
 // Evidence of PHP that the start-of-content classifier misses.
 bool has_late_php_evidence(std::string_view content, bool is_php, bool is_html) {
@@ -258,6 +258,8 @@ struct ContentPipeline {
   std::optional<Detection> inline_pass();
   void deobfuscate();
   void interpreter_stage(bool& kept_vm_text, bool& dropped_tiny);
+  // Notes the scan error of an interpreter run its memory or time ended.
+  void note_vm_limit(const std::optional<std::string>& limit_error);
   // The unwrapped text, or none when unwrapping gives nothing new (the
   // caller keeps the text it has instead of a copy of it).
   std::optional<std::string> goto_unwrap(std::string_view text) const;
@@ -313,8 +315,18 @@ FileScanResult ContentPipeline::run() {
   if (auto hit = inline_pass()) return finish(std::move(*hit));
   if (out_of_time("inline_verify")) return none();
 
+  const auto deobf_start = now();
   deobfuscate();
-  if (out_of_time("deobfuscation")) return none();
+  if (out_of_time("deobfuscation")) {
+    // An over-budget deobfuscation costs only that stage: its texts are
+    // dropped, the scan error stays noted, and the file is still matched on
+    // its raw and normalised views with the time the stage took given back.
+    deobf_text.reset();
+    vm_eval.reset();
+    goto_text.reset();
+    deadline += now() - deobf_start;
+    timed_out = false;
+  }
   if (!build_views()) {
     // The file's own scan error; the scan goes on with the next file.
     TW_DEBUG("{} exceeds its memory allowance of {} bytes", utils::debug_quote(path),
@@ -437,18 +449,32 @@ std::optional<std::string> ContentPipeline::goto_unwrap(std::string_view text) c
   return std::nullopt;
 }
 
+void ContentPipeline::note_vm_limit(const std::optional<std::string>& limit_error) {
+  if (!limit_error) return;
+  TW_DEBUG("VM run of {} ended by its bound: {}", utils::debug_quote(path), *limit_error);
+  ctx.errors.push_back(
+      ScanError{report.report_path, fmt::format("deobfuscation stopped: {}", *limit_error)});
+}
+
 void ContentPipeline::interpreter_stage(bool& kept_vm_text, bool& dropped_tiny) {
   const bool gate = content.size() <= kVmMaxContentBytes && (is_php || is_html) &&
                     cfg.deobfuscate && heuristics::looks_like_obfuscated_php(content) &&
                     !heuristics::is_ioncube_or_binary(content);
   if (!gate) return;
-  const uint64_t pending = hooks.vm_pending ? hooks.vm_pending() : 0;
-  if (pending >= deobf_pool::kMaxPendingJobs) {
-    TW_DEBUG("VM skipped (too many pending threads) path={}", utils::debug_quote(path));
+  // A busy pool makes the file wait for a slot, not skip the interpreter:
+  // what is found must not depend on how many threads scan. The wait leaves
+  // the job its own budget inside the file's.
+  const auto slot_deadline =
+      deadline - deobf_pool::budget_for(content).time - deobf_pool::kAnswerGrace;
+  TW_DEBUG("VM triggered path={} content_len={}", utils::debug_quote(path), content.size());
+  VmJobOutcome job = hooks.vm_submit ? hooks.vm_submit(content, slot_deadline, ctx.memory_allowance) : VmJobOutcome{};
+  if (job.no_slot) {
+    TW_DEBUG("VM skipped (no pending slot within the file's time budget) path={}",
+             utils::debug_quote(path));
+    add_decision(ctx, "deobfuscator", "vm_no_slot", path, content.size());
     return;
   }
-  TW_DEBUG("VM triggered path={} content_len={}", utils::debug_quote(path), content.size());
-  VmJobOutcome job = hooks.vm_submit ? hooks.vm_submit(content) : VmJobOutcome{};
+  note_vm_limit(job.limit_error);
   const bool useful = job.answer && job.answer->main.size() >= kMinUsefulDerivedBytes &&
                       job.answer->main != content;
   if (!useful) {
@@ -463,7 +489,13 @@ void ContentPipeline::interpreter_stage(bool& kept_vm_text, bool& dropped_tiny) 
   if (has_top_level_eval(t) && t.size() <= kSecondPassMaxBytes &&
       job.waited_ms * 2 < job.budget_ms && hooks.vm_second_pass) {
     TW_DEBUG("VM iterative pass 2 path={}", utils::debug_quote(path));
-    VmSecondPass second = hooks.vm_second_pass(t, job.budget_ms, job.budget_instructions);
+    // The second pass gets what is left of the job's budget, and never
+    // more than the file has left.
+    uint64_t left_ms = job.budget_ms - job.waited_ms;
+    const auto file_left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now());
+    left_ms = std::min<uint64_t>(left_ms, file_left.count() > 0 ? static_cast<uint64_t>(file_left.count()) : 0);
+    VmSecondPass second = hooks.vm_second_pass(t, left_ms, job.budget_instructions, ctx.memory_allowance);
+    note_vm_limit(second.limit_error);
     if (second.main && second.main->size() >= kMinUsefulDerivedBytes && *second.main != t) {
       TW_INFO("VM pass 2 produced content path={} r2_len={}", utils::debug_quote(path),
               second.main->size());
@@ -609,7 +641,7 @@ ContentPipeline::HsStop ContentPipeline::multi_pattern_stage() {
   }
 
   if (hooks.scan_inline_verify) {
-    const bool settle = decision_stats::collection_on() || hash_verdicts::ENABLED.load();
+    const bool settle = ctx.collect_decisions || hash_verdicts::ENABLED.load();
     if (settle && esus_label) {
       decision_with_verdict(ctx, "hyperscan", *esus_label, path, content);
       verdict_recorded = true;
@@ -617,7 +649,7 @@ ContentPipeline::HsStop ContentPipeline::multi_pattern_stage() {
     } else if (settle && iv == IvOutcome::NoMatch) {
       decision_with_verdict(ctx, "hyperscan", "no_match", path, content);
       verdict_recorded = true;
-    } else if (settle && iv == IvOutcome::Matched && decision_stats::collection_on() &&
+    } else if (settle && iv == IvOutcome::Matched && ctx.collect_decisions &&
                hooks.precheck) {
       const HsPrecheck pre = hooks.precheck(content, norm, cfg.with_suspicious);
       if (pre.any()) {
@@ -817,7 +849,8 @@ std::shared_ptr<const PipelineHooks> ContentScanner::pipeline_hooks(
   // Built once for the scanner's engine set; a racing builder's copy is
   // dropped in favour of the one stored first.
   auto built =
-      std::make_shared<const PipelineHooks>(default_pipeline_hooks(set, config_->max_decompress_size));
+      std::make_shared<const PipelineHooks>(default_pipeline_hooks(set, config_->max_decompress_size,
+                                                              config_->env.trace_global_reads));
   if (hooks_.compare_exchange_strong(hooks, built, std::memory_order_acq_rel)) return built;
   return hooks;
 }
@@ -839,7 +872,7 @@ FileScanResult ContentScanner::scan(std::string_view content, std::string_view p
 void record_iv_observations(FileContext& ctx, std::string_view path, std::string_view content,
                             uint64_t normalised_len, const Detection& detection,
                             std::optional<bool> raw_hit) {
-  const bool stats_on = decision_stats::collection_on();
+  const bool stats_on = ctx.collect_decisions;
   const bool verdicts_on = hash_verdicts::ENABLED.load();
   if (!stats_on && !verdicts_on) return;
   const std::string_view tag = raw_hit.value_or(false) ? "o:1,u:0" : "o:?,u:1";

@@ -43,8 +43,10 @@ struct PerfTimings {
 
 struct FileContext {
   PerfTimings timings;
-  // Decision rows of the file.
+  // Decision rows of the file, recorded only when `collect_decisions` is on
+  // (the scan collects decision statistics; set with the context).
   decision_stats::DecisionStats decisions;
+  bool collect_decisions = false;
   // Scan errors of the file that must reach the report (a file that could
   // not be opened or read, or hit an internal fault).
   std::vector<ScanError> errors;
@@ -60,7 +62,7 @@ struct FileContext {
   // One decision row of the file, while decision statistics are collected.
   void decide(std::string_view stage, std::string_view decision, std::string_view path,
               uint64_t size) {
-    if (decision_stats::collection_on()) decisions.add(stage, decision, path, false, size);
+    if (collect_decisions) decisions.add(stage, decision, path, false, size);
   }
 
   // Adds `other` after what this context holds.

@@ -221,8 +221,9 @@ HashLookupOutcome hash_lookup_stage(const HashLookupInputs& in,
     return answer.black.contains(p) || answer.injection.contains(p) ||
            answer.vulnerable.contains(p);
   };
-  if (decision_stats::collection_on()) {
+  if (in.collect_decisions) {
     FileContext decisions;
+    decisions.collect_decisions = true;
     for (const auto& e : entries) {
       const std::string& p = e.path();
       const char* d = answer.black.contains(p)        ? "black"

@@ -59,6 +59,8 @@ struct HashLookupInputs {
   uint64_t cloudscan_size = 0;  // --cloudscan-size
   uint64_t cloudscan_max_elf_size = 0;
   utils::sys::Clock* clock = nullptr;  // null: the gate's environment
+  // Whether the scan collects decision statistics (a row per file asked).
+  bool collect_decisions = false;
 };
 
 namespace pipeline {

@@ -9,6 +9,8 @@
 // cron_db, so its bit indexes are indexes into those lists).
 #include "scanner/pipeline_hooks.hpp"
 
+#include <algorithm>
+
 #include "deobfuscator/goto/goto.hpp"
 #include "hyperscan/hyperscan.hpp"
 #include "pcre2_utils/pcre2_utils.hpp"
@@ -67,31 +69,41 @@ void wire_prefilter(const engines::EngineSet& set, PipelineHooks& hooks) {
   };
 }
 
-void wire_interpreter(PipelineHooks& hooks, uint64_t output_cap) {
+void wire_interpreter(PipelineHooks& hooks, uint64_t output_cap, bool trace_global_reads) {
   hooks.vm_pending = [] { return deobf_pool::vm_pending(); };
-  hooks.vm_submit = [output_cap](std::string_view content) {
-    deobf_pool::JobOutcome job = deobf_pool::submit_job(content, output_cap);
+  hooks.vm_submit = [output_cap, trace_global_reads](
+                        std::string_view content, std::chrono::steady_clock::time_point slot_deadline,
+                        uint64_t memory_allowance) {
+    deobf_pool::JobOutcome job = deobf_pool::submit_job(content, output_cap, slot_deadline,
+                                                        memory_allowance, trace_global_reads);
     VmJobOutcome out;
+    out.no_slot = job.no_slot;
+    out.limit_error = std::move(job.limit_error);
     if (job.answer) out.answer = VmAnswer{std::move(job.answer->main), std::move(job.answer->eval)};
     out.waited_ms = static_cast<uint64_t>(job.waited.count());
     out.budget_ms = static_cast<uint64_t>(job.budget.time.count());
     out.budget_instructions = job.budget.instructions;
     return out;
   };
-  hooks.vm_second_pass = [output_cap](std::string_view text, uint64_t ms, uint64_t instructions) {
-    const deobf_pool::Budget budget{std::chrono::milliseconds(ms), instructions, output_cap};
+  hooks.vm_second_pass = [output_cap, trace_global_reads](std::string_view text, uint64_t ms,
+                                                          uint64_t instructions,
+                                                          uint64_t memory_allowance) {
+    deobf_pool::Budget budget{std::chrono::milliseconds(ms), instructions, output_cap};
+    if (memory_allowance != 0) budget.memory = std::min(budget.memory, memory_allowance);
+    budget.trace_global_reads = trace_global_reads;
     deobf_pool::SecondPassOutcome r = deobf_pool::second_pass(text, budget);
-    return VmSecondPass{std::move(r.main), std::move(r.eval)};
+    return VmSecondPass{std::move(r.main), std::move(r.eval), std::move(r.limit_error)};
   };
 }
 
 }  // namespace
 
-PipelineHooks default_pipeline_hooks(const engines::EngineSet& set, uint64_t output_cap) {
+PipelineHooks default_pipeline_hooks(const engines::EngineSet& set, uint64_t output_cap,
+                                     bool trace_global_reads) {
   PipelineHooks hooks;
   wire_multi_pattern(set, hooks);
   wire_prefilter(set, hooks);
-  wire_interpreter(hooks, output_cap);
+  wire_interpreter(hooks, output_cap, trace_global_reads);
   hooks.unwrap_goto = [](std::string_view text) -> std::optional<std::string> {
     return deobfuscator::goto_::unwrap_goto_in_functions(text);
   };

@@ -12,6 +12,7 @@
 // the content scanner's test seam. Slots must be safe to call from
 // any scanning thread.
 #include <cstdint>
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -57,10 +58,15 @@ struct VmJobOutcome {
   uint64_t waited_ms = 0;
   uint64_t budget_ms = 0;
   uint64_t budget_instructions = 0;
+  // No pending slot freed before the slot deadline: the job never ran.
+  bool no_slot = false;
+  // The message of the memory or time bound that ended the run, if one did.
+  std::optional<std::string> limit_error;
 };
 struct VmSecondPass {
   std::optional<std::string> main;
   std::optional<std::string> eval;
+  std::optional<std::string> limit_error;
 };
 
 struct PipelineHooks {
@@ -81,12 +87,18 @@ struct PipelineHooks {
 
   // Interpreter jobs pending process-wide.
   std::function<uint64_t()> vm_pending;
-  // Submits one interpreter job and waits for its answer.
-  std::function<VmJobOutcome(std::string_view content)> vm_submit;
-  // The second pass on the calling thread's own interpreter.
-  // The second pass gets the first pass's time and instruction budgets.
+  // Waits for a pending slot until `slot_deadline`, submits one interpreter
+  // job and waits for its answer. `memory_allowance`: the file's (0: none),
+  // which caps the run's memory budget.
+  std::function<VmJobOutcome(std::string_view content,
+                             std::chrono::steady_clock::time_point slot_deadline,
+                             uint64_t memory_allowance)>
+      vm_submit;
+  // The second pass on the calling thread's own interpreter, with what is
+  // left of the first pass's time budget, its instruction budget and the
+  // file's memory allowance.
   std::function<VmSecondPass(std::string_view text, uint64_t budget_ms,
-                             uint64_t budget_instructions)>
+                             uint64_t budget_instructions, uint64_t memory_allowance)>
       vm_second_pass;
 
   // goto unwrapping inside functions (text in, text out); none when it did
@@ -101,7 +113,9 @@ struct PipelineHooks {
 };
 
 // The services this build has for an engine set; interpreter jobs run with
-// `output_cap` (the scan's --max-decompress-size) as their output cap.
-PipelineHooks default_pipeline_hooks(const engines::EngineSet& set, uint64_t output_cap);
+// `output_cap` (the scan's --max-decompress-size) as their output cap, and
+// trace reads of globals with `trace_global_reads`.
+PipelineHooks default_pipeline_hooks(const engines::EngineSet& set, uint64_t output_cap,
+                                     bool trace_global_reads = false);
 
 }  // namespace tarnwick::scanner

@@ -77,10 +77,6 @@ void warn_outside_root(std::string_view path) {
   TW_WARN("Skipping file outside scan root (possible symlink escape): {}", shown(path));
 }
 
-bool ext_is_php_any_case(std::string_view path) {
-  return filters::FileFilter::rule_extension(path) == "php";
-}
-
 // What the size gate decided.
 struct SizeGate {
   std::optional<PrescanOutcome> decided;  // set when the gate ended the prescan
@@ -292,7 +288,7 @@ class Prescan {
   // --size, raised for files under a mu-plugins directory.
   uint64_t size_limit() const {
     const uint64_t max = config_.max_size;
-    return mu_plugins::is_under_mu_plugins(path_) ? std::max(max, kMuPluginScanLimit) : max;
+    return mu_plugins::scan_size_limit(path_, max);
   }
 
   // A verdict's digest comes from the file this scan opened, never from
@@ -322,11 +318,7 @@ class Prescan {
       row("checker_size_range_sig_scan", "SCAN");
       return SizeGate{std::nullopt, size > max ? *config_.oversize_read_cap : max};
     }
-    const bool under_mu = mu_plugins::is_under_mu_plugins(path_);
-    if (under_mu && size >= kMuPluginOversizeMin && size <= kMuPluginOversizeMax &&
-        ext_is_php_any_case(path_)) {
-      return SizeGate{oversize_mu_plugin(), 0};
-    }
+    if (mu_plugins::is_oversize_php(path_, size)) return SizeGate{oversize_mu_plugin(), 0};
     const uint64_t limit = size_limit();
     if (size > limit) {
       row("checker_size_range_sig_scan", "TOO_BIG");

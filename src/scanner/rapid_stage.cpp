@@ -234,6 +234,7 @@ void BatchPipeline::rapid_stage() {
   std::vector<finder::FileEntry> pending;
   pending.swap(pending_);
   FileContext decisions;
+  decisions.collect_decisions = in_.collect_decisions;
   // Lookups two files ahead are announced, so that the store's answer is
   // in the cache when its check comes.
   constexpr size_t kAhead = 2;
@@ -266,7 +267,7 @@ void BatchPipeline::rapid_stage() {
       continue;
     }
     if (outcome->content_hash) (void)entry.set_memo(to_entry_memo(*outcome->content_hash));
-    if (decision_stats::collection_on()) {
+    if (decisions.collect_decisions) {
       decisions.decide("rapid_scan", check_decision(*outcome), entry.path(), entry.size());
     }
     if (outcome->needs_scan) {

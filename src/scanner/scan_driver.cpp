@@ -6,7 +6,6 @@
 #include <thread>
 
 #include "allocator_runtime/allocator_runtime.hpp"
-#include "scanner/decision_stats/decision_stats.hpp"
 #include "scanner/prescan.hpp"
 #include "scanner/rapid_fingerprint.hpp"
 #include "scanner/scan_session.hpp"
@@ -54,15 +53,9 @@ std::optional<rapidscan::RapidAccountScan> cloud_set_up(const ScanSession& sessi
   return store;
 }
 
-// Turns decision collection off whenever `scan` returns.
-struct CollectionOffOnReturn {
-  ~CollectionOffOnReturn() { decision_stats::set_collection_on(false); }
-};
-
 }  // namespace
 
 ScanResult run_scan(ScanSession& session) {
-  const CollectionOffOnReturn collection_off;
   DiscoveredScan found = set_up_and_discover(session);
   if (!found.scan_list) return std::move(found.result);
   std::optional<rapidscan::RapidAccountScan> rapid = cloud_set_up(session);
@@ -103,11 +96,13 @@ ScanResult run_scan(ScanSession& session) {
     lookup.cloudscan_size = config.cloudscan_size;
     lookup.cloudscan_max_elf_size = config.cloudscan_max_elf_size;
     lookup.clock = &session.env();
+    lookup.collect_decisions = session.collects_decision_stats();
     in.hash_lookup = std::move(lookup);
   }
   in.shm = config.shm_progress;
   in.progress = progress;
   in.pace = [&pacer = found.pacer] { pacer.pace(); };
+  in.collect_decisions = session.collects_decision_stats();
   if (rapid) {
     in.rapid = &*rapid;
     in.rapid_settings.report_path = [&stage](const std::string& path) {

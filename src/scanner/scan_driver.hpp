@@ -53,6 +53,7 @@
 #include "scanner/finder/file_entry.hpp"
 #include "scanner/hash_lookup_stage.hpp"
 #include "scanner/io_pacer/io_pacer.hpp"
+#include "scanner/limits.hpp"
 #include "scanner/prescan.hpp"
 #include "scanner/result/result.hpp"
 #include "scanner/scan_list/scan_list.hpp"
@@ -73,9 +74,6 @@ inline constexpr uint64_t kMaxBatchFiles = 5000;
 // interpreter pass run there, and they need the same room as the "scanner"
 // thread.
 inline constexpr size_t kScanPoolStackBytes = 8ull << 20;
-// Most threads a scan pool is made with: the command line refuses more, and
-// this many 8 MiB stacks is already 8 GiB of address space.
-inline constexpr size_t kMaxScanPoolThreads = 1024;
 
 // max(min(files found, kMaxBatchFiles), --batch-size); 0 becomes 1.
 [[nodiscard]] uint64_t batch_size_for(uint64_t files_found, uint64_t configured);
@@ -184,6 +182,9 @@ struct PipelineInputs {
   // The I/O pacer's hold, asked before each file scanned on the scanning
   // thread (never by pool workers); empty: never held.
   std::function<void()> pace;
+  // Whether the files' contexts record decision rows (the scan collects
+  // decision statistics).
+  bool collect_decisions = false;
   // Observer of each scan-list read after ordering (tests).
   std::function<void(const std::vector<std::string>&)> on_batch;
   // The scan's rapid-scan store when it is open (owned by the caller), and
@@ -340,10 +341,7 @@ struct DiscoveredScan {
   // The hash-verdict reporter's recorded and deduplicated totals when the
   // scan started, when a reporter exists.
   std::optional<std::pair<uint64_t, uint64_t>> hash_verdict_baseline;
-  // The scan's progress tracker, shared with the pool workers. Set-up also
-  // switches decision-statistics collection on for the scan
-  // (decision_stats::set_collection_on); `run_scan` switches it off again
-  // when it returns.
+  // The scan's progress tracker, shared with the pool workers.
   std::shared_ptr<progress::Progress> progress;
   // The scan's I/O pacer, used by the scanning thread alone: armed on the
   // rotational disks of the scan roots, inert for a listing file.

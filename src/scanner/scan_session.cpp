@@ -26,8 +26,6 @@ namespace {
 
 constexpr std::string_view kLogTarget = "tarnwick::scanner";
 
-constexpr std::string_view kLazyEnginesEnv = "TARNWICK_LAZY_ENGINES";
-constexpr std::string_view kCloudScanUrlEnv = "CLOUDSCAN_URL";
 // Default hash-lookup endpoint; only its scheme and path are fixed.
 constexpr std::string_view kDefaultCloudScanUrl = "https://api.corvane.net/api/hashes/check";
 // Owners below this uid are system accounts (the owner rule itself is off).
@@ -42,12 +40,6 @@ bool is_current_dir(const std::filesystem::path& p) {
   std::string_view s = p.native();
   while (s.size() > 1 && s.back() == '/') s.remove_suffix(1);
   return s == ".";
-}
-
-std::optional<std::string> env_value(std::string_view name) {
-  const char* v = std::getenv(std::string(name).c_str());
-  if (v == nullptr) return std::nullopt;
-  return std::string(v);
 }
 
 // Whether the cloud-only service would be active for this configuration:
@@ -108,8 +100,7 @@ std::shared_ptr<whitelist::OptionalWhitelist> load_whitelist(utils::sys::Env& en
 
 filters::FileFilter build_file_filter(const config::ScanConfig& config) {
   filters::FileFilter filter(config.fast);
-  const bool raise = config.cloud_token.has_value() && config.cloudscan_size > config.max_size;
-  filter.set_max_size(raise ? config.cloudscan_size : config.max_size);
+  filter.set_max_size(config.walk_size_limit());
   filter = std::move(filter).with_skip_extensions(config.skip_extensions);
   filter = std::move(filter).with_ignore_filename_patterns(config.ignore_filenames);
   filter = std::move(filter).with_only_filepath_patterns(config.only_filepaths);
@@ -176,7 +167,7 @@ utils::Result<std::unique_ptr<ScanSession>> ScanSession::create(config::ScanConf
   Roots roots = decide_roots(env, config);
 
   const EngineLoad load =
-      resolve_engine_load(config, env_value(kLazyEnginesEnv), feature_flags::flags_path());
+      resolve_engine_load(config, config.env.lazy_engines, feature_flags::flags_path());
   TW_INFO("Scan engines: {} load", engines::engine_load_name(load));
   s->engines_ = TW_TRY(engines::LazyEngines::create(engine_params(config), load));
   std::shared_ptr<const whitelist::OptionalWhitelist> whitelist = load_whitelist(env, config);
@@ -231,7 +222,7 @@ void ScanSession::set_up_cloud_lookup(const config::ScanConfig& config) {
   hash_verdicts::init(hash_verdicts::Config::default_config());
   cloudscan::CloudScanClientSettings settings;
   settings.token = *config.cloud_token;
-  const auto url = env_value(kCloudScanUrlEnv);
+  const auto& url = config.env.cloudscan_url;
   settings.url = (url && !url->empty()) ? *url : std::string(kDefaultCloudScanUrl);
   settings.max_file_size = config.cloudscan_size;
   settings.max_elf_size = config.cloudscan_max_elf_size;

@@ -153,6 +153,9 @@ class ScanSession {
   [[nodiscard]] const std::shared_ptr<decision_stats::LockedDecisionStats>& decision_stats() const {
     return decision_stats_;
   }
+  // Whether the scan collects decision statistics: the file contexts the
+  // scan makes record decision rows only then.
+  [[nodiscard]] bool collects_decision_stats() const { return decision_stats_ != nullptr; }
   [[nodiscard]] const ContentScanner& content_scanner() const { return *content_; }
   [[nodiscard]] ContentScanner& content_scanner() { return *content_; }
   [[nodiscard]] const std::shared_ptr<const filters::CorvaneFilter>& corvane_filter() const {

@@ -145,7 +145,7 @@ bool listing_keeps(const filters::FileFilter& filter, std::string_view path,
                    const struct stat& st) {
   const uint64_t size = st.st_size < 0 ? 0 : static_cast<uint64_t>(st.st_size);
   if (size == 0 || size < filter.min_size()) return false;
-  if (size > filter.max_size() && !mu_plugins::admits_over_cutoff(path, size)) return false;
+  if (!mu_plugins::admits(path, size, filter.max_size())) return false;
   return filter.non_size_reason(path) == filters::FilterReason::Pass;
 }
 
@@ -343,7 +343,8 @@ std::vector<std::string> spill_dirs_for(const config::ScanConfig& c) {
     if (!p) return std::nullopt;
     return p->native();
   };
-  return scan_list::spill_dirs(text(c.json_report), text(c.csv_report), text(c.rapid_account_scan));
+  return scan_list::spill_dirs(text(c.json_report), text(c.csv_report), text(c.rapid_account_scan),
+                               c.env.tmpdir);
 }
 
 std::string representative_path(const scan_list::ScanList& list, const config::ScanConfig& c) {
@@ -361,14 +362,14 @@ pipeline::DiscoveredScan pipeline::set_up_and_discover(ScanSession& session) {
   if (const auto reporter = hash_verdicts::current()) {
     out.hash_verdict_baseline = std::pair{reporter->verdicts(), reporter->deduped()};
   }
-  decision_stats::set_collection_on(session.decision_stats() != nullptr);
   utils::sys::Env& env = session.env();
   const auto now = [&env] { return std::chrono::steady_clock::time_point(env.monotonic()); };
   out.started = now();
   if (!c.listing) {
     out.pacer = io_pacer::IoPacer::for_scan(session.scan_roots(),
                                             c.io_pacing == io_pacer::IoPacingMode::Off,
-                                            c.io_pacing_threshold, session.io_pacer_clock());
+                                            c.io_pacing_threshold, c.env.pacer,
+                                            session.io_pacer_clock());
   }
   out.result.scan_path = utils::utf8_lossy(c.target_path.native());
   out.result.db_version = session.db_version();
@@ -392,7 +393,10 @@ pipeline::DiscoveredScan pipeline::set_up_and_discover(ScanSession& session) {
     if (auto* block = shm->usable()) block->update_list(found, path);
   };
 
-  Discovery d{session, scan_list::ScanList(scan_list::mem_budget(), spill_dirs_for(c)), progress,
+  Discovery d{session,
+              scan_list::ScanList(scan_list::parse_mem_budget(c.env.scan_list_mem_budget),
+                                  spill_dirs_for(c)),
+              progress,
               out.result.errors};
   d.pacer = &out.pacer;
   if (c.listing) {

@@ -42,6 +42,7 @@ FileScanResult Scanner::scan_file(const finder::FileEntry& entry, FileContext& c
 
 FileScanResult Scanner::scan_file(const finder::FileEntry& entry) const {
   FileContext context;
+  context.collect_decisions = session_->collects_decision_stats();
   return scan_file(entry, context);
 }
 
@@ -51,12 +52,14 @@ PrescanOutcome Scanner::prescan_file(const finder::FileEntry& entry, FileContext
 
 PrescanOutcome Scanner::prescan_file(const finder::FileEntry& entry) const {
   FileContext context;
+  context.collect_decisions = session_->collects_decision_stats();
   return prescan_file(entry, context);
 }
 
 FileScanResult Scanner::scan_content(std::string_view content, std::string_view path,
                                      std::string_view extension) const {
   FileContext context;
+  context.collect_decisions = session_->collects_decision_stats();
   return scan_content(content, path, extension, context);
 }
 

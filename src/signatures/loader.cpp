@@ -271,7 +271,7 @@ std::vector<std::string> SignatureDatabase::optimize_patterns_for_cache(
     marked.erase(std::unique(marked.begin(), marked.end()), marked.end());
     std::vector<std::pair<std::string, std::string>> keyed;
     keyed.reserve(marked.size());
-    for (auto& m : marked) keyed.emplace_back(text::unicode_lower(m), std::move(m));
+    for (auto& m : marked) keyed.emplace_back(utils::unicode_lower(m), std::move(m));
     std::stable_sort(keyed.begin(), keyed.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     marked.clear();

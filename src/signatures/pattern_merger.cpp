@@ -34,6 +34,7 @@
 
 #include "pcre2_utils/pcre2_utils.hpp"
 #include "signatures/text_layers.hpp"
+#include "utils/text.hpp"
 
 namespace tarnwick::signatures::pattern_merger {
 namespace {
@@ -48,7 +49,7 @@ std::size_t char_len(std::string_view s, std::size_t i) {
 bool is_octal(char c) { return c >= '0' && c <= '7'; }
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 bool is_ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-char ascii_lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+using utils::ascii_lower;
 
 // End of a group atom starting at `i` ('('): its matching ')' or the text end.
 std::size_t group_atom_end(std::string_view t, std::size_t i) {
@@ -471,7 +472,7 @@ std::vector<std::string> merge_pass(const std::vector<std::string>& list, std::s
                                     MergeableMemo& mergeable) {
   std::vector<PassEntry> entries;
   entries.reserve(list.size());
-  for (const auto& t : list) entries.push_back({text::unicode_lower(t), mergeable(t)});
+  for (const auto& t : list) entries.push_back({utils::unicode_lower(t), mergeable(t)});
 
   std::vector<std::string> out;
   out.reserve(list.size());
@@ -484,7 +485,7 @@ std::vector<std::string> merge_pass(const std::vector<std::string>& list, std::s
       continue;
     }
     const std::string_view prefix = t.substr(0, p);
-    const std::string prefix_lower = text::unicode_lower(prefix);
+    const std::string prefix_lower = utils::unicode_lower(prefix);
     const std::vector<bool> exact = exact_mask(prefix);
     std::vector<std::size_t> group{i};
     std::vector<std::size_t> kept;
@@ -535,7 +536,7 @@ std::vector<std::string> merge_group_with_limit(const std::vector<std::string>& 
 std::vector<std::string> opt_merge_prefixes(std::vector<std::string>& patterns) {
   std::vector<std::pair<std::string, std::string>> keyed;
   keyed.reserve(patterns.size());
-  for (auto& p : patterns) keyed.emplace_back(text::unicode_lower(p), std::move(p));
+  for (auto& p : patterns) keyed.emplace_back(utils::unicode_lower(p), std::move(p));
   std::stable_sort(keyed.begin(), keyed.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
   std::vector<std::string> list;

@@ -6,14 +6,13 @@
 // pattern) into equivalent possessive or anchored forms.
 #include "signatures/pattern_preprocess.hpp"
 
-#include <unicode/locid.h>
-#include <unicode/unistr.h>
 
 #include <array>
 
 #include "pcre2_utils/pcre2_utils.hpp"
 #include "utils/debug_form.hpp"
 #include "utils/log.hpp"
+#include "utils/text.hpp"
 
 namespace tarnwick::signatures {
 
@@ -103,30 +102,6 @@ std::string regex_step(std::string pattern) {
   return pattern;
 }
 
-bool is_ascii(std::string_view text) {
-  for (unsigned char c : text) {
-    if (c >= 0x80) return false;
-  }
-  return true;
-}
-
-// Full Unicode lower-case mapping (one character may become several).
-std::string unicode_lower(std::string_view text) {
-  if (is_ascii(text)) {
-    std::string out(text);
-    for (char& c : out) {
-      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return out;
-  }
-  const std::string valid = utils::utf8_lossy(text);
-  icu::UnicodeString u = icu::UnicodeString::fromUTF8(valid);
-  u.toLower(icu::Locale::getRoot());
-  std::string out;
-  u.toUTF8String(out);
-  return out;
-}
-
 }  // namespace
 
 std::string preprocess_pattern(std::string_view pattern) {
@@ -142,7 +117,9 @@ std::string compute_sort_key(std::string_view pattern) {
     text = pcre2_utils::quick::replace_all_str(f.from, text, f.to);
   }
   text = pcre2_utils::quick::replace_all_str(kLeadingOptionalRun, text, "");
-  return unicode_lower(text);
+  // Lossy first: the key of a pattern with invalid UTF-8 is that of its
+  // replacement text.
+  return utils::unicode_lower(utils::utf8_lossy(text));
 }
 
 std::span<const FixUp> exact_replacements() { return kExactReplacements; }

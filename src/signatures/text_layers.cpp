@@ -1,7 +1,5 @@
 #include "signatures/text_layers.hpp"
 
-#include <unicode/locid.h>
-#include <unicode/unistr.h>
 
 namespace tarnwick::signatures::text {
 namespace {
@@ -72,28 +70,6 @@ std::vector<std::string_view> split_lf(std::string_view text) {
     parts.push_back(text.substr(start, lf - start));
     start = lf + 1;
   }
-}
-
-std::string unicode_lower(std::string_view utf8) {
-  bool ascii = true;
-  for (char c : utf8) {
-    if (static_cast<unsigned char>(c) >= 0x80) {
-      ascii = false;
-      break;
-    }
-  }
-  if (ascii) {
-    std::string out(utf8);
-    for (char& c : out) {
-      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return out;
-  }
-  std::string out;
-  icu::UnicodeString::fromUTF8(icu::StringPiece(utf8.data(), static_cast<int32_t>(utf8.size())))
-      .toLower(icu::Locale::getRoot())
-      .toUTF8String(out);
-  return out;
 }
 
 }  // namespace tarnwick::signatures::text

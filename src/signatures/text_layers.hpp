@@ -1,7 +1,7 @@
 #pragma once
 // Text steps of the signature database layers: character reversal, ROT13,
-// the two ways the format cuts text into lines, and the full Unicode
-// lower-case form used to order patterns.
+// and the two ways the format cuts text into lines (patterns are ordered by
+// utils::unicode_lower).
 //
 // Inputs are UTF-8 (the readers decode lossily first). Stateless and
 // thread-safe.
@@ -20,7 +20,5 @@ namespace tarnwick::signatures::text {
 [[nodiscard]] std::vector<std::string_view> split_lines(std::string_view text);
 // Parts between line feeds only; a trailing LF yields a final empty part.
 [[nodiscard]] std::vector<std::string_view> split_lf(std::string_view text);
-// Full Unicode lower-case mapping (ASCII fast path).
-[[nodiscard]] std::string unicode_lower(std::string_view utf8);
 
 }  // namespace tarnwick::signatures::text

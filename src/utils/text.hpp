@@ -43,6 +43,26 @@ std::size_t count_occurrences(std::string_view text, std::string_view needle);
 // property, and C's isspace in the C locale.
 constexpr bool is_ascii_space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
+// Whitespace as PHP's lexer and numeric strings see it: TAB, LF, FF, CR and
+// SPACE. Unlike `is_ascii_space` (C's isspace) a vertical tab is not one:
+// PHP leaves it in place where it skips the others.
+constexpr bool is_php_space(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\f' || c == '\r';
+}
+
+// The Unicode White_Space property: TAB..CR, SPACE, U+0085, U+00A0, U+1680,
+// U+2000..U+200A, U+2028, U+2029, U+202F, U+205F, U+3000 (NUL is none).
+constexpr bool is_unicode_space(char32_t c) {
+  return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
+         (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F ||
+         c == 0x205F || c == 0x3000;
+}
+
+// The ASCII letter A-Z lowered; every other byte unchanged.
+constexpr char ascii_lower(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
 // Whether `needle` occurs in `text` (exact bytes). Candidates are the
 // places of the needle's first two bytes, found a block at a time, so a
 // needle whose first byte is common ("chr") costs no more than a rare one.
@@ -222,5 +242,10 @@ class BytesView {
 [[nodiscard]] std::string ascii_lower(std::string_view bytes);
 // Equal when lowering ASCII letters (only) makes them equal.
 [[nodiscard]] bool ascii_iequals(std::string_view a, std::string_view b);
+// Full Unicode lower-casing of a UTF-8 text with the root locale's rules
+// (one character may become several; a final sigma becomes U+03C2), as ICU
+// does it for the whole text; a text of ASCII bytes only is lowered without
+// ICU. Invalid UTF-8 comes out as ICU's U+FFFD replacement.
+[[nodiscard]] std::string unicode_lower(std::string_view utf8);
 
 }  // namespace tarnwick::utils

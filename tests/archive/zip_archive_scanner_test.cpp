@@ -13,6 +13,7 @@
 #include "archive/archive.hpp"
 #include "cloudonly/funnel.hpp"
 #include "main/cli.hpp"
+#include "main/scan_config_builder.hpp"
 #include "scanner/engines/engines.hpp"
 #include "support/files.hpp"
 #include "support/log_lines.hpp"
@@ -453,7 +454,7 @@ TEST(ArchiveLimits, FromTheCommandLine) {
     auto cli = parse_command_line(argv);
     ASSERT_TRUE(cli) << c.args.size();
     EXPECT_TRUE(cli->scan_archive);
-    const ArchiveLimits limits = ArchiveLimits::from_cli(*cli);
+    const ArchiveLimits limits = scan_config::archive_limits(*cli);
     EXPECT_EQ(limits.max_archive_size, c.size);
     EXPECT_EQ(limits.max_files, c.files);
     EXPECT_EQ(limits.max_folders, c.folders);

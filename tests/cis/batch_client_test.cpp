@@ -9,9 +9,9 @@
 #include <thread>
 
 #include "cis/cis.hpp"
+#include "main/test_env.hpp"
 #include "support/cloud_frames.hpp"
 #include "support/fake_cloud.hpp"
-#include "support/fake_disk.hpp"
 #include "support/log_lines.hpp"
 #include "support/secret_audit.hpp"
 #include "support/temp_dir.hpp"
@@ -27,7 +27,7 @@ using cloudonly::batch::CandidateFile;
 using test_support::FakeAction;
 using test_support::FakeCloud;
 using test_support::FakeCloudOptions;
-using test_support::ScopedEnv;
+using tarnwick::testing::ScopedEnv;
 using FK = FileOutcome::Kind;
 
 [[maybe_unused]] const bool kAudit = test_support::register_secret_audit();

@@ -127,6 +127,13 @@ TEST(Binary, ResidentWinsOverContentViews) {
   EXPECT_THAT(r.err, ::testing::Not(HasSubstr("Cannot read")));
 }
 
+TEST(Binary, ResidentConfigurationErrorEndsTheRunBeforeResidentMode) {
+  auto r = run_tarnwick({"--resident", "--size", "lots"}, {"NO_COLOR=1"});
+  EXPECT_EQ(r.status, 3);
+  EXPECT_THAT(r.err, HasSubstr("ERROR tarnwick::resident: Configuration error: Invalid max size format"));
+  EXPECT_THAT(r.err, ::testing::Not(HasSubstr("Resident mode is not available")));
+}
+
 TEST(Binary, ColoursFollowNoColor) {
   auto coloured = run_tarnwick({}, {"NO_COLOR="});
   EXPECT_THAT(coloured.err, HasSubstr("\x1b["));

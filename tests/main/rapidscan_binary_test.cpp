@@ -35,11 +35,7 @@ using tarnwick::testing::TempDir;
 
 constexpr std::string_view kBad = "<?php eval(base64_decode($_POST[\"x\"])); ?>\n";
 
-std::set<std::string> entries_of(const fs::path& dir) {
-  std::set<std::string> names;
-  for (const auto& e : fs::directory_iterator(dir)) names.insert(e.path().filename().string());
-  return names;
-}
+using test_support::entry_names;
 
 size_t count_lines(const std::string& text, const std::string& needle) {
   size_t n = 0;
@@ -104,7 +100,7 @@ TEST(RapidScanBinary, SecondProcessSkipsEveryFileAndReplaysTheSameDetections) {
   wait_past_changes(a.tree);
   auto first = run_tarnwick(a.args("r1.json"), kEnv);
   ASSERT_EQ(first.status, 2) << first.err;
-  EXPECT_EQ(entries_of(a.db), (std::set<std::string>{"current", "version.txt"}));
+  EXPECT_EQ(entry_names(a.db), (std::set<std::string>{"current", "version.txt"}));
   const auto r1 = report_of(a.tmp.path() / "r1.json");
   EXPECT_EQ(r1["summary"]["rapid_writes"], 4);
   EXPECT_EQ(r1["summary"]["rapid_hits"], 0);
@@ -121,7 +117,7 @@ TEST(RapidScanBinary, SecondProcessSkipsEveryFileAndReplaysTheSameDetections) {
   EXPECT_EQ(r2["summary"]["rapid_misses"], 0);
   EXPECT_EQ(r2["summary"]["rapid_writes"], 4);  // carried into the new generation
   EXPECT_THAT(second.err, HasSubstr("RapidScan complete: 4 skipped (cache hit), 0 rescanned, 4 written"));
-  EXPECT_EQ(entries_of(a.db), (std::set<std::string>{"current", "version.txt"}));
+  EXPECT_EQ(entry_names(a.db), (std::set<std::string>{"current", "version.txt"}));
 }
 
 TEST(RapidScanBinary, DefaultModeRescansTheDetectionAndSkipsTheClean) {
@@ -170,13 +166,13 @@ TEST(RapidScanBinary, KilledScanLeavesNewWhichTheNextScanPromotes) {
   }
   ASSERT_EQ(run_tarnwick(a.args("r1.json"), kEnv).status, 2);
   kill_mid_scan(a.args("killed.json"), a.db);
-  EXPECT_EQ(entries_of(a.db), (std::set<std::string>{"current", "new", "version.txt"}));
+  EXPECT_EQ(entry_names(a.db), (std::set<std::string>{"current", "new", "version.txt"}));
 
   auto third = run_tarnwick(a.args("r3.json"), kEnv);
   ASSERT_EQ(third.status, 2) << third.err;
   EXPECT_THAT(third.err, HasSubstr("records from an interrupted scan as the recovered/ read source "
                                    "(previous: 0)"));
-  EXPECT_EQ(entries_of(a.db), (std::set<std::string>{"current", "version.txt"}));
+  EXPECT_EQ(entry_names(a.db), (std::set<std::string>{"current", "version.txt"}));
   const auto r3 = report_of(a.tmp.path() / "r3.json");
   EXPECT_EQ(r3["summary"]["rapid_hits"], 20004);
   EXPECT_EQ(r3["summary"]["rapid_writes"], 20004);
@@ -205,7 +201,7 @@ TEST(RapidScanBinary, ScanOfADirectoryHeldByAnotherProcessRunsInFull) {
   expect_full_scan_refusing(a, "is in use by another process");
   ::close(fd);
   // The holder's store is untouched.
-  EXPECT_EQ(entries_of(a.db), (std::set<std::string>{"current", "version.txt"}));
+  EXPECT_EQ(entry_names(a.db), (std::set<std::string>{"current", "version.txt"}));
 }
 
 TEST(RapidScanBinary, UntrustedDirectoriesAreRefused) {
@@ -230,7 +226,7 @@ TEST(RapidScanBinary, DirectoryThatIsNotAStoreIsRefusedAndLeftAlone) {
   ASSERT_EQ(::chmod(a.db.c_str(), 0700), 0);
   a.tmp.file("rapid/notes.txt", "mine");
   expect_full_scan_refusing(a, "holds \"notes.txt\", which is not part of a RapidScan store");
-  EXPECT_EQ(entries_of(a.db), (std::set<std::string>{"notes.txt"}));
+  EXPECT_EQ(entry_names(a.db), (std::set<std::string>{"notes.txt"}));
 }
 
 // Clean records made under the default die-guard skip used to stay clean
@@ -258,8 +254,8 @@ TEST(RapidScanBinary, LinkPlantedAsRecoveredIsRemovedAndItsTargetKept) {
   fs::create_directory_symlink(target, a.db / "recovered");
   auto r = run_tarnwick(a.args("r2.json"), kEnv);
   ASSERT_EQ(r.status, 2) << r.err;
-  EXPECT_EQ(entries_of(a.db), (std::set<std::string>{"current", "version.txt"}));
-  EXPECT_EQ(entries_of(target), (std::set<std::string>{"keep"}));
+  EXPECT_EQ(entry_names(a.db), (std::set<std::string>{"current", "version.txt"}));
+  EXPECT_EQ(entry_names(target), (std::set<std::string>{"keep"}));
   EXPECT_EQ(test_support::read_file(target / "keep"), "precious");
   EXPECT_EQ(report_of(a.tmp.path() / "r2.json")["summary"]["rapid_hits"], 4);
 }

@@ -44,11 +44,7 @@ RapidScanConfig config_for(const fs::path& dir) {
   return c;
 }
 
-std::set<std::string> entries_of(const fs::path& dir) {
-  std::set<std::string> names;
-  for (const auto& e : fs::directory_iterator(dir)) names.insert(e.path().filename().string());
-  return names;
-}
+using test_support::entry_names;
 
 RapidScanRecord record_at(int64_t ts, Verdict v = Verdict::RX_GOOD) {
   RapidScanRecord r;
@@ -153,7 +149,7 @@ TEST(RapidScanStorage, FirstRunLeavesOnlyCurrentAndVersion) {
   ASSERT_TRUE(counters);
   EXPECT_EQ(counters->writes, 1u);
   EXPECT_EQ(counters->lookups, 0u);
-  EXPECT_EQ(entries_of(dir), (std::set<std::string>{"current", "version.txt"}));
+  EXPECT_EQ(entry_names(dir), (std::set<std::string>{"current", "version.txt"}));
   EXPECT_EQ(test_support::read_file(dir / "version.txt"), "2.0");
 
   auto again = RapidScanStorage::open(config_for(dir));
@@ -197,7 +193,7 @@ TEST(RapidScanStorage, InterruptedScanServesTheNextBeforeCurrent) {
   EXPECT_EQ(s->counters().recovered_hits, 1u);
   EXPECT_EQ(s->counters().hits, 2u);
   ASSERT_TRUE(s->finish());
-  EXPECT_EQ(entries_of(dir), (std::set<std::string>{"current", "version.txt"}));
+  EXPECT_EQ(entry_names(dir), (std::set<std::string>{"current", "version.txt"}));
 }
 
 TEST(RapidScanStorage, EveryBatchReachesTheStoreWithOrWithoutFinish) {
@@ -360,7 +356,7 @@ TEST(RapidScanStorage, LinkPlantedUnderAStoreNameIsRemovedTargetUntouched) {
     ASSERT_TRUE(s) << name << ": " << s.error().message();
     ASSERT_TRUE(s->put(1, record_at(1)));
     ASSERT_TRUE(s->finish()) << name;
-    EXPECT_EQ(entries_of(target), (std::set<std::string>{"keep"})) << name;
+    EXPECT_EQ(entry_names(target), (std::set<std::string>{"keep"})) << name;
     EXPECT_EQ(test_support::read_file(target / "keep"), "precious");
     EXPECT_TRUE(fs::is_directory(fs::symlink_status(dir / "current"))) << name;
     EXPECT_FALSE(fs::exists(fs::symlink_status(dir / "recovered"))) << name;
@@ -574,21 +570,21 @@ TEST(RapidScanStorage, DirectoryThatIsNotAStoreIsRefusedAndLeftAlone) {
     TempDir tmp;
     const fs::path dir = store_dir(tmp);
     for (const auto& [name, content] : c.files) tmp.file("db/" + name, content);
-    const auto before = entries_of(dir);
+    const auto before = entry_names(dir);
     auto s = RapidScanStorage::open(config_for(dir));
     ASSERT_FALSE(s) << c.name;
     EXPECT_NE(s.error().message().find(c.message), std::string::npos)
         << c.name << ": " << s.error().message();
-    EXPECT_EQ(entries_of(dir), before) << c.name;
+    EXPECT_EQ(entry_names(dir), before) << c.name;
   }
   // The root directory of the machine is the worst case of the first.
-  const auto root_before = entries_of("/");
+  const auto root_before = entry_names("/");
   auto root = RapidScanStorage::open(config_for("/"));
   ASSERT_FALSE(root);
   EXPECT_NE(root.error().message().find("which is not part of a RapidScan store"),
             std::string::npos)
       << root.error().message();
-  EXPECT_EQ(entries_of("/"), root_before);
+  EXPECT_EQ(entry_names("/"), root_before);
 }
 
 // The offset of `needle` in the only table file of `store`.

@@ -440,18 +440,26 @@ TEST_F(PipelineFixture, InterpreterGateLogsPoolSaturation) {
   ASSERT_TRUE(s);
   auto hooks = std::make_shared<PipelineHooks>();
   int submitted = 0;
-  hooks->vm_pending = [] { return uint64_t{4}; };
-  hooks->vm_submit = [&](std::string_view) {
+  std::optional<std::chrono::steady_clock::time_point> slot_deadline;
+  hooks->vm_submit = [&](std::string_view, std::chrono::steady_clock::time_point until, uint64_t) {
     ++submitted;
-    return VmJobOutcome{};
+    slot_deadline = until;
+    VmJobOutcome out;
+    out.no_slot = true;
+    return out;
   };
   (*s)->session().content_scanner().set_pipeline_hooks_for_tests(hooks);
   std::vector<std::string> lines;
   utils::log::CaptureForTests cap([&](std::string_view line) { lines.emplace_back(line); });
+  const auto before = std::chrono::steady_clock::now();
   (void)scan(**s, "<?php eval($_POST['x']);");
-  EXPECT_EQ(submitted, 0);
+  // The file waits for a slot (leaving the job its budget inside the
+  // file's) instead of skipping the interpreter, and is still matched.
+  EXPECT_EQ(submitted, 1);
+  ASSERT_TRUE(slot_deadline.has_value());
+  EXPECT_GT(*slot_deadline, before);
   EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
-    return l.find("VM skipped (too many pending threads)") != std::string::npos;
+    return l.find("VM skipped (no pending slot within the file's time budget)") != std::string::npos;
   }));
 }
 
@@ -463,7 +471,7 @@ TEST_F(PipelineFixture, InterpreterTextBecomesTheDeobfuscatedView) {
   ASSERT_TRUE(s);
   auto hooks = std::make_shared<PipelineHooks>();
   hooks->vm_pending = [] { return uint64_t{0}; };
-  hooks->vm_submit = [](std::string_view) {
+  hooks->vm_submit = [](std::string_view, std::chrono::steady_clock::time_point, uint64_t) {
     VmJobOutcome out;
     out.answer = VmAnswer{"<?php evil_php_marker(); /* decoded payload */", std::nullopt};
     out.budget_ms = 2000;

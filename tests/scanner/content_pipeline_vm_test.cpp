@@ -7,14 +7,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
 #include "scanner/content_views/content_views.hpp"
+#include "scanner/deobf_pool/deobf_pool.hpp"
 #include "scanner/pipeline_hooks.hpp"
 #include "scanner/scanner.hpp"
 #include "tools/sigdb_writer.hpp"
@@ -68,16 +71,21 @@ struct ScriptedServices {
   std::shared_ptr<PipelineHooks> hooks() {
     auto h = std::make_shared<PipelineHooks>();
     h->vm_pending = [this] { return pending; };
-    h->vm_submit = [this](std::string_view) {
-      ++submits;
+    h->vm_submit = [this](std::string_view, std::chrono::steady_clock::time_point, uint64_t) {
       VmJobOutcome out;
+      // A pool whose pending slots stay taken never runs the job.
+      if (pending >= 4) {
+        out.no_slot = true;
+        return out;
+      }
+      ++submits;
       out.answer = first;
       out.waited_ms = waited_ms;
       out.budget_ms = budget_ms;
       out.budget_instructions = budget_instructions;
       return out;
     };
-    h->vm_second_pass = [this](std::string_view text, uint64_t ms, uint64_t instructions) {
+    h->vm_second_pass = [this](std::string_view text, uint64_t ms, uint64_t instructions, uint64_t) {
       second_inputs.emplace_back(text);
       second_budgets.emplace_back(ms, instructions);
       return second;
@@ -177,7 +185,8 @@ TEST_F(PipelineInterpreter, SecondPassTextReplacesTheFirst) {
     // The second pass runs over the first text with the first pass's budgets.
     EXPECT_EQ(vm.second_inputs, std::vector<std::string>{t1});
     ASSERT_EQ(vm.second_budgets.size(), 1u);
-    EXPECT_EQ(vm.second_budgets[0], std::make_pair(uint64_t{2'000}, uint64_t{2'000'000}));
+    // What the first pass left of the budget (it waited 10 ms of 2 s).
+    EXPECT_EQ(vm.second_budgets[0], std::make_pair(uint64_t{1'990}, uint64_t{2'000'000}));
 
     EXPECT_TRUE(seen.views.raw_normalized.find("str_rot13") != std::string::npos);
     EXPECT_TRUE(holds(seen.views.deobfuscated_normalized, "second_layer_marker"));
@@ -338,6 +347,97 @@ TEST_F(PipelineInterpreter, GotoFallbackStopsAboveTwoMebibytes) {
     EXPECT_EQ(holds(seen.views.deobfuscated_normalized, "goto_unwrapped_marker"), within);
     EXPECT_EQ(vm.unwraps, within ? 1 : 0);
   }
+}
+
+}  // namespace
+}  // namespace tarnwick::scanner
+
+namespace tarnwick::scanner {
+namespace {
+
+// A file whose raw text carries a signature's marker and that also passes
+// the interpreter gate: what the interpreter stage does must not hide the
+// raw match.
+constexpr std::string_view kMarkedObfuscated =
+    "<?php raw_marker_z9(); eval(str_rot13('cevag(1);'));";
+
+class OverBudgetInterpreter : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("tw_pipeline_vm_over_" + std::to_string(::getpid()) + "_" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(dir_);
+    test_tools::SigDb db;
+    db.add(SigList::FlexDbShe, R"(raw_marker_z9\(\))", "PHP.RawMarker.1");
+    db.version = "2024.03";
+    ASSERT_TRUE(test_tools::write_sigdb(dir_ / "main.db", db));
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  struct Outcome {
+    std::vector<std::string> detections;
+    std::vector<std::string> errors;
+  };
+
+  Outcome scan(std::shared_ptr<PipelineHooks> hooks, std::chrono::nanoseconds file_budget) {
+    Outcome out;
+    auto s = Scanner::create(test_support::deobf_scan_config(dir_, true));
+    EXPECT_TRUE(s) << s.error().full();
+    if (!s) return out;
+    (*s)->session().content_scanner().set_pipeline_hooks_for_tests(std::move(hooks));
+    (*s)->session().content_scanner().set_file_time_budget_for_tests(file_budget);
+    FileContext context;
+    auto r = (*s)->scan_content(kMarkedObfuscated, kPath, "php", context);
+    EXPECT_TRUE(r) << r.error().full();
+    if (r && r->has_value()) {
+      for (const auto& d : **r) out.detections.push_back(d.name);
+    }
+    for (const auto& e : context.errors) out.errors.push_back(e.message);
+    return out;
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(OverBudgetInterpreter, TheBoundThatEndedTheRunIsReportedBesideTheDetection) {
+  for (const std::string bound :
+       {"memory limit exceeded (10485760 bytes)", "wall-clock timeout exceeded"}) {
+    SCOPED_TRACE(bound);
+    auto hooks = std::make_shared<PipelineHooks>();
+    hooks->vm_submit = [bound](std::string_view, std::chrono::steady_clock::time_point, uint64_t) {
+      VmJobOutcome job;
+      job.limit_error = bound;
+      job.budget_ms = 2'000;
+      return job;
+    };
+    const Outcome seen = scan(hooks, std::chrono::seconds(30));
+    EXPECT_EQ(seen.detections, std::vector<std::string>{"PHP.RawMarker.1"});
+    EXPECT_EQ(seen.errors, std::vector<std::string>{"deobfuscation stopped: " + bound});
+  }
+}
+
+TEST_F(OverBudgetInterpreter, ADeobfuscationPastTheFilesBudgetCostsOnlyThatStage) {
+  auto hooks = std::make_shared<PipelineHooks>();
+  hooks->vm_submit = [](std::string_view content, std::chrono::steady_clock::time_point slot_until,
+                        uint64_t) {
+    // The file's deadline is the slot deadline plus the job's own budget and
+    // the answer grace: return only once it has passed.
+    const auto file_deadline =
+        slot_until + deobf_pool::budget_for(content).time + deobf_pool::kAnswerGrace;
+    while (std::chrono::steady_clock::now() <= file_deadline) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    VmJobOutcome job;
+    job.answer = VmAnswer{"<?php deobfuscated_text_never_matched(); /* long enough */", {}};
+    job.budget_ms = 2'000;
+    return job;
+  };
+  const Outcome seen = scan(hooks, std::chrono::milliseconds(50));
+  // Still matched on the raw view, the stage's scan error beside it.
+  EXPECT_EQ(seen.detections, std::vector<std::string>{"PHP.RawMarker.1"});
+  ASSERT_EQ(seen.errors.size(), 1u);
+  EXPECT_NE(seen.errors[0].find("in stage \"deobfuscation\""), std::string::npos) << seen.errors[0];
 }
 
 }  // namespace

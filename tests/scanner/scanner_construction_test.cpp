@@ -105,11 +105,10 @@ TEST_F(Construction, FlagFileEndpointMustBeOnATrustedHost) {
 }
 
 TEST_F(Construction, LazyScannerDoesNotBuildEnginesForItsVersion) {
-  ::setenv("TARNWICK_LAZY_ENGINES", "1", 1);
   auto c = cfg({"."}, ".");
   c.avdb = dir_ / "missing.db";
+  c.env.lazy_engines = "1";
   auto s = Scanner::create(std::move(c));
-  ::unsetenv("TARNWICK_LAZY_ENGINES");
   ASSERT_TRUE(s) << s.error().full();
   EXPECT_EQ((*s)->db_version(), "");
   EXPECT_FALSE((*s)->session().engines_were_loaded());
@@ -124,11 +123,10 @@ TEST_F(Construction, LazyScannerDoesNotBuildEnginesForItsVersion) {
 TEST_F(Construction, ScanOfALazyScannerWhoseEnginesFailIsAnError) {
   fs::create_directories(dir_ / "tree");
   std::ofstream(dir_ / "tree" / "a.php") << "<?php echo 1;";
-  ::setenv("TARNWICK_LAZY_ENGINES", "1", 1);
   auto c = cfg({dir_ / "tree"}, dir_ / "tree");
   c.avdb = dir_ / "missing.db";
+  c.env.lazy_engines = "1";
   auto s = Scanner::create(std::move(c));
-  ::unsetenv("TARNWICK_LAZY_ENGINES");
   ASSERT_TRUE(s) << s.error().full();
   auto scanned = (*s)->scan();
   ASSERT_FALSE(scanned);

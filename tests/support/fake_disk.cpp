@@ -26,24 +26,6 @@ std::string stats_line(const std::string& key, uint64_t busy_ms) {
 
 }  // namespace
 
-ScopedEnv::ScopedEnv(std::string name, const std::optional<std::string>& value)
-    : name_(std::move(name)) {
-  if (const char* old = ::getenv(name_.c_str())) previous_ = old;
-  if (value) {
-    ::setenv(name_.c_str(), value->c_str(), 1);
-  } else {
-    ::unsetenv(name_.c_str());
-  }
-}
-
-ScopedEnv::~ScopedEnv() {
-  if (previous_) {
-    ::setenv(name_.c_str(), previous_->c_str(), 1);
-  } else {
-    ::unsetenv(name_.c_str());
-  }
-}
-
 FakeDiskTree::FakeDiskTree() {
   std::string tmpl = (fs::temp_directory_path() / "tw-disk-XXXXXX").string();
   if (::mkdtemp(tmpl.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
@@ -51,8 +33,6 @@ FakeDiskTree::FakeDiskTree() {
   sys_ = dir_ / "sys";
   stats_ = dir_ / "diskstats";
   fs::create_directories(sys_ / "dev" / "block");
-  sys_env_.emplace("TARNWICK_SYSFS_ROOT", sys_.string());
-  stats_env_.emplace("TARNWICK_DISKSTATS_PATH", stats_.string());
 }
 
 FakeDiskTree::~FakeDiskTree() {

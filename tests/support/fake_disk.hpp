@@ -1,7 +1,6 @@
 #pragma once
-// A planted sysfs tree and disk statistics file for the I/O pacer, reached
-// through TARNWICK_SYSFS_ROOT and TARNWICK_DISKSTATS_PATH, and a clock that
-// only moves when told to.
+// A planted sysfs tree and disk statistics file for the I/O pacer, handed
+// to it as its sources, and a clock that only moves when told to.
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -15,23 +14,9 @@
 
 namespace tarnwick::test_support {
 
-// Sets (or, with none, unsets) an environment variable while alive.
-class ScopedEnv {
- public:
-  ScopedEnv(std::string name, const std::optional<std::string>& value);
-  ~ScopedEnv();
-  ScopedEnv(const ScopedEnv&) = delete;
-  ScopedEnv& operator=(const ScopedEnv&) = delete;
-
- private:
-  std::string name_;
-  std::optional<std::string> previous_;
-};
-
 class FakeDiskTree {
  public:
-  // A fresh temporary directory holding sys/ and diskstats; the two
-  // variables point at them while the tree lives.
+  // A fresh temporary directory holding sys/ and diskstats.
   FakeDiskTree();
   ~FakeDiskTree();
   FakeDiskTree(const FakeDiskTree&) = delete;
@@ -39,6 +24,11 @@ class FakeDiskTree {
 
   [[nodiscard]] const std::filesystem::path& dir() const { return dir_; }
   [[nodiscard]] const std::filesystem::path& stats_path() const { return stats_; }
+  // The pacer's sources pointing at this tree, with `intervals_ms`.
+  [[nodiscard]] scanner::io_pacer::PacerSources sources(
+      std::optional<std::string> intervals_ms = std::nullopt) const {
+    return {sys_, stats_, std::move(intervals_ms)};
+  }
   // "MAJOR:MINOR" of the file system that holds `path`.
   [[nodiscard]] static std::string key_of(const std::filesystem::path& path);
 
@@ -58,8 +48,6 @@ class FakeDiskTree {
   std::filesystem::path dir_;
   std::filesystem::path sys_;
   std::filesystem::path stats_;
-  std::optional<ScopedEnv> sys_env_;
-  std::optional<ScopedEnv> stats_env_;
 };
 
 // Time stands still unless advanced; a sleep moves it by the time slept

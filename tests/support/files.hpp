@@ -2,6 +2,7 @@
 // Reading and writing whole files in tests.
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -20,6 +21,17 @@ inline std::string write_file(const std::filesystem::path& p, const std::string&
   std::filesystem::create_directories(p.parent_path());
   std::ofstream(p, std::ios::binary) << content;
   return p.string();
+}
+
+// The names of the entries directly in `dir` (what a step left behind
+// there); empty when it cannot be listed.
+inline std::set<std::string> entry_names(const std::filesystem::path& dir) {
+  std::set<std::string> names;
+  std::error_code ec;
+  for (const auto& e : std::filesystem::directory_iterator(dir, ec)) {
+    names.insert(e.path().filename().string());
+  }
+  return names;
 }
 
 }  // namespace tarnwick::test_support

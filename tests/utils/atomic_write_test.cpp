@@ -9,8 +9,11 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <set>
 #include <sstream>
 #include <string>
+
+#include "support/files.hpp"
 
 namespace tarnwick::utils {
 namespace {
@@ -27,12 +30,7 @@ std::string read_all(const fs::path& p) {
   return ss.str();
 }
 
-std::vector<std::string> names_in(const fs::path& dir) {
-  std::vector<std::string> out;
-  for (const auto& e : fs::directory_iterator(dir)) out.push_back(e.path().filename().string());
-  std::sort(out.begin(), out.end());
-  return out;
-}
+using test_support::entry_names;
 
 // Runs `body` in a child process without the right to create files in a
 // 0555 directory: as root the child drops to nobody, otherwise the mode
@@ -74,7 +72,7 @@ TEST_F(AtomicWriteTest, ReplacesTargetWith0600AndLeavesNoTemporary) {
   ASSERT_TRUE(atomic_write(target, "new"));
   EXPECT_EQ(read_all(target), "new");
   EXPECT_EQ(fs::status(target).permissions() & fs::perms::mask, fs::perms(0600));
-  EXPECT_EQ(names_in(dir_), std::vector<std::string>{"report.json"});
+  EXPECT_EQ(entry_names(dir_), std::set<std::string>{"report.json"});
 }
 
 TEST_F(AtomicWriteTest, CreatesMissingTargetAndHandlesEmptyContent) {
@@ -91,7 +89,7 @@ TEST_F(AtomicWriteTest, BareFileNameIsWrittenInTheCurrentDirectory) {
   fs::current_path(saved);
   ASSERT_TRUE(r) << r.error().full();
   EXPECT_EQ(read_all(dir_ / "bare.txt"), "x");
-  EXPECT_EQ(names_in(dir_), std::vector<std::string>{"bare.txt"});
+  EXPECT_EQ(entry_names(dir_), std::set<std::string>{"bare.txt"});
 }
 
 TEST_F(AtomicWriteTest, RenameReplacesASymlinkNotItsTarget) {
@@ -118,7 +116,7 @@ TEST_F(AtomicWriteTest, FallsBackToDirectWriteWhenDirectoryIsNotWritable) {
   EXPECT_EQ(read_all(target), "direct");
   // An existing file keeps its own mode on the direct path.
   EXPECT_EQ(fs::status(target).permissions() & fs::perms::mask, fs::perms(0666));
-  EXPECT_EQ(names_in(locked), std::vector<std::string>{"progress"});
+  EXPECT_EQ(entry_names(locked), std::set<std::string>{"progress"});
 }
 
 // The direct-write fallback must not follow a symlink planted at the target:
@@ -154,7 +152,7 @@ TEST_F(AtomicWriteTest, DirectWriteErrorIsReturnedWhenBothPathsFail) {
   const auto r = atomic_write(dir_ / "occupied", "x");
   ASSERT_FALSE(r);
   EXPECT_NE(r.error().message().find("Is a directory"), std::string::npos) << r.error().message();
-  EXPECT_EQ(names_in(dir_), std::vector<std::string>{"occupied"});
+  EXPECT_EQ(entry_names(dir_), std::set<std::string>{"occupied"});
 }
 
 TEST_F(AtomicWriteTest, RootAndEmptyPathGoStraightToDirectWrite) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <optional>
 #include <random>
 #include <string>
@@ -259,6 +260,42 @@ TEST(TrimUnicodeWhitespace, TrimsMultiByteSpacesButNotInnerOnes) {
   EXPECT_EQ(trim_unicode_whitespace("\xE2\x80\x83 a b\t\xC2\xA0"), "a b");
   EXPECT_EQ(trim_unicode_whitespace("\xC2"), "\xC2");  // a lone lead byte stays
   EXPECT_EQ(trim_unicode_whitespace(" \v\f "), "");
+}
+
+// The three whitespace sets differ on purpose: PHP leaves a vertical tab
+// alone, C's isspace takes it, Unicode adds the wide spaces.
+TEST(Whitespace, EachSetAgreesWithItsDefinitionForEveryByte) {
+  for (int b = 0; b < 256; ++b) {
+    const char c = static_cast<char>(b);
+    const bool c_space = std::isspace(b) != 0;  // the C locale
+    EXPECT_EQ(utils::is_ascii_space(c), c_space) << b;
+    EXPECT_EQ(utils::is_php_space(c), c_space && b != '\v') << b;
+    EXPECT_EQ(utils::is_unicode_space(static_cast<char32_t>(b)),
+              c_space || b == 0x85 || b == 0xA0)
+        << b;
+    EXPECT_EQ(utils::ascii_lower(c), b >= 'A' && b <= 'Z' ? static_cast<char>(b + 32) : c) << b;
+  }
+  for (char32_t cp : {0x1680u, 0x2000u, 0x200Au, 0x2028u, 0x2029u, 0x202Fu, 0x205Fu, 0x3000u}) {
+    EXPECT_TRUE(utils::is_unicode_space(cp)) << static_cast<uint32_t>(cp);
+  }
+  for (char32_t cp : {0x180Eu, 0x200Bu, 0x1FFFu, 0xFEFFu, 0x0u}) {
+    EXPECT_FALSE(utils::is_unicode_space(cp)) << static_cast<uint32_t>(cp);
+  }
+}
+
+TEST(UnicodeLower, WholeTextRules) {
+  struct Case {
+    std::string in, out;
+  };
+  const Case cases[] = {
+      {"PHP.Ext", "php.ext"},
+      {"", ""},
+      {"\xC3\x84\xC3\x96", "\xC3\xA4\xC3\xB6"},                  // ÄÖ -> äö
+      {"\xCE\xA3\xCE\x91\xCE\xA3", "\xCF\x83\xCE\xB1\xCF\x82"},  // ΣΑΣ -> σας (final sigma)
+      {"\xC4\xB0", "i\xCC\x87"},                                 // İ -> i + combining dot
+      {"A\xFF" "B", "a\xEF\xBF\xBD" "b"},                        // invalid byte -> U+FFFD
+  };
+  for (const auto& c : cases) EXPECT_EQ(utils::unicode_lower(c.in), c.out) << c.in;
 }
 
 TEST(Hex, EncodeDigestSizedArrays) {

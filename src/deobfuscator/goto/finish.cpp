@@ -7,7 +7,7 @@
 #include "deobfuscator/helpers/safe_exec.hpp"
 #include "deobfuscator/helpers/string_ops.hpp"
 #include "pcre2_utils/pcre2_utils.hpp"
-#include "php_vm/builtins/builtins.hpp"
+#include "deobfuscator/helpers/interpreter_hooks.hpp"
 
 namespace tarnwick::deobfuscator::goto_ {
 
@@ -50,7 +50,7 @@ std::string drop_leftover_labels(std::string_view text) {
 std::optional<std::string> run_hex2bin(const std::string& hex) {
   const std::array<std::string, 1> args{hex};
   if (safe_exec::convert_to_safe_func("hex2bin")) return safe_exec::execute_wrapper_core("hex2bin", args);
-  return php_vm::builtins::execute_via_vm("hex2bin", args);
+  return helpers::run_interpreter_function("hex2bin", args);
 }
 
 std::string group_or_empty(const p2::GroupList& g, std::size_t i) {

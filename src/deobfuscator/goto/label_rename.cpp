@@ -17,6 +17,7 @@
 
 #include "deobfuscator/goto/unwrap_steps.hpp"
 #include "pcre2_utils/pcre2_utils.hpp"
+#include "utils/text.hpp"
 
 namespace tarnwick::deobfuscator::goto_ {
 
@@ -35,9 +36,7 @@ struct Pair {
   std::string name;
 };
 
-bool is_pattern_space(unsigned char c) {
-  return c == ' ' || (c >= 0x09 && c <= 0x0D);
-}
+bool is_pattern_space(unsigned char c) { return utils::is_ascii_space(static_cast<char>(c)); }
 
 // A byte the label pattern's [^\w;] takes (\w is ASCII-only in byte mode),
 // less ":", which the one-pass path never meets inside a label.

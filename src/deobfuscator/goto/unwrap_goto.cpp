@@ -187,9 +187,7 @@ std::optional<std::string> walk(std::string_view text, std::string out) {
 
 std::string LabelCounter::next() { return fmt::format("{}{}", kSyntheticLabelPrefix, ++n_); }
 
-bool is_lexer_space(unsigned char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\f' || c == '\r';
-}
+bool is_lexer_space(unsigned char c) { return utils::is_php_space(static_cast<char>(c)); }
 
 bool is_word_byte(unsigned char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||

@@ -5,7 +5,7 @@
 #include "deobfuscator/helpers/decode_ops.hpp"
 #include "deobfuscator/helpers/safe_functions.hpp"
 #include "deobfuscator/helpers/safe_text.hpp"
-#include "php_vm/builtins/builtins.hpp"
+#include "deobfuscator/helpers/interpreter_hooks.hpp"
 
 namespace tarnwick::deobfuscator::helpers::safe_exec::fns {
 namespace {
@@ -96,7 +96,7 @@ Result str_replace(Args a) {
   for (size_t pos = 0; pos < subject.size();) {
     if (pos >= next_check) {
       // Past the deadline the rest is copied as it is.
-      if (php_vm::builtins::deadline_passed()) {
+      if (interpreter_deadline_passed()) {
         if (!text::append_capped(out, std::string_view(subject).substr(pos))) return std::nullopt;
         break;
       }

@@ -11,6 +11,7 @@
 #include "deobfuscator/helpers/safe_exec.hpp"
 #include "deobfuscator/helpers/safe_functions.hpp"
 #include "deobfuscator/helpers/safe_text.hpp"
+#include "utils/text.hpp"
 
 namespace tarnwick::deobfuscator::helpers::safe_exec::fns {
 namespace {
@@ -20,7 +21,7 @@ using decode_ops::bytes_to_latin1;
 
 bool has(Args a, size_t i) { return a.size() > i; }
 
-char ascii_lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
+using utils::ascii_lower;
 char ascii_upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; }
 
 template <typename F>
@@ -52,7 +53,7 @@ Result str_rot13(Args a) {
   });
 }
 
-Result strtolower(Args a) { return map_bytes(a[0], ascii_lower); }
+Result strtolower(Args a) { return map_bytes(a[0], [](char c) { return ascii_lower(c); }); }
 Result strtoupper(Args a) { return map_bytes(a[0], ascii_upper); }
 
 Result ucfirst(Args a) {

@@ -5,7 +5,7 @@
 
 #include "deobfuscator/helpers/safe_functions.hpp"
 #include "deobfuscator/helpers/safe_text.hpp"
-#include "php_vm/builtins/builtins.hpp"
+#include "deobfuscator/helpers/interpreter_hooks.hpp"
 
 namespace tarnwick::deobfuscator::helpers::safe_exec {
 namespace {
@@ -123,7 +123,7 @@ std::optional<std::string> execute_wrapper_core(std::string_view name,
 std::optional<std::string> execute_wrapper(std::string_view name,
                                            std::span<const std::string> args) {
   if (convert_to_safe_func(name)) return execute_wrapper_core(name, args);
-  return php_vm::builtins::execute_via_vm(name, args);
+  return run_interpreter_function(name, args);
 }
 
 }  // namespace tarnwick::deobfuscator::helpers::safe_exec

@@ -42,7 +42,8 @@ std::optional<std::string> execute_wrapper_core(std::string_view name,
                                                 std::span<const std::string> args);
 
 // execute_wrapper_core for allow-listed names; any other name goes to the
-// interpreter's builtins (php_vm::builtins::execute_via_vm) as given.
+// interpreter's library as given, through the hooks the interpreter
+// installs (interpreter_hooks.hpp); none without them.
 std::optional<std::string> execute_wrapper(std::string_view name,
                                            std::span<const std::string> args);
 

@@ -13,12 +13,6 @@ namespace tarnwick::deobfuscator::helpers::safe_exec::text {
 
 using decode_ops::next_char;
 
-bool is_unicode_space(uint32_t c) {
-  return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
-         (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F ||
-         c == 0x205F || c == 0x3000;
-}
-
 std::string_view trim(std::string_view text, bool left, bool right) {
   size_t begin = 0;
   if (left) {
@@ -60,14 +54,6 @@ std::string unicode_lower(std::string_view text) {
     const auto ch = next_char(text, pos);
     append_lower(out, ch.code_point);
     pos += ch.length;
-  }
-  return out;
-}
-
-std::string ascii_lower(std::string_view bytes) {
-  std::string out(bytes);
-  for (char& c : out) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
   }
   return out;
 }

@@ -7,18 +7,20 @@
 #include <string_view>
 #include <vector>
 
+#include "utils/text.hpp"
+
 namespace tarnwick::deobfuscator::helpers::safe_exec::text {
 
-// Unicode White_Space (TAB..CR, SPACE, U+0085, U+00A0, U+1680, U+2000..200A,
-// U+2028, U+2029, U+202F, U+205F, U+3000); NUL is not whitespace.
-bool is_unicode_space(uint32_t code_point);
+using utils::is_unicode_space;
 std::string_view trim(std::string_view text, bool left, bool right);
 
-// Full Unicode lower-casing of a text (ASCII fast path).
+// Unicode lower-casing one character at a time, each with ICU's rules for a
+// character alone (no context: a final sigma stays U+03C3, unlike
+// utils::unicode_lower), decoding as the safe functions decode their texts.
 std::string unicode_lower(std::string_view text);
 // Lower-casing of one character, appended as UTF-8.
 void append_lower(std::string& out, uint32_t code_point);
-std::string ascii_lower(std::string_view bytes);
+using utils::ascii_lower;
 
 // "integer": optional sign and decimal digits only, signed 64-bit range.
 std::optional<int64_t> parse_integer(std::string_view text);

@@ -12,6 +12,13 @@
 
 namespace tarnwick::php_vm::builtins {
 
+// The value types every builtin works with, named without their module.
+using value::ArrayMap;
+using value::PhpArray;
+using value::PhpArrayKey;
+using value::PhpString;
+using value::PhpValue;
+
 // A byte buffer that never holds more than `cap` bytes, nor reserves more:
 // an append that would pass the cap appends nothing and leaves the buffer
 // failed for good, so a builder can append unchecked in its inner loop and

@@ -10,6 +10,8 @@ BuiltinThreadState& thread_state() {
 void set_vm_deadline(VmDeadline deadline) {
   auto& s = thread_state();
   s.vm_deadline = deadline;
+  s.work_since_clock = 0;
+  s.deadline_seen = false;
   s.current_script.reset();
   s.script_cursor = 0;
   // Swapping with an empty map releases the buckets, not just the entries.
@@ -21,7 +23,24 @@ void set_vm_deadline(uint64_t secs, uint32_t nanos) {
   set_vm_deadline(VmDeadline{secs, nanos});
 }
 
-bool deadline_passed() { return thread_state().vm_deadline.passed(); }
+bool deadline_passed() {
+  auto& s = thread_state();
+  s.work_since_clock = 0;
+  if (!s.vm_deadline.is_set()) return false;
+  if (!(s.deadline_clock != nullptr ? s.deadline_clock(s.vm_deadline) : s.vm_deadline.passed())) {
+    return false;
+  }
+  s.deadline_seen = true;
+  return true;
+}
+
+bool note_work(uint64_t bytes) {
+  auto& s = thread_state();
+  if (s.deadline_seen || run_account_over()) return true;
+  s.work_since_clock += bytes;
+  if (s.work_since_clock < kWorkPerClockRead) return false;
+  return deadline_passed();
+}
 
 VmResult<void> check_deadline() {
   if (deadline_passed()) return std::unexpected(VmError::timeout());

@@ -19,6 +19,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "allocator_runtime/allocator_runtime.hpp"
 #include "php_vm/value/value.hpp"
 #include "php_vm/vm_deadline.hpp"
 #include "php_vm/vm_error.hpp"
@@ -53,7 +54,27 @@ struct BuiltinThreadState {
   // recounts what is really live before it stops the run.
   uint64_t run_memory_limit = UINT64_MAX;
   uint64_t run_bytes_charged = 0;
+  // The run's allocation account: every block the thread allocates while a
+  // run is on adds to it (allocator_runtime), whatever made it (tokens,
+  // trees, functions, arrays, objects, strings, output, captures). Over
+  // `run_account_limit` the run ends with MemoryLimit. None outside a run.
+  const allocator_runtime::RunAccount* run_account = nullptr;
+  int64_t run_account_limit = INT64_MAX;
+  // Work done since the clock was last read, in bytes walked or produced
+  // (see note_work), and whether a reading found the deadline passed: the
+  // interpreter tests the flag at every tick, so a long step that noticed
+  // the deadline ends the run at the next tick.
+  uint64_t work_since_clock = 0;
+  bool deadline_seen = false;
+  // Reads the clock against the deadline; null: the monotonic clock. The
+  // interpreter publishes its own clock here for the run (a test seam).
+  bool (*deadline_clock)(const VmDeadline&) = nullptr;
 };
+
+// The clock is read once this many bytes of work were noted: about a
+// millisecond of copying, comparing or hashing, and well under the 100 ms a
+// run may go on past its deadline even for the slowest step (compression).
+inline constexpr uint64_t kWorkPerClockRead = 256 * 1024;
 
 // This thread's state (created with the defaults on first use).
 BuiltinThreadState& thread_state();
@@ -66,9 +87,23 @@ void set_vm_deadline(VmDeadline deadline);
 // 1,000,000,000 mean no deadline.
 void set_vm_deadline(uint64_t secs, uint32_t nanos);
 
-// True when the run's deadline is set and the monotonic clock reads later.
-// Reads the clock on every call.
+// True when the run's deadline is set and the monotonic clock reads later
+// (and then remembered in `deadline_seen`). Reads the clock on every call.
 [[nodiscard]] bool deadline_passed();
+
+// True when the run's allocation account holds more than its limit, or
+// would once `more` bytes were allocated.
+[[nodiscard]] inline bool run_account_over(uint64_t more = 0) {
+  const BuiltinThreadState& s = thread_state();
+  if (s.run_account == nullptr) return false;
+  const int64_t room = s.run_account_limit - s.run_account->bytes;
+  return room < 0 || more > static_cast<uint64_t>(room);
+}
+
+// Notes `bytes` of work a long step did (walked, copied, compared or
+// produced) and reads the clock once enough was noted. True when the step
+// must stop: the deadline has passed or the run is over its memory.
+[[nodiscard]] bool note_work(uint64_t bytes);
 // Timeout when the deadline has passed, success otherwise.
 [[nodiscard]] VmResult<void> check_deadline();
 

@@ -1,6 +1,7 @@
 #include <charconv>
 
 #include "php_vm/evaluator/evaluator.hpp"
+#include "utils/text.hpp"
 
 namespace tarnwick::php_vm::evaluator {
 namespace {
@@ -9,15 +10,15 @@ using value::PhpArrayKey;
 using value::PhpString;
 using value::PhpValue;
 
-bool is_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\f' || c == '\r'; }
+using utils::is_php_space;
 
 // The integer whose canonical decimal text `s` is: an optional '-', then
 // digits without leading zeros ("0" alone allowed, "-0" not), in range.
 std::optional<int64_t> canonical_decimal(std::string_view s) {
   size_t start = 0;
-  while (start < s.size() && is_space(s[start])) ++start;
+  while (start < s.size() && is_php_space(s[start])) ++start;
   size_t end = s.size();
-  while (end > start && is_space(s[end - 1])) --end;
+  while (end > start && is_php_space(s[end - 1])) --end;
   s = s.substr(start, end - start);
   const bool negative = !s.empty() && s[0] == '-';
   const std::string_view digits = s.substr(negative ? 1 : 0);

@@ -43,9 +43,7 @@ bool kept(const PhpValue& v) {
   }
 }
 
-bool ends_walk(const VmError& e) {
-  return e.kind() == VmErrorKind::InstructionLimit || e.kind() == VmErrorKind::Timeout;
-}
+bool ends_walk(const VmError& e) { return e.ends_run(); }
 
 bool names_globals(std::string_view n) { return n == "GLOBALS" || n == "_GLOBALS"; }
 

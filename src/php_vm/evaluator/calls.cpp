@@ -20,6 +20,8 @@ namespace safe_exec = deobfuscator::helpers::safe_exec;
 
 // Shortest data of a file write that is kept as a capture.
 constexpr size_t kMinWriteCapture = 20;
+// Work noted per array entry a builtin reads or makes (about one slot).
+constexpr uint64_t kWorkPerArrayEntry = 32;
 // Longest argument text the unresolved-call trace shows whole.
 constexpr size_t kTraceArgMax = 60;
 // Arguments the unresolved-call trace shows.
@@ -206,13 +208,27 @@ uint64_t Evaluator::library_output_cap() {
   vm.refresh_budget();
   const uint64_t charged = builtins::thread_state().run_bytes_charged;
   const uint64_t left = vm.memory_limit > charged ? vm.memory_limit - charged : 0;
-  return std::min(safe_exec::max_decompress_size(), left);
+  return std::min(vm.library_output_cap, left);
 }
 
 std::optional<PhpValue> Evaluator::call_builtin_charged(std::string_view lname,
                                                         std::span<const PhpValue> args) {
   auto answer = builtins.call(lname, args);
-  if (answer && answer->is_string()) vm.charge(answer->string_value().size());
+  // The work a builtin did is about what it read and what it made: noted so
+  // that a run of heavy calls reads the clock by work done, not only every
+  // so many ticks (the next tick ends the run once the deadline was seen).
+  uint64_t work = 0;
+  for (const PhpValue& a : args) {
+    if (a.is_string()) work += a.string_value().size();
+    else if (a.is_array()) work += a.array_value().size() * kWorkPerArrayEntry;
+  }
+  if (answer && answer->is_string()) {
+    vm.charge(answer->string_value().size());
+    work += answer->string_value().size();
+  } else if (answer && answer->is_array()) {
+    work += answer->array_value().size() * kWorkPerArrayEntry;
+  }
+  (void)builtins::note_work(work);
   return answer;
 }
 

@@ -151,7 +151,12 @@ ValueResult Evaluator::eval_code_value(const PhpValue& value, bool trace) {
   }
   auto r = run_code(source);
   --vm.eval_depth;
-  if (!r) return PhpValue();
+  if (!r) {
+    // A failed eval gives null to its caller, unless the run itself is out
+    // of its instructions, memory or time.
+    if (r.error().ends_run()) return std::unexpected(std::move(r.error()));
+    return PhpValue();
+  }
   return std::move(*r);
 }
 

@@ -50,8 +50,6 @@ std::string trace_description(const PhpValue& v) {
 }
 
 void trace_global_read(std::string_view base, std::string_view key, const PhpValue& v) {
-  const char* env = std::getenv("VM_TRACE_GLOBALS");
-  if (env == nullptr || !utils::is_valid_utf8(env)) return;
   const std::string line =
       "TRACE: $" + std::string(base) + "['" + std::string(key) + "'] => " + trace_description(v) + "\n";
   std::fwrite(line.data(), 1, line.size(), stderr);
@@ -199,7 +197,7 @@ ValueResult Evaluator::eval_array_access(const ArrayAccess& a) {
     const std::string key = php_string_to_string(index->to_php_string());
     const auto it = scopes.front().vars.find(key);
     PhpValue v = it != scopes.front().vars.end() ? it->second : PhpValue();
-    trace_global_read(global_base, key, v);
+    if (vm.trace_global_reads) trace_global_read(global_base, key, v);
     return v;
   }
   auto base = eval_expr(*a.array);

@@ -3,11 +3,20 @@
 #include <charconv>
 #include <cmath>
 
+#include "php_vm/builtins/state.hpp"
 #include "php_vm/evaluator/evaluator.hpp"
 #include "php_vm/php_vm.hpp"
 
 namespace tarnwick::php_vm::evaluator {
+
 namespace {
+// Strings built at least this long count as work the run's deadline must
+// see (shorter ones are left to the tick count, which costs less).
+constexpr size_t kLargeWorkBytes = 64 * 1024;
+
+void note_large_work(size_t bytes) {
+  if (bytes >= kLargeWorkBytes) (void)builtins::note_work(bytes);
+}
 
 using ast::BinOp;
 using ast::CompoundOp;
@@ -213,6 +222,7 @@ ValueResult Evaluator::eval_concat_chain(const Expr& left, const Expr& right) {
   concat_operands_.resize(base);
   if (failed) return failure;
   vm.charge(buf.size());
+  note_large_work(buf.size());
   return PhpValue::from_string(PhpString(std::move(buf)));
 }
 
@@ -224,6 +234,7 @@ std::optional<PhpValue> Evaluator::combine_compound(CompoundOp op, const PhpValu
       const PhpString rs = r.to_php_string();
       if (ls.size() + rs.size() > vm.max_string_size) return std::nullopt;
       vm.charge(ls.size() + rs.size());
+      note_large_work(ls.size() + rs.size());
       return PhpValue::from_string(PhpString::concat(ls, rs));
     }
     case CompoundOp::Add: return combine(BinOp::Add, l, r);
@@ -251,6 +262,7 @@ ValueResult Evaluator::compound_assign(const AssignTarget& t, CompoundOp op, con
         const PhpString rs = right->to_php_string();
         if (slot->string_value().size() + rs.size() > vm.max_string_size) return *slot;
         vm.charge(rs.size());
+        note_large_work(slot->string_value().size() + rs.size());
         slot->string_mut().append(rs.view());
         return *slot;
       }

@@ -160,13 +160,13 @@ VmResult<Stmt> Parser::parse_for() {
 }
 
 VmResult<Stmt> Parser::parse_for_inner_stmt() {
-  if (timed_out_) return std::unexpected(VmError::timeout());
+  if (timed_out_) return std::unexpected(stop_error());
   Expr e = PARSE_TRY(parse_expression());
   if (is_compound_statement_token(kind())) return read_compound_statement(*this, std::move(e));
   if (!at(TokenKind::Assign)) return Stmt(st::Expression{std::move(e)});
   advance();
   AssignTarget target = PARSE_TRY(expr_to_assign_target(e));
-  if (timed_out_) return std::unexpected(VmError::timeout());
+  if (timed_out_) return std::unexpected(stop_error());
   Expr value = PARSE_TRY(parse_expression());
   return Stmt(st::Assign{std::move(target), std::move(value)});
 }

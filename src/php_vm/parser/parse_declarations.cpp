@@ -12,6 +12,7 @@
 
 #include "php_vm/parser/parse_util.hpp"
 #include "php_vm/parser/parser.hpp"
+#include "utils/text.hpp"
 
 namespace tarnwick::php_vm::parser {
 namespace {
@@ -36,9 +37,7 @@ void skip_name_list(Parser& p) {
 }
 
 bool is_var_word(const std::string& text) {
-  if (text.size() != 3) return false;
-  auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-  return lower(text[0]) == 'v' && lower(text[1]) == 'a' && lower(text[2]) == 'r';
+  return utils::ascii_iequals(text, "var");
 }
 
 // The modifiers in front of one class member.

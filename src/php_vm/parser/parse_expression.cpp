@@ -18,6 +18,7 @@
 
 #include "php_vm/parser/parse_util.hpp"
 #include "php_vm/parser/parser.hpp"
+#include "utils/text.hpp"
 
 namespace tarnwick::php_vm::parser {
 
@@ -81,9 +82,7 @@ Expr make_assignment(TokenKind k, AssignTarget target, Expr value) {
 }
 
 std::optional<ast::CastType> cast_type_of(std::string_view name) {
-  std::string lower(name);
-  std::transform(lower.begin(), lower.end(), lower.begin(),
-                 [](unsigned char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : char(c); });
+  const std::string lower = utils::ascii_lower(name);
   if (lower == "int" || lower == "integer") return ast::CastType::Int;
   if (lower == "float" || lower == "double") return ast::CastType::Float;
   if (lower == "string") return ast::CastType::String;
@@ -101,7 +100,7 @@ VmError invalid_target(const Expr& e) {
 // ---- Word operators ----
 
 VmResult<Expr> Parser::parse_expression() {
-  if (timed_out_) return std::unexpected(VmError::timeout());
+  if (timed_out_) return std::unexpected(stop_error());
   PARSE_CHECK(tick());
   return parse_logical_expr(1);
 }

@@ -629,7 +629,7 @@ VmResult<std::vector<ast::FuncParam>> Parser::parse_func_params() {
     param.by_reference = by_reference;
     advance();
     if (eat(TokenKind::Assign)) {
-      if (timed_out_) return std::unexpected(VmError::timeout());
+      if (timed_out_) return std::unexpected(stop_error());
       param.default_value = PARSE_TRY(parse_expression());
     }
     params.push_back(std::move(param));

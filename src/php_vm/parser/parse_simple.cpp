@@ -144,7 +144,7 @@ VmResult<Stmt> read_compound_statement(Parser& p, Expr place) {
 // ---- Expression and assignment statements ----
 
 VmResult<Stmt> Parser::parse_expression_or_assign_stmt() {
-  if (timed_out_) return std::unexpected(VmError::timeout());
+  if (timed_out_) return std::unexpected(stop_error());
   // `[a, , [b]] = v`: a pattern, when its `]` is near and `=` follows.
   if (at(TokenKind::OpenBracket) && kind_after_matching_bracket() == TokenKind::Assign) {
     auto items = PARSE_TRY(parse_short_list_targets());
@@ -189,7 +189,7 @@ VmResult<Stmt> Parser::parse_echo() {
 
 VmResult<Stmt> Parser::parse_include() {
   advance();
-  if (timed_out_) return std::unexpected(VmError::timeout());
+  if (timed_out_) return std::unexpected(stop_error());
   Expr path = PARSE_TRY(parse_expression());
   expect_semicolon();
   return Stmt(st::Include{std::move(path)});
@@ -252,7 +252,7 @@ VmResult<Stmt> Parser::parse_label() {
 
 VmResult<Stmt> Parser::parse_global() {
   advance();
-  if (timed_out_) return std::unexpected(VmError::timeout());
+  if (timed_out_) return std::unexpected(stop_error());
   st::Global node;
   for (;;) {
     PARSE_CHECK(tick());
@@ -277,7 +277,7 @@ VmResult<Stmt> Parser::parse_static() {
     st::StaticVar var{current().text, std::nullopt};
     advance();
     if (eat(TokenKind::Assign)) {
-      if (timed_out_) return std::unexpected(VmError::timeout());
+      if (timed_out_) return std::unexpected(stop_error());
       var.init = PARSE_TRY(parse_expression());
     }
     vars.push_back(Stmt(std::move(var)));

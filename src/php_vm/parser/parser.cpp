@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "php_vm/builtins/state.hpp"
 #include "php_vm/parser/parse_util.hpp"
 #include "php_vm/debug_writer.hpp"
 #include "utils/debug_form.hpp"
@@ -29,11 +30,25 @@ const Token& Parser::eof_token() {
 
 VmResult<void> Parser::tick_with_deadline() {
   ++steps_;
-  if (steps_ % kTicksPerClockRead == 0 && deadline_.passed()) {
+  if (steps_ % kTicksPerClockRead != 0) return {};
+  if (auto r = check_account(); !r) return r;
+  if (deadline_.passed()) {
     timed_out_ = true;
     return std::unexpected(VmError::timeout());
   }
   return {};
+}
+
+VmResult<void> Parser::check_account() {
+  if (!builtins::run_account_over()) return {};
+  timed_out_ = true;
+  over_memory_ = true;
+  return std::unexpected(stop_error());
+}
+
+VmError Parser::stop_error() const {
+  if (!over_memory_) return VmError::timeout();
+  return VmError::memory_limit(static_cast<uint64_t>(builtins::thread_state().run_account_limit));
 }
 
 bool Parser::eat(TokenKind k) {
@@ -155,6 +170,8 @@ void Parser::write_debug_line(bool in_block, size_t token_index, const VmError& 
 VmResult<std::vector<Stmt>> Parser::parse() {
   std::vector<Stmt> out;
   for (;;) {
+    // A tree cut short by the run's memory is no program to run.
+    if (over_memory_) return std::unexpected(stop_error());
     if (timed_out_ || at(TokenKind::Eof)) return out;
     PARSE_CHECK(parse_statement_or_skip(out, false, false));
   }
@@ -197,7 +214,7 @@ VmResult<void> Parser::parse_statement_or_skip(std::vector<Stmt>& out, bool in_b
 // ---- Dispatch ----
 
 VmResult<Stmt> Parser::parse_statement() {
-  if (timed_out_) return std::unexpected(VmError::timeout());
+  if (timed_out_) return std::unexpected(stop_error());
   // The top-level statement is not nested in anything, hence the one extra.
   return nested(statement_depth_, kMaxStatementNesting + 1, [this] { return dispatch_statement(); });
 }

@@ -141,7 +141,10 @@ class Parser {
   // One deadline tick: `Timeout` once the deadline has passed (and the
   // timed-out flag set).
   [[nodiscard]] VmResult<void> tick() {
-    if (!deadline_.is_set()) return {};
+    if (!deadline_.is_set()) {
+      if (++memory_steps_ % kTicksPerClockRead != 0) return {};
+      return check_account();
+    }
     return tick_with_deadline();
   }
   // Deadline ticks taken so far (stays 0 without a deadline).
@@ -271,6 +274,12 @@ class Parser {
 
   static const Token& eof_token();
   VmResult<void> tick_with_deadline();
+  // MemoryLimit when the run's allocation account (which the tree is
+  // charged to as it grows) is over its limit.
+  VmResult<void> check_account();
+  // The error of a parse that stopped early: MemoryLimit when the account
+  // stopped it, else Timeout.
+  [[nodiscard]] VmError stop_error() const;
   VmResult<Stmt> dispatch_statement();
   VmResult<Stmt> parse_bare_block();
   VmResult<Expr> parse_assignment_level();
@@ -302,6 +311,9 @@ class Parser {
   std::span<const Token> tokens_;
   size_t pos_ = 0;
   uint32_t steps_ = 0;
+  // Ticks of a parse without deadline, for the account test alone.
+  uint32_t memory_steps_ = 0;
+  bool over_memory_ = false;
   uint32_t depth_ = 0;
   uint32_t chain_depth_ = 0;
   uint32_t statement_depth_ = 0;

@@ -9,17 +9,20 @@
 #include <cstddef>
 #include <string_view>
 
+#include "utils/text.hpp"
+
 namespace tarnwick::php_vm::splice {
 
 inline constexpr std::size_t npos = std::string_view::npos;
 
-inline bool is_ws(char c) { return c == '\t' || c == '\n' || c == '\f' || c == '\r' || c == ' '; }
+// PHP's whitespace (no vertical tab).
+inline bool is_ws(char c) { return utils::is_php_space(c); }
 inline bool is_spacing(char c) { return c == '\t' || c == '\n' || c == '\r' || c == ' '; }
 inline bool is_ident(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
 }
 inline bool is_quote(char c) { return c == '\'' || c == '"'; }
-inline char ascii_lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
+using utils::ascii_lower;
 
 // Whether `word` (lower case) occurs at `pos` of `text`, ASCII case-insensitive.
 inline bool starts_with_ci_at(std::string_view text, std::size_t pos, std::string_view word) {

@@ -19,6 +19,7 @@
 //    follows a position never depends on how it was reached.
 #include "php_vm/tokenizer/tokenizer.hpp"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdlib>
@@ -26,13 +27,12 @@
 
 #include "php_vm/builtins/builtins.hpp"
 #include "utils/debug_form.hpp"
+#include "utils/text.hpp"
 
 namespace tarnwick::php_vm::tokenizer {
 namespace {
 
-bool is_space(unsigned char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
-}
+bool is_space(unsigned char c) { return utils::is_php_space(static_cast<char>(c)); }
 bool is_alpha(unsigned char c) { return (c | 0x20) >= 'a' && (c | 0x20) <= 'z'; }
 bool is_digit(unsigned char c) { return c >= '0' && c <= '9'; }
 bool is_octal(unsigned char c) { return c >= '0' && c <= '7'; }
@@ -170,18 +170,36 @@ VmResult<std::vector<Token>> Tokenizer::tokenize_with_deadline(VmDeadline deadli
 
 bool Tokenizer::tick() {
   ++steps_;
-  return deadline_.is_set() && steps_ % kClockStepInterval == 0 && deadline_.passed();
+  // The token vector doubles when full: the new block must fit the budget.
+  if (tokens_.size() == tokens_.capacity() &&
+      builtins::run_account_over(tokens_.capacity() * sizeof(Token))) [[unlikely]] {
+    over_memory_ = true;
+    return true;
+  }
+  if (steps_ % kClockStepInterval != 0) return false;
+  if (builtins::run_account_over()) {
+    over_memory_ = true;
+    return true;
+  }
+  return deadline_.is_set() && deadline_.passed();
+}
+
+VmError Tokenizer::stop_error() const {
+  if (!over_memory_) return VmError::timeout();
+  return VmError::memory_limit(static_cast<uint64_t>(builtins::thread_state().run_account_limit));
 }
 
 VmResult<std::vector<Token>> Tokenizer::run() {
-  tokens_.reserve(input_.size() / 4 + 4);
+  // A first guess only: the vector grows with the tokens really made, each
+  // growth tested against the run's account first (see tick).
+  tokens_.reserve(std::min<size_t>(input_.size() / 4 + 4, kInitialTokenReserve));
   const OpenTagScan first = skip_to_php_open();
   if (!first.found && !first.interrupted && !start_bare_code()) pos_ = end_;
 
   size_t last_pos = kNone;
   uint32_t stalled = 0;
   for (;;) {
-    if (tick()) return std::unexpected(VmError::timeout());
+    if (tick()) return std::unexpected(stop_error());
     if (pos_ == last_pos) {
       if (++stalled > kStallLimit) return std::unexpected(VmError::timeout());
     } else {
@@ -192,7 +210,7 @@ VmResult<std::vector<Token>> Tokenizer::run() {
       for (Token& t : queue_) tokens_.push_back(std::move(t));
       queue_.clear();
       flush_pending_ = false;
-      if (tick()) return std::unexpected(VmError::timeout());
+      if (tick()) return std::unexpected(stop_error());
     }
     if (!skip_whitespace_and_comments()) break;
 

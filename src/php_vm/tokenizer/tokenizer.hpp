@@ -118,6 +118,8 @@ class Tokenizer {
   static constexpr uint64_t kClockStepInterval = 1024;
   // And this many bytes apart while scanning for an open tag.
   static constexpr size_t kOpenTagClockInterval = 4096;
+  // Tokens room is made for before the first one (the vector grows later).
+  static constexpr size_t kInitialTokenReserve = 4096;
   // A position that has not moved for more steps than this ends the run.
   static constexpr uint32_t kStallLimit = 100;
 
@@ -147,7 +149,12 @@ class Tokenizer {
   };
 
   VmResult<std::vector<Token>> run();
+  // One step of the main loop; true when the run must stop: its allocation
+  // account is over its limit or the deadline has passed (both read once
+  // per kClockStepInterval steps).
   bool tick();
+  // The error of a stop `tick` asked for.
+  [[nodiscard]] VmError stop_error() const;
   bool start_bare_code();
 
   // The readers, in the order of the algorithm. Readers taking a position
@@ -189,6 +196,7 @@ class Tokenizer {
   std::vector<Token> interpolation_;  // scratch for one interpolation
   VmDeadline deadline_;
   uint64_t steps_ = 0;
+  bool over_memory_ = false;
 
   // Failed interpolations restart one byte later and may scan the same
   // comments again; these keep every rescan constant-time. The first "*/"

@@ -11,12 +11,13 @@
 #include <limits>
 
 #include "php_vm/value/value.hpp"
+#include "utils/text.hpp"
 
 namespace tarnwick::php_vm::value {
 namespace {
 
 // Whitespace of numeric texts; vertical tab (11) is not among them.
-bool is_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\f' || c == '\r'; }
+bool is_space(char c) { return utils::is_php_space(c); }
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 int hex_digit(char c) {

@@ -13,6 +13,8 @@
 
 #include "php_vm/value/value.hpp"
 
+#include "php_vm/builtins/state.hpp"
+
 namespace tarnwick::php_vm::value {
 namespace {
 
@@ -98,6 +100,8 @@ PhpArray::~PhpArray() {
 
 ArrayMap& PhpArray::as_mut_map() {
   if (p_->refs != 1) {
+    // A large copy is work the run's deadline must see.
+    (void)builtins::note_work(p_->map.size() * sizeof(PhpValue));
     auto* own = new ArrayPayload(p_->map);
     --p_->refs;  // others still hold it, so it cannot reach zero here
     p_ = own;

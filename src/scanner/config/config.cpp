@@ -105,6 +105,10 @@ utils::Result<std::vector<std::filesystem::path>> resolve_scan_paths(
   return canonical_roots(dirs);
 }
 
+uint64_t ScanConfig::walk_size_limit() const {
+  return cloud_token.has_value() && cloudscan_size > max_size ? cloudscan_size : max_size;
+}
+
 ScanConfig ScanConfig::with_shm_progress(ScanConfig config, ShmProgressHandle block) {
   config.shm_progress = std::move(block);
   return config;

@@ -65,6 +65,21 @@ enum class ElfHeuristics : uint8_t {
   Ignore = 3,      // skipped without a report
 };
 
+// What the process environment gives one scan. The entry's builders read
+// the variables once (main/scan_config_builder.hpp); the modules take these
+// values and read no environment themselves. An unset variable is none.
+struct ScanEnvironment {
+  std::optional<std::string> lazy_engines;          // TARNWICK_LAZY_ENGINES
+  std::optional<std::string> cloudscan_url;         // CLOUDSCAN_URL
+  std::optional<std::string> scan_list_mem_budget;  // TARNWICK_SCANLIST_MEM_BUDGET
+  std::optional<std::string> tmpdir;                // TMPDIR
+  // TARNWICK_SYSFS_ROOT, TARNWICK_DISKSTATS_PATH, TARNWICK_IO_PACE_INTERVALS_MS
+  io_pacer::PacerSources pacer;
+  // VM_TRACE_GLOBALS is set to valid UTF-8: the interpreter traces every
+  // read of a global through $GLOBALS to standard error.
+  bool trace_global_reads = false;
+};
+
 struct ScanConfig {
   std::filesystem::path target_path;
   std::vector<std::filesystem::path> scan_roots;
@@ -87,6 +102,8 @@ struct ScanConfig {
   std::optional<uint64_t> cloudscan_timeout;
   std::optional<std::size_t> jobs;
   std::optional<uint32_t> rapid_scan_rescan_frequency;
+  // --size: the scan size limit. Prescan, the rapid-scan stages and the
+  // archive scanner read it as it is; the walk reads `walk_size_limit()`.
   uint64_t max_size = 0;
   uint64_t memory_limit = 0;
   uint64_t cloudscan_size = 0;
@@ -123,6 +140,13 @@ struct ScanConfig {
   // Read cap for files above --size (bytes); set only in the configuration
   // copy a file-list scan makes for upload jobs.
   std::optional<uint64_t> oversize_read_cap;
+
+  ScanEnvironment env;
+
+  // The walk's upper size bound: --size, raised to --cloudscan-size when a
+  // server identity is present and that is larger (cloud lookups can settle
+  // files the local scan would not read).
+  [[nodiscard]] uint64_t walk_size_limit() const;
 
   // The configuration with `shm_progress` replaced by `block`.
   [[nodiscard]] static ScanConfig with_shm_progress(ScanConfig config, ShmProgressHandle block);

@@ -1,7 +1,6 @@
 #include "scanner/decision_stats/decision_stats.hpp"
 
 #include <algorithm>
-#include <atomic>
 #include <bit>
 #include <nlohmann/json.hpp>
 
@@ -128,9 +127,6 @@ nlohmann::ordered_json row_json(const StatRow& row) {
   out["bytes_var"] = row.bytes_var;
   return out;
 }
-
-std::atomic<bool> g_collection_on{false};
-thread_local DecisionStats t_collector;
 
 }  // namespace
 
@@ -282,18 +278,6 @@ nlohmann::ordered_json report_json(const ReportData& data) {
     out[gate] = std::move(gate_json);
   }
   return out;
-}
-
-void set_collection_on(bool on) { g_collection_on.store(on, std::memory_order_relaxed); }
-bool collection_on() { return g_collection_on.load(std::memory_order_relaxed); }
-
-DecisionStats& thread_collector() { return t_collector; }
-
-DecisionStats take_thread_collector() { return std::exchange(t_collector, DecisionStats{}); }
-
-void record(std::string_view name, std::string_view decision, std::string_view path, bool is_dir,
-            uint64_t size) {
-  if (collection_on()) t_collector.add(name, decision, path, is_dir, size);
 }
 
 }  // namespace tarnwick::scanner::decision_stats

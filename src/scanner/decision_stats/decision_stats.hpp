@@ -13,11 +13,11 @@
 // number of rows is bounded by the (fixed) gates and decisions the code
 // records, whatever the scanned tree holds.
 //
-// Ownership and thread-safety: a `DecisionStats` has no lock. The scan pool
-// keeps one per thread (`thread_collector`), the finder one behind a mutex
-// (`LockedDecisionStats`); they are merged into the scan result on one thread
-// at a time. Collection is switched on per scan (`CollectionScope`); every
-// recording site checks `collection_on()` first.
+// Ownership and thread-safety: a `DecisionStats` has no lock. Each file's
+// context holds one, the finder one behind a mutex (`LockedDecisionStats`);
+// they are merged into the scan result on one thread at a time. Whether a
+// scan collects at all is the scan's own setting, carried by the file
+// contexts; this module holds no switch.
 #include <cstdint>
 #include <map>
 #include <mutex>
@@ -154,28 +154,5 @@ struct LockedDecisionStats {
   std::mutex mutex;
   DecisionStats stats;
 };
-
-// Process-wide collection switch, written by the scan thread while no worker
-// runs and read by every recording site.
-void set_collection_on(bool on);
-[[nodiscard]] bool collection_on();
-
-// Switches collection on (when `on`) for one scan and always off again when
-// it ends, also when the scan unwinds.
-class CollectionScope {
- public:
-  explicit CollectionScope(bool on) { set_collection_on(on); }
-  ~CollectionScope() { set_collection_on(false); }
-  CollectionScope(const CollectionScope&) = delete;
-  CollectionScope& operator=(const CollectionScope&) = delete;
-};
-
-// This thread's collector.
-DecisionStats& thread_collector();
-// Takes this thread's collector whole, leaving an empty one.
-[[nodiscard]] DecisionStats take_thread_collector();
-// `add` on this thread's collector while collection is on; else nothing.
-void record(std::string_view name, std::string_view decision, std::string_view path, bool is_dir,
-            uint64_t size);
 
 }  // namespace tarnwick::scanner::decision_stats

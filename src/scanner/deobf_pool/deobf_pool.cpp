@@ -6,7 +6,9 @@
 // never blocks and never reaches freed state.
 #include "scanner/deobf_pool/deobf_pool.hpp"
 
+#include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <exception>
 #include <mutex>
 #include <utility>
@@ -23,7 +25,12 @@ namespace {
 constexpr std::string_view kLogTarget = "tarnwick::scanner::deobf_pool";
 
 using Clock = std::chrono::steady_clock;
-using AnswerChannel = OneSlotChannel<std::optional<Answer>>;
+// What a worker sends back: the answer and the bound that ended the run.
+struct JobProducts {
+  std::optional<Answer> answer;
+  std::optional<std::string> limit_error;
+};
+using AnswerChannel = OneSlotChannel<JobProducts>;
 
 // ---- interpreter instances -------------------------------------------------
 
@@ -31,7 +38,15 @@ class PhpVmDeobfuscator final : public Deobfuscator {
  public:
   void reset() override { vm_.reset(); }
   void set_limits(const php_vm::VmLimits& limits) override { vm_.set_limits(limits); }
-  void execute(std::string_view source) override { (void)vm_.execute(source); }
+  void execute(std::string_view source) override {
+    auto outcome = vm_.execute(source);
+    if (outcome) {
+      last_error_.reset();
+    } else {
+      last_error_ = std::move(outcome.error());
+    }
+  }
+  std::optional<php_vm::VmError> last_run_error() const override { return last_error_; }
   const std::vector<std::string>& eval_captures() const override { return vm_.eval_captures(); }
   std::optional<std::string_view> best_deobfuscation_result() const override {
     return vm_.best_deobfuscation_result();
@@ -46,6 +61,7 @@ class PhpVmDeobfuscator final : public Deobfuscator {
 
  private:
   php_vm::PhpVm vm_;
+  std::optional<php_vm::VmError> last_error_;
 };
 
 // The factory in force and its generation; a thread whose instance is of an
@@ -126,15 +142,49 @@ struct DeobfPool::Impl {
   // The worker threads, started on first use; null once they failed to start.
   WorkerPool* ensure_workers();
   // The job body on a worker: an internal fault ends the run, not the worker.
-  static std::optional<Answer> guarded_run(std::string_view content, const Budget& budget);
+  static JobProducts guarded_run(std::string_view content, const Budget& budget);
+
+  // Takes one pending slot: at once below kMaxPendingJobs, else once one
+  // frees before `until`. False when none freed in time.
+  bool take_slot(std::optional<Clock::time_point> until);
+  // Gives a slot back and wakes one waiting caller.
+  void free_slot();
 
   const Options options;
   std::atomic<uint64_t> pending{0};
+  std::mutex slot_mu;
+  std::condition_variable slot_freed;
   std::atomic<bool> disabled{false};
   std::atomic<WorkerPool*> ready{nullptr};
   std::mutex build_mu;
   std::unique_ptr<WorkerPool> workers;
 };
+
+bool DeobfPool::Impl::take_slot(std::optional<Clock::time_point> until) {
+  if (!until) {
+    pending.fetch_add(1, std::memory_order_relaxed);
+    return true;
+  }
+  std::unique_lock lock(slot_mu);
+  const auto below_limit = [this] {
+    uint64_t now = pending.load(std::memory_order_relaxed);
+    while (now < kMaxPendingJobs) {
+      if (pending.compare_exchange_weak(now, now + 1, std::memory_order_relaxed)) return true;
+    }
+    return false;
+  };
+  // The clock behind the wait is the one the caller's deadline was read
+  // from; the wait itself is the condition variable's.
+  return slot_freed.wait_until(lock, *until, below_limit);
+}
+
+void DeobfPool::Impl::free_slot() {
+  {
+    std::lock_guard lock(slot_mu);
+    pending.fetch_sub(1, std::memory_order_relaxed);
+  }
+  slot_freed.notify_one();
+}
 
 WorkerPool* DeobfPool::Impl::ensure_workers() {
   if (WorkerPool* p = ready.load(std::memory_order_acquire)) return p;
@@ -155,16 +205,17 @@ WorkerPool* DeobfPool::Impl::ensure_workers() {
   return workers.get();
 }
 
-std::optional<Answer> DeobfPool::Impl::guarded_run(std::string_view content,
-                                                   const Budget& budget) {
+JobProducts DeobfPool::Impl::guarded_run(std::string_view content, const Budget& budget) {
+  JobProducts products;
   try {
-    return run_job(tls_worker_vm.borrow(), content, budget);
+    products.answer = run_job(tls_worker_vm.borrow(), content, budget, &products.limit_error);
   } catch (...) {
     tls_worker_vm.drop();
     TW_DEBUG("VM job ended by an internal fault: {}",
              utils::panic_message(std::current_exception()));
-    return std::nullopt;
+    return {};
   }
+  return products;
 }
 
 DeobfPool::DeobfPool(Options options) : impl_(std::make_unique<Impl>(std::move(options))) {}
@@ -180,44 +231,55 @@ uint64_t DeobfPool::pending() const { return impl_->pending.load(std::memory_ord
 
 bool DeobfPool::disabled() const { return impl_->disabled.load(); }
 
-JobOutcome DeobfPool::submit(std::string_view content, uint64_t output_cap) {
+JobOutcome DeobfPool::submit(std::string_view content, uint64_t output_cap,
+                             std::optional<Clock::time_point> slot_deadline,
+                             uint64_t memory_allowance, bool trace_global_reads) {
   const Clock::time_point start = utils::sys::default_env().steady_now();
   JobOutcome out;
   out.budget = impl_->options.budget_rule(content);
   out.budget.output_cap = output_cap;
+  if (memory_allowance != 0) out.budget.memory = std::min(out.budget.memory, memory_allowance);
+  out.budget.trace_global_reads = trace_global_reads;
   if (impl_->disabled.load()) {
+    out.waited = since(start);
+    return out;
+  }
+  if (!impl_->take_slot(slot_deadline)) {
+    out.no_slot = true;
     out.waited = since(start);
     return out;
   }
   std::string copy(content);
   auto [sender, receiver] = AnswerChannel::make();
-  impl_->pending.fetch_add(1, std::memory_order_relaxed);
   WorkerPool* workers = impl_->ensure_workers();
   const Budget budget = out.budget;
   Impl* impl = impl_.get();
   bool queued = workers != nullptr &&
                 workers->try_post([impl, budget, text = std::move(copy),
                                    tx = std::move(sender)]() mutable {
-                  std::optional<Answer> message = Impl::guarded_run(text, budget);
+                  JobProducts message = Impl::guarded_run(text, budget);
                   tx.send(std::move(message));
                   // Release the job's memory before trimming so the trim can
                   // give it back.
                   { AnswerChannel::Sender done = std::move(tx); }
                   std::string().swap(text);
-                  impl->pending.fetch_sub(1, std::memory_order_relaxed);
+                  impl->free_slot();
                   allocator_runtime::glibc_malloc_trim();
                 });
   if (!queued) {
     if (workers != nullptr) TW_DEBUG("VM job refused: {} jobs already queued", kMaxQueuedJobs);
-    impl_->pending.fetch_sub(1, std::memory_order_relaxed);
+    impl_->free_slot();
     out.waited = since(start);
     return out;
   }
-  std::optional<std::optional<Answer>> message = receiver.recv_for(budget.time + kAnswerGrace);
+  std::optional<JobProducts> message = receiver.recv_for(budget.time + kAnswerGrace);
   {
     AnswerChannel::Receiver gone = std::move(receiver);  // a later answer finds nobody
   }
-  if (message) out.answer = std::move(*message);
+  if (message) {
+    out.answer = std::move(message->answer);
+    out.limit_error = std::move(message->limit_error);
+  }
   out.waited = since(start);
   return out;
 }
@@ -234,8 +296,12 @@ DeobfPool& process_pool() {
 
 uint64_t vm_pending() { return process_pool().pending(); }
 
-JobOutcome submit_job(std::string_view content, uint64_t output_cap) {
-  return process_pool().submit(content, output_cap);
+JobOutcome submit_job(std::string_view content, uint64_t output_cap,
+                      std::optional<std::chrono::steady_clock::time_point> slot_deadline,
+                      uint64_t memory_allowance, bool trace_global_reads) {
+  if (!slot_deadline) slot_deadline = utils::sys::default_env().steady_now();  // a free slot or none
+  return process_pool().submit(content, output_cap, slot_deadline, memory_allowance,
+                               trace_global_reads);
 }
 
 SecondPassOutcome second_pass(std::string_view text, const Budget& budget) {

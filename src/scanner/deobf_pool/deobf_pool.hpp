@@ -4,17 +4,20 @@
 // main text and an optional eval text for the content pipeline.
 //
 // Use from a scanning thread:
-//   if (deobf_pool::vm_pending() < deobf_pool::kMaxPendingJobs) {
-//     JobOutcome job = deobf_pool::submit_job(content);  // waits <= budget + 500 ms
-//     if (job.answer) ... deobf_pool::second_pass(job.answer->main, job.budget);
-//   }
+//   JobOutcome job = deobf_pool::submit_job(content, cap, slot_deadline);
+//   // waits for a pending slot until slot_deadline, then <= budget + 500 ms
+//   if (job.no_slot) ... the file could not be deobfuscated in its budget
+//   if (job.answer) ... deobf_pool::second_pass(job.answer->main, job.budget);
 //
 // The process-wide pool has kWorkerCount threads named "php-vm-worker-{i}"
 // with kWorkerStackBytes stacks. It is built on the first job and then lives
 // for the process; a failure to build it turns deobfuscation off with one
 // warning and every later job answers "none" at once. `VM_PENDING` counts the
 // jobs submitted and not yet finished; a job whose caller gave up keeps
-// counting until its own budget stops it, so a slow script keeps a slot busy.
+// counting until its own budget stops it (within 100 ms of its deadline).
+// A caller takes a pending slot before it submits: while kMaxPendingJobs
+// are pending it waits for one to free, up to the instant it was given, so
+// whether a file is deobfuscated does not depend on how many threads scan.
 //
 // Each worker keeps its own interpreter instance (`VM`) and each scanning
 // thread its own for the second pass (`VM2`); every run starts with a reset,
@@ -28,9 +31,10 @@
 // Thread-safety: `submit_job`, `second_pass` and `vm_pending` may be called
 // from any number of threads. A `DeobfPool` may be shared between threads.
 // Bounds: budgets of 2, 3 or 5 seconds and as many million instructions per
-// run; per-run string, array, memory and eval-depth limits (kStringSizeLimit
-// and friends); at most kMaxQueuedJobs jobs waiting for a worker (more are
-// refused with no answer); a fault inside a run ends that run only.
+// run; per-run string, array, memory and eval-depth limits of a job
+// (php_vm::VmLimits::for_job); at most kMaxQueuedJobs jobs waiting for a
+// worker (more are refused with no answer); a fault inside a run ends that
+// run only.
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -67,12 +71,6 @@ inline constexpr size_t kSmallContentBytes = 51'200;
 // Marker of a packer whose decode loops need the longest budget.
 inline constexpr std::string_view kLongBudgetMarker = "PHPJiaMi";
 
-// Per-run interpreter limits of a job and of the second pass.
-inline constexpr size_t kStringSizeLimit = 2'097'152;  // decoded payloads fit
-inline constexpr size_t kArraySizeLimit = 10'000;      // lookup tables of packers fit
-inline constexpr size_t kMemoryLimit = 10'485'760;     // keeps four runs within 40 MiB
-inline constexpr uint32_t kEvalDepthLimit = 20;        // nested eval layers of packers
-
 // Eval captures up to this many bytes give no eval text.
 inline constexpr size_t kMinEvalTextBytes = 100;
 // A capture longer than this is appended to a main text that lacks it.
@@ -86,6 +84,11 @@ struct Budget {
   uint64_t instructions = 0;
   // The scan's --max-decompress-size, in force while the job runs.
   uint64_t output_cap = deobfuscator::helpers::safe_exec::kDefaultMaxDecompressSize;
+  // Bytes the run may allocate in all: php_vm::kJobMemoryLimit, or the
+  // file's memory allowance when that is smaller.
+  uint64_t memory = php_vm::kJobMemoryLimit;
+  // The scan traces reads of globals (VM_TRACE_GLOBALS).
+  bool trace_global_reads = false;
   bool operator==(const Budget&) const = default;
 };
 
@@ -106,11 +109,19 @@ struct JobOutcome {
   std::chrono::milliseconds waited{0};
   // The budget the job ran with (the second pass reuses it).
   Budget budget;
+  // True when no pending slot freed before the caller's slot deadline: the
+  // job never ran.
+  bool no_slot = false;
+  // The message of the bound that ended the run (its memory or its time),
+  // if one did; what the run captured before still counts.
+  std::optional<std::string> limit_error;
 };
 
 struct SecondPassOutcome {
   std::optional<std::string> main;
   std::optional<std::string> eval;
+  // As JobOutcome::limit_error, for the second pass.
+  std::optional<std::string> limit_error;
 };
 
 // `VM_PENDING`: jobs of the process-wide pool submitted and not yet finished.
@@ -119,9 +130,16 @@ struct SecondPassOutcome {
 // Submits `content` to the process-wide pool and waits for the answer for at
 // most its time budget plus kAnswerGrace. Never fails: problems answer none.
 // `output_cap` is the scan's --max-decompress-size for the job.
+// `slot_deadline`: how long to wait for a pending slot (none: as long as it
+// takes is never wanted, so the default waits not at all beyond a free slot).
+// `memory_allowance` (0: none) lowers the run's memory budget below
+// php_vm::kJobMemoryLimit when it is smaller. `trace_global_reads`: whether
+// the scan traces reads of globals.
 [[nodiscard]] JobOutcome submit_job(
     std::string_view content,
-    uint64_t output_cap = deobfuscator::helpers::safe_exec::kDefaultMaxDecompressSize);
+    uint64_t output_cap = deobfuscator::helpers::safe_exec::kDefaultMaxDecompressSize,
+    std::optional<std::chrono::steady_clock::time_point> slot_deadline = std::nullopt,
+    uint64_t memory_allowance = 0, bool trace_global_reads = false);
 
 // Runs `text` on the calling thread's own interpreter with `budget`. The main
 // text is the rebuilt source or the best capture; the eval text follows the
@@ -137,6 +155,10 @@ class Deobfuscator {
   virtual void set_limits(const php_vm::VmLimits& limits) = 0;
   // Runs the text; the outcome is not used, only what was captured.
   virtual void execute(std::string_view source) = 0;
+  // The error that ended the last `execute`, if any (none by default).
+  [[nodiscard]] virtual std::optional<php_vm::VmError> last_run_error() const {
+    return std::nullopt;
+  }
   [[nodiscard]] virtual const std::vector<std::string>& eval_captures() const = 0;
   [[nodiscard]] virtual std::optional<std::string_view> best_deobfuscation_result() const = 0;
   [[nodiscard]] virtual std::optional<std::string> reconstruct_source(std::string_view source) = 0;
@@ -175,9 +197,14 @@ class DeobfPool {
   DeobfPool(const DeobfPool&) = delete;
   DeobfPool& operator=(const DeobfPool&) = delete;
 
+  // Waits for a pending slot until `slot_deadline` (none: takes one even
+  // when kMaxPendingJobs are pending, as tests of the pool itself do), then
+  // runs the job.
   [[nodiscard]] JobOutcome submit(
       std::string_view content,
-      uint64_t output_cap = deobfuscator::helpers::safe_exec::kDefaultMaxDecompressSize);
+      uint64_t output_cap = deobfuscator::helpers::safe_exec::kDefaultMaxDecompressSize,
+      std::optional<std::chrono::steady_clock::time_point> slot_deadline = std::nullopt,
+      uint64_t memory_allowance = 0, bool trace_global_reads = false);
   [[nodiscard]] uint64_t pending() const;
   // True once the threads failed to start: every job then answers none.
   [[nodiscard]] bool disabled() const;

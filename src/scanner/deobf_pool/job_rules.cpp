@@ -34,13 +34,11 @@ void prepare(Deobfuscator& vm, const Budget& budget) {
 }  // namespace
 
 php_vm::VmLimits limits_for(const Budget& budget) {
-  php_vm::VmLimits limits;
-  limits.instruction_budget = budget.instructions;
-  limits.string_size_limit = kStringSizeLimit;
-  limits.array_size_limit = kArraySizeLimit;
-  limits.memory_limit = kMemoryLimit;
-  limits.eval_depth_limit = kEvalDepthLimit;
-  limits.deadline = php_vm::VmDeadline::after(budget.time);
+  php_vm::VmLimits limits =
+      php_vm::VmLimits::for_job(budget.instructions, php_vm::VmDeadline::after(budget.time));
+  limits.memory_limit = budget.memory;
+  limits.library_output_cap = budget.output_cap;
+  limits.trace_global_reads = budget.trace_global_reads;
   return limits;
 }
 
@@ -76,10 +74,21 @@ void append_large_capture(std::string& main, const std::vector<std::string>& cap
   main.append(*c);
 }
 
-std::optional<Answer> run_job(Deobfuscator& vm, std::string_view content, const Budget& budget) {
+std::optional<std::string> limit_error_of(const std::optional<php_vm::VmError>& error) {
+  if (!error) return std::nullopt;
+  const php_vm::VmErrorKind kind = error->kind();
+  if (kind != php_vm::VmErrorKind::MemoryLimit && kind != php_vm::VmErrorKind::Timeout) {
+    return std::nullopt;
+  }
+  return error->message();
+}
+
+std::optional<Answer> run_job(Deobfuscator& vm, std::string_view content, const Budget& budget,
+                              std::optional<std::string>* limit_error) {
   const deobfuscator::helpers::safe_exec::ScopedMaxDecompressSize cap(budget.output_cap);
   prepare(vm, budget);
   vm.execute(content);  // errors end the run early; its captures still count
+  if (limit_error != nullptr) *limit_error = limit_error_of(vm.last_run_error());
   std::optional<std::string> main = vm.reconstruct_source(content);
   if (!main) main = owned(vm.best_deobfuscation_result());
   if (!main) main = inline_source_or_none(vm, content);
@@ -94,6 +103,7 @@ SecondPassOutcome run_second_pass(Deobfuscator& vm, std::string_view text, const
   prepare(vm, budget);
   vm.execute(text);
   SecondPassOutcome out;
+  out.limit_error = limit_error_of(vm.last_run_error());
   out.main = vm.reconstruct_source(text);
   if (!out.main) out.main = owned(vm.best_deobfuscation_result());
   out.eval = eval_text_from(vm.eval_captures());

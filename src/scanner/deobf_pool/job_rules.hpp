@@ -31,8 +31,15 @@ void append_large_capture(std::string& main, const std::vector<std::string>& cap
                           std::optional<std::string_view> best);
 
 // A pool job's run over `content`: none when the run gave no main text.
+// `limit_error`, when given, gets the message of the memory or time bound
+// that ended the run (limit_error_of).
 [[nodiscard]] std::optional<Answer> run_job(Deobfuscator& vm, std::string_view content,
-                                            const Budget& budget);
+                                            const Budget& budget,
+                                            std::optional<std::string>* limit_error = nullptr);
+
+// The message of `error` when it is the run's memory or time bound, the
+// bounds a planted file is built to reach; none for other errors.
+[[nodiscard]] std::optional<std::string> limit_error_of(const std::optional<php_vm::VmError>& error);
 
 // The second pass over `text`: main text and eval text, each optional.
 [[nodiscard]] SecondPassOutcome run_second_pass(Deobfuscator& vm, std::string_view text,

@@ -81,7 +81,7 @@ void Finder::note_big_elf(std::string_view path) {
 
 bool Finder::in_size_range(std::string_view path, uint64_t size) const {
   if (size == 0 || size < filter_.min_size()) return false;
-  return size <= filter_.max_size() || mu_plugins::admits_over_cutoff(path, size);
+  return mu_plugins::admits(path, size, filter_.max_size());
 }
 
 bool Finder::record(std::string_view path, uint64_t size, uint32_t /*uid*/, bool is_dir,
@@ -108,7 +108,7 @@ bool Finder::record_with_stats(std::string_view path, uint64_t size, bool is_dir
     if (size == 0 || size < filter_.min_size()) {
       return row("checker_size_range", false, "TOO_SMALL");
     }
-    const bool fits = size <= filter_.max_size() || mu_plugins::admits_over_cutoff(path, size);
+    const bool fits = mu_plugins::admits(path, size, filter_.max_size());
     if (!row("checker_size_range", fits, "TOO_BIG")) return false;
   }
   const FilterReason r = filter_.non_size_reason(path);

@@ -80,7 +80,7 @@ bool has_any(std::string_view t, std::initializer_list<std::string_view> needles
   return std::any_of(needles.begin(), needles.end(), [&](std::string_view n) { return has(t, n); });
 }
 
-char ascii_lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
+using utils::ascii_lower;
 
 bool iequals(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;

@@ -8,6 +8,7 @@
 
 #include "scanner/io_pacer/io_pacer.hpp"
 #include "scanner/io_pacer/text_file.hpp"
+#include "utils/text.hpp"
 
 namespace tarnwick::scanner::io_pacer {
 namespace {
@@ -15,7 +16,7 @@ namespace {
 // Field 13 (1-based) of a line is the milliseconds spent doing I/O.
 constexpr size_t kBusyField = 13;
 
-bool is_field_space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool is_field_space(char c) { return utils::is_ascii_space(c); }
 
 // The next white-space separated field of `line` from `pos`, or an empty
 // view at the end.

@@ -10,10 +10,7 @@ namespace tarnwick::scanner::io_pacer {
 namespace {
 
 bool equals_ignoring_ascii_case(std::string_view a, std::string_view b) {
-  return std::ranges::equal(a, b, [](char x, char y) {
-    const auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; };
-    return lower(x) == lower(y);
-  });
+  return utils::ascii_iequals(a, b);
 }
 
 }  // namespace

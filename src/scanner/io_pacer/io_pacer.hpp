@@ -17,11 +17,13 @@
 // pause a call costs one clock read, plus one read of the statistics file
 // per sample interval.
 //
-// Inputs, read once when the pacer is built: TARNWICK_SYSFS_ROOT (default
-// "/sys"), TARNWICK_DISKSTATS_PATH (default "/proc/diskstats") and
-// TARNWICK_IO_PACE_INTERVALS_MS ("SAMPLE,SLEEP" in milliseconds, default
-// 5000,1000). Nothing here fails a scan: whatever cannot be read leaves a
-// root unpaced or ends a pause.
+// Inputs (`PacerSources`), given when the pacer is built: the sysfs root
+// (default "/sys"), the disk statistics file (default "/proc/diskstats")
+// and the intervals text ("SAMPLE,SLEEP" in milliseconds, default
+// 5000,1000). The entry reads them from TARNWICK_SYSFS_ROOT,
+// TARNWICK_DISKSTATS_PATH and TARNWICK_IO_PACE_INTERVALS_MS into the scan
+// configuration; this module reads no environment. Nothing here fails a
+// scan: whatever cannot be read leaves a root unpaced or ends a pause.
 //
 // Ownership and threads: a pacer belongs to one scan and to the thread that
 // drives it; it takes no locks and must not be shared. Its time comes from a
@@ -102,6 +104,15 @@ class Clock {
 [[nodiscard]] std::optional<std::vector<std::optional<uint64_t>>> read_io_ticks_ms(
     const std::filesystem::path& path, std::span<const std::string> keys);
 
+// Where the pacer reads the disks from, and how often it samples.
+struct PacerSources {
+  std::filesystem::path sysfs_root{"/sys"};
+  std::filesystem::path diskstats{"/proc/diskstats"};
+  // "SAMPLE,SLEEP" in milliseconds; none, or any other form, keeps the
+  // default intervals.
+  std::optional<std::string> intervals_ms;
+};
+
 class IoPacer {
  public:
   using TimePoint = Clock::TimePoint;
@@ -111,7 +122,8 @@ class IoPacer {
   // Logs what it armed on (info) or why a root is not paced (debug).
   // `clock` defaults to the system clock.
   [[nodiscard]] static IoPacer for_scan(std::span<const std::filesystem::path> roots, bool off,
-                                        double threshold, std::shared_ptr<Clock> clock = nullptr);
+                                        double threshold, const PacerSources& sources,
+                                        std::shared_ptr<Clock> clock = nullptr);
   // A pacer with no devices, for scans that are never paced.
   [[nodiscard]] static IoPacer inert();
 

@@ -128,20 +128,15 @@ struct Intervals {
   std::chrono::nanoseconds sleep = kDefaultSleepInterval;
 };
 // "SAMPLE,SLEEP" in milliseconds; anything else keeps the defaults.
-Intervals intervals_from(const char* value) {
-  if (value == nullptr) return {};
-  const std::string_view text(value);
+Intervals intervals_from(const std::optional<std::string>& value) {
+  if (!value) return {};
+  const std::string_view text(*value);
   const size_t comma = text.find(',');
   if (comma == std::string_view::npos) return {};
   const auto sample = parse_count(utils::trim_unicode_whitespace(text.substr(0, comma)));
   const auto sleep = parse_count(utils::trim_unicode_whitespace(text.substr(comma + 1)));
   if (!sample || !sleep) return {};
   return {from_millis(*sample), *sleep == 0 ? kMinSleepInterval : from_millis(*sleep)};
-}
-
-fs::path env_path(const char* name, const char* fallback) {
-  const char* value = std::getenv(name);
-  return value != nullptr ? fs::path(value) : fs::path(fallback);
 }
 
 double seconds(std::chrono::nanoseconds d) { return std::chrono::duration<double>(d).count(); }
@@ -159,14 +154,14 @@ IoPacer::IoPacer(std::shared_ptr<Clock> clock)
 IoPacer IoPacer::inert() { return IoPacer(nullptr); }
 
 IoPacer IoPacer::for_scan(std::span<const fs::path> roots, bool off, double threshold,
-                          std::shared_ptr<Clock> clock) {
+                          const PacerSources& sources, std::shared_ptr<Clock> clock) {
   IoPacer pacer(std::move(clock));
   if (off) {
     TW_DEBUG("io_pacer: disabled by config (io_pacing=off)");
     return pacer;
   }
-  const fs::path sysfs = env_path("TARNWICK_SYSFS_ROOT", "/sys");
-  pacer.diskstats_ = env_path("TARNWICK_DISKSTATS_PATH", "/proc/diskstats");
+  const fs::path& sysfs = sources.sysfs_root;
+  pacer.diskstats_ = sources.diskstats;
   for (const fs::path& root : roots) {
     const std::optional<std::string> key = paced_disk_of(root, sysfs, pacer.diskstats_);
     if (!key) {
@@ -185,7 +180,7 @@ IoPacer IoPacer::for_scan(std::span<const fs::path> roots, bool off, double thre
     TW_INFO("io_pacer: armed on device(s) {} at {:.0f}% util threshold",
             fmt::join(pacer.devices_, ", "), pacer.threshold_);
   }
-  const Intervals intervals = intervals_from(std::getenv("TARNWICK_IO_PACE_INTERVALS_MS"));
+  const Intervals intervals = intervals_from(sources.intervals_ms);
   pacer.sample_interval_ = intervals.sample;
   pacer.sleep_interval_ = intervals.sleep;
   return pacer;

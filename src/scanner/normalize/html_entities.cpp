@@ -14,6 +14,7 @@
 
 #include "scanner/normalize/normalize.hpp"
 #include "scanner/normalize/unicode_text.hpp"
+#include "utils/text.hpp"
 
 namespace tarnwick::scanner::normalize {
 namespace {
@@ -141,7 +142,7 @@ std::string_view lowered_name(std::string_view body, std::span<char, 32> buffer,
                      std::all_of(body.begin(), body.end(),
                                  [](char c) { return static_cast<unsigned char>(c) < 0x80; });
   if (!ascii) {
-    fallback = detail::to_lower_unicode(body);
+    fallback = utils::unicode_lower(body);
     return fallback;
   }
   for (std::size_t i = 0; i < body.size(); ++i) buffer[i] = detail::ascii_lower(body[i]);

@@ -49,7 +49,7 @@ std::optional<Utf8Char> decode_utf8_at(std::string_view text, std::size_t pos) {
 
 void append_utf8(std::string& out, char32_t cp) { utils::append_utf8(out, cp); }
 
-bool is_white_space(char32_t cp) { return u_isUWhiteSpace(static_cast<UChar32>(cp)) != 0; }
+bool is_white_space(char32_t cp) { return utils::is_unicode_space(cp); }
 
 std::string_view trim_white_space(std::string_view text) {
   // ASCII ends first: of the bytes below 0x80 only TAB..CR and SPACE have the
@@ -81,22 +81,6 @@ std::string_view trim_white_space(std::string_view text) {
     end = start;
   }
   return text.substr(begin, end - begin);
-}
-
-std::string to_lower_unicode(std::string_view text) {
-  const bool ascii = std::all_of(text.begin(), text.end(),
-                                 [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-  if (ascii) {
-    std::string out(text);
-    for (char& c : out) c = ascii_lower(c);
-    return out;
-  }
-  icu::UnicodeString u = icu::UnicodeString::fromUTF8(
-      icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
-  u.toLower(icu::Locale::getRoot());
-  std::string out;
-  u.toUTF8String(out);
-  return out;
 }
 
 bool ascii_iequals(std::string_view a, std::string_view b) {

@@ -40,17 +40,11 @@ bool is_white_space(char32_t code_point);
 // Removes leading and trailing White_Space characters.
 std::string_view trim_white_space(std::string_view text);
 
-// Unicode (root locale, full mapping) lower-case form of a UTF-8 text; ASCII
-// texts take a byte-wise fast path. Bytes that are not UTF-8 are kept.
-std::string to_lower_unicode(std::string_view text);
-
 inline bool is_ascii_word(unsigned char c) {
   return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
 }
 
-inline char ascii_lower(char c) {
-  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
+using utils::ascii_lower;
 
 // Case-insensitive (ASCII letters only) equality and substring search.
 bool ascii_iequals(std::string_view a, std::string_view b);

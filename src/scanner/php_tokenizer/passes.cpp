@@ -14,19 +14,13 @@
 #include "scanner/normalize/unicode_text.hpp"
 #include "scanner/php_tokenizer/php_tokenizer.hpp"
 #include "scanner/php_tokenizer/tokenizer_internal.hpp"
+#include "utils/text.hpp"
 
 namespace tarnwick::scanner::php_tokenizer {
 namespace {
 
 constexpr std::string_view kHaltCompiler = "__halt_compiler";
 
-std::string ascii_lower_copy(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return out;
-}
 
 std::size_t skip_lexer_ws(std::string_view text, std::size_t pos) {
   while (pos < text.size() && detail::is_lexer_ws(text[pos])) ++pos;
@@ -49,7 +43,7 @@ bool is_name_byte_before(char c) { return c == '$' || detail::is_ident_byte(c); 
 // whole text.
 std::optional<std::size_t> halt_in_code_token(std::string_view text, std::string_view token,
                                               std::size_t token_offset) {
-  const std::string lowered = ascii_lower_copy(token);
+  const std::string lowered = utils::ascii_lower(token);
   for (std::size_t hit = lowered.find(kHaltCompiler); hit != std::string::npos;
        hit = lowered.find(kHaltCompiler, hit + 1)) {
     if (hit > 0 && is_name_byte_before(token[hit - 1])) continue;
@@ -92,7 +86,7 @@ class CommentStripper {
     if (!starts("<?")) return copy(1);
     copy(2);
     in_php_ = true;
-    if (in_.size() - pos_ >= 3 && ascii_lower_copy(in_.substr(pos_, 3)) == "php") copy(3);
+    if (in_.size() - pos_ >= 3 && utils::ascii_lower(in_.substr(pos_, 3)) == "php") copy(3);
   }
 
   void in_code() {

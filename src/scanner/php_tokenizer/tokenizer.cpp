@@ -24,6 +24,7 @@
 
 #include "scanner/php_tokenizer/php_tokenizer.hpp"
 #include "scanner/php_tokenizer/tokenizer_internal.hpp"
+#include "utils/text.hpp"
 
 namespace tarnwick::scanner::php_tokenizer {
 namespace {
@@ -39,7 +40,7 @@ enum class State : uint8_t {
   BlockComment,
 };
 
-char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char lower(char c) { return utils::ascii_lower(c); }
 
 bool is_tag_terminator(char c) { return detail::is_lexer_ws(c) || c == '#' || c == '/'; }
 

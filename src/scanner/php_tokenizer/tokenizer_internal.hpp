@@ -14,17 +14,16 @@
 #endif
 
 #include "scanner/php_tokenizer/php_tokenizer.hpp"
+#include "utils/text.hpp"
 #include "utils/text_wide.hpp"
 
 namespace tarnwick::scanner::php_tokenizer::detail {
 
 // TAB, LF, FF, CR, SPACE (not VT).
-constexpr bool is_lexer_ws(char c) {
-  return c == '\t' || c == '\n' || c == '\f' || c == '\r' || c == ' ';
-}
+constexpr bool is_lexer_ws(char c) { return utils::is_php_space(c); }
 
 // TAB, LF, VT, FF, CR, SPACE.
-inline bool is_pass_ws(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+inline bool is_pass_ws(char c) { return utils::is_ascii_space(c); }
 
 inline bool is_ident_byte(char c) {
   return c == '_' || (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');

@@ -106,11 +106,6 @@ uint64_t parse_mem_budget(std::optional<std::string_view> value) {
   return out;
 }
 
-uint64_t mem_budget() {
-  const char* v = std::getenv("TARNWICK_SCANLIST_MEM_BUDGET");
-  return parse_mem_budget(v ? std::optional<std::string_view>(v) : std::nullopt);
-}
-
 FsFacts fs_facts(const std::string& dir) {
   if (dir.find('\0') != std::string::npos) return {};
   struct statfs sf {};
@@ -132,13 +127,13 @@ FsFacts fs_facts(const std::string& dir) {
 
 std::vector<std::string> spill_dirs(const std::optional<std::string>& json_report,
                                     const std::optional<std::string>& csv_report,
-                                    const std::optional<std::string>& rapid_dir) {
+                                    const std::optional<std::string>& rapid_dir,
+                                    const std::optional<std::string>& tmpdir) {
   std::vector<std::string> dirs;
   if (json_report) add_candidate(dirs, parent_of(*json_report));
   if (csv_report) add_candidate(dirs, parent_of(*csv_report));
   if (rapid_dir) add_candidate(dirs, parent_of(*rapid_dir));
-  const char* tmp = std::getenv("TMPDIR");
-  add_candidate(dirs, (tmp && *tmp) ? std::string(tmp) : std::string("/tmp"));
+  add_candidate(dirs, (tmpdir && !tmpdir->empty()) ? *tmpdir : std::string("/tmp"));
   return dirs;
 }
 

@@ -53,21 +53,22 @@ struct FsFacts {
   FsKind kind = FsKind::Unknown;
 };
 
-// The budget from TARNWICK_SCANLIST_MEM_BUDGET, else kDefaultMemBudget.
-[[nodiscard]] uint64_t mem_budget();
-// The budget rule on one value: trimmed, an optional "+", decimal digits,
-// within 64 bits; anything else (or no value) gives kDefaultMemBudget.
+// The budget rule on the value of TARNWICK_SCANLIST_MEM_BUDGET (read by the
+// entry into the scan configuration): trimmed, an optional "+", decimal
+// digits, within 64 bits; anything else (or no value) gives
+// kDefaultMemBudget.
 [[nodiscard]] uint64_t parse_mem_budget(std::optional<std::string_view> value);
 // statfs facts of a directory; Unknown when the path holds a NUL byte or
 // statfs fails.
 [[nodiscard]] FsFacts fs_facts(const std::string& dir);
 // Candidate spill directories in order of preference: the parents of the
 // JSON and CSV report paths, the parent of the rapid-scan store directory,
-// then TMPDIR (or /tmp). Absent, empty and repeated (component by component)
-// directories are left out.
+// then `tmpdir` (the value of TMPDIR; /tmp when none or empty). Absent,
+// empty and repeated (component by component) directories are left out.
 [[nodiscard]] std::vector<std::string> spill_dirs(const std::optional<std::string>& json_report,
                                                   const std::optional<std::string>& csv_report,
-                                                  const std::optional<std::string>& rapid_dir);
+                                                  const std::optional<std::string>& rapid_dir,
+                                                  const std::optional<std::string>& tmpdir);
 
 // Platform calls of the spill machinery.
 class SpillFs {

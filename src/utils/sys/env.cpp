@@ -437,11 +437,14 @@ ssize_t pread_full(Env& env, int fd, void* buf, size_t len, uint64_t offset) {
 }
 
 namespace {
-template <typename WriteOnce>
-int write_loop(std::string_view bytes, WriteOnce write_once) {
+// Calls `once(done)` until `total` bytes are done, `done` counting those
+// already moved: an interrupted call is repeated, a call that moves nothing
+// fails with EIO. 0 when all are done, -1 with errno set otherwise.
+template <typename Once>
+int loop_until_done(size_t total, Once once) {
   size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = write_once(bytes.data() + done, bytes.size() - done, done);
+  while (done < total) {
+    const ssize_t n = once(done);
     if (n < 0) {
       if (errno == EINTR) continue;
       return -1;
@@ -457,30 +460,22 @@ int write_loop(std::string_view bytes, WriteOnce write_once) {
 }  // namespace
 
 int write_full(Env& env, int fd, std::string_view bytes) {
-  return write_loop(bytes, [&](const char* p, size_t n, size_t) { return env.write(fd, p, n); });
+  return loop_until_done(bytes.size(), [&](size_t done) {
+    return env.write(fd, bytes.data() + done, bytes.size() - done);
+  });
 }
 
 int pwrite_full(Env& env, int fd, std::string_view bytes, uint64_t offset) {
-  return write_loop(bytes, [&](const char* p, size_t n, size_t done) {
-    return env.pwrite(fd, p, n, static_cast<off_t>(offset + done));
+  return loop_until_done(bytes.size(), [&](size_t done) {
+    return env.pwrite(fd, bytes.data() + done, bytes.size() - done,
+                      static_cast<off_t>(offset + done));
   });
 }
 
 int random_bytes(Env& env, std::span<std::byte> out) {
-  size_t done = 0;
-  while (done < out.size()) {
-    const ssize_t n = env.getrandom(out.data() + done, out.size() - done, 0);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return -1;
-    }
-    if (n == 0) {
-      errno = EIO;
-      return -1;
-    }
-    done += static_cast<size_t>(n);
-  }
-  return 0;
+  return loop_until_done(out.size(), [&](size_t done) {
+    return env.getrandom(out.data() + done, out.size() - done, 0);
+  });
 }
 
 bool switch_fsuid(Env& env, uid_t uid) {

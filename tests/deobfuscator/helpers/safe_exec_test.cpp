@@ -8,6 +8,7 @@
 
 #include "deobfuscator/helpers/helpers.hpp"
 #include "php_vm/builtins/builtins.hpp"
+#include "php_vm/php_vm.hpp"
 
 namespace tarnwick::deobfuscator::helpers {
 namespace {
@@ -228,6 +229,8 @@ TEST(SafeExec, WrapperSendsNamesOffTheListToTheBuiltins) {
 }
 
 TEST(SafeExec, StrReplaceStopsAtTheDeadlineAndKeepsTheRest) {
+  // The deadline is the interpreter's, handed in by the interpreter.
+  php_vm::install_interpreter_hooks();
   const std::vector<std::string> args = {"a", "b", "aaaa"};
   set_vm_deadline(VmDeadline{0, 0});  // long past
   EXPECT_EQ(safe_exec::execute_wrapper_core("str_replace", args), "aaaa");

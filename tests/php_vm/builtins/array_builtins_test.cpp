@@ -9,6 +9,7 @@
 #include "array_fixture.hpp"
 #include "php_vm/builtins/arrays/counting.hpp"
 #include "php_vm/builtins/state.hpp"
+#include "support/builtin_rows.hpp"
 
 namespace tarnwick::php_vm::builtins {
 namespace {
@@ -17,18 +18,6 @@ using namespace array_fixture;
 
 constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
 constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
-
-struct Row {
-  const char* name;
-  std::vector<PhpValue> args;
-  std::string expected;
-};
-
-void expect_rows(const std::vector<Row>& rows) {
-  for (const auto& r : rows) {
-    EXPECT_EQ(show(call(r.name, r.args)), r.expected) << r.name << " row " << (&r - rows.data());
-  }
-}
 
 class ArrayBuiltins : public ::testing::Test {
  protected:

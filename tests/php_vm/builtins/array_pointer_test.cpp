@@ -10,23 +10,12 @@
 
 #include "array_fixture.hpp"
 #include "php_vm/builtins/state.hpp"
+#include "support/builtin_rows.hpp"
 
 namespace tarnwick::php_vm::builtins {
 namespace {
 
 using namespace array_fixture;
-
-struct Row {
-  const char* name;
-  std::vector<PhpValue> args;
-  std::string expected;
-};
-
-void expect_rows(const std::vector<Row>& rows) {
-  for (const auto& r : rows) {
-    EXPECT_EQ(show(call(r.name, r.args)), r.expected) << r.name << " row " << (&r - rows.data());
-  }
-}
 
 class ArrayDispatch : public ::testing::Test {
  protected:

@@ -122,7 +122,7 @@ TEST(ByrefArrays, ArgumentErrorsWriteNothing) {
 TEST(ByrefArrays, GrowthHonoursTheArraySizeLimit) {
   // A push loop ends at the pool's array cap, as element writes do.
   auto r = run_php("<?php $a = []; x: array_push($a, 1); goto x;",
-                   [](PhpVm& vm) { vm.set_limits(VmLimits{}); });
+                   [](PhpVm& vm) { vm.set_limits(VmLimits::for_job(1'000'000, VmDeadline::none())); });
   EXPECT_EQ(error_of(r), "array size limit exceeded (10001 entries)");
 
   struct Row {
@@ -272,7 +272,7 @@ TEST(ByrefDroppers, EveryLayerIsCaptured) {
                    std::ios::binary);
   std::ostringstream text;
   text << in.rdbuf();
-  auto r = run_php(text.str(), [](PhpVm& vm) { vm.set_limits(VmLimits{}); });
+  auto r = run_php(text.str(), [](PhpVm& vm) { vm.set_limits(VmLimits::for_job(1'000'000, VmDeadline::none())); });
   // Its last loop pushes past the pool's array cap.
   EXPECT_EQ(error_of(r), "array size limit exceeded (10001 entries)");
   const std::vector<std::string> expected = {"system(\"id\");", "echo 1;", "echo 2;", "echo 3;",

@@ -222,14 +222,15 @@ TEST(Evaluator, ACaughtErrorLetsTheRunGoOn) {
 }
 
 TEST(Evaluator, GlobalReadTrace) {
-  ::setenv("VM_TRACE_GLOBALS", "", 1);
   const std::string long_text(41, 'q');
+  const std::string program = "<?php $a = 'hi'; $n = 5; $l = '" + long_text + "';"
+                              " $x = $GLOBALS['a'] . $GLOBALS['n'] . $GLOBALS['l'] . $GLOBALS['none'];"
+                              " $g = $GLOBALS; $y = $g['a'];";
+  // Off unless the instance is told to trace.
+  EXPECT_EQ(capture_stderr([&] { (void)run_php(program); }), "");
   const std::string err = capture_stderr([&] {
-    (void)run_php("<?php $a = 'hi'; $n = 5; $l = '" + long_text + "';"
-                  " $x = $GLOBALS['a'] . $GLOBALS['n'] . $GLOBALS['l'] . $GLOBALS['none'];"
-                  " $g = $GLOBALS; $y = $g['a'];");
+    (void)run_php(program, [](PhpVm& vm) { vm.set_limits(VmLimits{.trace_global_reads = true}); });
   });
-  ::unsetenv("VM_TRACE_GLOBALS");
   EXPECT_EQ(err,
             "TRACE: $GLOBALS['a'] => \"hi\"\n"
             "TRACE: $GLOBALS['n'] => Int(5)\n"

@@ -25,6 +25,30 @@ ast::Expr negation_tower(size_t levels) {
   return e;
 }
 
+// A fresh instance starts from the default limits, so setting them changes
+// nothing; a job's limits differ from them only where a job asks for less or
+// for deeper evals.
+TEST(EvaluatorLimits, FreshInstanceHoldsTheDefaultLimits) {
+  PhpVm fresh;
+  PhpVm set;
+  set.set_limits(VmLimits{});
+  for (const PhpVm* vm : {&fresh, &set}) {
+    EXPECT_EQ(vm->max_ticks, 5'000'000u);
+    EXPECT_EQ(vm->max_string_size, 10'485'760u);
+    EXPECT_EQ(vm->max_array_size, 100'000u);
+    EXPECT_EQ(vm->memory_limit, 52'428'800u);
+    EXPECT_EQ(vm->max_eval_depth, 10u);
+    EXPECT_EQ(vm->library_output_cap, 104'857'600u);
+    EXPECT_FALSE(vm->deadline.is_set());
+  }
+  const VmLimits job = VmLimits::for_job(3'000'000, VmDeadline::none());
+  EXPECT_EQ(job.instruction_budget, 3'000'000u);
+  EXPECT_EQ(job.string_size_limit, 2'097'152u);
+  EXPECT_EQ(job.array_size_limit, 10'000u);
+  EXPECT_EQ(job.memory_limit, 10'485'760u);
+  EXPECT_EQ(job.eval_depth_limit, 20u);
+}
+
 TEST(EvaluatorLimits, ExpressionDepthIs4096) {
   PhpVm vm;
   Evaluator ev(vm);
@@ -98,16 +122,16 @@ TEST(EvaluatorLimits, StringSizeLimitCutsAndRefuses) {
 
 TEST(EvaluatorLimits, ByteBudgetEndsADoublingDropperWithinOneStringCap) {
   PhpVm vm;
-  vm.set_limits(VmLimits{});  // the pool's limits: 2 MiB strings, 10 MiB budget
+  vm.set_limits(VmLimits::for_job(1'000'000, VmDeadline::none()));  // the pool's limits: 2 MiB strings, 10 MiB budget
   auto r = vm.execute("<?php $s='x'; l: $s.=$s; $a[]=$s.'y'; goto l;");
   ASSERT_FALSE(r);
-  EXPECT_EQ(r.error(), VmError::memory_limit(VmLimits::kDefaultMemoryLimit));
+  EXPECT_EQ(r.error(), VmError::memory_limit(kJobMemoryLimit));
   EXPECT_GT(vm.last_live_bytes, vm.memory_limit);
   EXPECT_LE(vm.last_live_bytes, vm.memory_limit + vm.max_string_size + 64 * 1024);
 
   // The instance is reused for the next job.
   vm.reset();
-  vm.set_limits(VmLimits{});
+  vm.set_limits(VmLimits::for_job(1'000'000, VmDeadline::none()));
   ASSERT_TRUE(vm.execute("<?php echo 'next';"));
   EXPECT_EQ(vm.output, "next");
 }
@@ -123,16 +147,35 @@ TEST(EvaluatorLimits, FreedValuesDoNotShrinkWhatBuiltinsMayBuild) {
   EXPECT_EQ(r.output, "40");
 }
 
+// A library decoder's output is capped by the instance's own setting, not
+// by whatever the calling thread had in force.
+TEST(EvaluatorLimits, LibraryOutputCapIsTheInstances) {
+  // 5,000 'a' bytes, raw DEFLATE.
+  const std::string program =
+      "<?php $z = base64_decode('7cExAQAAAMKgrOtfwhR+QAEAAAAAbwM='); "
+      "echo strlen((string) gzinflate($z));";
+  struct Case {
+    uint64_t cap;
+    std::string output;
+  };
+  const Case cases[] = {{5'000, "5000"}, {4'999, "0"}};
+  for (const auto& c : cases) {
+    auto r = run_php(program, [&](PhpVm& vm) { vm.library_output_cap = c.cap; });
+    ASSERT_TRUE(r.outcome) << r.outcome.error().message();
+    EXPECT_EQ(r.output, c.output) << c.cap;
+  }
+}
+
 TEST(EvaluatorLimits, SelfNestingArrayEndsAtALimitAndTheInstanceIsReused) {
   PhpVm vm;
-  vm.set_limits(VmLimits{});
+  vm.set_limits(VmLimits::for_job(1'000'000, VmDeadline::none()));
   auto r = vm.execute("<?php x: $a=[$a]; goto x;");
   ASSERT_FALSE(r);
   EXPECT_TRUE(r.error().kind() == VmErrorKind::MemoryLimit ||
               r.error().kind() == VmErrorKind::InstructionLimit)
       << r.error().message();
   vm.reset();
-  vm.set_limits(VmLimits{});
+  vm.set_limits(VmLimits::for_job(1'000'000, VmDeadline::none()));
   auto again = vm.execute("<?php x: $a=[$a]; goto x;");
   ASSERT_FALSE(again);
   EXPECT_EQ(again.error(), r.error());
@@ -177,7 +220,10 @@ TEST(EvaluatorLimits, LongElementChainsDoNotOverflowTheStack) {
   std::string chain;
   for (int i = 0; i < 200'000; ++i) chain += "[1]";
   for (const std::string tail : {" .= 1;", " += 2;", " = 1;"}) {
-    auto r = run_php("<?php $a = 1; $a" + chain + tail + " echo 'end';");
+    // The tokens and the tree of so long a text count against the run's
+    // memory: this test is about the stack, so the budget is ample.
+    auto r = run_php("<?php $a = 1; $a" + chain + tail + " echo 'end';",
+                     [](PhpVm& vm) { vm.memory_limit = 1024 * 1024 * 1024; });
     ASSERT_TRUE(r.outcome) << tail << ": " << r.outcome.error().message();
     EXPECT_EQ(r.output, "end") << tail;
   }

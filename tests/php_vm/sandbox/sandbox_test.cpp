@@ -173,8 +173,8 @@ bool install_filter(int result_fd) {
   }
   for (const auto& script : scripts) {
     vm.reset();
-    VmLimits limits;
-    limits.deadline = VmDeadline::after(std::chrono::seconds(5));
+    const VmLimits limits =
+        VmLimits::for_job(1'000'000, VmDeadline::after(std::chrono::seconds(5)));
     vm.set_limits(limits);
     const auto outcome = vm.execute(script.text);
     const auto rebuilt = vm.reconstruct_source(script.text);

@@ -51,6 +51,73 @@ TEST(ScanConfig, DefaultSizes) {
             2'097'152u);
 }
 
+TEST(ScanConfig, WalkSizeLimitIsRaisedOnlyWithAnIdentity) {
+  struct Case {
+    uint64_t max_size;
+    uint64_t cloudscan_size;
+    bool identity;
+    uint64_t limit;
+  };
+  const Case cases[] = {
+      {1'048'576, 665'600, true, 1'048'576},
+      {102'400, 665'600, true, 665'600},
+      {102'400, 665'600, false, 102'400},
+  };
+  for (const auto& c : cases) {
+    ScanConfig config;
+    config.max_size = c.max_size;
+    config.cloudscan_size = c.cloudscan_size;
+    if (c.identity) config.cloud_token = "id";
+    EXPECT_EQ(config.walk_size_limit(), c.limit) << c.max_size << " " << c.identity;
+    EXPECT_EQ(config.max_size, c.max_size);
+  }
+}
+
+// The scan's environment variables are read once, by the builders, into
+// the configuration; the modules only see these values.
+TEST(ScanConfig, EnvironmentIsReadIntoTheConfiguration) {
+  TempDir tmp;
+  {
+    ScopedEnv lazy("TARNWICK_LAZY_ENGINES", "yes");
+    ScopedEnv url("CLOUDSCAN_URL", "https://127.0.0.1:1/check");
+    ScopedEnv budget("TARNWICK_SCANLIST_MEM_BUDGET", "+2048");
+    ScopedEnv tmpdir("TMPDIR", "/var/tmp/x");
+    ScopedEnv sysfs("TARNWICK_SYSFS_ROOT", "/fake/sys");
+    ScopedEnv stats("TARNWICK_DISKSTATS_PATH", "/fake/diskstats");
+    ScopedEnv intervals("TARNWICK_IO_PACE_INTERVALS_MS", "10,20");
+    ScopedEnv trace("VM_TRACE_GLOBALS", "");
+    const ScanConfig c = build_ok(cli_with_path(tmp.path()));
+    EXPECT_EQ(c.env.lazy_engines, "yes");
+    EXPECT_EQ(c.env.cloudscan_url, "https://127.0.0.1:1/check");
+    EXPECT_EQ(c.env.scan_list_mem_budget, "+2048");
+    EXPECT_EQ(c.env.tmpdir, "/var/tmp/x");
+    EXPECT_EQ(c.env.pacer.sysfs_root, "/fake/sys");
+    EXPECT_EQ(c.env.pacer.diskstats, "/fake/diskstats");
+    EXPECT_EQ(c.env.pacer.intervals_ms, "10,20");
+    EXPECT_TRUE(c.env.trace_global_reads);
+    // Changing the environment afterwards changes nothing already built.
+    ::setenv("TARNWICK_LAZY_ENGINES", "no", 1);
+    EXPECT_EQ(c.env.lazy_engines, "yes");
+  }
+  ScopedEnv lazy("TARNWICK_LAZY_ENGINES", std::nullopt);
+  ScopedEnv url("CLOUDSCAN_URL", std::nullopt);
+  ScopedEnv budget("TARNWICK_SCANLIST_MEM_BUDGET", std::nullopt);
+  ScopedEnv tmpdir("TMPDIR", std::nullopt);
+  ScopedEnv sysfs("TARNWICK_SYSFS_ROOT", std::nullopt);
+  ScopedEnv stats("TARNWICK_DISKSTATS_PATH", std::nullopt);
+  ScopedEnv intervals("TARNWICK_IO_PACE_INTERVALS_MS", std::nullopt);
+  ScopedEnv trace("VM_TRACE_GLOBALS", "\xff");  // not valid UTF-8: no trace
+  const ScanConfig unset = build_ok(cli_with_path(tmp.path()));
+  EXPECT_EQ(unset.env.lazy_engines, std::nullopt);
+  EXPECT_EQ(unset.env.cloudscan_url, std::nullopt);
+  EXPECT_EQ(unset.env.scan_list_mem_budget, std::nullopt);
+  EXPECT_EQ(unset.env.tmpdir, std::nullopt);
+  EXPECT_EQ(unset.env.pacer.sysfs_root, "/sys");
+  EXPECT_EQ(unset.env.pacer.diskstats, "/proc/diskstats");
+  EXPECT_EQ(unset.env.pacer.intervals_ms, std::nullopt);
+  EXPECT_FALSE(unset.env.trace_global_reads);
+}
+
 TEST(ScanConfig, BadSizeStringsNameTheirOption) {
   struct Case {
     std::string Cli::*field;

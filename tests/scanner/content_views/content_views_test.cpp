@@ -41,13 +41,12 @@ TEST(ContentViews, JsonOfPlainAndDeobfuscatedFiles) {
 // The capture belongs to the context of the file that asked for it: a scan
 // with another context, on this thread or another, leaves it alone.
 TEST(ContentViews, CaptureBelongsToItsFilesContext) {
-  ::setenv("TARNWICK_LAZY_ENGINES", "1", 1);
   config::ScanConfig c{};
+  c.env.lazy_engines = "1";
   c.scan_roots = {"/"};
   c.target_path = "/";
   c.cloudscan_size = 1 << 20;
   auto s = Scanner::create_for_content_views(std::move(c));
-  ::unsetenv("TARNWICK_LAZY_ENGINES");
   ASSERT_TRUE(s) << s.error().full();
   FileContext mine;
   mine.views = capture_for("/mine.php", "<?php   echo 1;");

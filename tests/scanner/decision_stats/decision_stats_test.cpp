@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "scanner/decision_stats/decision_stats_exts.hpp"
+#include "scanner/file_context.hpp"
 
 namespace tarnwick::scanner::decision_stats {
 namespace {
@@ -146,19 +147,17 @@ TEST(DecisionStats, MergeKeepsBucketsAndSizeKeysOfBothSides) {
   EXPECT_EQ(rows[3].keys, (StatKeys{"total", 16}));
 }
 
-TEST(DecisionStats, RecordingHappensOnlyWhileCollectionIsOn) {
-  (void)take_thread_collector();
-  record("elf", "SKIP", "/x", false, 1);
-  EXPECT_TRUE(take_thread_collector().empty());
-  try {
-    CollectionScope scope(true);
-    record("elf", "SKIP", "/x", false, 1);
-    throw std::runtime_error("scan unwinds");
-  } catch (const std::runtime_error&) {
-  }
-  EXPECT_FALSE(collection_on());
-  EXPECT_FALSE(take_thread_collector().empty());
-  EXPECT_TRUE(thread_collector().empty());
+TEST(DecisionStats, AFileContextRecordsOnlyWhenItsScanCollects) {
+  FileContext off;
+  off.decide("elf", "SKIP", "/x", 1);
+  EXPECT_TRUE(off.decisions.empty());
+  FileContext on;
+  on.collect_decisions = true;
+  on.decide("elf", "SKIP", "/x", 1);
+  EXPECT_FALSE(on.decisions.empty());
+  // Two contexts of one thread do not share a switch.
+  off.decide("elf", "SKIP", "/y", 1);
+  EXPECT_TRUE(off.decisions.empty());
 }
 
 }  // namespace

@@ -87,10 +87,19 @@ TEST(DeobfPool, FiveJobsRunAtMostFourAtOnceAndLaterOnesSeeThePoolFull) {
     callers.emplace_back([&, i] { answers[i] = submit_job("<?php eval($a);").answer; });
   }
   ASSERT_TRUE(gate.wait_in_flight(4));
-  EXPECT_GE(vm_pending(), kMaxPendingJobs);  // a fifth file would skip the interpreter
-  // Submitted anyway, the fifth job waits in the queue for a free worker.
-  callers.emplace_back([&] { answers[4] = submit_job("<?php eval($b);").answer; });
-  ASSERT_TRUE(eventually([] { return vm_pending() == 5; }));
+  EXPECT_EQ(vm_pending(), kMaxPendingJobs);
+  // The fifth file waits for a pending slot instead of skipping the
+  // interpreter: it is not counted (nor queued) while the four run.
+  std::atomic<bool> fifth_returned{false};
+  callers.emplace_back([&] {
+    answers[4] = submit_job("<?php eval($b);", deobfuscator::helpers::safe_exec::kDefaultMaxDecompressSize,
+                            std::chrono::steady_clock::now() + 10s)
+                     .answer;
+    fifth_returned = true;
+  });
+  std::this_thread::sleep_for(50ms);
+  EXPECT_FALSE(fifth_returned.load());
+  EXPECT_EQ(vm_pending(), kMaxPendingJobs);
   gate.release();
   for (auto& t : callers) t.join();
 
@@ -101,6 +110,36 @@ TEST(DeobfPool, FiveJobsRunAtMostFourAtOnceAndLaterOnesSeeThePoolFull) {
     EXPECT_EQ(a->main, "<?php echo 'unpacked';");
   }
   EXPECT_TRUE(eventually([] { return vm_pending() == 0; }));
+}
+
+TEST(DeobfPool, AFileThatFindsNoPendingSlotBeforeItsSlotDeadlineIsToldSo) {
+  RunGate gate;
+  FakeScript script;
+  script.reconstructed = "<?php echo 'unpacked';";
+  script.on_execute = [&](std::string_view) { gate.enter(); };
+  ScopedFakeInterpreter interpreter(script);
+  DeobfPool pool(test_pool_options(kMaxPendingJobs));
+  std::vector<std::thread> callers;
+  for (uint64_t i = 0; i < kMaxPendingJobs; ++i) {
+    callers.emplace_back([&] { (void)pool.submit("<?php eval($a);"); });
+  }
+  ASSERT_TRUE(gate.wait_in_flight(static_cast<int>(kMaxPendingJobs)));
+  const uint64_t cap = deobfuscator::helpers::safe_exec::kDefaultMaxDecompressSize;
+  // A deadline already past and one a little later: neither finds a slot.
+  for (const auto wait : {0ms, 30ms}) {
+    JobOutcome late = pool.submit("<?php eval($b);", cap, std::chrono::steady_clock::now() + wait);
+    EXPECT_TRUE(late.no_slot);
+    EXPECT_FALSE(late.answer);
+  }
+  EXPECT_EQ(pool.pending(), kMaxPendingJobs);
+  gate.release();
+  for (auto& t : callers) t.join();
+  EXPECT_EQ(gate.runs, static_cast<int>(kMaxPendingJobs));
+  // Once the slots are free again, the same call runs at once.
+  JobOutcome free = pool.submit("<?php eval($c);", cap, std::chrono::steady_clock::now());
+  EXPECT_FALSE(free.no_slot);
+  ASSERT_TRUE(free.answer);
+  EXPECT_EQ(free.answer->main, "<?php echo 'unpacked';");
 }
 
 std::set<std::string> thread_names_with_prefix(const std::string& prefix) {

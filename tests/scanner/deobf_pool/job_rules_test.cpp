@@ -163,7 +163,7 @@ TEST(RunJob, AnswerCarriesEvalTextAndAppendedCapture) {
 TEST(RunJob, SetsTheRunLimitsFromTheBudget) {
   FakeDeobfuscator vm = fake({{}, {}, "x", {}, {}});
   const auto before = php_vm::VmDeadline::after(milliseconds(3'000));
-  (void)run_job(vm, "<?php", {milliseconds(3'000), 3'000'000});
+  (void)run_job(vm, "<?php", {milliseconds(3'000), 3'000'000, 4'321});
   const auto after = php_vm::VmDeadline::after(milliseconds(3'000));
   const php_vm::VmLimits& l = vm.limits();
   EXPECT_EQ(l.instruction_budget, 3'000'000u);
@@ -171,10 +171,41 @@ TEST(RunJob, SetsTheRunLimitsFromTheBudget) {
   EXPECT_EQ(l.array_size_limit, 10'000u);
   EXPECT_EQ(l.memory_limit, 10'485'760u);
   EXPECT_EQ(l.eval_depth_limit, 20u);
+  EXPECT_EQ(l.library_output_cap, 4'321u);
   ASSERT_TRUE(l.deadline.is_set());
   const auto at = [](const php_vm::VmDeadline& d) { return std::pair(d.secs, d.nanos); };
   EXPECT_GE(at(l.deadline), at(before));
   EXPECT_LE(at(l.deadline), at(after));
+}
+
+TEST(RunJob, AFileWithLessMemoryAllowanceGetsTheSmallerBudget) {
+  struct Case {
+    uint64_t allowance;  // 0: the file has none
+    uint64_t expected;
+  };
+  const Case cases[] = {{0, 10'485'760u}, {1'048'576, 1'048'576u}, {64'000'000, 10'485'760u}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.allowance);
+    FakeScript script;
+    script.reconstructed = "<?php ok();";
+    testing::ScopedFakeInterpreter interpreter(script);
+    DeobfPool::Options options;
+    options.workers = 1;
+    options.name_prefix = "deobf-memory-";
+    DeobfPool pool(options);
+    const JobOutcome job = pool.submit("<?php eval($a);", 1'000, std::nullopt, c.allowance);
+    EXPECT_EQ(job.budget.memory, c.expected);
+    EXPECT_EQ(limits_for(job.budget).memory_limit, c.expected);
+  }
+}
+
+TEST(LimitError, OnlyTheRunsMemoryAndTimeBoundsAreReported) {
+  EXPECT_EQ(limit_error_of(php_vm::VmError::memory_limit(10'485'760)),
+            "memory limit exceeded (10485760 bytes)");
+  EXPECT_EQ(limit_error_of(php_vm::VmError::timeout()), "wall-clock timeout exceeded");
+  EXPECT_EQ(limit_error_of(php_vm::VmError::eval_depth_limit(20)), std::nullopt);
+  EXPECT_EQ(limit_error_of(php_vm::VmError::parse_error("x")), std::nullopt);
+  EXPECT_EQ(limit_error_of(std::nullopt), std::nullopt);
 }
 
 TEST(SecondPass, NoInlineFallbackAndNoAppending) {

@@ -39,20 +39,23 @@ const std::string kPhp = "<?php echo 'hello world'; ?>\n";
 class TempTree : public ::testing::Test {
  protected:
   void SetUp() override {
-    ::setenv("TARNWICK_LAZY_ENGINES", "1", 1);
     base_ = test_support::make_temp_dir("tw-discovery-");
     root_ = base_ / "site";
     fs::create_directories(root_);
   }
   void TearDown() override {
-    decision_stats::set_collection_on(false);
     fs::remove_all(base_);
   }
 
   std::string write(const fs::path& p, const std::string& content) const {
     return test_support::write_file(p, content);
   }
-  config::ScanConfig config() const { return test_support::root_config(root_, 1024 * 1024); }
+  // Engines are built on first need: most of these tests never scan content.
+  config::ScanConfig config() const {
+    config::ScanConfig c = test_support::root_config(root_, 1024 * 1024);
+    c.env.lazy_engines = "1";
+    return c;
+  }
   std::unique_ptr<Scanner> scanner(config::ScanConfig c) const {
     return test_support::make_scanner(std::move(c));
   }
@@ -239,7 +242,7 @@ TEST_F(Discovery, DecisionStatisticsAreMergedIntoTheResultAndLeftOn) {
   cfg.json_report = base_ / "report.json";
   auto s = scanner(cfg);
   auto d = pipeline::set_up_and_discover(s->session());
-  EXPECT_TRUE(decision_stats::collection_on());
+  EXPECT_TRUE(s->session().collects_decision_stats());
   const auto rows = d.result.decision_stats.report_data();
   ASSERT_TRUE(rows.contains("checker_size_range"));
   EXPECT_TRUE(rows.at("checker_size_range").contains("TOO_SMALL"));
@@ -252,8 +255,9 @@ TEST_F(Discovery, DecisionStatisticsAreMergedIntoTheResultAndLeftOn) {
 
 TEST_F(Discovery, WithoutStatisticsCollectionStaysOff) {
   write(root_ / "a.php", kPhp);
-  auto d = pipeline::set_up_and_discover(scanner(config())->session());
-  EXPECT_FALSE(decision_stats::collection_on());
+  auto s = scanner(config());
+  auto d = pipeline::set_up_and_discover(s->session());
+  EXPECT_FALSE(s->session().collects_decision_stats());
   EXPECT_TRUE(d.result.decision_stats.empty());
 }
 

@@ -444,7 +444,7 @@ TEST(BatchPipeline, PoolThatCannotBeCreatedFailsTheScan) {
   TempDir dir;
   RecordingScan scan;
   std::optional<std::string> recorded;
-  PipelineInputs in = inputs_with(scan.fn(), kMaxScanPoolThreads + 1);
+  PipelineInputs in = inputs_with(scan.fn(), kMaxScanThreads + 1);
   in.record_pool_failure = [&](std::string t) { recorded = std::move(t); };
   ScanResult result;
   BatchPipeline pipeline(std::move(in), result, 1, 100);

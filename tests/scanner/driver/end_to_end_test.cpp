@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "main/cli.hpp"
@@ -121,6 +122,40 @@ TEST_F(EndToEnd, OneAndEightThreadsFindTheSameDetections) {
     const auto category = static_cast<DetectionCategory>(c);
     EXPECT_EQ(one.list_for(category), eight.list_for(category)) << category_label(category);
   }
+}
+
+// A detached scan with a JSON report collects decision statistics: the rows
+// the walk records and the rows every file's stages record, on the scanning
+// thread and on pool workers alike. Without it nothing is collected.
+TEST_F(EndToEnd, DecisionStatisticsCoverEveryFilesStagesAtAnyThreadCount) {
+  const std::string report = (dir_ / "r.json").string();
+  const ScanResult one = scan({"--jobs", "1", "--detached", "s1", "--json_report", report});
+  const ScanResult eight = scan({"--jobs", "8", "--detached", "s1", "--json_report", report});
+  const auto rows = one.decision_stats.report_data();
+  for (const char* gate : {"finder", "checker_size_range_sig_scan", "files_submitted_to_scan_pcre", "pcre"}) {
+    EXPECT_TRUE(rows.contains(gate)) << gate << " among " << [&] {
+      std::string all;
+      for (const auto& [g, d] : rows) all += g + " ";
+      return all;
+    }();
+  }
+  // Counts and byte sums per gate and decision (the variances may differ in
+  // their last bits with the merge order).
+  auto totals = [](const decision_stats::ReportData& data) {
+    std::map<std::string, std::pair<uint64_t, uint64_t>> out;
+    for (const auto& [gate, decisions] : data) {
+      for (const auto& [decision, list] : decisions) {
+        for (const auto& row : list) {
+          auto& t = out[gate + "/" + decision + "/" + row.keys.extension];
+          t.first += row.count;
+          t.second += row.bytes;
+        }
+      }
+    }
+    return out;
+  };
+  EXPECT_EQ(totals(rows), totals(eight.decision_stats.report_data()));
+  EXPECT_TRUE(scan({"--jobs", "8"}).decision_stats.empty());
 }
 
 }  // namespace

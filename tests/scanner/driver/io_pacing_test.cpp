@@ -87,7 +87,8 @@ class ScanPacing : public ::testing::Test {
   }
 
   std::unique_ptr<Scanner> make_scanner(bool from_listing, const char* jobs,
-                                        std::shared_ptr<io_pacer::Clock> clock) {
+                                        std::shared_ptr<io_pacer::Clock> clock,
+                                        const io_pacer::PacerSources& sources) {
     auto cli = parse_command_line(
         {"tarnwick", from_listing ? "--listing" : "--path",
          from_listing ? (dir_ / "listing.txt").string() : tree_.string(), "--avdb",
@@ -95,6 +96,7 @@ class ScanPacing : public ::testing::Test {
     EXPECT_TRUE(cli);
     auto config = scan_config::from_cli(*cli);
     EXPECT_TRUE(config) << config.error().full();
+    config->env.pacer = sources;
     auto scanner = Scanner::create(std::move(*config));
     EXPECT_TRUE(scanner) << scanner.error().full();
     if (!scanner) return nullptr;
@@ -119,10 +121,10 @@ TEST_F(ScanPacing, ABusyRotatingDiskHoldsTheScanAndTheReportCountsThePauses) {
                        Case{"listing file on a rotating disk", "1", true, false}}) {
     SCOPED_TRACE(c.name);
     FakeDiskTree disk;
-    test_support::ScopedEnv intervals("TARNWICK_IO_PACE_INTERVALS_MS", "0,1000");
     disk.add_partition(FakeDiskTree::key_of(tree_), "sda", "sda1", "8:0", c.rotational);
     disk.write_stats({{"8:0", 0}});
-    auto scanner = make_scanner(c.listing, "1", std::make_shared<DiskClock>(disk, "8:0", 20s));
+    auto scanner = make_scanner(c.listing, "1", std::make_shared<DiskClock>(disk, "8:0", 20s),
+                                disk.sources("0,1000"));
     ASSERT_TRUE(scanner);
 
     test_support::LogLines log;
@@ -172,7 +174,7 @@ TEST_F(ScanPacing, TheWalkAsksEvery512thFileAndPoolWorkersNever) {
   for (const Case c : {Case{"2", 3}, Case{"1", 3 + 1024}}) {
     SCOPED_TRACE(c.jobs);
     auto clock = std::make_shared<CountingClock>();
-    auto scanner = make_scanner(false, c.jobs, clock);
+    auto scanner = make_scanner(false, c.jobs, clock, disk.sources());
     ASSERT_TRUE(scanner);
     auto result = scanner->scan();
     ASSERT_TRUE(result) << result.error().full();

@@ -50,7 +50,6 @@ struct MaybeNoOpenat2 {
 class FileGateTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ::setenv("TARNWICK_LAZY_ENGINES", "1", 1);
     base_ = test_support::make_temp_dir("tw-gate-");
     root_ = base_ / "site";
     outside_ = base_ / "elsewhere";
@@ -71,7 +70,12 @@ class FileGateTest : public ::testing::Test {
     std::error_code ec;
     return FileGate::create({root_}, {fs::canonical(root_, ec)}, follow);
   }
-  config::ScanConfig config() const { return test_support::root_config(root_, 1 << 20); }
+  // Engines are built on first need: most of these tests never scan content.
+  config::ScanConfig config() const {
+    config::ScanConfig c = test_support::root_config(root_, 1 << 20);
+    c.env.lazy_engines = "1";
+    return c;
+  }
   std::unique_ptr<Scanner> scanner(config::ScanConfig c) const {
     return test_support::make_scanner(std::move(c));
   }

@@ -33,7 +33,8 @@ TEST(PacerFaults, AnUnreadableDeviceLinkLeavesTheRootUnpaced) {
     ScopedDefaultEnv scoped(env);
     test_support::LogLines log;
     const std::filesystem::path roots[] = {www};
-    IoPacer pacer = IoPacer::for_scan(roots, false, 85, std::make_shared<test_support::FakeClock>());
+    IoPacer pacer = IoPacer::for_scan(roots, false, 85, tree.sources(),
+                                      std::make_shared<test_support::FakeClock>());
     EXPECT_EQ(pacer.devices().empty(), refused);
     EXPECT_EQ(log.has("io_pacer: disabled (no rotational"), refused) << log.all();
   }

@@ -17,7 +17,6 @@ using namespace std::chrono_literals;
 using test_support::FakeClock;
 using test_support::FakeDiskTree;
 using test_support::LogLines;
-using test_support::ScopedEnv;
 using Counters = std::vector<std::pair<std::string, uint64_t>>;
 
 std::string quoted(const fs::path& p) { return "\"" + p.string() + "\""; }
@@ -87,7 +86,7 @@ TEST(IoPacerBuild, FindsTheRotationalDisksOfTheRoots) {
 
     auto clock = std::make_shared<FakeClock>();
     LogLines log;
-    IoPacer pacer = IoPacer::for_scan(roots, c.off, c.threshold, clock);
+    IoPacer pacer = IoPacer::for_scan(roots, c.off, c.threshold, tree.sources(), clock);
 
     std::vector<std::string> want_devices;
     for (const std::string& d : c.devices) want_devices.push_back(d == "KEY" ? key : d);
@@ -170,7 +169,7 @@ class PacerTest : public ::testing::Test {
 
   IoPacer make(double threshold = 85) {
     const std::vector<fs::path> roots = {www_};
-    return IoPacer::for_scan(roots, false, threshold, clock_);
+    return IoPacer::for_scan(roots, false, threshold, tree_.sources(intervals_), clock_);
   }
   void set_busy(uint64_t ms) {
     busy_ms_ = ms;
@@ -185,6 +184,7 @@ class PacerTest : public ::testing::Test {
   void pass_busy(std::chrono::milliseconds d) { pass(d, static_cast<uint64_t>(d.count())); }
 
   FakeDiskTree tree_;
+  std::optional<std::string> intervals_;
   fs::path www_;
   std::shared_ptr<FakeClock> clock_ = std::make_shared<FakeClock>();
   uint64_t busy_ms_ = 0;
@@ -246,7 +246,7 @@ TEST_F(PacerTest, UtilisationFromCounterDeltas) {
     SCOPED_TRACE(c.name);
     const std::vector<fs::path> roots = {www_, other_root};
     write({0, 0});  // both disks listed when the pacer is built
-    IoPacer pacer = IoPacer::for_scan(roots, false, 85, clock_);
+    IoPacer pacer = IoPacer::for_scan(roots, false, 85, tree_.sources(), clock_);
     ASSERT_EQ(pacer.devices(), (std::vector<std::string>{"8:0", other_key}));
     write(c.before);
     EXPECT_EQ(pacer.sample_util(clock_->now()), std::nullopt);
@@ -306,7 +306,7 @@ TEST_F(PacerTest, APauseEndsAfterThirtySecondsOnAStillBusyDisk) {
 }
 
 TEST_F(PacerTest, PausesStayWithinHalfTheElapsedTime) {
-  ScopedEnv intervals("TARNWICK_IO_PACE_INTERVALS_MS", "0,5000");
+  intervals_ = "0,5000";
   IoPacer pacer = make();
   clock_->on_sleep = [&](std::chrono::nanoseconds d) {
     set_busy(busy_ms_ + static_cast<uint64_t>(d / 1ms));
@@ -355,7 +355,7 @@ TEST_F(PacerTest, AVanishedStatisticsFileEndsThePauseAndDropsTheBaseline) {
   EXPECT_EQ(pacer.pause_count(), 2u);
 }
 
-TEST_F(PacerTest, IntervalsFromTheEnvironment) {
+TEST_F(PacerTest, IntervalsFromTheirText) {
   struct Case {
     std::optional<std::string> value;
     std::chrono::milliseconds sample, sleep;
@@ -368,7 +368,7 @@ TEST_F(PacerTest, IntervalsFromTheEnvironment) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value.value_or("(unset)"));
-    ScopedEnv intervals("TARNWICK_IO_PACE_INTERVALS_MS", c.value);
+    intervals_ = c.value;
     clock_->sleeps.clear();
     IoPacer pacer = make();
     clock_->advance(1000s);

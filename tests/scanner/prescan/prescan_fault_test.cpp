@@ -28,7 +28,6 @@ using utils::sys::FaultEnv;
 class SessionFaults : public ::testing::Test {
  protected:
   void SetUp() override {
-    ::setenv("TARNWICK_LAZY_ENGINES", "1", 1);
     base_ = test_support::make_temp_dir("tw-session-faults-");
     root_ = base_ / "site";
     fs::create_directories(root_);
@@ -40,7 +39,11 @@ class SessionFaults : public ::testing::Test {
     EXPECT_TRUE(s) << s.error().full();
     return std::move(*s);
   }
-  config::ScanConfig config() const { return test_support::root_config(root_, 1 << 20); }
+  config::ScanConfig config() const {
+    config::ScanConfig c = test_support::root_config(root_, 1 << 20);
+    c.env.lazy_engines = "1";
+    return c;
+  }
 
   FaultEnv env_;
   fs::path base_;
@@ -125,7 +128,6 @@ TEST_F(SessionFaults, ListingReadRetriesInterruptsAndFailsTheScanOnAnError) {
   EXPECT_FALSE(none.scan_list);
   ASSERT_TRUE(failed->scan_list_failure());
   EXPECT_NE(failed->scan_list_failure()->find("Failed to read listing file"), std::string::npos);
-  decision_stats::set_collection_on(false);
 }
 
 }  // namespace

@@ -43,18 +43,20 @@ const std::string kCoreHeader = std::string(
 class Prescan : public ::testing::Test {
  protected:
   void SetUp() override {
-    ::setenv("TARNWICK_LAZY_ENGINES", "1", 1);
     base_ = test_support::make_temp_dir("tw-prescan-");
     root_ = base_ / "site";
     fs::create_directories(root_);
   }
   void TearDown() override {
-    decision_stats::set_collection_on(false);
-    (void)decision_stats::take_thread_collector();
     fs::remove_all(base_);
   }
 
-  config::ScanConfig config() const { return test_support::root_config(root_, kMiB); }
+  // Engines are built on first need: most of these tests never scan content.
+  config::ScanConfig config() const {
+    config::ScanConfig c = test_support::root_config(root_, kMiB);
+    c.env.lazy_engines = "1";
+    return c;
+  }
   std::unique_ptr<Scanner> scanner(config::ScanConfig c) const {
     return test_support::make_scanner(std::move(c));
   }
@@ -253,10 +255,10 @@ TEST_F(Prescan, MuPluginShrunkOutOfTheBandAfterDiscoveryIsLeftForNextScan) {
   const std::string p = sparse(root_ / "mu-plugins" / "x.php", 20 * kMiB);
   const auto e = entry(p);
   ASSERT_EQ(::truncate(p.c_str(), 5 * static_cast<off_t>(kMiB)), 0);
-  decision_stats::set_collection_on(true);
   auto s = scanner();
   Logged log;
   FileContext ctx;
+  ctx.collect_decisions = true;
   EXPECT_TRUE(std::holds_alternative<PrescanSkip>(s->prescan_file(e, ctx)));
   EXPECT_TRUE(log.has("outside the 10485761..=104857600 band of the oversize mu-plugin rule"));
   const auto rows = ctx.decisions.report_data();
@@ -443,8 +445,8 @@ TEST_F(Prescan, DecisionRowsAreCountedOnlyWhileCollectionIsOn) {
   (void)s->prescan_file(entry(small), off);
   EXPECT_TRUE(off.decisions.empty());
 
-  decision_stats::set_collection_on(true);
   FileContext ctx;
+  ctx.collect_decisions = true;
   (void)s->prescan_file(entry(small), ctx);
   (void)s->prescan_file(entry(big), ctx);
   const auto rows = ctx.decisions.report_data();

@@ -103,7 +103,7 @@ std::vector<std::string> flat(const std::vector<std::vector<std::string>>& batch
   return out;
 }
 
-TEST(ScanList, MemoryBudgetFromTheEnvironment) {
+TEST(ScanList, MemoryBudgetFromItsText) {
   const std::pair<std::optional<std::string_view>, uint64_t> cases[] = {
       {"0", 0},       {"+1024", 1024},         {" 42\n", 42},
       {"-1", kDefaultMemBudget},               {"1k", kDefaultMemBudget},
@@ -114,10 +114,6 @@ TEST(ScanList, MemoryBudgetFromTheEnvironment) {
   for (const auto& [value, budget] : cases) {
     EXPECT_EQ(parse_mem_budget(value), budget) << value.value_or("<unset>");
   }
-  ::setenv("TARNWICK_SCANLIST_MEM_BUDGET", "+2048", 1);
-  EXPECT_EQ(mem_budget(), 2048u);
-  ::unsetenv("TARNWICK_SCANLIST_MEM_BUDGET");
-  EXPECT_EQ(mem_budget(), kDefaultMemBudget);
 }
 
 TEST(ScanList, EachPathCostsItsLengthPlusOverhead) {
@@ -180,14 +176,15 @@ TEST(ScanList, CandidateWhoseFileSystemIsUnknownIsStillTried) {
 }
 
 TEST(ScanList, SpillDirectoryCandidates) {
-  ::setenv("TMPDIR", "/a/b/", 1);
+  const std::optional<std::string> tmpdir = "/a/b/";
   EXPECT_EQ(spill_dirs(std::string("/a/b/r.json"), std::string("/a//b/./c.csv"),
-                       std::string("/srv/rapid")),
+                       std::string("/srv/rapid"), tmpdir),
             (std::vector<std::string>{"/a/b", "/srv"}));
-  EXPECT_EQ(spill_dirs(std::string("r.json"), std::nullopt, std::nullopt),
+  EXPECT_EQ(spill_dirs(std::string("r.json"), std::nullopt, std::nullopt, tmpdir),
             (std::vector<std::string>{"/a/b/"}));
-  ::unsetenv("TMPDIR");
-  EXPECT_EQ(spill_dirs(std::nullopt, std::nullopt, std::nullopt),
+  EXPECT_EQ(spill_dirs(std::nullopt, std::nullopt, std::nullopt, std::nullopt),
+            (std::vector<std::string>{"/tmp"}));
+  EXPECT_EQ(spill_dirs(std::nullopt, std::nullopt, std::nullopt, std::string()),
             (std::vector<std::string>{"/tmp"}));
 }
 
@@ -339,9 +336,7 @@ TEST(ScanList, MillionsOfPathsSpillAndComeBackInBatches) {
   if (fs_facts(dir.path()).kind != FsKind::DiskBacked) {
     GTEST_SKIP() << "the temporary directory is not disk-backed";
   }
-  ::setenv("TARNWICK_SCANLIST_MEM_BUDGET", "1048576", 1);
-  const uint64_t budget = mem_budget();
-  ::unsetenv("TARNWICK_SCANLIST_MEM_BUDGET");
+  const uint64_t budget = parse_mem_budget("1048576");
   ASSERT_EQ(budget, 1048576u);
   auto path_of = [](uint64_t i) {
     return fmt::format("/home/user{}/public_html/wp-content/uploads/file-{:07}.php", i % 100, i);

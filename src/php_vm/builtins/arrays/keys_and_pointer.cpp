@@ -21,12 +21,6 @@
 namespace tarnwick::php_vm::builtins {
 namespace {
 
-using value::ArrayMap;
-using value::PhpArray;
-using value::PhpArrayKey;
-using value::PhpString;
-using value::PhpValue;
-
 const PhpArray* array_arg(BuiltinArgs args, size_t i) {
   return i < args.size() && args[i].is_array() ? &args[i].array_value() : nullptr;
 }

@@ -28,12 +28,6 @@
 namespace tarnwick::php_vm::builtins {
 namespace {
 
-using value::ArrayMap;
-using value::PhpArray;
-using value::PhpArrayKey;
-using value::PhpString;
-using value::PhpValue;
-
 PhpValue array_value(ArrayMap map) { return PhpValue::from_array(PhpArray::from(std::move(map))); }
 
 const PhpArray* array_arg(BuiltinArgs args, size_t i) {

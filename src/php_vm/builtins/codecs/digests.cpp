@@ -24,6 +24,8 @@ constexpr char kHexDigits[] = "0123456789abcdef";
 // gives other bytes for inputs past a few thousand symbols.
 constexpr int kGzLevel = 6;
 constexpr int kGzMemLevel = 9;
+// Input bytes compressed between two looks at the run's deadline.
+constexpr size_t kDeflatePieceBytes = 64 * 1024;
 
 std::string hex_of(std::string_view bytes) {
   std::string out(bytes.size() * 2, '\0');
@@ -59,7 +61,8 @@ std::string digest(const EVP_MD* md, std::string_view data) {
   return std::string(reinterpret_cast<const char*>(buf.data()), len);
 }
 
-enum class Deflated { Done, OverCap, Failed };
+// Stopped: the run's deadline passed (or its memory ran out) meanwhile.
+enum class Deflated { Done, OverCap, Failed, Stopped };
 
 // Deflates `data` into `out` as a zlib, raw or gzip stream (by
 // `window_bits`). The output buffer is at most `cap` bytes and never grows:
@@ -69,14 +72,29 @@ Deflated deflate_capped(std::string_view data, int window_bits, uint64_t cap, st
   if (deflateInit2(&z, kGzLevel, Z_DEFLATED, window_bits, kGzMemLevel, Z_DEFAULT_STRATEGY) != Z_OK) {
     return Deflated::Failed;
   }
-  // deflateBound is enough for one Z_FINISH call to complete.
+  // deflateBound is enough for the whole stream to fit.
   const uint64_t bound = deflateBound(&z, static_cast<uLong>(data.size()));
   out.assign(static_cast<size_t>(std::min(bound, cap)), '\0');
-  z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
-  z.avail_in = static_cast<uInt>(data.size());
   z.next_out = reinterpret_cast<Bytef*>(out.data());
   z.avail_out = static_cast<uInt>(out.size());
-  const int rc = deflate(&z, Z_FINISH);
+  // The input goes in by pieces so that the deadline is read while a large
+  // text is compressed (one piece takes a few milliseconds).
+  size_t fed = 0;
+  int rc = Z_OK;
+  for (;;) {
+    const size_t piece = std::min(data.size() - fed, kDeflatePieceBytes);
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data() + fed));
+    z.avail_in = static_cast<uInt>(piece);
+    fed += piece;
+    const bool last = fed == data.size();
+    rc = deflate(&z, last ? Z_FINISH : Z_NO_FLUSH);
+    if (last || rc != Z_OK || z.avail_in != 0) break;
+    if (note_work(piece)) {
+      deflateEnd(&z);
+      out.clear();
+      return Deflated::Stopped;
+    }
+  }
   const size_t produced = out.size() - z.avail_out;
   deflateEnd(&z);
   if (rc == Z_STREAM_END) {
@@ -170,6 +188,7 @@ BuiltinAnswer gz_encode(std::string_view lname, BuiltinArgs args) {
   switch (deflate_capped(data.view(), window_bits, thread_state().max_string_len, out)) {
     case Deflated::Done: return string_value(std::move(out));
     case Deflated::OverCap: return std::nullopt;
+    case Deflated::Stopped: return std::nullopt;
     case Deflated::Failed: break;
   }
   return PhpValue::from_bool(false);

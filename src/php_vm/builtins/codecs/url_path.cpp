@@ -16,12 +16,6 @@
 namespace tarnwick::php_vm::builtins {
 namespace {
 
-using value::ArrayMap;
-using value::PhpArray;
-using value::PhpArrayKey;
-using value::PhpString;
-using value::PhpValue;
-
 // The block size of md5, sha1 and sha256.
 constexpr size_t kHmacBlockSize = 64;
 

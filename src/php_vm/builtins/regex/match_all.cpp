@@ -16,7 +16,7 @@
 #include "php_vm/builtins/regex/delimiters.hpp"
 #include "php_vm/builtins/regex/engine.hpp"
 #include "php_vm/builtins/state.hpp"
-#include "signatures/text_layers.hpp"
+#include "utils/text.hpp"
 
 namespace tarnwick::php_vm::builtins::arms {
 namespace {
@@ -85,9 +85,9 @@ BuiltinAnswer preg_match_all(std::string_view, BuiltinArgs args) {
 BuiltinAnswer ereg(std::string_view, BuiltinArgs args) {
   if (args.size() < 2) return std::nullopt;
   const std::string pattern =
-      signatures::text::unicode_lower(args[0].to_php_string().to_string_lossy());
+      utils::unicode_lower(args[0].to_php_string().to_string_lossy());
   const std::string subject =
-      signatures::text::unicode_lower(args[1].to_php_string().to_string_lossy());
+      utils::unicode_lower(args[1].to_php_string().to_string_lossy());
   if (subject.find(pattern) != std::string::npos) return PhpValue::from_int(1);
   return PhpValue::from_bool(false);
 }

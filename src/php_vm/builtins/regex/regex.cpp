@@ -32,12 +32,6 @@
 namespace tarnwick::php_vm::builtins {
 namespace {
 
-using value::ArrayMap;
-using value::PhpArray;
-using value::PhpArrayKey;
-using value::PhpString;
-using value::PhpValue;
-
 // Matches between two deadline tests of a walk: the clock costs about as
 // much as a few searches of an empty match.
 constexpr size_t kMatchesPerDeadlineTest = 16;

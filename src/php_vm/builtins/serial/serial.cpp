@@ -25,12 +25,6 @@
 namespace tarnwick::php_vm::builtins {
 namespace {
 
-using value::ArrayMap;
-using value::PhpArray;
-using value::PhpArrayKey;
-using value::PhpString;
-using value::PhpValue;
-
 // --- json_encode -----------------------------------------------------------
 
 void append_json_float(CappedBytes& out, double f) {

@@ -10,6 +10,7 @@
 #include "php_vm/builtins/strings/scan.hpp"
 #include "php_vm/builtins/codecs/url_decode.hpp"
 #include "php_vm/builtins/strings/internal.hpp"
+#include "utils/text.hpp"
 
 namespace tarnwick::php_vm::builtins::strings {
 namespace {
@@ -263,21 +264,7 @@ namespace {
 std::optional<std::string> code_point_bytes(uint64_t cp) {
   if (cp == 0 || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return std::nullopt;
   std::string out;
-  if (cp < 0x80) {
-    out.push_back(static_cast<char>(cp));
-  } else if (cp < 0x800) {
-    out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  } else if (cp < 0x10000) {
-    out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  } else {
-    out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-    out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  }
+  utils::append_utf8(out, static_cast<uint32_t>(cp));
   return out;
 }
 

@@ -16,12 +16,6 @@
 namespace tarnwick::php_vm::builtins {
 namespace {
 
-using value::ArrayMap;
-using value::PhpArray;
-using value::PhpArrayKey;
-using value::PhpString;
-using value::PhpValue;
-
 // Scan positions of the pair scan of strtr between two deadline tests.
 constexpr size_t kStrtrDeadlineStride = 4096;
 

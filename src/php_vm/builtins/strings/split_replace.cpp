@@ -22,12 +22,6 @@
 namespace tarnwick::php_vm::builtins {
 namespace {
 
-using value::ArrayMap;
-using value::PhpArray;
-using value::PhpArrayKey;
-using value::PhpString;
-using value::PhpValue;
-
 // The deadline is read at scan positions that are multiples of this.
 constexpr size_t kDeadlineStride = 4096;
 

@@ -1,0 +1,1 @@
+<?php $a=array(); for($i=0;$i<9999;$i++) $a[]=array_fill(0,9999,$i); eval($a);

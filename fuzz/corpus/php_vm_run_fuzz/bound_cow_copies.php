@@ -1,0 +1,1 @@
+<?php $a=array(); $b=range(1,9999); for($i=0;$i<9999;$i++){ $b[0]=$i; $a[]=$b; } eval($a);

@@ -1,0 +1,1 @@
+<?php for(;;) create_function("", str_repeat("\$a=1;", 50000));

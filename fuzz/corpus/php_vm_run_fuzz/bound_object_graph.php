@@ -1,0 +1,1 @@
+<?php class N{public $l;public $r;} $o=new N; for($i=0;$i<40;$i++){ $n=new N; $n->l=$o; $n->r=clone $o; $o=$n; } $f=function() use ($o) { return $o; }; eval($f);

@@ -1,0 +1,1 @@
+<?php $a=array(); for($i=0;$i<9999;$i++) $a[]=range(1,9999); eval($a);

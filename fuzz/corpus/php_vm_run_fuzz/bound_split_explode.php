@@ -1,0 +1,1 @@
+<?php $s=str_repeat("a,",4000); $a=array(); for($i=0;$i<9999;$i++){ $a[]=str_split($s); $a[]=explode(",",$s); $a[]=array_merge($a[0],$a[1]); } eval($a);

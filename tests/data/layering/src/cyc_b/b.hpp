@@ -1,0 +1,2 @@
+#pragma once
+#include "cyc_a/a.hpp"

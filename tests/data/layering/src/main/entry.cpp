@@ -1,0 +1,2 @@
+#include "main/cli.hpp"
+#include "utils/error.hpp"

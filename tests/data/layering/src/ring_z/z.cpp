@@ -1,0 +1,2 @@
+#include "ring_x/x.hpp"
+#include "utils/error.hpp"

@@ -1,0 +1,2 @@
+#pragma once
+#include "sys/quoted_system_header.h"
