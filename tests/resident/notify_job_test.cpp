@@ -285,7 +285,9 @@ TEST_F(NotifyJobTest, FullDiskFailsTheJobWithoutNotice) {
   utils::sys::FaultEnv env;
   env.use_real_clock();
   env.fail_path(utils::sys::Call::Write, "/res/out/", ENOSPC);
-  auto r = run(job({site_file("d.php", kDropper)}), config_, [] { return false; }, env);
+  // A job whose report needs no scan: an entry it must answer for.
+  const Job bad_entry = job({}, std::string(kUuid) + ".notify_job", {"%%%"});
+  auto r = run(bad_entry, config_, [] { return false; }, env);
   ASSERT_FALSE(r);
   EXPECT_EQ(r.error().kind(), ResidentError::Kind::WriteReport);
   EXPECT_NE(r.error().message().find("Failed to write report to "), std::string::npos);
@@ -295,15 +297,16 @@ TEST_F(NotifyJobTest, FullDiskFailsTheJobWithoutNotice) {
   EXPECT_EQ(stats_.notify_jobs, 1u);  // the scan itself counted
 
   // With room again the same job writes its report.
-  auto again = run(job({site_file("d.php", kDropper)}));
+  auto again = run(bad_entry);
   ASSERT_TRUE(again) << again.error().message();
-  EXPECT_EQ(again->kind, Kind::MalwareFound);
+  EXPECT_EQ(again->kind, Kind::ErrorsOnly);
+  EXPECT_EQ(names_in(config_.output_dir()), std::set<std::string>{std::string(kUuid) + ".report"});
   EXPECT_EQ(agent.take(), std::optional<std::string>("{\"method\": \"NOOP\"}\n"));
 }
 
 TEST_F(NotifyJobTest, ReportsOutDirectoryIsNeverRecreated) {
   fs::remove_all(config_.output_dir());
-  auto r = run(job({site_file("d.php", kDropper)}));
+  auto r = run(job({}, std::string(kUuid) + ".notify_job", {"%%%"}));
   ASSERT_FALSE(r);
   EXPECT_EQ(r.error().kind(), ResidentError::Kind::WriteReport);
   EXPECT_FALSE(fs::exists(config_.output_dir()));
