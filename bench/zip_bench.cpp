@@ -5,6 +5,7 @@
 //
 //   zip_bench --benchmark_filter=Entries|Deflate64
 //   zip_bench --benchmark_filter=GiB     (alone, so the peak is its own)
+#include <fcntl.h>
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -17,6 +18,7 @@
 #include <unistd.h>
 
 #include "archive/archive.hpp"
+#include "scanner/file_gate.hpp"
 #include "tools/zip_writer.hpp"
 
 namespace {
@@ -30,6 +32,11 @@ class NullScanner final : public tarnwick::archive::ScannerPort {
   std::string db_version() const override { return "bench"; }
   uint64_t max_scan_size() const override { return 1'048'576; }
   void reload_ignore_hashes() const override {}
+  tarnwick::utils::Result<tarnwick::scanner::finder::OpenedFile> open_file(
+      const std::string& path) const override {
+    tarnwick::utils::UniqueFd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    return tarnwick::scanner::FileGate::adopt(std::move(fd), path);
+  }
   tarnwick::scanner::FileScanResult scan_content(std::string_view content, std::string_view,
                                                  std::string_view) const override {
     benchmark::DoNotOptimize(content.data());
@@ -37,7 +44,7 @@ class NullScanner final : public tarnwick::archive::ScannerPort {
   }
   tarnwick::utils::Result<tarnwick::scanner::ScanResult> scan_files_with_interrupt_cloud_mode(
       const std::vector<std::string>&, const std::function<bool()>&, uint8_t,
-      std::optional<uint64_t>) const override {
+      std::optional<uint64_t>, const tarnwick::scanner::FileListOpener*) const override {
     return tarnwick::scanner::ScanResult{};
   }
 };

@@ -60,9 +60,9 @@
 #include <memory>
 #include <optional>
 #include <string_view>
-#include <thread>
 
 #include "utils/error.hpp"
+#include "utils/thread.hpp"
 
 namespace tarnwick::allocator_runtime {
 
@@ -278,11 +278,11 @@ class MallocTrimmer {
   struct StopRecord;  // shared between the handle and the thread
 
  private:
-  MallocTrimmer(std::shared_ptr<StopRecord> record, std::thread thread) noexcept;
+  MallocTrimmer(std::shared_ptr<StopRecord> record, utils::NamedThread thread) noexcept;
   void signal_stop() noexcept;
 
   std::shared_ptr<StopRecord> record_;
-  std::thread thread_;
+  utils::NamedThread thread_;
 };
 
 }  // namespace tarnwick::allocator_runtime

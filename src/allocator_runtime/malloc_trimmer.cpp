@@ -5,12 +5,10 @@
 // request (stop() or dropping the handle) ends a long sleep at once instead of
 // after the interval. The stop flag itself stays an atomic read without the
 // lock between sleeps and trims.
-#include <pthread.h>
 
 #include <condition_variable>
 #include <cstdlib>
 #include <mutex>
-#include <system_error>
 
 #include "allocator_runtime/allocator_runtime.hpp"
 #include "utils/thread.hpp"
@@ -82,19 +80,17 @@ TrimInterval trim_interval_from_env() noexcept {
   return parse_trim_interval(std::string_view(value));
 }
 
-MallocTrimmer::MallocTrimmer(std::shared_ptr<StopRecord> record, std::thread thread) noexcept
+MallocTrimmer::MallocTrimmer(std::shared_ptr<StopRecord> record, utils::NamedThread thread) noexcept
     : record_(std::move(record)), thread_(std::move(thread)) {}
 
 utils::Result<MallocTrimmer> MallocTrimmer::start(TrimInterval interval, TrimFn trim) {
   auto record = std::make_shared<StopRecord>();
-  try {
-    std::thread thread([shared = record, interval, trim] { trimmer_body(*shared, interval, trim); });
-    // Named from here so the name is in place once start() returns.
-    pthread_setname_np(thread.native_handle(), kThreadName);
-    return MallocTrimmer(std::move(record), std::move(thread));
-  } catch (const std::system_error& e) {
-    return utils::fail("failed to spawn malloc-trimmer thread: " + e.code().message());
-  }
+  // Started (and named) through the environment, so the name is in place
+  // once start() returns.
+  auto thread = utils::NamedThread::spawn(
+      std::string(kThreadName), 0, [shared = record, interval, trim] { trimmer_body(*shared, interval, trim); });
+  if (!thread) return utils::fail("failed to spawn malloc-trimmer thread: " + thread.error().message());
+  return MallocTrimmer(std::move(record), std::move(*thread));
 }
 
 utils::Result<MallocTrimmer> MallocTrimmer::for_detached() {
@@ -117,7 +113,7 @@ void MallocTrimmer::signal_stop() noexcept {
 MallocTrimmer& MallocTrimmer::operator=(MallocTrimmer&& other) noexcept {
   if (this != &other) {
     signal_stop();
-    if (thread_.joinable()) thread_.detach();
+    (void)thread_.detach();
     record_ = std::move(other.record_);
     thread_ = std::move(other.thread_);
   }
@@ -128,18 +124,12 @@ MallocTrimmer::~MallocTrimmer() {
   signal_stop();
   // Not waited for: the thread ends by itself and holds its own reference to
   // the stop record.
-  if (thread_.joinable()) thread_.detach();
+  (void)thread_.detach();
 }
 
 void MallocTrimmer::stop() && {
   signal_stop();
-  if (thread_.joinable()) {
-    try {
-      thread_.join();
-    } catch (const std::system_error&) {
-      // Nothing to recover: the thread is gone either way.
-    }
-  }
+  if (thread_.joinable()) (void)thread_.join();
   record_.reset();
 }
 

@@ -12,6 +12,13 @@
 // narrow interface (the services it needs and nothing else), so tests can
 // put a fake in its place; `scanner_port` adapts the real `Scanner`.
 //
+// Opening: each job file is opened once, through the caller's opener when
+// one is given (resident uploads open under the job owner's identity), else
+// through the port (the scanner's file gate: below the scan roots, no link
+// on the way unless links are followed, a regular file). The signature test,
+// the ZIP reader and the core's scan of a file that is not an archive all
+// read that one descriptor; no job path is opened again.
+//
 // Thread-safety: a call runs on one thread; the port must be safe to call
 // from it. The cloud-only funnel's quiet flag it sets is per thread.
 //
@@ -35,6 +42,8 @@
 #include "archive/inflate64.hpp"
 #include "archive/zip_reader.hpp"
 #include "scanner/content_scanner.hpp"
+#include "scanner/file_list_scan.hpp"
+#include "scanner/finder/opened_file.hpp"
 #include "scanner/result/result.hpp"
 #include "utils/error.hpp"
 
@@ -52,21 +61,28 @@ class ScannerPort {
   [[nodiscard]] virtual std::string db_version() const = 0;
   // The configured maximum scan size (`--size`): the entry size limit.
   [[nodiscard]] virtual uint64_t max_scan_size() const = 0;
+  // Opens a job file as the scanner's file gate opens it.
+  [[nodiscard]] virtual utils::Result<scanner::finder::OpenedFile> open_file(
+      const std::string& path) const = 0;
   // Re-reads the SHA-256 ignore list when its file changed.
   virtual void reload_ignore_hashes() const = 0;
   // Scans a buffer under a virtual path.
   [[nodiscard]] virtual scanner::FileScanResult scan_content(std::string_view content,
                                                              std::string_view path,
                                                              std::string_view extension) const = 0;
-  // The core's file-list scan of `files`.
+  // The core's file-list scan of `files`, each opened by `opener` when
+  // given (file_list_scan.hpp).
   [[nodiscard]] virtual utils::Result<scanner::ScanResult> scan_files_with_interrupt_cloud_mode(
       const std::vector<std::string>& files, const std::function<bool()>& interrupt,
-      uint8_t cloud_mode, std::optional<uint64_t> content_cap) const = 0;
+      uint8_t cloud_mode, std::optional<uint64_t> content_cap,
+      const scanner::FileListOpener* opener) const = 0;
 };
 
-// The port over a real scanner, which it shares.
+// The port over a real scanner, which it shares. The file-list scan changes
+// the scanner's cloud state (cloud-only usage, cached clients), so the port
+// holds it mutable; a port is used by one thread at a time.
 [[nodiscard]] std::shared_ptr<const ScannerPort> scanner_port(
-    std::shared_ptr<const scanner::Scanner> scanner);
+    std::shared_ptr<scanner::Scanner> scanner);
 
 // Whether an error is the scanner core's "engines unavailable" error, which
 // ends a job scan instead of becoming one file's scan error.
@@ -96,16 +112,20 @@ class ZipArchiveScanner {
   // error.
   [[nodiscard]] static utils::Result<bool> is_archive(const std::string& path);
 
-  // Scans one archive: its result, nothing (not an archive, or too large),
-  // or an error (the file cannot be opened, or the reader rejects it).
+  // Scans one archive, opened through the port: its result, nothing (not
+  // an archive, or too large), or an error (the file cannot be opened, or
+  // the reader rejects it).
   [[nodiscard]] utils::Result<std::optional<scanner::ScanResult>> scan_with_content_cap(
       const std::string& path, std::optional<uint64_t> content_cap) const;
 
   // A job's files: archives scanned here, other files by the scanner core.
-  // Only the core's "engines unavailable" error fails the call.
+  // Each file is opened once, by `opener` when given, else through the
+  // port; a file that cannot be opened is a scan error. Only the core's
+  // "engines unavailable" error fails the call.
   [[nodiscard]] utils::Result<scanner::ScanResult> scan_files_with_interrupt_cloud_mode(
       const std::vector<std::string>& files, const std::function<bool()>& interrupt,
-      uint8_t cloud_mode, std::optional<uint64_t> content_cap) const;
+      uint8_t cloud_mode, std::optional<uint64_t> content_cap,
+      const scanner::FileListOpener* opener = nullptr) const;
 
  // A file opened once for the signature test and the reader.
   struct OpenedFile {

@@ -1,9 +1,12 @@
 // The ZIP job scan: archives of a job opened and their entries scanned as
 // content, everything else handed to the scanner core one file at a time.
 //
-// An archive is opened once (non-blocking, checked to be a regular file);
-// the signature test and the reader share that descriptor, so a file
-// swapped between the two cannot be read under the other's verdict.
+// A job file is opened once (through the caller's opener or the port's
+// file gate: non-blocking, a regular file); the signature test, the reader
+// and the core's scan of a file that is not an archive share that
+// descriptor, so a file swapped between two of them cannot be read under
+// the other's verdict, and a path swapped for a link after the job was
+// queued is refused by the gate instead of being followed.
 // Entry names go into virtual paths raw and into log lines in quoted form,
 // where their control characters are escaped.
 #include <fcntl.h>
@@ -101,8 +104,9 @@ utils::Result<bool> ZipArchiveScanner::is_archive(const std::string& path) {
 
 utils::Result<std::optional<ScanResult>> ZipArchiveScanner::scan_with_content_cap(
     const std::string& path, std::optional<uint64_t> content_cap) const {
-  OpenedFile file = TW_TRY(open_regular(path));
-  return scan_opened(std::move(file), path, content_cap);
+  scanner::finder::OpenedFile opened = TW_TRY(scanner_->open_file(path));
+  const uint64_t size = opened.size();
+  return scan_opened(OpenedFile{std::move(opened).take_fd(), size}, path, content_cap);
 }
 
 utils::Result<std::optional<ScanResult>> ZipArchiveScanner::scan_opened(
@@ -285,7 +289,8 @@ void ZipArchiveScanner::scan_entries(const ZipReader& reader, const std::string&
 
 utils::Result<ScanResult> ZipArchiveScanner::scan_files_with_interrupt_cloud_mode(
     const std::vector<std::string>& files, const std::function<bool()>& interrupt,
-    uint8_t cloud_mode, std::optional<uint64_t> content_cap) const {
+    uint8_t cloud_mode, std::optional<uint64_t> content_cap,
+    const scanner::FileListOpener* opener) const {
   scanner_->reload_ignore_hashes();
   const cloudonly::funnel::QuietGuard quiet;
   ScanResult result;
@@ -309,15 +314,20 @@ utils::Result<ScanResult> ZipArchiveScanner::scan_files_with_interrupt_cloud_mod
       result.errors.push_back(ScanError{path, "File not found"});
       continue;
     }
-    auto opened = open_regular(path);
-    bool archive = false;
-    if (opened) {
-      auto sig = has_zip_signature(opened->fd.get());
-      archive = sig && *sig;
+    auto opened = opener != nullptr ? (*opener)(path) : scanner_->open_file(path);
+    if (!opened) {
+      // Never a silent skip: a job file that cannot be opened (gone, not a
+      // regular file, a link the gate refuses) is an error of the job.
+      TW_WARN("Failed to scan file {}: {}", utils::debug_quote(path), opened.error().message());
+      result.errors.push_back(ScanError{path, opened.error().full()});
+      continue;
     }
-    if (archive) {
+    const auto sig = has_zip_signature(opened->fd());
+    if (sig && *sig) {
       TW_DEBUG("Detected ZIP archive: {}", utils::debug_quote(path));
-      auto scanned = scan_opened(std::move(*opened), path, content_cap);
+      const uint64_t size = opened->size();
+      auto scanned =
+          scan_opened(OpenedFile{std::move(*opened).take_fd(), size}, path, content_cap);
       if (!scanned) {
         TW_WARN("Failed to scan archive {}: {}", utils::debug_quote(path),
                 scanned.error().message());
@@ -328,10 +338,18 @@ utils::Result<ScanResult> ZipArchiveScanner::scan_files_with_interrupt_cloud_mod
       }
       continue;
     }
-    opened = utils::fail("");  // close the descriptor before the core opens the file
-
+    // The core scans the descriptor opened here; it never opens the path.
+    std::optional<scanner::finder::OpenedFile> held(std::move(*opened));
+    const scanner::FileListOpener hand_over =
+        [&held](const std::string&) -> utils::Result<scanner::finder::OpenedFile> {
+      if (!held) return utils::fail("the job file was handed over already");
+      scanner::finder::OpenedFile file = std::move(*held);
+      held.reset();
+      return file;
+    };
     auto scanned = scanner_->scan_files_with_interrupt_cloud_mode({path}, interrupt, cloud_mode,
-                                                                   content_cap);
+                                                                   content_cap, &hand_over);
+    held.reset();
     if (!scanned) {
       if (is_engines_unavailable(scanned.error())) return utils::fail(std::move(scanned).error());
       TW_WARN("Failed to scan file {}: {}", utils::debug_quote(path), scanned.error().message());

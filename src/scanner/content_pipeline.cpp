@@ -472,6 +472,9 @@ void ContentPipeline::interpreter_stage(bool& kept_vm_text, bool& dropped_tiny) 
     TW_DEBUG("VM skipped (no pending slot within the file's time budget) path={}",
              utils::debug_quote(path));
     add_decision(ctx, "deobfuscator", "vm_no_slot", path, content.size());
+    // The file is still matched on its other views; the scan error makes the
+    // missed deobfuscation count in the summary and show in the report.
+    ctx.errors.push_back(ScanError{report.report_path, std::string(kVmNoSlotError)});
     return;
   }
   note_vm_limit(job.limit_error);

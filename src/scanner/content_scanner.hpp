@@ -49,6 +49,10 @@ namespace tarnwick::scanner {
 // The interpreter runs only on texts this small: larger ones take seconds of
 // budget for little gain, and the worker copies the content.
 inline constexpr size_t kVmMaxContentBytes = 1'048'576;
+// The scan error of a file the interpreter gate admitted but no pool slot
+// took within the file's time budget.
+inline constexpr std::string_view kVmNoSlotError =
+    "deobfuscation skipped: no interpreter slot within the file's time budget";
 // The second interpreter pass and the goto-unwrapped view run only on texts
 // under 100 KiB: both are whole-text rewrites on the scanning thread.
 inline constexpr size_t kSecondPassMaxBytes = 102'399;

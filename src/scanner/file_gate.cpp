@@ -260,6 +260,18 @@ GateResult FileGate::open(const finder::FileEntry& entry) const {
   return checked(fd, entry);
 }
 
+utils::Result<OpenedFile> FileGate::adopt(utils::UniqueFd fd, std::string_view path,
+                                          utils::sys::Env& env) {
+  if (!fd.valid()) return utils::fail(failure(GateRefusal::Os, "no descriptor", path).error);
+  OpenedFile file;
+  if (env.fstat(fd.get(), &file.st_) != 0) return utils::fail(os_failure(errno, path).error);
+  if (!S_ISREG(file.st_.st_mode)) {
+    return utils::fail(failure(GateRefusal::NotRegular, "not a regular file", path).error);
+  }
+  file.fd_ = std::move(fd);
+  return file;
+}
+
 finder::FileOpener FileGate::discovery_opener(std::shared_ptr<const FileGate> gate) {
   return [gate = std::move(gate)](std::string_view path) -> std::optional<OpenedFile> {
     struct stat unknown {};

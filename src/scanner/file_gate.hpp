@@ -91,6 +91,12 @@ class FileGate {
   // Opens `entry` once (a descriptor kept since discovery is duplicated).
   [[nodiscard]] GateResult open(const finder::FileEntry& entry) const;
 
+  // Takes a descriptor the caller opened by its own rules (another
+  // identity, say) as an opened file: its fstat through `env` must show a
+  // regular file. The path names it in the error only; it is not opened.
+  [[nodiscard]] static utils::Result<OpenedFile> adopt(
+      utils::UniqueFd fd, std::string_view path, utils::sys::Env& env = utils::sys::default_env());
+
   [[nodiscard]] bool follows_symlinks() const { return follow_symlinks_; }
   // The environment the gate opens through; readers of its files use it too.
   [[nodiscard]] utils::sys::Env& env() const { return *env_; }

@@ -280,6 +280,7 @@ HashLookupOutcome hash_lookup_stage(const HashLookupInputs& in,
     const std::string& p = e.path();
     if ((answer.white.contains(p) && !changed.contains(p)) || answered(p)) {
       ++funnel.resolved_cas;
+      if (!answered(p)) ++out.settled_white;
       out.settled.push_back(std::move(e));
       continue;
     }

@@ -71,6 +71,8 @@ struct HashLookupOutcome {
   std::vector<finder::FileEntry> settled;
   std::vector<std::pair<finder::FileEntry, pipeline::ResidueReason>> residue;
   uint64_t white_records = 0;
+  // How many of `settled` a white answer alone settled.
+  uint64_t settled_white = 0;
 };
 
 // Cloud-hash and VULN-ESUS detections of one answer for `entries`.

@@ -170,6 +170,9 @@ class ScanSession {
   }
   [[nodiscard]] const FileGate& file_gate() const { return *gate_; }
   [[nodiscard]] const CloudSlots& cloud() const { return cloud_; }
+  // The cloud state a job changes (cached clients, cloud-only usage and
+  // scan id), each part behind its own mutex.
+  [[nodiscard]] CloudSlots& cloud() { return cloud_; }
   [[nodiscard]] bool has_cloud_scanner() const { return cloud_.hash_lookup != nullptr; }
 
   // Failures that end a scan; the first one recorded of each stays.

@@ -27,6 +27,7 @@
 #include "scanner/config/config.hpp"
 #include "scanner/content_scanner.hpp"
 #include "scanner/file_context.hpp"
+#include "scanner/file_list_scan.hpp"
 #include "scanner/finder/file_entry.hpp"
 #include "scanner/prescan.hpp"
 #include "scanner/result/result.hpp"
@@ -60,6 +61,18 @@ class Scanner {
   [[nodiscard]] PrescanOutcome prescan_file(const finder::FileEntry& entry,
                                             FileContext& context) const;
   [[nodiscard]] PrescanOutcome prescan_file(const finder::FileEntry& entry) const;
+
+  // A resident job: prepares the cloud-only state and gives the job's cloud
+  // mode, then scans an explicit list (file_list_scan.hpp).
+  [[nodiscard]] uint8_t resident_pipeline_mode(bool allow_cloud) {
+    return scanner::resident_pipeline_mode(*session_, allow_cloud);
+  }
+  [[nodiscard]] utils::Result<ScanResult> scan_files_with_interrupt_cloud_mode(
+      const std::vector<std::string>& files, const InterruptTest& interrupt, uint8_t cloud_mode,
+      std::optional<uint64_t> size_override, const FileListOpener* opener = nullptr) {
+    return scanner::scan_files_with_interrupt_cloud_mode(*session_, files, interrupt, cloud_mode,
+                                                         size_override, opener);
+  }
 
   // A buffer with no file behind it: empty or over `--cloudscan-size` gives
   // no list.

@@ -5,6 +5,10 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -15,6 +19,7 @@
 #include "main/cli.hpp"
 #include "main/scan_config_builder.hpp"
 #include "scanner/engines/engines.hpp"
+#include "scanner/file_gate.hpp"
 #include "support/files.hpp"
 #include "support/log_lines.hpp"
 #include "support/site_tree.hpp"
@@ -61,6 +66,13 @@ class FakeScanner final : public ScannerPort {
   std::string db_version() const override { return "fake-1"; }
   uint64_t max_scan_size() const override { return max_size; }
   void reload_ignore_hashes() const override { ++reloads; }
+  // As the gate opens a file: no link at the end, never blocking, a
+  // regular file.
+  utils::Result<scanner::finder::OpenedFile> open_file(const std::string& path) const override {
+    utils::UniqueFd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW));
+    if (!fd.valid()) return utils::fail(std::string("cannot open: ") + std::strerror(errno));
+    return scanner::FileGate::adopt(std::move(fd), path);
+  }
   scanner::FileScanResult scan_content(std::string_view content, std::string_view path,
                                        std::string_view extension) const override {
     contents.push_back({std::string(path), std::string(extension), content.size(),
@@ -69,13 +81,21 @@ class FakeScanner final : public ScannerPort {
   }
   utils::Result<ScanResult> scan_files_with_interrupt_cloud_mode(
       const std::vector<std::string>& list, const std::function<bool()>&, uint8_t,
-      std::optional<uint64_t>) const override {
+      std::optional<uint64_t>, const scanner::FileListOpener* opener) const override {
     files.insert(files.end(), list.begin(), list.end());
     if (file_error) return utils::fail(*file_error);
     ScanResult r;
     r.db_version = "fake-1";
     r.total_files = r.scanned_files = 1;
-    auto found = judge(test_support::read_file(list.at(0)), list.at(0));
+    // The file is read through the descriptor the archive scanner hands
+    // over; without one the path would be opened a second time.
+    if (opener == nullptr) return utils::fail("no opened file handed over");
+    auto opened = (*opener)(list.at(0));
+    if (!opened) return std::unexpected(std::move(opened).error());
+    std::string bytes(opened->size(), '\0');
+    const ssize_t n = ::pread(opened->fd(), bytes.data(), bytes.size(), 0);
+    bytes.resize(n < 0 ? 0 : static_cast<size_t>(n));
+    auto found = judge(bytes, list.at(0));
     if (found && *found) {
       for (auto& d : **found) r.add_detection(std::move(d));
     }

@@ -452,9 +452,17 @@ TEST_F(PipelineFixture, InterpreterGateLogsPoolSaturation) {
   std::vector<std::string> lines;
   utils::log::CaptureForTests cap([&](std::string_view line) { lines.emplace_back(line); });
   const auto before = std::chrono::steady_clock::now();
-  (void)scan(**s, "<?php eval($_POST['x']);");
+  const std::string content = "<?php eval($_POST['x']);";
+  FileContext ctx;
+  const ReportContext report{"/site/a.php", content.size(), 0, 0};
+  auto r = (*s)->session().content_scanner().scan(content, "/site/a.php", "php", false, report, ctx);
+  ASSERT_TRUE(r);
   // The file waits for a slot (leaving the job its budget inside the
-  // file's) instead of skipping the interpreter, and is still matched.
+  // file's) instead of skipping the interpreter, and is still matched on its other
+  // views; the missed deobfuscation is a scan error of the file, so the summary counts it.
+  ASSERT_EQ(ctx.errors.size(), 1u);
+  EXPECT_EQ(ctx.errors[0].path, "/site/a.php");
+  EXPECT_EQ(ctx.errors[0].message, kVmNoSlotError);
   EXPECT_EQ(submitted, 1);
   ASSERT_TRUE(slot_deadline.has_value());
   EXPECT_GT(*slot_deadline, before);
