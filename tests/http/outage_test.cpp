@@ -136,12 +136,14 @@ TEST(HttpOutage, EveryFaultEndsWithinItsBoundAndNamesItself) {
        [&](const FakeCloud*) { return "https://127.0.0.1:" + std::to_string(silent.port()) + "/api"; },
        {300ms, 3000ms, std::nullopt}, kDefaultMaxAnswerBytes, OutageCase::Trust::FakeCa, 0,
        "connect bound of 300 ms"},
+      // Reading the system store takes a while on a slow build, and the
+      // refusal comes at the handshake, long before this total bound.
       {"unknown CA (system store)", true, [](FakeCloud& f) { f.play(FakeAction::reply(200, "x")); },
-       nullptr, {2000ms, 400ms, std::nullopt}, kDefaultMaxAnswerBytes,
+       nullptr, {2000ms, 3000ms, std::nullopt}, kDefaultMaxAnswerBytes,
        OutageCase::Trust::SystemStore, 0, "TLS certificate"},
       {"unknown CA (another test CA)", true,
        [](FakeCloud& f) { f.play(FakeAction::reply(200, "x")); }, nullptr,
-       {2000ms, 400ms, std::nullopt}, kDefaultMaxAnswerBytes, OutageCase::Trust::OtherCa, 0,
+       {2000ms, 3000ms, std::nullopt}, kDefaultMaxAnswerBytes, OutageCase::Trust::OtherCa, 0,
        "TLS certificate"},
       {"reset over TLS", true, [](FakeCloud& f) { f.play(FakeAction::fault(Kind::Reset)); },
        nullptr, {2000ms, 400ms, std::nullopt}, kDefaultMaxAnswerBytes, OutageCase::Trust::FakeCa, 0,

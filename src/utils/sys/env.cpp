@@ -350,8 +350,17 @@ class ProductionEnv final : public Env {
   }
 };
 
-constinit ProductionEnv g_production;
-constinit std::atomic<Env*> g_default{&g_production};
+// Never destroyed: a thread still starting or ending while the process
+// exits (a detached worker, a pool thread) may reach the environment after
+// static destructors have run.
+union ProductionEnvStorage {
+  constexpr ProductionEnvStorage() : env() {}
+  ~ProductionEnvStorage() {}
+  ProductionEnv env;
+};
+constinit ProductionEnvStorage g_production_storage;
+constinit ProductionEnv& g_production = g_production_storage.env;
+constinit std::atomic<Env*> g_default{&g_production_storage.env};
 
 }  // namespace
 
@@ -376,8 +385,9 @@ void Env::exit_process(int status) {
 }
 
 Clock& system_clock() {
-  static SystemClock clock;
-  return clock;
+  // Never destroyed, like the production environment.
+  static SystemClock* const clock = new SystemClock;
+  return *clock;
 }
 
 Env& production_env() { return g_production; }
