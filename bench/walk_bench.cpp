@@ -19,6 +19,7 @@
 #include "scanner/file_walk.hpp"
 #include "scanner/scan_driver.hpp"
 #include "scanner/scanner.hpp"
+#include "utils/sys/env.hpp"
 #include "utils/log.hpp"
 
 namespace {
@@ -78,15 +79,35 @@ void BM_WalkTree(benchmark::State& state) {
 }
 BENCHMARK(BM_WalkTree)->Unit(benchmark::kMillisecond);
 
+// The same walk with helper threads listing ahead (argument: walkers; the
+// helpers are started once per walk, as a scan does).
+void BM_WalkTreeParallel(benchmark::State& state) {
+  const std::string root = tree_root().string();
+  const auto walkers = static_cast<size_t>(state.range(0));
+  uint64_t files = 0;
+  for (auto _ : state) {
+    CountingVisitor v;
+    scanner::TreeWalk walk(utils::sys::default_env(), false, walkers);
+    walk.walk(root, v);
+    files = v.files;
+    benchmark::DoNotOptimize(files);
+  }
+  state.counters["files"] = static_cast<double>(files);
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * files));
+}
+BENCHMARK(BM_WalkTreeParallel)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->UseRealTime()->Unit(
+    benchmark::kMillisecond);
+
 // A scanner whose set-up and discovery walk the tree; statistics are on
 // when `stats` (a detached scan with a JSON report collects them).
-std::unique_ptr<scanner::Scanner> make_scanner(bool stats) {
+std::unique_ptr<scanner::Scanner> make_scanner(bool stats, size_t jobs) {
   scanner::config::ScanConfig c{};
   c.env.lazy_engines = "1";
   c.scan_roots = {tree_root()};
   c.target_path = tree_root();
   c.max_size = 1024 * 1024;
   c.cloudscan_size = 650 * 1024;
+  c.jobs = jobs;
   if (stats) {
     c.detached = "bench";
     c.json_report = fs::temp_directory_path() / "tw-walk-bench-report.json";
@@ -98,9 +119,10 @@ std::unique_ptr<scanner::Scanner> make_scanner(bool stats) {
 
 void BM_Discovery(benchmark::State& state) {
   const bool stats = state.range(0) != 0;
+  const auto jobs = static_cast<size_t>(state.range(1));
   // Discovery logs a few INFO lines per run; keep them off the output.
   utils::log::CaptureForTests quiet([](std::string_view) {});
-  auto s = make_scanner(stats);
+  auto s = make_scanner(stats, jobs);
   uint64_t found = 0;
   for (auto _ : state) {
     auto d = scanner::pipeline::set_up_and_discover(s->session());
@@ -108,8 +130,14 @@ void BM_Discovery(benchmark::State& state) {
     benchmark::DoNotOptimize(d.result.total_files);
   }
   state.counters["admitted"] = static_cast<double>(found);
-  state.SetLabel(stats ? "statistics on" : "statistics off");
+  state.SetLabel(fmt::format("statistics {}, {} jobs", stats ? "on" : "off", jobs));
 }
-BENCHMARK(BM_Discovery)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Discovery)
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->Args({0, 8})
+    ->Args({1, 8})
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

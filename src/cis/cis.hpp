@@ -12,7 +12,9 @@
 //    logging, no state; callers log each outcome in their own words;
 //  - the batch client (`BatchCisClient`), which sends every file of a
 //    resident job in one compressed frame and reads one answer with a
-//    verdict per file, under a short deadline.
+//    verdict per file, under a short deadline;
+//  - the per-file upload client (`CisClient`), which uploads single files
+//    in the background while a scan goes on and collects their verdicts.
 //
 // One reading of a URL: an endpoint is usable or trusted only when the
 // endpoint reading here (WHATWG host rules: scheme and host case folded,
@@ -34,9 +36,30 @@
 // `BatchCisClient` serves one call at a time (the resident daemon's
 // thread); the breaker it is handed is shared with the process's other
 // cloud clients and is lock-free.
+//
+// The per-file upload client: `submit` hands one file to a queue of
+// `kUploadQueueCapacity`; a pool of uploader threads ("cis-uploader-{}")
+// posts each to "{url}/api/v1/scan" with its own HTTP client (connect
+// `kUploadConnectBound`, whole request `kUploadRequestBound`, answers read
+// to `kUploadAnswerCap`). `submit` never blocks in the default mode (a full
+// queue skips the file); in synchronous mode it waits for room in
+// `kSyncSubmitPoll` steps. Five consecutive failures across the pool
+// (`kBreakerErrors`) switch the client off for good; a 503
+// "auth_unavailable" pauses one uploader for at most `kMaxAuthPause`.
+// `close` is bounded by a watchdog thread ("cis-close-watchdog") that
+// switches the client off once `close_budget` has passed, which ends the
+// joins within one request bound after it. Uploaders and the watchdog are
+// detached where the client lets them go: an uploader left behind by a
+// dropped client ends once the queue is empty. Every wait is measured and
+// slept on the client's environment clock. `submit`, the drains and
+// `close` are for one owner thread at a time; the counters and the
+// disabled mark may be read from any thread.
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <expected>
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -44,9 +67,13 @@
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "cloudonly/cloudonly.hpp"
+#include "cloudscan/cloudscan.hpp"
 #include "http/http.hpp"
 #include "utils/error.hpp"
+#include "utils/sys/env.hpp"
 
 namespace tarnwick::cis {
 
@@ -266,6 +293,156 @@ class BatchCisClient {
   utils::sys::Clock* clock_ = nullptr;
   // Set once the missing profile echo has been reported.
   std::unique_ptr<std::atomic<bool>> echo_warned_;
+};
+
+// ---------------------------------------------------------------------
+// Per-file upload client
+
+inline constexpr std::string_view kUploadPath = "/api/v1/scan";
+// Largest file uploaded; the scanner core checks the same range before it
+// reads a file.
+inline constexpr uint64_t kMaxUploadBytes = 5'242'880;
+// Submissions waiting for an uploader; past this a submission is skipped
+// (or waits, in synchronous mode).
+inline constexpr size_t kUploadQueueCapacity = 10;
+// Most uploader threads a client is built with.
+inline constexpr size_t kMaxUploaders = 16;
+inline constexpr std::chrono::milliseconds kUploadConnectBound{5000};
+inline constexpr std::chrono::milliseconds kUploadRequestBound{20000};
+// Largest answer body taken as an answer; the read stops one byte past it
+// so a longer body is told from a full one.
+inline constexpr uint64_t kUploadAnswerCap = 65'536;
+// Consecutive failed uploads across the pool that switch the client off.
+inline constexpr uint32_t kBreakerErrors = 5;
+// Longest pause after a 503 "auth_unavailable", and the pause when the
+// answer names none that can be read.
+inline constexpr uint64_t kMaxAuthPauseSeconds = 10;
+inline constexpr uint64_t kDefaultAuthPauseSeconds = 5;
+// An upload that takes this long is worth one warning per client.
+inline constexpr std::chrono::seconds kSlowUpload{10};
+// Poll steps of the waits.
+inline constexpr std::chrono::milliseconds kSyncSubmitPoll{10};
+inline constexpr std::chrono::milliseconds kDrainPoll{50};
+inline constexpr std::chrono::milliseconds kPauseSlice{100};
+inline constexpr std::chrono::milliseconds kWatchdogPoll{100};
+// The close budget: 30 s, or in synchronous mode 20 s per round of ten
+// queued files over the uploaders, plus one.
+inline constexpr std::chrono::seconds kCloseBudget{30};
+inline constexpr std::chrono::seconds kSyncCloseRound{20};
+
+enum class CisVerdictType : uint8_t { Black = 0, Injection = 1 };
+
+struct CisVerdict {
+  std::string path;
+  std::string verdict_name;
+  std::string sha256;
+  CisVerdictType kind = CisVerdictType::Black;
+  bool operator==(const CisVerdict&) const = default;
+};
+
+struct CisError {
+  enum class Kind : uint8_t { Http, ThreadSpawn };
+  Kind kind = Kind::Http;
+  std::string text;  // the HTTP layer's or the system's error
+
+  // "HTTP request failed: {}" or "Failed to spawn upload thread: {}".
+  [[nodiscard]] std::string display() const;
+};
+
+// A flag member of an answer: a boolean as it is, an array true when it
+// has an element, anything else false.
+[[nodiscard]] bool de_bool_or_nonempty_array(const nlohmann::json& value);
+
+// The verdicts of one answer body for the file `path` (sent with
+// `sha256`): none when the body is not a readable answer document (bad
+// JSON, trailing text, a member given twice, "status" or a name list of
+// the wrong type); an empty list unless "status" is exactly "ok"; else a
+// Black and then an Injection verdict, each only when its flag is true and
+// its list holds a non-empty name (the first one).
+[[nodiscard]] std::optional<std::vector<CisVerdict>> parse_upload_answer(std::string_view body,
+                                                                         const std::string& path,
+                                                                         const std::string& sha256);
+
+// The path as the X-Filename header carries it: taken as UTF-8 (invalid
+// sequences become U+FFFD), then "%" as "%25", bytes 0x20..0x7E as they
+// are and every other byte as "%XX" (upper-case hex).
+[[nodiscard]] std::string encode_filename(std::string_view path);
+// `base` without trailing "/" followed by "/api/v1/scan".
+[[nodiscard]] std::string upload_url(std::string_view base);
+// kCloseBudget, or in synchronous mode kSyncCloseRound x (1 + ceil(10 /
+// uploaders)).
+[[nodiscard]] std::chrono::seconds close_budget(bool synchronous, size_t uploaders);
+// A Retry-After value: visible ASCII and tabs only, trimmed, an unsigned
+// decimal with one optional "+"; anything else gives
+// kDefaultAuthPauseSeconds.
+[[nodiscard]] uint64_t parse_retry_after(std::optional<std::string_view> header);
+
+// What a test may set beside the arguments of `create`.
+struct CisClientOptions {
+  // Threads, the clock of every wait and bound; null: the process default.
+  utils::sys::Env* env = nullptr;
+  // Trust store of an https endpoint; none: the system's.
+  std::optional<std::filesystem::path> ca_file;
+};
+
+struct CisStats {
+  uint64_t submitted = 0;
+  uint64_t errors = 0;
+  uint64_t skipped = 0;
+  uint64_t bytes = 0;
+  uint64_t in_flight = 0;
+};
+
+class CisClient {
+ public:
+  // Builds one HTTP client per uploader and starts `uploaders` threads (0
+  // counts as 1). A thread that cannot be started fails the call; the ones
+  // already started end by themselves once the queue closes.
+  [[nodiscard]] static std::expected<std::shared_ptr<CisClient>, CisError> create(
+      std::string base_url, std::string server_id, bool synchronous,
+      std::optional<cloudscan::XAuthTokenSource> token_source, size_t uploaders,
+      CisClientOptions options = {});
+
+  // Dropping a client that still holds verdicts warns with their paths;
+  // the queue closes and the uploaders end on their own.
+  ~CisClient();
+  CisClient(const CisClient&) = delete;
+  CisClient& operator=(const CisClient&) = delete;
+
+  // Queues one file (1 to kMaxUploadBytes bytes, else skipped). Never fails.
+  void submit(std::string path, std::string content, uint32_t owner_uid, std::string sha256);
+  // Waits until nothing is in flight, at most `timeout` or until `stop`
+  // answers true, then takes the verdicts collected so far.
+  [[nodiscard]] std::vector<CisVerdict> drain_pending(std::chrono::nanoseconds timeout,
+                                                      const std::function<bool()>& stop);
+  // Takes (and clears) the verdicts collected so far.
+  [[nodiscard]] std::vector<CisVerdict> drain_verdicts();
+  // Closes the queue, waits for the uploaders within the close budget, logs
+  // the summary and returns every verdict collected. Once only.
+  [[nodiscard]] std::vector<CisVerdict> close();
+
+  [[nodiscard]] bool disabled() const;
+  // Switches the client off for good (queued and new files are skipped).
+  void set_disabled();
+  [[nodiscard]] bool synchronous() const;
+  [[nodiscard]] size_t uploader_count() const;
+  [[nodiscard]] CisStats stats() const;
+  [[nodiscard]] uint64_t in_flight() const;
+  // Counts a file that was not handed over.
+  void add_skipped(uint64_t n = 1);
+  // Lets the slow-endpoint and verdict-wait warnings be given again.
+  void reset_warn_once();
+  [[nodiscard]] const std::string& url() const;
+
+  struct Shared;  // the state the uploaders share with the client
+
+ private:
+  CisClient() = default;
+  void close_queue();
+  std::shared_ptr<Shared> shared_;
+  struct Threads;
+  std::unique_ptr<Threads> threads_;
+  bool drain_warned_ = false;
 };
 
 }  // namespace tarnwick::cis

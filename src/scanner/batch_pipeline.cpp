@@ -470,6 +470,7 @@ std::vector<Detection> BatchPipeline::scan_serial(const std::vector<finder::File
     }
     if (!*scanned) continue;
     note_detections(**scanned);
+    if (in_.cis_hand_off) in_.cis_hand_off(entry, **scanned);
     append(found, std::move(**scanned));
   }
   folded.fold_into(result_);
@@ -498,6 +499,7 @@ std::vector<Detection> BatchPipeline::scan_on_pool(const std::vector<finder::Fil
         if (!scanned) times[index] = kNotScanned;
         if (scanned && *scanned) {
           note_detections(**scanned);
+          if (in_.cis_hand_off) in_.cis_hand_off(entry, **scanned);
           append(acc.detections, std::move(**scanned));
         }
         acc.context.fold(std::move(context));

@@ -24,10 +24,21 @@
 // entered there). Nothing here opens a non-directory, so a FIFO or device
 // in the tree is never waited on.
 //
-// Thread-safety: a walk runs on one thread; separate walks are independent.
+// Parallel form: a `TreeWalk` with more than one walker reads directories
+// on helper threads ahead of the caller, at most a bounded number of
+// directories ahead, and hands the regular files to the visitor on the
+// calling thread in exactly the order of the walk on one thread (a
+// directory's entries as listed, then its subdirectories one by one). The
+// result is the same walk; only the listing work is spread.
+//
+// Thread-safety: `file` and `unreadable_dir` are called on the walking
+// thread only. With more than one walker `prunes` is called from the helper
+// threads, several at once, so it must be safe for that (the finder's test
+// is a pure function of its arguments). Separate walks are independent.
 #include <sys/stat.h>
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -54,5 +65,34 @@ class WalkVisitor {
 // on the file system goes through `env`.
 void walk_tree(const std::string& root, bool follow_symlinks, WalkVisitor& visitor,
                utils::sys::Env& env = utils::sys::default_env());
+
+// Most helper threads a walk uses, and how many listed directories they may
+// hold ahead of the visitor (the read-ahead bound).
+inline constexpr size_t kMaxWalkers = 8;
+inline constexpr size_t kWalkReadAhead = 256;
+
+// Walks one or more roots in turn with `walkers` threads listing
+// directories (capped at `kMaxWalkers`; 0 or 1 walks on the calling thread
+// alone). The helper threads are started on the first walk that needs them
+// and kept for the later roots; a helper the system refuses to start only
+// means fewer of them (the calling thread lists what no helper took).
+class TreeWalk {
+ public:
+  TreeWalk(utils::sys::Env& env, bool follow_symlinks, size_t walkers);
+  ~TreeWalk();
+  TreeWalk(const TreeWalk&) = delete;
+  TreeWalk& operator=(const TreeWalk&) = delete;
+
+  // The walk of `walk_tree`, same visits in the same order.
+  void walk(const std::string& root, WalkVisitor& visitor);
+
+  struct Shared;
+
+ private:
+  utils::sys::Env& env_;
+  bool follow_;
+  size_t walkers_;
+  std::unique_ptr<Shared> shared_;
+};
 
 }  // namespace tarnwick::scanner

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "allocator_runtime/allocator_runtime.hpp"
+#include "feature_flags/feature_flags.hpp"
 #include "scanner/prescan.hpp"
 #include "scanner/rapid_fingerprint.hpp"
 #include "scanner/scan_session.hpp"
@@ -17,14 +18,21 @@ namespace tarnwick::scanner::pipeline {
 namespace {
 
 constexpr std::string_view kLogTarget = "tarnwick::scanner";
-// The cloud set-up of one scan. Only the hash-lookup client (made with the
-// scanner) and the rapid-scan store can exist; the instant-scan and
-// cloud-only services are not part of this build and stay off. Returns the
-// opened store, if any: a store that cannot be opened leaves the scan to
-// run in full.
-std::optional<rapidscan::RapidAccountScan> cloud_set_up(const ScanSession& session) {
+// The cloud set-up of one scan: the hash-lookup client (made with the
+// scanner), the instant-scan clients (into `cis`) and the rapid-scan store.
+// The cloud-only service is not part of this build and stays off. Returns
+// the opened store, if any: a store that cannot be opened leaves the scan
+// to run in full.
+std::optional<rapidscan::RapidAccountScan> cloud_set_up(ScanSession& session,
+                                                        std::unique_ptr<CisScanClients>& cis) {
   const config::ScanConfig& config = session.config();
   if (session.has_cloud_scanner()) TW_INFO("Cloud-assisted scanning enabled");
+  CisSetUpInputs cis_in;
+  cis_in.flags_file = feature_flags::flags_path();
+  cis_in.cloud_instant_scan = config.cloud_instant_scan;
+  cis_in.server_id = config.cloud_token;
+  cis_in.client_options.env = &session.env();
+  cis = set_up_instant_scan(cis_in);
   if (!config.rapid_account_scan) return std::nullopt;
   if (!config.cloud_token) {
     TW_WARN("RapidScan requires --cloud-assist to be enabled. Disabling RapidScan.");
@@ -58,7 +66,8 @@ std::optional<rapidscan::RapidAccountScan> cloud_set_up(const ScanSession& sessi
 ScanResult run_scan(ScanSession& session) {
   DiscoveredScan found = set_up_and_discover(session);
   if (!found.scan_list) return std::move(found.result);
-  std::optional<rapidscan::RapidAccountScan> rapid = cloud_set_up(session);
+  std::unique_ptr<CisScanClients> cis;
+  std::optional<rapidscan::RapidAccountScan> rapid = cloud_set_up(session, cis);
 
   const config::ScanConfig& config = session.config();
   const FileStageContext& stage = session.file_context();
@@ -116,6 +125,13 @@ ScanResult run_scan(ScanSession& session) {
     in.rapid_settings.follow_symlinks = config.follow_symlinks;
   }
 
+  if (cis->main) {
+    in.cis_hand_off = [clients = cis.get(), &stage](const finder::FileEntry& entry,
+                                                    const std::vector<Detection>& detections) {
+      hand_off_to_cis(*clients, stage.gate, entry, detections);
+    };
+  }
+
   BatchPipeline batches(std::move(in), found.result, found.files_found, found.batch_size);
   auto reader = batches.run(std::move(*found.scan_list));
   if (!reader) return std::move(found.result);
@@ -130,6 +146,7 @@ ScanResult run_scan(ScanSession& session) {
   finish.progress = progress;
   finish.pacer = &found.pacer;
   finish.rapid = rapid ? &*rapid : nullptr;
+  finish.cis = cis.get();
   finish_scan(finish, found.result);
   return std::move(found.result);
 }

@@ -46,6 +46,7 @@
 #include "cloudonly/cloudonly.hpp"
 #include "progress/progress.hpp"
 #include "rapidscan/rapidscan.hpp"
+#include "scanner/cis_stage.hpp"
 #include "scanner/config/config.hpp"
 #include "scanner/content_scanner.hpp"
 #include "scanner/file_context.hpp"
@@ -191,6 +192,9 @@ struct PipelineInputs {
   // what its stage needs from the session.
   rapidscan::RapidAccountScan* rapid = nullptr;
   RapidSettings rapid_settings;
+  // Hands the detections of a locally scanned file to the instant-scan
+  // uploads, on the thread that scanned it; empty without a client.
+  std::function<void(const finder::FileEntry&, const std::vector<Detection>&)> cis_hand_off;
 };
 
 // Counters the pipeline keeps for the whole scan; finishing reads them.
@@ -317,6 +321,9 @@ struct FinishInputs {
   // The scan's open rapid-scan store; finishing makes its new generation
   // the current one.
   rapidscan::RapidAccountScan* rapid = nullptr;
+  // The scan's instant-scan clients; finishing closes them and files
+  // their verdicts.
+  CisScanClients* cis = nullptr;
 };
 
 // End of the scanning phase, instant-scan finalisation and result

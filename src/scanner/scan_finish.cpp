@@ -1,10 +1,11 @@
 // Finishing a scan: the end of the scanning phase, the instant-scan
 // finalisation and result processing, each in its own trace state.
 //
-// No instant-scan client, cloud-only client or hash-verdict reporter exists
-// in this build, so their steps find nothing to do; the counters they would
-// fill stay 0. An open rapid-scan store is finished here: its new
-// generation becomes the current one.
+// The instant-scan clients are closed here and their verdicts filed as
+// cloud-hash detections. No cloud-only client or hash-verdict reporter
+// exists in this build, so their steps find nothing to do; the counters
+// they would fill stay 0. An open rapid-scan store is finished here: its
+// new generation becomes the current one.
 #include "hash_verdicts/hash_verdicts.hpp"
 #include "scanner/scan_driver.hpp"
 #include "shm_progress/shm_progress.hpp"
@@ -93,6 +94,7 @@ void process_result(const FinishInputs& in, ScanResult& result) {
 
 void finish_scan(const FinishInputs& in, ScanResult& result) {
   end_scanning_phase(in, result);
+  if (in.cis != nullptr) finalize_instant_scan(*in.cis, result, in.session->env());
   process_result(in, result);
 }
 

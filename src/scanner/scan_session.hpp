@@ -117,7 +117,9 @@ struct CloudSlots {
   };
   std::mutex cloud_only_scan_id_mutex;
   std::shared_ptr<CloudOnlyScanId> cloud_only_scan_id;
-  // The CIS uploader.
+  // The CIS uploader kept across resident jobs (the resident instant-scan
+  // stage fills and empties it under `cis_mutex`; a one-shot scan makes
+  // its own clients per scan).
   std::mutex cis_mutex;
   std::shared_ptr<cis::CisClient> cis_uploader;
   // The hash-verdict reporter.

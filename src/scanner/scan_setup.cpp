@@ -2,7 +2,8 @@
 // tracker, and the scan list of admitted paths, read from a listing file or
 // walked from the scan roots, followed by the oversize-ELF channel.
 //
-// Discovery runs on the scan thread alone. Walks go through `walk_tree`
+// Discovery's decisions run on the scan thread alone; helper threads only
+// list directories ahead of it. Walks go through `TreeWalk`
 // (file_walk.hpp), which never follows a link it is not asked to and never
 // opens anything but directories; each regular file it meets is judged by
 // the finder and, when admitted, by the host product's filter before it is
@@ -20,6 +21,7 @@
 #include <functional>
 #include <limits>
 #include <mutex>
+#include <thread>
 
 #include "feature_flags/feature_flags.hpp"
 #include "hash_verdicts/hash_verdicts.hpp"
@@ -259,9 +261,14 @@ void walk_roots(Discovery& d, finder::Finder& finder, const config::ScanConfig& 
   // exclusions count with the ones of admission.
   const uint64_t host_excluded_before = finder.host_excluded();
   DiscoveryVisitor visitor(d, finder);
+  // Directories are listed on as many threads as the scan has jobs; the
+  // visitor still sees the walk of one thread, file by file.
+  const size_t walkers = pipeline::thread_count_for(
+      config.jobs, config.parallel, std::max(1u, std::thread::hardware_concurrency()));
+  TreeWalk walk(d.session.env(), config.follow_symlinks, walkers);
   for (const auto& root : roots) {
     if (roots.size() > 1) TW_DEBUG("Walking {}", shown(root.native()));
-    walk_tree(root.native(), config.follow_symlinks, visitor, d.session.env());
+    walk.walk(root.native(), visitor);
   }
   d.excluded += finder.host_excluded() - host_excluded_before;
 }

@@ -58,6 +58,10 @@ inline RunResult run_tarnwick_with(const std::vector<std::string>& args,
   bool has_lookup_url = false;
   for (const auto& e : env) has_lookup_url |= e.rfind("CLOUDSCAN_URL=", 0) == 0;
   if (!has_lookup_url) env_s.push_back("CLOUDSCAN_URL=http://127.0.0.1:9/api/hashes/check");
+  // The same for the instant-scan uploads of suspicious files.
+  bool has_upload_url = false;
+  for (const auto& e : env) has_upload_url |= e.rfind("CIS_URL=", 0) == 0;
+  if (!has_upload_url) env_s.push_back("CIS_URL=http://127.0.0.1:9");
   env_s.insert(env_s.end(), env.begin(), env.end());
   // The program must never write the machine's real hash-verdict store (the
   // tests run as root in CI): unless the test names a store, use the test

@@ -240,6 +240,10 @@ FakeCloud::~FakeCloud() {
 
 void FakeCloud::stop() {
   if (stopping_.exchange(true)) return;
+  {
+    std::lock_guard lock(hold_mu_);
+  }
+  hold_cv_.notify_all();
   const uint64_t one = 1;
   (void)!::write(stop_fd_, &one, sizeof one);
   if (acceptor_.joinable()) acceptor_.join();
@@ -355,7 +359,29 @@ done:
 }
 
 // Sends one action's answer; false when the connection must end.
+void FakeCloud::hold_answers(bool held) {
+  {
+    std::lock_guard lock(hold_mu_);
+    held_ = held;
+  }
+  hold_cv_.notify_all();
+}
+
+size_t FakeCloud::answers_held() const {
+  std::lock_guard lock(hold_mu_);
+  return waiting_;
+}
+
 bool FakeCloud::answer(Conn& c, const RecordedRequest& req, const FakeAction& a, bool& keep_alive) {
+  {
+    std::unique_lock lock(hold_mu_);
+    if (held_) {
+      ++waiting_;
+      hold_cv_.wait(lock, [&] { return !held_ || stopping_; });
+      --waiting_;
+      if (stopping_) return false;
+    }
+  }
   if (a.delay.count() > 0 && wait_stop_for(a.delay)) return false;
   using Kind = FakeAction::Kind;
   if (a.kind == Kind::Reset) {

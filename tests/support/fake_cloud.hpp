@@ -108,6 +108,11 @@ class FakeCloud {
   void play(std::vector<FakeAction> actions);
   void play(FakeAction action) { play(std::vector<FakeAction>{std::move(action)}); }
 
+  // While held, every answer waits (after its request is recorded) until
+  // `hold_answers(false)` or `stop()`; answers that are waiting are counted.
+  void hold_answers(bool held);
+  [[nodiscard]] size_t answers_held() const;
+
   [[nodiscard]] std::vector<RecordedRequest> requests() const;
   [[nodiscard]] size_t request_count() const;
   [[nodiscard]] size_t connections_accepted() const { return accepted_.load(); }
@@ -139,6 +144,10 @@ class FakeCloud {
   std::vector<std::thread> workers_;
   std::vector<int> open_fds_;
   std::function<void(const RecordedRequest&)> hook_;
+  mutable std::mutex hold_mu_;
+  std::condition_variable hold_cv_;
+  bool held_ = false;
+  size_t waiting_ = 0;
 };
 
 }  // namespace tarnwick::test_support

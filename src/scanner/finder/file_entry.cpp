@@ -23,6 +23,7 @@ FileEntry FileEntry::from_stat(std::string path, const struct stat& st) {
   e.ctime_ = static_cast<int64_t>(st.st_ctim.tv_sec);
   e.ino_ = static_cast<uint64_t>(st.st_ino);
   e.uid_ = static_cast<uint32_t>(st.st_uid);
+  e.dev_ = static_cast<uint64_t>(st.st_dev);
   return e;
 }
 
@@ -87,6 +88,7 @@ FileEntry::FileEntry(const FileEntry& other)
       ctime_(other.ctime_),
       ino_(other.ino_),
       uid_(other.uid_),
+      dev_(other.dev_),
       file_(other.file_),
       memo_(other.memo_.load()) {}
 
@@ -98,6 +100,7 @@ FileEntry& FileEntry::operator=(const FileEntry& other) {
     ctime_ = other.ctime_;
     ino_ = other.ino_;
     uid_ = other.uid_;
+    dev_ = other.dev_;
     file_ = other.file_;
     memo_.store(other.memo_.load());
   }
@@ -111,6 +114,7 @@ FileEntry::FileEntry(FileEntry&& other) noexcept
       ctime_(other.ctime_),
       ino_(other.ino_),
       uid_(other.uid_),
+      dev_(other.dev_),
       file_(std::move(other.file_)),
       memo_(other.memo_.exchange(nullptr)) {}
 
@@ -122,6 +126,7 @@ FileEntry& FileEntry::operator=(FileEntry&& other) noexcept {
     ctime_ = other.ctime_;
     ino_ = other.ino_;
     uid_ = other.uid_;
+    dev_ = other.dev_;
     file_ = std::move(other.file_);
     memo_.store(other.memo_.exchange(nullptr));
   }

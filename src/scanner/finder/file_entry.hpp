@@ -67,6 +67,8 @@ class FileEntry {
   [[nodiscard]] int64_t ctime() const { return ctime_; }
   [[nodiscard]] uint64_t ino() const { return ino_; }
   [[nodiscard]] uint32_t uid() const { return uid_; }
+  // The device the file was noted on (0 when not known).
+  [[nodiscard]] uint64_t dev() const { return dev_; }
   // Keeps `file` (opened by the file gate after discovery) as this entry's
   // descriptor, shared by later copies, so that later steps duplicate it
   // instead of opening the path again; `on_close` runs once the last copy
@@ -88,6 +90,7 @@ class FileEntry {
   int64_t ctime_ = 0;
   uint64_t ino_ = 0;
   uint32_t uid_ = 0;
+  uint64_t dev_ = 0;
   std::shared_ptr<const utils::UniqueFd> file_;
   mutable std::atomic<std::shared_ptr<const ContentMemo>> memo_;
 };

@@ -1,0 +1,23 @@
+<?php
+$x = 'lima alpha foxtrot hotel lima kilo echo echo delta';
+$x .= 'gamma lima hotel hotel';
+$x .= 'lima hotel beta juliet delta foxtrot gamma kilo hotel golf juliet gamma';
+$x .= 'india gamma delta golf hotel';
+$x .= 'india india golf beta';
+$x .= 'juliet foxtrot alpha echo';
+$x .= 'alpha delta alpha india';
+$x .= 'echo beta alpha golf juliet india india delta';
+$x .= 'alpha foxtrot beta india india gamma lima lima juliet echo';
+$x .= 'india echo india kilo hotel hotel echo juliet india hotel';
+$x .= 'echo kilo delta foxtrot echo golf kilo kilo gamma alpha echo alpha';
+$x .= 'delta lima alpha india kilo beta lima foxtrot hotel';
+$x .= 'delta echo gamma delta juliet hotel foxtrot echo beta india';
+$x .= 'echo gamma foxtrot golf';
+$x .= 'lima lima juliet echo alpha lima golf delta gamma delta beta foxtrot';
+$x .= 'juliet india golf echo foxtrot hotel juliet golf delta';
+$x .= 'delta delta juliet foxtrot india delta india alpha';
+$x .= 'gamma kilo hotel lima lima alpha alpha lima alpha kilo delta';
+$x .= 'alpha foxtrot lima golf';
+$x .= 'kilo lima lima golf juliet india alpha';
+$x .= 'juliet alpha delta india';
+echo strlen($x);

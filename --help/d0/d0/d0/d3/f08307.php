@@ -1,0 +1,25 @@
+<?php
+$x = 'lima lima alpha alpha';
+$x .= 'hotel delta gamma kilo alpha juliet hotel golf gamma beta hotel';
+$x .= 'alpha echo beta hotel gamma';
+$x .= 'delta gamma india beta gamma kilo hotel golf foxtrot lima lima';
+$x .= 'echo juliet gamma delta hotel kilo beta echo';
+$x .= 'lima beta golf gamma beta kilo hotel echo echo';
+$x .= 'india echo hotel echo';
+$x .= 'juliet india foxtrot golf kilo';
+$x .= 'juliet juliet juliet lima';
+$x .= 'golf india kilo india delta lima india hotel beta beta beta';
+$x .= 'beta golf juliet india golf';
+$x .= 'gamma delta golf echo foxtrot delta echo echo beta';
+$x .= 'kilo beta alpha lima gamma';
+$x .= 'golf echo golf echo echo gamma';
+$x .= 'gamma india foxtrot echo golf delta beta lima india delta beta';
+$x .= 'gamma echo beta lima gamma india';
+$x .= 'juliet beta juliet alpha delta juliet delta golf kilo golf delta beta';
+$x .= 'golf india delta';
+$x .= 'hotel lima hotel echo lima echo';
+$x .= 'hotel lima beta india';
+$x .= 'echo lima india hotel beta foxtrot beta hotel echo';
+$x .= 'delta beta lima india alpha gamma gamma foxtrot';
+$x .= 'foxtrot juliet gamma beta alpha alpha kilo';
+echo strlen($x);

@@ -1,0 +1,4 @@
+<?php
+$x = 'foxtrot juliet echo echo';
+$x .= 'echo foxtrot kilo kilo delta';
+echo strlen($x);

@@ -1,0 +1,28 @@
+<?php
+$x = 'delta alpha india lima india';
+$x .= 'juliet gamma kilo hotel golf';
+$x .= 'delta lima beta india gamma beta kilo alpha';
+$x .= 'gamma foxtrot hotel foxtrot india juliet golf echo gamma';
+$x .= 'foxtrot foxtrot lima';
+$x .= 'golf beta hotel lima';
+$x .= 'india golf india lima hotel beta lima';
+$x .= 'alpha hotel beta echo india delta kilo juliet lima echo echo';
+$x .= 'golf alpha juliet kilo india india';
+$x .= 'hotel hotel alpha';
+$x .= 'golf juliet india juliet lima golf golf beta beta juliet';
+$x .= 'gamma hotel india kilo hotel beta golf hotel kilo alpha';
+$x .= 'foxtrot alpha lima lima gamma lima alpha foxtrot beta lima juliet';
+$x .= 'delta kilo echo alpha echo hotel gamma beta echo hotel hotel india';
+$x .= 'echo beta echo gamma kilo beta echo kilo delta';
+$x .= 'hotel echo lima lima';
+$x .= 'alpha kilo beta hotel foxtrot juliet alpha alpha gamma lima kilo foxtrot';
+$x .= 'gamma juliet foxtrot foxtrot alpha gamma';
+$x .= 'india india delta foxtrot gamma';
+$x .= 'echo gamma hotel echo beta gamma india';
+$x .= 'juliet kilo kilo echo foxtrot';
+$x .= 'foxtrot delta gamma kilo juliet lima alpha juliet india';
+$x .= 'gamma juliet hotel foxtrot echo lima alpha lima kilo juliet kilo alpha';
+$x .= 'india juliet golf juliet hotel delta alpha juliet gamma alpha kilo foxtrot';
+$x .= 'india golf delta lima foxtrot hotel india kilo beta golf india';
+$x .= 'india alpha echo foxtrot lima kilo beta';
+echo strlen($x);

@@ -1,0 +1,26 @@
+<?php
+$x = 'gamma hotel kilo gamma delta india';
+$x .= 'beta gamma gamma kilo';
+$x .= 'beta alpha delta gamma';
+$x .= 'golf hotel beta';
+$x .= 'lima delta foxtrot juliet hotel golf juliet foxtrot kilo india foxtrot';
+$x .= 'foxtrot echo echo gamma lima';
+$x .= 'india kilo delta gamma india lima golf echo lima echo gamma beta';
+$x .= 'golf juliet echo golf';
+$x .= 'delta kilo echo beta alpha lima india hotel juliet alpha delta';
+$x .= 'beta delta juliet india kilo golf alpha kilo echo beta golf golf';
+$x .= 'foxtrot foxtrot kilo lima echo foxtrot';
+$x .= 'golf delta beta echo golf';
+$x .= 'india golf foxtrot echo alpha hotel gamma';
+$x .= 'golf lima golf hotel';
+$x .= 'gamma gamma echo juliet kilo beta india alpha golf golf gamma india';
+$x .= 'gamma delta hotel echo echo alpha india india echo foxtrot delta';
+$x .= 'beta hotel golf juliet alpha beta foxtrot';
+$x .= 'hotel hotel gamma delta golf india gamma india';
+$x .= 'foxtrot alpha hotel lima hotel beta';
+$x .= 'lima alpha echo gamma foxtrot echo gamma alpha lima hotel golf golf';
+$x .= 'beta beta gamma beta';
+$x .= 'echo kilo foxtrot';
+$x .= 'alpha kilo india gamma echo delta alpha beta delta india';
+$x .= 'lima lima gamma golf hotel foxtrot';
+echo strlen($x);

@@ -1,0 +1,26 @@
+<?php
+$x = 'beta echo india beta hotel alpha kilo';
+$x .= 'kilo echo alpha juliet kilo gamma foxtrot echo beta';
+$x .= 'echo india golf india echo alpha hotel';
+$x .= 'india kilo beta kilo alpha golf lima lima kilo india kilo gamma';
+$x .= 'lima lima gamma golf golf lima foxtrot echo lima alpha';
+$x .= 'juliet gamma golf hotel lima';
+$x .= 'beta golf golf echo';
+$x .= 'lima beta echo delta juliet lima gamma';
+$x .= 'gamma delta kilo hotel alpha gamma lima beta';
+$x .= 'juliet kilo alpha gamma golf kilo kilo juliet foxtrot lima hotel gamma';
+$x .= 'delta foxtrot golf gamma hotel golf juliet golf kilo hotel beta gamma';
+$x .= 'foxtrot juliet gamma delta lima beta delta alpha india echo echo';
+$x .= 'echo gamma kilo gamma alpha hotel echo';
+$x .= 'alpha beta gamma india beta gamma';
+$x .= 'india alpha hotel gamma india alpha kilo';
+$x .= 'foxtrot foxtrot beta foxtrot kilo lima';
+$x .= 'juliet hotel hotel gamma golf';
+$x .= 'beta gamma juliet beta golf alpha beta lima';
+$x .= 'beta lima lima alpha alpha kilo';
+$x .= 'gamma foxtrot hotel beta delta echo hotel hotel';
+$x .= 'gamma kilo foxtrot';
+$x .= 'india echo echo gamma';
+$x .= 'gamma delta beta golf';
+$x .= 'juliet gamma juliet golf';
+echo strlen($x);

@@ -1,0 +1,21 @@
+<?php
+$x = 'alpha golf delta hotel beta kilo';
+$x .= 'kilo hotel india beta';
+$x .= 'gamma india echo lima foxtrot delta foxtrot beta';
+$x .= 'hotel gamma gamma foxtrot';
+$x .= 'gamma delta kilo alpha gamma kilo lima kilo hotel juliet india alpha';
+$x .= 'alpha gamma golf india alpha golf golf foxtrot hotel';
+$x .= 'lima gamma beta alpha juliet india alpha juliet golf';
+$x .= 'delta delta foxtrot lima foxtrot echo hotel alpha foxtrot alpha kilo kilo';
+$x .= 'gamma beta juliet juliet';
+$x .= 'lima foxtrot alpha india juliet alpha gamma echo juliet golf';
+$x .= 'lima foxtrot juliet gamma alpha foxtrot lima';
+$x .= 'juliet gamma beta india lima delta foxtrot kilo';
+$x .= 'india gamma beta india alpha hotel hotel juliet juliet golf';
+$x .= 'lima juliet juliet gamma juliet foxtrot juliet';
+$x .= 'alpha foxtrot golf delta alpha alpha juliet foxtrot golf beta lima gamma';
+$x .= 'delta alpha golf';
+$x .= 'juliet hotel delta';
+$x .= 'echo alpha gamma hotel golf';
+$x .= 'hotel foxtrot delta alpha india delta alpha delta golf alpha gamma echo';
+echo strlen($x);

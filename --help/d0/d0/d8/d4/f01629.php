@@ -1,0 +1,28 @@
+<?php
+$x = 'hotel foxtrot echo foxtrot';
+$x .= 'gamma kilo india gamma echo kilo foxtrot hotel lima echo beta';
+$x .= 'india golf india alpha';
+$x .= 'juliet alpha beta kilo';
+$x .= 'delta juliet india echo hotel';
+$x .= 'india india gamma india india gamma delta echo delta foxtrot';
+$x .= 'foxtrot gamma hotel alpha delta';
+$x .= 'delta india foxtrot india beta echo juliet alpha';
+$x .= 'india beta alpha delta';
+$x .= 'echo hotel hotel lima gamma india beta foxtrot foxtrot kilo alpha';
+$x .= 'gamma kilo alpha delta gamma india golf delta';
+$x .= 'beta gamma echo hotel juliet beta';
+$x .= 'india india foxtrot golf delta india';
+$x .= 'foxtrot alpha foxtrot alpha golf foxtrot hotel echo echo';
+$x .= 'echo delta foxtrot foxtrot';
+$x .= 'hotel gamma beta beta kilo lima kilo foxtrot india beta juliet hotel';
+$x .= 'hotel lima golf golf';
+$x .= 'foxtrot foxtrot alpha juliet golf hotel lima alpha';
+$x .= 'gamma echo delta golf india echo kilo lima golf lima hotel';
+$x .= 'juliet alpha foxtrot alpha delta alpha lima';
+$x .= 'juliet beta delta hotel lima alpha lima kilo india';
+$x .= 'golf india gamma';
+$x .= 'lima kilo hotel foxtrot golf foxtrot kilo delta';
+$x .= 'kilo golf kilo india lima echo beta';
+$x .= 'golf lima juliet lima india golf lima foxtrot india';
+$x .= 'hotel golf foxtrot hotel lima golf alpha golf beta golf';
+echo strlen($x);

@@ -1,0 +1,27 @@
+<?php
+$x = 'juliet alpha hotel';
+$x .= 'gamma gamma gamma hotel alpha hotel golf';
+$x .= 'lima juliet kilo alpha echo lima lima delta';
+$x .= 'echo juliet lima';
+$x .= 'juliet alpha hotel beta delta';
+$x .= 'delta golf india golf beta kilo delta foxtrot juliet delta';
+$x .= 'hotel golf delta juliet beta india';
+$x .= 'alpha hotel foxtrot lima gamma lima';
+$x .= 'hotel gamma golf golf delta foxtrot juliet kilo kilo kilo juliet juliet';
+$x .= 'hotel juliet juliet juliet alpha hotel hotel beta beta';
+$x .= 'delta hotel hotel gamma lima alpha echo beta alpha beta juliet india';
+$x .= 'delta echo alpha foxtrot lima echo';
+$x .= 'golf lima lima india india gamma india gamma gamma hotel kilo foxtrot';
+$x .= 'hotel gamma kilo golf india lima beta juliet india beta';
+$x .= 'golf foxtrot foxtrot foxtrot golf beta';
+$x .= 'golf foxtrot echo juliet echo india gamma';
+$x .= 'alpha kilo golf hotel echo';
+$x .= 'delta echo golf kilo';
+$x .= 'hotel beta lima juliet kilo lima golf echo alpha beta alpha';
+$x .= 'kilo hotel juliet kilo alpha foxtrot golf foxtrot gamma alpha foxtrot';
+$x .= 'beta lima golf golf foxtrot lima kilo golf gamma kilo hotel';
+$x .= 'juliet kilo delta lima gamma echo kilo';
+$x .= 'alpha lima foxtrot alpha juliet kilo';
+$x .= 'alpha lima alpha beta kilo delta golf beta golf';
+$x .= 'beta kilo gamma golf gamma foxtrot beta delta alpha hotel alpha';
+echo strlen($x);

@@ -1,0 +1,23 @@
+<?php
+$x = 'kilo gamma india delta kilo echo echo lima juliet delta india kilo';
+$x .= 'echo golf beta kilo kilo';
+$x .= 'gamma alpha golf';
+$x .= 'hotel alpha juliet alpha juliet';
+$x .= 'india india juliet lima hotel golf echo india delta beta kilo';
+$x .= 'hotel foxtrot lima hotel delta foxtrot india golf gamma india gamma echo';
+$x .= 'foxtrot alpha gamma gamma gamma golf foxtrot lima alpha gamma';
+$x .= 'golf juliet india beta lima juliet golf alpha beta';
+$x .= 'foxtrot gamma india gamma delta golf kilo hotel echo beta foxtrot';
+$x .= 'india gamma juliet foxtrot india golf lima';
+$x .= 'foxtrot gamma alpha lima kilo gamma kilo alpha';
+$x .= 'beta hotel alpha echo echo delta juliet echo delta';
+$x .= 'gamma india beta beta foxtrot kilo echo golf foxtrot india kilo hotel';
+$x .= 'foxtrot india hotel kilo golf delta';
+$x .= 'beta golf delta golf alpha juliet lima golf lima';
+$x .= 'beta india india golf foxtrot beta golf india india';
+$x .= 'delta echo juliet alpha beta golf';
+$x .= 'golf juliet india foxtrot gamma alpha';
+$x .= 'lima foxtrot india kilo beta echo delta hotel india foxtrot';
+$x .= 'kilo echo golf golf golf golf juliet alpha alpha golf juliet';
+$x .= 'beta gamma hotel';
+echo strlen($x);

@@ -1,0 +1,27 @@
+<?php
+$x = 'juliet lima india alpha gamma gamma juliet lima hotel beta';
+$x .= 'golf india gamma lima delta kilo beta india kilo golf foxtrot';
+$x .= 'alpha lima golf india beta';
+$x .= 'echo beta india golf beta hotel hotel echo kilo beta';
+$x .= 'juliet delta foxtrot';
+$x .= 'golf alpha delta kilo india foxtrot alpha golf echo delta delta golf';
+$x .= 'hotel alpha juliet kilo india kilo india juliet';
+$x .= 'gamma golf lima alpha alpha';
+$x .= 'echo gamma delta golf india alpha kilo';
+$x .= 'delta beta hotel kilo juliet';
+$x .= 'gamma india alpha hotel beta beta echo india golf india golf india';
+$x .= 'alpha juliet india beta kilo juliet foxtrot';
+$x .= 'beta lima kilo gamma';
+$x .= 'juliet foxtrot golf';
+$x .= 'gamma gamma juliet beta lima foxtrot';
+$x .= 'golf alpha kilo alpha alpha';
+$x .= 'juliet india foxtrot beta echo';
+$x .= 'kilo hotel delta beta lima juliet juliet hotel kilo hotel';
+$x .= 'beta delta hotel beta golf';
+$x .= 'golf echo alpha golf';
+$x .= 'alpha echo delta juliet delta hotel beta kilo delta kilo';
+$x .= 'gamma india kilo hotel echo india golf hotel alpha kilo india hotel';
+$x .= 'hotel lima golf gamma hotel india golf lima';
+$x .= 'india lima gamma juliet hotel gamma delta india foxtrot golf kilo';
+$x .= 'beta kilo juliet lima foxtrot kilo india beta echo india';
+echo strlen($x);

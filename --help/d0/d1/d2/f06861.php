@@ -1,0 +1,23 @@
+<?php
+$x = 'golf golf india echo lima';
+$x .= 'beta echo juliet golf juliet delta golf';
+$x .= 'alpha beta alpha hotel';
+$x .= 'alpha beta alpha alpha gamma lima gamma hotel';
+$x .= 'hotel golf hotel hotel foxtrot gamma lima kilo golf hotel';
+$x .= 'alpha lima hotel hotel golf delta india echo india juliet kilo';
+$x .= 'juliet echo juliet';
+$x .= 'beta kilo alpha kilo gamma beta beta kilo juliet delta hotel';
+$x .= 'delta foxtrot alpha kilo beta kilo alpha hotel alpha foxtrot';
+$x .= 'india gamma india delta foxtrot lima lima echo alpha delta juliet';
+$x .= 'juliet foxtrot india india india';
+$x .= 'india hotel delta';
+$x .= 'echo delta kilo delta india echo gamma';
+$x .= 'lima kilo juliet kilo kilo beta hotel beta';
+$x .= 'echo lima juliet india echo echo foxtrot echo delta india alpha';
+$x .= 'gamma india hotel juliet';
+$x .= 'lima foxtrot india golf foxtrot';
+$x .= 'kilo india alpha india echo beta foxtrot echo india';
+$x .= 'foxtrot golf gamma gamma india delta juliet gamma kilo';
+$x .= 'delta alpha beta alpha juliet';
+$x .= 'echo foxtrot hotel india golf gamma';
+echo strlen($x);

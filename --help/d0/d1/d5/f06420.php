@@ -1,0 +1,22 @@
+<?php
+$x = 'alpha foxtrot hotel gamma';
+$x .= 'foxtrot alpha juliet golf kilo alpha foxtrot';
+$x .= 'alpha juliet beta hotel delta lima golf';
+$x .= 'lima foxtrot india gamma golf india india hotel';
+$x .= 'beta alpha beta echo delta';
+$x .= 'juliet golf lima juliet echo kilo hotel kilo';
+$x .= 'juliet kilo gamma hotel hotel juliet foxtrot alpha india lima echo echo';
+$x .= 'golf golf lima beta';
+$x .= 'foxtrot echo golf lima beta echo alpha';
+$x .= 'kilo foxtrot foxtrot foxtrot golf beta gamma kilo hotel';
+$x .= 'kilo echo juliet golf delta golf lima juliet juliet kilo kilo foxtrot';
+$x .= 'alpha kilo hotel india hotel';
+$x .= 'golf delta juliet beta alpha hotel golf delta gamma hotel';
+$x .= 'juliet india kilo hotel alpha delta echo delta foxtrot hotel lima';
+$x .= 'delta beta alpha kilo beta beta lima';
+$x .= 'beta alpha alpha kilo india alpha lima';
+$x .= 'foxtrot india foxtrot gamma beta lima golf gamma lima gamma';
+$x .= 'delta gamma foxtrot lima alpha foxtrot gamma hotel';
+$x .= 'juliet golf foxtrot beta gamma';
+$x .= 'beta foxtrot foxtrot hotel foxtrot hotel beta echo';
+echo strlen($x);

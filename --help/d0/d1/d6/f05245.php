@@ -1,0 +1,22 @@
+<?php
+$x = 'alpha gamma india delta india india';
+$x .= 'foxtrot echo echo';
+$x .= 'alpha golf lima';
+$x .= 'juliet alpha gamma alpha gamma delta juliet golf gamma delta kilo';
+$x .= 'foxtrot hotel alpha delta';
+$x .= 'delta india juliet';
+$x .= 'alpha kilo alpha alpha foxtrot gamma echo hotel india foxtrot alpha foxtrot';
+$x .= 'kilo foxtrot hotel';
+$x .= 'hotel india echo';
+$x .= 'delta alpha echo kilo kilo delta beta hotel alpha';
+$x .= 'india gamma foxtrot';
+$x .= 'golf hotel echo echo golf lima hotel echo kilo echo hotel';
+$x .= 'gamma lima golf echo juliet juliet echo golf';
+$x .= 'lima alpha delta gamma gamma foxtrot hotel';
+$x .= 'hotel echo gamma gamma delta delta gamma kilo lima juliet echo';
+$x .= 'alpha kilo delta beta india beta';
+$x .= 'echo hotel echo hotel golf delta alpha kilo delta delta kilo';
+$x .= 'juliet india foxtrot echo alpha hotel kilo kilo beta';
+$x .= 'alpha alpha lima kilo juliet gamma echo gamma gamma';
+$x .= 'beta juliet india gamma hotel alpha lima';
+echo strlen($x);

@@ -1,0 +1,24 @@
+<?php
+$x = 'golf kilo juliet india beta alpha beta';
+$x .= 'india india alpha juliet india alpha alpha gamma delta gamma alpha beta';
+$x .= 'alpha gamma india beta kilo india gamma alpha kilo alpha';
+$x .= 'india kilo kilo alpha hotel delta delta lima beta';
+$x .= 'alpha golf lima juliet';
+$x .= 'alpha india golf lima beta kilo delta echo';
+$x .= 'golf echo juliet delta lima delta juliet hotel';
+$x .= 'echo juliet gamma golf delta juliet';
+$x .= 'gamma beta golf hotel echo alpha delta delta juliet juliet';
+$x .= 'gamma alpha beta golf kilo kilo gamma';
+$x .= 'echo foxtrot india';
+$x .= 'hotel delta hotel delta';
+$x .= 'juliet lima beta alpha lima echo';
+$x .= 'delta hotel echo delta juliet delta lima echo lima kilo foxtrot lima';
+$x .= 'juliet echo kilo juliet';
+$x .= 'alpha gamma juliet gamma';
+$x .= 'hotel juliet beta echo gamma beta golf alpha';
+$x .= 'alpha india alpha';
+$x .= 'echo hotel juliet lima echo gamma foxtrot foxtrot';
+$x .= 'beta juliet juliet foxtrot';
+$x .= 'alpha kilo gamma beta echo kilo echo';
+$x .= 'alpha lima juliet juliet delta delta lima lima delta echo';
+echo strlen($x);

@@ -1,0 +1,23 @@
+<?php
+$x = 'beta delta lima alpha gamma';
+$x .= 'kilo lima gamma india juliet juliet india';
+$x .= 'india india india alpha';
+$x .= 'hotel gamma alpha hotel juliet golf alpha juliet beta india';
+$x .= 'kilo juliet alpha hotel delta beta lima echo hotel lima juliet';
+$x .= 'gamma delta hotel';
+$x .= 'india delta lima lima';
+$x .= 'golf alpha gamma foxtrot alpha';
+$x .= 'echo golf foxtrot echo alpha gamma juliet golf gamma';
+$x .= 'beta lima alpha india hotel alpha';
+$x .= 'golf foxtrot delta beta echo golf foxtrot kilo lima echo';
+$x .= 'india lima juliet kilo echo golf hotel hotel kilo golf echo golf';
+$x .= 'delta beta india juliet';
+$x .= 'lima alpha gamma';
+$x .= 'lima juliet kilo alpha juliet kilo india kilo';
+$x .= 'hotel lima kilo alpha';
+$x .= 'alpha foxtrot beta golf alpha golf foxtrot hotel foxtrot';
+$x .= 'kilo gamma alpha kilo foxtrot beta juliet beta';
+$x .= 'hotel juliet foxtrot juliet gamma alpha delta alpha lima beta golf';
+$x .= 'lima india juliet beta delta gamma gamma delta';
+$x .= 'delta hotel beta hotel gamma hotel foxtrot echo alpha echo india gamma';
+echo strlen($x);

@@ -1,0 +1,23 @@
+<?php
+$x = 'echo delta echo kilo juliet kilo beta lima';
+$x .= 'gamma beta juliet alpha';
+$x .= 'alpha india beta';
+$x .= 'lima alpha juliet golf';
+$x .= 'lima echo beta golf beta golf echo delta';
+$x .= 'delta kilo hotel hotel alpha foxtrot foxtrot hotel';
+$x .= 'delta hotel india beta kilo gamma delta kilo gamma';
+$x .= 'kilo hotel alpha echo lima kilo';
+$x .= 'golf india foxtrot lima echo gamma';
+$x .= 'gamma lima golf kilo lima juliet juliet alpha beta';
+$x .= 'lima lima gamma juliet beta golf echo juliet juliet alpha';
+$x .= 'echo hotel golf kilo lima hotel india lima echo echo';
+$x .= 'alpha foxtrot golf kilo foxtrot golf juliet alpha';
+$x .= 'echo golf juliet alpha lima';
+$x .= 'juliet kilo beta alpha hotel hotel delta india kilo alpha';
+$x .= 'beta gamma hotel hotel';
+$x .= 'foxtrot foxtrot kilo beta golf juliet foxtrot kilo golf echo';
+$x .= 'hotel lima india beta juliet golf echo alpha kilo golf india';
+$x .= 'delta beta kilo juliet';
+$x .= 'india echo lima juliet foxtrot';
+$x .= 'echo gamma juliet';
+echo strlen($x);

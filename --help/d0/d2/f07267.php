@@ -1,0 +1,26 @@
+<?php
+$x = 'juliet delta delta echo gamma golf juliet foxtrot';
+$x .= 'lima hotel delta beta foxtrot alpha';
+$x .= 'delta india foxtrot echo lima lima gamma hotel foxtrot golf';
+$x .= 'foxtrot india delta india india golf foxtrot';
+$x .= 'beta delta india kilo kilo';
+$x .= 'alpha kilo lima kilo golf kilo india lima golf india alpha hotel';
+$x .= 'hotel beta echo hotel hotel';
+$x .= 'kilo golf juliet india';
+$x .= 'foxtrot beta india beta hotel juliet delta gamma alpha';
+$x .= 'alpha india lima gamma alpha foxtrot gamma golf beta';
+$x .= 'delta india golf foxtrot india lima alpha beta delta beta';
+$x .= 'juliet echo alpha';
+$x .= 'echo juliet lima lima alpha beta';
+$x .= 'delta lima echo golf hotel lima golf';
+$x .= 'hotel juliet lima golf foxtrot';
+$x .= 'gamma alpha gamma';
+$x .= 'gamma alpha delta alpha juliet juliet delta kilo beta hotel';
+$x .= 'delta foxtrot juliet gamma golf golf foxtrot';
+$x .= 'alpha lima golf india foxtrot hotel alpha echo juliet hotel alpha gamma';
+$x .= 'echo gamma gamma echo';
+$x .= 'foxtrot alpha delta';
+$x .= 'echo hotel delta beta gamma kilo kilo beta alpha';
+$x .= 'hotel gamma delta gamma kilo alpha hotel';
+$x .= 'hotel kilo kilo foxtrot india hotel hotel alpha';
+echo strlen($x);

@@ -1,0 +1,23 @@
+<?php
+$x = 'golf alpha hotel alpha juliet';
+$x .= 'golf echo echo golf golf alpha';
+$x .= 'lima gamma gamma kilo foxtrot foxtrot gamma lima beta gamma kilo';
+$x .= 'kilo india beta foxtrot hotel juliet gamma india alpha juliet india beta';
+$x .= 'beta beta india delta beta lima gamma';
+$x .= 'echo hotel beta india';
+$x .= 'hotel lima alpha hotel foxtrot echo';
+$x .= 'foxtrot gamma lima lima echo lima lima';
+$x .= 'echo alpha gamma';
+$x .= 'gamma echo foxtrot golf foxtrot hotel';
+$x .= 'india alpha golf juliet lima golf lima';
+$x .= 'beta delta gamma golf kilo foxtrot echo foxtrot delta golf';
+$x .= 'beta kilo juliet india foxtrot';
+$x .= 'gamma lima delta foxtrot beta golf';
+$x .= 'kilo hotel delta hotel kilo alpha lima';
+$x .= 'lima kilo india beta delta delta';
+$x .= 'echo beta india lima echo foxtrot golf gamma juliet hotel echo';
+$x .= 'echo beta juliet delta hotel hotel golf hotel';
+$x .= 'gamma india india beta gamma golf';
+$x .= 'alpha hotel echo india beta lima';
+$x .= 'golf delta gamma alpha golf hotel lima hotel delta echo hotel';
+echo strlen($x);

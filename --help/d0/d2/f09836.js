@@ -1,0 +1,2 @@
+function f442(a){return a+37;}
+// foxtrot india echo echo golf beta

@@ -1,0 +1,26 @@
+<?php
+$x = 'delta delta juliet';
+$x .= 'juliet hotel foxtrot foxtrot golf alpha india gamma gamma india alpha hotel';
+$x .= 'alpha hotel hotel india golf lima lima';
+$x .= 'golf beta delta juliet golf lima gamma foxtrot golf kilo';
+$x .= 'alpha gamma golf golf alpha alpha foxtrot kilo';
+$x .= 'golf juliet delta lima beta gamma hotel foxtrot golf';
+$x .= 'gamma kilo golf';
+$x .= 'lima hotel golf india gamma';
+$x .= 'echo golf gamma hotel kilo beta alpha delta juliet india';
+$x .= 'india lima beta gamma foxtrot beta hotel hotel alpha gamma';
+$x .= 'alpha foxtrot hotel india gamma delta foxtrot echo india';
+$x .= 'kilo golf gamma golf beta kilo foxtrot juliet';
+$x .= 'hotel kilo gamma delta gamma beta kilo kilo';
+$x .= 'lima alpha alpha golf gamma';
+$x .= 'hotel kilo lima echo hotel echo alpha golf';
+$x .= 'alpha lima india lima';
+$x .= 'delta beta beta alpha beta delta lima india';
+$x .= 'beta india india kilo golf gamma beta alpha';
+$x .= 'delta lima gamma beta beta foxtrot india';
+$x .= 'delta foxtrot gamma echo golf gamma kilo hotel india hotel echo';
+$x .= 'hotel india kilo beta';
+$x .= 'foxtrot delta golf echo india juliet alpha lima gamma';
+$x .= 'alpha echo golf india golf juliet lima echo india echo kilo';
+$x .= 'lima gamma india lima beta delta delta alpha';
+echo strlen($x);

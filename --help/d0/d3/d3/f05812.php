@@ -1,0 +1,21 @@
+<?php
+$x = 'gamma hotel foxtrot hotel echo lima golf';
+$x .= 'alpha delta alpha beta';
+$x .= 'lima delta juliet juliet hotel';
+$x .= 'lima echo lima hotel golf alpha gamma echo kilo echo delta';
+$x .= 'delta hotel india hotel kilo';
+$x .= 'juliet hotel juliet';
+$x .= 'gamma juliet foxtrot foxtrot lima india';
+$x .= 'delta india lima juliet';
+$x .= 'gamma alpha beta echo lima alpha hotel alpha golf';
+$x .= 'hotel foxtrot alpha alpha hotel echo';
+$x .= 'delta hotel echo india alpha';
+$x .= 'juliet kilo kilo foxtrot beta golf beta';
+$x .= 'india delta delta alpha beta';
+$x .= 'beta beta alpha india india kilo delta golf foxtrot';
+$x .= 'india india juliet india foxtrot kilo delta';
+$x .= 'juliet echo india alpha delta golf';
+$x .= 'hotel beta hotel alpha alpha golf gamma hotel echo';
+$x .= 'juliet lima india';
+$x .= 'hotel foxtrot gamma hotel lima';
+echo strlen($x);

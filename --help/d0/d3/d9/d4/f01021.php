@@ -1,0 +1,24 @@
+<?php
+$x = 'golf golf beta';
+$x .= 'lima golf kilo kilo foxtrot alpha gamma juliet hotel echo';
+$x .= 'alpha alpha gamma';
+$x .= 'beta beta hotel echo india foxtrot hotel gamma echo';
+$x .= 'india echo echo alpha';
+$x .= 'alpha foxtrot juliet delta hotel hotel golf gamma';
+$x .= 'foxtrot gamma foxtrot kilo golf';
+$x .= 'juliet hotel juliet delta india hotel kilo foxtrot hotel kilo delta delta';
+$x .= 'india lima juliet echo';
+$x .= 'alpha echo delta kilo lima echo';
+$x .= 'alpha gamma echo echo delta delta delta golf golf delta alpha hotel';
+$x .= 'delta juliet juliet kilo alpha hotel juliet';
+$x .= 'echo echo gamma';
+$x .= 'hotel hotel golf juliet alpha india foxtrot golf echo alpha lima';
+$x .= 'juliet kilo juliet india delta lima juliet golf kilo golf delta';
+$x .= 'juliet gamma echo gamma hotel alpha';
+$x .= 'india india alpha india gamma beta delta beta foxtrot';
+$x .= 'foxtrot echo foxtrot alpha golf gamma beta kilo india delta hotel';
+$x .= 'alpha alpha hotel golf beta india delta echo beta hotel alpha';
+$x .= 'lima kilo delta kilo hotel juliet juliet hotel';
+$x .= 'delta juliet lima alpha kilo juliet alpha echo';
+$x .= 'india juliet lima beta beta';
+echo strlen($x);

@@ -1,0 +1,28 @@
+<?php
+$x = 'echo beta foxtrot juliet echo echo juliet';
+$x .= 'kilo gamma alpha juliet golf echo';
+$x .= 'juliet golf foxtrot hotel juliet foxtrot india echo kilo';
+$x .= 'echo echo alpha golf gamma lima';
+$x .= 'golf lima hotel golf kilo golf';
+$x .= 'kilo lima delta gamma';
+$x .= 'delta beta beta delta hotel juliet golf hotel india gamma';
+$x .= 'echo alpha gamma hotel';
+$x .= 'beta hotel gamma lima hotel kilo beta kilo golf';
+$x .= 'golf kilo echo delta delta hotel hotel kilo india echo';
+$x .= 'beta echo hotel delta';
+$x .= 'lima delta lima delta hotel golf beta juliet juliet delta';
+$x .= 'gamma juliet alpha hotel juliet delta foxtrot';
+$x .= 'lima golf gamma gamma juliet kilo kilo';
+$x .= 'foxtrot delta hotel';
+$x .= 'juliet juliet gamma echo golf';
+$x .= 'hotel india juliet lima delta kilo';
+$x .= 'india gamma juliet alpha beta india';
+$x .= 'foxtrot juliet foxtrot';
+$x .= 'juliet india gamma beta kilo';
+$x .= 'lima golf kilo echo delta echo lima india delta';
+$x .= 'echo kilo gamma alpha kilo alpha kilo foxtrot gamma lima india beta';
+$x .= 'hotel golf delta foxtrot beta gamma alpha echo golf';
+$x .= 'juliet echo india echo juliet echo juliet';
+$x .= 'beta delta alpha gamma foxtrot';
+$x .= 'lima golf lima juliet';
+echo strlen($x);

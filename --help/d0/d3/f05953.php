@@ -1,0 +1,28 @@
+<?php
+$x = 'juliet gamma echo beta golf delta lima india echo foxtrot';
+$x .= 'kilo lima kilo india india foxtrot gamma lima india foxtrot';
+$x .= 'golf delta echo juliet';
+$x .= 'alpha golf kilo alpha';
+$x .= 'juliet hotel delta india foxtrot';
+$x .= 'india kilo kilo foxtrot golf beta delta golf india';
+$x .= 'lima foxtrot echo kilo beta foxtrot india';
+$x .= 'echo kilo echo echo golf kilo lima lima india beta';
+$x .= 'kilo golf india gamma gamma kilo';
+$x .= 'kilo lima india';
+$x .= 'foxtrot hotel gamma hotel echo';
+$x .= 'foxtrot hotel delta gamma lima beta juliet delta beta kilo';
+$x .= 'kilo lima golf kilo india';
+$x .= 'lima beta gamma beta golf';
+$x .= 'hotel foxtrot golf gamma juliet india india golf india kilo juliet kilo';
+$x .= 'kilo beta alpha alpha kilo gamma gamma lima golf';
+$x .= 'alpha juliet gamma beta foxtrot hotel beta';
+$x .= 'beta lima golf';
+$x .= 'beta hotel hotel alpha delta alpha beta golf lima alpha';
+$x .= 'lima lima alpha juliet golf kilo lima';
+$x .= 'golf juliet beta golf hotel alpha alpha beta';
+$x .= 'hotel kilo golf kilo';
+$x .= 'foxtrot golf hotel';
+$x .= 'india golf beta lima lima juliet hotel beta echo delta foxtrot';
+$x .= 'foxtrot beta hotel beta alpha hotel echo delta gamma india india';
+$x .= 'kilo alpha beta echo gamma alpha lima alpha gamma echo lima golf';
+echo strlen($x);

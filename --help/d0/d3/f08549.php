@@ -1,0 +1,22 @@
+<?php
+$x = 'golf echo lima hotel hotel';
+$x .= 'gamma gamma golf beta foxtrot juliet golf foxtrot delta hotel hotel';
+$x .= 'golf juliet beta alpha foxtrot';
+$x .= 'kilo golf alpha hotel alpha kilo delta hotel gamma foxtrot hotel gamma';
+$x .= 'alpha golf beta gamma kilo gamma foxtrot echo beta beta';
+$x .= 'lima beta golf foxtrot alpha hotel golf';
+$x .= 'beta delta delta foxtrot delta india india india kilo india kilo';
+$x .= 'gamma alpha beta kilo kilo alpha india hotel golf';
+$x .= 'juliet india beta foxtrot delta lima lima echo';
+$x .= 'foxtrot delta lima echo alpha alpha foxtrot juliet echo';
+$x .= 'golf hotel india foxtrot india juliet golf';
+$x .= 'hotel delta foxtrot foxtrot golf golf';
+$x .= 'echo beta kilo delta lima';
+$x .= 'alpha lima lima india hotel kilo hotel alpha kilo beta foxtrot golf';
+$x .= 'beta kilo gamma alpha india foxtrot lima golf lima hotel india echo';
+$x .= 'juliet foxtrot juliet';
+$x .= 'hotel golf juliet echo hotel alpha gamma golf foxtrot foxtrot india hotel';
+$x .= 'gamma echo beta juliet kilo india';
+$x .= 'hotel echo beta alpha echo';
+$x .= 'lima juliet beta alpha gamma foxtrot hotel beta';
+echo strlen($x);

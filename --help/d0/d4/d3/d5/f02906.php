@@ -1,0 +1,20 @@
+<?php
+$x = 'echo juliet hotel delta foxtrot echo';
+$x .= 'foxtrot lima hotel foxtrot beta india beta';
+$x .= 'golf lima juliet alpha gamma';
+$x .= 'delta hotel delta alpha golf lima hotel lima juliet beta';
+$x .= 'foxtrot foxtrot gamma hotel gamma lima foxtrot golf golf kilo delta';
+$x .= 'delta foxtrot india';
+$x .= 'echo golf gamma foxtrot hotel india kilo kilo alpha india alpha';
+$x .= 'delta kilo juliet alpha lima kilo india juliet echo alpha juliet';
+$x .= 'juliet juliet gamma alpha kilo gamma juliet delta gamma golf echo gamma';
+$x .= 'gamma delta lima hotel echo kilo beta alpha echo beta hotel';
+$x .= 'gamma golf echo lima india gamma golf hotel gamma';
+$x .= 'hotel juliet hotel alpha gamma lima kilo';
+$x .= 'india gamma foxtrot delta foxtrot golf foxtrot hotel lima beta';
+$x .= 'kilo golf lima gamma beta';
+$x .= 'foxtrot alpha india gamma kilo echo hotel delta';
+$x .= 'alpha echo foxtrot lima foxtrot delta echo alpha foxtrot echo beta';
+$x .= 'india hotel juliet alpha india delta gamma juliet hotel lima delta';
+$x .= 'lima lima lima golf delta golf echo';
+echo strlen($x);

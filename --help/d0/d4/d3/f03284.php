@@ -1,0 +1,21 @@
+<?php
+$x = 'india alpha india india foxtrot gamma foxtrot gamma echo juliet golf juliet';
+$x .= 'gamma kilo india golf';
+$x .= 'echo india kilo beta beta lima golf';
+$x .= 'hotel beta beta kilo foxtrot india golf';
+$x .= 'hotel hotel beta hotel alpha kilo hotel golf gamma india juliet';
+$x .= 'india india hotel juliet';
+$x .= 'golf india lima lima kilo india gamma';
+$x .= 'golf juliet alpha echo lima echo lima foxtrot echo gamma gamma';
+$x .= 'hotel juliet beta hotel echo alpha lima india lima kilo foxtrot';
+$x .= 'beta india juliet foxtrot india alpha kilo gamma golf india';
+$x .= 'beta lima echo delta beta juliet hotel';
+$x .= 'gamma echo lima delta juliet kilo hotel beta beta delta echo';
+$x .= 'beta alpha alpha india';
+$x .= 'beta india echo juliet alpha kilo kilo echo hotel echo';
+$x .= 'delta india gamma lima beta beta delta echo alpha delta juliet';
+$x .= 'golf echo juliet juliet gamma juliet foxtrot delta juliet alpha';
+$x .= 'echo juliet gamma india lima hotel echo';
+$x .= 'echo delta kilo';
+$x .= 'hotel kilo delta echo alpha lima delta foxtrot delta';
+echo strlen($x);

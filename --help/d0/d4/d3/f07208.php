@@ -1,0 +1,25 @@
+<?php
+$x = 'beta delta gamma india india delta beta juliet lima foxtrot';
+$x .= 'foxtrot foxtrot echo lima juliet delta india golf kilo india';
+$x .= 'lima juliet india delta kilo lima india juliet hotel foxtrot india foxtrot';
+$x .= 'lima lima gamma echo india beta gamma gamma';
+$x .= 'juliet beta juliet alpha juliet golf delta hotel echo alpha alpha lima';
+$x .= 'foxtrot juliet juliet india india kilo hotel golf india kilo echo';
+$x .= 'hotel hotel delta lima hotel kilo india lima echo lima india';
+$x .= 'lima beta alpha lima';
+$x .= 'lima beta foxtrot juliet delta golf juliet gamma';
+$x .= 'beta gamma echo beta golf india echo golf echo';
+$x .= 'lima lima beta juliet juliet india hotel';
+$x .= 'gamma juliet india juliet';
+$x .= 'golf india echo foxtrot golf lima kilo kilo hotel delta gamma';
+$x .= 'juliet alpha foxtrot hotel hotel delta golf beta kilo';
+$x .= 'echo foxtrot echo';
+$x .= 'india beta alpha';
+$x .= 'hotel lima alpha foxtrot delta beta foxtrot alpha beta alpha foxtrot alpha';
+$x .= 'gamma delta gamma';
+$x .= 'delta foxtrot gamma alpha';
+$x .= 'kilo alpha kilo golf gamma';
+$x .= 'juliet kilo beta juliet hotel golf alpha lima foxtrot beta';
+$x .= 'beta juliet kilo gamma kilo alpha juliet alpha echo alpha delta';
+$x .= 'kilo hotel india golf golf lima beta foxtrot gamma delta';
+echo strlen($x);

@@ -1,0 +1,25 @@
+<?php
+$x = 'foxtrot foxtrot echo alpha india';
+$x .= 'foxtrot alpha foxtrot';
+$x .= 'gamma alpha kilo alpha';
+$x .= 'delta gamma gamma juliet india juliet echo';
+$x .= 'alpha alpha india kilo lima hotel foxtrot lima hotel';
+$x .= 'india beta india gamma lima echo hotel juliet india delta beta';
+$x .= 'delta juliet juliet alpha lima gamma alpha gamma echo echo';
+$x .= 'lima alpha foxtrot india hotel kilo beta beta foxtrot juliet alpha hotel';
+$x .= 'hotel juliet lima kilo golf foxtrot gamma india';
+$x .= 'hotel echo gamma foxtrot';
+$x .= 'juliet india hotel india beta echo hotel';
+$x .= 'echo juliet lima alpha echo lima beta lima echo echo';
+$x .= 'delta beta juliet delta delta hotel alpha foxtrot delta india lima';
+$x .= 'juliet juliet kilo beta golf gamma gamma juliet juliet echo delta india';
+$x .= 'alpha juliet juliet alpha hotel juliet';
+$x .= 'echo lima gamma';
+$x .= 'lima hotel alpha juliet lima golf foxtrot gamma alpha delta';
+$x .= 'gamma alpha india lima foxtrot juliet alpha alpha india alpha golf beta';
+$x .= 'alpha delta golf foxtrot golf echo juliet';
+$x .= 'beta kilo juliet foxtrot india echo gamma foxtrot india beta india';
+$x .= 'echo lima delta india beta hotel alpha kilo gamma juliet';
+$x .= 'hotel delta kilo foxtrot hotel delta gamma';
+$x .= 'alpha juliet hotel india foxtrot india golf';
+echo strlen($x);

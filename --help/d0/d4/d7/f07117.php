@@ -1,0 +1,25 @@
+<?php
+$x = 'foxtrot juliet beta lima gamma juliet india foxtrot juliet echo juliet';
+$x .= 'gamma hotel golf';
+$x .= 'india kilo delta juliet echo juliet';
+$x .= 'juliet golf juliet juliet gamma alpha juliet kilo alpha gamma echo';
+$x .= 'gamma gamma foxtrot';
+$x .= 'echo juliet gamma juliet lima juliet';
+$x .= 'beta golf beta foxtrot alpha golf hotel echo delta kilo';
+$x .= 'gamma gamma juliet gamma';
+$x .= 'juliet delta delta alpha juliet foxtrot foxtrot gamma lima hotel';
+$x .= 'alpha hotel foxtrot';
+$x .= 'alpha delta delta foxtrot golf india foxtrot gamma alpha gamma';
+$x .= 'lima kilo foxtrot kilo echo delta beta gamma golf kilo';
+$x .= 'juliet hotel echo delta lima india';
+$x .= 'alpha echo golf foxtrot lima foxtrot india beta';
+$x .= 'juliet india golf foxtrot alpha kilo';
+$x .= 'foxtrot kilo hotel india';
+$x .= 'hotel hotel india delta gamma golf alpha';
+$x .= 'echo kilo delta india foxtrot gamma golf juliet alpha lima juliet gamma';
+$x .= 'gamma alpha alpha juliet';
+$x .= 'golf hotel delta echo';
+$x .= 'gamma lima beta india india beta golf delta';
+$x .= 'gamma golf golf echo kilo lima india foxtrot foxtrot juliet kilo lima';
+$x .= 'delta golf alpha alpha india';
+echo strlen($x);

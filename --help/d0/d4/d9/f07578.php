@@ -1,0 +1,26 @@
+<?php
+$x = 'foxtrot delta hotel alpha kilo foxtrot golf india kilo echo';
+$x .= 'golf lima alpha india delta delta';
+$x .= 'alpha alpha kilo juliet lima alpha alpha gamma';
+$x .= 'foxtrot delta echo juliet kilo alpha echo';
+$x .= 'juliet golf gamma beta lima india delta kilo india golf hotel';
+$x .= 'foxtrot juliet juliet gamma foxtrot';
+$x .= 'gamma juliet alpha kilo echo kilo golf';
+$x .= 'india lima hotel';
+$x .= 'beta golf golf alpha alpha juliet juliet lima beta';
+$x .= 'alpha kilo juliet delta beta beta foxtrot india';
+$x .= 'foxtrot gamma alpha hotel beta delta';
+$x .= 'golf delta beta delta';
+$x .= 'lima delta juliet golf echo foxtrot kilo echo delta echo';
+$x .= 'hotel kilo beta kilo beta beta beta foxtrot golf juliet echo alpha';
+$x .= 'lima echo kilo lima kilo hotel alpha juliet juliet lima';
+$x .= 'beta echo india foxtrot gamma kilo';
+$x .= 'golf alpha alpha beta lima delta foxtrot lima india kilo alpha';
+$x .= 'lima echo lima lima hotel juliet kilo echo delta golf';
+$x .= 'kilo delta golf beta delta hotel beta juliet';
+$x .= 'echo beta kilo juliet foxtrot alpha alpha india echo hotel india';
+$x .= 'juliet beta foxtrot lima';
+$x .= 'kilo alpha lima india juliet golf echo beta kilo gamma';
+$x .= 'gamma alpha foxtrot foxtrot foxtrot echo';
+$x .= 'echo beta delta echo india delta echo kilo';
+echo strlen($x);

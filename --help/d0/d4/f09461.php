@@ -1,0 +1,25 @@
+<?php
+$x = 'echo india beta hotel alpha alpha';
+$x .= 'foxtrot beta india kilo india foxtrot golf echo juliet gamma';
+$x .= 'foxtrot juliet delta';
+$x .= 'golf foxtrot alpha gamma';
+$x .= 'golf india india gamma alpha echo';
+$x .= 'golf beta kilo gamma kilo lima gamma india';
+$x .= 'echo gamma lima alpha juliet delta hotel';
+$x .= 'india golf foxtrot juliet juliet';
+$x .= 'foxtrot beta india juliet golf alpha gamma echo beta gamma';
+$x .= 'delta alpha delta golf kilo kilo foxtrot';
+$x .= 'kilo gamma foxtrot alpha juliet hotel foxtrot hotel';
+$x .= 'golf gamma lima gamma lima alpha delta lima echo';
+$x .= 'beta kilo beta india';
+$x .= 'golf kilo golf beta lima beta gamma beta delta';
+$x .= 'beta golf hotel delta beta delta';
+$x .= 'delta gamma lima foxtrot india beta juliet foxtrot';
+$x .= 'foxtrot alpha hotel juliet gamma delta';
+$x .= 'hotel delta juliet hotel beta alpha juliet lima alpha gamma india gamma';
+$x .= 'alpha echo alpha foxtrot';
+$x .= 'juliet kilo kilo delta kilo';
+$x .= 'juliet gamma alpha lima foxtrot lima delta echo echo beta lima gamma';
+$x .= 'india alpha foxtrot hotel golf alpha';
+$x .= 'beta lima india juliet delta foxtrot';
+echo strlen($x);

@@ -1,0 +1,22 @@
+<?php
+$x = 'juliet lima golf golf lima gamma kilo';
+$x .= 'beta kilo beta juliet india echo echo echo kilo';
+$x .= 'lima india juliet kilo india alpha';
+$x .= 'foxtrot foxtrot india echo gamma kilo beta kilo delta';
+$x .= 'juliet beta lima beta gamma lima juliet golf foxtrot';
+$x .= 'gamma india delta india foxtrot beta juliet kilo gamma delta';
+$x .= 'echo alpha golf india kilo echo';
+$x .= 'gamma beta alpha delta golf hotel india';
+$x .= 'lima delta hotel india lima';
+$x .= 'gamma kilo beta alpha gamma kilo alpha lima juliet';
+$x .= 'lima juliet hotel kilo hotel';
+$x .= 'hotel echo gamma echo india echo alpha beta foxtrot';
+$x .= 'golf hotel lima';
+$x .= 'alpha golf lima';
+$x .= 'beta delta india beta india juliet lima juliet beta delta alpha';
+$x .= 'kilo beta hotel echo echo hotel';
+$x .= 'juliet lima gamma india hotel hotel india india india juliet';
+$x .= 'lima alpha delta golf juliet';
+$x .= 'echo echo alpha golf kilo echo lima gamma gamma india';
+$x .= 'foxtrot kilo lima lima kilo juliet juliet lima gamma';
+echo strlen($x);

@@ -1,0 +1,23 @@
+<?php
+$x = 'juliet alpha echo hotel';
+$x .= 'beta beta lima alpha alpha lima echo gamma juliet';
+$x .= 'foxtrot golf beta foxtrot gamma foxtrot gamma echo echo beta foxtrot';
+$x .= 'golf kilo alpha';
+$x .= 'juliet india gamma golf alpha india delta juliet juliet foxtrot alpha golf';
+$x .= 'beta foxtrot golf echo gamma juliet beta lima golf';
+$x .= 'hotel gamma hotel golf juliet juliet juliet lima';
+$x .= 'echo kilo india golf foxtrot hotel foxtrot alpha';
+$x .= 'echo juliet foxtrot';
+$x .= 'hotel gamma lima juliet beta';
+$x .= 'alpha beta beta alpha alpha juliet delta golf beta kilo india';
+$x .= 'juliet hotel gamma golf delta kilo gamma alpha';
+$x .= 'lima juliet echo juliet';
+$x .= 'echo gamma delta kilo india hotel kilo hotel kilo beta golf hotel';
+$x .= 'delta alpha beta gamma';
+$x .= 'kilo juliet beta delta delta beta alpha alpha';
+$x .= 'juliet delta lima beta delta gamma';
+$x .= 'kilo beta echo delta kilo delta foxtrot kilo golf';
+$x .= 'golf golf lima golf golf hotel';
+$x .= 'kilo juliet juliet beta echo beta juliet kilo kilo delta delta echo';
+$x .= 'kilo beta hotel lima juliet alpha hotel delta lima juliet india delta';
+echo strlen($x);

@@ -1,0 +1,28 @@
+<?php
+$x = 'alpha echo juliet lima india juliet juliet';
+$x .= 'echo delta gamma kilo juliet beta';
+$x .= 'alpha echo gamma';
+$x .= 'echo golf india juliet foxtrot gamma beta india gamma';
+$x .= 'foxtrot foxtrot india lima india golf gamma';
+$x .= 'beta juliet delta hotel echo golf india gamma echo hotel';
+$x .= 'delta alpha kilo echo';
+$x .= 'golf lima gamma kilo lima foxtrot lima';
+$x .= 'gamma india beta hotel golf delta kilo';
+$x .= 'lima hotel beta foxtrot india echo juliet gamma';
+$x .= 'kilo foxtrot kilo foxtrot juliet echo delta juliet beta golf kilo juliet';
+$x .= 'delta hotel foxtrot delta golf golf kilo juliet echo delta';
+$x .= 'kilo foxtrot foxtrot foxtrot juliet foxtrot';
+$x .= 'delta lima golf kilo foxtrot alpha';
+$x .= 'india gamma beta beta gamma lima delta gamma foxtrot foxtrot';
+$x .= 'hotel beta hotel hotel hotel alpha hotel gamma juliet beta lima kilo';
+$x .= 'india alpha kilo lima juliet';
+$x .= 'beta juliet golf';
+$x .= 'echo foxtrot india gamma india kilo kilo alpha alpha';
+$x .= 'india india foxtrot alpha lima india delta juliet echo';
+$x .= 'kilo alpha juliet foxtrot beta juliet beta';
+$x .= 'echo echo juliet kilo juliet';
+$x .= 'india kilo delta alpha beta lima lima india delta';
+$x .= 'hotel gamma hotel kilo delta gamma delta alpha juliet lima beta';
+$x .= 'delta golf echo juliet echo beta';
+$x .= 'echo alpha india gamma beta kilo lima delta';
+echo strlen($x);

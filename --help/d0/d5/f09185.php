@@ -1,0 +1,4 @@
+<?php
+$x = 'golf alpha beta echo golf';
+$x .= 'gamma india golf beta delta alpha hotel kilo delta lima beta';
+echo strlen($x);

@@ -1,0 +1,20 @@
+<?php
+$x = 'echo foxtrot beta juliet golf golf foxtrot lima delta echo beta kilo';
+$x .= 'hotel gamma kilo foxtrot kilo juliet echo golf beta golf india';
+$x .= 'golf kilo delta golf';
+$x .= 'gamma gamma hotel kilo foxtrot hotel golf lima lima';
+$x .= 'foxtrot beta lima lima lima kilo lima lima lima';
+$x .= 'echo delta alpha foxtrot beta lima gamma';
+$x .= 'golf foxtrot golf gamma echo india delta delta echo hotel';
+$x .= 'echo lima echo india gamma foxtrot india echo gamma delta delta';
+$x .= 'delta india foxtrot foxtrot alpha juliet hotel gamma kilo juliet';
+$x .= 'echo gamma echo foxtrot kilo foxtrot kilo';
+$x .= 'foxtrot golf gamma india alpha kilo';
+$x .= 'echo lima juliet alpha india alpha india';
+$x .= 'foxtrot alpha alpha alpha foxtrot beta echo kilo kilo';
+$x .= 'juliet india lima lima gamma india delta juliet';
+$x .= 'kilo echo delta alpha gamma kilo delta delta echo foxtrot foxtrot foxtrot';
+$x .= 'india india gamma gamma golf echo alpha echo foxtrot alpha';
+$x .= 'india hotel juliet foxtrot golf lima alpha';
+$x .= 'juliet echo lima india echo delta delta echo delta';
+echo strlen($x);

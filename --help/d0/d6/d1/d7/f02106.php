@@ -1,0 +1,25 @@
+<?php
+$x = 'golf foxtrot lima delta echo foxtrot';
+$x .= 'alpha gamma echo';
+$x .= 'india hotel juliet juliet';
+$x .= 'alpha lima foxtrot delta india gamma';
+$x .= 'juliet beta lima alpha juliet lima delta gamma india india alpha';
+$x .= 'lima beta beta foxtrot alpha golf';
+$x .= 'juliet india alpha hotel kilo golf kilo india alpha foxtrot echo hotel';
+$x .= 'gamma beta delta kilo delta delta lima india kilo';
+$x .= 'gamma foxtrot hotel golf beta foxtrot hotel beta beta india';
+$x .= 'echo hotel echo lima juliet kilo gamma echo';
+$x .= 'juliet foxtrot lima golf india echo delta india juliet beta golf';
+$x .= 'beta golf gamma hotel golf';
+$x .= 'gamma foxtrot kilo foxtrot foxtrot golf';
+$x .= 'echo kilo delta echo gamma juliet';
+$x .= 'lima delta hotel echo lima';
+$x .= 'lima alpha delta';
+$x .= 'delta gamma beta kilo gamma juliet foxtrot';
+$x .= 'hotel beta juliet gamma india india foxtrot echo alpha delta foxtrot';
+$x .= 'india lima india lima juliet alpha india delta juliet alpha india echo';
+$x .= 'hotel alpha juliet lima golf juliet';
+$x .= 'hotel beta golf';
+$x .= 'kilo hotel gamma golf alpha alpha hotel gamma gamma india lima alpha';
+$x .= 'foxtrot india gamma';
+echo strlen($x);

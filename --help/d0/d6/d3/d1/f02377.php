@@ -1,0 +1,26 @@
+<?php
+$x = 'alpha india echo delta foxtrot beta delta kilo kilo';
+$x .= 'lima gamma delta delta golf kilo beta';
+$x .= 'hotel alpha alpha alpha beta delta delta';
+$x .= 'lima lima golf kilo golf hotel';
+$x .= 'golf juliet lima echo delta gamma gamma';
+$x .= 'kilo echo delta beta alpha kilo';
+$x .= 'delta beta beta kilo foxtrot delta lima india hotel hotel delta golf';
+$x .= 'alpha beta golf delta golf';
+$x .= 'delta kilo echo lima delta juliet juliet echo echo kilo alpha';
+$x .= 'lima alpha golf';
+$x .= 'hotel gamma echo delta kilo';
+$x .= 'golf golf alpha foxtrot india alpha hotel';
+$x .= 'delta india echo delta golf delta';
+$x .= 'alpha india india gamma';
+$x .= 'juliet india golf foxtrot foxtrot';
+$x .= 'echo foxtrot juliet delta delta';
+$x .= 'juliet kilo hotel echo india india juliet foxtrot';
+$x .= 'golf beta hotel alpha juliet india beta juliet hotel';
+$x .= 'hotel alpha hotel kilo alpha';
+$x .= 'lima kilo juliet golf gamma beta echo alpha foxtrot gamma beta';
+$x .= 'lima alpha foxtrot juliet india golf gamma golf gamma juliet beta';
+$x .= 'juliet india hotel foxtrot hotel hotel foxtrot india lima beta hotel';
+$x .= 'echo beta foxtrot india alpha';
+$x .= 'delta delta india india foxtrot hotel gamma juliet hotel golf';
+echo strlen($x);

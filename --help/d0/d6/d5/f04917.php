@@ -1,0 +1,28 @@
+<?php
+$x = 'foxtrot foxtrot hotel juliet juliet india';
+$x .= 'kilo foxtrot echo';
+$x .= 'gamma echo hotel lima golf delta echo kilo india';
+$x .= 'echo hotel hotel';
+$x .= 'alpha echo echo india beta echo beta golf alpha juliet';
+$x .= 'juliet lima india echo';
+$x .= 'kilo delta kilo india lima golf golf foxtrot alpha juliet delta foxtrot';
+$x .= 'juliet golf lima kilo golf echo alpha juliet kilo';
+$x .= 'juliet hotel juliet juliet beta juliet beta india beta';
+$x .= 'delta echo alpha india golf kilo lima india';
+$x .= 'alpha echo juliet beta echo alpha gamma india';
+$x .= 'gamma golf foxtrot beta lima foxtrot delta lima beta';
+$x .= 'delta juliet foxtrot golf';
+$x .= 'hotel hotel juliet juliet beta beta juliet alpha hotel lima juliet delta';
+$x .= 'kilo hotel foxtrot beta echo foxtrot juliet';
+$x .= 'alpha echo hotel golf';
+$x .= 'foxtrot juliet alpha echo gamma beta juliet hotel foxtrot gamma';
+$x .= 'golf hotel kilo juliet echo foxtrot';
+$x .= 'lima foxtrot delta echo gamma beta kilo';
+$x .= 'lima gamma beta delta alpha alpha kilo echo india';
+$x .= 'india golf lima';
+$x .= 'alpha juliet beta foxtrot alpha gamma kilo lima echo golf';
+$x .= 'juliet golf kilo';
+$x .= 'kilo golf hotel juliet foxtrot beta delta delta juliet alpha lima';
+$x .= 'echo gamma foxtrot india juliet echo foxtrot beta kilo';
+$x .= 'echo golf foxtrot delta alpha';
+echo strlen($x);

@@ -1,0 +1,23 @@
+<?php
+$x = 'lima lima echo gamma juliet delta foxtrot india alpha hotel';
+$x .= 'beta juliet hotel gamma juliet alpha juliet hotel foxtrot';
+$x .= 'alpha golf echo foxtrot juliet gamma beta juliet kilo alpha';
+$x .= 'juliet kilo india beta';
+$x .= 'hotel beta beta juliet juliet';
+$x .= 'kilo hotel hotel echo delta beta juliet foxtrot beta lima echo';
+$x .= 'golf golf kilo golf lima golf golf echo kilo golf';
+$x .= 'india hotel delta foxtrot foxtrot lima beta delta lima';
+$x .= 'foxtrot delta gamma kilo echo';
+$x .= 'hotel juliet foxtrot gamma juliet golf kilo kilo delta india beta';
+$x .= 'foxtrot delta gamma echo';
+$x .= 'juliet alpha hotel lima';
+$x .= 'echo india kilo delta gamma foxtrot lima juliet';
+$x .= 'beta delta echo';
+$x .= 'hotel gamma india golf';
+$x .= 'kilo kilo golf alpha alpha foxtrot delta juliet';
+$x .= 'alpha golf juliet alpha juliet golf hotel hotel beta beta alpha';
+$x .= 'delta lima juliet juliet gamma echo india echo';
+$x .= 'foxtrot hotel echo foxtrot echo echo';
+$x .= 'india beta india';
+$x .= 'juliet foxtrot alpha';
+echo strlen($x);

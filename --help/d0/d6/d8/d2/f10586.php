@@ -1,0 +1,20 @@
+<?php
+$x = 'echo lima delta juliet';
+$x .= 'hotel alpha alpha lima kilo juliet delta delta juliet foxtrot lima';
+$x .= 'golf india alpha gamma';
+$x .= 'lima gamma delta echo alpha';
+$x .= 'kilo beta echo';
+$x .= 'foxtrot echo echo';
+$x .= 'alpha beta gamma delta kilo delta';
+$x .= 'india gamma lima golf';
+$x .= 'golf kilo beta alpha';
+$x .= 'echo juliet hotel delta kilo golf';
+$x .= 'beta juliet golf golf lima beta echo gamma golf beta delta kilo';
+$x .= 'delta echo beta lima alpha india';
+$x .= 'golf delta kilo india gamma hotel india gamma';
+$x .= 'echo golf gamma kilo hotel kilo alpha lima';
+$x .= 'foxtrot gamma alpha golf alpha';
+$x .= 'juliet delta alpha kilo delta';
+$x .= 'golf beta india hotel delta gamma echo alpha gamma';
+$x .= 'alpha alpha juliet alpha delta beta juliet delta foxtrot hotel golf alpha';
+echo strlen($x);

@@ -1,0 +1,21 @@
+<?php
+$x = 'lima delta india foxtrot alpha juliet india foxtrot';
+$x .= 'golf alpha echo delta foxtrot echo delta hotel golf foxtrot';
+$x .= 'gamma hotel foxtrot alpha echo india golf foxtrot gamma gamma foxtrot alpha';
+$x .= 'golf india juliet foxtrot echo lima hotel lima beta juliet';
+$x .= 'foxtrot delta gamma hotel juliet foxtrot hotel beta alpha';
+$x .= 'juliet india beta kilo kilo kilo foxtrot beta alpha gamma hotel lima';
+$x .= 'lima hotel gamma delta foxtrot golf echo';
+$x .= 'delta india alpha beta echo delta alpha gamma golf alpha foxtrot lima';
+$x .= 'golf golf delta kilo';
+$x .= 'alpha lima hotel kilo beta india';
+$x .= 'echo india india juliet gamma beta gamma echo golf juliet delta hotel';
+$x .= 'golf delta hotel kilo gamma delta hotel kilo lima lima hotel echo';
+$x .= 'delta echo golf alpha kilo hotel hotel';
+$x .= 'delta foxtrot gamma gamma alpha kilo gamma delta foxtrot kilo';
+$x .= 'beta india alpha alpha golf hotel gamma';
+$x .= 'beta lima delta juliet lima';
+$x .= 'beta golf lima kilo hotel foxtrot juliet echo';
+$x .= 'golf beta golf';
+$x .= 'beta lima golf beta alpha kilo hotel alpha lima kilo lima beta';
+echo strlen($x);

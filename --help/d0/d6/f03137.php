@@ -1,0 +1,27 @@
+<?php
+$x = 'beta delta golf alpha lima india';
+$x .= 'kilo alpha india foxtrot foxtrot golf';
+$x .= 'kilo india foxtrot golf delta alpha juliet';
+$x .= 'alpha alpha golf delta kilo kilo gamma hotel lima juliet';
+$x .= 'golf lima beta hotel';
+$x .= 'gamma delta echo hotel';
+$x .= 'kilo alpha beta kilo lima beta alpha juliet gamma beta kilo';
+$x .= 'kilo alpha juliet alpha beta lima delta beta golf alpha juliet';
+$x .= 'lima foxtrot delta echo';
+$x .= 'hotel golf india kilo echo';
+$x .= 'gamma lima foxtrot gamma hotel kilo alpha beta';
+$x .= 'lima juliet echo india foxtrot';
+$x .= 'lima kilo hotel golf kilo foxtrot';
+$x .= 'hotel juliet alpha foxtrot';
+$x .= 'golf echo foxtrot beta alpha beta';
+$x .= 'delta foxtrot hotel hotel alpha lima alpha';
+$x .= 'delta alpha juliet foxtrot kilo echo lima';
+$x .= 'kilo golf kilo foxtrot echo delta beta lima foxtrot echo';
+$x .= 'gamma hotel alpha foxtrot hotel beta foxtrot gamma golf alpha';
+$x .= 'hotel alpha kilo gamma lima beta';
+$x .= 'foxtrot india lima kilo gamma golf golf alpha lima gamma gamma';
+$x .= 'juliet delta beta echo juliet gamma alpha echo delta golf';
+$x .= 'delta echo alpha juliet india india gamma hotel beta delta';
+$x .= 'india echo delta beta echo lima';
+$x .= 'hotel beta golf echo';
+echo strlen($x);

@@ -1,0 +1,27 @@
+<?php
+$x = 'golf beta golf echo';
+$x .= 'kilo india gamma foxtrot beta beta golf kilo juliet golf alpha india';
+$x .= 'foxtrot beta golf';
+$x .= 'alpha delta delta gamma india gamma india echo kilo foxtrot foxtrot';
+$x .= 'echo delta india beta';
+$x .= 'kilo delta lima gamma echo gamma alpha hotel alpha lima kilo';
+$x .= 'foxtrot echo kilo kilo alpha';
+$x .= 'foxtrot golf gamma kilo delta gamma foxtrot echo gamma golf hotel hotel';
+$x .= 'delta echo foxtrot lima juliet alpha lima alpha hotel';
+$x .= 'echo delta golf gamma beta juliet delta india hotel kilo';
+$x .= 'golf alpha kilo kilo lima delta juliet kilo beta';
+$x .= 'golf gamma alpha golf beta golf golf';
+$x .= 'alpha echo india foxtrot beta foxtrot lima foxtrot foxtrot gamma beta';
+$x .= 'echo golf foxtrot gamma gamma lima hotel juliet';
+$x .= 'alpha delta india lima juliet gamma golf lima beta gamma';
+$x .= 'golf golf kilo beta hotel hotel golf hotel beta kilo';
+$x .= 'golf foxtrot hotel lima alpha kilo lima hotel beta hotel lima lima';
+$x .= 'foxtrot hotel beta hotel alpha india golf foxtrot lima';
+$x .= 'echo echo juliet juliet echo foxtrot golf lima kilo india alpha';
+$x .= 'hotel beta beta kilo hotel hotel hotel echo kilo india';
+$x .= 'gamma gamma india juliet lima lima alpha foxtrot beta foxtrot juliet juliet';
+$x .= 'juliet golf golf beta kilo golf';
+$x .= 'india foxtrot beta echo echo kilo alpha lima echo lima golf';
+$x .= 'alpha gamma foxtrot delta kilo gamma';
+$x .= 'delta beta echo juliet beta beta hotel india delta delta';
+echo strlen($x);

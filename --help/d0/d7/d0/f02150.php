@@ -1,0 +1,28 @@
+<?php
+$x = 'juliet beta delta gamma hotel beta alpha beta gamma foxtrot';
+$x .= 'alpha juliet india echo kilo lima juliet';
+$x .= 'alpha india golf echo echo';
+$x .= 'golf india foxtrot';
+$x .= 'hotel alpha juliet india golf delta juliet hotel lima echo delta juliet';
+$x .= 'kilo alpha kilo gamma alpha hotel delta gamma';
+$x .= 'juliet india beta delta india juliet gamma';
+$x .= 'kilo hotel foxtrot juliet beta';
+$x .= 'foxtrot hotel foxtrot foxtrot foxtrot echo';
+$x .= 'juliet gamma alpha kilo alpha foxtrot hotel alpha gamma';
+$x .= 'india india delta gamma kilo lima juliet kilo lima india beta foxtrot';
+$x .= 'hotel echo gamma foxtrot kilo echo juliet';
+$x .= 'foxtrot india hotel kilo echo juliet beta hotel hotel juliet lima';
+$x .= 'hotel hotel india lima beta';
+$x .= 'india kilo beta kilo alpha beta delta golf lima foxtrot hotel gamma';
+$x .= 'beta kilo juliet kilo delta gamma kilo kilo hotel gamma foxtrot';
+$x .= 'beta echo gamma echo echo golf juliet lima lima delta juliet beta';
+$x .= 'lima juliet kilo golf beta delta india';
+$x .= 'alpha golf gamma india foxtrot beta';
+$x .= 'india lima india golf kilo golf juliet juliet hotel lima';
+$x .= 'kilo beta lima gamma';
+$x .= 'kilo beta foxtrot juliet delta golf lima foxtrot';
+$x .= 'gamma india beta alpha echo foxtrot beta delta echo juliet juliet delta';
+$x .= 'beta gamma echo lima kilo';
+$x .= 'alpha delta lima lima golf juliet golf juliet';
+$x .= 'golf alpha juliet juliet kilo india echo india';
+echo strlen($x);

@@ -1,0 +1,26 @@
+<?php
+$x = 'india echo foxtrot lima gamma lima gamma lima';
+$x .= 'gamma golf golf gamma beta gamma golf hotel hotel lima kilo india';
+$x .= 'juliet alpha kilo kilo kilo kilo india india golf hotel lima';
+$x .= 'delta hotel golf delta lima delta golf foxtrot india echo golf';
+$x .= 'delta delta hotel delta foxtrot hotel india delta hotel delta foxtrot alpha';
+$x .= 'juliet kilo lima gamma';
+$x .= 'golf delta india alpha india';
+$x .= 'foxtrot lima echo echo gamma echo echo';
+$x .= 'juliet alpha juliet echo juliet lima golf gamma';
+$x .= 'hotel echo beta hotel hotel hotel golf beta hotel echo';
+$x .= 'kilo hotel juliet kilo beta beta lima echo hotel hotel beta golf';
+$x .= 'beta echo hotel alpha juliet india foxtrot';
+$x .= 'gamma lima gamma echo alpha gamma hotel juliet';
+$x .= 'delta foxtrot india beta beta alpha foxtrot foxtrot beta';
+$x .= 'echo foxtrot golf kilo alpha golf gamma';
+$x .= 'echo india gamma echo beta hotel juliet beta';
+$x .= 'delta hotel juliet hotel alpha';
+$x .= 'beta lima golf alpha golf hotel hotel echo delta';
+$x .= 'gamma delta alpha juliet juliet hotel gamma echo lima echo india';
+$x .= 'alpha juliet delta echo delta echo alpha';
+$x .= 'hotel juliet juliet gamma alpha foxtrot beta';
+$x .= 'lima beta alpha echo hotel india delta';
+$x .= 'juliet beta golf foxtrot delta echo juliet foxtrot india delta';
+$x .= 'echo alpha hotel hotel kilo hotel india kilo lima golf india';
+echo strlen($x);

@@ -1,0 +1,27 @@
+<?php
+$x = 'lima gamma india juliet foxtrot delta delta foxtrot delta';
+$x .= 'foxtrot beta echo kilo lima foxtrot';
+$x .= 'kilo alpha juliet beta echo echo gamma';
+$x .= 'juliet kilo echo juliet alpha';
+$x .= 'gamma gamma juliet';
+$x .= 'hotel echo juliet lima';
+$x .= 'gamma juliet gamma beta';
+$x .= 'india alpha india india echo lima beta juliet alpha';
+$x .= 'delta beta echo hotel beta alpha beta golf';
+$x .= 'foxtrot hotel hotel hotel lima juliet lima hotel juliet echo delta';
+$x .= 'india echo delta alpha juliet india golf india alpha kilo delta';
+$x .= 'golf alpha alpha kilo kilo foxtrot lima kilo';
+$x .= 'alpha alpha gamma alpha foxtrot kilo echo delta';
+$x .= 'lima india hotel juliet gamma foxtrot echo gamma juliet beta hotel';
+$x .= 'kilo juliet beta lima india';
+$x .= 'hotel juliet india india';
+$x .= 'juliet alpha kilo hotel india beta kilo lima';
+$x .= 'juliet india juliet';
+$x .= 'delta golf india kilo beta beta delta lima kilo alpha echo';
+$x .= 'kilo lima beta';
+$x .= 'golf kilo beta gamma juliet gamma lima kilo delta';
+$x .= 'kilo juliet gamma kilo juliet';
+$x .= 'hotel gamma alpha india foxtrot gamma';
+$x .= 'golf india foxtrot hotel delta echo foxtrot beta foxtrot';
+$x .= 'golf alpha delta foxtrot foxtrot foxtrot hotel';
+echo strlen($x);

@@ -1,0 +1,22 @@
+<?php
+$x = 'gamma india lima juliet golf juliet juliet india';
+$x .= 'hotel golf delta beta';
+$x .= 'delta hotel india delta foxtrot beta beta';
+$x .= 'foxtrot beta delta foxtrot alpha kilo golf echo';
+$x .= 'beta echo alpha kilo alpha gamma';
+$x .= 'beta india golf echo golf';
+$x .= 'juliet golf alpha beta kilo beta gamma juliet';
+$x .= 'gamma hotel delta hotel india foxtrot';
+$x .= 'juliet hotel juliet foxtrot';
+$x .= 'india juliet foxtrot kilo delta lima hotel';
+$x .= 'kilo hotel kilo delta kilo beta';
+$x .= 'echo hotel beta gamma hotel';
+$x .= 'hotel lima alpha delta foxtrot lima india kilo delta golf';
+$x .= 'lima golf juliet echo beta delta echo';
+$x .= 'beta foxtrot gamma juliet gamma delta beta delta kilo foxtrot';
+$x .= 'hotel beta alpha kilo echo lima foxtrot lima echo golf beta foxtrot';
+$x .= 'delta india gamma';
+$x .= 'beta foxtrot beta india golf lima golf kilo hotel kilo juliet alpha';
+$x .= 'alpha india beta alpha golf india beta gamma';
+$x .= 'lima hotel alpha kilo foxtrot gamma lima';
+echo strlen($x);

@@ -1,0 +1,21 @@
+<?php
+$x = 'delta lima foxtrot juliet lima beta delta';
+$x .= 'golf lima lima gamma india kilo juliet';
+$x .= 'gamma india lima echo golf kilo kilo india';
+$x .= 'foxtrot echo beta india juliet delta beta juliet gamma india echo india';
+$x .= 'hotel kilo alpha echo hotel gamma kilo gamma echo';
+$x .= 'foxtrot delta foxtrot lima echo beta india india';
+$x .= 'india india delta hotel';
+$x .= 'foxtrot beta hotel hotel foxtrot india';
+$x .= 'echo delta india';
+$x .= 'india gamma echo foxtrot india';
+$x .= 'foxtrot gamma gamma juliet india gamma hotel beta echo';
+$x .= 'foxtrot beta hotel delta delta golf alpha gamma india delta echo';
+$x .= 'foxtrot delta echo';
+$x .= 'alpha delta alpha juliet alpha delta echo delta lima golf golf';
+$x .= 'juliet foxtrot golf delta foxtrot kilo kilo alpha echo';
+$x .= 'india juliet lima golf kilo alpha delta foxtrot echo';
+$x .= 'gamma gamma juliet delta beta lima hotel delta foxtrot';
+$x .= 'india delta alpha beta';
+$x .= 'foxtrot lima gamma india alpha golf foxtrot echo';
+echo strlen($x);

@@ -1,0 +1,27 @@
+<?php
+$x = 'echo alpha hotel beta';
+$x .= 'alpha golf gamma hotel hotel gamma juliet golf juliet echo juliet';
+$x .= 'kilo juliet lima echo delta india gamma';
+$x .= 'golf india gamma golf echo hotel';
+$x .= 'golf echo golf foxtrot';
+$x .= 'kilo alpha gamma hotel gamma kilo delta lima lima beta beta hotel';
+$x .= 'lima golf kilo beta foxtrot';
+$x .= 'kilo golf echo delta hotel lima delta delta delta foxtrot gamma alpha';
+$x .= 'foxtrot lima gamma juliet india foxtrot';
+$x .= 'golf gamma gamma kilo foxtrot alpha juliet';
+$x .= 'gamma alpha echo gamma lima foxtrot kilo golf golf';
+$x .= 'alpha juliet india';
+$x .= 'golf hotel delta foxtrot lima lima alpha';
+$x .= 'lima kilo juliet delta juliet alpha';
+$x .= 'gamma hotel echo golf echo beta echo delta beta golf india echo';
+$x .= 'foxtrot golf golf gamma echo juliet golf india juliet';
+$x .= 'golf kilo foxtrot golf gamma golf alpha beta gamma';
+$x .= 'kilo foxtrot alpha india kilo delta foxtrot beta delta alpha lima';
+$x .= 'delta kilo juliet india foxtrot golf beta kilo foxtrot juliet foxtrot';
+$x .= 'juliet alpha juliet alpha delta echo india foxtrot alpha lima delta hotel';
+$x .= 'beta alpha golf';
+$x .= 'echo golf lima foxtrot lima kilo echo kilo golf';
+$x .= 'foxtrot india lima beta delta';
+$x .= 'hotel hotel gamma lima juliet lima gamma india kilo beta echo foxtrot';
+$x .= 'alpha golf echo';
+echo strlen($x);

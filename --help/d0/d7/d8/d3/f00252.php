@@ -1,0 +1,21 @@
+<?php
+$x = 'juliet juliet alpha kilo beta lima juliet delta hotel lima';
+$x .= 'echo delta delta juliet juliet';
+$x .= 'juliet delta india foxtrot delta gamma golf lima';
+$x .= 'foxtrot delta gamma gamma alpha gamma beta';
+$x .= 'delta beta kilo echo golf hotel beta gamma kilo echo kilo';
+$x .= 'alpha beta alpha';
+$x .= 'delta gamma echo lima foxtrot echo foxtrot';
+$x .= 'echo golf delta lima hotel golf echo';
+$x .= 'india delta beta kilo';
+$x .= 'india golf hotel golf foxtrot foxtrot alpha alpha';
+$x .= 'gamma beta echo lima foxtrot';
+$x .= 'echo lima echo golf delta delta india gamma lima juliet india golf';
+$x .= 'kilo alpha delta india gamma alpha golf beta foxtrot kilo gamma';
+$x .= 'foxtrot lima gamma juliet golf kilo india delta beta';
+$x .= 'india gamma echo kilo foxtrot hotel india golf';
+$x .= 'beta alpha beta echo hotel';
+$x .= 'alpha foxtrot beta foxtrot foxtrot kilo alpha golf beta';
+$x .= 'kilo kilo india alpha kilo lima';
+$x .= 'foxtrot kilo lima gamma kilo gamma echo delta golf kilo';
+echo strlen($x);

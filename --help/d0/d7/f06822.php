@@ -1,0 +1,25 @@
+<?php
+$x = 'beta echo kilo lima echo foxtrot';
+$x .= 'gamma echo kilo india';
+$x .= 'delta golf delta delta golf foxtrot';
+$x .= 'hotel hotel beta lima hotel india india';
+$x .= 'beta india golf foxtrot golf';
+$x .= 'lima foxtrot alpha hotel alpha';
+$x .= 'echo echo alpha juliet';
+$x .= 'foxtrot india gamma kilo alpha juliet lima echo kilo beta';
+$x .= 'india golf echo alpha golf juliet hotel foxtrot india';
+$x .= 'echo gamma juliet gamma';
+$x .= 'india india delta india beta echo india beta';
+$x .= 'juliet kilo delta beta lima delta echo beta beta';
+$x .= 'delta gamma golf hotel gamma hotel echo kilo echo lima';
+$x .= 'gamma beta lima beta foxtrot beta golf echo';
+$x .= 'echo kilo hotel hotel delta foxtrot beta golf foxtrot';
+$x .= 'beta foxtrot golf';
+$x .= 'lima foxtrot golf gamma echo lima';
+$x .= 'gamma india golf delta alpha alpha india beta foxtrot';
+$x .= 'gamma lima golf';
+$x .= 'foxtrot foxtrot alpha golf kilo hotel hotel golf foxtrot lima india gamma';
+$x .= 'alpha gamma juliet india gamma foxtrot beta gamma delta';
+$x .= 'echo gamma golf juliet golf gamma alpha delta';
+$x .= 'kilo delta juliet golf kilo beta foxtrot foxtrot';
+echo strlen($x);

@@ -1,0 +1,20 @@
+<?php
+$x = 'echo india india juliet golf beta golf';
+$x .= 'juliet hotel alpha lima delta delta india';
+$x .= 'india india kilo hotel';
+$x .= 'hotel beta kilo echo echo gamma india foxtrot echo echo hotel foxtrot';
+$x .= 'foxtrot foxtrot lima foxtrot alpha beta beta golf alpha hotel';
+$x .= 'foxtrot lima foxtrot echo kilo beta juliet golf hotel';
+$x .= 'echo juliet delta hotel';
+$x .= 'echo kilo kilo juliet golf alpha juliet golf hotel golf';
+$x .= 'foxtrot gamma hotel hotel lima india india';
+$x .= 'gamma juliet alpha golf gamma golf foxtrot';
+$x .= 'beta alpha hotel lima delta lima foxtrot';
+$x .= 'alpha alpha juliet gamma echo hotel hotel india';
+$x .= 'alpha beta india juliet hotel delta';
+$x .= 'echo golf golf echo alpha beta delta alpha echo beta delta';
+$x .= 'juliet foxtrot echo golf lima golf delta india';
+$x .= 'hotel beta juliet beta juliet beta kilo gamma beta hotel';
+$x .= 'echo gamma juliet gamma echo india delta india india india golf';
+$x .= 'gamma kilo kilo golf juliet';
+echo strlen($x);

@@ -1,0 +1,22 @@
+<?php
+$x = 'foxtrot gamma hotel india';
+$x .= 'golf india kilo golf';
+$x .= 'echo lima juliet gamma delta lima beta kilo foxtrot gamma foxtrot alpha';
+$x .= 'foxtrot lima foxtrot';
+$x .= 'kilo echo delta';
+$x .= 'beta echo golf hotel foxtrot echo';
+$x .= 'beta foxtrot juliet india lima lima echo alpha';
+$x .= 'alpha echo india echo india foxtrot foxtrot foxtrot kilo';
+$x .= 'india golf delta alpha hotel beta gamma juliet juliet beta kilo';
+$x .= 'beta kilo lima lima golf gamma golf juliet foxtrot';
+$x .= 'echo juliet beta delta';
+$x .= 'juliet foxtrot lima hotel beta gamma golf foxtrot golf kilo';
+$x .= 'india golf gamma alpha delta kilo';
+$x .= 'gamma juliet golf juliet lima gamma gamma lima beta india alpha juliet';
+$x .= 'foxtrot alpha juliet lima juliet foxtrot echo foxtrot kilo';
+$x .= 'gamma delta india beta hotel hotel gamma juliet foxtrot beta';
+$x .= 'foxtrot delta golf juliet delta juliet beta lima';
+$x .= 'echo golf echo foxtrot delta alpha beta gamma lima beta india';
+$x .= 'juliet india kilo lima lima echo juliet';
+$x .= 'echo gamma echo lima beta india beta golf';
+echo strlen($x);

@@ -1,0 +1,20 @@
+<?php
+$x = 'gamma hotel lima kilo delta delta delta beta juliet delta';
+$x .= 'golf delta kilo beta india delta alpha beta';
+$x .= 'golf gamma echo gamma foxtrot';
+$x .= 'hotel kilo beta foxtrot echo hotel beta beta gamma india';
+$x .= 'kilo kilo juliet gamma juliet foxtrot india beta gamma';
+$x .= 'foxtrot india alpha alpha juliet beta alpha india';
+$x .= 'echo india india kilo alpha delta beta echo';
+$x .= 'foxtrot delta echo golf lima golf lima foxtrot hotel alpha india gamma';
+$x .= 'foxtrot foxtrot alpha beta golf hotel delta golf alpha alpha';
+$x .= 'beta foxtrot gamma hotel gamma gamma kilo';
+$x .= 'juliet gamma foxtrot lima india lima';
+$x .= 'alpha india gamma kilo hotel gamma foxtrot beta hotel kilo lima';
+$x .= 'delta golf india';
+$x .= 'golf kilo foxtrot echo foxtrot india gamma gamma';
+$x .= 'alpha india gamma kilo lima juliet india juliet';
+$x .= 'lima echo juliet delta hotel delta kilo lima';
+$x .= 'hotel lima foxtrot echo golf delta lima gamma';
+$x .= 'india foxtrot delta beta gamma delta echo lima india kilo';
+echo strlen($x);

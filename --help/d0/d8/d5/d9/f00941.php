@@ -1,0 +1,21 @@
+<?php
+$x = 'juliet echo hotel golf echo alpha delta beta kilo hotel foxtrot juliet';
+$x .= 'india gamma lima alpha kilo delta gamma juliet kilo foxtrot foxtrot kilo';
+$x .= 'juliet gamma delta gamma echo delta india alpha';
+$x .= 'juliet juliet india india kilo golf golf delta';
+$x .= 'foxtrot juliet echo delta golf';
+$x .= 'beta echo beta lima beta';
+$x .= 'gamma gamma golf gamma gamma foxtrot alpha delta';
+$x .= 'juliet alpha echo foxtrot';
+$x .= 'hotel india juliet gamma foxtrot foxtrot gamma';
+$x .= 'foxtrot foxtrot delta echo india alpha gamma beta lima lima foxtrot';
+$x .= 'lima golf juliet gamma alpha alpha';
+$x .= 'gamma gamma gamma';
+$x .= 'golf hotel echo kilo hotel alpha delta hotel foxtrot juliet';
+$x .= 'echo beta foxtrot echo hotel lima india beta kilo echo';
+$x .= 'india delta gamma delta beta alpha hotel delta';
+$x .= 'beta foxtrot india india golf juliet kilo';
+$x .= 'kilo delta india alpha';
+$x .= 'golf lima echo foxtrot alpha juliet';
+$x .= 'golf alpha beta beta echo';
+echo strlen($x);

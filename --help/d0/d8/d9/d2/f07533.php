@@ -1,0 +1,25 @@
+<?php
+$x = 'india kilo juliet alpha kilo';
+$x .= 'echo lima golf lima india golf golf';
+$x .= 'juliet juliet gamma kilo beta india';
+$x .= 'gamma juliet alpha foxtrot';
+$x .= 'lima gamma kilo kilo kilo delta';
+$x .= 'golf golf gamma gamma echo echo hotel echo juliet gamma hotel echo';
+$x .= 'golf gamma echo beta gamma kilo';
+$x .= 'lima echo lima juliet lima foxtrot beta kilo india delta';
+$x .= 'gamma beta juliet echo';
+$x .= 'india india alpha echo beta juliet';
+$x .= 'lima hotel foxtrot delta lima foxtrot gamma gamma';
+$x .= 'india echo echo foxtrot';
+$x .= 'lima lima kilo alpha foxtrot echo gamma';
+$x .= 'hotel golf delta golf echo';
+$x .= 'lima juliet alpha beta kilo golf gamma';
+$x .= 'alpha echo gamma hotel juliet';
+$x .= 'kilo kilo india golf golf echo lima';
+$x .= 'india hotel juliet alpha kilo foxtrot echo golf lima';
+$x .= 'beta kilo delta kilo alpha foxtrot alpha delta echo';
+$x .= 'echo gamma beta foxtrot juliet kilo';
+$x .= 'echo lima india echo delta alpha';
+$x .= 'hotel lima kilo hotel juliet alpha kilo hotel';
+$x .= 'echo hotel hotel juliet delta echo beta golf';
+echo strlen($x);

@@ -1,0 +1,22 @@
+<?php
+$x = 'echo kilo india beta hotel golf india lima gamma hotel';
+$x .= 'kilo echo beta delta echo gamma echo hotel';
+$x .= 'golf india beta gamma echo lima lima juliet gamma kilo';
+$x .= 'foxtrot golf lima gamma kilo gamma delta alpha beta lima foxtrot juliet';
+$x .= 'foxtrot echo india juliet hotel';
+$x .= 'kilo hotel delta lima alpha';
+$x .= 'juliet juliet alpha';
+$x .= 'kilo foxtrot beta india golf';
+$x .= 'beta foxtrot india echo';
+$x .= 'alpha foxtrot golf juliet gamma foxtrot delta echo hotel juliet hotel';
+$x .= 'echo kilo juliet beta';
+$x .= 'india lima golf hotel juliet foxtrot lima lima gamma lima india lima';
+$x .= 'golf hotel gamma india gamma alpha india hotel delta echo';
+$x .= 'delta kilo golf juliet india';
+$x .= 'golf kilo lima delta hotel lima india india echo echo hotel';
+$x .= 'delta kilo lima juliet gamma beta echo hotel';
+$x .= 'golf alpha hotel gamma lima echo hotel gamma lima echo gamma gamma';
+$x .= 'lima gamma golf echo india alpha delta golf hotel';
+$x .= 'alpha beta beta';
+$x .= 'delta alpha delta echo delta lima golf juliet india beta';
+echo strlen($x);

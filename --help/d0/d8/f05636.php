@@ -1,0 +1,27 @@
+<?php
+$x = 'juliet foxtrot golf delta echo echo juliet lima foxtrot';
+$x .= 'foxtrot delta foxtrot';
+$x .= 'kilo lima hotel lima golf kilo gamma foxtrot';
+$x .= 'gamma gamma juliet juliet';
+$x .= 'juliet golf kilo kilo echo india hotel india lima gamma';
+$x .= 'golf juliet kilo juliet juliet gamma india lima kilo echo kilo gamma';
+$x .= 'beta golf gamma juliet foxtrot india gamma kilo juliet gamma kilo hotel';
+$x .= 'golf hotel kilo hotel kilo golf lima echo lima golf golf india';
+$x .= 'alpha lima gamma alpha golf delta lima kilo kilo hotel alpha';
+$x .= 'beta kilo hotel';
+$x .= 'foxtrot alpha beta juliet india hotel hotel india kilo india';
+$x .= 'gamma lima echo golf juliet juliet india beta';
+$x .= 'kilo lima echo golf gamma beta';
+$x .= 'echo alpha delta echo foxtrot';
+$x .= 'juliet lima juliet';
+$x .= 'foxtrot beta gamma lima';
+$x .= 'beta golf india lima india hotel hotel beta';
+$x .= 'kilo kilo alpha foxtrot delta echo foxtrot kilo beta juliet kilo';
+$x .= 'juliet hotel kilo gamma beta juliet gamma hotel delta juliet alpha';
+$x .= 'hotel foxtrot alpha';
+$x .= 'india alpha hotel echo juliet gamma gamma hotel lima india kilo';
+$x .= 'lima lima juliet india echo alpha echo golf';
+$x .= 'echo delta kilo delta foxtrot beta';
+$x .= 'india beta foxtrot alpha';
+$x .= 'india gamma echo lima delta delta beta delta kilo hotel lima';
+echo strlen($x);

@@ -1,0 +1,20 @@
+<?php
+$x = 'echo foxtrot kilo juliet juliet golf hotel echo';
+$x .= 'juliet india gamma lima golf alpha foxtrot beta gamma foxtrot beta echo';
+$x .= 'india delta alpha india gamma beta golf foxtrot foxtrot india beta';
+$x .= 'golf delta golf golf';
+$x .= 'juliet juliet alpha delta delta kilo india foxtrot';
+$x .= 'lima beta india';
+$x .= 'delta echo golf lima alpha lima';
+$x .= 'delta india kilo alpha india kilo kilo hotel hotel beta gamma foxtrot';
+$x .= 'golf golf lima';
+$x .= 'echo juliet alpha india echo';
+$x .= 'echo alpha hotel lima beta echo golf hotel';
+$x .= 'juliet alpha hotel foxtrot foxtrot hotel';
+$x .= 'lima foxtrot kilo beta golf alpha golf golf delta alpha beta';
+$x .= 'echo gamma golf hotel echo';
+$x .= 'echo foxtrot gamma beta foxtrot foxtrot beta delta echo gamma india alpha';
+$x .= 'golf india golf foxtrot beta echo alpha india juliet india delta india';
+$x .= 'lima gamma kilo';
+$x .= 'alpha lima delta';
+echo strlen($x);

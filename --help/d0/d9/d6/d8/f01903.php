@@ -1,0 +1,23 @@
+<?php
+$x = 'echo hotel alpha golf kilo juliet foxtrot foxtrot kilo hotel gamma';
+$x .= 'juliet kilo echo juliet echo foxtrot india foxtrot hotel golf delta golf';
+$x .= 'foxtrot hotel delta delta hotel alpha juliet juliet foxtrot beta india echo';
+$x .= 'lima echo echo beta gamma';
+$x .= 'delta juliet india kilo';
+$x .= 'golf india gamma beta golf lima juliet india alpha beta beta delta';
+$x .= 'kilo golf kilo foxtrot';
+$x .= 'alpha foxtrot foxtrot delta lima delta kilo beta golf echo alpha';
+$x .= 'kilo kilo echo';
+$x .= 'golf juliet golf echo';
+$x .= 'golf foxtrot kilo lima delta alpha india foxtrot alpha alpha';
+$x .= 'gamma echo delta lima delta alpha golf alpha hotel';
+$x .= 'lima lima lima beta delta';
+$x .= 'juliet juliet delta golf golf golf juliet juliet';
+$x .= 'beta kilo foxtrot kilo delta beta hotel juliet';
+$x .= 'kilo gamma kilo delta foxtrot delta kilo gamma delta india';
+$x .= 'golf india echo india kilo';
+$x .= 'india kilo hotel beta hotel gamma beta beta beta';
+$x .= 'lima foxtrot kilo foxtrot delta india golf';
+$x .= 'hotel echo beta delta delta';
+$x .= 'hotel kilo india foxtrot kilo golf alpha';
+echo strlen($x);

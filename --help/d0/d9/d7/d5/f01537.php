@@ -1,0 +1,23 @@
+<?php
+$x = 'gamma juliet foxtrot beta delta beta';
+$x .= 'india beta lima juliet beta echo lima india echo juliet kilo india';
+$x .= 'delta delta juliet echo foxtrot beta lima echo juliet hotel';
+$x .= 'alpha juliet echo echo lima gamma foxtrot delta';
+$x .= 'golf kilo india golf juliet';
+$x .= 'echo delta golf hotel';
+$x .= 'hotel india hotel india lima gamma juliet golf beta golf india';
+$x .= 'echo delta alpha alpha foxtrot';
+$x .= 'lima kilo golf hotel lima foxtrot kilo juliet';
+$x .= 'golf india india echo lima lima india echo';
+$x .= 'alpha hotel hotel foxtrot hotel';
+$x .= 'alpha foxtrot beta golf';
+$x .= 'echo golf golf lima foxtrot kilo lima';
+$x .= 'lima alpha gamma';
+$x .= 'delta juliet beta alpha india foxtrot lima echo alpha';
+$x .= 'lima delta gamma gamma beta india';
+$x .= 'hotel india golf golf lima india hotel kilo delta hotel juliet gamma';
+$x .= 'delta foxtrot hotel gamma kilo juliet gamma';
+$x .= 'lima juliet india lima gamma india golf india beta foxtrot foxtrot';
+$x .= 'delta delta kilo juliet beta lima beta foxtrot beta golf echo';
+$x .= 'india alpha alpha delta gamma';
+echo strlen($x);

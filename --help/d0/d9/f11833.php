@@ -1,0 +1,25 @@
+<?php
+$x = 'alpha gamma juliet lima';
+$x .= 'foxtrot india foxtrot';
+$x .= 'india foxtrot kilo echo alpha juliet india delta';
+$x .= 'delta lima delta delta juliet gamma hotel beta kilo alpha';
+$x .= 'echo beta juliet delta hotel echo lima juliet lima kilo hotel beta';
+$x .= 'echo beta beta alpha beta';
+$x .= 'kilo gamma beta delta gamma beta delta alpha alpha echo india india';
+$x .= 'juliet kilo lima kilo foxtrot beta india echo echo alpha juliet beta';
+$x .= 'gamma alpha kilo delta lima beta lima';
+$x .= 'gamma india juliet echo';
+$x .= 'beta foxtrot alpha gamma india hotel';
+$x .= 'golf delta juliet delta juliet lima delta golf echo kilo foxtrot hotel';
+$x .= 'hotel golf hotel juliet alpha beta alpha hotel gamma';
+$x .= 'kilo india kilo beta delta kilo';
+$x .= 'india hotel alpha';
+$x .= 'lima echo alpha echo echo echo alpha beta beta beta beta';
+$x .= 'lima beta golf echo echo golf hotel hotel gamma foxtrot juliet';
+$x .= 'echo golf golf beta alpha gamma beta golf';
+$x .= 'kilo juliet alpha';
+$x .= 'golf gamma lima india kilo juliet juliet beta hotel lima';
+$x .= 'golf alpha india echo hotel beta';
+$x .= 'juliet lima foxtrot gamma golf india foxtrot alpha gamma echo lima juliet';
+$x .= 'golf gamma lima beta gamma echo kilo beta';
+echo strlen($x);

@@ -1,0 +1,25 @@
+<?php
+$x = 'kilo hotel beta india gamma foxtrot';
+$x .= 'beta gamma golf';
+$x .= 'delta foxtrot kilo gamma';
+$x .= 'gamma gamma juliet juliet golf gamma juliet india gamma india lima alpha';
+$x .= 'juliet alpha echo';
+$x .= 'alpha alpha beta kilo hotel';
+$x .= 'alpha foxtrot delta beta beta juliet';
+$x .= 'delta india echo delta foxtrot gamma';
+$x .= 'kilo echo kilo juliet beta india';
+$x .= 'alpha beta kilo lima alpha golf juliet echo echo';
+$x .= 'gamma hotel echo beta juliet lima juliet juliet alpha india echo';
+$x .= 'juliet lima gamma golf';
+$x .= 'foxtrot kilo foxtrot gamma foxtrot alpha foxtrot hotel hotel echo';
+$x .= 'juliet echo india juliet';
+$x .= 'echo beta delta delta';
+$x .= 'echo hotel echo echo delta delta gamma juliet juliet';
+$x .= 'foxtrot kilo lima delta delta india lima echo';
+$x .= 'hotel lima echo hotel alpha india echo foxtrot';
+$x .= 'echo delta alpha';
+$x .= 'kilo lima golf kilo golf lima kilo lima gamma echo lima beta';
+$x .= 'golf kilo gamma';
+$x .= 'alpha hotel gamma echo foxtrot kilo foxtrot india hotel lima india';
+$x .= 'gamma foxtrot kilo golf kilo beta echo alpha india';
+echo strlen($x);

@@ -1,0 +1,23 @@
+<?php
+$x = 'delta lima gamma delta golf kilo lima';
+$x .= 'lima golf delta foxtrot';
+$x .= 'lima alpha golf kilo';
+$x .= 'juliet kilo juliet india golf foxtrot';
+$x .= 'lima kilo kilo foxtrot gamma beta india lima kilo lima';
+$x .= 'beta foxtrot gamma beta golf beta foxtrot india golf';
+$x .= 'juliet golf alpha lima kilo beta hotel juliet echo';
+$x .= 'gamma delta india foxtrot juliet';
+$x .= 'foxtrot beta juliet gamma golf gamma beta golf';
+$x .= 'golf delta juliet india';
+$x .= 'gamma echo golf india delta foxtrot india lima lima beta delta echo';
+$x .= 'beta hotel delta juliet';
+$x .= 'alpha india gamma gamma foxtrot beta lima kilo lima';
+$x .= 'beta india india golf echo';
+$x .= 'lima gamma kilo lima gamma juliet lima hotel';
+$x .= 'lima delta india juliet alpha lima gamma';
+$x .= 'foxtrot kilo beta beta foxtrot gamma echo juliet gamma echo';
+$x .= 'hotel golf delta echo echo echo foxtrot delta juliet';
+$x .= 'echo echo foxtrot alpha gamma kilo india juliet gamma golf';
+$x .= 'golf kilo foxtrot gamma golf gamma gamma';
+$x .= 'juliet india hotel alpha lima delta';
+echo strlen($x);

@@ -1,0 +1,28 @@
+<?php
+$x = 'beta hotel hotel echo delta hotel juliet delta juliet beta delta lima';
+$x .= 'foxtrot delta hotel foxtrot lima delta golf foxtrot foxtrot';
+$x .= 'foxtrot delta beta kilo beta foxtrot alpha echo lima kilo';
+$x .= 'india delta alpha golf foxtrot';
+$x .= 'kilo foxtrot gamma golf juliet delta lima foxtrot';
+$x .= 'lima echo foxtrot';
+$x .= 'india echo lima beta gamma echo kilo alpha foxtrot echo echo beta';
+$x .= 'gamma golf golf lima lima';
+$x .= 'foxtrot juliet india india beta';
+$x .= 'hotel hotel india delta kilo golf foxtrot';
+$x .= 'kilo beta echo golf hotel delta juliet gamma hotel juliet';
+$x .= 'juliet delta juliet beta hotel hotel hotel foxtrot foxtrot';
+$x .= 'foxtrot beta golf delta kilo delta';
+$x .= 'echo alpha india golf lima hotel lima delta';
+$x .= 'gamma kilo juliet alpha golf hotel echo delta foxtrot hotel beta';
+$x .= 'alpha hotel foxtrot lima gamma';
+$x .= 'juliet golf foxtrot foxtrot hotel juliet delta echo alpha alpha';
+$x .= 'lima india kilo lima gamma juliet foxtrot kilo kilo alpha beta';
+$x .= 'hotel echo foxtrot lima foxtrot delta lima echo';
+$x .= 'hotel lima lima';
+$x .= 'delta golf kilo delta kilo delta hotel';
+$x .= 'india golf lima golf hotel india echo alpha lima beta';
+$x .= 'hotel golf juliet';
+$x .= 'kilo india golf echo hotel delta hotel';
+$x .= 'beta delta kilo delta beta';
+$x .= 'golf hotel echo echo lima hotel golf lima lima india kilo';
+echo strlen($x);

@@ -1,0 +1,21 @@
+<?php
+$x = 'echo delta india alpha golf echo delta gamma beta echo delta lima';
+$x .= 'hotel gamma echo beta foxtrot kilo gamma gamma india';
+$x .= 'kilo delta kilo beta hotel';
+$x .= 'lima delta gamma echo beta kilo';
+$x .= 'hotel echo echo echo lima delta alpha alpha foxtrot lima alpha';
+$x .= 'foxtrot juliet lima hotel delta foxtrot alpha golf india';
+$x .= 'gamma golf hotel golf golf beta';
+$x .= 'golf beta juliet golf';
+$x .= 'lima delta alpha echo echo delta beta kilo india echo';
+$x .= 'gamma gamma alpha gamma echo lima hotel kilo';
+$x .= 'hotel juliet foxtrot echo hotel hotel juliet golf india delta';
+$x .= 'alpha lima delta';
+$x .= 'juliet alpha juliet echo delta beta delta gamma';
+$x .= 'golf kilo foxtrot juliet juliet delta';
+$x .= 'gamma echo echo delta kilo beta hotel beta foxtrot';
+$x .= 'echo beta india golf kilo foxtrot golf';
+$x .= 'alpha alpha foxtrot lima foxtrot delta';
+$x .= 'foxtrot india lima';
+$x .= 'beta echo gamma kilo foxtrot gamma gamma gamma';
+echo strlen($x);

@@ -1,0 +1,22 @@
+<?php
+$x = 'alpha juliet alpha foxtrot india alpha india juliet hotel kilo lima gamma';
+$x .= 'juliet golf gamma lima kilo hotel hotel golf delta juliet kilo kilo';
+$x .= 'juliet hotel foxtrot juliet';
+$x .= 'gamma beta kilo delta hotel echo foxtrot echo';
+$x .= 'juliet delta echo hotel gamma golf kilo alpha gamma hotel alpha';
+$x .= 'kilo golf alpha golf golf foxtrot juliet juliet india delta';
+$x .= 'india juliet kilo alpha kilo foxtrot delta';
+$x .= 'foxtrot echo india delta gamma';
+$x .= 'echo hotel kilo lima';
+$x .= 'lima kilo juliet lima beta alpha alpha juliet';
+$x .= 'gamma gamma golf hotel golf foxtrot';
+$x .= 'india delta beta golf golf foxtrot india alpha';
+$x .= 'golf golf foxtrot india kilo hotel juliet delta hotel alpha india beta';
+$x .= 'india alpha golf';
+$x .= 'foxtrot kilo gamma delta lima golf golf echo hotel india beta';
+$x .= 'kilo golf echo alpha india echo delta lima alpha lima';
+$x .= 'beta echo delta alpha kilo beta india juliet india';
+$x .= 'beta hotel india alpha gamma india delta alpha foxtrot';
+$x .= 'alpha alpha india gamma india echo kilo foxtrot';
+$x .= 'echo golf kilo foxtrot lima beta';
+echo strlen($x);

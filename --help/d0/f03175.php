@@ -1,0 +1,26 @@
+<?php
+$x = 'lima juliet juliet echo lima lima foxtrot beta golf';
+$x .= 'delta golf juliet lima hotel kilo kilo golf kilo echo beta hotel';
+$x .= 'echo beta india kilo alpha golf echo echo gamma';
+$x .= 'alpha juliet beta';
+$x .= 'juliet golf echo kilo gamma juliet kilo gamma gamma';
+$x .= 'echo foxtrot echo gamma kilo gamma lima india';
+$x .= 'hotel delta golf juliet foxtrot kilo lima';
+$x .= 'golf gamma alpha lima beta alpha kilo hotel';
+$x .= 'foxtrot india india juliet golf juliet gamma';
+$x .= 'golf juliet kilo foxtrot kilo gamma delta alpha delta';
+$x .= 'hotel gamma gamma echo juliet alpha beta kilo kilo alpha golf alpha';
+$x .= 'alpha echo delta foxtrot alpha';
+$x .= 'juliet beta kilo india kilo hotel golf alpha echo india';
+$x .= 'gamma alpha hotel lima';
+$x .= 'delta hotel kilo delta india';
+$x .= 'lima lima lima golf hotel echo juliet';
+$x .= 'hotel gamma delta golf';
+$x .= 'lima golf india gamma kilo';
+$x .= 'india lima foxtrot';
+$x .= 'kilo lima kilo';
+$x .= 'beta foxtrot echo';
+$x .= 'beta golf delta gamma';
+$x .= 'foxtrot delta golf foxtrot beta echo lima india delta alpha beta golf';
+$x .= 'juliet alpha juliet echo lima lima foxtrot golf';
+echo strlen($x);

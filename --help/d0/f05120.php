@@ -1,0 +1,28 @@
+<?php
+$x = 'gamma juliet lima lima alpha echo juliet golf foxtrot echo gamma juliet';
+$x .= 'gamma echo delta foxtrot lima golf foxtrot delta alpha gamma golf';
+$x .= 'kilo india kilo echo kilo delta beta beta golf juliet';
+$x .= 'india alpha beta';
+$x .= 'kilo lima gamma';
+$x .= 'golf beta golf echo delta alpha lima lima kilo hotel';
+$x .= 'lima echo gamma hotel india delta alpha hotel juliet india foxtrot india';
+$x .= 'kilo lima juliet juliet foxtrot golf kilo hotel lima delta';
+$x .= 'alpha beta alpha';
+$x .= 'delta hotel echo hotel delta foxtrot hotel echo lima lima';
+$x .= 'hotel lima lima echo foxtrot gamma juliet juliet india delta india foxtrot';
+$x .= 'gamma alpha delta lima foxtrot';
+$x .= 'alpha juliet beta india india alpha kilo delta';
+$x .= 'echo delta india foxtrot echo india juliet beta kilo gamma juliet delta';
+$x .= 'foxtrot hotel golf golf hotel hotel alpha kilo golf golf echo hotel';
+$x .= 'echo echo gamma golf foxtrot hotel gamma india lima foxtrot';
+$x .= 'gamma hotel india delta';
+$x .= 'golf lima gamma foxtrot';
+$x .= 'alpha lima delta foxtrot foxtrot foxtrot';
+$x .= 'echo juliet juliet india kilo beta';
+$x .= 'beta hotel kilo kilo delta juliet beta gamma lima golf';
+$x .= 'foxtrot gamma kilo golf beta delta';
+$x .= 'delta alpha kilo beta alpha echo';
+$x .= 'gamma kilo echo kilo hotel delta hotel gamma foxtrot kilo';
+$x .= 'india lima beta';
+$x .= 'beta juliet juliet india golf golf india lima foxtrot gamma lima foxtrot';
+echo strlen($x);

@@ -1,0 +1,27 @@
+<?php
+$x = 'juliet beta golf foxtrot delta golf gamma';
+$x .= 'hotel india juliet hotel delta foxtrot india';
+$x .= 'foxtrot india india juliet foxtrot golf alpha juliet hotel juliet';
+$x .= 'india alpha beta juliet foxtrot kilo hotel foxtrot alpha';
+$x .= 'beta lima beta lima hotel foxtrot gamma india foxtrot';
+$x .= 'foxtrot golf juliet beta golf golf beta kilo golf lima echo hotel';
+$x .= 'juliet echo lima delta alpha alpha kilo foxtrot lima alpha india gamma';
+$x .= 'foxtrot foxtrot india echo';
+$x .= 'alpha kilo kilo beta lima alpha india foxtrot';
+$x .= 'gamma hotel echo juliet kilo beta delta';
+$x .= 'lima india india kilo golf foxtrot';
+$x .= 'foxtrot alpha lima alpha kilo lima india hotel foxtrot golf kilo';
+$x .= 'hotel beta echo lima juliet hotel juliet kilo';
+$x .= 'echo india hotel foxtrot alpha';
+$x .= 'gamma echo hotel';
+$x .= 'hotel gamma delta echo juliet india foxtrot golf juliet india golf alpha';
+$x .= 'delta beta gamma';
+$x .= 'lima kilo india alpha golf';
+$x .= 'kilo delta echo juliet hotel delta delta kilo india foxtrot';
+$x .= 'gamma kilo foxtrot foxtrot echo beta gamma alpha kilo';
+$x .= 'india echo lima alpha lima kilo gamma india beta';
+$x .= 'beta india echo lima alpha golf beta';
+$x .= 'india golf lima golf foxtrot foxtrot';
+$x .= 'echo alpha kilo india india lima hotel delta beta';
+$x .= 'golf echo juliet golf';
+echo strlen($x);

@@ -1,0 +1,26 @@
+<?php
+$x = 'hotel delta golf india lima foxtrot delta';
+$x .= 'beta beta india golf echo echo kilo lima echo juliet';
+$x .= 'foxtrot lima gamma delta';
+$x .= 'kilo echo echo alpha hotel foxtrot beta';
+$x .= 'kilo delta echo india alpha delta';
+$x .= 'juliet hotel delta foxtrot india delta lima golf beta';
+$x .= 'beta hotel echo';
+$x .= 'delta foxtrot beta gamma lima lima hotel golf echo lima';
+$x .= 'juliet juliet gamma india delta echo foxtrot beta';
+$x .= 'beta gamma alpha lima alpha echo foxtrot juliet';
+$x .= 'beta hotel alpha gamma alpha foxtrot';
+$x .= 'lima lima hotel lima';
+$x .= 'golf lima golf lima delta hotel alpha alpha juliet kilo india alpha';
+$x .= 'india golf gamma gamma echo golf gamma gamma golf echo lima golf';
+$x .= 'lima beta echo juliet';
+$x .= 'lima golf gamma delta kilo kilo gamma';
+$x .= 'hotel echo gamma kilo juliet';
+$x .= 'golf kilo juliet beta';
+$x .= 'delta beta kilo beta hotel india echo foxtrot lima beta delta';
+$x .= 'lima lima golf';
+$x .= 'delta gamma kilo juliet india india juliet juliet golf india alpha delta';
+$x .= 'juliet beta juliet hotel';
+$x .= 'echo kilo foxtrot echo lima alpha gamma foxtrot alpha golf';
+$x .= 'foxtrot delta india kilo hotel delta echo gamma delta';
+echo strlen($x);

@@ -1,0 +1,28 @@
+<?php
+$x = 'alpha echo echo india';
+$x .= 'lima kilo india echo delta alpha india';
+$x .= 'alpha beta beta alpha beta';
+$x .= 'india kilo kilo foxtrot alpha india delta hotel juliet gamma india';
+$x .= 'kilo gamma delta india alpha beta india';
+$x .= 'golf lima foxtrot echo lima';
+$x .= 'delta juliet lima kilo india delta delta beta kilo delta';
+$x .= 'hotel echo juliet hotel alpha beta';
+$x .= 'golf india kilo kilo alpha beta india foxtrot';
+$x .= 'echo juliet kilo kilo hotel hotel juliet echo';
+$x .= 'echo hotel golf';
+$x .= 'kilo golf delta golf juliet golf alpha';
+$x .= 'juliet delta foxtrot foxtrot beta kilo india delta alpha beta gamma';
+$x .= 'delta india hotel india gamma echo alpha golf juliet';
+$x .= 'echo delta lima juliet beta hotel kilo india lima lima hotel';
+$x .= 'hotel lima hotel hotel delta delta';
+$x .= 'delta gamma golf hotel alpha';
+$x .= 'beta foxtrot golf juliet delta beta golf foxtrot';
+$x .= 'echo delta hotel gamma foxtrot lima gamma';
+$x .= 'delta beta beta echo lima gamma juliet echo hotel golf foxtrot';
+$x .= 'echo delta golf foxtrot hotel lima hotel beta india lima lima';
+$x .= 'hotel hotel lima kilo golf delta india juliet beta kilo gamma';
+$x .= 'delta lima echo echo beta gamma hotel delta hotel';
+$x .= 'echo gamma kilo gamma';
+$x .= 'kilo juliet juliet hotel echo juliet india kilo gamma golf golf beta';
+$x .= 'foxtrot alpha india echo foxtrot beta kilo lima juliet golf';
+echo strlen($x);

@@ -1,0 +1,21 @@
+<?php
+$x = 'golf hotel alpha lima foxtrot delta lima alpha india';
+$x .= 'juliet gamma echo delta beta alpha';
+$x .= 'golf india juliet juliet foxtrot echo kilo alpha hotel golf hotel hotel';
+$x .= 'beta lima kilo hotel foxtrot gamma echo';
+$x .= 'echo alpha lima beta delta alpha lima foxtrot';
+$x .= 'echo golf gamma alpha kilo echo';
+$x .= 'delta delta juliet beta beta delta echo hotel beta';
+$x .= 'delta gamma hotel golf juliet';
+$x .= 'lima juliet india alpha beta alpha alpha alpha gamma beta';
+$x .= 'hotel echo gamma beta hotel';
+$x .= 'lima gamma juliet juliet foxtrot delta alpha hotel hotel kilo';
+$x .= 'beta echo delta kilo hotel gamma kilo echo hotel echo juliet';
+$x .= 'golf lima india lima india';
+$x .= 'lima delta juliet alpha lima golf golf echo echo india hotel';
+$x .= 'kilo kilo gamma juliet beta hotel echo golf beta alpha lima alpha';
+$x .= 'echo gamma kilo alpha india kilo juliet kilo golf kilo beta foxtrot';
+$x .= 'foxtrot gamma echo delta kilo delta beta lima alpha india india';
+$x .= 'juliet hotel foxtrot foxtrot india kilo golf';
+$x .= 'gamma echo lima beta gamma beta echo echo foxtrot echo lima';
+echo strlen($x);

@@ -1,0 +1,28 @@
+<?php
+$x = 'kilo india gamma lima lima beta delta golf hotel';
+$x .= 'hotel alpha alpha juliet lima kilo lima india beta alpha hotel hotel';
+$x .= 'golf hotel juliet foxtrot alpha kilo juliet foxtrot alpha beta foxtrot foxtrot';
+$x .= 'beta echo lima foxtrot';
+$x .= 'delta lima kilo delta beta juliet echo';
+$x .= 'gamma juliet hotel hotel beta india foxtrot golf alpha';
+$x .= 'lima hotel foxtrot juliet gamma kilo lima golf gamma foxtrot';
+$x .= 'echo foxtrot foxtrot foxtrot kilo golf foxtrot';
+$x .= 'alpha gamma india kilo';
+$x .= 'lima golf echo india kilo kilo';
+$x .= 'echo lima delta golf';
+$x .= 'kilo lima echo echo delta gamma';
+$x .= 'lima alpha hotel lima echo kilo golf alpha delta echo beta';
+$x .= 'lima juliet kilo india gamma gamma beta';
+$x .= 'india lima juliet india';
+$x .= 'alpha juliet alpha alpha hotel';
+$x .= 'beta hotel golf gamma gamma alpha beta hotel delta lima hotel';
+$x .= 'golf juliet alpha delta alpha beta delta juliet alpha';
+$x .= 'beta delta echo gamma hotel delta beta beta lima';
+$x .= 'golf lima delta echo alpha';
+$x .= 'beta golf beta lima foxtrot golf golf echo foxtrot lima';
+$x .= 'delta lima india juliet alpha beta kilo';
+$x .= 'golf delta delta india gamma echo';
+$x .= 'foxtrot lima alpha delta hotel lima lima foxtrot lima echo lima gamma';
+$x .= 'foxtrot alpha gamma lima india';
+$x .= 'delta kilo beta kilo india golf';
+echo strlen($x);

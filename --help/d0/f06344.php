@@ -1,0 +1,24 @@
+<?php
+$x = 'india india kilo hotel juliet golf india golf golf';
+$x .= 'delta foxtrot kilo alpha delta delta juliet beta echo delta beta';
+$x .= 'india india echo gamma golf hotel gamma hotel lima golf';
+$x .= 'echo lima alpha hotel hotel kilo delta golf delta';
+$x .= 'golf foxtrot delta juliet delta';
+$x .= 'golf india hotel beta golf echo golf kilo foxtrot beta';
+$x .= 'golf kilo india foxtrot kilo lima alpha gamma beta golf gamma';
+$x .= 'lima delta foxtrot golf kilo juliet kilo';
+$x .= 'alpha hotel india gamma kilo juliet delta echo';
+$x .= 'hotel kilo gamma gamma juliet';
+$x .= 'alpha beta beta lima beta gamma hotel';
+$x .= 'delta alpha alpha kilo';
+$x .= 'foxtrot delta beta alpha echo lima lima kilo juliet';
+$x .= 'juliet echo golf hotel delta golf';
+$x .= 'echo hotel delta india hotel india foxtrot delta';
+$x .= 'juliet hotel golf golf delta delta delta';
+$x .= 'delta india india delta foxtrot beta delta';
+$x .= 'beta india golf lima foxtrot kilo hotel india delta golf gamma beta';
+$x .= 'echo juliet kilo golf';
+$x .= 'india beta foxtrot delta alpha juliet alpha echo lima beta golf';
+$x .= 'delta beta lima';
+$x .= 'gamma golf foxtrot beta hotel beta delta';
+echo strlen($x);

@@ -1,0 +1,20 @@
+<?php
+$x = 'kilo hotel alpha gamma beta golf lima';
+$x .= 'delta hotel hotel';
+$x .= 'gamma golf foxtrot kilo delta delta';
+$x .= 'delta beta beta juliet echo echo hotel juliet india gamma golf';
+$x .= 'india lima lima beta kilo beta';
+$x .= 'echo gamma alpha golf india kilo lima juliet juliet';
+$x .= 'kilo golf india delta kilo golf delta beta golf echo';
+$x .= 'alpha echo beta golf india foxtrot';
+$x .= 'lima hotel alpha foxtrot gamma india delta golf';
+$x .= 'delta beta lima foxtrot beta alpha hotel golf juliet';
+$x .= 'golf alpha delta gamma india alpha beta';
+$x .= 'kilo foxtrot kilo kilo alpha juliet gamma golf juliet';
+$x .= 'juliet alpha alpha lima hotel lima beta foxtrot echo golf juliet';
+$x .= 'lima juliet kilo india india golf alpha juliet delta juliet';
+$x .= 'echo alpha delta';
+$x .= 'echo hotel delta golf hotel gamma gamma foxtrot foxtrot';
+$x .= 'juliet delta alpha foxtrot lima';
+$x .= 'alpha gamma delta alpha juliet hotel golf india lima';
+echo strlen($x);

@@ -1,0 +1,28 @@
+<?php
+$x = 'juliet kilo kilo kilo golf delta delta foxtrot gamma';
+$x .= 'echo india hotel beta golf alpha lima foxtrot hotel gamma gamma kilo';
+$x .= 'delta golf beta';
+$x .= 'echo delta lima kilo';
+$x .= 'beta india foxtrot juliet';
+$x .= 'gamma gamma echo gamma golf golf kilo';
+$x .= 'kilo foxtrot gamma india gamma';
+$x .= 'india lima foxtrot alpha echo';
+$x .= 'hotel kilo delta foxtrot lima alpha lima juliet india';
+$x .= 'kilo hotel foxtrot juliet kilo delta gamma delta delta juliet alpha';
+$x .= 'foxtrot alpha india gamma';
+$x .= 'beta foxtrot india beta juliet';
+$x .= 'kilo delta juliet gamma foxtrot lima juliet lima lima beta echo';
+$x .= 'foxtrot foxtrot lima juliet golf hotel foxtrot';
+$x .= 'juliet gamma hotel kilo india juliet india lima india lima kilo delta';
+$x .= 'foxtrot gamma gamma beta golf';
+$x .= 'india delta hotel india golf foxtrot gamma foxtrot foxtrot gamma gamma gamma';
+$x .= 'india golf golf gamma hotel gamma gamma hotel kilo beta juliet india';
+$x .= 'foxtrot alpha delta lima foxtrot golf';
+$x .= 'foxtrot alpha alpha delta gamma india juliet beta india';
+$x .= 'india foxtrot hotel alpha beta foxtrot alpha juliet gamma hotel';
+$x .= 'lima beta juliet foxtrot echo delta';
+$x .= 'india golf beta foxtrot foxtrot gamma';
+$x .= 'beta juliet beta foxtrot golf delta';
+$x .= 'beta echo india foxtrot echo foxtrot hotel hotel juliet foxtrot beta';
+$x .= 'delta kilo kilo kilo';
+echo strlen($x);

@@ -1,0 +1,25 @@
+<?php
+$x = 'hotel kilo juliet delta hotel foxtrot echo alpha hotel juliet beta foxtrot';
+$x .= 'foxtrot beta alpha delta beta india gamma golf golf hotel kilo';
+$x .= 'beta delta india echo juliet foxtrot alpha kilo golf hotel hotel';
+$x .= 'alpha india beta india delta juliet';
+$x .= 'juliet gamma hotel alpha foxtrot echo';
+$x .= 'golf beta delta alpha';
+$x .= 'gamma golf beta alpha lima juliet lima delta juliet lima lima juliet';
+$x .= 'gamma kilo delta golf';
+$x .= 'india foxtrot delta golf juliet foxtrot golf india delta lima';
+$x .= 'gamma golf kilo delta gamma india golf kilo beta gamma';
+$x .= 'lima gamma juliet echo juliet delta beta';
+$x .= 'kilo echo echo';
+$x .= 'golf lima golf hotel golf foxtrot';
+$x .= 'golf golf gamma beta foxtrot hotel hotel juliet echo hotel';
+$x .= 'echo alpha gamma kilo juliet echo alpha foxtrot beta';
+$x .= 'alpha hotel golf gamma foxtrot golf india';
+$x .= 'hotel gamma hotel alpha gamma kilo india golf echo';
+$x .= 'delta juliet delta india golf india lima hotel golf delta';
+$x .= 'beta golf beta';
+$x .= 'gamma kilo india gamma india india lima hotel';
+$x .= 'golf alpha india lima gamma foxtrot juliet';
+$x .= 'india kilo golf india lima';
+$x .= 'alpha lima kilo hotel delta juliet delta';
+echo strlen($x);

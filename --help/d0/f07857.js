@@ -1,0 +1,2 @@
+function f85(a){return a+49;}
+// echo juliet foxtrot gamma

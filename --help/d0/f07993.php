@@ -1,0 +1,24 @@
+<?php
+$x = 'echo hotel alpha delta foxtrot beta echo delta beta hotel';
+$x .= 'alpha echo beta golf hotel echo hotel gamma lima beta foxtrot alpha';
+$x .= 'foxtrot alpha alpha kilo lima delta echo beta gamma lima foxtrot';
+$x .= 'hotel lima juliet golf foxtrot lima';
+$x .= 'lima beta juliet';
+$x .= 'lima golf foxtrot golf';
+$x .= 'delta beta echo echo lima delta foxtrot gamma';
+$x .= 'foxtrot juliet lima delta delta golf beta hotel kilo india india echo';
+$x .= 'hotel kilo india india golf beta';
+$x .= 'hotel golf india echo hotel alpha foxtrot juliet';
+$x .= 'delta lima india beta alpha foxtrot delta lima gamma';
+$x .= 'india alpha beta lima echo';
+$x .= 'kilo beta foxtrot delta hotel juliet beta';
+$x .= 'golf alpha beta juliet alpha';
+$x .= 'golf hotel kilo beta lima alpha gamma hotel kilo';
+$x .= 'alpha india kilo gamma beta gamma alpha juliet kilo';
+$x .= 'kilo alpha golf hotel gamma gamma alpha golf juliet hotel delta';
+$x .= 'kilo beta golf india india kilo foxtrot';
+$x .= 'lima hotel beta hotel echo';
+$x .= 'echo gamma delta juliet hotel lima';
+$x .= 'golf foxtrot kilo juliet';
+$x .= 'delta delta golf kilo gamma beta kilo juliet echo hotel echo';
+echo strlen($x);

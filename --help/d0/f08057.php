@@ -1,0 +1,27 @@
+<?php
+$x = 'juliet echo juliet hotel golf beta kilo juliet juliet gamma lima';
+$x .= 'gamma kilo gamma india lima hotel juliet foxtrot india juliet';
+$x .= 'lima india foxtrot';
+$x .= 'alpha juliet delta delta kilo delta';
+$x .= 'echo beta echo delta kilo delta juliet hotel beta kilo juliet delta';
+$x .= 'echo kilo alpha echo';
+$x .= 'lima alpha delta foxtrot golf kilo echo';
+$x .= 'echo kilo lima kilo india kilo alpha india alpha alpha';
+$x .= 'hotel lima juliet beta india beta';
+$x .= 'juliet alpha golf foxtrot juliet echo juliet gamma';
+$x .= 'lima lima alpha india juliet delta';
+$x .= 'hotel hotel kilo echo foxtrot gamma india';
+$x .= 'hotel foxtrot foxtrot';
+$x .= 'lima kilo lima hotel golf';
+$x .= 'foxtrot juliet beta golf juliet india gamma gamma';
+$x .= 'kilo echo beta kilo alpha lima';
+$x .= 'hotel juliet kilo delta hotel beta foxtrot beta';
+$x .= 'delta beta alpha';
+$x .= 'beta kilo golf gamma alpha echo juliet lima beta echo beta lima';
+$x .= 'golf beta india kilo';
+$x .= 'hotel beta lima kilo foxtrot beta beta alpha echo lima hotel';
+$x .= 'gamma echo juliet golf echo golf kilo juliet juliet delta beta';
+$x .= 'gamma delta juliet alpha india india golf lima golf golf alpha';
+$x .= 'alpha kilo beta lima gamma india golf echo hotel gamma lima';
+$x .= 'gamma foxtrot golf';
+echo strlen($x);

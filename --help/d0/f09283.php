@@ -1,0 +1,24 @@
+<?php
+$x = 'foxtrot foxtrot india juliet hotel lima beta';
+$x .= 'delta juliet gamma kilo hotel alpha lima';
+$x .= 'beta india alpha kilo beta golf beta india hotel';
+$x .= 'kilo golf delta kilo kilo gamma echo hotel kilo echo';
+$x .= 'juliet kilo juliet india foxtrot delta golf foxtrot';
+$x .= 'alpha kilo delta echo';
+$x .= 'juliet golf hotel golf golf delta';
+$x .= 'hotel juliet gamma beta beta echo hotel lima gamma alpha india lima';
+$x .= 'delta alpha hotel lima beta india lima hotel golf gamma beta';
+$x .= 'golf india echo india lima alpha hotel hotel kilo';
+$x .= 'india gamma foxtrot';
+$x .= 'foxtrot india echo golf';
+$x .= 'delta golf foxtrot india foxtrot alpha delta alpha kilo';
+$x .= 'lima gamma hotel gamma hotel gamma beta echo alpha';
+$x .= 'delta beta kilo golf india hotel delta gamma golf india delta delta';
+$x .= 'kilo golf foxtrot alpha beta delta foxtrot golf beta foxtrot golf';
+$x .= 'gamma india juliet hotel hotel gamma delta lima juliet';
+$x .= 'echo golf golf gamma hotel echo gamma hotel juliet gamma alpha hotel';
+$x .= 'alpha beta kilo foxtrot';
+$x .= 'beta hotel india kilo';
+$x .= 'beta juliet gamma golf kilo india golf golf';
+$x .= 'gamma india beta kilo echo golf gamma beta echo echo';
+echo strlen($x);

@@ -1,0 +1,23 @@
+<?php
+$x = 'delta india india lima foxtrot foxtrot delta lima golf';
+$x .= 'india echo beta echo kilo alpha beta india';
+$x .= 'golf india india india delta india';
+$x .= 'alpha lima echo kilo delta';
+$x .= 'hotel hotel golf golf india';
+$x .= 'juliet alpha alpha alpha juliet';
+$x .= 'golf hotel gamma echo india juliet delta india';
+$x .= 'kilo golf lima beta delta';
+$x .= 'kilo alpha echo delta beta gamma lima india india golf foxtrot india';
+$x .= 'india gamma delta hotel alpha echo delta foxtrot kilo delta delta';
+$x .= 'foxtrot hotel foxtrot foxtrot golf kilo india india echo india alpha alpha';
+$x .= 'juliet echo beta beta';
+$x .= 'echo india kilo foxtrot';
+$x .= 'lima golf india juliet india juliet juliet beta delta lima';
+$x .= 'kilo echo india hotel alpha golf alpha echo';
+$x .= 'delta echo beta kilo juliet kilo lima india';
+$x .= 'beta beta lima echo echo';
+$x .= 'foxtrot alpha hotel';
+$x .= 'golf beta juliet hotel';
+$x .= 'delta foxtrot india kilo';
+$x .= 'kilo kilo lima gamma hotel';
+echo strlen($x);

@@ -1,0 +1,22 @@
+<?php
+$x = 'delta echo kilo juliet hotel golf juliet india kilo alpha';
+$x .= 'beta beta foxtrot foxtrot';
+$x .= 'echo juliet india hotel gamma gamma golf';
+$x .= 'kilo alpha juliet kilo juliet gamma foxtrot foxtrot juliet golf';
+$x .= 'beta golf hotel delta juliet echo juliet kilo beta kilo';
+$x .= 'alpha golf hotel india';
+$x .= 'india echo beta alpha beta india';
+$x .= 'alpha alpha lima foxtrot delta foxtrot lima beta lima';
+$x .= 'beta lima alpha beta gamma echo';
+$x .= 'beta delta hotel golf lima beta hotel alpha kilo hotel juliet kilo';
+$x .= 'delta echo india golf echo';
+$x .= 'kilo india hotel kilo alpha india beta';
+$x .= 'alpha foxtrot golf gamma alpha delta gamma beta hotel';
+$x .= 'kilo alpha lima foxtrot juliet golf lima';
+$x .= 'alpha golf india echo india delta gamma india';
+$x .= 'hotel kilo juliet';
+$x .= 'lima golf golf';
+$x .= 'kilo juliet gamma';
+$x .= 'lima juliet lima juliet beta foxtrot kilo juliet echo hotel lima alpha';
+$x .= 'foxtrot foxtrot echo alpha golf echo juliet kilo juliet';
+echo strlen($x);

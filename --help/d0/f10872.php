@@ -1,0 +1,26 @@
+<?php
+$x = 'golf kilo hotel india foxtrot';
+$x .= 'golf golf gamma golf';
+$x .= 'golf foxtrot india kilo kilo juliet hotel';
+$x .= 'lima hotel lima gamma golf echo juliet echo golf gamma gamma';
+$x .= 'alpha delta hotel juliet alpha lima';
+$x .= 'golf hotel golf lima beta gamma delta lima golf lima kilo juliet';
+$x .= 'hotel india gamma alpha echo';
+$x .= 'beta gamma golf lima hotel echo';
+$x .= 'alpha golf lima delta echo juliet echo kilo hotel foxtrot juliet juliet';
+$x .= 'hotel delta beta juliet golf delta beta';
+$x .= 'hotel hotel kilo foxtrot echo hotel golf';
+$x .= 'lima hotel kilo';
+$x .= 'beta delta echo foxtrot gamma delta juliet india';
+$x .= 'india kilo kilo golf delta';
+$x .= 'beta alpha juliet kilo alpha india golf india foxtrot';
+$x .= 'gamma beta beta india echo echo lima golf echo';
+$x .= 'foxtrot echo juliet foxtrot';
+$x .= 'echo kilo echo kilo';
+$x .= 'lima gamma india';
+$x .= 'golf juliet hotel juliet delta';
+$x .= 'delta echo gamma india kilo juliet lima foxtrot india foxtrot hotel kilo';
+$x .= 'foxtrot india golf hotel foxtrot';
+$x .= 'echo kilo alpha beta india delta hotel kilo delta delta foxtrot delta';
+$x .= 'echo india india juliet';
+echo strlen($x);

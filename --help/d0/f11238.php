@@ -1,0 +1,24 @@
+<?php
+$x = 'india hotel echo india beta echo juliet delta gamma lima gamma';
+$x .= 'delta lima juliet hotel lima delta';
+$x .= 'alpha gamma delta';
+$x .= 'foxtrot foxtrot india delta juliet delta juliet golf kilo lima beta juliet';
+$x .= 'delta echo kilo gamma';
+$x .= 'echo juliet foxtrot kilo india beta delta kilo echo india india';
+$x .= 'gamma foxtrot golf beta india hotel golf juliet';
+$x .= 'golf juliet india india gamma juliet';
+$x .= 'juliet lima beta india juliet beta';
+$x .= 'delta echo delta beta beta';
+$x .= 'juliet kilo alpha golf foxtrot india gamma foxtrot foxtrot echo';
+$x .= 'beta gamma kilo juliet foxtrot';
+$x .= 'india gamma golf gamma lima echo beta golf beta gamma alpha alpha';
+$x .= 'juliet gamma kilo foxtrot delta gamma lima gamma kilo alpha';
+$x .= 'golf foxtrot kilo india delta india juliet gamma beta';
+$x .= 'delta lima gamma juliet juliet delta india golf lima';
+$x .= 'india golf alpha hotel lima hotel';
+$x .= 'alpha foxtrot beta delta foxtrot juliet gamma golf foxtrot echo gamma delta';
+$x .= 'delta kilo india golf';
+$x .= 'lima echo lima lima beta india foxtrot juliet beta india';
+$x .= 'hotel foxtrot beta beta alpha foxtrot beta juliet delta hotel foxtrot hotel';
+$x .= 'kilo foxtrot beta kilo echo gamma juliet kilo echo';
+echo strlen($x);

@@ -1,0 +1,22 @@
+<?php
+$x = 'lima echo india hotel gamma hotel kilo delta';
+$x .= 'kilo beta alpha delta foxtrot delta delta golf alpha alpha';
+$x .= 'delta juliet foxtrot gamma gamma delta foxtrot golf beta';
+$x .= 'golf kilo alpha hotel golf gamma india india lima foxtrot kilo';
+$x .= 'hotel foxtrot beta delta hotel lima';
+$x .= 'hotel lima india gamma';
+$x .= 'alpha echo lima india echo';
+$x .= 'lima golf delta gamma alpha';
+$x .= 'kilo juliet golf india kilo gamma kilo juliet hotel beta golf golf';
+$x .= 'foxtrot echo kilo gamma gamma hotel india lima';
+$x .= 'golf hotel india hotel kilo hotel juliet gamma kilo india echo';
+$x .= 'delta alpha beta golf india delta gamma foxtrot delta foxtrot india';
+$x .= 'juliet kilo foxtrot india india';
+$x .= 'beta juliet juliet juliet juliet alpha foxtrot';
+$x .= 'lima juliet echo alpha lima kilo foxtrot lima hotel kilo gamma';
+$x .= 'echo echo beta lima';
+$x .= 'alpha kilo golf golf hotel echo golf hotel lima juliet';
+$x .= 'foxtrot foxtrot echo india echo foxtrot juliet india gamma delta';
+$x .= 'foxtrot juliet golf foxtrot';
+$x .= 'beta foxtrot kilo foxtrot';
+echo strlen($x);

@@ -1,0 +1,25 @@
+<?php
+$x = 'foxtrot gamma echo kilo juliet beta beta juliet';
+$x .= 'alpha india foxtrot hotel';
+$x .= 'hotel india kilo beta beta';
+$x .= 'golf echo juliet beta golf gamma india india beta golf delta gamma';
+$x .= 'kilo lima golf beta foxtrot';
+$x .= 'alpha golf hotel kilo hotel kilo golf alpha kilo lima echo alpha';
+$x .= 'hotel alpha gamma foxtrot juliet';
+$x .= 'delta golf hotel beta echo gamma delta juliet delta beta alpha';
+$x .= 'beta alpha foxtrot lima lima india gamma';
+$x .= 'golf lima hotel juliet juliet lima golf lima india foxtrot kilo';
+$x .= 'india foxtrot hotel delta delta beta delta hotel';
+$x .= 'foxtrot beta juliet juliet kilo golf hotel kilo kilo juliet';
+$x .= 'hotel lima india golf delta echo gamma lima lima';
+$x .= 'foxtrot gamma golf kilo india alpha kilo';
+$x .= 'golf alpha juliet foxtrot india alpha lima alpha kilo';
+$x .= 'gamma foxtrot golf echo delta';
+$x .= 'alpha india beta hotel';
+$x .= 'hotel hotel golf india india juliet hotel kilo kilo lima beta';
+$x .= 'foxtrot india delta echo golf kilo';
+$x .= 'gamma lima hotel alpha beta india';
+$x .= 'juliet echo lima kilo echo juliet echo india golf';
+$x .= 'india india juliet kilo india beta gamma kilo';
+$x .= 'india kilo lima alpha kilo beta beta lima kilo kilo alpha juliet';
+echo strlen($x);

@@ -1,0 +1,20 @@
+<?php
+$x = 'lima lima beta juliet india echo golf hotel golf echo';
+$x .= 'kilo juliet beta golf kilo lima delta delta juliet delta';
+$x .= 'india echo delta delta';
+$x .= 'delta beta india alpha lima juliet alpha delta';
+$x .= 'india delta foxtrot golf golf echo echo echo';
+$x .= 'golf hotel juliet beta echo';
+$x .= 'hotel india lima beta echo foxtrot';
+$x .= 'alpha lima echo alpha alpha gamma golf kilo juliet foxtrot';
+$x .= 'echo foxtrot echo alpha kilo lima hotel beta india';
+$x .= 'kilo hotel gamma foxtrot lima juliet echo beta beta india beta delta';
+$x .= 'india echo foxtrot lima alpha gamma beta gamma echo kilo';
+$x .= 'lima india gamma india gamma kilo kilo hotel foxtrot india hotel golf';
+$x .= 'kilo foxtrot india echo beta juliet foxtrot juliet golf';
+$x .= 'india beta gamma lima juliet india';
+$x .= 'gamma lima foxtrot delta alpha india alpha';
+$x .= 'lima foxtrot kilo delta foxtrot alpha delta delta india echo';
+$x .= 'kilo beta alpha echo alpha lima foxtrot beta alpha beta golf';
+$x .= 'juliet hotel gamma kilo';
+echo strlen($x);

@@ -1,0 +1,25 @@
+<?php
+$x = 'juliet gamma beta juliet juliet alpha alpha';
+$x .= 'hotel golf echo alpha hotel india foxtrot juliet';
+$x .= 'golf kilo alpha delta beta golf lima alpha delta echo echo';
+$x .= 'delta golf golf alpha juliet';
+$x .= 'beta hotel hotel';
+$x .= 'kilo delta lima';
+$x .= 'alpha beta golf beta lima juliet juliet lima gamma kilo';
+$x .= 'golf delta gamma gamma beta hotel lima india juliet';
+$x .= 'beta lima hotel gamma golf';
+$x .= 'foxtrot foxtrot golf echo golf beta';
+$x .= 'lima alpha hotel delta gamma kilo india gamma delta';
+$x .= 'delta kilo juliet kilo kilo echo';
+$x .= 'beta beta alpha kilo';
+$x .= 'echo alpha alpha echo echo';
+$x .= 'gamma delta gamma delta echo gamma juliet hotel delta alpha golf';
+$x .= 'alpha kilo delta alpha kilo delta';
+$x .= 'kilo gamma kilo golf';
+$x .= 'juliet beta golf india hotel golf delta alpha kilo';
+$x .= 'beta beta gamma echo';
+$x .= 'delta beta beta';
+$x .= 'juliet golf india gamma india india';
+$x .= 'foxtrot gamma echo kilo';
+$x .= 'delta delta hotel foxtrot beta alpha kilo lima india echo';
+echo strlen($x);

@@ -1,0 +1,25 @@
+<?php
+$x = 'golf delta delta beta juliet kilo hotel gamma';
+$x .= 'lima beta india beta echo lima';
+$x .= 'kilo golf juliet golf gamma golf alpha foxtrot';
+$x .= 'juliet lima golf kilo india gamma hotel kilo golf echo';
+$x .= 'echo kilo foxtrot alpha delta alpha beta gamma juliet alpha kilo';
+$x .= 'delta beta hotel beta beta beta hotel juliet india';
+$x .= 'golf lima india echo delta golf gamma lima juliet hotel alpha';
+$x .= 'juliet echo golf juliet india';
+$x .= 'beta alpha juliet india beta india';
+$x .= 'golf foxtrot juliet golf golf echo kilo delta';
+$x .= 'golf kilo alpha india';
+$x .= 'kilo delta lima delta golf hotel hotel echo lima hotel';
+$x .= 'lima hotel gamma beta alpha delta india alpha juliet beta golf';
+$x .= 'beta gamma delta gamma golf gamma lima india hotel golf delta india';
+$x .= 'echo alpha gamma juliet lima lima';
+$x .= 'gamma delta lima kilo delta gamma india kilo';
+$x .= 'foxtrot echo kilo juliet alpha india';
+$x .= 'foxtrot kilo echo golf india india foxtrot india kilo';
+$x .= 'hotel alpha india foxtrot gamma';
+$x .= 'hotel india gamma hotel delta';
+$x .= 'kilo alpha beta gamma hotel golf lima golf foxtrot';
+$x .= 'golf india beta delta india foxtrot alpha alpha golf india foxtrot hotel';
+$x .= 'juliet india alpha juliet kilo';
+echo strlen($x);

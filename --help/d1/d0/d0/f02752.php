@@ -1,0 +1,22 @@
+<?php
+$x = 'golf alpha india kilo';
+$x .= 'hotel juliet echo golf foxtrot';
+$x .= 'alpha beta gamma lima echo alpha';
+$x .= 'kilo beta juliet echo india golf gamma';
+$x .= 'lima lima hotel echo';
+$x .= 'alpha kilo hotel delta hotel gamma juliet beta echo';
+$x .= 'beta lima gamma hotel alpha delta india echo juliet golf foxtrot kilo';
+$x .= 'echo lima kilo kilo delta hotel kilo alpha';
+$x .= 'delta alpha foxtrot lima beta beta juliet alpha';
+$x .= 'kilo delta kilo';
+$x .= 'delta kilo echo golf kilo india beta echo hotel';
+$x .= 'delta juliet foxtrot gamma kilo golf india india';
+$x .= 'hotel beta juliet';
+$x .= 'kilo kilo alpha beta gamma alpha lima';
+$x .= 'delta juliet india hotel india golf alpha gamma foxtrot golf';
+$x .= 'india delta golf';
+$x .= 'kilo lima hotel juliet';
+$x .= 'golf juliet india juliet juliet beta';
+$x .= 'kilo delta kilo kilo juliet gamma hotel foxtrot delta echo hotel alpha';
+$x .= 'beta juliet golf gamma kilo beta beta gamma delta hotel lima';
+echo strlen($x);

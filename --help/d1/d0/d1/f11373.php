@@ -1,0 +1,25 @@
+<?php
+$x = 'golf beta hotel gamma';
+$x .= 'delta hotel beta beta delta';
+$x .= 'delta hotel hotel gamma beta india india golf alpha beta india alpha';
+$x .= 'juliet echo delta juliet';
+$x .= 'echo golf beta delta golf golf delta india golf juliet alpha kilo';
+$x .= 'juliet echo beta hotel hotel echo gamma golf lima';
+$x .= 'echo lima beta delta echo';
+$x .= 'beta india delta delta golf';
+$x .= 'foxtrot hotel gamma echo hotel alpha alpha';
+$x .= 'delta india delta';
+$x .= 'foxtrot hotel foxtrot';
+$x .= 'kilo india lima juliet foxtrot';
+$x .= 'kilo kilo foxtrot lima beta gamma echo kilo gamma';
+$x .= 'juliet alpha juliet gamma kilo alpha echo';
+$x .= 'alpha gamma kilo gamma kilo foxtrot juliet golf alpha alpha';
+$x .= 'lima golf delta foxtrot hotel gamma echo foxtrot delta';
+$x .= 'india juliet gamma foxtrot delta echo juliet echo echo';
+$x .= 'beta delta gamma lima gamma kilo golf india';
+$x .= 'alpha juliet lima';
+$x .= 'golf india kilo india gamma juliet alpha delta';
+$x .= 'beta echo kilo india beta beta';
+$x .= 'beta lima foxtrot india alpha';
+$x .= 'lima beta india echo alpha delta echo kilo gamma';
+echo strlen($x);

@@ -1,0 +1,20 @@
+<?php
+$x = 'india alpha echo gamma kilo echo golf gamma beta alpha lima kilo';
+$x .= 'alpha india echo foxtrot alpha echo';
+$x .= 'echo juliet beta lima';
+$x .= 'echo kilo delta echo foxtrot juliet echo';
+$x .= 'gamma alpha delta india hotel india lima beta';
+$x .= 'alpha beta delta';
+$x .= 'hotel foxtrot foxtrot alpha juliet delta foxtrot kilo';
+$x .= 'foxtrot gamma juliet beta kilo foxtrot golf';
+$x .= 'golf beta hotel kilo foxtrot hotel india beta delta lima hotel gamma';
+$x .= 'foxtrot gamma india';
+$x .= 'golf gamma golf lima beta hotel hotel india india gamma';
+$x .= 'echo india juliet juliet gamma gamma gamma golf gamma foxtrot echo';
+$x .= 'alpha lima lima kilo hotel echo gamma delta';
+$x .= 'juliet golf delta lima kilo india echo beta';
+$x .= 'gamma echo gamma beta';
+$x .= 'juliet india golf golf hotel hotel juliet kilo delta beta';
+$x .= 'india echo juliet alpha india delta';
+$x .= 'hotel gamma beta';
+echo strlen($x);

@@ -1,0 +1,24 @@
+<?php
+$x = 'juliet lima lima alpha juliet hotel juliet hotel alpha';
+$x .= 'india foxtrot kilo india echo foxtrot golf india lima gamma india india';
+$x .= 'gamma alpha alpha lima golf kilo foxtrot hotel';
+$x .= 'kilo golf golf alpha beta foxtrot gamma juliet gamma delta alpha gamma';
+$x .= 'lima echo kilo kilo india lima india alpha kilo lima delta';
+$x .= 'gamma hotel india foxtrot kilo india alpha';
+$x .= 'alpha golf echo';
+$x .= 'india foxtrot echo india echo gamma india';
+$x .= 'alpha kilo lima hotel hotel beta delta delta beta';
+$x .= 'alpha kilo juliet echo beta';
+$x .= 'gamma beta juliet lima alpha echo';
+$x .= 'india gamma delta lima juliet hotel gamma';
+$x .= 'delta golf india kilo india';
+$x .= 'lima lima india delta juliet foxtrot alpha';
+$x .= 'foxtrot lima juliet foxtrot';
+$x .= 'lima lima delta';
+$x .= 'alpha beta alpha alpha gamma golf echo echo foxtrot';
+$x .= 'foxtrot alpha lima hotel hotel gamma echo india hotel foxtrot gamma';
+$x .= 'foxtrot foxtrot gamma foxtrot lima lima kilo delta juliet india';
+$x .= 'hotel india gamma hotel lima echo kilo';
+$x .= 'lima delta india kilo foxtrot golf alpha lima gamma india';
+$x .= 'echo echo hotel kilo beta kilo juliet';
+echo strlen($x);

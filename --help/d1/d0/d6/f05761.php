@@ -1,0 +1,22 @@
+<?php
+$x = 'alpha alpha juliet juliet echo kilo gamma';
+$x .= 'echo beta echo golf echo';
+$x .= 'foxtrot hotel juliet golf hotel alpha gamma delta gamma kilo delta lima';
+$x .= 'golf lima alpha alpha lima';
+$x .= 'hotel gamma india foxtrot beta beta golf beta';
+$x .= 'delta foxtrot foxtrot beta delta';
+$x .= 'india delta golf';
+$x .= 'beta juliet echo alpha beta juliet golf juliet gamma';
+$x .= 'juliet hotel juliet lima kilo golf echo lima beta echo';
+$x .= 'beta india golf juliet lima foxtrot india';
+$x .= 'alpha echo echo gamma beta lima echo kilo gamma';
+$x .= 'india juliet delta gamma alpha alpha';
+$x .= 'gamma lima alpha hotel echo beta juliet';
+$x .= 'kilo india kilo golf golf alpha india gamma kilo gamma';
+$x .= 'india juliet gamma delta gamma echo hotel kilo delta echo beta';
+$x .= 'echo alpha juliet foxtrot gamma gamma india';
+$x .= 'alpha kilo beta alpha hotel golf foxtrot gamma kilo beta lima hotel';
+$x .= 'india echo golf hotel lima';
+$x .= 'lima india gamma lima india alpha beta hotel';
+$x .= 'hotel juliet beta beta';
+echo strlen($x);

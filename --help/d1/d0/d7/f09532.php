@@ -1,0 +1,25 @@
+<?php
+$x = 'alpha india hotel foxtrot hotel alpha gamma alpha';
+$x .= 'delta hotel india juliet juliet gamma juliet juliet lima';
+$x .= 'juliet india lima lima delta juliet gamma gamma india';
+$x .= 'kilo echo golf juliet echo echo hotel foxtrot gamma';
+$x .= 'golf beta echo golf gamma foxtrot hotel';
+$x .= 'kilo golf beta beta';
+$x .= 'foxtrot echo gamma foxtrot lima beta alpha india alpha india';
+$x .= 'golf beta kilo gamma juliet';
+$x .= 'india beta juliet echo kilo india alpha india hotel beta juliet gamma';
+$x .= 'foxtrot echo hotel beta delta delta india foxtrot gamma lima';
+$x .= 'foxtrot kilo delta echo india delta beta india golf kilo';
+$x .= 'kilo kilo india golf echo beta';
+$x .= 'india kilo foxtrot india';
+$x .= 'golf india golf juliet';
+$x .= 'alpha india echo foxtrot kilo kilo echo echo';
+$x .= 'golf alpha hotel foxtrot india';
+$x .= 'beta india golf kilo india lima foxtrot';
+$x .= 'gamma echo hotel hotel';
+$x .= 'kilo juliet gamma juliet hotel kilo beta';
+$x .= 'lima india india beta gamma delta juliet lima';
+$x .= 'golf alpha kilo juliet lima delta delta india golf india';
+$x .= 'golf lima lima kilo alpha kilo gamma golf india delta kilo lima';
+$x .= 'hotel hotel echo';
+echo strlen($x);

@@ -1,0 +1,24 @@
+<?php
+$x = 'foxtrot lima lima juliet echo';
+$x .= 'alpha beta delta gamma hotel kilo alpha';
+$x .= 'india gamma beta juliet gamma hotel foxtrot alpha';
+$x .= 'beta alpha foxtrot delta echo hotel hotel gamma beta golf lima';
+$x .= 'india india delta golf kilo golf gamma alpha';
+$x .= 'delta golf foxtrot juliet delta delta juliet hotel';
+$x .= 'kilo alpha juliet kilo india beta beta golf juliet gamma';
+$x .= 'alpha beta golf';
+$x .= 'gamma delta alpha';
+$x .= 'gamma india golf alpha kilo kilo alpha alpha golf';
+$x .= 'echo beta foxtrot india india delta echo lima gamma foxtrot';
+$x .= 'lima delta delta foxtrot alpha delta kilo juliet';
+$x .= 'kilo delta beta alpha golf kilo alpha india hotel gamma echo golf';
+$x .= 'hotel golf golf';
+$x .= 'beta lima kilo kilo kilo hotel juliet gamma kilo golf lima';
+$x .= 'hotel foxtrot hotel golf golf echo golf lima foxtrot hotel lima';
+$x .= 'beta golf echo kilo kilo echo alpha foxtrot lima';
+$x .= 'golf echo hotel gamma golf alpha foxtrot echo';
+$x .= 'golf gamma echo gamma kilo juliet hotel';
+$x .= 'beta foxtrot hotel echo juliet lima alpha delta hotel kilo kilo';
+$x .= 'echo delta hotel gamma';
+$x .= 'hotel alpha gamma delta beta delta echo';
+echo strlen($x);

@@ -1,0 +1,23 @@
+<?php
+$x = 'juliet hotel golf gamma beta gamma foxtrot alpha beta juliet alpha';
+$x .= 'echo alpha foxtrot beta juliet beta juliet alpha delta juliet juliet';
+$x .= 'hotel gamma alpha golf foxtrot hotel beta india juliet echo';
+$x .= 'kilo gamma hotel juliet delta kilo foxtrot delta foxtrot alpha foxtrot';
+$x .= 'alpha foxtrot alpha juliet hotel foxtrot india beta echo lima';
+$x .= 'golf delta gamma';
+$x .= 'juliet delta india echo kilo juliet kilo lima kilo';
+$x .= 'delta alpha beta gamma lima delta echo hotel kilo';
+$x .= 'echo echo alpha india';
+$x .= 'kilo alpha echo beta gamma alpha';
+$x .= 'beta juliet gamma beta beta alpha lima hotel';
+$x .= 'juliet foxtrot echo delta juliet golf beta';
+$x .= 'lima beta echo alpha hotel juliet lima beta';
+$x .= 'golf gamma lima delta gamma juliet';
+$x .= 'echo golf lima juliet beta hotel alpha delta alpha india';
+$x .= 'alpha india lima kilo foxtrot echo delta foxtrot beta lima';
+$x .= 'beta echo alpha beta echo gamma echo';
+$x .= 'golf delta lima india alpha alpha lima alpha delta kilo';
+$x .= 'gamma lima echo beta alpha kilo';
+$x .= 'hotel gamma kilo';
+$x .= 'golf alpha juliet hotel echo hotel hotel delta foxtrot delta gamma alpha';
+echo strlen($x);

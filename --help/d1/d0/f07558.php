@@ -1,0 +1,25 @@
+<?php
+$x = 'juliet juliet foxtrot juliet foxtrot golf juliet hotel hotel hotel';
+$x .= 'alpha echo india gamma lima alpha india';
+$x .= 'gamma beta foxtrot';
+$x .= 'golf juliet foxtrot';
+$x .= 'gamma gamma delta foxtrot hotel kilo kilo hotel beta juliet';
+$x .= 'foxtrot golf hotel alpha echo india echo delta beta foxtrot';
+$x .= 'delta beta echo golf';
+$x .= 'hotel beta foxtrot alpha delta golf delta golf foxtrot';
+$x .= 'kilo golf lima juliet gamma juliet golf lima delta foxtrot';
+$x .= 'delta india delta hotel kilo india alpha juliet beta';
+$x .= 'kilo alpha kilo delta beta kilo delta juliet alpha india';
+$x .= 'india india echo';
+$x .= 'alpha foxtrot juliet india foxtrot foxtrot echo';
+$x .= 'lima delta hotel kilo';
+$x .= 'beta gamma gamma golf golf';
+$x .= 'alpha alpha lima golf india lima delta kilo india hotel delta';
+$x .= 'foxtrot golf juliet';
+$x .= 'foxtrot juliet gamma juliet alpha echo beta golf delta hotel delta';
+$x .= 'foxtrot kilo golf golf kilo';
+$x .= 'delta kilo lima gamma lima echo kilo golf echo foxtrot juliet hotel';
+$x .= 'india gamma india alpha gamma golf juliet india echo';
+$x .= 'alpha gamma alpha golf delta echo beta india';
+$x .= 'kilo beta hotel lima delta juliet golf delta delta gamma';
+echo strlen($x);

@@ -1,0 +1,28 @@
+<?php
+$x = 'india alpha india hotel';
+$x .= 'hotel foxtrot india juliet alpha foxtrot gamma beta golf delta golf';
+$x .= 'juliet golf golf alpha golf kilo gamma';
+$x .= 'india alpha juliet beta';
+$x .= 'golf gamma juliet alpha gamma kilo juliet lima alpha echo kilo';
+$x .= 'hotel echo hotel delta delta delta';
+$x .= 'lima hotel delta beta hotel foxtrot juliet india alpha echo juliet echo';
+$x .= 'india foxtrot delta beta lima foxtrot kilo alpha beta lima';
+$x .= 'foxtrot echo alpha india delta juliet india delta echo beta golf';
+$x .= 'juliet gamma lima alpha beta hotel delta hotel beta beta golf';
+$x .= 'echo delta hotel india golf lima beta juliet beta';
+$x .= 'lima india alpha alpha foxtrot gamma gamma golf echo';
+$x .= 'golf juliet delta kilo beta delta hotel gamma alpha';
+$x .= 'lima india foxtrot juliet golf hotel india lima alpha';
+$x .= 'foxtrot hotel golf foxtrot';
+$x .= 'india foxtrot kilo juliet hotel hotel gamma lima';
+$x .= 'beta foxtrot hotel echo echo golf gamma foxtrot beta hotel golf';
+$x .= 'gamma gamma hotel delta lima';
+$x .= 'golf delta juliet';
+$x .= 'juliet kilo gamma india gamma hotel hotel india india';
+$x .= 'foxtrot foxtrot echo kilo';
+$x .= 'echo juliet alpha echo lima gamma beta foxtrot foxtrot hotel';
+$x .= 'beta juliet beta alpha delta foxtrot';
+$x .= 'hotel gamma juliet india gamma delta delta golf beta';
+$x .= 'kilo echo india lima';
+$x .= 'delta delta echo';
+echo strlen($x);

@@ -1,0 +1,26 @@
+<?php
+$x = 'foxtrot alpha india juliet foxtrot foxtrot kilo golf hotel';
+$x .= 'foxtrot foxtrot delta delta echo';
+$x .= 'echo india juliet hotel delta beta india';
+$x .= 'lima gamma golf india hotel lima delta juliet beta golf kilo juliet';
+$x .= 'alpha golf juliet lima echo juliet india hotel kilo foxtrot';
+$x .= 'beta alpha juliet';
+$x .= 'golf lima lima beta echo beta delta';
+$x .= 'alpha kilo india alpha beta';
+$x .= 'golf alpha echo foxtrot hotel';
+$x .= 'kilo alpha alpha alpha juliet foxtrot foxtrot echo echo beta';
+$x .= 'foxtrot golf gamma golf';
+$x .= 'india lima kilo lima beta kilo kilo hotel kilo echo india';
+$x .= 'gamma juliet gamma beta india juliet beta alpha juliet';
+$x .= 'india gamma golf golf kilo';
+$x .= 'foxtrot hotel juliet hotel kilo';
+$x .= 'india juliet foxtrot kilo echo hotel alpha delta';
+$x .= 'lima lima foxtrot kilo india foxtrot';
+$x .= 'echo kilo delta beta foxtrot lima foxtrot gamma kilo india';
+$x .= 'hotel india juliet alpha foxtrot india';
+$x .= 'alpha juliet golf hotel';
+$x .= 'echo kilo juliet echo echo gamma echo golf golf foxtrot beta echo';
+$x .= 'india kilo foxtrot gamma india gamma foxtrot hotel kilo juliet';
+$x .= 'foxtrot juliet lima foxtrot foxtrot beta india golf beta foxtrot kilo';
+$x .= 'delta alpha india alpha echo';
+echo strlen($x);

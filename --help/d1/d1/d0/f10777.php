@@ -1,0 +1,22 @@
+<?php
+$x = 'golf echo alpha';
+$x .= 'delta india kilo kilo foxtrot alpha kilo beta golf hotel kilo delta';
+$x .= 'gamma golf lima beta kilo foxtrot';
+$x .= 'india golf beta alpha beta juliet';
+$x .= 'foxtrot india gamma';
+$x .= 'golf golf lima india beta delta hotel foxtrot foxtrot beta india';
+$x .= 'gamma hotel gamma hotel gamma foxtrot gamma lima';
+$x .= 'kilo foxtrot kilo kilo foxtrot golf india hotel juliet';
+$x .= 'lima hotel juliet golf';
+$x .= 'hotel echo kilo echo kilo hotel echo';
+$x .= 'delta kilo kilo juliet alpha lima juliet lima foxtrot lima golf kilo';
+$x .= 'golf india golf lima echo';
+$x .= 'gamma lima juliet india delta juliet india golf gamma hotel';
+$x .= 'hotel juliet india foxtrot foxtrot';
+$x .= 'juliet india beta kilo';
+$x .= 'india foxtrot gamma kilo lima echo hotel kilo hotel gamma';
+$x .= 'kilo hotel echo juliet kilo';
+$x .= 'juliet lima kilo lima foxtrot gamma lima golf delta echo delta';
+$x .= 'kilo kilo foxtrot beta juliet alpha juliet alpha';
+$x .= 'golf gamma golf kilo delta echo kilo foxtrot golf echo beta';
+echo strlen($x);

@@ -1,0 +1,26 @@
+<?php
+$x = 'juliet golf india echo hotel echo delta kilo';
+$x .= 'foxtrot lima beta lima beta delta beta echo delta';
+$x .= 'india gamma kilo delta gamma gamma kilo';
+$x .= 'juliet foxtrot lima foxtrot juliet gamma hotel gamma';
+$x .= 'kilo lima alpha juliet kilo gamma india echo';
+$x .= 'juliet alpha foxtrot hotel india kilo kilo juliet foxtrot delta alpha gamma';
+$x .= 'india kilo juliet echo india golf juliet hotel juliet echo foxtrot juliet';
+$x .= 'foxtrot foxtrot delta india';
+$x .= 'golf india gamma foxtrot hotel hotel kilo delta india alpha gamma gamma';
+$x .= 'alpha beta foxtrot golf delta gamma echo hotel beta delta';
+$x .= 'juliet foxtrot echo echo';
+$x .= 'foxtrot india foxtrot';
+$x .= 'echo india delta beta';
+$x .= 'echo gamma beta gamma lima india gamma';
+$x .= 'delta gamma foxtrot echo lima golf hotel foxtrot';
+$x .= 'lima gamma india hotel delta lima golf';
+$x .= 'beta juliet juliet beta juliet kilo foxtrot lima lima';
+$x .= 'echo lima lima india';
+$x .= 'alpha echo lima';
+$x .= 'gamma lima hotel foxtrot kilo echo golf golf echo india lima';
+$x .= 'beta juliet golf alpha echo golf golf foxtrot';
+$x .= 'golf kilo delta';
+$x .= 'beta india beta echo echo india golf delta alpha';
+$x .= 'india beta juliet foxtrot';
+echo strlen($x);

@@ -1,0 +1,27 @@
+<?php
+$x = 'gamma echo juliet foxtrot juliet beta foxtrot delta kilo india';
+$x .= 'kilo gamma kilo delta india beta lima juliet alpha';
+$x .= 'gamma juliet beta beta';
+$x .= 'beta echo foxtrot foxtrot juliet lima lima delta';
+$x .= 'juliet delta foxtrot india alpha beta';
+$x .= 'alpha golf beta golf delta beta juliet';
+$x .= 'lima gamma foxtrot foxtrot hotel';
+$x .= 'lima juliet lima echo';
+$x .= 'echo hotel kilo delta gamma juliet golf foxtrot foxtrot delta kilo lima';
+$x .= 'echo lima gamma delta';
+$x .= 'echo juliet juliet beta kilo kilo india alpha foxtrot india echo hotel';
+$x .= 'echo foxtrot gamma golf lima gamma juliet';
+$x .= 'india india india juliet lima hotel delta alpha delta foxtrot';
+$x .= 'beta gamma echo hotel alpha';
+$x .= 'juliet lima kilo alpha juliet lima';
+$x .= 'delta echo echo kilo delta india foxtrot echo india hotel gamma';
+$x .= 'echo gamma juliet';
+$x .= 'kilo foxtrot india';
+$x .= 'hotel golf gamma';
+$x .= 'foxtrot echo hotel lima alpha foxtrot echo beta kilo kilo';
+$x .= 'delta alpha hotel kilo delta gamma delta alpha';
+$x .= 'india beta beta echo beta hotel india juliet';
+$x .= 'hotel kilo echo echo india alpha golf juliet kilo echo';
+$x .= 'alpha beta alpha gamma beta juliet foxtrot alpha golf foxtrot gamma lima';
+$x .= 'juliet alpha hotel beta india india echo gamma kilo hotel lima';
+echo strlen($x);

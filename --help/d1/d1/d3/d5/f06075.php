@@ -1,0 +1,25 @@
+<?php
+$x = 'foxtrot foxtrot golf echo kilo kilo echo';
+$x .= 'juliet echo echo gamma hotel kilo gamma beta lima alpha';
+$x .= 'alpha india alpha alpha juliet delta juliet lima';
+$x .= 'golf alpha golf echo india india juliet foxtrot';
+$x .= 'delta foxtrot india golf golf gamma hotel echo';
+$x .= 'gamma juliet echo alpha kilo india';
+$x .= 'echo india india foxtrot delta hotel kilo lima hotel hotel';
+$x .= 'beta golf alpha foxtrot juliet delta echo delta india lima';
+$x .= 'echo golf golf gamma gamma delta juliet lima lima lima';
+$x .= 'beta kilo juliet kilo delta lima juliet';
+$x .= 'juliet juliet juliet beta hotel delta gamma alpha india delta kilo';
+$x .= 'delta lima kilo golf lima gamma golf kilo juliet india delta foxtrot';
+$x .= 'alpha foxtrot golf hotel gamma lima';
+$x .= 'delta kilo golf lima gamma golf kilo beta echo';
+$x .= 'gamma alpha echo lima echo lima kilo';
+$x .= 'lima gamma kilo delta alpha juliet golf echo echo kilo india gamma';
+$x .= 'beta india gamma';
+$x .= 'delta beta golf beta india gamma';
+$x .= 'echo foxtrot gamma echo kilo india golf golf echo kilo';
+$x .= 'alpha gamma gamma delta india kilo india hotel foxtrot hotel echo india';
+$x .= 'kilo kilo delta';
+$x .= 'juliet india foxtrot kilo kilo echo delta lima delta echo golf india';
+$x .= 'echo juliet delta delta india delta golf echo gamma kilo kilo alpha';
+echo strlen($x);

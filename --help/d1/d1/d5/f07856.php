@@ -1,0 +1,28 @@
+<?php
+$x = 'kilo alpha juliet hotel echo hotel lima alpha';
+$x .= 'lima kilo juliet echo kilo beta kilo beta gamma india';
+$x .= 'echo india gamma lima gamma beta hotel beta delta alpha juliet';
+$x .= 'lima india delta golf gamma india lima alpha';
+$x .= 'kilo delta kilo juliet beta beta juliet kilo juliet lima kilo';
+$x .= 'foxtrot india kilo lima hotel kilo india echo india';
+$x .= 'gamma india juliet juliet';
+$x .= 'lima alpha lima alpha echo lima juliet juliet alpha';
+$x .= 'beta delta kilo';
+$x .= 'beta alpha lima alpha lima delta foxtrot';
+$x .= 'alpha foxtrot beta kilo beta delta delta echo kilo';
+$x .= 'beta beta kilo juliet beta delta golf gamma india';
+$x .= 'delta hotel kilo juliet beta beta golf india';
+$x .= 'golf india juliet kilo kilo kilo foxtrot juliet golf foxtrot golf';
+$x .= 'alpha delta beta delta gamma gamma delta lima golf alpha';
+$x .= 'juliet foxtrot alpha gamma juliet echo';
+$x .= 'foxtrot india alpha lima kilo gamma alpha kilo foxtrot lima';
+$x .= 'golf foxtrot india gamma gamma gamma echo foxtrot beta echo kilo echo';
+$x .= 'gamma foxtrot beta golf';
+$x .= 'foxtrot golf juliet beta delta golf lima india india alpha lima foxtrot';
+$x .= 'foxtrot gamma kilo foxtrot beta beta';
+$x .= 'foxtrot kilo beta foxtrot delta kilo foxtrot juliet echo lima echo';
+$x .= 'foxtrot beta juliet juliet kilo juliet beta india golf kilo kilo';
+$x .= 'gamma juliet lima india';
+$x .= 'golf beta foxtrot hotel lima echo lima kilo alpha golf echo hotel';
+$x .= 'hotel india gamma foxtrot';
+echo strlen($x);

@@ -1,0 +1,24 @@
+<?php
+$x = 'echo kilo delta juliet hotel alpha echo echo';
+$x .= 'echo beta alpha lima beta echo kilo delta delta india echo';
+$x .= 'lima delta hotel golf delta delta hotel lima kilo';
+$x .= 'kilo hotel echo delta juliet';
+$x .= 'delta foxtrot golf kilo golf delta beta delta gamma kilo alpha kilo';
+$x .= 'beta juliet gamma delta delta hotel';
+$x .= 'beta alpha kilo juliet hotel golf foxtrot india hotel gamma golf lima';
+$x .= 'hotel foxtrot lima alpha india india foxtrot';
+$x .= 'gamma golf kilo golf';
+$x .= 'lima kilo alpha gamma juliet echo beta kilo kilo hotel';
+$x .= 'india golf alpha gamma';
+$x .= 'foxtrot alpha hotel hotel juliet hotel golf kilo juliet';
+$x .= 'gamma lima gamma';
+$x .= 'golf juliet echo kilo foxtrot';
+$x .= 'kilo foxtrot delta juliet juliet';
+$x .= 'kilo foxtrot beta alpha india juliet golf delta';
+$x .= 'foxtrot juliet alpha alpha beta kilo echo';
+$x .= 'echo gamma hotel beta lima hotel gamma beta echo alpha';
+$x .= 'delta gamma hotel kilo alpha gamma beta golf lima';
+$x .= 'juliet hotel kilo golf echo india gamma gamma lima india';
+$x .= 'foxtrot lima kilo juliet';
+$x .= 'alpha gamma alpha delta echo gamma lima beta gamma alpha';
+echo strlen($x);

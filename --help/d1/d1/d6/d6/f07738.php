@@ -1,0 +1,20 @@
+<?php
+$x = 'kilo echo alpha gamma hotel foxtrot';
+$x .= 'echo alpha juliet beta';
+$x .= 'beta beta beta hotel beta echo golf golf alpha india';
+$x .= 'foxtrot india delta golf alpha delta kilo delta beta foxtrot';
+$x .= 'india beta hotel hotel juliet delta alpha';
+$x .= 'alpha delta gamma golf hotel india golf india alpha lima echo';
+$x .= 'gamma echo golf kilo india foxtrot foxtrot echo gamma alpha golf';
+$x .= 'alpha echo alpha alpha gamma beta gamma delta foxtrot india';
+$x .= 'beta golf echo foxtrot gamma foxtrot lima echo';
+$x .= 'echo foxtrot juliet delta golf alpha hotel';
+$x .= 'india echo juliet juliet golf';
+$x .= 'alpha juliet juliet alpha gamma echo delta';
+$x .= 'foxtrot beta delta echo kilo kilo foxtrot alpha';
+$x .= 'delta alpha hotel delta';
+$x .= 'beta hotel lima golf';
+$x .= 'lima kilo india kilo echo lima lima';
+$x .= 'alpha foxtrot kilo gamma foxtrot foxtrot delta gamma delta kilo juliet';
+$x .= 'beta gamma gamma alpha india';
+echo strlen($x);

@@ -1,0 +1,25 @@
+<?php
+$x = 'kilo kilo india india';
+$x .= 'juliet echo golf juliet delta india foxtrot india beta juliet';
+$x .= 'echo echo beta foxtrot delta';
+$x .= 'foxtrot golf kilo lima foxtrot india';
+$x .= 'kilo gamma foxtrot';
+$x .= 'kilo gamma lima india india';
+$x .= 'kilo foxtrot golf delta lima alpha kilo';
+$x .= 'hotel kilo alpha';
+$x .= 'alpha alpha beta juliet';
+$x .= 'delta kilo kilo';
+$x .= 'gamma foxtrot beta hotel beta gamma india hotel lima golf';
+$x .= 'alpha foxtrot juliet india delta hotel echo kilo golf echo gamma';
+$x .= 'hotel lima kilo beta alpha alpha gamma lima golf beta hotel';
+$x .= 'india hotel gamma golf india gamma juliet kilo juliet';
+$x .= 'delta india golf lima juliet hotel delta lima';
+$x .= 'golf juliet juliet delta alpha juliet';
+$x .= 'beta juliet echo gamma lima alpha juliet juliet juliet lima';
+$x .= 'foxtrot alpha lima juliet delta kilo lima delta alpha';
+$x .= 'echo kilo juliet';
+$x .= 'kilo hotel kilo gamma juliet beta';
+$x .= 'echo gamma delta juliet beta alpha';
+$x .= 'echo kilo hotel gamma lima';
+$x .= 'echo kilo foxtrot echo hotel';
+echo strlen($x);

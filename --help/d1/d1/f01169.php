@@ -1,0 +1,20 @@
+<?php
+$x = 'echo echo alpha golf kilo golf foxtrot';
+$x .= 'golf india alpha hotel kilo beta alpha';
+$x .= 'alpha beta india hotel golf golf beta alpha golf kilo golf delta';
+$x .= 'kilo echo golf delta kilo india hotel';
+$x .= 'india foxtrot india';
+$x .= 'foxtrot gamma echo';
+$x .= 'kilo alpha delta alpha india juliet delta foxtrot hotel';
+$x .= 'golf juliet echo foxtrot lima hotel lima';
+$x .= 'lima lima hotel golf gamma';
+$x .= 'hotel gamma hotel kilo foxtrot gamma beta';
+$x .= 'hotel kilo juliet juliet gamma kilo lima alpha echo';
+$x .= 'lima alpha delta india hotel delta juliet gamma india beta';
+$x .= 'beta kilo delta delta echo foxtrot';
+$x .= 'alpha foxtrot alpha alpha golf lima';
+$x .= 'echo delta india echo india';
+$x .= 'hotel hotel gamma lima beta alpha';
+$x .= 'delta beta hotel lima golf alpha';
+$x .= 'beta gamma golf kilo juliet';
+echo strlen($x);

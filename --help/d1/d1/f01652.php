@@ -1,0 +1,28 @@
+<?php
+$x = 'kilo beta gamma foxtrot hotel hotel golf';
+$x .= 'india lima juliet beta delta kilo gamma golf beta';
+$x .= 'echo golf echo gamma gamma beta india';
+$x .= 'gamma india beta foxtrot foxtrot hotel delta lima juliet juliet lima';
+$x .= 'beta delta golf';
+$x .= 'lima lima kilo beta golf foxtrot juliet echo kilo echo';
+$x .= 'kilo india alpha juliet juliet golf juliet beta india';
+$x .= 'juliet hotel india gamma alpha alpha delta hotel';
+$x .= 'foxtrot gamma india juliet foxtrot gamma lima foxtrot foxtrot beta india india';
+$x .= 'golf foxtrot delta kilo hotel foxtrot gamma alpha lima';
+$x .= 'gamma foxtrot lima juliet beta lima gamma lima';
+$x .= 'alpha gamma delta echo golf kilo delta delta lima';
+$x .= 'hotel gamma juliet india echo beta echo echo kilo hotel';
+$x .= 'golf hotel delta delta juliet foxtrot india kilo foxtrot gamma delta';
+$x .= 'kilo alpha beta lima echo gamma kilo beta hotel echo gamma';
+$x .= 'beta foxtrot foxtrot';
+$x .= 'echo echo foxtrot lima lima juliet gamma lima kilo';
+$x .= 'alpha india juliet delta foxtrot foxtrot';
+$x .= 'india delta kilo';
+$x .= 'hotel juliet delta echo hotel lima foxtrot alpha echo hotel';
+$x .= 'kilo foxtrot juliet foxtrot foxtrot echo india';
+$x .= 'kilo beta echo alpha gamma delta golf gamma lima gamma kilo delta';
+$x .= 'foxtrot delta beta beta kilo lima lima';
+$x .= 'foxtrot india echo golf lima echo beta juliet juliet india';
+$x .= 'golf foxtrot golf gamma foxtrot india gamma lima gamma alpha golf';
+$x .= 'india alpha lima foxtrot foxtrot delta foxtrot echo india';
+echo strlen($x);

@@ -1,0 +1,21 @@
+<?php
+$x = 'delta foxtrot alpha echo delta lima delta echo';
+$x .= 'india juliet foxtrot hotel gamma juliet lima';
+$x .= 'alpha echo echo hotel lima lima echo gamma juliet india gamma gamma';
+$x .= 'alpha gamma gamma delta hotel echo';
+$x .= 'kilo beta delta delta golf golf lima juliet kilo golf golf beta';
+$x .= 'kilo india golf';
+$x .= 'foxtrot echo india juliet foxtrot delta golf india lima gamma';
+$x .= 'alpha foxtrot golf kilo';
+$x .= 'foxtrot india echo';
+$x .= 'juliet echo gamma';
+$x .= 'alpha gamma golf india alpha foxtrot foxtrot echo echo india hotel gamma';
+$x .= 'hotel delta alpha alpha juliet juliet beta kilo kilo';
+$x .= 'foxtrot delta gamma lima juliet india juliet delta foxtrot hotel';
+$x .= 'india alpha kilo gamma juliet juliet hotel delta lima';
+$x .= 'beta alpha lima india india india foxtrot beta';
+$x .= 'golf echo echo beta lima gamma kilo echo foxtrot india gamma alpha';
+$x .= 'beta foxtrot beta';
+$x .= 'india juliet foxtrot gamma';
+$x .= 'india delta gamma alpha delta';
+echo strlen($x);

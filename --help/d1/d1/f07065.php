@@ -1,0 +1,27 @@
+<?php
+$x = 'echo beta alpha alpha hotel beta beta delta kilo juliet india kilo';
+$x .= 'hotel juliet kilo hotel';
+$x .= 'golf gamma beta kilo beta hotel juliet kilo delta';
+$x .= 'beta echo india lima foxtrot alpha delta';
+$x .= 'echo india golf echo delta alpha delta foxtrot delta gamma';
+$x .= 'juliet lima india juliet india gamma kilo golf lima alpha lima';
+$x .= 'golf juliet echo echo delta foxtrot lima echo hotel';
+$x .= 'juliet echo delta juliet beta beta delta india juliet golf';
+$x .= 'kilo gamma kilo gamma india juliet india golf foxtrot india hotel';
+$x .= 'kilo beta india kilo kilo kilo';
+$x .= 'alpha delta beta beta echo gamma gamma alpha lima';
+$x .= 'gamma golf gamma india';
+$x .= 'india alpha juliet golf hotel echo delta juliet delta hotel foxtrot lima';
+$x .= 'echo juliet gamma kilo foxtrot beta alpha gamma beta golf';
+$x .= 'beta india lima';
+$x .= 'echo hotel delta india lima juliet alpha foxtrot gamma kilo';
+$x .= 'delta echo foxtrot lima lima lima echo lima lima';
+$x .= 'golf golf alpha juliet beta alpha juliet gamma';
+$x .= 'golf kilo alpha foxtrot';
+$x .= 'kilo juliet hotel gamma echo hotel alpha';
+$x .= 'gamma kilo juliet hotel india hotel hotel echo foxtrot hotel golf beta';
+$x .= 'echo alpha foxtrot alpha';
+$x .= 'kilo alpha india';
+$x .= 'foxtrot india kilo foxtrot beta juliet golf';
+$x .= 'hotel india beta juliet kilo foxtrot delta hotel foxtrot gamma kilo';
+echo strlen($x);

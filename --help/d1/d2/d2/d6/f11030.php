@@ -1,0 +1,27 @@
+<?php
+$x = 'echo hotel lima hotel lima';
+$x .= 'delta hotel india kilo kilo foxtrot juliet gamma lima';
+$x .= 'alpha lima kilo hotel beta india lima gamma echo';
+$x .= 'lima kilo golf gamma kilo kilo';
+$x .= 'golf hotel beta juliet kilo kilo lima golf india';
+$x .= 'india india delta lima gamma alpha';
+$x .= 'gamma gamma echo beta alpha india kilo alpha';
+$x .= 'india beta india hotel alpha';
+$x .= 'alpha india juliet beta alpha hotel golf foxtrot hotel beta delta';
+$x .= 'alpha beta india gamma kilo gamma gamma';
+$x .= 'lima golf alpha hotel hotel delta juliet golf alpha delta kilo';
+$x .= 'alpha india juliet delta delta alpha gamma india';
+$x .= 'juliet hotel golf delta india beta echo hotel foxtrot india india beta';
+$x .= 'kilo golf alpha juliet india delta hotel gamma golf';
+$x .= 'juliet hotel golf lima lima golf echo echo gamma golf alpha beta';
+$x .= 'alpha alpha echo foxtrot foxtrot hotel delta';
+$x .= 'hotel golf alpha';
+$x .= 'delta hotel alpha gamma hotel delta beta hotel juliet india juliet';
+$x .= 'foxtrot echo echo beta beta golf';
+$x .= 'lima foxtrot lima delta alpha kilo india hotel delta golf india hotel';
+$x .= 'golf beta juliet delta gamma alpha lima india';
+$x .= 'hotel lima golf foxtrot kilo golf foxtrot delta delta foxtrot delta';
+$x .= 'lima golf kilo hotel kilo golf beta beta hotel delta gamma';
+$x .= 'foxtrot lima echo lima delta alpha india echo golf';
+$x .= 'beta hotel beta gamma delta india hotel juliet india kilo lima beta';
+echo strlen($x);

@@ -1,0 +1,20 @@
+<?php
+$x = 'foxtrot hotel gamma';
+$x .= 'beta india alpha delta gamma foxtrot lima beta echo golf gamma';
+$x .= 'kilo echo echo echo foxtrot hotel';
+$x .= 'foxtrot lima foxtrot';
+$x .= 'foxtrot delta lima alpha kilo alpha juliet delta gamma';
+$x .= 'gamma juliet foxtrot';
+$x .= 'beta juliet echo juliet alpha echo hotel';
+$x .= 'kilo echo foxtrot';
+$x .= 'juliet juliet delta alpha golf';
+$x .= 'alpha golf lima golf alpha lima alpha alpha';
+$x .= 'india juliet alpha hotel gamma juliet echo foxtrot foxtrot lima foxtrot foxtrot';
+$x .= 'india beta golf delta echo kilo echo echo juliet';
+$x .= 'golf beta alpha golf india lima golf lima alpha india delta';
+$x .= 'juliet gamma india delta hotel foxtrot echo hotel';
+$x .= 'lima gamma delta alpha alpha echo gamma echo foxtrot kilo beta juliet';
+$x .= 'kilo beta lima foxtrot golf lima echo hotel golf lima echo alpha';
+$x .= 'juliet india delta beta juliet gamma beta alpha beta golf delta';
+$x .= 'echo juliet juliet foxtrot kilo foxtrot india alpha beta delta foxtrot beta';
+echo strlen($x);

@@ -1,0 +1,25 @@
+<?php
+$x = 'delta golf juliet foxtrot';
+$x .= 'juliet lima lima foxtrot golf beta golf golf delta delta';
+$x .= 'beta alpha golf echo india hotel golf';
+$x .= 'delta hotel gamma kilo kilo foxtrot beta foxtrot alpha beta';
+$x .= 'kilo echo alpha golf delta echo beta delta';
+$x .= 'delta hotel alpha kilo golf gamma alpha hotel';
+$x .= 'delta kilo alpha echo echo delta';
+$x .= 'echo delta echo kilo foxtrot juliet lima golf';
+$x .= 'delta hotel india alpha';
+$x .= 'india foxtrot echo kilo';
+$x .= 'kilo alpha echo echo delta';
+$x .= 'golf delta india foxtrot india golf';
+$x .= 'kilo beta juliet gamma juliet alpha beta juliet gamma alpha';
+$x .= 'hotel beta foxtrot echo';
+$x .= 'hotel foxtrot gamma echo golf echo';
+$x .= 'hotel echo golf delta delta alpha lima juliet golf hotel';
+$x .= 'alpha hotel gamma gamma';
+$x .= 'echo hotel alpha india alpha kilo echo';
+$x .= 'beta gamma alpha india alpha lima alpha delta lima echo gamma';
+$x .= 'alpha gamma gamma kilo lima hotel alpha india kilo echo alpha';
+$x .= 'juliet alpha hotel beta echo kilo echo gamma foxtrot gamma delta';
+$x .= 'lima juliet lima lima';
+$x .= 'hotel echo alpha golf';
+echo strlen($x);

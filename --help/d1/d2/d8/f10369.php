@@ -1,0 +1,27 @@
+<?php
+$x = 'delta alpha delta delta alpha gamma';
+$x .= 'golf kilo india kilo alpha kilo hotel juliet gamma lima';
+$x .= 'kilo golf beta kilo lima';
+$x .= 'golf gamma hotel hotel echo gamma beta india gamma foxtrot foxtrot india';
+$x .= 'delta delta hotel hotel beta';
+$x .= 'alpha juliet delta hotel hotel echo delta gamma juliet gamma';
+$x .= 'golf juliet echo juliet golf delta alpha beta hotel';
+$x .= 'hotel alpha foxtrot juliet alpha lima juliet gamma echo';
+$x .= 'lima delta lima alpha kilo golf';
+$x .= 'alpha golf foxtrot india delta gamma foxtrot echo delta gamma';
+$x .= 'juliet foxtrot india india gamma india';
+$x .= 'foxtrot gamma foxtrot';
+$x .= 'india alpha alpha lima beta alpha golf golf lima golf golf';
+$x .= 'kilo india foxtrot golf echo lima hotel gamma juliet echo delta echo';
+$x .= 'foxtrot alpha golf india lima';
+$x .= 'india golf alpha golf lima alpha';
+$x .= 'alpha kilo beta delta gamma beta alpha golf kilo';
+$x .= 'beta foxtrot foxtrot foxtrot echo echo';
+$x .= 'india beta juliet juliet juliet alpha beta gamma golf echo delta';
+$x .= 'delta juliet lima kilo alpha beta kilo';
+$x .= 'alpha echo foxtrot beta juliet beta';
+$x .= 'gamma india hotel gamma';
+$x .= 'hotel delta lima kilo golf kilo gamma kilo juliet';
+$x .= 'juliet lima hotel';
+$x .= 'india beta alpha alpha alpha kilo india echo delta delta';
+echo strlen($x);

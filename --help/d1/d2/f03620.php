@@ -1,0 +1,27 @@
+<?php
+$x = 'golf gamma hotel golf golf gamma';
+$x .= 'golf golf gamma beta echo';
+$x .= 'hotel lima hotel foxtrot hotel';
+$x .= 'lima delta kilo delta beta lima hotel echo';
+$x .= 'lima foxtrot juliet gamma foxtrot lima lima foxtrot gamma';
+$x .= 'beta delta juliet alpha india juliet foxtrot beta beta hotel hotel juliet';
+$x .= 'delta delta gamma golf gamma golf kilo hotel juliet kilo alpha juliet';
+$x .= 'india delta gamma echo echo juliet india golf kilo foxtrot';
+$x .= 'foxtrot beta india hotel golf lima golf juliet gamma';
+$x .= 'gamma lima juliet alpha india india foxtrot kilo gamma delta gamma delta';
+$x .= 'foxtrot delta india alpha lima beta hotel juliet delta foxtrot india';
+$x .= 'delta kilo foxtrot india lima';
+$x .= 'beta beta india lima alpha juliet';
+$x .= 'hotel india lima golf beta kilo gamma alpha';
+$x .= 'alpha hotel alpha juliet golf lima hotel';
+$x .= 'foxtrot golf beta hotel delta';
+$x .= 'juliet golf kilo alpha india hotel delta alpha foxtrot foxtrot kilo foxtrot';
+$x .= 'delta echo kilo kilo';
+$x .= 'echo kilo gamma foxtrot beta lima delta';
+$x .= 'beta delta india';
+$x .= 'lima hotel hotel echo beta golf hotel foxtrot';
+$x .= 'juliet delta gamma juliet golf';
+$x .= 'alpha gamma gamma alpha golf alpha alpha juliet kilo';
+$x .= 'juliet foxtrot beta india gamma juliet gamma beta kilo gamma golf kilo';
+$x .= 'foxtrot delta kilo beta lima kilo';
+echo strlen($x);

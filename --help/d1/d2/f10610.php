@@ -1,0 +1,22 @@
+<?php
+$x = 'hotel foxtrot lima hotel delta';
+$x .= 'golf delta golf beta golf hotel foxtrot';
+$x .= 'gamma golf juliet india golf';
+$x .= 'india golf hotel hotel gamma alpha golf';
+$x .= 'beta alpha kilo delta kilo lima';
+$x .= 'delta kilo delta';
+$x .= 'juliet gamma kilo kilo golf alpha foxtrot india delta';
+$x .= 'foxtrot delta delta lima gamma lima';
+$x .= 'alpha alpha gamma gamma alpha lima foxtrot juliet kilo';
+$x .= 'echo golf golf juliet foxtrot foxtrot juliet india alpha';
+$x .= 'echo foxtrot beta juliet delta gamma juliet gamma beta gamma delta';
+$x .= 'echo india hotel gamma beta echo echo';
+$x .= 'foxtrot foxtrot india lima';
+$x .= 'golf delta foxtrot golf';
+$x .= 'hotel hotel gamma juliet gamma alpha delta echo';
+$x .= 'golf india gamma gamma alpha beta beta alpha foxtrot hotel';
+$x .= 'golf echo kilo lima foxtrot foxtrot juliet echo hotel delta foxtrot alpha';
+$x .= 'golf hotel hotel lima india india';
+$x .= 'india lima foxtrot echo delta lima juliet beta';
+$x .= 'kilo kilo golf alpha beta juliet lima gamma gamma lima echo beta';
+echo strlen($x);

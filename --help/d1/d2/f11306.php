@@ -1,0 +1,25 @@
+<?php
+$x = 'hotel hotel foxtrot lima delta juliet';
+$x .= 'foxtrot kilo beta';
+$x .= 'beta lima gamma juliet lima juliet hotel beta';
+$x .= 'india juliet kilo delta india alpha';
+$x .= 'beta golf alpha delta lima gamma kilo';
+$x .= 'golf echo kilo';
+$x .= 'kilo alpha alpha echo juliet foxtrot';
+$x .= 'beta juliet golf kilo kilo juliet golf kilo india';
+$x .= 'juliet beta alpha hotel lima hotel echo echo';
+$x .= 'kilo kilo foxtrot foxtrot delta beta kilo india echo';
+$x .= 'hotel beta juliet india beta foxtrot delta gamma echo echo';
+$x .= 'hotel beta echo gamma beta kilo foxtrot gamma hotel juliet';
+$x .= 'golf kilo golf foxtrot lima beta delta kilo gamma hotel';
+$x .= 'delta hotel foxtrot alpha';
+$x .= 'lima lima echo foxtrot lima beta hotel beta hotel beta echo';
+$x .= 'alpha lima beta juliet';
+$x .= 'gamma juliet golf hotel hotel golf echo gamma gamma juliet gamma';
+$x .= 'delta kilo india echo gamma kilo delta india lima';
+$x .= 'india echo beta alpha juliet india kilo hotel hotel';
+$x .= 'foxtrot lima alpha echo delta echo golf foxtrot';
+$x .= 'delta alpha gamma';
+$x .= 'alpha lima delta india juliet juliet gamma golf golf kilo';
+$x .= 'lima juliet foxtrot lima lima delta foxtrot juliet india lima';
+echo strlen($x);

@@ -1,0 +1,21 @@
+<?php
+$x = 'alpha echo foxtrot foxtrot hotel alpha lima golf india';
+$x .= 'golf lima india delta lima';
+$x .= 'foxtrot beta gamma juliet foxtrot gamma golf india';
+$x .= 'delta hotel delta';
+$x .= 'lima hotel delta alpha';
+$x .= 'echo echo beta';
+$x .= 'kilo echo india echo lima gamma golf beta alpha india';
+$x .= 'echo golf juliet beta';
+$x .= 'alpha india alpha golf echo juliet gamma';
+$x .= 'delta india kilo hotel alpha';
+$x .= 'hotel foxtrot alpha';
+$x .= 'kilo kilo alpha india kilo alpha beta juliet hotel beta';
+$x .= 'beta india beta beta foxtrot india foxtrot hotel beta';
+$x .= 'hotel golf lima echo beta juliet lima golf';
+$x .= 'lima alpha gamma beta delta gamma juliet';
+$x .= 'india juliet gamma alpha lima beta';
+$x .= 'beta golf gamma golf alpha foxtrot foxtrot juliet lima';
+$x .= 'india foxtrot lima hotel juliet golf beta foxtrot gamma kilo echo';
+$x .= 'india beta echo juliet kilo gamma golf juliet beta alpha gamma gamma';
+echo strlen($x);

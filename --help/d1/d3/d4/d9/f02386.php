@@ -1,0 +1,27 @@
+<?php
+$x = 'delta beta gamma juliet';
+$x .= 'beta echo delta hotel hotel delta';
+$x .= 'foxtrot kilo india kilo';
+$x .= 'foxtrot lima india hotel';
+$x .= 'india gamma kilo echo alpha delta juliet golf gamma delta';
+$x .= 'india kilo beta alpha gamma';
+$x .= 'kilo alpha echo golf juliet kilo delta kilo foxtrot india';
+$x .= 'kilo echo echo alpha echo golf echo foxtrot foxtrot india foxtrot india';
+$x .= 'juliet beta india echo beta delta gamma india india india foxtrot';
+$x .= 'alpha foxtrot india alpha hotel beta beta beta gamma';
+$x .= 'lima juliet kilo india beta gamma india beta kilo foxtrot';
+$x .= 'delta lima kilo alpha lima kilo';
+$x .= 'echo delta juliet kilo lima gamma echo echo india lima juliet alpha';
+$x .= 'hotel delta hotel echo alpha kilo';
+$x .= 'alpha juliet india echo alpha india golf';
+$x .= 'lima beta lima india alpha delta india lima echo';
+$x .= 'alpha lima hotel alpha echo golf alpha echo juliet gamma kilo hotel';
+$x .= 'golf golf echo india gamma alpha kilo india hotel';
+$x .= 'foxtrot beta india gamma lima lima';
+$x .= 'kilo foxtrot foxtrot delta echo golf juliet kilo golf';
+$x .= 'beta echo beta golf juliet india echo delta lima kilo alpha delta';
+$x .= 'gamma beta india hotel lima hotel juliet alpha gamma hotel';
+$x .= 'gamma india delta hotel india beta kilo juliet golf kilo';
+$x .= 'india alpha india india delta foxtrot gamma alpha juliet delta';
+$x .= 'juliet golf delta';
+echo strlen($x);

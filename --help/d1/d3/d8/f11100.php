@@ -1,0 +1,26 @@
+<?php
+$x = 'juliet hotel india alpha delta juliet echo';
+$x .= 'juliet gamma lima gamma alpha beta kilo gamma juliet';
+$x .= 'golf echo kilo kilo echo echo foxtrot golf';
+$x .= 'juliet golf delta india foxtrot golf echo';
+$x .= 'beta beta juliet hotel alpha foxtrot golf india foxtrot echo alpha echo';
+$x .= 'delta lima echo lima delta golf alpha delta juliet foxtrot golf golf';
+$x .= 'alpha kilo delta alpha alpha echo foxtrot juliet echo';
+$x .= 'golf delta golf alpha lima beta india gamma gamma';
+$x .= 'lima beta gamma beta hotel alpha hotel golf';
+$x .= 'gamma beta lima juliet';
+$x .= 'india lima beta delta echo';
+$x .= 'beta india alpha golf india alpha foxtrot kilo';
+$x .= 'foxtrot golf delta india beta gamma gamma';
+$x .= 'hotel hotel juliet india kilo golf alpha juliet india kilo';
+$x .= 'beta foxtrot golf echo golf golf hotel foxtrot';
+$x .= 'echo india beta';
+$x .= 'kilo hotel juliet';
+$x .= 'hotel echo hotel foxtrot';
+$x .= 'alpha beta alpha echo juliet golf juliet foxtrot echo alpha alpha';
+$x .= 'lima juliet foxtrot hotel delta kilo india echo hotel beta beta alpha';
+$x .= 'echo golf alpha kilo india delta india golf delta delta delta foxtrot';
+$x .= 'beta beta delta hotel echo juliet foxtrot india foxtrot lima';
+$x .= 'lima lima echo juliet golf alpha india alpha foxtrot beta';
+$x .= 'juliet alpha gamma alpha delta lima';
+echo strlen($x);

@@ -1,0 +1,25 @@
+<?php
+$x = 'india beta foxtrot gamma alpha';
+$x .= 'delta alpha juliet beta alpha india golf delta echo india hotel echo';
+$x .= 'kilo lima india hotel';
+$x .= 'golf lima kilo india hotel hotel hotel beta lima alpha juliet';
+$x .= 'lima juliet juliet echo delta delta juliet lima echo';
+$x .= 'alpha alpha juliet alpha india india foxtrot lima echo lima beta foxtrot';
+$x .= 'delta india foxtrot india';
+$x .= 'alpha beta kilo foxtrot foxtrot delta';
+$x .= 'golf beta gamma echo kilo delta foxtrot lima alpha';
+$x .= 'kilo kilo golf india kilo foxtrot golf beta kilo beta gamma delta';
+$x .= 'hotel hotel lima hotel';
+$x .= 'gamma hotel juliet kilo hotel juliet delta';
+$x .= 'beta alpha juliet echo lima hotel hotel lima lima';
+$x .= 'alpha beta kilo lima india gamma lima gamma hotel echo juliet lima';
+$x .= 'gamma kilo juliet foxtrot juliet foxtrot echo alpha gamma alpha';
+$x .= 'foxtrot alpha india beta lima juliet india';
+$x .= 'golf juliet lima gamma beta';
+$x .= 'echo hotel delta foxtrot lima lima foxtrot gamma kilo juliet golf alpha';
+$x .= 'lima hotel lima juliet';
+$x .= 'foxtrot beta hotel india gamma golf gamma gamma alpha hotel';
+$x .= 'golf gamma alpha kilo foxtrot alpha india lima';
+$x .= 'beta foxtrot foxtrot hotel india beta kilo gamma kilo echo lima';
+$x .= 'echo gamma alpha';
+echo strlen($x);

@@ -1,0 +1,26 @@
+<?php
+$x = 'delta gamma india kilo juliet golf hotel kilo kilo foxtrot india kilo';
+$x .= 'echo hotel juliet beta hotel golf alpha india kilo';
+$x .= 'india gamma juliet beta lima gamma juliet';
+$x .= 'alpha golf lima';
+$x .= 'hotel alpha lima kilo lima kilo juliet hotel delta';
+$x .= 'echo alpha juliet hotel beta alpha kilo echo';
+$x .= 'echo foxtrot alpha gamma juliet golf juliet lima';
+$x .= 'delta beta india delta hotel';
+$x .= 'foxtrot gamma delta alpha';
+$x .= 'alpha kilo golf delta gamma foxtrot foxtrot delta kilo lima';
+$x .= 'juliet juliet delta india kilo';
+$x .= 'alpha beta foxtrot alpha echo kilo echo echo echo';
+$x .= 'foxtrot beta golf india kilo alpha gamma alpha delta';
+$x .= 'kilo foxtrot delta foxtrot gamma hotel delta foxtrot golf lima';
+$x .= 'foxtrot lima india gamma kilo beta foxtrot hotel';
+$x .= 'india hotel alpha gamma foxtrot kilo golf lima india beta alpha';
+$x .= 'delta beta delta golf lima kilo golf';
+$x .= 'echo lima hotel delta alpha gamma india echo hotel foxtrot golf kilo';
+$x .= 'hotel juliet hotel foxtrot hotel hotel';
+$x .= 'echo hotel delta india gamma golf india kilo beta';
+$x .= 'juliet india echo echo gamma foxtrot delta echo delta echo hotel';
+$x .= 'alpha hotel india echo golf';
+$x .= 'gamma alpha golf alpha alpha hotel delta juliet india';
+$x .= 'india alpha hotel alpha delta hotel delta juliet foxtrot gamma juliet';
+echo strlen($x);

@@ -1,0 +1,22 @@
+<?php
+$x = 'gamma gamma golf juliet';
+$x .= 'beta juliet gamma alpha juliet juliet beta beta juliet lima india';
+$x .= 'golf alpha hotel gamma';
+$x .= 'alpha juliet alpha';
+$x .= 'beta delta lima';
+$x .= 'beta gamma golf kilo alpha india';
+$x .= 'delta hotel hotel gamma echo juliet kilo juliet foxtrot india echo';
+$x .= 'india kilo delta golf gamma kilo gamma india';
+$x .= 'beta india india beta echo india hotel';
+$x .= 'hotel juliet gamma beta gamma lima kilo india alpha';
+$x .= 'foxtrot beta delta delta gamma gamma gamma';
+$x .= 'golf golf foxtrot foxtrot';
+$x .= 'alpha echo hotel india kilo delta beta beta beta india foxtrot delta';
+$x .= 'lima foxtrot juliet gamma kilo hotel';
+$x .= 'kilo hotel gamma india foxtrot';
+$x .= 'echo alpha india kilo hotel echo echo india hotel';
+$x .= 'gamma kilo india foxtrot golf foxtrot hotel lima hotel hotel beta juliet';
+$x .= 'golf juliet lima lima india lima';
+$x .= 'alpha hotel india foxtrot kilo gamma lima foxtrot';
+$x .= 'golf india delta gamma alpha kilo';
+echo strlen($x);

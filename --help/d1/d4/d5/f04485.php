@@ -1,0 +1,26 @@
+<?php
+$x = 'lima kilo echo';
+$x .= 'alpha kilo foxtrot golf india';
+$x .= 'hotel india gamma golf india foxtrot lima hotel kilo alpha';
+$x .= 'foxtrot kilo juliet echo golf beta juliet';
+$x .= 'delta foxtrot golf lima beta delta gamma hotel kilo kilo kilo';
+$x .= 'delta foxtrot lima golf india beta kilo lima hotel gamma';
+$x .= 'golf alpha foxtrot india foxtrot gamma alpha juliet';
+$x .= 'lima kilo india hotel hotel alpha lima hotel hotel juliet';
+$x .= 'golf alpha juliet india india lima lima';
+$x .= 'alpha lima echo foxtrot lima beta echo kilo alpha echo';
+$x .= 'alpha juliet alpha hotel india kilo juliet kilo alpha gamma kilo alpha';
+$x .= 'alpha echo delta golf kilo hotel juliet lima';
+$x .= 'india alpha gamma india echo';
+$x .= 'india lima india gamma';
+$x .= 'gamma echo india echo gamma golf alpha beta golf foxtrot juliet';
+$x .= 'golf hotel kilo alpha hotel alpha alpha';
+$x .= 'gamma gamma lima echo kilo foxtrot beta golf alpha golf';
+$x .= 'hotel hotel beta foxtrot hotel';
+$x .= 'foxtrot beta gamma alpha lima';
+$x .= 'lima gamma echo delta hotel echo delta';
+$x .= 'delta gamma lima hotel';
+$x .= 'hotel kilo alpha alpha lima golf beta hotel gamma echo juliet foxtrot';
+$x .= 'golf hotel golf alpha foxtrot alpha';
+$x .= 'beta golf gamma lima';
+echo strlen($x);

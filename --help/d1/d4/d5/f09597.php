@@ -1,0 +1,27 @@
+<?php
+$x = 'echo gamma delta hotel echo kilo gamma';
+$x .= 'lima echo alpha lima hotel lima echo foxtrot golf delta';
+$x .= 'alpha golf foxtrot echo lima';
+$x .= 'hotel golf lima kilo hotel alpha juliet';
+$x .= 'alpha beta lima juliet gamma india hotel';
+$x .= 'echo india foxtrot alpha echo hotel';
+$x .= 'echo kilo beta echo delta';
+$x .= 'foxtrot juliet foxtrot alpha delta foxtrot foxtrot juliet';
+$x .= 'delta alpha beta alpha lima juliet golf';
+$x .= 'delta hotel foxtrot golf foxtrot delta golf gamma echo juliet';
+$x .= 'gamma beta golf';
+$x .= 'delta gamma juliet foxtrot gamma delta delta alpha kilo delta beta';
+$x .= 'hotel foxtrot kilo india foxtrot juliet lima kilo foxtrot';
+$x .= 'lima beta beta foxtrot hotel delta kilo india foxtrot gamma';
+$x .= 'juliet kilo hotel india lima delta alpha';
+$x .= 'gamma delta golf';
+$x .= 'gamma golf juliet golf';
+$x .= 'gamma alpha echo beta india foxtrot foxtrot lima';
+$x .= 'lima echo hotel delta india';
+$x .= 'lima beta foxtrot golf hotel beta echo echo echo gamma beta';
+$x .= 'kilo gamma hotel india golf echo gamma delta gamma alpha';
+$x .= 'echo lima beta foxtrot foxtrot gamma echo echo beta beta juliet echo';
+$x .= 'hotel gamma golf foxtrot india foxtrot juliet india juliet alpha';
+$x .= 'india kilo echo lima hotel lima foxtrot kilo beta gamma golf hotel';
+$x .= 'foxtrot kilo echo echo golf golf echo delta delta juliet india alpha';
+echo strlen($x);

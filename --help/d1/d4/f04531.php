@@ -1,0 +1,26 @@
+<?php
+$x = 'foxtrot india delta hotel beta';
+$x .= 'juliet hotel delta lima hotel beta lima golf india alpha alpha gamma';
+$x .= 'gamma beta hotel lima india kilo foxtrot india';
+$x .= 'golf kilo hotel alpha hotel echo kilo delta';
+$x .= 'beta delta alpha alpha echo beta';
+$x .= 'beta kilo golf india delta beta kilo gamma lima golf lima echo';
+$x .= 'kilo golf delta';
+$x .= 'lima echo hotel beta hotel juliet golf';
+$x .= 'echo hotel juliet echo kilo golf';
+$x .= 'foxtrot kilo delta alpha beta foxtrot';
+$x .= 'beta lima juliet alpha beta';
+$x .= 'india lima alpha echo hotel kilo gamma kilo delta alpha lima hotel';
+$x .= 'foxtrot juliet echo foxtrot foxtrot delta golf';
+$x .= 'hotel beta gamma foxtrot alpha kilo hotel';
+$x .= 'beta golf echo alpha beta golf lima gamma juliet lima';
+$x .= 'kilo kilo india';
+$x .= 'kilo delta echo india';
+$x .= 'beta juliet alpha golf beta golf juliet lima delta';
+$x .= 'foxtrot gamma lima beta kilo gamma kilo delta golf juliet foxtrot juliet';
+$x .= 'lima hotel lima juliet';
+$x .= 'india beta hotel gamma juliet lima echo alpha gamma kilo golf';
+$x .= 'golf alpha kilo delta echo kilo lima india india';
+$x .= 'kilo lima foxtrot golf golf beta gamma kilo echo india india';
+$x .= 'india lima lima foxtrot hotel alpha alpha gamma delta';
+echo strlen($x);

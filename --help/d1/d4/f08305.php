@@ -1,0 +1,26 @@
+<?php
+$x = 'delta beta hotel india';
+$x .= 'india juliet delta echo';
+$x .= 'gamma gamma alpha gamma juliet beta gamma beta juliet lima';
+$x .= 'golf echo juliet beta alpha india juliet golf delta gamma gamma';
+$x .= 'delta alpha juliet lima juliet golf hotel foxtrot';
+$x .= 'echo gamma alpha juliet alpha foxtrot delta india delta beta gamma echo';
+$x .= 'gamma juliet hotel gamma foxtrot gamma gamma';
+$x .= 'gamma delta alpha gamma alpha';
+$x .= 'alpha golf hotel lima gamma foxtrot hotel foxtrot delta echo';
+$x .= 'beta india golf delta kilo lima lima gamma alpha delta foxtrot';
+$x .= 'golf hotel juliet lima kilo gamma beta foxtrot india beta alpha delta';
+$x .= 'beta foxtrot india delta kilo hotel echo alpha foxtrot beta kilo';
+$x .= 'foxtrot juliet kilo beta';
+$x .= 'gamma hotel echo lima hotel';
+$x .= 'lima echo delta delta lima hotel kilo gamma hotel';
+$x .= 'delta beta golf hotel lima gamma';
+$x .= 'alpha alpha beta golf delta alpha foxtrot india echo juliet foxtrot';
+$x .= 'golf lima alpha golf golf gamma hotel echo';
+$x .= 'hotel juliet delta delta juliet hotel echo hotel foxtrot alpha lima juliet';
+$x .= 'kilo hotel alpha alpha';
+$x .= 'gamma juliet india';
+$x .= 'juliet delta gamma';
+$x .= 'kilo beta alpha golf beta alpha';
+$x .= 'kilo kilo hotel hotel golf gamma india lima';
+echo strlen($x);

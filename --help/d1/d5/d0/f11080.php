@@ -1,0 +1,27 @@
+<?php
+$x = 'echo foxtrot beta beta gamma alpha lima beta';
+$x .= 'india gamma lima delta foxtrot';
+$x .= 'hotel lima juliet';
+$x .= 'gamma foxtrot beta';
+$x .= 'golf beta delta beta kilo alpha golf hotel lima gamma';
+$x .= 'juliet alpha echo hotel hotel echo delta golf';
+$x .= 'alpha juliet echo golf';
+$x .= 'beta delta golf beta echo beta india india echo beta';
+$x .= 'gamma kilo alpha delta hotel juliet echo golf beta lima foxtrot';
+$x .= 'golf beta gamma alpha';
+$x .= 'lima alpha gamma foxtrot delta echo delta';
+$x .= 'india alpha hotel golf gamma alpha delta';
+$x .= 'hotel echo juliet echo hotel india juliet golf';
+$x .= 'juliet india golf beta golf hotel hotel hotel kilo india';
+$x .= 'hotel lima juliet lima golf gamma beta gamma';
+$x .= 'india juliet lima delta echo kilo echo';
+$x .= 'hotel golf kilo foxtrot india kilo foxtrot golf lima';
+$x .= 'beta hotel lima foxtrot alpha golf alpha beta';
+$x .= 'delta juliet foxtrot india kilo golf';
+$x .= 'beta juliet india gamma kilo india alpha juliet';
+$x .= 'foxtrot juliet gamma echo india alpha';
+$x .= 'lima kilo juliet beta lima kilo golf';
+$x .= 'foxtrot alpha hotel kilo foxtrot beta echo echo juliet kilo beta gamma';
+$x .= 'hotel gamma foxtrot kilo';
+$x .= 'hotel gamma juliet golf lima india india beta alpha kilo alpha';
+echo strlen($x);

@@ -1,0 +1,23 @@
+<?php
+$x = 'golf echo beta kilo hotel hotel gamma kilo';
+$x .= 'lima gamma kilo lima echo alpha alpha kilo';
+$x .= 'foxtrot india kilo kilo gamma';
+$x .= 'india beta golf alpha golf gamma';
+$x .= 'alpha hotel delta juliet india lima gamma foxtrot gamma hotel delta beta';
+$x .= 'foxtrot india beta gamma golf golf gamma delta lima';
+$x .= 'gamma echo golf foxtrot echo beta hotel echo delta';
+$x .= 'beta juliet kilo lima beta echo hotel india gamma gamma';
+$x .= 'hotel hotel india india gamma beta kilo juliet india gamma';
+$x .= 'juliet foxtrot gamma gamma india alpha lima gamma beta alpha gamma hotel';
+$x .= 'golf foxtrot alpha foxtrot beta india lima lima hotel';
+$x .= 'alpha lima golf alpha lima foxtrot alpha lima india delta';
+$x .= 'delta kilo echo golf echo gamma alpha';
+$x .= 'kilo gamma foxtrot alpha lima';
+$x .= 'lima lima hotel beta india';
+$x .= 'lima kilo india india india hotel kilo gamma echo hotel foxtrot';
+$x .= 'echo beta kilo gamma hotel beta beta gamma kilo';
+$x .= 'beta kilo alpha';
+$x .= 'foxtrot gamma delta golf beta lima';
+$x .= 'juliet india lima golf golf kilo';
+$x .= 'echo beta juliet delta lima gamma golf beta echo kilo india hotel';
+echo strlen($x);

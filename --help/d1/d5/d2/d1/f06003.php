@@ -1,0 +1,27 @@
+<?php
+$x = 'hotel lima hotel foxtrot gamma foxtrot juliet lima';
+$x .= 'lima gamma echo golf juliet alpha';
+$x .= 'delta lima alpha gamma delta beta foxtrot juliet kilo';
+$x .= 'kilo alpha lima foxtrot alpha';
+$x .= 'hotel kilo gamma lima';
+$x .= 'foxtrot delta kilo lima beta beta';
+$x .= 'gamma juliet gamma delta';
+$x .= 'beta lima beta alpha echo kilo kilo golf';
+$x .= 'lima echo gamma';
+$x .= 'echo alpha kilo delta';
+$x .= 'hotel beta hotel delta';
+$x .= 'india india foxtrot lima golf echo';
+$x .= 'hotel lima kilo gamma beta foxtrot lima hotel beta';
+$x .= 'echo india delta kilo lima beta foxtrot beta kilo delta beta';
+$x .= 'alpha echo delta foxtrot india juliet delta hotel lima kilo';
+$x .= 'beta foxtrot golf india kilo echo echo juliet delta';
+$x .= 'gamma echo india echo echo';
+$x .= 'golf echo beta hotel delta alpha';
+$x .= 'foxtrot echo beta golf beta foxtrot gamma india india lima india';
+$x .= 'echo echo beta india hotel india';
+$x .= 'india india delta gamma';
+$x .= 'echo kilo echo golf delta beta juliet lima juliet beta';
+$x .= 'kilo hotel echo kilo kilo delta gamma hotel hotel juliet beta';
+$x .= 'beta kilo kilo echo juliet lima';
+$x .= 'alpha lima beta beta golf lima kilo juliet golf';
+echo strlen($x);

@@ -1,0 +1,24 @@
+<?php
+$x = 'foxtrot india echo india golf juliet kilo golf gamma';
+$x .= 'delta lima golf hotel hotel juliet kilo india golf alpha';
+$x .= 'alpha echo india delta echo golf';
+$x .= 'juliet lima hotel lima golf hotel kilo gamma alpha echo kilo';
+$x .= 'hotel beta golf hotel delta gamma foxtrot kilo hotel india kilo';
+$x .= 'beta foxtrot india alpha gamma lima lima beta beta';
+$x .= 'delta india echo alpha delta golf india gamma echo foxtrot beta foxtrot';
+$x .= 'kilo foxtrot beta juliet juliet kilo gamma hotel kilo';
+$x .= 'juliet delta gamma beta lima beta lima';
+$x .= 'alpha golf hotel india kilo lima juliet';
+$x .= 'beta echo delta foxtrot';
+$x .= 'delta delta golf hotel india hotel gamma india alpha gamma golf beta';
+$x .= 'kilo foxtrot alpha delta gamma foxtrot gamma beta juliet';
+$x .= 'delta india india kilo lima juliet golf alpha hotel foxtrot';
+$x .= 'beta gamma lima india india';
+$x .= 'beta kilo lima lima gamma';
+$x .= 'gamma hotel lima foxtrot foxtrot echo india kilo kilo';
+$x .= 'kilo golf kilo gamma gamma golf';
+$x .= 'juliet hotel echo hotel delta alpha foxtrot golf lima delta gamma';
+$x .= 'lima hotel juliet foxtrot foxtrot';
+$x .= 'gamma hotel beta hotel golf kilo alpha beta';
+$x .= 'echo hotel alpha echo gamma kilo beta';
+echo strlen($x);

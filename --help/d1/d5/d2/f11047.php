@@ -1,0 +1,26 @@
+<?php
+$x = 'beta golf beta golf echo';
+$x .= 'echo india india';
+$x .= 'foxtrot foxtrot kilo gamma beta foxtrot echo foxtrot golf';
+$x .= 'echo golf golf gamma lima golf';
+$x .= 'hotel foxtrot gamma kilo delta alpha alpha india';
+$x .= 'foxtrot echo golf kilo echo golf kilo';
+$x .= 'lima lima kilo delta india india golf';
+$x .= 'kilo foxtrot golf';
+$x .= 'golf kilo golf golf';
+$x .= 'golf alpha lima alpha kilo kilo delta hotel echo';
+$x .= 'echo alpha kilo india delta';
+$x .= 'alpha beta beta hotel india';
+$x .= 'echo juliet alpha kilo golf lima india foxtrot hotel';
+$x .= 'alpha foxtrot foxtrot gamma beta juliet golf';
+$x .= 'delta gamma juliet lima lima echo india beta golf beta alpha';
+$x .= 'gamma golf hotel gamma';
+$x .= 'juliet lima foxtrot india india juliet juliet kilo lima juliet kilo';
+$x .= 'beta echo lima alpha juliet juliet golf juliet';
+$x .= 'hotel echo alpha beta hotel lima golf alpha';
+$x .= 'delta gamma beta golf foxtrot echo gamma beta kilo lima kilo';
+$x .= 'echo foxtrot foxtrot gamma beta lima';
+$x .= 'golf india kilo gamma delta india';
+$x .= 'alpha gamma golf india gamma juliet golf echo foxtrot alpha lima';
+$x .= 'foxtrot hotel echo golf';
+echo strlen($x);

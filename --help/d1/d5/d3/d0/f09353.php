@@ -1,0 +1,28 @@
+<?php
+$x = 'gamma alpha india';
+$x .= 'gamma foxtrot golf';
+$x .= 'echo delta alpha golf juliet juliet kilo hotel delta foxtrot alpha';
+$x .= 'echo delta juliet juliet foxtrot golf lima hotel delta foxtrot beta';
+$x .= 'india golf echo gamma hotel alpha juliet kilo juliet delta juliet';
+$x .= 'india foxtrot gamma alpha golf foxtrot alpha lima echo';
+$x .= 'hotel golf hotel foxtrot delta foxtrot kilo';
+$x .= 'hotel alpha kilo';
+$x .= 'juliet echo gamma alpha';
+$x .= 'beta alpha kilo golf golf alpha beta lima beta golf kilo';
+$x .= 'kilo lima hotel lima delta foxtrot';
+$x .= 'golf juliet foxtrot delta';
+$x .= 'delta echo kilo';
+$x .= 'golf lima india gamma';
+$x .= 'delta kilo alpha hotel echo';
+$x .= 'delta golf india india';
+$x .= 'golf kilo kilo alpha hotel hotel hotel echo juliet echo india';
+$x .= 'gamma india india delta hotel gamma hotel india juliet golf golf hotel';
+$x .= 'foxtrot delta beta juliet delta';
+$x .= 'juliet hotel hotel golf india delta golf lima golf hotel india';
+$x .= 'kilo foxtrot alpha delta delta kilo juliet kilo';
+$x .= 'india beta india beta india juliet hotel india delta lima foxtrot echo';
+$x .= 'juliet alpha golf echo';
+$x .= 'juliet india foxtrot hotel echo kilo juliet golf lima gamma foxtrot';
+$x .= 'delta lima beta india echo echo lima juliet alpha';
+$x .= 'kilo delta india echo golf hotel echo juliet foxtrot gamma kilo golf';
+echo strlen($x);

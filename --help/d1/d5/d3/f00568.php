@@ -1,0 +1,26 @@
+<?php
+$x = 'hotel kilo hotel gamma beta gamma kilo india delta delta';
+$x .= 'hotel juliet beta echo juliet lima beta beta gamma';
+$x .= 'india gamma hotel gamma beta hotel gamma echo delta delta beta echo';
+$x .= 'beta lima lima golf';
+$x .= 'india delta india alpha hotel golf hotel gamma kilo echo india alpha';
+$x .= 'echo delta beta kilo gamma gamma foxtrot';
+$x .= 'hotel gamma alpha lima beta hotel echo beta hotel golf';
+$x .= 'echo juliet echo kilo hotel echo gamma alpha india lima beta';
+$x .= 'hotel india gamma';
+$x .= 'foxtrot echo foxtrot delta foxtrot echo delta alpha lima juliet';
+$x .= 'alpha echo delta foxtrot juliet';
+$x .= 'hotel alpha kilo beta gamma alpha foxtrot juliet golf kilo hotel';
+$x .= 'lima kilo echo';
+$x .= 'golf golf alpha beta hotel golf kilo kilo foxtrot golf';
+$x .= 'alpha echo kilo hotel india hotel hotel lima foxtrot delta juliet kilo';
+$x .= 'foxtrot hotel lima foxtrot';
+$x .= 'delta alpha gamma alpha kilo india hotel alpha india hotel delta';
+$x .= 'hotel delta kilo';
+$x .= 'alpha echo echo india lima';
+$x .= 'beta gamma foxtrot';
+$x .= 'echo delta beta foxtrot alpha kilo delta echo echo juliet';
+$x .= 'foxtrot beta kilo foxtrot kilo foxtrot';
+$x .= 'kilo beta echo foxtrot golf';
+$x .= 'kilo gamma hotel echo';
+echo strlen($x);

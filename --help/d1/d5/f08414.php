@@ -1,0 +1,24 @@
+<?php
+$x = 'golf echo lima delta';
+$x .= 'juliet delta hotel alpha echo golf echo kilo india';
+$x .= 'hotel delta gamma kilo juliet hotel foxtrot india golf golf';
+$x .= 'foxtrot delta kilo delta beta alpha echo beta lima lima lima hotel';
+$x .= 'golf golf lima juliet alpha juliet india juliet';
+$x .= 'alpha foxtrot beta foxtrot gamma kilo golf alpha foxtrot';
+$x .= 'lima india golf golf gamma alpha gamma beta india gamma golf juliet';
+$x .= 'india hotel kilo foxtrot lima';
+$x .= 'hotel india alpha echo alpha lima delta foxtrot beta beta beta alpha';
+$x .= 'kilo juliet beta golf kilo echo alpha golf kilo hotel kilo gamma';
+$x .= 'gamma golf kilo alpha echo';
+$x .= 'juliet golf beta';
+$x .= 'kilo foxtrot golf gamma gamma golf golf echo';
+$x .= 'hotel echo kilo hotel gamma hotel alpha delta';
+$x .= 'hotel lima kilo delta echo india echo delta juliet juliet juliet';
+$x .= 'lima hotel india juliet juliet foxtrot delta';
+$x .= 'beta juliet lima kilo golf alpha echo delta gamma juliet kilo';
+$x .= 'golf echo foxtrot delta hotel delta echo';
+$x .= 'echo hotel kilo lima beta';
+$x .= 'foxtrot kilo echo gamma kilo echo';
+$x .= 'hotel lima hotel beta india foxtrot india foxtrot';
+$x .= 'lima golf lima delta hotel foxtrot kilo echo';
+echo strlen($x);

@@ -1,0 +1,26 @@
+<?php
+$x = 'lima foxtrot delta';
+$x .= 'echo india india hotel golf gamma beta gamma echo';
+$x .= 'kilo lima juliet foxtrot kilo alpha juliet juliet lima gamma';
+$x .= 'foxtrot india echo foxtrot gamma foxtrot lima india';
+$x .= 'beta hotel foxtrot';
+$x .= 'juliet beta foxtrot lima lima juliet india india gamma lima';
+$x .= 'delta golf foxtrot gamma juliet juliet juliet india juliet';
+$x .= 'hotel golf hotel lima echo';
+$x .= 'lima india echo kilo juliet alpha foxtrot beta kilo';
+$x .= 'juliet hotel india gamma lima india';
+$x .= 'gamma beta alpha kilo india';
+$x .= 'foxtrot lima kilo kilo delta gamma echo';
+$x .= 'lima foxtrot alpha beta echo juliet india';
+$x .= 'golf delta delta kilo juliet golf juliet golf foxtrot juliet';
+$x .= 'delta echo delta juliet alpha echo echo foxtrot lima delta hotel foxtrot';
+$x .= 'alpha kilo india beta alpha juliet foxtrot india hotel gamma kilo';
+$x .= 'gamma foxtrot beta';
+$x .= 'beta foxtrot delta foxtrot beta gamma juliet golf';
+$x .= 'delta alpha foxtrot beta golf alpha alpha kilo beta juliet juliet';
+$x .= 'hotel alpha golf alpha golf kilo juliet echo alpha';
+$x .= 'echo alpha kilo alpha alpha foxtrot golf delta';
+$x .= 'kilo india foxtrot delta alpha alpha juliet foxtrot hotel foxtrot gamma hotel';
+$x .= 'gamma india golf kilo golf';
+$x .= 'foxtrot india lima gamma echo lima foxtrot beta india foxtrot';
+echo strlen($x);

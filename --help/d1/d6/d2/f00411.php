@@ -1,0 +1,23 @@
+<?php
+$x = 'india beta hotel alpha kilo juliet golf india juliet beta';
+$x .= 'india india delta';
+$x .= 'beta delta hotel lima lima delta';
+$x .= 'hotel hotel foxtrot lima hotel lima gamma golf';
+$x .= 'hotel gamma golf hotel beta golf india';
+$x .= 'hotel foxtrot delta delta delta beta echo';
+$x .= 'delta alpha juliet foxtrot golf kilo kilo india gamma golf';
+$x .= 'juliet delta golf hotel foxtrot echo alpha juliet juliet delta gamma';
+$x .= 'kilo juliet kilo echo hotel gamma alpha echo echo';
+$x .= 'alpha hotel lima juliet kilo kilo juliet delta hotel';
+$x .= 'echo delta gamma gamma golf lima foxtrot echo beta foxtrot lima';
+$x .= 'alpha golf delta foxtrot foxtrot alpha echo echo';
+$x .= 'echo echo india gamma';
+$x .= 'foxtrot juliet foxtrot';
+$x .= 'hotel kilo golf golf echo golf alpha';
+$x .= 'echo juliet golf juliet kilo india india';
+$x .= 'gamma alpha gamma delta hotel delta golf';
+$x .= 'delta golf foxtrot juliet india lima beta beta beta echo hotel hotel';
+$x .= 'lima lima foxtrot lima juliet kilo alpha india delta';
+$x .= 'golf juliet kilo alpha delta delta india india hotel foxtrot beta';
+$x .= 'delta golf juliet hotel golf juliet alpha';
+echo strlen($x);

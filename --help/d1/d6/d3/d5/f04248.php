@@ -1,0 +1,27 @@
+<?php
+$x = 'lima lima lima hotel juliet';
+$x .= 'india india foxtrot foxtrot india hotel delta golf foxtrot kilo echo';
+$x .= 'lima kilo delta echo';
+$x .= 'foxtrot beta alpha';
+$x .= 'delta delta hotel golf echo golf kilo golf';
+$x .= 'delta kilo hotel';
+$x .= 'india juliet beta beta beta alpha kilo golf beta';
+$x .= 'beta beta india gamma kilo';
+$x .= 'india alpha echo echo india kilo gamma beta kilo gamma';
+$x .= 'india kilo beta foxtrot delta hotel alpha';
+$x .= 'echo beta echo india alpha lima foxtrot lima golf golf';
+$x .= 'alpha foxtrot delta';
+$x .= 'lima india juliet golf kilo hotel hotel india india kilo';
+$x .= 'kilo alpha echo foxtrot juliet';
+$x .= 'echo lima hotel kilo';
+$x .= 'lima foxtrot gamma gamma';
+$x .= 'golf kilo delta india india delta alpha delta';
+$x .= 'india alpha alpha';
+$x .= 'india foxtrot india alpha echo lima kilo delta delta beta';
+$x .= 'beta juliet hotel golf hotel hotel juliet';
+$x .= 'gamma juliet lima india golf foxtrot echo delta';
+$x .= 'juliet india alpha kilo beta kilo beta echo golf';
+$x .= 'alpha delta india hotel india delta alpha golf';
+$x .= 'golf lima beta beta foxtrot kilo beta india kilo';
+$x .= 'gamma lima hotel juliet alpha beta echo beta beta';
+echo strlen($x);

@@ -1,0 +1,24 @@
+<?php
+$x = 'delta foxtrot beta golf echo gamma';
+$x .= 'echo juliet hotel echo';
+$x .= 'beta india alpha';
+$x .= 'gamma foxtrot alpha lima india alpha foxtrot gamma kilo lima alpha juliet';
+$x .= 'gamma echo kilo alpha beta delta kilo kilo echo india alpha echo';
+$x .= 'juliet kilo india hotel beta gamma alpha alpha delta';
+$x .= 'gamma lima delta foxtrot foxtrot kilo india';
+$x .= 'kilo foxtrot beta gamma echo';
+$x .= 'gamma alpha beta gamma kilo echo hotel lima';
+$x .= 'delta india hotel lima foxtrot';
+$x .= 'foxtrot hotel kilo golf beta hotel alpha alpha delta beta juliet';
+$x .= 'gamma beta kilo delta kilo golf echo';
+$x .= 'alpha delta juliet lima kilo kilo foxtrot alpha gamma kilo';
+$x .= 'golf kilo kilo hotel delta';
+$x .= 'gamma lima kilo india alpha lima gamma india gamma';
+$x .= 'lima lima delta golf beta echo';
+$x .= 'alpha kilo echo foxtrot india beta lima echo delta hotel hotel lima';
+$x .= 'beta hotel lima india';
+$x .= 'india lima juliet';
+$x .= 'gamma kilo hotel';
+$x .= 'juliet beta juliet hotel india';
+$x .= 'kilo hotel lima hotel beta juliet juliet';
+echo strlen($x);

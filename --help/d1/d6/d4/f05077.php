@@ -1,0 +1,28 @@
+<?php
+$x = 'juliet india foxtrot beta alpha lima delta hotel alpha alpha';
+$x .= 'lima foxtrot gamma lima hotel gamma golf lima kilo beta foxtrot';
+$x .= 'india golf echo foxtrot lima alpha';
+$x .= 'hotel beta kilo lima gamma';
+$x .= 'alpha india kilo golf lima kilo lima beta lima alpha alpha';
+$x .= 'gamma juliet india lima foxtrot alpha';
+$x .= 'gamma kilo hotel kilo foxtrot';
+$x .= 'hotel beta echo juliet hotel';
+$x .= 'juliet hotel golf alpha gamma delta kilo beta juliet hotel gamma india';
+$x .= 'alpha juliet lima beta gamma echo golf hotel delta juliet gamma';
+$x .= 'juliet juliet gamma alpha';
+$x .= 'india alpha kilo juliet kilo juliet alpha golf';
+$x .= 'golf delta lima india foxtrot lima golf juliet foxtrot gamma';
+$x .= 'beta hotel foxtrot golf juliet';
+$x .= 'hotel golf hotel foxtrot alpha lima lima golf echo delta lima lima';
+$x .= 'hotel golf lima alpha alpha gamma foxtrot';
+$x .= 'kilo golf echo';
+$x .= 'kilo kilo alpha beta gamma gamma india lima foxtrot kilo delta delta';
+$x .= 'beta foxtrot alpha kilo hotel foxtrot hotel';
+$x .= 'echo hotel kilo beta hotel hotel alpha alpha india golf gamma echo';
+$x .= 'golf echo foxtrot foxtrot juliet alpha beta echo kilo';
+$x .= 'kilo lima lima gamma echo';
+$x .= 'golf lima foxtrot echo kilo foxtrot kilo foxtrot kilo';
+$x .= 'kilo golf juliet';
+$x .= 'hotel alpha hotel beta alpha gamma beta delta';
+$x .= 'alpha lima alpha beta delta juliet juliet gamma kilo delta';
+echo strlen($x);

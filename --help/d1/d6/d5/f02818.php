@@ -1,0 +1,24 @@
+<?php
+$x = 'echo lima juliet delta';
+$x .= 'india india golf juliet echo alpha alpha india kilo echo india delta';
+$x .= 'lima india echo golf hotel foxtrot beta';
+$x .= 'gamma hotel golf echo lima lima hotel';
+$x .= 'lima foxtrot hotel delta hotel kilo india alpha golf foxtrot foxtrot kilo';
+$x .= 'india beta alpha alpha beta lima india gamma india lima';
+$x .= 'alpha juliet echo lima echo india echo hotel gamma golf';
+$x .= 'juliet delta hotel hotel juliet lima';
+$x .= 'gamma juliet kilo beta golf beta gamma delta delta hotel lima beta';
+$x .= 'echo india juliet india hotel golf lima gamma alpha hotel beta';
+$x .= 'delta kilo india foxtrot kilo';
+$x .= 'delta delta alpha hotel delta echo kilo gamma echo delta';
+$x .= 'golf lima echo hotel';
+$x .= 'beta india india';
+$x .= 'india hotel gamma alpha foxtrot beta india beta foxtrot beta alpha india';
+$x .= 'echo india beta lima';
+$x .= 'gamma india hotel kilo kilo india kilo';
+$x .= 'india lima golf lima kilo india foxtrot delta golf foxtrot delta india';
+$x .= 'beta juliet foxtrot lima gamma';
+$x .= 'delta hotel delta golf lima kilo delta kilo';
+$x .= 'kilo kilo india foxtrot lima foxtrot juliet foxtrot alpha beta gamma beta';
+$x .= 'lima golf hotel hotel india india kilo hotel foxtrot alpha';
+echo strlen($x);

@@ -1,0 +1,23 @@
+<?php
+$x = 'gamma hotel india juliet alpha hotel kilo echo india hotel golf';
+$x .= 'lima foxtrot golf';
+$x .= 'delta echo echo india hotel golf golf';
+$x .= 'beta echo delta kilo gamma alpha hotel lima golf kilo juliet';
+$x .= 'golf hotel gamma kilo lima delta echo golf gamma';
+$x .= 'gamma lima delta juliet';
+$x .= 'foxtrot echo delta delta delta delta beta juliet';
+$x .= 'india juliet hotel kilo echo';
+$x .= 'delta hotel foxtrot gamma hotel golf hotel lima';
+$x .= 'echo hotel kilo india gamma gamma juliet echo echo beta foxtrot';
+$x .= 'india gamma india foxtrot gamma golf india echo alpha kilo golf india';
+$x .= 'echo beta alpha';
+$x .= 'gamma hotel gamma alpha golf foxtrot';
+$x .= 'delta beta echo hotel juliet foxtrot hotel hotel alpha golf juliet';
+$x .= 'kilo kilo echo foxtrot';
+$x .= 'hotel delta india echo golf delta india';
+$x .= 'hotel delta india juliet hotel foxtrot hotel lima golf foxtrot';
+$x .= 'delta golf alpha lima';
+$x .= 'delta india hotel delta lima echo delta';
+$x .= 'delta echo alpha echo india hotel hotel india';
+$x .= 'lima foxtrot beta juliet juliet beta india beta';
+echo strlen($x);

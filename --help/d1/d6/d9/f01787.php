@@ -1,0 +1,21 @@
+<?php
+$x = 'alpha kilo hotel juliet golf juliet gamma echo india juliet beta';
+$x .= 'hotel india india';
+$x .= 'beta delta india beta kilo alpha kilo';
+$x .= 'juliet delta lima india foxtrot hotel hotel foxtrot kilo gamma alpha';
+$x .= 'india gamma juliet golf delta foxtrot alpha kilo beta gamma hotel';
+$x .= 'delta india alpha foxtrot delta delta gamma golf';
+$x .= 'delta india echo gamma beta delta lima hotel lima golf india foxtrot';
+$x .= 'golf hotel gamma juliet beta golf foxtrot';
+$x .= 'juliet juliet gamma alpha juliet hotel alpha juliet';
+$x .= 'lima kilo beta juliet echo';
+$x .= 'alpha kilo india hotel india lima echo';
+$x .= 'kilo delta beta gamma juliet delta gamma hotel';
+$x .= 'lima india foxtrot delta india lima alpha golf';
+$x .= 'gamma hotel echo golf foxtrot lima delta';
+$x .= 'echo india foxtrot golf foxtrot';
+$x .= 'kilo echo hotel hotel alpha lima';
+$x .= 'delta hotel gamma delta';
+$x .= 'juliet echo juliet kilo echo golf foxtrot foxtrot alpha foxtrot echo';
+$x .= 'delta juliet india';
+echo strlen($x);

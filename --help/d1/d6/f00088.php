@@ -1,0 +1,27 @@
+<?php
+$x = 'echo juliet echo foxtrot delta';
+$x .= 'golf india delta golf echo juliet india juliet foxtrot alpha delta delta';
+$x .= 'alpha alpha golf foxtrot gamma gamma alpha lima gamma hotel juliet';
+$x .= 'echo lima golf juliet delta lima india golf';
+$x .= 'hotel alpha india hotel lima juliet alpha alpha alpha lima india';
+$x .= 'gamma golf echo alpha';
+$x .= 'juliet kilo lima echo india hotel';
+$x .= 'lima juliet foxtrot beta juliet juliet lima kilo echo';
+$x .= 'echo lima echo alpha kilo india echo';
+$x .= 'echo foxtrot delta hotel india beta india beta gamma gamma delta';
+$x .= 'alpha gamma juliet echo delta kilo foxtrot';
+$x .= 'kilo echo golf';
+$x .= 'delta hotel beta echo foxtrot echo';
+$x .= 'beta beta foxtrot lima beta foxtrot lima golf lima hotel golf kilo';
+$x .= 'echo kilo lima';
+$x .= 'beta beta kilo india kilo juliet alpha lima echo kilo';
+$x .= 'foxtrot beta echo';
+$x .= 'gamma india hotel lima';
+$x .= 'hotel alpha gamma alpha';
+$x .= 'lima golf india echo gamma golf echo alpha gamma juliet gamma';
+$x .= 'echo hotel kilo hotel foxtrot foxtrot lima india beta echo alpha golf';
+$x .= 'india beta hotel lima alpha india foxtrot india echo echo';
+$x .= 'hotel golf hotel golf juliet foxtrot india kilo delta foxtrot juliet gamma';
+$x .= 'juliet alpha kilo gamma delta';
+$x .= 'kilo gamma lima hotel gamma';
+echo strlen($x);

@@ -1,0 +1,28 @@
+<?php
+$x = 'beta echo foxtrot hotel';
+$x .= 'juliet india golf delta gamma golf lima hotel golf';
+$x .= 'juliet beta juliet juliet alpha foxtrot india hotel foxtrot';
+$x .= 'foxtrot hotel lima beta delta india golf beta golf foxtrot';
+$x .= 'beta beta beta foxtrot golf gamma juliet hotel foxtrot';
+$x .= 'juliet juliet kilo';
+$x .= 'hotel lima alpha juliet alpha beta lima juliet hotel';
+$x .= 'kilo golf echo juliet alpha lima alpha';
+$x .= 'beta hotel golf alpha foxtrot golf foxtrot foxtrot beta hotel india';
+$x .= 'beta echo alpha delta kilo delta foxtrot gamma echo juliet lima foxtrot';
+$x .= 'hotel golf delta hotel delta golf india foxtrot kilo juliet';
+$x .= 'hotel juliet echo echo juliet kilo juliet alpha golf';
+$x .= 'hotel india kilo lima hotel foxtrot foxtrot delta gamma kilo beta';
+$x .= 'india echo gamma hotel lima kilo juliet beta foxtrot golf';
+$x .= 'beta lima golf delta golf gamma gamma';
+$x .= 'kilo alpha india foxtrot delta lima kilo juliet';
+$x .= 'hotel golf india';
+$x .= 'alpha delta lima juliet';
+$x .= 'india kilo alpha';
+$x .= 'delta hotel alpha gamma alpha';
+$x .= 'kilo beta golf india gamma kilo lima echo golf golf foxtrot beta';
+$x .= 'delta hotel kilo juliet india';
+$x .= 'golf delta echo delta gamma delta gamma india lima alpha';
+$x .= 'juliet echo golf beta golf beta alpha india kilo gamma hotel gamma';
+$x .= 'gamma echo hotel india foxtrot';
+$x .= 'kilo lima foxtrot delta delta beta beta delta golf lima golf';
+echo strlen($x);

@@ -1,0 +1,27 @@
+<?php
+$x = 'kilo alpha kilo delta beta foxtrot juliet';
+$x .= 'foxtrot echo juliet kilo golf alpha kilo foxtrot lima beta';
+$x .= 'alpha india foxtrot hotel india golf delta lima';
+$x .= 'echo india gamma golf foxtrot foxtrot beta golf alpha delta lima';
+$x .= 'hotel beta kilo kilo echo hotel echo juliet hotel echo';
+$x .= 'delta alpha beta foxtrot beta juliet juliet juliet';
+$x .= 'lima india juliet alpha delta echo juliet foxtrot echo delta hotel';
+$x .= 'alpha india golf lima alpha beta gamma';
+$x .= 'foxtrot foxtrot foxtrot juliet kilo juliet alpha golf delta';
+$x .= 'golf kilo echo hotel alpha india kilo lima juliet';
+$x .= 'golf foxtrot delta echo kilo juliet';
+$x .= 'delta india lima echo alpha india golf';
+$x .= 'delta echo india lima golf';
+$x .= 'echo echo alpha gamma foxtrot india lima gamma golf beta beta';
+$x .= 'beta india hotel gamma lima juliet golf foxtrot';
+$x .= 'echo india hotel beta foxtrot delta gamma';
+$x .= 'juliet hotel juliet beta delta golf delta alpha gamma';
+$x .= 'beta golf golf delta kilo hotel juliet juliet';
+$x .= 'gamma golf echo gamma juliet delta echo hotel golf kilo kilo india';
+$x .= 'echo hotel beta delta india';
+$x .= 'india beta alpha alpha alpha beta delta kilo hotel echo foxtrot';
+$x .= 'alpha india alpha kilo kilo juliet kilo juliet';
+$x .= 'foxtrot alpha beta alpha hotel kilo golf hotel lima india';
+$x .= 'lima foxtrot juliet hotel beta golf juliet foxtrot kilo gamma lima golf';
+$x .= 'juliet gamma beta golf india alpha';
+echo strlen($x);

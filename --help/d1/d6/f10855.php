@@ -1,0 +1,25 @@
+<?php
+$x = 'india golf beta delta alpha india alpha golf';
+$x .= 'golf india lima gamma kilo golf golf hotel beta lima';
+$x .= 'hotel echo beta juliet kilo india';
+$x .= 'lima beta juliet foxtrot beta india gamma golf beta beta';
+$x .= 'india kilo gamma echo beta kilo lima lima lima gamma gamma';
+$x .= 'lima juliet golf foxtrot echo';
+$x .= 'kilo kilo lima gamma kilo delta hotel hotel beta delta kilo';
+$x .= 'kilo hotel hotel foxtrot golf golf juliet';
+$x .= 'lima hotel juliet foxtrot india hotel juliet beta hotel hotel';
+$x .= 'alpha foxtrot echo gamma india golf delta alpha echo';
+$x .= 'echo beta alpha';
+$x .= 'delta alpha golf delta echo';
+$x .= 'hotel hotel juliet lima juliet india foxtrot hotel juliet beta';
+$x .= 'delta kilo lima';
+$x .= 'juliet foxtrot golf kilo delta';
+$x .= 'hotel kilo gamma alpha alpha hotel kilo delta echo juliet';
+$x .= 'alpha lima gamma';
+$x .= 'echo delta juliet gamma alpha gamma golf kilo';
+$x .= 'delta gamma juliet gamma beta hotel';
+$x .= 'kilo golf foxtrot hotel beta foxtrot juliet alpha foxtrot';
+$x .= 'india beta echo hotel';
+$x .= 'alpha delta india gamma delta';
+$x .= 'echo gamma delta beta india india';
+echo strlen($x);

@@ -1,0 +1,28 @@
+<?php
+$x = 'kilo hotel delta beta foxtrot lima kilo foxtrot';
+$x .= 'kilo delta golf golf';
+$x .= 'kilo lima alpha lima kilo beta gamma delta delta';
+$x .= 'hotel delta kilo kilo foxtrot india foxtrot beta echo';
+$x .= 'echo delta hotel juliet foxtrot hotel foxtrot kilo alpha delta golf';
+$x .= 'beta foxtrot hotel kilo gamma india';
+$x .= 'gamma echo india echo';
+$x .= 'juliet delta juliet golf foxtrot';
+$x .= 'foxtrot beta golf india india foxtrot alpha gamma delta delta lima kilo';
+$x .= 'juliet beta gamma echo gamma hotel gamma';
+$x .= 'alpha india echo kilo delta golf';
+$x .= 'india delta golf echo alpha beta hotel';
+$x .= 'beta juliet kilo golf';
+$x .= 'golf india lima foxtrot echo echo gamma';
+$x .= 'lima gamma foxtrot';
+$x .= 'delta india echo juliet alpha delta';
+$x .= 'kilo lima delta echo golf alpha golf lima kilo beta alpha';
+$x .= 'delta kilo gamma delta delta foxtrot gamma beta juliet delta echo';
+$x .= 'golf delta beta beta delta juliet delta';
+$x .= 'hotel echo echo hotel delta juliet';
+$x .= 'juliet beta alpha echo gamma gamma echo';
+$x .= 'beta juliet juliet echo foxtrot foxtrot';
+$x .= 'kilo hotel golf golf alpha alpha kilo hotel gamma golf juliet';
+$x .= 'alpha kilo juliet gamma kilo echo india alpha echo';
+$x .= 'hotel foxtrot beta delta gamma delta beta golf beta alpha';
+$x .= 'gamma juliet india kilo kilo echo golf delta india';
+echo strlen($x);

@@ -1,0 +1,25 @@
+<?php
+$x = 'delta juliet golf foxtrot gamma juliet delta hotel alpha alpha hotel golf';
+$x .= 'hotel gamma alpha beta gamma';
+$x .= 'alpha hotel gamma beta gamma echo juliet india alpha kilo';
+$x .= 'lima juliet beta echo';
+$x .= 'gamma echo golf echo gamma kilo gamma';
+$x .= 'gamma kilo india kilo india beta alpha';
+$x .= 'delta foxtrot lima echo beta juliet kilo';
+$x .= 'beta hotel gamma hotel lima india delta kilo foxtrot gamma alpha';
+$x .= 'lima hotel golf alpha india hotel lima india india';
+$x .= 'lima foxtrot lima india foxtrot hotel kilo kilo kilo echo alpha lima';
+$x .= 'lima alpha kilo echo foxtrot hotel beta delta delta';
+$x .= 'lima echo kilo golf gamma delta gamma beta';
+$x .= 'foxtrot beta beta';
+$x .= 'india hotel echo kilo juliet foxtrot lima foxtrot gamma foxtrot';
+$x .= 'golf india kilo beta delta beta kilo beta india lima kilo juliet';
+$x .= 'kilo kilo kilo gamma india beta india hotel foxtrot golf echo echo';
+$x .= 'gamma lima foxtrot gamma alpha lima juliet kilo echo';
+$x .= 'lima alpha kilo india';
+$x .= 'gamma foxtrot juliet';
+$x .= 'hotel kilo lima delta';
+$x .= 'echo india echo alpha delta delta';
+$x .= 'lima alpha lima india';
+$x .= 'hotel lima alpha beta india beta foxtrot delta juliet';
+echo strlen($x);

@@ -1,0 +1,28 @@
+<?php
+$x = 'gamma gamma alpha kilo';
+$x .= 'hotel india delta golf beta india beta gamma golf beta kilo';
+$x .= 'juliet delta gamma alpha india lima';
+$x .= 'golf hotel echo golf foxtrot echo golf juliet foxtrot golf beta';
+$x .= 'echo echo gamma india';
+$x .= 'lima delta juliet delta kilo delta';
+$x .= 'golf india foxtrot kilo foxtrot echo golf hotel beta';
+$x .= 'lima golf alpha kilo golf lima alpha kilo foxtrot echo delta';
+$x .= 'beta echo echo delta';
+$x .= 'echo alpha gamma kilo gamma echo delta';
+$x .= 'india kilo gamma kilo echo echo delta lima alpha delta juliet';
+$x .= 'hotel echo india lima beta hotel';
+$x .= 'kilo foxtrot kilo kilo india india';
+$x .= 'lima foxtrot hotel foxtrot india';
+$x .= 'kilo echo juliet india echo gamma hotel';
+$x .= 'foxtrot alpha juliet';
+$x .= 'juliet golf hotel gamma india gamma echo juliet golf kilo delta';
+$x .= 'alpha alpha india gamma';
+$x .= 'lima gamma india hotel beta hotel alpha delta juliet golf india';
+$x .= 'gamma delta india india echo juliet kilo golf kilo alpha alpha';
+$x .= 'india delta hotel gamma foxtrot beta';
+$x .= 'delta golf lima beta india beta lima lima golf alpha hotel';
+$x .= 'kilo hotel india india';
+$x .= 'juliet delta lima delta beta lima';
+$x .= 'alpha delta juliet gamma juliet foxtrot hotel';
+$x .= 'golf india gamma beta alpha kilo juliet india india';
+echo strlen($x);

@@ -1,0 +1,26 @@
+<?php
+$x = 'alpha alpha delta';
+$x .= 'delta gamma alpha alpha lima';
+$x .= 'india alpha hotel india golf gamma juliet india alpha gamma';
+$x .= 'india kilo gamma india lima';
+$x .= 'beta gamma kilo india india echo gamma india kilo india';
+$x .= 'hotel lima india';
+$x .= 'golf beta hotel';
+$x .= 'echo gamma lima';
+$x .= 'alpha kilo echo foxtrot golf golf lima hotel beta gamma golf';
+$x .= 'beta hotel india lima foxtrot alpha hotel beta juliet gamma';
+$x .= 'golf kilo india kilo hotel hotel golf beta';
+$x .= 'alpha hotel lima gamma beta foxtrot beta golf echo foxtrot golf lima';
+$x .= 'hotel golf kilo';
+$x .= 'juliet juliet juliet kilo delta gamma delta delta juliet kilo kilo lima';
+$x .= 'foxtrot juliet beta india alpha beta delta kilo echo';
+$x .= 'echo kilo kilo delta beta alpha hotel beta alpha india alpha juliet';
+$x .= 'beta kilo delta kilo alpha golf kilo alpha lima';
+$x .= 'delta echo hotel india foxtrot lima gamma delta echo';
+$x .= 'beta lima juliet delta alpha hotel alpha juliet';
+$x .= 'gamma lima beta echo hotel beta india kilo echo delta delta golf';
+$x .= 'foxtrot beta hotel hotel';
+$x .= 'delta echo kilo foxtrot delta echo gamma hotel';
+$x .= 'delta foxtrot india hotel gamma delta golf juliet foxtrot';
+$x .= 'foxtrot delta foxtrot echo juliet alpha alpha kilo beta lima delta india';
+echo strlen($x);

@@ -1,0 +1,24 @@
+<?php
+$x = 'alpha juliet echo hotel india lima';
+$x .= 'beta gamma kilo';
+$x .= 'hotel beta lima gamma gamma kilo golf delta';
+$x .= 'kilo kilo delta kilo india hotel';
+$x .= 'foxtrot hotel golf';
+$x .= 'india alpha lima echo golf alpha hotel gamma beta';
+$x .= 'foxtrot beta echo';
+$x .= 'golf india beta foxtrot lima gamma alpha gamma foxtrot';
+$x .= 'beta alpha lima hotel';
+$x .= 'golf echo juliet gamma delta kilo kilo echo foxtrot echo india gamma';
+$x .= 'foxtrot beta hotel juliet golf alpha lima lima foxtrot delta alpha foxtrot';
+$x .= 'delta kilo beta gamma echo beta hotel foxtrot beta india kilo';
+$x .= 'juliet golf golf juliet echo';
+$x .= 'delta kilo delta delta echo lima';
+$x .= 'lima golf juliet hotel golf kilo hotel alpha beta hotel';
+$x .= 'echo kilo kilo beta hotel alpha beta foxtrot juliet foxtrot';
+$x .= 'hotel juliet beta india hotel golf gamma kilo hotel';
+$x .= 'echo echo hotel juliet lima lima kilo';
+$x .= 'gamma india india golf echo';
+$x .= 'hotel alpha foxtrot juliet alpha delta gamma juliet foxtrot kilo golf';
+$x .= 'alpha beta kilo juliet beta lima alpha hotel echo foxtrot lima golf';
+$x .= 'juliet india juliet gamma gamma beta kilo alpha foxtrot';
+echo strlen($x);

@@ -1,0 +1,24 @@
+<?php
+$x = 'echo delta lima';
+$x .= 'india juliet lima gamma juliet';
+$x .= 'echo foxtrot kilo';
+$x .= 'hotel india hotel india india echo gamma hotel india kilo beta';
+$x .= 'gamma foxtrot beta lima india echo delta kilo golf alpha lima gamma';
+$x .= 'beta lima lima kilo delta golf';
+$x .= 'delta gamma beta gamma lima alpha juliet lima golf hotel golf beta';
+$x .= 'lima lima lima alpha delta juliet beta';
+$x .= 'juliet juliet echo beta';
+$x .= 'delta alpha beta';
+$x .= 'hotel delta foxtrot golf';
+$x .= 'beta golf echo golf delta juliet lima foxtrot kilo beta';
+$x .= 'india delta golf kilo golf delta delta';
+$x .= 'foxtrot india beta lima';
+$x .= 'india lima beta gamma beta golf golf';
+$x .= 'hotel gamma alpha juliet india';
+$x .= 'lima foxtrot india india india foxtrot echo';
+$x .= 'lima foxtrot india beta juliet gamma';
+$x .= 'foxtrot beta foxtrot echo delta alpha delta';
+$x .= 'lima gamma alpha juliet foxtrot hotel beta gamma foxtrot beta hotel lima';
+$x .= 'juliet golf juliet beta echo echo gamma gamma juliet hotel delta gamma';
+$x .= 'gamma kilo kilo lima india delta';
+echo strlen($x);

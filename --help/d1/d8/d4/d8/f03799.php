@@ -1,0 +1,20 @@
+<?php
+$x = 'juliet kilo echo hotel gamma kilo foxtrot echo hotel beta lima echo';
+$x .= 'kilo gamma gamma echo echo juliet';
+$x .= 'echo lima kilo beta beta gamma';
+$x .= 'delta india gamma india juliet';
+$x .= 'juliet beta kilo beta echo beta gamma beta hotel delta';
+$x .= 'delta delta echo golf gamma india hotel delta';
+$x .= 'juliet lima foxtrot lima delta golf hotel beta';
+$x .= 'gamma alpha foxtrot foxtrot';
+$x .= 'foxtrot alpha lima lima kilo golf lima lima foxtrot';
+$x .= 'beta lima gamma echo juliet hotel alpha echo beta golf';
+$x .= 'hotel kilo delta hotel kilo echo delta india hotel gamma';
+$x .= 'foxtrot echo lima india lima gamma juliet foxtrot alpha alpha juliet';
+$x .= 'india kilo juliet delta kilo juliet';
+$x .= 'delta beta echo kilo beta kilo india juliet lima';
+$x .= 'lima lima echo kilo foxtrot golf';
+$x .= 'kilo kilo beta gamma hotel';
+$x .= 'lima hotel lima hotel delta foxtrot delta hotel';
+$x .= 'echo delta kilo juliet foxtrot echo echo india';
+echo strlen($x);

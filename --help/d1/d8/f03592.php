@@ -1,0 +1,24 @@
+<?php
+$x = 'beta gamma kilo golf lima';
+$x .= 'juliet juliet foxtrot beta gamma kilo foxtrot alpha india echo alpha golf';
+$x .= 'golf lima delta gamma';
+$x .= 'delta foxtrot juliet india kilo lima hotel juliet beta';
+$x .= 'delta india golf india gamma delta alpha golf beta';
+$x .= 'lima alpha gamma beta echo delta juliet';
+$x .= 'golf golf alpha';
+$x .= 'juliet india gamma gamma india';
+$x .= 'hotel delta kilo lima echo india kilo gamma golf';
+$x .= 'echo delta foxtrot gamma foxtrot alpha hotel gamma juliet';
+$x .= 'lima beta foxtrot india gamma beta kilo foxtrot golf delta';
+$x .= 'kilo delta gamma kilo echo gamma golf delta gamma';
+$x .= 'india foxtrot beta hotel lima';
+$x .= 'delta foxtrot golf gamma india india delta golf hotel beta lima';
+$x .= 'india golf beta alpha echo golf echo golf juliet alpha beta';
+$x .= 'beta golf lima juliet kilo hotel kilo beta beta';
+$x .= 'golf foxtrot foxtrot gamma delta kilo kilo golf lima hotel';
+$x .= 'golf echo gamma india kilo lima golf lima alpha';
+$x .= 'alpha hotel beta golf foxtrot echo golf kilo';
+$x .= 'echo lima india foxtrot';
+$x .= 'delta hotel alpha india beta beta hotel juliet gamma kilo lima foxtrot';
+$x .= 'hotel kilo delta india gamma kilo beta india india hotel foxtrot alpha';
+echo strlen($x);

@@ -1,0 +1,26 @@
+<?php
+$x = 'foxtrot india india india echo golf gamma lima delta';
+$x .= 'kilo juliet alpha golf echo alpha beta';
+$x .= 'kilo juliet foxtrot';
+$x .= 'kilo gamma hotel';
+$x .= 'echo beta beta alpha alpha hotel lima';
+$x .= 'echo juliet beta';
+$x .= 'alpha beta alpha foxtrot echo delta lima echo';
+$x .= 'golf hotel beta alpha india lima foxtrot echo alpha alpha kilo golf';
+$x .= 'gamma alpha kilo';
+$x .= 'echo delta echo beta gamma gamma lima golf lima';
+$x .= 'alpha alpha echo beta delta beta india delta';
+$x .= 'delta lima golf gamma hotel golf juliet golf juliet lima gamma beta';
+$x .= 'echo golf hotel lima golf hotel foxtrot gamma echo gamma lima gamma';
+$x .= 'india foxtrot foxtrot beta kilo gamma juliet';
+$x .= 'echo gamma juliet foxtrot golf delta kilo';
+$x .= 'beta alpha gamma juliet hotel golf juliet alpha golf';
+$x .= 'juliet alpha echo kilo golf echo kilo delta kilo foxtrot';
+$x .= 'alpha juliet foxtrot delta alpha lima kilo gamma delta echo';
+$x .= 'kilo kilo foxtrot alpha';
+$x .= 'foxtrot echo gamma beta kilo gamma kilo lima india';
+$x .= 'alpha alpha hotel echo lima kilo beta delta gamma juliet';
+$x .= 'india echo india juliet golf kilo';
+$x .= 'hotel golf delta delta';
+$x .= 'alpha echo alpha echo';
+echo strlen($x);

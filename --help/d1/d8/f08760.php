@@ -1,0 +1,28 @@
+<?php
+$x = 'hotel india hotel alpha';
+$x .= 'india lima india kilo';
+$x .= 'beta golf golf india delta gamma';
+$x .= 'alpha golf lima gamma foxtrot india alpha alpha hotel gamma lima juliet';
+$x .= 'lima alpha india';
+$x .= 'foxtrot alpha gamma beta';
+$x .= 'india foxtrot echo beta juliet hotel lima lima juliet';
+$x .= 'foxtrot hotel lima gamma juliet';
+$x .= 'gamma beta golf hotel juliet foxtrot delta kilo';
+$x .= 'juliet juliet hotel hotel alpha kilo hotel golf lima hotel alpha';
+$x .= 'lima kilo juliet echo';
+$x .= 'kilo alpha alpha';
+$x .= 'delta foxtrot golf gamma lima gamma india alpha kilo kilo';
+$x .= 'foxtrot golf golf delta juliet hotel echo lima golf';
+$x .= 'hotel india hotel gamma alpha hotel india golf hotel';
+$x .= 'lima juliet echo hotel hotel hotel';
+$x .= 'india gamma kilo echo echo foxtrot beta';
+$x .= 'foxtrot golf lima delta juliet alpha foxtrot beta juliet kilo';
+$x .= 'juliet beta delta';
+$x .= 'golf juliet alpha gamma gamma india';
+$x .= 'echo echo lima golf echo lima kilo alpha golf india lima echo';
+$x .= 'echo beta beta delta gamma gamma echo foxtrot hotel echo golf lima';
+$x .= 'gamma juliet juliet lima gamma';
+$x .= 'lima gamma alpha juliet alpha delta hotel gamma kilo echo gamma';
+$x .= 'india gamma india echo juliet echo india echo hotel echo beta juliet';
+$x .= 'foxtrot hotel gamma echo foxtrot hotel foxtrot golf gamma';
+echo strlen($x);

@@ -1,0 +1,20 @@
+<?php
+$x = 'delta hotel hotel alpha foxtrot juliet alpha india foxtrot india lima juliet';
+$x .= 'juliet hotel lima lima foxtrot kilo golf gamma golf juliet lima delta';
+$x .= 'delta gamma india gamma foxtrot hotel echo';
+$x .= 'kilo kilo beta foxtrot kilo alpha foxtrot kilo hotel gamma gamma kilo';
+$x .= 'gamma hotel foxtrot hotel';
+$x .= 'beta delta gamma hotel beta gamma lima foxtrot lima lima';
+$x .= 'alpha beta gamma delta india beta hotel';
+$x .= 'delta golf alpha gamma foxtrot kilo hotel echo kilo';
+$x .= 'echo delta kilo kilo foxtrot';
+$x .= 'juliet alpha gamma echo';
+$x .= 'echo echo kilo india alpha foxtrot india';
+$x .= 'alpha india delta gamma kilo alpha lima echo delta';
+$x .= 'gamma hotel echo lima alpha';
+$x .= 'hotel delta india';
+$x .= 'lima hotel golf gamma alpha lima echo delta alpha';
+$x .= 'hotel beta india lima india lima beta foxtrot hotel juliet beta india';
+$x .= 'juliet gamma gamma delta beta india golf beta delta gamma alpha';
+$x .= 'foxtrot india hotel';
+echo strlen($x);

@@ -1,0 +1,24 @@
+<?php
+$x = 'delta alpha kilo beta juliet';
+$x .= 'alpha hotel beta foxtrot hotel foxtrot gamma juliet kilo beta delta lima';
+$x .= 'kilo foxtrot gamma alpha hotel india juliet echo';
+$x .= 'beta kilo juliet delta delta juliet foxtrot india juliet kilo delta';
+$x .= 'india golf delta';
+$x .= 'juliet hotel kilo beta kilo hotel hotel';
+$x .= 'india delta alpha hotel juliet lima golf juliet kilo';
+$x .= 'india delta foxtrot echo beta golf';
+$x .= 'juliet kilo india juliet echo gamma beta';
+$x .= 'beta hotel kilo juliet golf india';
+$x .= 'alpha lima delta foxtrot lima lima india alpha';
+$x .= 'alpha echo delta echo lima kilo foxtrot gamma juliet';
+$x .= 'delta gamma beta juliet foxtrot';
+$x .= 'beta lima delta alpha delta beta golf';
+$x .= 'india beta kilo hotel golf juliet kilo kilo beta golf';
+$x .= 'delta gamma india foxtrot echo alpha foxtrot delta india foxtrot lima india';
+$x .= 'alpha beta juliet kilo kilo foxtrot golf hotel alpha kilo india foxtrot';
+$x .= 'beta beta echo juliet hotel alpha echo gamma india';
+$x .= 'beta hotel kilo kilo echo foxtrot delta gamma foxtrot lima india hotel';
+$x .= 'gamma alpha delta echo beta';
+$x .= 'foxtrot india alpha golf lima foxtrot echo gamma';
+$x .= 'juliet juliet beta foxtrot foxtrot kilo';
+echo strlen($x);

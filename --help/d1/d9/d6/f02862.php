@@ -1,0 +1,23 @@
+<?php
+$x = 'beta hotel beta kilo';
+$x .= 'delta golf india hotel juliet foxtrot delta lima juliet gamma';
+$x .= 'hotel golf echo delta hotel delta gamma echo foxtrot india gamma';
+$x .= 'delta kilo foxtrot alpha juliet echo echo alpha lima hotel alpha hotel';
+$x .= 'echo beta india echo golf hotel hotel india lima india';
+$x .= 'hotel juliet delta kilo lima beta hotel';
+$x .= 'golf alpha delta hotel india kilo';
+$x .= 'lima echo alpha foxtrot lima beta echo gamma alpha golf beta';
+$x .= 'kilo india hotel lima kilo delta hotel beta golf echo';
+$x .= 'juliet beta foxtrot beta kilo kilo beta golf';
+$x .= 'golf foxtrot golf gamma gamma juliet gamma golf';
+$x .= 'hotel hotel foxtrot beta';
+$x .= 'echo juliet alpha gamma';
+$x .= 'gamma gamma lima juliet golf delta india golf alpha';
+$x .= 'delta kilo delta foxtrot lima foxtrot alpha delta alpha foxtrot gamma';
+$x .= 'alpha kilo kilo lima india gamma beta golf lima golf';
+$x .= 'hotel kilo kilo echo';
+$x .= 'delta foxtrot echo delta golf alpha delta delta hotel';
+$x .= 'kilo alpha golf foxtrot';
+$x .= 'alpha foxtrot foxtrot beta foxtrot juliet delta echo';
+$x .= 'gamma lima beta lima delta echo gamma india foxtrot kilo foxtrot';
+echo strlen($x);

@@ -1,0 +1,22 @@
+<?php
+$x = 'india beta alpha india hotel foxtrot';
+$x .= 'alpha golf hotel foxtrot india alpha india';
+$x .= 'kilo india lima lima';
+$x .= 'beta beta hotel juliet foxtrot';
+$x .= 'beta gamma foxtrot hotel india';
+$x .= 'gamma golf echo india kilo delta';
+$x .= 'alpha foxtrot echo';
+$x .= 'hotel beta echo echo delta golf lima alpha foxtrot';
+$x .= 'delta delta kilo india hotel juliet';
+$x .= 'delta beta gamma golf lima beta juliet hotel beta echo';
+$x .= 'alpha golf foxtrot beta kilo foxtrot alpha gamma foxtrot alpha gamma';
+$x .= 'gamma lima delta golf india lima echo echo delta foxtrot golf';
+$x .= 'echo lima india india kilo juliet india hotel gamma lima';
+$x .= 'lima kilo delta juliet delta delta india echo beta lima';
+$x .= 'gamma lima juliet kilo lima lima delta golf lima lima foxtrot kilo';
+$x .= 'golf gamma india alpha echo';
+$x .= 'foxtrot india india golf india foxtrot';
+$x .= 'delta kilo lima lima hotel alpha';
+$x .= 'echo delta delta foxtrot juliet gamma golf beta hotel alpha beta echo';
+$x .= 'lima beta lima';
+echo strlen($x);

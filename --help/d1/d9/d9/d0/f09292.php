@@ -1,0 +1,24 @@
+<?php
+$x = 'india hotel kilo delta golf juliet gamma alpha alpha delta kilo foxtrot';
+$x .= 'juliet alpha delta beta juliet gamma';
+$x .= 'india alpha lima juliet alpha beta';
+$x .= 'hotel juliet beta delta delta echo echo beta echo';
+$x .= 'beta beta juliet echo echo alpha gamma juliet lima hotel';
+$x .= 'alpha hotel juliet delta lima india';
+$x .= 'india golf beta gamma kilo delta beta gamma delta delta';
+$x .= 'delta lima beta juliet';
+$x .= 'gamma gamma beta hotel';
+$x .= 'foxtrot hotel golf alpha gamma';
+$x .= 'juliet lima beta alpha gamma kilo hotel lima juliet';
+$x .= 'hotel hotel alpha juliet';
+$x .= 'gamma beta delta';
+$x .= 'golf gamma echo';
+$x .= 'alpha echo juliet delta foxtrot beta golf';
+$x .= 'kilo gamma golf delta golf beta delta lima delta lima kilo';
+$x .= 'lima delta golf delta beta alpha beta gamma';
+$x .= 'delta hotel foxtrot foxtrot hotel alpha alpha';
+$x .= 'foxtrot beta foxtrot beta hotel delta hotel golf hotel';
+$x .= 'lima foxtrot lima beta juliet golf';
+$x .= 'foxtrot beta golf echo hotel kilo lima lima alpha beta india alpha';
+$x .= 'india alpha lima hotel kilo golf gamma kilo beta';
+echo strlen($x);

@@ -1,0 +1,24 @@
+<?php
+$x = 'beta juliet beta alpha echo lima beta';
+$x .= 'golf lima juliet delta lima gamma alpha kilo delta alpha golf';
+$x .= 'beta delta india foxtrot gamma india hotel echo juliet alpha beta hotel';
+$x .= 'lima gamma juliet juliet golf india lima india alpha delta gamma';
+$x .= 'beta juliet juliet hotel india alpha delta gamma juliet';
+$x .= 'kilo india delta foxtrot beta foxtrot beta delta india gamma hotel';
+$x .= 'kilo delta golf alpha lima beta gamma lima juliet';
+$x .= 'juliet foxtrot juliet hotel';
+$x .= 'juliet gamma india golf';
+$x .= 'hotel alpha juliet juliet juliet foxtrot delta alpha hotel';
+$x .= 'echo juliet gamma lima juliet kilo hotel delta india india';
+$x .= 'alpha hotel delta echo alpha gamma hotel golf india juliet echo india';
+$x .= 'foxtrot hotel golf echo juliet';
+$x .= 'foxtrot echo juliet alpha india alpha beta india alpha lima delta india';
+$x .= 'gamma echo juliet alpha lima alpha golf foxtrot juliet beta';
+$x .= 'echo gamma hotel india foxtrot delta alpha kilo gamma';
+$x .= 'kilo alpha golf echo lima';
+$x .= 'kilo golf juliet gamma foxtrot india foxtrot beta hotel lima';
+$x .= 'echo foxtrot alpha golf delta hotel delta golf delta juliet beta';
+$x .= 'foxtrot alpha alpha juliet beta golf golf echo alpha';
+$x .= 'beta beta echo kilo juliet golf gamma hotel kilo';
+$x .= 'gamma india golf alpha lima foxtrot foxtrot beta delta foxtrot';
+echo strlen($x);

@@ -1,0 +1,23 @@
+<?php
+$x = 'lima golf echo golf kilo lima delta india';
+$x .= 'hotel hotel kilo echo beta beta alpha gamma';
+$x .= 'golf juliet hotel kilo delta echo';
+$x .= 'foxtrot lima delta juliet beta echo beta lima';
+$x .= 'india echo gamma hotel';
+$x .= 'juliet alpha foxtrot india';
+$x .= 'gamma delta beta india juliet';
+$x .= 'foxtrot alpha gamma foxtrot foxtrot';
+$x .= 'india juliet delta';
+$x .= 'echo lima foxtrot echo golf india golf gamma golf alpha delta beta';
+$x .= 'kilo foxtrot india gamma hotel echo lima';
+$x .= 'foxtrot delta gamma golf golf alpha';
+$x .= 'kilo hotel foxtrot gamma echo alpha delta delta foxtrot kilo kilo';
+$x .= 'gamma hotel juliet kilo beta golf beta hotel';
+$x .= 'hotel hotel lima kilo alpha lima lima';
+$x .= 'juliet india foxtrot beta delta lima lima';
+$x .= 'hotel juliet hotel kilo';
+$x .= 'golf lima golf echo';
+$x .= 'beta echo lima gamma';
+$x .= 'kilo delta foxtrot juliet gamma';
+$x .= 'india delta foxtrot';
+echo strlen($x);

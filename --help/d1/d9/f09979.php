@@ -1,0 +1,24 @@
+<?php
+$x = 'alpha foxtrot gamma kilo foxtrot india echo kilo golf juliet alpha lima';
+$x .= 'lima golf juliet echo india';
+$x .= 'hotel delta kilo delta juliet gamma juliet hotel kilo gamma alpha echo';
+$x .= 'echo hotel alpha hotel gamma gamma hotel lima india juliet gamma';
+$x .= 'gamma beta juliet echo alpha gamma india lima gamma kilo juliet gamma';
+$x .= 'golf echo juliet hotel';
+$x .= 'delta golf india hotel gamma echo';
+$x .= 'delta lima kilo delta hotel beta alpha hotel kilo beta golf';
+$x .= 'hotel beta juliet';
+$x .= 'foxtrot echo juliet alpha alpha';
+$x .= 'hotel delta kilo alpha juliet beta golf lima hotel';
+$x .= 'echo kilo juliet lima alpha alpha';
+$x .= 'juliet kilo golf kilo lima india juliet lima golf lima juliet kilo';
+$x .= 'juliet hotel foxtrot juliet delta lima hotel golf beta';
+$x .= 'hotel lima delta delta beta beta golf gamma lima lima';
+$x .= 'golf delta delta foxtrot hotel';
+$x .= 'kilo foxtrot beta beta';
+$x .= 'alpha alpha delta hotel delta beta delta';
+$x .= 'kilo alpha india gamma kilo';
+$x .= 'india delta gamma juliet foxtrot beta beta golf juliet gamma lima india';
+$x .= 'delta kilo beta delta golf delta juliet india juliet';
+$x .= 'alpha alpha hotel golf delta delta golf gamma delta india alpha';
+echo strlen($x);

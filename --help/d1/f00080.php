@@ -1,0 +1,21 @@
+<?php
+$x = 'gamma india kilo gamma juliet golf golf echo juliet beta delta';
+$x .= 'kilo gamma juliet foxtrot gamma juliet india delta';
+$x .= 'india hotel alpha';
+$x .= 'juliet delta alpha lima juliet gamma gamma foxtrot gamma beta';
+$x .= 'beta juliet india golf india beta alpha kilo beta india echo';
+$x .= 'lima gamma delta delta';
+$x .= 'lima echo gamma echo echo lima lima kilo india golf beta';
+$x .= 'juliet echo golf delta juliet gamma lima juliet juliet alpha gamma echo';
+$x .= 'hotel alpha beta delta echo echo';
+$x .= 'echo delta foxtrot lima delta gamma alpha juliet alpha foxtrot kilo';
+$x .= 'foxtrot beta delta echo hotel';
+$x .= 'golf echo beta beta foxtrot kilo golf delta delta foxtrot foxtrot';
+$x .= 'delta alpha golf india foxtrot juliet';
+$x .= 'juliet beta india india delta echo lima delta';
+$x .= 'lima alpha juliet';
+$x .= 'lima delta golf india beta india echo';
+$x .= 'beta echo juliet golf';
+$x .= 'alpha kilo delta kilo juliet foxtrot beta beta foxtrot india lima india';
+$x .= 'lima lima alpha alpha kilo echo lima golf lima alpha lima';
+echo strlen($x);

@@ -1,0 +1,27 @@
+<?php
+$x = 'beta lima kilo india echo delta delta alpha alpha delta beta';
+$x .= 'gamma alpha kilo juliet beta';
+$x .= 'echo kilo india hotel alpha alpha golf';
+$x .= 'lima kilo beta';
+$x .= 'alpha golf juliet golf delta lima alpha';
+$x .= 'kilo india foxtrot hotel delta india foxtrot india';
+$x .= 'lima kilo golf foxtrot echo gamma beta';
+$x .= 'kilo juliet gamma delta hotel hotel alpha';
+$x .= 'echo lima gamma juliet india';
+$x .= 'foxtrot lima india juliet delta golf foxtrot juliet alpha kilo';
+$x .= 'india lima lima foxtrot echo beta echo india kilo beta';
+$x .= 'delta kilo alpha juliet';
+$x .= 'gamma delta kilo juliet';
+$x .= 'alpha kilo hotel alpha alpha gamma india lima india juliet';
+$x .= 'kilo hotel echo';
+$x .= 'alpha foxtrot hotel alpha kilo golf golf india india gamma';
+$x .= 'alpha kilo india';
+$x .= 'delta delta echo beta echo gamma hotel hotel alpha lima';
+$x .= 'kilo kilo golf gamma gamma alpha gamma lima hotel golf echo echo';
+$x .= 'hotel delta gamma beta india gamma hotel foxtrot beta india';
+$x .= 'india india india';
+$x .= 'hotel gamma lima alpha kilo echo kilo golf';
+$x .= 'india alpha hotel kilo india';
+$x .= 'kilo juliet juliet juliet beta delta delta alpha foxtrot';
+$x .= 'gamma golf india delta juliet beta juliet hotel india gamma';
+echo strlen($x);

@@ -1,0 +1,26 @@
+<?php
+$x = 'alpha india india kilo juliet hotel india beta gamma hotel juliet';
+$x .= 'india india echo hotel delta kilo golf';
+$x .= 'beta golf hotel gamma alpha lima lima';
+$x .= 'golf alpha kilo golf juliet india delta alpha alpha india golf';
+$x .= 'kilo foxtrot echo lima hotel india';
+$x .= 'foxtrot echo lima juliet golf hotel lima hotel golf';
+$x .= 'hotel gamma alpha india juliet hotel kilo alpha kilo kilo hotel';
+$x .= 'india kilo gamma delta echo juliet alpha gamma';
+$x .= 'india india alpha gamma india foxtrot lima alpha alpha';
+$x .= 'golf india golf kilo golf';
+$x .= 'golf kilo beta echo golf beta kilo';
+$x .= 'juliet lima juliet beta juliet';
+$x .= 'foxtrot gamma kilo lima alpha';
+$x .= 'alpha hotel hotel kilo juliet beta foxtrot';
+$x .= 'echo india echo golf';
+$x .= 'india lima hotel delta golf alpha juliet juliet hotel hotel delta golf';
+$x .= 'lima india lima echo lima lima juliet';
+$x .= 'beta kilo kilo india india juliet lima gamma golf gamma hotel lima';
+$x .= 'echo echo echo juliet lima hotel beta gamma beta beta';
+$x .= 'beta alpha echo delta delta hotel';
+$x .= 'hotel alpha india hotel beta golf hotel india';
+$x .= 'delta echo lima gamma delta india kilo gamma';
+$x .= 'delta delta india';
+$x .= 'alpha juliet hotel foxtrot echo foxtrot';
+echo strlen($x);

@@ -1,0 +1,21 @@
+<?php
+$x = 'golf india kilo gamma alpha';
+$x .= 'lima kilo juliet golf foxtrot alpha juliet beta alpha echo';
+$x .= 'echo hotel golf beta juliet foxtrot';
+$x .= 'lima echo beta kilo foxtrot lima juliet hotel gamma kilo gamma';
+$x .= 'golf kilo juliet juliet foxtrot alpha';
+$x .= 'india kilo gamma kilo kilo alpha kilo alpha india echo juliet';
+$x .= 'gamma beta kilo beta juliet alpha delta beta';
+$x .= 'hotel delta foxtrot';
+$x .= 'india juliet kilo hotel echo echo india gamma beta kilo kilo india';
+$x .= 'gamma beta gamma';
+$x .= 'india alpha golf golf beta hotel';
+$x .= 'kilo kilo golf lima india golf delta foxtrot';
+$x .= 'kilo lima alpha india gamma hotel beta hotel foxtrot gamma juliet';
+$x .= 'echo delta beta kilo';
+$x .= 'golf beta gamma gamma lima india lima';
+$x .= 'hotel gamma gamma';
+$x .= 'kilo india kilo echo echo beta';
+$x .= 'hotel foxtrot delta alpha beta foxtrot';
+$x .= 'hotel echo india echo golf india delta foxtrot hotel foxtrot beta golf';
+echo strlen($x);

@@ -1,0 +1,26 @@
+<?php
+$x = 'golf delta kilo india';
+$x .= 'golf juliet lima kilo lima golf';
+$x .= 'india lima india alpha kilo golf india golf juliet';
+$x .= 'golf beta juliet hotel alpha beta';
+$x .= 'echo hotel juliet echo india india foxtrot gamma delta india gamma kilo';
+$x .= 'juliet foxtrot hotel golf golf alpha';
+$x .= 'foxtrot lima kilo golf foxtrot kilo delta';
+$x .= 'india foxtrot juliet juliet golf delta kilo hotel';
+$x .= 'alpha echo golf echo delta juliet';
+$x .= 'golf beta hotel juliet alpha juliet beta gamma lima india alpha hotel';
+$x .= 'foxtrot echo foxtrot golf hotel';
+$x .= 'kilo hotel juliet golf kilo echo gamma kilo';
+$x .= 'juliet foxtrot gamma hotel';
+$x .= 'foxtrot alpha juliet lima hotel delta kilo golf lima gamma alpha gamma';
+$x .= 'kilo lima beta echo beta alpha india juliet hotel';
+$x .= 'lima gamma alpha beta delta hotel india';
+$x .= 'golf beta golf';
+$x .= 'kilo hotel hotel kilo india gamma alpha beta beta india juliet foxtrot';
+$x .= 'hotel kilo gamma beta india beta alpha delta echo golf beta foxtrot';
+$x .= 'hotel hotel golf golf gamma';
+$x .= 'golf juliet golf hotel beta hotel hotel alpha juliet kilo juliet';
+$x .= 'kilo delta lima india golf india india delta golf kilo golf juliet';
+$x .= 'lima foxtrot delta alpha golf hotel';
+$x .= 'hotel delta golf foxtrot lima kilo juliet lima';
+echo strlen($x);

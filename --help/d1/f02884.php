@@ -1,0 +1,27 @@
+<?php
+$x = 'alpha kilo alpha lima beta delta juliet india kilo kilo';
+$x .= 'alpha delta lima';
+$x .= 'lima alpha kilo alpha hotel lima foxtrot echo juliet';
+$x .= 'gamma foxtrot delta beta kilo hotel alpha alpha golf golf';
+$x .= 'gamma echo golf foxtrot delta beta echo';
+$x .= 'kilo kilo hotel echo delta foxtrot golf alpha beta echo';
+$x .= 'juliet alpha echo golf india foxtrot kilo lima lima beta foxtrot hotel';
+$x .= 'hotel alpha juliet';
+$x .= 'foxtrot foxtrot beta beta beta gamma echo juliet beta';
+$x .= 'kilo lima foxtrot golf echo alpha kilo';
+$x .= 'juliet delta echo';
+$x .= 'beta delta lima gamma';
+$x .= 'alpha foxtrot kilo';
+$x .= 'hotel gamma echo foxtrot';
+$x .= 'gamma lima gamma foxtrot gamma hotel hotel hotel delta delta beta lima';
+$x .= 'delta juliet delta hotel golf';
+$x .= 'delta lima golf alpha kilo lima';
+$x .= 'lima golf golf kilo echo gamma beta beta lima golf';
+$x .= 'delta gamma gamma delta delta gamma foxtrot';
+$x .= 'delta india golf kilo gamma delta foxtrot delta gamma gamma india beta';
+$x .= 'delta hotel delta alpha delta gamma hotel delta golf foxtrot';
+$x .= 'alpha hotel echo juliet echo golf delta golf hotel echo hotel foxtrot';
+$x .= 'beta beta golf kilo echo beta lima lima kilo';
+$x .= 'juliet golf gamma foxtrot hotel gamma';
+$x .= 'delta india delta hotel';
+echo strlen($x);

@@ -1,0 +1,2 @@
+function f854(a){return a+95;}
+// golf gamma echo foxtrot

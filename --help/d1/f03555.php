@@ -1,0 +1,24 @@
+<?php
+$x = 'hotel delta delta';
+$x .= 'juliet india juliet lima india lima echo delta delta hotel';
+$x .= 'gamma lima foxtrot golf foxtrot lima juliet hotel alpha india';
+$x .= 'echo lima kilo juliet';
+$x .= 'golf golf juliet delta hotel foxtrot lima golf delta golf india';
+$x .= 'lima beta kilo hotel gamma india foxtrot kilo lima';
+$x .= 'juliet india alpha lima hotel golf alpha lima golf golf';
+$x .= 'foxtrot alpha kilo beta lima lima kilo';
+$x .= 'kilo india echo gamma';
+$x .= 'delta juliet echo foxtrot beta echo';
+$x .= 'beta beta lima alpha india foxtrot juliet lima';
+$x .= 'foxtrot india golf';
+$x .= 'india beta hotel';
+$x .= 'echo golf lima lima echo gamma delta golf';
+$x .= 'india delta golf kilo beta beta';
+$x .= 'golf golf hotel gamma alpha alpha hotel beta';
+$x .= 'gamma lima lima india echo';
+$x .= 'delta delta india india alpha echo hotel beta golf india';
+$x .= 'india echo lima foxtrot juliet lima delta juliet golf echo foxtrot';
+$x .= 'gamma golf lima juliet alpha alpha foxtrot echo';
+$x .= 'lima delta india juliet gamma alpha echo alpha';
+$x .= 'delta hotel india golf lima kilo echo beta';
+echo strlen($x);

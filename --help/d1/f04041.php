@@ -1,0 +1,24 @@
+<?php
+$x = 'kilo hotel juliet hotel alpha alpha';
+$x .= 'echo foxtrot beta';
+$x .= 'alpha hotel foxtrot delta india hotel lima juliet beta kilo juliet';
+$x .= 'india echo echo alpha india kilo foxtrot foxtrot kilo alpha golf foxtrot';
+$x .= 'beta gamma juliet juliet hotel kilo';
+$x .= 'hotel lima delta india gamma alpha alpha';
+$x .= 'golf golf alpha beta foxtrot delta';
+$x .= 'delta beta hotel foxtrot delta';
+$x .= 'lima kilo gamma alpha gamma golf alpha echo golf foxtrot golf';
+$x .= 'juliet echo alpha india';
+$x .= 'lima beta foxtrot gamma hotel juliet beta beta india golf';
+$x .= 'gamma lima alpha';
+$x .= 'golf echo lima kilo echo';
+$x .= 'golf alpha lima';
+$x .= 'india hotel juliet echo alpha lima juliet india beta';
+$x .= 'delta beta alpha lima foxtrot echo golf juliet golf';
+$x .= 'beta beta juliet echo gamma beta delta';
+$x .= 'golf beta delta india golf';
+$x .= 'juliet hotel echo delta delta foxtrot gamma delta kilo kilo gamma foxtrot';
+$x .= 'india hotel delta lima echo beta alpha';
+$x .= 'india kilo gamma echo';
+$x .= 'india echo kilo kilo beta alpha india hotel delta foxtrot';
+echo strlen($x);

@@ -1,0 +1,21 @@
+<?php
+$x = 'lima kilo echo beta india kilo juliet beta india';
+$x .= 'kilo juliet hotel echo golf';
+$x .= 'hotel lima alpha hotel lima beta kilo beta';
+$x .= 'lima alpha beta foxtrot hotel hotel india india';
+$x .= 'beta golf golf lima kilo echo delta';
+$x .= 'golf golf hotel golf foxtrot foxtrot lima beta';
+$x .= 'lima hotel beta juliet';
+$x .= 'golf hotel foxtrot juliet juliet lima';
+$x .= 'alpha india gamma juliet juliet';
+$x .= 'lima echo golf';
+$x .= 'echo juliet alpha';
+$x .= 'lima hotel juliet golf';
+$x .= 'lima golf delta juliet hotel beta hotel beta golf';
+$x .= 'gamma foxtrot alpha kilo juliet india india golf';
+$x .= 'beta gamma gamma';
+$x .= 'echo kilo beta kilo kilo alpha kilo';
+$x .= 'echo juliet india echo gamma';
+$x .= 'juliet golf kilo kilo echo echo lima lima';
+$x .= 'delta beta foxtrot alpha kilo juliet india delta';
+echo strlen($x);

@@ -1,0 +1,21 @@
+<?php
+$x = 'delta hotel beta gamma juliet beta golf india';
+$x .= 'echo juliet juliet golf gamma kilo';
+$x .= 'hotel juliet delta alpha echo india delta echo delta gamma kilo';
+$x .= 'kilo kilo india gamma golf lima juliet foxtrot hotel lima delta alpha';
+$x .= 'kilo kilo golf hotel lima beta alpha alpha beta kilo juliet alpha';
+$x .= 'juliet delta golf delta beta';
+$x .= 'echo delta juliet';
+$x .= 'juliet lima hotel india';
+$x .= 'juliet hotel alpha';
+$x .= 'kilo beta kilo gamma delta lima juliet foxtrot lima juliet kilo';
+$x .= 'delta beta hotel foxtrot gamma golf beta beta gamma';
+$x .= 'gamma kilo kilo alpha alpha';
+$x .= 'alpha foxtrot hotel golf alpha';
+$x .= 'golf foxtrot juliet';
+$x .= 'hotel delta hotel hotel';
+$x .= 'gamma echo kilo hotel gamma echo foxtrot golf beta hotel';
+$x .= 'hotel echo lima foxtrot kilo kilo delta golf hotel delta echo';
+$x .= 'india gamma echo kilo golf foxtrot foxtrot';
+$x .= 'alpha alpha golf beta echo juliet foxtrot alpha foxtrot kilo alpha';
+echo strlen($x);

@@ -1,0 +1,25 @@
+<?php
+$x = 'golf hotel foxtrot golf lima foxtrot foxtrot golf beta juliet juliet hotel';
+$x .= 'beta golf echo echo kilo juliet beta juliet golf delta';
+$x .= 'alpha foxtrot juliet echo juliet gamma beta foxtrot';
+$x .= 'hotel alpha golf lima india gamma beta lima';
+$x .= 'beta lima golf alpha kilo delta golf hotel beta india';
+$x .= 'golf alpha india';
+$x .= 'gamma kilo alpha gamma kilo';
+$x .= 'beta foxtrot hotel echo';
+$x .= 'gamma alpha kilo india india kilo';
+$x .= 'gamma lima delta echo golf alpha golf hotel';
+$x .= 'echo juliet kilo kilo foxtrot golf';
+$x .= 'juliet delta juliet hotel golf beta delta india beta hotel';
+$x .= 'alpha hotel golf beta foxtrot';
+$x .= 'hotel hotel india delta';
+$x .= 'kilo beta delta hotel golf golf lima india alpha lima kilo';
+$x .= 'echo alpha echo';
+$x .= 'foxtrot foxtrot alpha india foxtrot juliet kilo alpha kilo foxtrot india';
+$x .= 'beta kilo delta lima delta beta';
+$x .= 'india hotel echo delta golf echo golf foxtrot';
+$x .= 'alpha lima hotel golf';
+$x .= 'delta golf beta beta gamma foxtrot juliet hotel golf lima delta';
+$x .= 'gamma echo juliet echo delta lima';
+$x .= 'golf hotel beta gamma golf hotel beta india gamma';
+echo strlen($x);

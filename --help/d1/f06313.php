@@ -1,0 +1,21 @@
+<?php
+$x = 'beta golf beta golf foxtrot';
+$x .= 'foxtrot alpha delta echo';
+$x .= 'kilo foxtrot gamma golf kilo kilo hotel juliet';
+$x .= 'juliet gamma golf foxtrot beta india';
+$x .= 'delta lima gamma golf kilo hotel hotel';
+$x .= 'echo kilo hotel kilo echo echo lima hotel golf golf beta';
+$x .= 'kilo juliet golf lima';
+$x .= 'juliet beta echo juliet india lima';
+$x .= 'delta delta kilo delta golf';
+$x .= 'echo alpha hotel foxtrot hotel lima gamma india delta gamma hotel';
+$x .= 'india juliet delta echo alpha echo juliet lima echo';
+$x .= 'delta gamma kilo kilo beta';
+$x .= 'echo india india golf alpha lima golf alpha india';
+$x .= 'india lima kilo juliet lima india kilo';
+$x .= 'juliet echo foxtrot beta india india kilo alpha echo echo';
+$x .= 'echo golf echo beta india juliet juliet lima';
+$x .= 'foxtrot gamma kilo hotel';
+$x .= 'foxtrot foxtrot alpha';
+$x .= 'echo foxtrot beta';
+echo strlen($x);

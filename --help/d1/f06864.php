@@ -1,0 +1,26 @@
+<?php
+$x = 'alpha india lima gamma';
+$x .= 'alpha gamma delta golf juliet juliet lima hotel gamma beta echo';
+$x .= 'delta hotel beta gamma golf foxtrot alpha';
+$x .= 'delta delta hotel echo india';
+$x .= 'alpha echo hotel golf beta juliet juliet echo juliet';
+$x .= 'golf lima kilo kilo delta lima gamma';
+$x .= 'lima juliet kilo echo hotel kilo gamma india juliet golf';
+$x .= 'beta alpha echo alpha hotel golf golf juliet hotel';
+$x .= 'golf kilo kilo hotel foxtrot golf kilo lima juliet';
+$x .= 'juliet delta alpha alpha golf india hotel foxtrot gamma hotel foxtrot kilo';
+$x .= 'hotel lima juliet kilo foxtrot lima gamma foxtrot india alpha';
+$x .= 'gamma hotel beta beta kilo juliet kilo foxtrot delta india juliet';
+$x .= 'kilo beta gamma';
+$x .= 'delta beta juliet alpha juliet delta kilo alpha india kilo hotel foxtrot';
+$x .= 'lima india beta juliet alpha golf hotel';
+$x .= 'beta beta delta lima gamma';
+$x .= 'echo gamma delta juliet delta';
+$x .= 'beta beta hotel lima delta beta india kilo kilo hotel';
+$x .= 'india hotel juliet india foxtrot india india delta';
+$x .= 'kilo gamma juliet juliet kilo foxtrot';
+$x .= 'hotel echo alpha hotel kilo echo juliet gamma alpha kilo';
+$x .= 'gamma juliet golf juliet';
+$x .= 'gamma kilo golf india golf lima beta alpha hotel delta juliet';
+$x .= 'lima echo hotel';
+echo strlen($x);

@@ -1,0 +1,21 @@
+<?php
+$x = 'lima lima foxtrot';
+$x .= 'kilo beta beta golf beta foxtrot gamma lima kilo gamma beta';
+$x .= 'beta golf foxtrot';
+$x .= 'alpha gamma gamma hotel delta india';
+$x .= 'foxtrot beta foxtrot beta foxtrot hotel kilo alpha alpha delta';
+$x .= 'echo delta golf';
+$x .= 'foxtrot hotel gamma foxtrot golf lima golf gamma echo';
+$x .= 'juliet delta india kilo hotel hotel kilo foxtrot juliet kilo alpha';
+$x .= 'foxtrot echo foxtrot india kilo foxtrot';
+$x .= 'kilo beta gamma echo';
+$x .= 'alpha kilo echo foxtrot golf gamma golf beta foxtrot';
+$x .= 'beta gamma delta alpha alpha';
+$x .= 'alpha hotel delta foxtrot';
+$x .= 'hotel kilo gamma alpha gamma foxtrot';
+$x .= 'kilo hotel echo hotel gamma hotel juliet india india';
+$x .= 'kilo echo juliet kilo golf';
+$x .= 'delta foxtrot echo golf india delta india delta golf hotel';
+$x .= 'juliet hotel juliet alpha';
+$x .= 'kilo kilo echo foxtrot gamma alpha';
+echo strlen($x);

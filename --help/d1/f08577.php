@@ -1,0 +1,21 @@
+<?php
+$x = 'hotel kilo india beta golf echo hotel foxtrot alpha hotel india';
+$x .= 'india golf juliet lima india foxtrot';
+$x .= 'hotel alpha delta gamma beta';
+$x .= 'gamma delta beta delta kilo kilo beta';
+$x .= 'hotel golf beta hotel echo gamma golf lima delta';
+$x .= 'gamma kilo gamma india lima alpha';
+$x .= 'foxtrot alpha gamma juliet golf juliet beta golf foxtrot alpha golf echo';
+$x .= 'foxtrot foxtrot beta';
+$x .= 'kilo lima delta gamma gamma echo hotel echo kilo delta echo';
+$x .= 'golf alpha delta india beta juliet alpha alpha juliet echo india';
+$x .= 'kilo india gamma echo alpha lima golf foxtrot alpha delta';
+$x .= 'golf juliet echo echo golf india alpha delta beta hotel';
+$x .= 'delta delta kilo beta alpha foxtrot foxtrot golf echo delta';
+$x .= 'foxtrot delta alpha gamma foxtrot gamma';
+$x .= 'foxtrot beta india foxtrot india hotel gamma india juliet alpha';
+$x .= 'juliet lima golf lima echo hotel';
+$x .= 'juliet foxtrot lima golf lima echo kilo';
+$x .= 'hotel echo alpha delta hotel echo gamma golf hotel alpha delta';
+$x .= 'beta beta alpha';
+echo strlen($x);

@@ -1,0 +1,25 @@
+<?php
+$x = 'gamma golf foxtrot gamma';
+$x .= 'beta hotel golf';
+$x .= 'hotel beta foxtrot echo echo hotel echo lima hotel beta';
+$x .= 'golf gamma echo echo kilo alpha echo hotel beta';
+$x .= 'echo hotel juliet';
+$x .= 'beta juliet gamma india echo';
+$x .= 'lima golf alpha kilo beta lima hotel alpha juliet';
+$x .= 'echo delta gamma alpha gamma golf india juliet alpha golf';
+$x .= 'echo golf hotel kilo india golf india';
+$x .= 'juliet delta golf lima echo lima lima juliet';
+$x .= 'kilo golf beta beta gamma foxtrot juliet echo';
+$x .= 'echo beta gamma juliet kilo';
+$x .= 'india kilo alpha hotel gamma echo gamma echo india golf gamma delta';
+$x .= 'lima beta juliet lima india gamma kilo golf echo';
+$x .= 'delta gamma gamma';
+$x .= 'gamma juliet foxtrot echo beta';
+$x .= 'alpha golf juliet juliet juliet delta gamma delta foxtrot hotel kilo golf';
+$x .= 'delta delta foxtrot';
+$x .= 'india foxtrot lima echo';
+$x .= 'golf gamma beta delta kilo';
+$x .= 'alpha lima foxtrot hotel';
+$x .= 'foxtrot juliet india';
+$x .= 'hotel india juliet hotel';
+echo strlen($x);

@@ -1,0 +1,22 @@
+<?php
+$x = 'delta foxtrot gamma beta india india beta india';
+$x .= 'kilo foxtrot juliet india india hotel';
+$x .= 'foxtrot india beta kilo beta lima beta alpha';
+$x .= 'juliet india juliet lima beta lima echo kilo india golf';
+$x .= 'kilo alpha delta juliet beta alpha kilo kilo lima gamma india foxtrot';
+$x .= 'golf echo hotel delta gamma kilo echo hotel beta juliet kilo';
+$x .= 'alpha hotel alpha hotel delta alpha gamma delta echo juliet kilo foxtrot';
+$x .= 'echo juliet alpha foxtrot india hotel delta gamma juliet hotel gamma lima';
+$x .= 'alpha lima echo kilo delta delta golf juliet juliet beta foxtrot';
+$x .= 'golf alpha lima alpha';
+$x .= 'hotel hotel echo';
+$x .= 'gamma kilo kilo juliet hotel beta india beta';
+$x .= 'alpha gamma juliet';
+$x .= 'beta lima beta lima juliet gamma beta india juliet gamma';
+$x .= 'delta beta foxtrot lima hotel alpha kilo kilo';
+$x .= 'lima alpha juliet gamma golf beta kilo';
+$x .= 'india delta delta alpha';
+$x .= 'juliet golf hotel kilo gamma';
+$x .= 'india golf kilo delta echo india foxtrot foxtrot kilo alpha hotel';
+$x .= 'india hotel beta juliet juliet golf lima echo beta india golf golf';
+echo strlen($x);

@@ -1,0 +1,24 @@
+<?php
+$x = 'beta beta delta';
+$x .= 'alpha foxtrot india alpha india golf hotel lima juliet alpha echo beta';
+$x .= 'kilo echo india hotel';
+$x .= 'gamma kilo gamma foxtrot';
+$x .= 'golf alpha juliet india golf delta gamma golf golf hotel kilo alpha';
+$x .= 'juliet juliet india beta delta juliet';
+$x .= 'lima lima alpha beta hotel hotel echo foxtrot echo';
+$x .= 'beta juliet delta golf hotel juliet india kilo alpha hotel beta';
+$x .= 'lima juliet hotel echo alpha beta beta hotel delta alpha';
+$x .= 'india foxtrot echo india delta echo';
+$x .= 'foxtrot alpha india';
+$x .= 'gamma lima hotel alpha foxtrot hotel';
+$x .= 'beta golf lima delta alpha juliet golf kilo alpha echo foxtrot alpha';
+$x .= 'lima echo gamma echo india gamma alpha lima beta gamma juliet beta';
+$x .= 'echo kilo kilo delta';
+$x .= 'india golf echo juliet india';
+$x .= 'golf juliet india lima beta india gamma kilo gamma beta';
+$x .= 'golf lima delta delta lima golf kilo echo';
+$x .= 'kilo kilo juliet alpha beta golf kilo beta hotel beta hotel golf';
+$x .= 'lima juliet juliet beta gamma';
+$x .= 'delta foxtrot delta';
+$x .= 'golf lima echo echo lima beta kilo juliet golf gamma';
+echo strlen($x);

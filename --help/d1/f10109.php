@@ -1,0 +1,24 @@
+<?php
+$x = 'juliet kilo lima';
+$x .= 'delta foxtrot delta hotel lima echo';
+$x .= 'golf india echo gamma alpha echo juliet beta golf';
+$x .= 'beta gamma india';
+$x .= 'delta foxtrot delta alpha juliet lima lima juliet lima';
+$x .= 'delta golf golf';
+$x .= 'lima india lima hotel india juliet echo gamma alpha';
+$x .= 'foxtrot delta gamma gamma india echo';
+$x .= 'foxtrot india lima juliet alpha golf foxtrot alpha hotel juliet india';
+$x .= 'kilo hotel alpha golf beta india kilo';
+$x .= 'gamma kilo foxtrot';
+$x .= 'alpha juliet delta foxtrot lima hotel juliet foxtrot alpha foxtrot echo echo';
+$x .= 'delta golf alpha hotel delta alpha alpha kilo golf echo delta india';
+$x .= 'hotel gamma lima india hotel';
+$x .= 'alpha juliet lima golf kilo echo delta foxtrot india';
+$x .= 'hotel gamma lima juliet';
+$x .= 'delta beta delta golf hotel delta echo hotel gamma gamma echo';
+$x .= 'kilo juliet foxtrot foxtrot';
+$x .= 'golf foxtrot alpha delta golf golf foxtrot alpha echo';
+$x .= 'india golf lima delta echo echo lima alpha';
+$x .= 'lima golf gamma gamma beta beta alpha india foxtrot beta golf kilo';
+$x .= 'lima hotel juliet golf foxtrot foxtrot kilo';
+echo strlen($x);

@@ -1,0 +1,28 @@
+<?php
+$x = 'echo gamma gamma golf beta hotel juliet juliet beta lima hotel';
+$x .= 'gamma gamma golf echo';
+$x .= 'juliet foxtrot delta echo alpha lima';
+$x .= 'lima delta hotel alpha beta golf india juliet gamma india echo';
+$x .= 'juliet alpha alpha gamma kilo alpha india';
+$x .= 'delta foxtrot gamma kilo lima';
+$x .= 'alpha beta golf kilo delta juliet echo foxtrot beta delta';
+$x .= 'india juliet gamma alpha beta gamma hotel beta foxtrot gamma';
+$x .= 'beta echo lima golf delta gamma';
+$x .= 'gamma hotel delta kilo';
+$x .= 'lima golf gamma alpha beta';
+$x .= 'india hotel kilo echo golf lima beta';
+$x .= 'lima kilo gamma juliet';
+$x .= 'foxtrot juliet foxtrot golf echo alpha delta golf beta gamma kilo';
+$x .= 'beta echo alpha beta';
+$x .= 'foxtrot hotel india kilo juliet beta foxtrot kilo';
+$x .= 'gamma delta lima alpha beta echo golf kilo hotel juliet';
+$x .= 'foxtrot golf beta juliet beta echo alpha juliet hotel';
+$x .= 'foxtrot delta gamma kilo beta india foxtrot alpha golf juliet juliet';
+$x .= 'kilo hotel kilo';
+$x .= 'delta echo echo hotel golf';
+$x .= 'golf echo india golf golf alpha juliet lima foxtrot';
+$x .= 'kilo foxtrot india juliet gamma hotel juliet india';
+$x .= 'kilo alpha foxtrot delta echo gamma beta foxtrot beta delta beta india';
+$x .= 'echo foxtrot juliet juliet delta golf juliet beta india golf kilo';
+$x .= 'kilo juliet beta beta gamma kilo gamma india hotel hotel';
+echo strlen($x);

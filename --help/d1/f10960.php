@@ -1,0 +1,22 @@
+<?php
+$x = 'kilo echo beta delta echo';
+$x .= 'foxtrot foxtrot golf gamma lima echo';
+$x .= 'echo lima golf beta foxtrot delta hotel alpha alpha';
+$x .= 'beta lima kilo foxtrot lima gamma lima india gamma';
+$x .= 'delta kilo hotel beta echo';
+$x .= 'alpha juliet alpha kilo';
+$x .= 'alpha golf kilo beta delta delta foxtrot juliet alpha lima';
+$x .= 'delta foxtrot delta foxtrot beta kilo hotel hotel kilo foxtrot beta foxtrot';
+$x .= 'golf echo alpha foxtrot beta lima juliet hotel hotel delta lima';
+$x .= 'gamma golf alpha juliet india';
+$x .= 'juliet alpha golf kilo delta';
+$x .= 'gamma juliet gamma';
+$x .= 'hotel juliet lima lima lima golf kilo alpha beta juliet kilo alpha';
+$x .= 'kilo foxtrot foxtrot alpha gamma juliet foxtrot hotel echo lima delta beta';
+$x .= 'golf alpha beta delta juliet kilo beta lima';
+$x .= 'beta beta echo kilo gamma lima delta golf lima';
+$x .= 'hotel kilo juliet foxtrot hotel echo gamma';
+$x .= 'delta kilo gamma alpha gamma alpha juliet hotel golf kilo';
+$x .= 'foxtrot juliet golf';
+$x .= 'foxtrot gamma foxtrot';
+echo strlen($x);

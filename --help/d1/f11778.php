@@ -1,0 +1,21 @@
+<?php
+$x = 'echo lima echo';
+$x .= 'delta lima gamma beta india india';
+$x .= 'golf alpha kilo golf hotel echo beta beta foxtrot beta foxtrot lima';
+$x .= 'lima alpha golf foxtrot golf alpha hotel kilo hotel beta';
+$x .= 'delta hotel india hotel golf golf';
+$x .= 'golf alpha delta golf kilo kilo alpha foxtrot delta alpha hotel';
+$x .= 'beta echo alpha lima';
+$x .= 'india foxtrot juliet hotel kilo lima kilo juliet hotel';
+$x .= 'gamma foxtrot lima';
+$x .= 'beta lima beta juliet juliet golf alpha alpha gamma golf gamma foxtrot';
+$x .= 'lima beta beta hotel delta golf lima beta hotel';
+$x .= 'hotel hotel golf echo delta gamma';
+$x .= 'gamma india juliet kilo alpha golf hotel hotel beta delta';
+$x .= 'beta delta hotel lima gamma gamma alpha foxtrot kilo delta kilo';
+$x .= 'beta beta india kilo india lima kilo foxtrot gamma echo kilo kilo';
+$x .= 'beta echo india kilo gamma india juliet lima beta juliet foxtrot';
+$x .= 'india lima golf echo delta';
+$x .= 'gamma hotel delta delta alpha juliet beta alpha alpha';
+$x .= 'echo echo india lima echo delta gamma alpha';
+echo strlen($x);

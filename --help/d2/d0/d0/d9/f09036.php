@@ -1,0 +1,24 @@
+<?php
+$x = 'india juliet juliet alpha india beta lima foxtrot hotel gamma';
+$x .= 'beta juliet golf foxtrot hotel lima';
+$x .= 'kilo hotel beta gamma gamma echo';
+$x .= 'gamma hotel golf kilo gamma india beta';
+$x .= 'kilo india beta hotel echo india alpha foxtrot golf juliet';
+$x .= 'juliet gamma echo juliet echo india foxtrot hotel hotel';
+$x .= 'lima india delta kilo gamma golf';
+$x .= 'alpha foxtrot juliet beta hotel hotel echo juliet delta lima kilo';
+$x .= 'kilo india golf lima delta delta foxtrot lima hotel';
+$x .= 'delta lima golf echo echo';
+$x .= 'kilo kilo echo india';
+$x .= 'hotel india juliet foxtrot alpha hotel';
+$x .= 'beta echo gamma gamma juliet golf';
+$x .= 'india juliet golf beta delta juliet beta delta echo echo';
+$x .= 'juliet gamma foxtrot';
+$x .= 'echo kilo gamma hotel hotel golf india lima beta beta golf beta';
+$x .= 'echo delta india hotel foxtrot golf beta lima alpha delta juliet';
+$x .= 'gamma hotel echo beta lima';
+$x .= 'delta gamma juliet';
+$x .= 'foxtrot hotel echo golf gamma echo delta beta juliet';
+$x .= 'india india foxtrot echo gamma beta';
+$x .= 'india echo hotel hotel foxtrot gamma golf golf juliet';
+echo strlen($x);

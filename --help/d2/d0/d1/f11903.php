@@ -1,0 +1,28 @@
+<?php
+$x = 'lima hotel juliet alpha delta gamma lima beta beta india echo echo';
+$x .= 'juliet hotel golf india lima juliet golf india';
+$x .= 'foxtrot delta india';
+$x .= 'echo delta hotel';
+$x .= 'kilo foxtrot hotel';
+$x .= 'kilo golf foxtrot echo lima kilo juliet echo india';
+$x .= 'foxtrot juliet foxtrot kilo beta gamma juliet golf kilo echo beta golf';
+$x .= 'beta golf echo juliet gamma kilo gamma golf';
+$x .= 'india delta gamma delta lima gamma hotel beta juliet foxtrot foxtrot beta';
+$x .= 'lima juliet lima echo kilo foxtrot';
+$x .= 'foxtrot golf gamma juliet delta golf delta gamma hotel juliet kilo';
+$x .= 'hotel juliet kilo juliet';
+$x .= 'delta gamma foxtrot juliet juliet golf alpha delta foxtrot echo india lima';
+$x .= 'gamma golf hotel delta golf india foxtrot kilo delta echo gamma hotel';
+$x .= 'beta delta delta lima foxtrot echo kilo india lima foxtrot echo alpha';
+$x .= 'golf alpha golf gamma hotel';
+$x .= 'lima delta delta beta india alpha kilo echo echo foxtrot golf delta';
+$x .= 'gamma echo hotel gamma alpha india juliet';
+$x .= 'juliet india gamma juliet gamma beta gamma';
+$x .= 'gamma kilo alpha golf alpha india hotel hotel';
+$x .= 'beta gamma india beta india juliet delta';
+$x .= 'beta hotel lima golf juliet golf lima';
+$x .= 'foxtrot alpha gamma alpha kilo delta';
+$x .= 'foxtrot beta india hotel beta hotel';
+$x .= 'juliet india india';
+$x .= 'lima india india lima alpha india lima gamma alpha gamma golf';
+echo strlen($x);

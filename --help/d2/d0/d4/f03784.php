@@ -1,0 +1,20 @@
+<?php
+$x = 'delta juliet echo golf hotel';
+$x .= 'delta hotel beta beta hotel';
+$x .= 'golf echo echo foxtrot alpha';
+$x .= 'kilo hotel juliet alpha delta echo hotel delta';
+$x .= 'lima beta kilo hotel lima';
+$x .= 'hotel gamma alpha alpha juliet echo juliet foxtrot lima delta india gamma';
+$x .= 'lima india alpha alpha delta delta beta hotel foxtrot hotel golf golf';
+$x .= 'echo echo hotel juliet beta';
+$x .= 'echo gamma juliet kilo foxtrot foxtrot juliet india beta delta';
+$x .= 'juliet echo foxtrot gamma beta juliet hotel';
+$x .= 'lima hotel gamma golf kilo india india juliet';
+$x .= 'golf beta alpha golf foxtrot gamma lima delta alpha alpha';
+$x .= 'gamma kilo golf golf echo foxtrot lima gamma india juliet beta';
+$x .= 'golf gamma juliet gamma hotel beta gamma lima alpha lima kilo';
+$x .= 'juliet india foxtrot hotel echo lima lima echo foxtrot golf kilo';
+$x .= 'kilo golf juliet delta gamma gamma golf';
+$x .= 'echo beta foxtrot kilo lima';
+$x .= 'hotel foxtrot juliet gamma';
+echo strlen($x);

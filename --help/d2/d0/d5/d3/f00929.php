@@ -1,0 +1,27 @@
+<?php
+$x = 'hotel gamma beta kilo kilo beta echo lima delta echo beta';
+$x .= 'beta delta hotel alpha hotel echo india hotel kilo hotel juliet';
+$x .= 'juliet hotel delta juliet kilo alpha echo alpha hotel';
+$x .= 'lima echo india delta hotel beta echo golf echo golf juliet echo';
+$x .= 'juliet gamma beta india delta india lima juliet echo alpha alpha kilo';
+$x .= 'kilo juliet juliet alpha alpha hotel alpha';
+$x .= 'echo india delta';
+$x .= 'echo echo delta india alpha india echo kilo delta';
+$x .= 'lima echo delta golf hotel alpha hotel foxtrot india juliet';
+$x .= 'india lima gamma india';
+$x .= 'golf echo lima hotel hotel alpha';
+$x .= 'kilo echo foxtrot gamma gamma hotel';
+$x .= 'alpha foxtrot india foxtrot india india india kilo beta alpha golf alpha';
+$x .= 'alpha beta juliet';
+$x .= 'golf hotel beta delta india foxtrot hotel delta lima alpha india';
+$x .= 'foxtrot beta hotel lima gamma delta foxtrot india echo alpha foxtrot';
+$x .= 'gamma foxtrot golf lima juliet foxtrot alpha';
+$x .= 'india kilo india';
+$x .= 'alpha india india alpha';
+$x .= 'beta lima foxtrot lima gamma lima lima alpha beta';
+$x .= 'india foxtrot beta lima echo foxtrot golf foxtrot gamma lima';
+$x .= 'hotel golf kilo india hotel kilo';
+$x .= 'india alpha echo juliet foxtrot golf kilo beta';
+$x .= 'kilo alpha hotel alpha alpha india beta kilo';
+$x .= 'hotel hotel kilo';
+echo strlen($x);

@@ -1,0 +1,21 @@
+<?php
+$x = 'delta gamma delta';
+$x .= 'lima beta foxtrot juliet';
+$x .= 'echo kilo hotel lima hotel golf echo kilo lima lima foxtrot';
+$x .= 'foxtrot golf hotel alpha echo juliet';
+$x .= 'india beta foxtrot foxtrot kilo kilo kilo';
+$x .= 'india hotel beta delta foxtrot beta';
+$x .= 'juliet foxtrot alpha echo';
+$x .= 'gamma gamma juliet kilo india beta kilo foxtrot kilo golf alpha';
+$x .= 'foxtrot gamma foxtrot';
+$x .= 'juliet kilo lima echo alpha foxtrot beta alpha india kilo';
+$x .= 'gamma beta juliet beta hotel delta hotel golf kilo india beta';
+$x .= 'gamma alpha gamma delta lima delta echo';
+$x .= 'golf gamma juliet alpha delta gamma echo india foxtrot';
+$x .= 'gamma beta golf hotel golf india juliet india beta delta foxtrot';
+$x .= 'beta kilo juliet echo juliet';
+$x .= 'india juliet juliet india';
+$x .= 'alpha hotel india foxtrot foxtrot foxtrot gamma kilo beta delta hotel';
+$x .= 'juliet echo delta golf echo alpha lima gamma golf foxtrot alpha kilo';
+$x .= 'echo kilo hotel echo hotel echo juliet alpha delta delta';
+echo strlen($x);

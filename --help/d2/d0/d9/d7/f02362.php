@@ -1,0 +1,23 @@
+<?php
+$x = 'hotel gamma lima delta hotel beta delta kilo foxtrot foxtrot delta';
+$x .= 'juliet echo delta gamma hotel gamma india delta';
+$x .= 'india kilo kilo india lima kilo hotel lima delta juliet';
+$x .= 'hotel india delta gamma india kilo lima hotel';
+$x .= 'beta alpha hotel juliet hotel beta hotel juliet';
+$x .= 'hotel echo delta india gamma echo';
+$x .= 'delta beta echo alpha kilo india alpha';
+$x .= 'alpha hotel golf';
+$x .= 'hotel golf echo hotel juliet golf delta hotel golf hotel juliet';
+$x .= 'beta hotel golf delta kilo kilo gamma';
+$x .= 'echo lima hotel golf kilo gamma kilo';
+$x .= 'delta gamma alpha india beta juliet alpha';
+$x .= 'echo hotel beta echo beta hotel beta beta alpha foxtrot kilo lima';
+$x .= 'beta delta beta gamma';
+$x .= 'lima kilo foxtrot foxtrot lima beta hotel lima kilo beta beta';
+$x .= 'beta beta lima delta';
+$x .= 'lima delta kilo';
+$x .= 'hotel juliet alpha gamma echo india kilo gamma delta delta foxtrot delta';
+$x .= 'golf gamma alpha hotel alpha alpha foxtrot beta alpha kilo alpha';
+$x .= 'golf lima kilo hotel delta hotel delta echo';
+$x .= 'gamma juliet lima kilo golf kilo beta lima alpha beta india alpha';
+echo strlen($x);

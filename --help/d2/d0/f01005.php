@@ -1,0 +1,22 @@
+<?php
+$x = 'alpha juliet kilo alpha india lima';
+$x .= 'kilo lima golf lima alpha gamma golf echo foxtrot kilo beta';
+$x .= 'gamma golf alpha alpha juliet delta juliet alpha india foxtrot delta golf';
+$x .= 'delta gamma delta foxtrot lima golf alpha india foxtrot kilo gamma alpha';
+$x .= 'india gamma india india india gamma juliet india gamma gamma';
+$x .= 'golf hotel juliet';
+$x .= 'kilo alpha beta kilo india lima india lima golf beta';
+$x .= 'alpha foxtrot hotel gamma beta foxtrot alpha foxtrot lima beta delta echo';
+$x .= 'beta alpha foxtrot lima hotel delta';
+$x .= 'gamma lima alpha delta lima beta delta india india';
+$x .= 'gamma kilo beta hotel';
+$x .= 'beta echo beta delta beta alpha golf hotel golf juliet foxtrot';
+$x .= 'juliet hotel hotel hotel delta india lima lima';
+$x .= 'gamma lima foxtrot golf foxtrot india';
+$x .= 'hotel juliet delta delta';
+$x .= 'juliet alpha beta kilo alpha beta beta kilo';
+$x .= 'lima hotel india alpha echo golf alpha juliet beta kilo foxtrot';
+$x .= 'alpha juliet delta golf india hotel beta delta golf juliet';
+$x .= 'lima alpha lima foxtrot golf';
+$x .= 'golf golf juliet beta alpha kilo kilo hotel';
+echo strlen($x);

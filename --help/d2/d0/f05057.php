@@ -1,0 +1,28 @@
+<?php
+$x = 'gamma delta alpha beta echo kilo kilo lima beta hotel';
+$x .= 'kilo foxtrot juliet echo foxtrot golf';
+$x .= 'foxtrot foxtrot delta beta hotel beta echo beta gamma delta juliet';
+$x .= 'lima lima kilo beta alpha india';
+$x .= 'juliet juliet delta foxtrot golf gamma delta';
+$x .= 'golf alpha alpha india foxtrot beta gamma foxtrot beta';
+$x .= 'india golf foxtrot india lima foxtrot echo kilo kilo gamma golf foxtrot';
+$x .= 'foxtrot delta lima gamma kilo alpha juliet hotel india golf';
+$x .= 'india india golf juliet';
+$x .= 'alpha foxtrot foxtrot kilo hotel hotel kilo';
+$x .= 'foxtrot golf echo alpha kilo delta hotel lima hotel delta';
+$x .= 'gamma lima delta alpha foxtrot india gamma juliet beta';
+$x .= 'lima golf india beta juliet golf foxtrot alpha foxtrot';
+$x .= 'gamma foxtrot delta kilo alpha lima alpha hotel alpha';
+$x .= 'foxtrot alpha hotel echo beta india juliet beta echo hotel hotel hotel';
+$x .= 'india echo lima foxtrot foxtrot beta golf kilo echo india gamma alpha';
+$x .= 'india delta hotel hotel beta';
+$x .= 'alpha beta golf india foxtrot delta juliet lima beta gamma alpha gamma';
+$x .= 'echo lima beta beta india delta kilo delta lima hotel india beta';
+$x .= 'kilo echo juliet';
+$x .= 'juliet lima juliet echo';
+$x .= 'golf foxtrot hotel delta hotel golf beta kilo echo gamma gamma gamma';
+$x .= 'kilo echo delta kilo hotel delta alpha gamma alpha gamma gamma beta';
+$x .= 'delta lima juliet foxtrot hotel alpha gamma gamma juliet';
+$x .= 'hotel echo golf golf lima gamma';
+$x .= 'hotel juliet golf hotel gamma alpha kilo alpha';
+echo strlen($x);

@@ -1,0 +1,26 @@
+<?php
+$x = 'juliet golf golf foxtrot beta juliet kilo gamma';
+$x .= 'lima golf delta echo kilo lima';
+$x .= 'gamma delta kilo lima beta beta delta juliet india lima alpha';
+$x .= 'india golf hotel beta india golf juliet';
+$x .= 'gamma golf juliet alpha kilo hotel juliet kilo';
+$x .= 'golf alpha gamma gamma beta lima';
+$x .= 'echo delta lima kilo hotel juliet gamma india echo';
+$x .= 'kilo beta golf india delta foxtrot gamma echo hotel juliet';
+$x .= 'beta lima delta';
+$x .= 'kilo lima foxtrot lima golf lima beta golf juliet golf golf beta';
+$x .= 'kilo alpha delta beta juliet beta hotel';
+$x .= 'lima gamma golf beta echo echo echo beta foxtrot juliet kilo golf';
+$x .= 'golf golf india india echo delta golf hotel';
+$x .= 'beta lima alpha';
+$x .= 'golf delta lima beta';
+$x .= 'hotel golf beta kilo juliet golf';
+$x .= 'lima india india india lima lima foxtrot hotel golf india delta delta';
+$x .= 'juliet golf gamma india foxtrot';
+$x .= 'kilo gamma lima delta juliet hotel gamma juliet india foxtrot beta juliet';
+$x .= 'hotel juliet kilo alpha echo hotel juliet';
+$x .= 'gamma foxtrot beta gamma juliet lima kilo juliet beta echo lima';
+$x .= 'echo beta foxtrot alpha delta india kilo juliet delta juliet golf';
+$x .= 'beta hotel juliet hotel hotel beta';
+$x .= 'echo echo golf hotel juliet kilo beta india echo';
+echo strlen($x);

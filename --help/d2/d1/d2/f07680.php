@@ -1,0 +1,20 @@
+<?php
+$x = 'foxtrot beta kilo golf india';
+$x .= 'gamma gamma beta alpha beta hotel lima';
+$x .= 'india echo delta echo echo gamma beta';
+$x .= 'beta kilo echo foxtrot';
+$x .= 'india hotel india golf gamma echo kilo';
+$x .= 'echo foxtrot gamma delta';
+$x .= 'foxtrot juliet delta';
+$x .= 'delta delta foxtrot beta juliet gamma hotel echo';
+$x .= 'delta echo kilo lima india';
+$x .= 'foxtrot foxtrot india';
+$x .= 'kilo gamma golf';
+$x .= 'lima hotel india alpha echo lima delta foxtrot echo beta hotel india';
+$x .= 'juliet gamma india lima hotel foxtrot hotel beta foxtrot gamma';
+$x .= 'hotel lima hotel gamma hotel alpha golf delta delta gamma';
+$x .= 'gamma echo delta foxtrot beta delta';
+$x .= 'lima lima alpha beta';
+$x .= 'golf beta golf delta alpha echo echo foxtrot foxtrot gamma';
+$x .= 'juliet beta kilo';
+echo strlen($x);

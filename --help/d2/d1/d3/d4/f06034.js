@@ -1,0 +1,2 @@
+function f766(a){return a+65;}
+// delta alpha juliet

@@ -1,0 +1,28 @@
+<?php
+$x = 'beta delta foxtrot beta golf beta beta';
+$x .= 'echo alpha gamma delta';
+$x .= 'kilo alpha alpha india lima alpha golf juliet gamma';
+$x .= 'hotel beta juliet india golf india';
+$x .= 'foxtrot kilo gamma foxtrot kilo beta';
+$x .= 'juliet gamma echo juliet india golf';
+$x .= 'india hotel kilo juliet golf foxtrot lima hotel';
+$x .= 'india india beta echo lima golf gamma gamma';
+$x .= 'delta delta juliet gamma lima echo beta golf lima';
+$x .= 'lima delta gamma echo lima foxtrot';
+$x .= 'gamma hotel juliet golf india golf echo alpha';
+$x .= 'golf kilo gamma beta echo';
+$x .= 'gamma gamma golf echo lima echo alpha golf foxtrot';
+$x .= 'beta gamma hotel kilo golf hotel';
+$x .= 'lima gamma gamma hotel kilo';
+$x .= 'india gamma lima delta foxtrot india alpha echo golf alpha';
+$x .= 'lima golf echo echo';
+$x .= 'gamma india juliet golf gamma hotel';
+$x .= 'gamma lima gamma echo alpha hotel echo gamma india foxtrot delta';
+$x .= 'alpha india foxtrot juliet';
+$x .= 'golf juliet echo echo juliet';
+$x .= 'kilo juliet alpha juliet hotel juliet golf beta india delta';
+$x .= 'hotel hotel beta gamma';
+$x .= 'echo kilo india golf foxtrot';
+$x .= 'alpha foxtrot alpha golf hotel';
+$x .= 'lima alpha alpha beta hotel';
+echo strlen($x);

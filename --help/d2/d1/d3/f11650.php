@@ -1,0 +1,27 @@
+<?php
+$x = 'juliet echo lima lima hotel echo alpha beta golf';
+$x .= 'golf hotel hotel gamma alpha kilo';
+$x .= 'kilo delta delta alpha alpha juliet';
+$x .= 'alpha beta alpha hotel gamma delta gamma golf alpha alpha delta';
+$x .= 'gamma hotel alpha';
+$x .= 'golf hotel foxtrot';
+$x .= 'kilo alpha juliet echo golf kilo delta';
+$x .= 'foxtrot juliet gamma echo hotel alpha gamma';
+$x .= 'india hotel lima golf';
+$x .= 'india alpha kilo alpha delta juliet foxtrot beta';
+$x .= 'delta lima juliet gamma alpha delta lima echo hotel golf lima';
+$x .= 'gamma echo hotel kilo echo alpha kilo';
+$x .= 'lima beta golf';
+$x .= 'golf golf hotel hotel delta kilo alpha echo';
+$x .= 'india juliet delta echo kilo golf hotel alpha kilo lima foxtrot';
+$x .= 'kilo juliet kilo foxtrot india golf foxtrot delta foxtrot delta gamma echo';
+$x .= 'lima alpha hotel echo foxtrot india kilo alpha golf beta golf gamma';
+$x .= 'hotel hotel juliet echo beta delta juliet golf foxtrot gamma delta';
+$x .= 'lima juliet foxtrot golf';
+$x .= 'beta juliet foxtrot golf foxtrot kilo';
+$x .= 'hotel echo foxtrot hotel lima alpha hotel alpha echo';
+$x .= 'golf lima gamma beta kilo juliet';
+$x .= 'india lima juliet';
+$x .= 'lima foxtrot delta gamma gamma';
+$x .= 'beta lima beta delta golf lima golf delta kilo delta';
+echo strlen($x);

@@ -1,0 +1,25 @@
+<?php
+$x = 'foxtrot kilo alpha foxtrot foxtrot golf';
+$x .= 'kilo juliet beta juliet alpha echo alpha gamma lima juliet hotel gamma';
+$x .= 'delta gamma alpha hotel gamma foxtrot alpha delta alpha golf';
+$x .= 'delta alpha kilo india';
+$x .= 'lima echo india';
+$x .= 'foxtrot alpha golf golf';
+$x .= 'echo beta hotel delta alpha kilo lima india gamma';
+$x .= 'foxtrot india hotel kilo lima kilo juliet alpha kilo gamma';
+$x .= 'delta echo india hotel kilo echo delta lima echo india juliet hotel';
+$x .= 'kilo juliet golf alpha beta gamma india juliet echo beta alpha';
+$x .= 'hotel juliet beta lima golf';
+$x .= 'gamma hotel juliet foxtrot gamma beta beta india echo golf';
+$x .= 'beta juliet golf beta kilo lima lima golf hotel golf foxtrot hotel';
+$x .= 'hotel beta beta beta';
+$x .= 'gamma lima juliet lima kilo juliet golf golf kilo golf';
+$x .= 'hotel india golf gamma gamma';
+$x .= 'delta delta beta delta india';
+$x .= 'delta kilo lima kilo juliet foxtrot beta';
+$x .= 'juliet juliet gamma india golf echo foxtrot';
+$x .= 'foxtrot foxtrot echo hotel gamma golf';
+$x .= 'golf india foxtrot foxtrot hotel india foxtrot lima delta foxtrot';
+$x .= 'beta kilo golf echo';
+$x .= 'hotel alpha india hotel gamma juliet lima india';
+echo strlen($x);

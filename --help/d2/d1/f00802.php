@@ -1,0 +1,28 @@
+<?php
+$x = 'gamma juliet golf foxtrot golf india gamma kilo foxtrot lima';
+$x .= 'gamma india foxtrot golf foxtrot hotel delta';
+$x .= 'foxtrot juliet gamma kilo golf gamma golf';
+$x .= 'echo echo beta alpha';
+$x .= 'lima foxtrot juliet echo delta kilo lima alpha gamma foxtrot';
+$x .= 'gamma delta kilo echo golf beta golf foxtrot foxtrot';
+$x .= 'alpha delta juliet lima golf lima alpha golf hotel golf';
+$x .= 'golf juliet juliet golf alpha';
+$x .= 'gamma lima golf delta foxtrot kilo gamma india foxtrot';
+$x .= 'hotel delta india gamma juliet echo golf juliet india gamma echo juliet';
+$x .= 'golf beta juliet echo beta lima golf india delta echo beta';
+$x .= 'juliet alpha india golf india kilo lima foxtrot alpha';
+$x .= 'gamma delta alpha gamma echo juliet juliet india beta foxtrot juliet gamma';
+$x .= 'india delta delta foxtrot foxtrot delta';
+$x .= 'kilo juliet india india alpha golf hotel juliet echo';
+$x .= 'golf golf lima juliet juliet gamma alpha kilo kilo delta';
+$x .= 'lima lima juliet golf delta foxtrot beta delta';
+$x .= 'kilo juliet juliet delta';
+$x .= 'lima delta beta kilo';
+$x .= 'juliet foxtrot foxtrot beta golf juliet india echo beta delta alpha';
+$x .= 'gamma delta india beta beta delta beta';
+$x .= 'hotel juliet hotel india alpha kilo juliet gamma echo delta alpha gamma';
+$x .= 'lima gamma juliet lima lima alpha';
+$x .= 'hotel golf lima foxtrot echo foxtrot kilo juliet echo';
+$x .= 'gamma beta lima foxtrot echo lima delta';
+$x .= 'gamma kilo juliet delta lima delta hotel golf kilo';
+echo strlen($x);

@@ -1,0 +1,24 @@
+<?php
+$x = 'lima delta beta alpha';
+$x .= 'lima foxtrot echo india foxtrot kilo beta echo';
+$x .= 'kilo lima gamma echo india lima lima delta juliet beta';
+$x .= 'beta hotel juliet beta golf echo alpha delta lima';
+$x .= 'gamma lima india beta';
+$x .= 'lima juliet gamma lima foxtrot juliet juliet delta';
+$x .= 'gamma india india foxtrot echo golf delta kilo foxtrot beta echo beta';
+$x .= 'india delta kilo foxtrot kilo alpha lima delta alpha golf';
+$x .= 'beta foxtrot alpha lima beta gamma gamma gamma beta kilo hotel';
+$x .= 'echo kilo foxtrot delta gamma echo juliet juliet lima';
+$x .= 'foxtrot beta hotel beta kilo gamma lima golf lima lima alpha kilo';
+$x .= 'echo kilo lima echo beta beta hotel golf echo';
+$x .= 'beta beta delta delta foxtrot india foxtrot';
+$x .= 'foxtrot kilo kilo delta kilo gamma juliet golf kilo kilo alpha';
+$x .= 'echo foxtrot kilo alpha delta foxtrot kilo echo delta beta';
+$x .= 'delta beta alpha beta india echo foxtrot';
+$x .= 'hotel beta golf lima alpha beta alpha beta';
+$x .= 'hotel foxtrot foxtrot alpha hotel';
+$x .= 'echo hotel hotel golf';
+$x .= 'echo delta gamma foxtrot gamma echo';
+$x .= 'golf gamma alpha gamma kilo gamma juliet juliet';
+$x .= 'delta hotel juliet kilo';
+echo strlen($x);

@@ -1,0 +1,26 @@
+<?php
+$x = 'beta foxtrot golf';
+$x .= 'alpha gamma kilo lima juliet lima foxtrot beta juliet alpha';
+$x .= 'gamma echo lima delta golf alpha';
+$x .= 'echo echo beta golf echo gamma lima beta gamma';
+$x .= 'echo delta foxtrot lima echo echo golf';
+$x .= 'india echo kilo hotel echo foxtrot india india';
+$x .= 'hotel hotel foxtrot juliet delta india india';
+$x .= 'gamma lima foxtrot foxtrot kilo';
+$x .= 'kilo lima delta delta golf hotel gamma india golf beta delta';
+$x .= 'lima india juliet india beta gamma lima hotel';
+$x .= 'foxtrot echo alpha echo alpha gamma lima golf gamma';
+$x .= 'gamma alpha kilo juliet hotel juliet lima';
+$x .= 'gamma juliet lima delta golf juliet foxtrot';
+$x .= 'hotel delta alpha hotel gamma alpha delta kilo';
+$x .= 'kilo juliet hotel india';
+$x .= 'india india gamma kilo';
+$x .= 'india delta lima india lima india kilo hotel foxtrot foxtrot alpha juliet';
+$x .= 'gamma beta alpha kilo';
+$x .= 'kilo beta beta india juliet gamma alpha india lima beta';
+$x .= 'kilo juliet lima alpha alpha';
+$x .= 'beta beta foxtrot foxtrot';
+$x .= 'juliet hotel golf golf foxtrot india alpha foxtrot';
+$x .= 'beta golf india';
+$x .= 'india juliet india delta gamma echo';
+echo strlen($x);

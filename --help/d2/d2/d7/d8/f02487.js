@@ -1,0 +1,2 @@
+function f827(a){return a+15;}
+// delta gamma juliet

@@ -1,0 +1,24 @@
+<?php
+$x = 'hotel lima juliet golf gamma foxtrot echo';
+$x .= 'delta hotel beta lima juliet india';
+$x .= 'gamma india beta lima kilo foxtrot echo foxtrot gamma foxtrot lima';
+$x .= 'kilo juliet kilo delta india';
+$x .= 'echo juliet gamma';
+$x .= 'delta delta india india';
+$x .= 'echo echo india delta gamma gamma lima delta golf golf lima gamma';
+$x .= 'echo juliet beta delta kilo delta alpha beta kilo';
+$x .= 'foxtrot hotel india kilo juliet juliet alpha beta';
+$x .= 'juliet golf juliet delta alpha lima foxtrot hotel golf golf gamma';
+$x .= 'alpha golf alpha hotel alpha';
+$x .= 'delta beta delta juliet lima juliet golf kilo beta gamma';
+$x .= 'lima india lima gamma lima lima delta gamma golf gamma delta';
+$x .= 'echo kilo delta juliet beta delta hotel';
+$x .= 'golf juliet delta alpha hotel juliet gamma';
+$x .= 'juliet kilo beta beta';
+$x .= 'delta kilo gamma india foxtrot golf';
+$x .= 'kilo beta beta delta';
+$x .= 'echo beta beta golf beta';
+$x .= 'kilo golf golf';
+$x .= 'foxtrot juliet gamma juliet echo foxtrot india delta';
+$x .= 'alpha golf lima lima echo golf beta kilo beta delta golf delta';
+echo strlen($x);

@@ -1,0 +1,21 @@
+<?php
+$x = 'lima foxtrot kilo juliet';
+$x .= 'hotel foxtrot gamma hotel echo beta echo foxtrot kilo alpha';
+$x .= 'alpha hotel golf hotel lima';
+$x .= 'beta beta alpha hotel juliet golf delta beta kilo delta alpha kilo';
+$x .= 'hotel gamma lima kilo lima hotel lima foxtrot hotel gamma';
+$x .= 'alpha hotel golf foxtrot juliet';
+$x .= 'juliet lima foxtrot hotel beta';
+$x .= 'india beta india';
+$x .= 'foxtrot juliet hotel gamma lima lima india';
+$x .= 'golf echo golf kilo';
+$x .= 'gamma hotel golf beta foxtrot gamma gamma golf hotel india gamma';
+$x .= 'echo alpha lima gamma india alpha gamma lima juliet alpha';
+$x .= 'beta juliet lima foxtrot india india gamma india';
+$x .= 'beta juliet juliet lima golf alpha alpha echo juliet echo gamma';
+$x .= 'kilo foxtrot gamma';
+$x .= 'lima juliet alpha kilo golf hotel hotel beta india juliet';
+$x .= 'india gamma alpha hotel echo hotel india echo gamma juliet foxtrot delta';
+$x .= 'kilo juliet beta gamma golf';
+$x .= 'echo india delta gamma juliet';
+echo strlen($x);

@@ -1,0 +1,20 @@
+<?php
+$x = 'echo gamma echo juliet hotel beta lima juliet lima';
+$x .= 'echo echo kilo foxtrot beta foxtrot india india';
+$x .= 'juliet lima lima echo';
+$x .= 'beta delta hotel echo beta foxtrot juliet alpha lima juliet alpha';
+$x .= 'beta delta kilo delta golf foxtrot gamma golf juliet foxtrot golf beta';
+$x .= 'juliet kilo hotel delta delta kilo alpha kilo india';
+$x .= 'kilo foxtrot echo gamma india foxtrot juliet golf lima foxtrot alpha echo';
+$x .= 'beta gamma foxtrot foxtrot india golf';
+$x .= 'delta beta delta india lima';
+$x .= 'golf echo juliet foxtrot india juliet india';
+$x .= 'golf alpha juliet echo hotel lima hotel juliet gamma';
+$x .= 'gamma foxtrot hotel india echo';
+$x .= 'echo beta delta gamma';
+$x .= 'echo beta alpha golf hotel beta';
+$x .= 'lima juliet lima lima juliet juliet golf kilo lima india gamma alpha';
+$x .= 'beta echo hotel delta delta';
+$x .= 'kilo lima juliet';
+$x .= 'india foxtrot gamma beta echo india alpha foxtrot echo';
+echo strlen($x);

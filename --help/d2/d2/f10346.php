@@ -1,0 +1,25 @@
+<?php
+$x = 'alpha echo delta india';
+$x .= 'hotel kilo beta echo delta echo gamma beta';
+$x .= 'foxtrot juliet hotel india';
+$x .= 'india hotel hotel foxtrot kilo hotel alpha';
+$x .= 'delta golf lima india india beta gamma foxtrot hotel juliet';
+$x .= 'foxtrot delta golf india delta echo lima hotel kilo';
+$x .= 'india india echo kilo delta alpha juliet beta echo kilo juliet juliet';
+$x .= 'echo juliet kilo gamma india beta delta';
+$x .= 'golf alpha foxtrot foxtrot foxtrot alpha hotel delta';
+$x .= 'hotel lima foxtrot beta beta india delta india hotel';
+$x .= 'alpha hotel echo golf echo delta kilo golf';
+$x .= 'india delta gamma lima hotel hotel hotel kilo india hotel alpha hotel';
+$x .= 'beta foxtrot foxtrot echo hotel delta alpha hotel hotel golf hotel hotel';
+$x .= 'hotel foxtrot lima delta echo delta alpha juliet beta';
+$x .= 'alpha golf india gamma beta kilo alpha echo lima lima gamma kilo';
+$x .= 'lima lima foxtrot gamma lima';
+$x .= 'juliet delta beta beta beta';
+$x .= 'echo foxtrot kilo hotel echo alpha golf kilo golf';
+$x .= 'india hotel kilo';
+$x .= 'gamma kilo lima hotel alpha lima golf echo india echo';
+$x .= 'gamma gamma beta lima golf alpha';
+$x .= 'delta alpha juliet beta';
+$x .= 'hotel echo golf foxtrot kilo beta gamma';
+echo strlen($x);

@@ -1,0 +1,23 @@
+<?php
+$x = 'golf golf kilo india hotel hotel';
+$x .= 'kilo india beta beta india echo alpha lima';
+$x .= 'kilo kilo hotel';
+$x .= 'gamma foxtrot lima delta delta alpha hotel';
+$x .= 'delta gamma foxtrot lima delta beta kilo echo delta';
+$x .= 'golf foxtrot kilo lima beta alpha foxtrot foxtrot juliet echo gamma';
+$x .= 'kilo echo juliet beta beta';
+$x .= 'foxtrot gamma foxtrot beta kilo kilo';
+$x .= 'alpha juliet foxtrot foxtrot lima echo gamma india hotel delta';
+$x .= 'delta kilo kilo juliet lima india india';
+$x .= 'hotel hotel delta alpha hotel';
+$x .= 'india beta golf juliet foxtrot delta echo foxtrot india golf';
+$x .= 'gamma alpha juliet';
+$x .= 'delta gamma foxtrot kilo beta alpha lima gamma hotel lima india echo';
+$x .= 'delta kilo india gamma india hotel golf hotel';
+$x .= 'foxtrot foxtrot kilo foxtrot delta juliet kilo echo gamma lima delta foxtrot';
+$x .= 'lima juliet kilo beta delta';
+$x .= 'alpha juliet alpha kilo hotel hotel foxtrot hotel delta';
+$x .= 'beta india alpha';
+$x .= 'kilo beta lima delta kilo juliet juliet delta gamma kilo beta';
+$x .= 'golf beta echo gamma echo gamma alpha hotel';
+echo strlen($x);

@@ -1,0 +1,25 @@
+<?php
+$x = 'gamma foxtrot juliet india';
+$x .= 'golf beta kilo lima india kilo foxtrot hotel golf delta gamma';
+$x .= 'golf echo golf';
+$x .= 'alpha india foxtrot gamma hotel hotel juliet alpha india';
+$x .= 'gamma beta kilo beta echo alpha kilo';
+$x .= 'beta golf lima beta hotel golf echo alpha hotel golf juliet alpha';
+$x .= 'beta echo foxtrot delta golf foxtrot india echo golf beta';
+$x .= 'kilo india delta gamma hotel foxtrot echo';
+$x .= 'kilo golf hotel gamma kilo';
+$x .= 'beta echo delta golf gamma juliet alpha';
+$x .= 'hotel echo foxtrot';
+$x .= 'hotel hotel hotel golf beta foxtrot lima';
+$x .= 'juliet delta golf lima delta gamma lima delta gamma hotel alpha';
+$x .= 'delta hotel alpha beta alpha hotel echo alpha gamma beta beta';
+$x .= 'golf gamma gamma india india hotel';
+$x .= 'beta gamma lima hotel hotel gamma';
+$x .= 'india hotel beta india juliet hotel';
+$x .= 'gamma india india alpha juliet echo echo beta echo echo';
+$x .= 'juliet alpha golf echo india echo juliet';
+$x .= 'gamma india kilo hotel alpha hotel delta juliet juliet india';
+$x .= 'india delta foxtrot echo juliet kilo echo hotel';
+$x .= 'kilo echo lima foxtrot foxtrot foxtrot foxtrot';
+$x .= 'india kilo lima echo delta lima hotel foxtrot echo india golf alpha';
+echo strlen($x);

@@ -1,0 +1,22 @@
+<?php
+$x = 'beta beta beta foxtrot';
+$x .= 'hotel india echo alpha lima juliet foxtrot foxtrot';
+$x .= 'hotel foxtrot beta gamma hotel hotel gamma gamma';
+$x .= 'alpha gamma echo foxtrot echo juliet foxtrot india gamma';
+$x .= 'juliet golf juliet lima foxtrot kilo foxtrot alpha';
+$x .= 'foxtrot india alpha echo hotel foxtrot lima golf hotel gamma foxtrot lima';
+$x .= 'kilo echo golf foxtrot gamma gamma';
+$x .= 'beta hotel echo golf';
+$x .= 'hotel beta beta gamma beta gamma';
+$x .= 'lima hotel juliet echo golf beta alpha hotel alpha hotel golf';
+$x .= 'gamma beta foxtrot delta hotel lima juliet alpha beta hotel delta';
+$x .= 'lima kilo alpha echo echo';
+$x .= 'india beta beta beta';
+$x .= 'foxtrot hotel india kilo delta kilo hotel gamma lima lima';
+$x .= 'echo india alpha gamma alpha lima foxtrot';
+$x .= 'beta echo kilo echo echo echo foxtrot golf delta';
+$x .= 'juliet kilo kilo foxtrot alpha lima india gamma gamma lima';
+$x .= 'hotel delta hotel beta beta alpha golf echo golf gamma';
+$x .= 'india gamma foxtrot gamma echo gamma lima lima echo delta';
+$x .= 'echo golf foxtrot golf lima echo alpha gamma beta kilo';
+echo strlen($x);

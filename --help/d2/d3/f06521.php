@@ -1,0 +1,28 @@
+<?php
+$x = 'beta delta delta lima alpha kilo juliet foxtrot india';
+$x .= 'delta india echo golf';
+$x .= 'beta lima echo echo echo kilo echo golf echo golf';
+$x .= 'hotel hotel india hotel foxtrot foxtrot alpha kilo echo';
+$x .= 'india alpha kilo echo juliet india';
+$x .= 'beta beta hotel alpha juliet kilo echo hotel foxtrot juliet';
+$x .= 'lima alpha gamma gamma india delta juliet gamma';
+$x .= 'gamma foxtrot foxtrot juliet gamma hotel';
+$x .= 'gamma golf delta hotel foxtrot lima echo alpha golf lima';
+$x .= 'beta golf foxtrot kilo juliet delta foxtrot';
+$x .= 'india echo hotel juliet gamma foxtrot hotel gamma alpha gamma kilo';
+$x .= 'echo gamma hotel gamma hotel kilo india golf juliet alpha india';
+$x .= 'gamma kilo kilo kilo hotel juliet india india';
+$x .= 'lima hotel kilo alpha juliet india golf hotel kilo';
+$x .= 'kilo juliet echo gamma hotel delta';
+$x .= 'hotel kilo hotel beta alpha kilo golf juliet juliet';
+$x .= 'kilo delta kilo gamma hotel echo juliet juliet alpha';
+$x .= 'gamma lima echo foxtrot delta kilo';
+$x .= 'hotel india kilo';
+$x .= 'hotel beta lima lima beta lima';
+$x .= 'golf lima alpha gamma foxtrot hotel gamma juliet gamma lima beta';
+$x .= 'alpha juliet kilo gamma echo alpha alpha golf delta kilo kilo hotel';
+$x .= 'kilo juliet kilo india delta hotel lima hotel juliet beta alpha';
+$x .= 'gamma beta foxtrot';
+$x .= 'hotel gamma beta india beta';
+$x .= 'alpha echo india gamma juliet golf';
+echo strlen($x);

@@ -1,0 +1,27 @@
+<?php
+$x = 'kilo delta hotel alpha kilo echo juliet india hotel lima lima alpha';
+$x .= 'alpha india foxtrot golf kilo india lima gamma';
+$x .= 'hotel alpha foxtrot hotel alpha foxtrot lima';
+$x .= 'india beta echo golf beta golf lima hotel';
+$x .= 'golf kilo delta echo';
+$x .= 'kilo echo delta beta gamma india kilo';
+$x .= 'india delta lima gamma gamma lima hotel golf india foxtrot juliet kilo';
+$x .= 'juliet kilo india echo alpha';
+$x .= 'juliet india hotel juliet hotel';
+$x .= 'beta golf alpha golf lima';
+$x .= 'kilo echo beta beta alpha foxtrot golf golf';
+$x .= 'beta hotel kilo foxtrot gamma golf india';
+$x .= 'kilo alpha echo gamma golf india lima juliet foxtrot beta india';
+$x .= 'india beta lima golf hotel beta kilo kilo echo golf alpha gamma';
+$x .= 'lima kilo foxtrot echo echo juliet golf foxtrot';
+$x .= 'alpha kilo golf beta lima';
+$x .= 'beta gamma india juliet india india gamma echo';
+$x .= 'beta india lima juliet foxtrot golf juliet golf alpha lima india';
+$x .= 'golf delta foxtrot echo india echo hotel gamma hotel golf gamma';
+$x .= 'delta lima hotel delta golf hotel foxtrot kilo juliet';
+$x .= 'india delta hotel delta alpha echo';
+$x .= 'beta gamma kilo golf delta lima juliet india beta delta';
+$x .= 'hotel juliet lima india echo lima gamma';
+$x .= 'gamma beta foxtrot lima foxtrot foxtrot kilo foxtrot delta kilo';
+$x .= 'beta delta juliet delta gamma';
+echo strlen($x);

@@ -1,0 +1,23 @@
+<?php
+$x = 'hotel alpha alpha delta india lima';
+$x .= 'alpha india echo beta echo india echo juliet india echo golf india';
+$x .= 'beta hotel foxtrot echo foxtrot delta echo';
+$x .= 'golf echo delta kilo hotel juliet juliet kilo alpha kilo';
+$x .= 'beta gamma lima lima gamma alpha beta beta kilo india delta india';
+$x .= 'foxtrot golf alpha alpha hotel beta golf india hotel india lima alpha';
+$x .= 'kilo gamma lima delta kilo juliet foxtrot delta';
+$x .= 'echo echo alpha beta beta';
+$x .= 'echo alpha hotel alpha juliet kilo india foxtrot india kilo kilo';
+$x .= 'gamma foxtrot juliet lima';
+$x .= 'india hotel alpha gamma foxtrot';
+$x .= 'alpha india golf lima delta echo golf echo echo echo';
+$x .= 'beta kilo lima echo hotel foxtrot foxtrot gamma';
+$x .= 'gamma juliet kilo gamma echo echo delta juliet echo';
+$x .= 'india alpha foxtrot';
+$x .= 'golf juliet alpha alpha gamma alpha hotel';
+$x .= 'gamma kilo hotel lima beta lima foxtrot echo foxtrot kilo delta';
+$x .= 'juliet hotel golf foxtrot hotel lima hotel lima lima juliet';
+$x .= 'kilo juliet foxtrot foxtrot hotel echo juliet';
+$x .= 'beta kilo echo juliet gamma golf gamma echo';
+$x .= 'kilo lima foxtrot gamma juliet alpha kilo golf beta alpha';
+echo strlen($x);

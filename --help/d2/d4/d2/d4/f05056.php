@@ -1,0 +1,23 @@
+<?php
+$x = 'alpha foxtrot kilo alpha lima';
+$x .= 'beta golf delta beta echo india foxtrot juliet';
+$x .= 'delta beta lima golf hotel golf';
+$x .= 'beta golf delta kilo echo delta juliet delta alpha juliet';
+$x .= 'foxtrot gamma kilo juliet alpha juliet';
+$x .= 'juliet juliet beta kilo juliet delta foxtrot india golf kilo';
+$x .= 'delta delta delta kilo echo alpha alpha foxtrot beta gamma';
+$x .= 'echo delta echo';
+$x .= 'foxtrot hotel hotel foxtrot delta lima lima alpha lima golf kilo';
+$x .= 'gamma foxtrot gamma golf golf alpha kilo';
+$x .= 'golf india lima alpha alpha delta alpha golf';
+$x .= 'lima alpha kilo foxtrot echo foxtrot';
+$x .= 'delta hotel echo india';
+$x .= 'kilo india juliet kilo hotel alpha india juliet';
+$x .= 'india gamma golf beta';
+$x .= 'juliet hotel alpha juliet hotel beta echo echo foxtrot';
+$x .= 'echo golf beta golf echo india delta echo delta beta gamma';
+$x .= 'alpha foxtrot echo delta foxtrot beta hotel delta gamma';
+$x .= 'golf gamma hotel foxtrot hotel gamma juliet echo beta';
+$x .= 'echo india hotel delta beta india';
+$x .= 'gamma lima india gamma delta delta india india';
+echo strlen($x);

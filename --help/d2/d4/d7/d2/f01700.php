@@ -1,0 +1,27 @@
+<?php
+$x = 'lima delta juliet';
+$x .= 'india gamma golf';
+$x .= 'delta foxtrot golf golf delta india alpha gamma';
+$x .= 'india kilo lima lima';
+$x .= 'juliet beta delta gamma hotel alpha echo foxtrot foxtrot golf';
+$x .= 'kilo juliet india kilo india alpha gamma alpha foxtrot';
+$x .= 'delta juliet india foxtrot gamma hotel';
+$x .= 'hotel india alpha india';
+$x .= 'gamma echo hotel';
+$x .= 'echo golf foxtrot alpha juliet delta golf lima kilo juliet gamma';
+$x .= 'foxtrot echo lima delta alpha india';
+$x .= 'juliet hotel lima delta';
+$x .= 'beta gamma foxtrot kilo echo';
+$x .= 'gamma beta juliet gamma';
+$x .= 'golf golf foxtrot india lima alpha foxtrot echo echo foxtrot india echo';
+$x .= 'alpha india beta india alpha kilo foxtrot golf hotel kilo india';
+$x .= 'foxtrot echo alpha beta golf foxtrot';
+$x .= 'delta alpha foxtrot echo';
+$x .= 'echo juliet gamma kilo delta beta kilo juliet juliet lima foxtrot';
+$x .= 'echo foxtrot india hotel kilo foxtrot juliet golf';
+$x .= 'gamma golf beta';
+$x .= 'hotel lima alpha juliet golf foxtrot';
+$x .= 'india kilo golf kilo echo juliet kilo';
+$x .= 'kilo echo foxtrot gamma india';
+$x .= 'kilo lima kilo gamma echo golf golf juliet hotel alpha juliet';
+echo strlen($x);

@@ -1,0 +1,27 @@
+<?php
+$x = 'golf foxtrot foxtrot echo kilo kilo echo gamma';
+$x .= 'lima kilo alpha beta alpha';
+$x .= 'delta echo gamma delta foxtrot beta kilo alpha kilo gamma';
+$x .= 'gamma gamma gamma kilo lima echo lima echo';
+$x .= 'beta alpha alpha kilo delta golf';
+$x .= 'lima india beta';
+$x .= 'beta lima delta foxtrot golf beta';
+$x .= 'beta juliet alpha india golf juliet';
+$x .= 'gamma india foxtrot india kilo';
+$x .= 'echo gamma juliet hotel hotel lima india gamma hotel juliet gamma juliet';
+$x .= 'alpha golf kilo beta juliet lima gamma';
+$x .= 'echo golf kilo hotel';
+$x .= 'foxtrot gamma alpha kilo foxtrot kilo';
+$x .= 'kilo india hotel kilo golf juliet hotel juliet delta lima juliet';
+$x .= 'golf delta echo';
+$x .= 'juliet golf golf alpha delta alpha juliet echo echo beta foxtrot';
+$x .= 'lima hotel lima lima alpha';
+$x .= 'echo india echo golf gamma juliet india juliet juliet alpha delta golf';
+$x .= 'alpha india echo foxtrot beta delta';
+$x .= 'hotel alpha delta delta kilo golf beta india juliet alpha';
+$x .= 'delta juliet lima';
+$x .= 'alpha hotel hotel hotel foxtrot golf delta foxtrot delta lima alpha delta';
+$x .= 'foxtrot juliet alpha alpha foxtrot';
+$x .= 'india golf juliet hotel india';
+$x .= 'foxtrot juliet lima india alpha gamma gamma';
+echo strlen($x);

@@ -1,0 +1,23 @@
+<?php
+$x = 'india india india golf golf juliet';
+$x .= 'beta foxtrot juliet alpha india hotel alpha lima juliet beta gamma hotel';
+$x .= 'beta delta juliet golf delta golf hotel india alpha golf juliet hotel';
+$x .= 'echo delta juliet';
+$x .= 'kilo alpha kilo delta echo foxtrot hotel';
+$x .= 'foxtrot juliet golf golf hotel alpha gamma juliet kilo golf india';
+$x .= 'juliet kilo hotel foxtrot gamma';
+$x .= 'gamma juliet gamma hotel';
+$x .= 'gamma foxtrot kilo juliet hotel';
+$x .= 'alpha hotel golf lima alpha golf gamma';
+$x .= 'echo india echo lima india alpha gamma kilo gamma alpha';
+$x .= 'india golf delta';
+$x .= 'beta lima juliet kilo alpha gamma hotel echo kilo alpha';
+$x .= 'hotel foxtrot gamma kilo';
+$x .= 'foxtrot alpha lima alpha foxtrot delta delta india';
+$x .= 'lima hotel gamma juliet gamma';
+$x .= 'lima lima alpha';
+$x .= 'juliet hotel hotel beta';
+$x .= 'alpha echo india alpha delta gamma golf hotel alpha india';
+$x .= 'juliet gamma echo kilo echo gamma gamma kilo delta kilo foxtrot';
+$x .= 'hotel delta gamma delta hotel delta hotel gamma alpha beta echo juliet';
+echo strlen($x);

@@ -1,0 +1,24 @@
+<?php
+$x = 'hotel hotel echo golf alpha echo';
+$x .= 'kilo echo lima juliet kilo delta echo lima golf juliet';
+$x .= 'alpha beta echo hotel alpha juliet delta alpha alpha';
+$x .= 'golf juliet golf beta juliet juliet';
+$x .= 'beta india golf kilo juliet gamma hotel juliet lima juliet';
+$x .= 'kilo alpha alpha hotel india foxtrot gamma beta echo india';
+$x .= 'hotel india kilo kilo golf kilo kilo golf';
+$x .= 'golf alpha golf echo';
+$x .= 'alpha delta delta';
+$x .= 'juliet gamma hotel india foxtrot juliet echo gamma lima';
+$x .= 'echo delta india india india foxtrot foxtrot alpha hotel';
+$x .= 'echo hotel golf echo echo india gamma juliet golf lima hotel delta';
+$x .= 'hotel golf foxtrot india kilo golf hotel kilo beta';
+$x .= 'foxtrot kilo lima beta echo foxtrot lima gamma beta hotel alpha';
+$x .= 'foxtrot delta golf lima kilo hotel';
+$x .= 'gamma alpha beta beta';
+$x .= 'gamma kilo alpha beta delta echo hotel juliet echo foxtrot echo';
+$x .= 'lima delta kilo lima kilo juliet gamma india juliet hotel hotel';
+$x .= 'hotel golf gamma juliet echo gamma golf india juliet beta';
+$x .= 'kilo golf gamma india delta gamma echo beta';
+$x .= 'gamma golf golf lima beta lima gamma alpha delta echo india';
+$x .= 'kilo kilo delta';
+echo strlen($x);

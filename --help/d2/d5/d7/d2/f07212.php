@@ -1,0 +1,23 @@
+<?php
+$x = 'delta delta delta hotel india lima alpha echo foxtrot golf kilo';
+$x .= 'alpha juliet golf hotel';
+$x .= 'echo golf juliet alpha beta foxtrot';
+$x .= 'beta delta gamma kilo echo delta golf kilo kilo';
+$x .= 'golf gamma lima gamma lima juliet juliet foxtrot gamma beta hotel';
+$x .= 'hotel golf hotel gamma';
+$x .= 'foxtrot golf kilo gamma india beta delta gamma kilo juliet beta';
+$x .= 'hotel beta juliet foxtrot juliet kilo beta foxtrot kilo golf';
+$x .= 'juliet hotel foxtrot golf lima echo foxtrot';
+$x .= 'golf kilo delta gamma beta';
+$x .= 'golf delta hotel echo gamma gamma hotel echo alpha alpha gamma beta';
+$x .= 'echo echo delta gamma golf gamma lima lima lima lima';
+$x .= 'lima kilo beta golf lima india lima';
+$x .= 'beta gamma echo golf golf foxtrot echo delta beta lima alpha kilo';
+$x .= 'alpha gamma beta lima gamma lima juliet';
+$x .= 'hotel foxtrot hotel echo';
+$x .= 'alpha golf kilo alpha echo alpha kilo gamma kilo';
+$x .= 'hotel hotel alpha india kilo lima golf';
+$x .= 'juliet lima kilo foxtrot lima delta delta beta juliet india lima golf';
+$x .= 'alpha delta kilo foxtrot beta golf beta kilo india hotel golf';
+$x .= 'golf juliet beta foxtrot hotel juliet juliet foxtrot gamma beta india';
+echo strlen($x);

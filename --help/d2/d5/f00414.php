@@ -1,0 +1,26 @@
+<?php
+$x = 'lima lima delta india alpha';
+$x .= 'golf delta alpha';
+$x .= 'foxtrot hotel alpha echo gamma';
+$x .= 'gamma hotel india kilo foxtrot golf echo alpha hotel echo gamma delta';
+$x .= 'gamma foxtrot kilo hotel gamma gamma beta golf kilo juliet alpha';
+$x .= 'beta lima kilo hotel delta alpha golf echo delta alpha juliet';
+$x .= 'delta beta alpha gamma golf';
+$x .= 'lima lima echo delta alpha alpha india lima alpha foxtrot';
+$x .= 'golf echo echo delta hotel golf india foxtrot lima kilo echo delta';
+$x .= 'juliet alpha gamma kilo alpha';
+$x .= 'foxtrot kilo foxtrot echo echo hotel golf';
+$x .= 'juliet kilo delta delta beta kilo delta golf echo';
+$x .= 'india kilo beta golf';
+$x .= 'india lima india kilo india golf gamma golf';
+$x .= 'kilo kilo lima lima delta echo hotel';
+$x .= 'kilo lima foxtrot foxtrot alpha beta beta india';
+$x .= 'golf echo gamma juliet';
+$x .= 'hotel hotel beta beta foxtrot lima juliet foxtrot kilo beta foxtrot kilo';
+$x .= 'gamma foxtrot alpha lima juliet beta gamma gamma';
+$x .= 'gamma beta kilo gamma';
+$x .= 'beta lima foxtrot gamma india hotel india foxtrot';
+$x .= 'alpha foxtrot juliet delta juliet kilo hotel';
+$x .= 'gamma kilo golf kilo alpha beta kilo hotel';
+$x .= 'beta india india golf kilo alpha india';
+echo strlen($x);

@@ -1,0 +1,26 @@
+<?php
+$x = 'beta gamma hotel beta juliet gamma juliet gamma juliet hotel';
+$x .= 'gamma foxtrot golf';
+$x .= 'gamma hotel lima alpha juliet golf india';
+$x .= 'alpha juliet echo lima juliet';
+$x .= 'hotel golf kilo kilo echo juliet delta';
+$x .= 'beta foxtrot kilo echo alpha alpha echo';
+$x .= 'alpha delta beta lima foxtrot lima echo india';
+$x .= 'echo delta gamma india india beta foxtrot alpha';
+$x .= 'kilo india india lima golf lima hotel golf hotel kilo';
+$x .= 'alpha gamma beta alpha gamma juliet hotel golf hotel alpha hotel';
+$x .= 'alpha gamma lima echo delta';
+$x .= 'golf golf india golf beta';
+$x .= 'echo foxtrot foxtrot kilo hotel kilo';
+$x .= 'echo echo kilo hotel golf';
+$x .= 'lima kilo juliet india juliet echo gamma golf';
+$x .= 'echo lima hotel alpha alpha alpha beta lima kilo delta';
+$x .= 'hotel india delta lima';
+$x .= 'kilo beta juliet kilo foxtrot kilo echo gamma foxtrot delta';
+$x .= 'beta echo juliet';
+$x .= 'india india golf alpha kilo foxtrot';
+$x .= 'echo echo delta gamma kilo kilo golf india beta alpha echo beta';
+$x .= 'golf echo alpha hotel alpha hotel delta golf';
+$x .= 'echo alpha juliet foxtrot india kilo alpha gamma golf foxtrot';
+$x .= 'foxtrot kilo foxtrot beta gamma';
+echo strlen($x);

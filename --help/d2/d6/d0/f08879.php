@@ -1,0 +1,22 @@
+<?php
+$x = 'foxtrot foxtrot golf echo delta kilo delta echo hotel gamma gamma alpha';
+$x .= 'beta echo delta beta beta india gamma';
+$x .= 'gamma beta beta foxtrot golf foxtrot delta echo hotel kilo hotel';
+$x .= 'echo delta juliet beta delta juliet';
+$x .= 'golf juliet kilo beta lima hotel golf alpha alpha hotel echo';
+$x .= 'kilo echo delta hotel beta india alpha hotel india';
+$x .= 'lima kilo alpha beta golf alpha echo india echo beta golf';
+$x .= 'gamma india gamma lima foxtrot golf';
+$x .= 'beta kilo golf hotel gamma golf juliet beta foxtrot beta alpha hotel';
+$x .= 'lima foxtrot lima';
+$x .= 'india echo echo foxtrot juliet kilo';
+$x .= 'beta delta echo delta';
+$x .= 'hotel india hotel beta gamma india india kilo beta lima';
+$x .= 'beta hotel beta india delta gamma echo india';
+$x .= 'alpha hotel kilo';
+$x .= 'golf echo india hotel golf';
+$x .= 'delta gamma foxtrot lima alpha foxtrot gamma foxtrot lima juliet hotel';
+$x .= 'beta lima delta gamma beta lima delta juliet foxtrot delta kilo golf';
+$x .= 'kilo gamma echo foxtrot';
+$x .= 'foxtrot foxtrot india';
+echo strlen($x);

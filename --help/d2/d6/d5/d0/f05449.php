@@ -1,0 +1,4 @@
+<?php
+$x = 'beta alpha delta';
+$x .= 'foxtrot kilo gamma echo beta';
+echo strlen($x);

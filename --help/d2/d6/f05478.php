@@ -1,0 +1,25 @@
+<?php
+$x = 'beta delta kilo foxtrot';
+$x .= 'gamma foxtrot beta kilo kilo beta';
+$x .= 'delta juliet gamma kilo echo echo lima foxtrot';
+$x .= 'lima foxtrot delta golf golf echo echo foxtrot beta hotel india';
+$x .= 'beta beta foxtrot beta hotel foxtrot hotel gamma golf echo';
+$x .= 'delta gamma juliet echo juliet lima gamma';
+$x .= 'golf gamma juliet foxtrot';
+$x .= 'india foxtrot alpha hotel beta india alpha india foxtrot delta';
+$x .= 'kilo india kilo india juliet beta juliet kilo juliet delta india';
+$x .= 'golf gamma kilo beta india kilo beta gamma india beta kilo';
+$x .= 'kilo kilo gamma beta alpha lima juliet kilo kilo';
+$x .= 'kilo beta golf lima gamma beta hotel lima gamma alpha lima';
+$x .= 'golf delta foxtrot';
+$x .= 'echo hotel golf alpha beta beta kilo india gamma juliet delta';
+$x .= 'india hotel hotel lima juliet foxtrot echo foxtrot beta gamma';
+$x .= 'alpha alpha delta alpha kilo golf kilo gamma echo echo';
+$x .= 'hotel beta india kilo delta echo lima beta juliet lima kilo';
+$x .= 'delta delta juliet hotel delta beta foxtrot delta delta kilo delta lima';
+$x .= 'foxtrot golf alpha golf echo golf';
+$x .= 'india alpha delta foxtrot india lima gamma kilo juliet';
+$x .= 'foxtrot gamma hotel juliet lima';
+$x .= 'beta hotel foxtrot echo foxtrot hotel india hotel alpha foxtrot foxtrot';
+$x .= 'echo alpha hotel hotel alpha foxtrot delta';
+echo strlen($x);

@@ -1,0 +1,28 @@
+<?php
+$x = 'alpha beta alpha foxtrot lima alpha alpha';
+$x .= 'golf alpha foxtrot beta lima lima juliet beta';
+$x .= 'kilo india delta gamma delta hotel alpha gamma foxtrot lima lima lima';
+$x .= 'echo hotel kilo lima delta delta delta gamma delta';
+$x .= 'beta hotel beta echo delta juliet india beta hotel foxtrot alpha';
+$x .= 'foxtrot delta echo beta beta lima echo gamma juliet alpha echo foxtrot';
+$x .= 'beta hotel foxtrot india beta lima';
+$x .= 'delta alpha kilo golf foxtrot gamma gamma india kilo hotel india';
+$x .= 'alpha hotel delta echo golf foxtrot juliet alpha hotel hotel';
+$x .= 'echo alpha foxtrot';
+$x .= 'lima juliet golf gamma lima kilo kilo india golf';
+$x .= 'beta echo alpha golf juliet hotel gamma';
+$x .= 'juliet delta juliet';
+$x .= 'lima echo juliet delta kilo beta india lima gamma';
+$x .= 'juliet echo kilo gamma foxtrot gamma juliet hotel';
+$x .= 'foxtrot foxtrot golf';
+$x .= 'kilo foxtrot kilo foxtrot';
+$x .= 'juliet delta lima india gamma';
+$x .= 'kilo india delta kilo golf';
+$x .= 'golf gamma beta kilo kilo kilo delta juliet beta echo delta lima';
+$x .= 'foxtrot foxtrot lima lima beta alpha echo gamma juliet';
+$x .= 'alpha hotel india kilo lima kilo hotel beta india golf golf';
+$x .= 'lima golf beta';
+$x .= 'beta golf lima hotel';
+$x .= 'echo echo india gamma delta golf beta delta kilo alpha gamma lima';
+$x .= 'golf echo golf juliet alpha hotel foxtrot hotel gamma';
+echo strlen($x);

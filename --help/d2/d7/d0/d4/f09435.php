@@ -1,0 +1,26 @@
+<?php
+$x = 'gamma juliet beta alpha kilo juliet lima';
+$x .= 'foxtrot golf kilo echo beta';
+$x .= 'foxtrot echo lima foxtrot lima echo golf beta golf golf';
+$x .= 'juliet gamma gamma hotel hotel india echo hotel alpha golf';
+$x .= 'echo beta delta lima foxtrot foxtrot echo juliet';
+$x .= 'foxtrot juliet foxtrot alpha';
+$x .= 'echo echo beta';
+$x .= 'echo golf lima delta hotel hotel india delta juliet';
+$x .= 'gamma lima golf india juliet';
+$x .= 'alpha alpha lima delta hotel golf';
+$x .= 'gamma delta golf kilo beta gamma delta gamma juliet';
+$x .= 'lima gamma delta gamma alpha echo foxtrot echo hotel kilo golf';
+$x .= 'echo hotel beta beta kilo echo echo alpha kilo gamma beta';
+$x .= 'kilo delta india hotel golf hotel gamma juliet alpha india';
+$x .= 'kilo delta echo alpha echo alpha foxtrot alpha golf gamma india delta';
+$x .= 'beta golf beta juliet foxtrot golf';
+$x .= 'juliet lima delta beta alpha delta hotel kilo alpha';
+$x .= 'juliet delta echo';
+$x .= 'alpha beta delta india';
+$x .= 'foxtrot juliet kilo alpha delta golf india beta';
+$x .= 'delta juliet golf lima';
+$x .= 'echo india delta hotel echo';
+$x .= 'hotel echo echo alpha';
+$x .= 'foxtrot india india india golf kilo juliet';
+echo strlen($x);

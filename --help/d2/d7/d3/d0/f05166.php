@@ -1,0 +1,24 @@
+<?php
+$x = 'hotel juliet alpha foxtrot kilo beta gamma india';
+$x .= 'alpha lima lima juliet lima foxtrot';
+$x .= 'foxtrot gamma hotel foxtrot alpha foxtrot kilo gamma kilo';
+$x .= 'juliet kilo kilo alpha';
+$x .= 'beta gamma foxtrot beta india india echo hotel foxtrot';
+$x .= 'delta alpha golf golf gamma golf lima beta';
+$x .= 'gamma kilo foxtrot india';
+$x .= 'juliet alpha hotel gamma india hotel juliet lima golf';
+$x .= 'lima hotel gamma hotel gamma foxtrot india kilo foxtrot';
+$x .= 'echo kilo echo echo beta gamma beta hotel gamma';
+$x .= 'kilo juliet juliet juliet echo gamma foxtrot';
+$x .= 'juliet foxtrot golf kilo lima alpha delta echo foxtrot golf';
+$x .= 'hotel foxtrot india';
+$x .= 'lima kilo india delta gamma alpha alpha delta beta juliet';
+$x .= 'delta kilo lima alpha india foxtrot juliet hotel hotel echo golf hotel';
+$x .= 'alpha juliet alpha hotel lima india delta kilo juliet kilo';
+$x .= 'india juliet foxtrot';
+$x .= 'kilo gamma india';
+$x .= 'delta foxtrot alpha golf hotel juliet beta echo delta gamma';
+$x .= 'delta hotel lima juliet';
+$x .= 'echo india alpha kilo golf beta delta lima gamma';
+$x .= 'hotel golf echo echo juliet juliet alpha';
+echo strlen($x);

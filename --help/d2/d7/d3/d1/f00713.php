@@ -1,0 +1,27 @@
+<?php
+$x = 'echo alpha beta juliet';
+$x .= 'india alpha echo foxtrot foxtrot echo lima gamma delta';
+$x .= 'golf golf golf india juliet echo juliet delta delta kilo lima foxtrot';
+$x .= 'echo golf lima';
+$x .= 'delta echo delta kilo alpha juliet india alpha';
+$x .= 'echo delta hotel lima';
+$x .= 'juliet hotel delta foxtrot hotel hotel';
+$x .= 'echo golf kilo hotel echo india delta hotel delta hotel';
+$x .= 'golf lima kilo echo kilo beta delta juliet lima juliet';
+$x .= 'lima gamma beta';
+$x .= 'delta golf hotel gamma lima lima';
+$x .= 'echo kilo echo gamma lima lima';
+$x .= 'lima delta hotel india juliet lima echo lima juliet foxtrot juliet';
+$x .= 'kilo hotel gamma golf alpha kilo hotel echo echo lima';
+$x .= 'gamma beta golf juliet';
+$x .= 'kilo echo india beta hotel golf';
+$x .= 'gamma golf delta echo beta india foxtrot echo echo india delta';
+$x .= 'beta alpha golf kilo kilo juliet';
+$x .= 'juliet lima echo kilo kilo gamma echo alpha echo india';
+$x .= 'india foxtrot foxtrot echo delta alpha kilo delta juliet hotel';
+$x .= 'echo gamma hotel';
+$x .= 'kilo beta hotel hotel juliet hotel foxtrot echo hotel beta';
+$x .= 'juliet hotel foxtrot alpha';
+$x .= 'juliet alpha alpha';
+$x .= 'alpha golf juliet kilo delta foxtrot golf golf golf delta juliet';
+echo strlen($x);

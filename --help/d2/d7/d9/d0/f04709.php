@@ -1,0 +1,23 @@
+<?php
+$x = 'delta lima kilo hotel golf kilo hotel hotel india juliet kilo hotel';
+$x .= 'golf echo gamma foxtrot foxtrot beta kilo';
+$x .= 'lima gamma juliet golf kilo lima alpha lima lima foxtrot';
+$x .= 'foxtrot beta gamma echo foxtrot delta kilo delta';
+$x .= 'gamma foxtrot lima golf kilo golf';
+$x .= 'india kilo juliet lima alpha india delta beta delta india';
+$x .= 'foxtrot hotel kilo beta delta juliet hotel golf';
+$x .= 'alpha gamma foxtrot golf gamma lima juliet golf';
+$x .= 'beta juliet echo gamma echo';
+$x .= 'hotel lima gamma foxtrot lima kilo golf alpha delta';
+$x .= 'gamma golf beta lima foxtrot echo';
+$x .= 'india india golf india alpha india golf foxtrot delta india gamma';
+$x .= 'beta alpha india juliet alpha india hotel';
+$x .= 'foxtrot delta india golf echo hotel india echo echo lima delta delta';
+$x .= 'delta juliet lima juliet alpha foxtrot kilo';
+$x .= 'beta hotel india kilo foxtrot hotel';
+$x .= 'alpha golf gamma golf golf';
+$x .= 'golf juliet kilo foxtrot foxtrot foxtrot india kilo gamma hotel india';
+$x .= 'juliet foxtrot beta golf juliet';
+$x .= 'juliet lima hotel kilo golf delta';
+$x .= 'echo lima delta alpha hotel gamma alpha gamma lima foxtrot gamma echo';
+echo strlen($x);

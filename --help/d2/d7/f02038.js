@@ -1,0 +1,2 @@
+function f875(a){return a+90;}
+// lima alpha foxtrot golf echo

@@ -1,0 +1,27 @@
+<?php
+$x = 'india hotel lima alpha beta beta juliet alpha kilo';
+$x .= 'lima india echo india kilo echo alpha golf juliet hotel';
+$x .= 'juliet foxtrot echo foxtrot gamma beta india beta beta juliet';
+$x .= 'hotel juliet alpha kilo delta kilo';
+$x .= 'foxtrot kilo foxtrot gamma lima india gamma golf';
+$x .= 'gamma foxtrot delta golf beta kilo';
+$x .= 'echo alpha juliet';
+$x .= 'beta india juliet lima alpha india foxtrot juliet beta lima beta';
+$x .= 'india delta gamma';
+$x .= 'foxtrot golf hotel gamma golf echo gamma';
+$x .= 'india delta gamma beta india golf alpha delta';
+$x .= 'lima delta delta lima foxtrot';
+$x .= 'india hotel beta delta lima kilo kilo';
+$x .= 'kilo lima hotel golf juliet hotel delta alpha juliet kilo';
+$x .= 'kilo beta lima lima hotel golf gamma';
+$x .= 'beta golf lima echo echo foxtrot foxtrot';
+$x .= 'juliet hotel kilo gamma kilo juliet alpha';
+$x .= 'kilo golf delta golf lima beta lima delta echo gamma india';
+$x .= 'delta kilo kilo foxtrot kilo india india';
+$x .= 'alpha golf kilo delta delta alpha golf';
+$x .= 'beta alpha gamma delta';
+$x .= 'gamma delta india gamma kilo echo';
+$x .= 'india juliet hotel echo beta';
+$x .= 'juliet hotel alpha foxtrot delta lima alpha golf echo kilo echo';
+$x .= 'alpha india alpha delta alpha gamma beta';
+echo strlen($x);

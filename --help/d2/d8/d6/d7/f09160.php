@@ -1,0 +1,25 @@
+<?php
+$x = 'lima kilo golf foxtrot';
+$x .= 'india delta beta hotel kilo kilo kilo gamma golf lima hotel foxtrot';
+$x .= 'delta golf echo golf delta echo';
+$x .= 'echo india gamma';
+$x .= 'delta lima alpha foxtrot lima india india';
+$x .= 'kilo juliet beta foxtrot echo beta delta juliet';
+$x .= 'lima hotel delta beta beta alpha echo golf kilo';
+$x .= 'foxtrot golf juliet delta foxtrot lima';
+$x .= 'foxtrot juliet lima foxtrot hotel echo delta foxtrot foxtrot gamma';
+$x .= 'hotel alpha alpha gamma alpha golf beta beta delta juliet';
+$x .= 'golf gamma india juliet kilo delta hotel kilo alpha';
+$x .= 'foxtrot echo echo golf kilo golf';
+$x .= 'juliet beta lima';
+$x .= 'foxtrot gamma delta echo hotel beta gamma hotel india';
+$x .= 'juliet hotel alpha lima kilo alpha alpha alpha kilo india foxtrot';
+$x .= 'gamma india golf';
+$x .= 'echo golf hotel golf kilo india';
+$x .= 'delta india delta foxtrot echo india juliet echo kilo echo echo';
+$x .= 'hotel kilo juliet beta hotel india gamma delta';
+$x .= 'golf echo alpha lima lima hotel echo delta';
+$x .= 'juliet hotel delta kilo alpha alpha india alpha alpha kilo foxtrot';
+$x .= 'gamma india lima';
+$x .= 'echo india kilo alpha gamma beta kilo';
+echo strlen($x);

@@ -1,0 +1,2 @@
+function f144(a){return a+66;}
+// golf foxtrot juliet kilo

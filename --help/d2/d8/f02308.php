@@ -1,0 +1,21 @@
+<?php
+$x = 'foxtrot echo echo gamma gamma kilo delta hotel';
+$x .= 'kilo juliet golf delta juliet gamma gamma foxtrot lima lima delta lima';
+$x .= 'juliet beta juliet india';
+$x .= 'beta lima delta beta beta';
+$x .= 'gamma gamma gamma beta kilo juliet kilo';
+$x .= 'delta hotel lima kilo';
+$x .= 'gamma foxtrot kilo delta hotel foxtrot lima india beta';
+$x .= 'alpha hotel gamma india alpha echo foxtrot echo hotel foxtrot delta';
+$x .= 'echo beta kilo gamma kilo gamma india india alpha delta delta';
+$x .= 'kilo foxtrot gamma juliet kilo juliet echo lima';
+$x .= 'lima foxtrot kilo beta juliet india juliet alpha';
+$x .= 'beta lima lima delta hotel golf alpha lima lima juliet india';
+$x .= 'alpha golf delta kilo gamma juliet juliet juliet alpha foxtrot';
+$x .= 'lima india hotel foxtrot alpha juliet golf foxtrot alpha juliet';
+$x .= 'india gamma beta golf echo delta foxtrot kilo echo echo gamma';
+$x .= 'india delta lima alpha foxtrot delta foxtrot gamma hotel delta';
+$x .= 'juliet beta foxtrot echo';
+$x .= 'kilo lima golf';
+$x .= 'gamma alpha hotel delta kilo juliet beta golf foxtrot lima gamma alpha';
+echo strlen($x);

@@ -1,0 +1,28 @@
+<?php
+$x = 'delta foxtrot india delta';
+$x .= 'juliet gamma india';
+$x .= 'beta echo juliet';
+$x .= 'alpha foxtrot beta foxtrot hotel beta lima kilo beta echo lima juliet';
+$x .= 'gamma beta juliet';
+$x .= 'kilo beta india lima india foxtrot alpha hotel beta';
+$x .= 'alpha golf juliet';
+$x .= 'india lima echo delta gamma';
+$x .= 'lima india echo hotel india';
+$x .= 'juliet juliet lima';
+$x .= 'golf beta delta delta golf alpha india';
+$x .= 'lima kilo echo india india';
+$x .= 'kilo golf juliet delta foxtrot gamma kilo kilo delta lima';
+$x .= 'hotel foxtrot alpha';
+$x .= 'alpha beta india juliet gamma alpha india';
+$x .= 'india beta kilo hotel juliet hotel foxtrot lima kilo kilo india alpha';
+$x .= 'alpha kilo alpha juliet delta echo juliet india gamma lima alpha';
+$x .= 'beta delta juliet';
+$x .= 'echo golf alpha foxtrot golf hotel';
+$x .= 'foxtrot kilo foxtrot gamma beta kilo hotel echo alpha india india alpha';
+$x .= 'echo delta alpha delta india alpha echo foxtrot alpha foxtrot golf';
+$x .= 'golf hotel gamma gamma beta gamma delta gamma lima echo';
+$x .= 'foxtrot hotel delta india kilo beta';
+$x .= 'alpha lima delta alpha juliet echo foxtrot foxtrot gamma delta';
+$x .= 'golf echo foxtrot lima india beta gamma lima lima';
+$x .= 'beta lima lima foxtrot alpha echo';
+echo strlen($x);

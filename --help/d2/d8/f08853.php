@@ -1,0 +1,22 @@
+<?php
+$x = 'juliet gamma foxtrot delta echo golf';
+$x .= 'golf gamma juliet hotel alpha kilo foxtrot foxtrot delta';
+$x .= 'echo delta india delta foxtrot foxtrot';
+$x .= 'gamma foxtrot alpha india foxtrot kilo echo echo foxtrot alpha beta echo';
+$x .= 'kilo hotel beta kilo beta lima';
+$x .= 'hotel hotel golf';
+$x .= 'echo alpha foxtrot foxtrot india foxtrot';
+$x .= 'alpha echo delta beta lima kilo gamma hotel india foxtrot';
+$x .= 'foxtrot alpha gamma';
+$x .= 'juliet kilo alpha hotel lima beta beta';
+$x .= 'delta kilo juliet';
+$x .= 'lima beta juliet delta hotel beta juliet hotel gamma';
+$x .= 'golf golf hotel gamma foxtrot foxtrot';
+$x .= 'hotel india foxtrot hotel golf alpha lima hotel kilo lima';
+$x .= 'india kilo lima delta foxtrot foxtrot gamma hotel echo';
+$x .= 'echo hotel kilo lima golf';
+$x .= 'alpha juliet delta beta juliet juliet india';
+$x .= 'hotel echo beta hotel';
+$x .= 'alpha golf gamma delta gamma golf';
+$x .= 'hotel india gamma india delta juliet alpha india';
+echo strlen($x);

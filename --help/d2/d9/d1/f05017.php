@@ -1,0 +1,21 @@
+<?php
+$x = 'beta delta hotel beta hotel echo gamma gamma delta lima india hotel';
+$x .= 'india alpha lima juliet';
+$x .= 'beta india gamma kilo juliet foxtrot gamma foxtrot lima alpha';
+$x .= 'golf golf kilo echo echo';
+$x .= 'gamma india beta echo';
+$x .= 'hotel echo golf hotel gamma';
+$x .= 'hotel beta lima juliet';
+$x .= 'juliet hotel kilo alpha echo echo';
+$x .= 'hotel echo beta delta delta juliet kilo beta gamma gamma beta kilo';
+$x .= 'hotel delta echo beta juliet';
+$x .= 'india hotel hotel india golf alpha beta echo india kilo';
+$x .= 'lima hotel lima hotel';
+$x .= 'echo foxtrot lima beta india foxtrot';
+$x .= 'delta delta golf foxtrot beta golf india lima gamma alpha';
+$x .= 'kilo beta lima india golf lima alpha echo alpha golf';
+$x .= 'delta juliet foxtrot gamma golf india golf gamma beta india';
+$x .= 'foxtrot delta juliet foxtrot delta';
+$x .= 'foxtrot alpha delta kilo golf delta kilo foxtrot';
+$x .= 'golf echo kilo';
+echo strlen($x);

@@ -1,0 +1,25 @@
+<?php
+$x = 'beta kilo india gamma golf gamma';
+$x .= 'golf hotel hotel kilo beta beta india delta golf golf echo echo';
+$x .= 'foxtrot beta india lima juliet lima beta foxtrot gamma gamma beta';
+$x .= 'lima foxtrot juliet';
+$x .= 'lima delta juliet foxtrot alpha lima';
+$x .= 'foxtrot beta juliet echo delta echo lima kilo echo india beta';
+$x .= 'gamma kilo juliet alpha hotel juliet gamma echo juliet';
+$x .= 'india lima foxtrot beta gamma beta';
+$x .= 'delta hotel juliet india kilo kilo gamma gamma';
+$x .= 'lima golf beta delta juliet gamma juliet golf echo juliet hotel';
+$x .= 'hotel echo echo foxtrot alpha echo beta lima golf alpha';
+$x .= 'beta kilo juliet echo';
+$x .= 'kilo echo foxtrot kilo kilo hotel hotel juliet echo hotel';
+$x .= 'hotel hotel foxtrot delta alpha india echo alpha foxtrot lima alpha gamma';
+$x .= 'delta juliet foxtrot juliet foxtrot beta india lima echo india delta';
+$x .= 'juliet echo gamma alpha juliet lima golf foxtrot delta golf alpha';
+$x .= 'echo delta delta india hotel lima india alpha beta golf';
+$x .= 'delta echo gamma india echo juliet';
+$x .= 'lima golf gamma beta beta foxtrot alpha foxtrot golf';
+$x .= 'beta alpha kilo foxtrot gamma juliet alpha juliet';
+$x .= 'alpha alpha alpha';
+$x .= 'india golf india echo echo beta alpha golf kilo';
+$x .= 'gamma lima lima delta echo golf';
+echo strlen($x);

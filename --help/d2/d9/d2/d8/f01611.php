@@ -1,0 +1,28 @@
+<?php
+$x = 'beta delta echo';
+$x .= 'hotel echo lima india gamma foxtrot';
+$x .= 'juliet foxtrot gamma hotel hotel india golf lima beta';
+$x .= 'kilo hotel beta juliet lima golf golf echo';
+$x .= 'kilo gamma hotel';
+$x .= 'delta gamma echo gamma india kilo echo';
+$x .= 'echo foxtrot beta kilo golf hotel juliet';
+$x .= 'alpha gamma echo golf gamma echo alpha juliet alpha';
+$x .= 'gamma alpha golf juliet gamma kilo lima';
+$x .= 'lima juliet golf hotel foxtrot india';
+$x .= 'beta alpha india alpha';
+$x .= 'hotel juliet beta delta alpha kilo foxtrot alpha gamma hotel';
+$x .= 'delta alpha foxtrot';
+$x .= 'juliet hotel juliet juliet';
+$x .= 'golf alpha alpha juliet golf';
+$x .= 'delta alpha india gamma lima';
+$x .= 'kilo delta lima gamma delta delta echo echo golf golf echo';
+$x .= 'hotel echo alpha juliet hotel foxtrot foxtrot lima kilo beta';
+$x .= 'hotel delta india gamma delta kilo delta';
+$x .= 'juliet golf alpha india alpha delta kilo foxtrot lima beta';
+$x .= 'golf foxtrot kilo india echo';
+$x .= 'kilo kilo alpha hotel lima kilo foxtrot alpha alpha lima';
+$x .= 'hotel echo golf alpha echo kilo delta beta beta juliet alpha kilo';
+$x .= 'juliet hotel india kilo india golf foxtrot hotel delta juliet';
+$x .= 'foxtrot juliet hotel beta india india juliet kilo gamma foxtrot foxtrot';
+$x .= 'hotel golf delta india gamma delta beta hotel';
+echo strlen($x);

@@ -1,0 +1,26 @@
+<?php
+$x = 'alpha lima golf alpha gamma hotel golf foxtrot india';
+$x .= 'juliet india beta delta juliet delta golf alpha foxtrot gamma hotel';
+$x .= 'echo foxtrot india juliet kilo juliet foxtrot kilo hotel hotel';
+$x .= 'juliet foxtrot juliet echo hotel';
+$x .= 'kilo kilo delta foxtrot juliet golf foxtrot kilo gamma';
+$x .= 'foxtrot india juliet golf';
+$x .= 'india gamma echo alpha lima india hotel foxtrot delta juliet';
+$x .= 'gamma echo delta beta golf alpha beta lima hotel golf';
+$x .= 'gamma gamma beta hotel delta echo gamma foxtrot echo beta juliet beta';
+$x .= 'hotel kilo kilo kilo india juliet india golf lima';
+$x .= 'lima india beta alpha golf lima lima juliet';
+$x .= 'gamma hotel beta echo india alpha';
+$x .= 'lima lima hotel kilo foxtrot';
+$x .= 'foxtrot beta delta';
+$x .= 'india golf alpha echo golf foxtrot hotel';
+$x .= 'golf echo hotel alpha india alpha kilo delta kilo india';
+$x .= 'golf india golf lima beta golf lima beta';
+$x .= 'delta foxtrot india alpha hotel echo alpha delta hotel juliet';
+$x .= 'kilo golf foxtrot alpha lima';
+$x .= 'delta india golf hotel echo echo gamma beta';
+$x .= 'echo beta lima beta alpha kilo beta lima kilo alpha gamma';
+$x .= 'lima india golf beta kilo delta delta alpha echo';
+$x .= 'echo hotel delta foxtrot gamma';
+$x .= 'delta gamma delta kilo gamma beta kilo foxtrot lima foxtrot';
+echo strlen($x);

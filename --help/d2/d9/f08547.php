@@ -1,0 +1,25 @@
+<?php
+$x = 'gamma hotel lima foxtrot gamma echo hotel beta beta foxtrot foxtrot golf';
+$x .= 'gamma kilo beta hotel hotel';
+$x .= 'india echo alpha kilo foxtrot alpha';
+$x .= 'hotel gamma delta echo delta';
+$x .= 'lima lima kilo kilo delta beta india india lima';
+$x .= 'india kilo kilo echo hotel delta alpha golf echo beta gamma';
+$x .= 'alpha golf lima golf india foxtrot alpha echo';
+$x .= 'juliet golf kilo beta lima lima beta hotel beta gamma beta';
+$x .= 'foxtrot kilo delta delta juliet hotel gamma gamma';
+$x .= 'alpha alpha foxtrot gamma lima juliet lima golf hotel gamma beta echo';
+$x .= 'india hotel beta india beta';
+$x .= 'juliet echo beta beta lima echo kilo delta lima';
+$x .= 'foxtrot alpha hotel echo alpha echo lima';
+$x .= 'alpha echo india foxtrot foxtrot alpha kilo kilo kilo foxtrot delta alpha';
+$x .= 'beta hotel gamma lima alpha echo golf golf delta lima juliet';
+$x .= 'golf foxtrot india foxtrot foxtrot';
+$x .= 'lima golf golf golf golf juliet';
+$x .= 'kilo kilo golf foxtrot hotel juliet golf';
+$x .= 'beta hotel delta hotel foxtrot golf gamma';
+$x .= 'juliet india echo golf';
+$x .= 'kilo golf kilo echo golf india gamma';
+$x .= 'delta echo hotel echo delta';
+$x .= 'hotel juliet gamma';
+echo strlen($x);

@@ -1,0 +1,22 @@
+<?php
+$x = 'kilo kilo lima alpha india golf kilo';
+$x .= 'foxtrot delta foxtrot echo hotel beta juliet kilo golf hotel lima juliet';
+$x .= 'beta hotel hotel gamma delta gamma beta hotel';
+$x .= 'alpha delta lima delta foxtrot foxtrot';
+$x .= 'lima hotel echo foxtrot lima echo alpha beta gamma echo';
+$x .= 'india gamma golf alpha gamma';
+$x .= 'delta gamma gamma echo foxtrot';
+$x .= 'alpha golf delta lima alpha india';
+$x .= 'alpha alpha india beta lima india india india';
+$x .= 'echo lima beta hotel foxtrot delta';
+$x .= 'echo gamma juliet juliet alpha beta india beta';
+$x .= 'alpha foxtrot delta';
+$x .= 'echo golf juliet juliet hotel hotel foxtrot beta lima echo';
+$x .= 'gamma alpha delta alpha alpha foxtrot golf foxtrot';
+$x .= 'delta delta india alpha delta hotel echo delta foxtrot foxtrot kilo hotel';
+$x .= 'beta juliet beta echo gamma lima lima echo golf';
+$x .= 'india alpha beta delta hotel gamma kilo hotel golf delta';
+$x .= 'juliet india echo foxtrot';
+$x .= 'delta kilo delta hotel juliet lima kilo golf golf alpha india';
+$x .= 'kilo foxtrot kilo foxtrot lima kilo gamma echo delta india';
+echo strlen($x);

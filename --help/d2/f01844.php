@@ -1,0 +1,27 @@
+<?php
+$x = 'beta delta beta gamma beta beta india echo golf juliet alpha india';
+$x .= 'alpha hotel kilo gamma india beta';
+$x .= 'golf kilo lima';
+$x .= 'alpha alpha beta kilo hotel lima';
+$x .= 'foxtrot kilo alpha foxtrot echo foxtrot lima';
+$x .= 'foxtrot delta kilo alpha juliet alpha beta india';
+$x .= 'echo delta kilo beta echo india delta juliet alpha india beta';
+$x .= 'alpha echo gamma golf beta golf alpha golf foxtrot golf';
+$x .= 'india delta alpha golf echo lima delta golf';
+$x .= 'india golf golf kilo kilo hotel';
+$x .= 'gamma foxtrot echo';
+$x .= 'india hotel lima alpha';
+$x .= 'gamma foxtrot golf alpha india alpha gamma echo alpha';
+$x .= 'kilo delta hotel beta echo hotel juliet';
+$x .= 'foxtrot delta delta juliet india alpha juliet juliet beta';
+$x .= 'delta kilo india juliet lima lima hotel gamma lima echo';
+$x .= 'kilo gamma beta india india kilo gamma juliet alpha golf hotel echo';
+$x .= 'foxtrot golf juliet lima golf foxtrot beta';
+$x .= 'delta alpha lima juliet india alpha echo foxtrot delta beta gamma alpha';
+$x .= 'gamma hotel juliet beta lima hotel juliet golf hotel';
+$x .= 'hotel delta hotel hotel';
+$x .= 'hotel golf beta beta alpha hotel hotel';
+$x .= 'gamma beta foxtrot juliet golf hotel lima gamma juliet golf juliet';
+$x .= 'echo foxtrot echo';
+$x .= 'echo juliet gamma echo foxtrot alpha golf gamma india echo echo';
+echo strlen($x);

@@ -1,0 +1,28 @@
+<?php
+$x = 'delta hotel lima juliet alpha golf beta';
+$x .= 'hotel foxtrot beta india beta alpha gamma gamma delta gamma delta';
+$x .= 'echo echo india lima india';
+$x .= 'delta echo hotel india gamma juliet foxtrot golf juliet kilo echo beta';
+$x .= 'golf golf alpha alpha golf india gamma india golf hotel golf beta';
+$x .= 'hotel echo hotel gamma india';
+$x .= 'juliet echo golf echo juliet golf hotel juliet kilo juliet';
+$x .= 'foxtrot gamma juliet kilo lima golf beta delta beta';
+$x .= 'foxtrot lima hotel gamma alpha lima beta';
+$x .= 'alpha echo delta kilo juliet';
+$x .= 'hotel hotel echo foxtrot golf golf beta lima alpha';
+$x .= 'foxtrot delta juliet alpha gamma';
+$x .= 'alpha alpha lima delta golf india beta beta lima india gamma delta';
+$x .= 'lima golf kilo foxtrot lima foxtrot echo hotel alpha alpha kilo';
+$x .= 'golf gamma beta hotel hotel delta alpha';
+$x .= 'alpha foxtrot kilo golf india india kilo echo hotel';
+$x .= 'beta kilo lima juliet echo hotel';
+$x .= 'beta beta gamma hotel gamma gamma kilo beta golf hotel';
+$x .= 'golf kilo juliet gamma golf';
+$x .= 'foxtrot hotel echo';
+$x .= 'alpha foxtrot alpha alpha alpha foxtrot foxtrot';
+$x .= 'juliet beta juliet hotel juliet golf hotel juliet';
+$x .= 'hotel gamma lima juliet alpha';
+$x .= 'foxtrot india india hotel lima alpha juliet hotel foxtrot echo echo';
+$x .= 'lima golf lima lima kilo golf india';
+$x .= 'hotel alpha lima delta kilo alpha';
+echo strlen($x);

@@ -1,0 +1,26 @@
+<?php
+$x = 'india foxtrot lima lima delta';
+$x .= 'juliet foxtrot gamma delta foxtrot beta hotel india';
+$x .= 'juliet gamma gamma kilo';
+$x .= 'juliet delta alpha';
+$x .= 'juliet golf kilo hotel beta alpha delta alpha echo hotel hotel';
+$x .= 'hotel kilo alpha lima beta';
+$x .= 'alpha juliet hotel lima alpha golf juliet hotel golf foxtrot hotel';
+$x .= 'delta foxtrot foxtrot';
+$x .= 'golf golf foxtrot gamma hotel foxtrot foxtrot gamma';
+$x .= 'juliet gamma juliet';
+$x .= 'golf golf golf delta golf beta golf';
+$x .= 'india india hotel beta alpha';
+$x .= 'delta beta kilo foxtrot lima lima lima alpha';
+$x .= 'juliet india echo juliet alpha foxtrot gamma gamma hotel alpha';
+$x .= 'alpha kilo juliet hotel alpha gamma india';
+$x .= 'lima hotel juliet echo lima echo beta';
+$x .= 'golf foxtrot hotel';
+$x .= 'echo golf alpha golf india beta echo kilo beta';
+$x .= 'delta lima delta juliet echo beta india';
+$x .= 'gamma alpha golf';
+$x .= 'india foxtrot india golf gamma hotel echo foxtrot';
+$x .= 'alpha india beta golf juliet india lima foxtrot golf echo kilo';
+$x .= 'beta india india hotel gamma foxtrot kilo hotel beta';
+$x .= 'echo beta gamma hotel beta beta foxtrot foxtrot delta foxtrot kilo gamma';
+echo strlen($x);

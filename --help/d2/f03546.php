@@ -1,0 +1,21 @@
+<?php
+$x = 'kilo delta foxtrot golf golf hotel juliet delta kilo echo';
+$x .= 'golf golf kilo juliet india alpha alpha golf lima beta delta juliet';
+$x .= 'kilo foxtrot golf';
+$x .= 'juliet hotel kilo lima echo delta alpha';
+$x .= 'juliet alpha hotel delta alpha juliet';
+$x .= 'kilo golf echo echo alpha india beta kilo foxtrot alpha kilo gamma';
+$x .= 'delta foxtrot india delta kilo golf delta';
+$x .= 'hotel india echo india juliet beta echo gamma kilo kilo india lima';
+$x .= 'alpha delta gamma juliet echo gamma kilo hotel juliet';
+$x .= 'juliet kilo gamma gamma juliet golf foxtrot golf';
+$x .= 'golf beta lima beta kilo';
+$x .= 'gamma hotel foxtrot alpha delta juliet delta';
+$x .= 'beta kilo kilo lima gamma india hotel india hotel foxtrot foxtrot hotel';
+$x .= 'delta hotel gamma india alpha hotel echo echo lima beta alpha';
+$x .= 'hotel gamma kilo juliet beta delta delta';
+$x .= 'juliet foxtrot lima alpha juliet echo india lima kilo gamma';
+$x .= 'golf gamma beta';
+$x .= 'golf lima delta hotel kilo lima juliet';
+$x .= 'foxtrot lima foxtrot juliet gamma alpha gamma';
+echo strlen($x);

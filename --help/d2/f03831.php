@@ -1,0 +1,23 @@
+<?php
+$x = 'beta kilo hotel lima';
+$x .= 'gamma alpha kilo beta hotel golf kilo';
+$x .= 'gamma gamma hotel kilo golf echo beta beta golf delta foxtrot delta';
+$x .= 'beta gamma delta juliet delta hotel golf india juliet';
+$x .= 'lima hotel golf foxtrot';
+$x .= 'gamma gamma hotel gamma india delta foxtrot india juliet';
+$x .= 'beta alpha foxtrot kilo beta juliet foxtrot lima golf india';
+$x .= 'lima delta juliet foxtrot juliet golf';
+$x .= 'foxtrot alpha foxtrot foxtrot echo foxtrot';
+$x .= 'foxtrot foxtrot hotel';
+$x .= 'kilo alpha foxtrot alpha';
+$x .= 'foxtrot gamma delta gamma echo kilo gamma gamma';
+$x .= 'juliet golf lima echo foxtrot juliet alpha alpha echo';
+$x .= 'gamma beta alpha foxtrot foxtrot delta kilo';
+$x .= 'gamma delta echo';
+$x .= 'golf echo echo echo juliet echo gamma india echo delta juliet hotel';
+$x .= 'lima india foxtrot echo india juliet';
+$x .= 'kilo delta india delta alpha foxtrot india hotel golf';
+$x .= 'beta kilo lima golf kilo juliet echo alpha echo foxtrot kilo india';
+$x .= 'golf golf echo india alpha';
+$x .= 'alpha lima gamma beta lima india';
+echo strlen($x);

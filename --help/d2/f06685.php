@@ -1,0 +1,23 @@
+<?php
+$x = 'delta echo lima';
+$x .= 'juliet golf hotel echo foxtrot echo hotel kilo india gamma kilo hotel';
+$x .= 'gamma alpha delta india hotel hotel echo delta foxtrot hotel gamma lima';
+$x .= 'delta kilo alpha lima lima golf foxtrot lima gamma juliet beta golf';
+$x .= 'hotel beta alpha foxtrot gamma';
+$x .= 'lima gamma india india echo foxtrot';
+$x .= 'beta hotel foxtrot foxtrot foxtrot';
+$x .= 'juliet beta kilo echo alpha hotel juliet';
+$x .= 'hotel hotel juliet beta india kilo';
+$x .= 'hotel foxtrot echo foxtrot delta echo golf';
+$x .= 'juliet juliet delta golf golf india';
+$x .= 'kilo beta foxtrot juliet kilo foxtrot india lima india delta alpha lima';
+$x .= 'kilo beta golf foxtrot gamma delta kilo';
+$x .= 'delta hotel delta echo juliet alpha golf alpha';
+$x .= 'beta juliet kilo juliet foxtrot juliet india alpha india';
+$x .= 'india delta hotel delta beta juliet gamma kilo foxtrot lima';
+$x .= 'echo kilo foxtrot gamma alpha gamma juliet kilo beta foxtrot echo';
+$x .= 'beta lima delta juliet delta foxtrot golf kilo india alpha kilo';
+$x .= 'juliet delta alpha echo lima golf';
+$x .= 'beta india golf hotel juliet foxtrot kilo beta beta';
+$x .= 'echo kilo echo juliet juliet';
+echo strlen($x);

@@ -1,0 +1,28 @@
+<?php
+$x = 'golf alpha lima golf hotel foxtrot juliet lima alpha echo foxtrot echo';
+$x .= 'gamma gamma delta foxtrot golf kilo';
+$x .= 'india gamma echo gamma gamma gamma alpha lima kilo hotel';
+$x .= 'juliet alpha foxtrot beta juliet';
+$x .= 'beta hotel juliet lima delta kilo juliet';
+$x .= 'golf lima gamma echo';
+$x .= 'delta india gamma kilo';
+$x .= 'gamma juliet kilo';
+$x .= 'kilo hotel kilo alpha delta beta india delta foxtrot echo india';
+$x .= 'india juliet hotel foxtrot kilo echo beta delta kilo golf india';
+$x .= 'echo beta delta beta';
+$x .= 'gamma alpha delta juliet hotel delta echo';
+$x .= 'hotel gamma india delta juliet golf juliet echo';
+$x .= 'beta echo india kilo juliet alpha hotel hotel kilo lima';
+$x .= 'hotel beta kilo beta alpha echo lima delta echo foxtrot alpha foxtrot';
+$x .= 'kilo juliet kilo india india delta lima';
+$x .= 'golf gamma alpha juliet alpha foxtrot kilo echo beta';
+$x .= 'foxtrot echo gamma';
+$x .= 'echo gamma juliet gamma kilo beta alpha echo beta foxtrot juliet alpha';
+$x .= 'foxtrot foxtrot beta kilo delta gamma juliet alpha echo';
+$x .= 'beta golf kilo alpha';
+$x .= 'juliet kilo echo foxtrot';
+$x .= 'india hotel juliet echo echo juliet';
+$x .= 'juliet beta beta delta lima india echo juliet delta echo';
+$x .= 'golf beta golf delta kilo golf golf hotel alpha gamma juliet';
+$x .= 'hotel golf gamma delta';
+echo strlen($x);

@@ -1,0 +1,23 @@
+<?php
+$x = 'beta india lima juliet lima delta';
+$x .= 'lima gamma golf foxtrot golf beta golf juliet kilo';
+$x .= 'beta hotel beta lima echo delta lima';
+$x .= 'juliet alpha india hotel alpha echo lima gamma golf beta juliet';
+$x .= 'india delta beta delta beta alpha alpha juliet echo juliet kilo';
+$x .= 'golf lima golf beta foxtrot hotel golf echo echo lima beta';
+$x .= 'golf india india foxtrot echo gamma echo lima echo gamma juliet echo';
+$x .= 'india hotel beta beta delta golf gamma';
+$x .= 'lima hotel india hotel juliet lima delta golf india';
+$x .= 'foxtrot echo foxtrot hotel kilo echo echo india alpha golf alpha echo';
+$x .= 'alpha alpha echo beta juliet india foxtrot juliet alpha';
+$x .= 'delta delta beta lima juliet golf delta golf hotel alpha juliet lima';
+$x .= 'foxtrot gamma beta hotel india india';
+$x .= 'golf gamma gamma golf foxtrot juliet';
+$x .= 'india golf lima foxtrot india gamma golf gamma lima golf golf';
+$x .= 'lima golf golf golf kilo echo beta foxtrot india foxtrot';
+$x .= 'lima alpha gamma';
+$x .= 'india alpha lima lima';
+$x .= 'alpha golf alpha kilo hotel kilo';
+$x .= 'gamma hotel foxtrot juliet lima golf foxtrot alpha echo beta alpha';
+$x .= 'beta golf delta juliet alpha golf juliet echo india beta';
+echo strlen($x);

@@ -1,0 +1,23 @@
+<?php
+$x = 'delta juliet beta delta gamma kilo gamma beta juliet';
+$x .= 'alpha juliet alpha echo';
+$x .= 'india kilo kilo kilo';
+$x .= 'lima juliet hotel echo echo';
+$x .= 'delta kilo hotel foxtrot foxtrot lima alpha kilo';
+$x .= 'delta foxtrot lima hotel echo';
+$x .= 'beta hotel india echo india gamma hotel foxtrot kilo delta kilo lima';
+$x .= 'beta india juliet echo gamma india echo';
+$x .= 'india golf lima alpha golf hotel delta hotel gamma hotel hotel india';
+$x .= 'hotel juliet kilo delta gamma gamma alpha delta';
+$x .= 'lima kilo golf';
+$x .= 'lima echo beta gamma';
+$x .= 'beta alpha lima golf kilo golf kilo india india';
+$x .= 'india beta juliet';
+$x .= 'echo kilo gamma hotel lima';
+$x .= 'echo echo india beta delta hotel foxtrot foxtrot delta';
+$x .= 'delta lima gamma gamma india india india juliet';
+$x .= 'hotel lima gamma alpha foxtrot foxtrot golf';
+$x .= 'alpha gamma delta kilo hotel lima beta gamma beta gamma delta';
+$x .= 'juliet gamma alpha juliet lima kilo hotel kilo delta foxtrot';
+$x .= 'beta delta foxtrot gamma lima';
+echo strlen($x);

@@ -1,0 +1,21 @@
+<?php
+$x = 'gamma india delta alpha india kilo delta delta';
+$x .= 'alpha golf beta';
+$x .= 'golf foxtrot beta';
+$x .= 'gamma kilo lima gamma echo kilo echo juliet foxtrot foxtrot kilo hotel';
+$x .= 'lima alpha kilo alpha delta alpha echo foxtrot hotel juliet delta foxtrot';
+$x .= 'juliet alpha alpha juliet beta gamma hotel';
+$x .= 'kilo golf juliet gamma juliet';
+$x .= 'echo golf echo gamma';
+$x .= 'juliet delta hotel kilo foxtrot foxtrot kilo delta india kilo';
+$x .= 'alpha kilo alpha lima juliet india';
+$x .= 'kilo india gamma beta alpha delta';
+$x .= 'golf foxtrot alpha lima juliet';
+$x .= 'juliet kilo echo beta hotel kilo delta delta india echo';
+$x .= 'beta foxtrot foxtrot india hotel';
+$x .= 'foxtrot juliet golf echo gamma';
+$x .= 'foxtrot hotel foxtrot juliet beta alpha foxtrot beta golf delta golf';
+$x .= 'beta lima india foxtrot foxtrot';
+$x .= 'echo alpha juliet foxtrot golf echo delta hotel delta';
+$x .= 'alpha delta india gamma hotel delta juliet kilo lima india hotel';
+echo strlen($x);

@@ -1,0 +1,27 @@
+<?php
+$x = 'beta hotel lima beta delta';
+$x .= 'golf echo foxtrot beta echo india hotel india delta';
+$x .= 'juliet lima delta india delta golf alpha alpha';
+$x .= 'india delta juliet juliet';
+$x .= 'india beta delta kilo india echo alpha foxtrot alpha beta kilo beta';
+$x .= 'hotel gamma delta echo kilo foxtrot foxtrot gamma kilo golf foxtrot';
+$x .= 'juliet hotel lima';
+$x .= 'delta kilo kilo golf hotel gamma golf alpha india echo alpha echo';
+$x .= 'india alpha foxtrot echo india golf';
+$x .= 'juliet alpha hotel foxtrot kilo echo';
+$x .= 'gamma kilo india delta golf india juliet kilo';
+$x .= 'echo golf delta gamma beta juliet juliet delta echo india gamma';
+$x .= 'india golf echo golf foxtrot foxtrot juliet kilo kilo';
+$x .= 'golf beta kilo golf echo foxtrot kilo delta foxtrot alpha';
+$x .= 'delta kilo lima india beta beta india beta kilo beta alpha kilo';
+$x .= 'alpha beta gamma kilo alpha golf juliet india foxtrot lima';
+$x .= 'kilo hotel gamma lima foxtrot delta hotel';
+$x .= 'kilo gamma foxtrot delta golf echo kilo delta lima';
+$x .= 'juliet delta delta india';
+$x .= 'india gamma golf foxtrot lima beta golf';
+$x .= 'echo golf lima gamma alpha';
+$x .= 'alpha alpha hotel delta gamma';
+$x .= 'juliet lima lima lima echo lima beta foxtrot delta';
+$x .= 'juliet hotel foxtrot foxtrot hotel delta alpha';
+$x .= 'india echo kilo lima golf beta alpha';
+echo strlen($x);

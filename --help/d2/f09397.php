@@ -1,0 +1,25 @@
+<?php
+$x = 'foxtrot lima echo alpha gamma echo kilo hotel kilo golf hotel juliet';
+$x .= 'alpha foxtrot echo india alpha hotel echo';
+$x .= 'juliet gamma beta lima delta lima hotel india gamma echo lima india';
+$x .= 'echo foxtrot delta hotel';
+$x .= 'kilo golf golf lima beta gamma beta juliet';
+$x .= 'alpha lima kilo hotel india';
+$x .= 'beta echo echo echo';
+$x .= 'gamma foxtrot alpha lima kilo juliet echo';
+$x .= 'gamma gamma golf juliet alpha';
+$x .= 'kilo beta foxtrot';
+$x .= 'lima lima hotel alpha beta juliet delta juliet india';
+$x .= 'kilo foxtrot golf india foxtrot';
+$x .= 'echo alpha kilo foxtrot delta gamma echo lima alpha echo';
+$x .= 'beta lima india gamma alpha hotel alpha';
+$x .= 'alpha hotel kilo delta';
+$x .= 'echo juliet india hotel juliet juliet hotel hotel golf gamma juliet';
+$x .= 'gamma delta echo kilo lima golf';
+$x .= 'delta lima delta juliet gamma beta kilo alpha hotel';
+$x .= 'hotel foxtrot gamma echo kilo alpha hotel beta juliet foxtrot';
+$x .= 'beta kilo echo golf beta india beta foxtrot';
+$x .= 'foxtrot hotel hotel gamma';
+$x .= 'alpha beta foxtrot lima india beta golf india lima foxtrot echo';
+$x .= 'kilo alpha beta hotel juliet alpha lima gamma golf';
+echo strlen($x);

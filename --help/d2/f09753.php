@@ -1,0 +1,21 @@
+<?php
+$x = 'hotel foxtrot echo juliet india alpha kilo';
+$x .= 'delta kilo gamma alpha';
+$x .= 'echo india delta alpha golf echo kilo india hotel golf';
+$x .= 'foxtrot hotel golf golf alpha alpha kilo hotel kilo hotel foxtrot';
+$x .= 'echo foxtrot foxtrot alpha echo alpha foxtrot golf echo golf hotel';
+$x .= 'alpha hotel lima';
+$x .= 'juliet alpha golf delta india lima lima india delta alpha foxtrot beta';
+$x .= 'kilo beta beta beta hotel lima foxtrot echo echo juliet alpha hotel';
+$x .= 'echo foxtrot kilo gamma kilo hotel echo beta foxtrot gamma kilo';
+$x .= 'delta hotel alpha hotel';
+$x .= 'kilo juliet india beta';
+$x .= 'gamma lima juliet';
+$x .= 'beta india juliet delta kilo echo juliet beta';
+$x .= 'juliet kilo india delta';
+$x .= 'delta india alpha';
+$x .= 'kilo echo golf lima';
+$x .= 'juliet echo alpha hotel alpha delta golf delta kilo india';
+$x .= 'lima echo india';
+$x .= 'juliet beta gamma hotel india alpha gamma beta';
+echo strlen($x);

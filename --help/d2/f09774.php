@@ -1,0 +1,22 @@
+<?php
+$x = 'kilo india beta delta';
+$x .= 'india beta india hotel india delta beta alpha alpha';
+$x .= 'golf kilo juliet lima beta alpha delta beta';
+$x .= 'foxtrot kilo delta delta delta juliet juliet kilo lima india foxtrot india';
+$x .= 'kilo delta echo delta delta gamma';
+$x .= 'juliet alpha delta golf gamma india golf alpha india juliet lima';
+$x .= 'golf juliet alpha juliet foxtrot gamma';
+$x .= 'hotel lima lima alpha juliet';
+$x .= 'gamma gamma alpha india delta';
+$x .= 'india foxtrot kilo delta echo india hotel kilo hotel';
+$x .= 'hotel juliet lima delta alpha hotel';
+$x .= 'lima alpha delta echo foxtrot golf hotel hotel golf lima india juliet';
+$x .= 'india kilo beta gamma foxtrot beta echo';
+$x .= 'hotel echo lima hotel lima juliet echo golf india hotel';
+$x .= 'echo foxtrot foxtrot lima kilo india echo juliet juliet echo';
+$x .= 'gamma alpha india';
+$x .= 'kilo gamma golf';
+$x .= 'delta alpha echo beta foxtrot kilo alpha alpha hotel gamma';
+$x .= 'golf india foxtrot lima';
+$x .= 'echo hotel hotel golf lima echo delta echo juliet echo';
+echo strlen($x);

@@ -1,0 +1,23 @@
+<?php
+$x = 'beta lima alpha echo';
+$x .= 'juliet delta alpha echo golf kilo';
+$x .= 'juliet beta delta juliet foxtrot golf';
+$x .= 'delta foxtrot hotel beta kilo golf juliet kilo';
+$x .= 'kilo india india kilo alpha hotel juliet kilo foxtrot gamma echo echo';
+$x .= 'alpha echo echo alpha golf gamma';
+$x .= 'juliet india foxtrot lima kilo juliet juliet lima';
+$x .= 'delta india hotel lima alpha foxtrot kilo lima beta kilo foxtrot';
+$x .= 'echo juliet gamma gamma gamma foxtrot hotel beta golf alpha alpha kilo';
+$x .= 'hotel lima juliet kilo gamma lima juliet beta juliet echo kilo alpha';
+$x .= 'echo india alpha lima india lima foxtrot';
+$x .= 'beta juliet echo echo lima delta hotel hotel';
+$x .= 'juliet golf golf kilo alpha golf gamma echo alpha kilo';
+$x .= 'india alpha juliet india lima foxtrot beta foxtrot alpha juliet juliet';
+$x .= 'delta gamma delta juliet';
+$x .= 'india echo juliet lima kilo golf kilo alpha lima';
+$x .= 'india delta india echo';
+$x .= 'kilo delta lima juliet gamma beta echo';
+$x .= 'india alpha kilo golf juliet alpha';
+$x .= 'hotel echo delta beta delta foxtrot golf';
+$x .= 'gamma beta foxtrot hotel echo delta alpha foxtrot kilo';
+echo strlen($x);

@@ -1,0 +1,25 @@
+<?php
+$x = 'beta foxtrot juliet beta delta hotel beta echo hotel juliet foxtrot beta';
+$x .= 'alpha echo hotel golf';
+$x .= 'echo beta beta foxtrot hotel echo lima foxtrot kilo beta hotel india';
+$x .= 'alpha delta alpha gamma juliet india foxtrot';
+$x .= 'lima echo lima lima hotel foxtrot';
+$x .= 'echo alpha kilo foxtrot gamma beta';
+$x .= 'foxtrot echo juliet juliet hotel';
+$x .= 'kilo india juliet golf juliet foxtrot golf foxtrot echo lima';
+$x .= 'beta foxtrot india echo hotel foxtrot delta';
+$x .= 'hotel delta juliet alpha delta kilo india kilo kilo hotel lima';
+$x .= 'alpha delta lima golf delta';
+$x .= 'lima alpha lima delta delta delta delta gamma';
+$x .= 'juliet lima kilo beta golf beta alpha hotel beta gamma delta';
+$x .= 'golf alpha alpha golf lima alpha india';
+$x .= 'echo beta kilo lima echo';
+$x .= 'lima alpha alpha hotel gamma lima lima alpha';
+$x .= 'echo delta juliet alpha delta india beta gamma india hotel';
+$x .= 'alpha beta echo alpha foxtrot golf lima echo juliet echo delta';
+$x .= 'kilo hotel golf alpha';
+$x .= 'echo lima foxtrot foxtrot juliet lima alpha alpha';
+$x .= 'beta kilo delta beta hotel echo kilo juliet kilo delta';
+$x .= 'foxtrot kilo gamma';
+$x .= 'india hotel foxtrot echo gamma kilo lima juliet echo kilo echo echo';
+echo strlen($x);

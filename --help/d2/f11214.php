@@ -1,0 +1,21 @@
+<?php
+$x = 'juliet gamma echo delta foxtrot lima juliet';
+$x .= 'delta india echo india hotel hotel echo hotel echo foxtrot echo';
+$x .= 'golf lima beta echo gamma alpha lima hotel';
+$x .= 'lima echo hotel kilo hotel echo india beta delta';
+$x .= 'india kilo india india delta juliet gamma india juliet';
+$x .= 'juliet echo foxtrot gamma lima';
+$x .= 'beta hotel lima delta foxtrot lima';
+$x .= 'juliet gamma echo echo india foxtrot foxtrot beta delta gamma';
+$x .= 'alpha alpha echo juliet gamma delta gamma alpha';
+$x .= 'golf beta hotel golf beta india beta lima kilo';
+$x .= 'kilo hotel gamma gamma hotel juliet beta echo';
+$x .= 'alpha lima foxtrot foxtrot golf golf beta golf lima';
+$x .= 'juliet beta india lima india';
+$x .= 'hotel lima alpha india kilo kilo foxtrot kilo hotel beta foxtrot alpha';
+$x .= 'foxtrot gamma lima lima delta foxtrot';
+$x .= 'kilo hotel kilo delta juliet india beta hotel foxtrot kilo hotel alpha';
+$x .= 'gamma india foxtrot gamma hotel juliet echo echo delta';
+$x .= 'delta gamma india beta golf delta alpha echo juliet beta';
+$x .= 'hotel lima india kilo golf echo';
+echo strlen($x);

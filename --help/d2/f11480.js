@@ -1,0 +1,2 @@
+function f304(a){return a+53;}
+// beta lima lima

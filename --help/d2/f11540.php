@@ -1,0 +1,21 @@
+<?php
+$x = 'hotel echo gamma delta echo beta echo hotel';
+$x .= 'echo hotel foxtrot beta echo india gamma foxtrot';
+$x .= 'juliet golf india foxtrot india beta juliet alpha foxtrot';
+$x .= 'kilo kilo foxtrot beta hotel lima hotel juliet lima';
+$x .= 'hotel delta golf echo beta foxtrot beta golf golf foxtrot kilo';
+$x .= 'beta gamma echo beta golf india kilo alpha delta hotel beta';
+$x .= 'alpha foxtrot lima lima foxtrot juliet hotel';
+$x .= 'beta alpha golf foxtrot hotel hotel delta india';
+$x .= 'beta alpha beta lima hotel';
+$x .= 'hotel india echo india golf foxtrot juliet juliet kilo gamma beta hotel';
+$x .= 'echo gamma foxtrot lima gamma gamma beta lima hotel';
+$x .= 'foxtrot foxtrot echo gamma golf beta gamma foxtrot hotel';
+$x .= 'kilo delta kilo gamma beta juliet';
+$x .= 'lima alpha alpha lima alpha golf';
+$x .= 'gamma foxtrot hotel lima kilo';
+$x .= 'golf india kilo echo kilo beta';
+$x .= 'echo foxtrot delta';
+$x .= 'foxtrot hotel hotel kilo juliet echo echo gamma golf gamma india juliet';
+$x .= 'golf gamma gamma';
+echo strlen($x);

@@ -1,0 +1,20 @@
+<?php
+$x = 'delta hotel kilo lima golf delta lima hotel';
+$x .= 'golf india golf kilo lima hotel gamma foxtrot echo';
+$x .= 'juliet golf golf juliet hotel hotel alpha lima kilo india delta juliet';
+$x .= 'lima hotel lima gamma delta alpha kilo hotel';
+$x .= 'foxtrot lima alpha golf juliet alpha golf gamma beta juliet india golf';
+$x .= 'foxtrot golf india gamma alpha foxtrot beta beta alpha golf echo';
+$x .= 'golf beta foxtrot delta lima';
+$x .= 'juliet kilo beta lima';
+$x .= 'juliet delta foxtrot echo foxtrot india hotel lima kilo golf foxtrot';
+$x .= 'golf lima beta';
+$x .= 'lima india juliet gamma gamma golf delta gamma india juliet hotel';
+$x .= 'alpha gamma echo delta echo beta gamma hotel';
+$x .= 'alpha beta juliet echo echo hotel echo echo alpha juliet';
+$x .= 'lima lima alpha hotel delta lima hotel beta alpha gamma delta';
+$x .= 'delta hotel delta delta kilo echo';
+$x .= 'beta beta india india foxtrot golf india juliet beta foxtrot juliet';
+$x .= 'delta delta gamma golf delta beta gamma echo beta foxtrot';
+$x .= 'india kilo golf echo';
+echo strlen($x);

@@ -1,0 +1,22 @@
+<?php
+$x = 'lima delta juliet india hotel alpha foxtrot';
+$x .= 'gamma gamma india juliet';
+$x .= 'juliet lima kilo echo beta golf echo delta gamma foxtrot delta hotel';
+$x .= 'alpha india beta juliet echo';
+$x .= 'delta beta india juliet delta foxtrot india juliet hotel echo juliet';
+$x .= 'gamma india lima golf juliet foxtrot delta hotel golf';
+$x .= 'echo lima hotel echo lima lima india golf india beta';
+$x .= 'gamma echo kilo hotel lima kilo kilo';
+$x .= 'delta beta gamma kilo delta beta alpha hotel alpha kilo echo';
+$x .= 'lima alpha gamma india echo golf india juliet delta india delta alpha';
+$x .= 'kilo gamma echo foxtrot golf juliet juliet alpha echo';
+$x .= 'foxtrot lima golf hotel';
+$x .= 'delta echo hotel';
+$x .= 'beta beta india india kilo kilo echo beta hotel juliet';
+$x .= 'beta alpha golf kilo hotel juliet gamma foxtrot juliet alpha echo echo';
+$x .= 'gamma beta lima gamma lima golf juliet hotel golf kilo delta echo';
+$x .= 'kilo alpha juliet india kilo alpha gamma';
+$x .= 'delta golf lima beta foxtrot delta hotel gamma echo';
+$x .= 'beta juliet delta foxtrot golf golf beta juliet juliet foxtrot';
+$x .= 'kilo india beta kilo kilo kilo';
+echo strlen($x);

@@ -1,0 +1,23 @@
+<?php
+$x = 'echo lima echo delta';
+$x .= 'foxtrot beta beta delta india kilo golf';
+$x .= 'alpha delta beta juliet';
+$x .= 'echo golf beta juliet lima hotel india lima alpha india india india';
+$x .= 'kilo india india lima foxtrot hotel gamma';
+$x .= 'kilo alpha echo gamma';
+$x .= 'india gamma delta juliet foxtrot lima foxtrot gamma';
+$x .= 'india golf alpha delta gamma kilo foxtrot delta';
+$x .= 'delta gamma india juliet kilo kilo kilo golf';
+$x .= 'india echo golf lima kilo lima foxtrot';
+$x .= 'india alpha foxtrot india';
+$x .= 'alpha foxtrot delta golf india foxtrot juliet golf kilo beta kilo delta';
+$x .= 'hotel alpha gamma golf echo beta alpha delta alpha kilo lima';
+$x .= 'beta beta alpha kilo delta golf juliet kilo lima';
+$x .= 'echo hotel echo hotel';
+$x .= 'foxtrot juliet india foxtrot';
+$x .= 'hotel delta india gamma echo alpha echo foxtrot golf india';
+$x .= 'foxtrot gamma kilo golf juliet juliet juliet alpha hotel india kilo';
+$x .= 'beta alpha golf hotel india golf juliet india';
+$x .= 'kilo beta beta golf kilo kilo hotel gamma lima juliet gamma lima';
+$x .= 'kilo lima kilo india beta juliet foxtrot golf beta';
+echo strlen($x);

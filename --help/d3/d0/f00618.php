@@ -1,0 +1,25 @@
+<?php
+$x = 'india gamma golf golf juliet beta alpha';
+$x .= 'golf juliet golf golf';
+$x .= 'india kilo echo kilo beta hotel delta foxtrot golf kilo india';
+$x .= 'delta golf kilo beta foxtrot foxtrot gamma golf gamma';
+$x .= 'hotel gamma golf juliet lima lima beta alpha kilo kilo';
+$x .= 'lima echo lima golf alpha juliet echo beta lima';
+$x .= 'lima foxtrot gamma alpha gamma echo';
+$x .= 'echo hotel alpha beta india echo juliet india echo';
+$x .= 'foxtrot india golf beta beta kilo echo gamma echo india delta juliet';
+$x .= 'gamma golf alpha juliet';
+$x .= 'juliet delta golf india beta beta echo lima lima';
+$x .= 'gamma foxtrot golf lima lima delta foxtrot hotel hotel alpha foxtrot';
+$x .= 'delta india gamma alpha golf kilo gamma alpha alpha alpha alpha';
+$x .= 'beta lima lima delta gamma foxtrot alpha';
+$x .= 'delta gamma gamma alpha lima golf gamma';
+$x .= 'hotel golf beta hotel beta golf kilo beta echo india foxtrot';
+$x .= 'echo juliet delta lima';
+$x .= 'echo golf india lima alpha golf hotel';
+$x .= 'golf foxtrot kilo';
+$x .= 'india hotel beta delta beta lima beta echo';
+$x .= 'juliet kilo hotel juliet gamma juliet gamma';
+$x .= 'hotel beta foxtrot gamma lima kilo hotel kilo alpha beta india';
+$x .= 'echo india gamma india india beta kilo juliet beta beta golf india';
+echo strlen($x);

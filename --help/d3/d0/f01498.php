@@ -1,0 +1,24 @@
+<?php
+$x = 'lima delta india';
+$x .= 'alpha gamma gamma juliet lima kilo foxtrot hotel hotel juliet';
+$x .= 'lima kilo hotel beta';
+$x .= 'gamma golf alpha echo echo india foxtrot';
+$x .= 'alpha foxtrot delta foxtrot delta golf juliet';
+$x .= 'echo foxtrot beta golf foxtrot gamma india echo';
+$x .= 'juliet gamma foxtrot delta delta gamma hotel alpha beta echo echo foxtrot';
+$x .= 'lima echo india foxtrot';
+$x .= 'delta hotel kilo kilo kilo lima juliet foxtrot golf';
+$x .= 'golf golf delta foxtrot';
+$x .= 'india delta golf foxtrot kilo golf kilo golf hotel echo gamma';
+$x .= 'beta hotel lima india';
+$x .= 'lima golf beta';
+$x .= 'echo juliet kilo gamma lima foxtrot delta delta lima juliet';
+$x .= 'lima lima delta lima golf india';
+$x .= 'gamma golf kilo gamma golf foxtrot alpha lima';
+$x .= 'hotel golf kilo foxtrot delta kilo golf gamma kilo hotel foxtrot foxtrot';
+$x .= 'hotel kilo alpha hotel alpha lima delta hotel kilo hotel';
+$x .= 'kilo hotel golf';
+$x .= 'lima hotel beta lima kilo golf delta hotel';
+$x .= 'golf foxtrot echo hotel beta golf alpha hotel';
+$x .= 'delta foxtrot gamma india delta alpha kilo';
+echo strlen($x);

@@ -1,0 +1,26 @@
+<?php
+$x = 'hotel hotel hotel beta';
+$x .= 'golf kilo lima foxtrot';
+$x .= 'alpha echo india';
+$x .= 'foxtrot delta gamma india beta hotel kilo lima alpha alpha';
+$x .= 'beta alpha alpha hotel foxtrot kilo';
+$x .= 'beta juliet lima echo echo';
+$x .= 'echo alpha golf india alpha';
+$x .= 'echo golf gamma gamma juliet beta foxtrot';
+$x .= 'echo alpha echo kilo';
+$x .= 'echo golf hotel india foxtrot echo gamma echo';
+$x .= 'india echo golf gamma echo alpha india echo foxtrot echo beta';
+$x .= 'gamma beta beta delta hotel lima delta india beta alpha';
+$x .= 'lima gamma juliet hotel alpha lima echo lima hotel beta';
+$x .= 'foxtrot gamma gamma golf india gamma';
+$x .= 'delta alpha foxtrot echo alpha lima golf gamma';
+$x .= 'alpha foxtrot juliet foxtrot';
+$x .= 'lima beta lima echo kilo alpha juliet echo golf hotel';
+$x .= 'juliet lima kilo kilo gamma delta echo juliet hotel india';
+$x .= 'kilo hotel gamma delta gamma';
+$x .= 'gamma juliet alpha';
+$x .= 'india kilo delta gamma echo alpha gamma foxtrot kilo beta juliet foxtrot';
+$x .= 'kilo golf gamma foxtrot lima juliet foxtrot hotel';
+$x .= 'foxtrot delta hotel india golf gamma india';
+$x .= 'echo delta gamma echo beta hotel alpha alpha hotel';
+echo strlen($x);

@@ -1,0 +1,26 @@
+<?php
+$x = 'foxtrot lima golf lima juliet hotel';
+$x .= 'hotel hotel alpha foxtrot';
+$x .= 'beta echo foxtrot hotel gamma beta lima juliet';
+$x .= 'echo beta delta echo delta gamma india';
+$x .= 'foxtrot kilo echo beta beta gamma kilo';
+$x .= 'kilo gamma india';
+$x .= 'golf juliet alpha foxtrot gamma golf golf alpha lima foxtrot delta foxtrot';
+$x .= 'lima delta india echo lima alpha delta lima alpha echo delta hotel';
+$x .= 'beta alpha beta juliet delta lima foxtrot hotel';
+$x .= 'golf juliet lima india';
+$x .= 'delta echo hotel gamma alpha';
+$x .= 'foxtrot delta gamma alpha india gamma beta echo echo';
+$x .= 'juliet golf delta juliet india foxtrot';
+$x .= 'hotel kilo india echo kilo india foxtrot echo delta';
+$x .= 'echo hotel gamma';
+$x .= 'delta hotel hotel gamma hotel echo';
+$x .= 'echo delta delta beta kilo alpha gamma';
+$x .= 'lima kilo lima alpha juliet golf gamma gamma kilo hotel beta';
+$x .= 'india beta india echo golf delta delta golf beta gamma india';
+$x .= 'india gamma kilo india juliet echo';
+$x .= 'hotel lima india kilo';
+$x .= 'delta beta alpha';
+$x .= 'echo delta lima echo kilo india golf alpha lima india alpha';
+$x .= 'foxtrot delta delta alpha kilo india kilo foxtrot hotel';
+echo strlen($x);

@@ -1,0 +1,28 @@
+<?php
+$x = 'gamma kilo kilo foxtrot beta';
+$x .= 'juliet lima delta';
+$x .= 'kilo lima foxtrot gamma lima india echo';
+$x .= 'kilo echo lima foxtrot gamma golf kilo echo beta hotel golf';
+$x .= 'delta juliet hotel';
+$x .= 'foxtrot delta gamma india alpha foxtrot foxtrot';
+$x .= 'foxtrot gamma golf india';
+$x .= 'golf juliet gamma india india beta delta golf alpha';
+$x .= 'delta echo alpha delta india alpha delta hotel beta india alpha echo';
+$x .= 'foxtrot juliet beta delta beta delta beta gamma lima kilo golf golf';
+$x .= 'gamma lima juliet india kilo juliet juliet alpha lima juliet';
+$x .= 'beta golf golf juliet';
+$x .= 'echo alpha echo kilo delta lima';
+$x .= 'beta juliet foxtrot gamma kilo kilo lima india';
+$x .= 'alpha juliet hotel alpha beta lima alpha india gamma echo';
+$x .= 'echo echo juliet delta';
+$x .= 'hotel echo beta beta india hotel echo foxtrot beta alpha kilo';
+$x .= 'gamma india delta lima echo';
+$x .= 'golf alpha alpha india beta delta lima gamma gamma hotel juliet gamma';
+$x .= 'alpha golf lima beta delta lima hotel hotel lima foxtrot lima golf';
+$x .= 'kilo beta beta foxtrot echo india juliet alpha alpha lima';
+$x .= 'foxtrot hotel alpha golf beta golf golf echo echo beta alpha gamma';
+$x .= 'golf india echo kilo gamma alpha hotel echo echo juliet gamma';
+$x .= 'lima hotel gamma gamma';
+$x .= 'beta alpha india india hotel foxtrot beta echo foxtrot';
+$x .= 'golf foxtrot foxtrot alpha foxtrot foxtrot india foxtrot';
+echo strlen($x);

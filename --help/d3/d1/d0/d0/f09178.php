@@ -1,0 +1,27 @@
+<?php
+$x = 'foxtrot foxtrot lima india india lima';
+$x .= 'juliet golf kilo juliet gamma kilo delta india';
+$x .= 'gamma beta hotel lima alpha foxtrot golf';
+$x .= 'kilo hotel golf alpha';
+$x .= 'delta gamma alpha gamma delta gamma kilo echo lima gamma golf';
+$x .= 'india kilo golf lima delta gamma india india kilo kilo hotel';
+$x .= 'lima alpha gamma juliet juliet alpha';
+$x .= 'golf juliet beta india delta juliet foxtrot juliet alpha';
+$x .= 'delta beta kilo beta hotel lima golf hotel echo hotel lima hotel';
+$x .= 'lima beta gamma gamma juliet hotel juliet golf echo golf foxtrot alpha';
+$x .= 'golf foxtrot alpha foxtrot delta lima foxtrot hotel india';
+$x .= 'gamma foxtrot kilo foxtrot juliet';
+$x .= 'kilo india lima alpha foxtrot kilo golf juliet juliet hotel';
+$x .= 'beta beta juliet juliet golf gamma juliet';
+$x .= 'india kilo lima';
+$x .= 'india alpha juliet foxtrot golf india foxtrot alpha';
+$x .= 'hotel echo golf india golf juliet';
+$x .= 'golf kilo juliet beta gamma gamma lima foxtrot lima';
+$x .= 'juliet hotel golf hotel lima kilo';
+$x .= 'echo juliet india golf foxtrot juliet';
+$x .= 'foxtrot india hotel gamma lima lima beta';
+$x .= 'gamma alpha echo hotel hotel echo kilo echo india delta lima';
+$x .= 'echo foxtrot foxtrot alpha kilo lima juliet echo foxtrot kilo juliet';
+$x .= 'lima hotel india';
+$x .= 'india golf golf alpha hotel gamma india delta';
+echo strlen($x);

@@ -1,0 +1,22 @@
+<?php
+$x = 'hotel kilo beta alpha juliet';
+$x .= 'beta alpha kilo echo gamma';
+$x .= 'hotel echo beta delta delta beta kilo india kilo kilo beta lima';
+$x .= 'hotel lima beta beta delta hotel india hotel india golf';
+$x .= 'hotel delta golf foxtrot';
+$x .= 'lima india beta lima hotel golf delta golf alpha gamma golf india';
+$x .= 'gamma alpha juliet hotel echo echo kilo alpha';
+$x .= 'echo alpha lima echo beta juliet beta golf alpha';
+$x .= 'juliet india beta hotel';
+$x .= 'delta delta foxtrot india golf gamma echo india';
+$x .= 'kilo beta alpha golf delta india delta kilo';
+$x .= 'lima gamma juliet';
+$x .= 'beta alpha lima hotel';
+$x .= 'lima alpha juliet beta hotel kilo alpha india echo juliet';
+$x .= 'hotel golf gamma golf echo india beta golf lima foxtrot hotel echo';
+$x .= 'hotel kilo hotel lima india india echo alpha india juliet';
+$x .= 'golf beta india lima';
+$x .= 'gamma gamma echo india kilo hotel';
+$x .= 'kilo echo delta lima beta alpha lima hotel';
+$x .= 'alpha golf delta kilo kilo hotel delta';
+echo strlen($x);

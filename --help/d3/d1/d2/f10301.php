@@ -1,0 +1,26 @@
+<?php
+$x = 'alpha foxtrot beta juliet delta lima gamma';
+$x .= 'hotel alpha beta gamma alpha delta hotel juliet lima gamma alpha foxtrot';
+$x .= 'hotel kilo golf hotel beta echo india gamma beta alpha gamma';
+$x .= 'beta india kilo alpha juliet gamma hotel alpha india lima foxtrot kilo';
+$x .= 'hotel hotel kilo juliet';
+$x .= 'hotel hotel golf lima';
+$x .= 'alpha gamma india foxtrot gamma juliet delta delta lima golf lima';
+$x .= 'kilo foxtrot gamma';
+$x .= 'kilo delta golf alpha hotel india beta echo kilo beta';
+$x .= 'juliet golf hotel delta delta juliet india delta foxtrot alpha';
+$x .= 'juliet delta echo';
+$x .= 'kilo foxtrot hotel gamma alpha beta lima golf';
+$x .= 'delta juliet hotel delta hotel kilo foxtrot hotel gamma foxtrot delta';
+$x .= 'india alpha lima foxtrot echo echo';
+$x .= 'lima hotel lima beta';
+$x .= 'delta echo gamma lima beta echo gamma lima delta india foxtrot';
+$x .= 'india foxtrot echo lima';
+$x .= 'lima india delta juliet india alpha';
+$x .= 'alpha delta foxtrot echo beta juliet kilo kilo gamma india delta';
+$x .= 'gamma gamma hotel india hotel foxtrot foxtrot echo juliet echo';
+$x .= 'kilo kilo kilo kilo';
+$x .= 'kilo echo kilo juliet alpha echo beta foxtrot lima juliet';
+$x .= 'golf india delta india kilo lima golf hotel delta juliet lima hotel';
+$x .= 'hotel echo golf delta lima india kilo india golf kilo kilo delta';
+echo strlen($x);

@@ -1,0 +1,28 @@
+<?php
+$x = 'gamma kilo echo juliet india';
+$x .= 'hotel alpha alpha lima delta alpha alpha';
+$x .= 'india juliet gamma';
+$x .= 'hotel kilo echo foxtrot gamma juliet kilo alpha beta';
+$x .= 'hotel hotel lima';
+$x .= 'hotel kilo hotel echo kilo echo delta echo foxtrot echo hotel';
+$x .= 'foxtrot alpha hotel echo foxtrot juliet hotel golf lima hotel';
+$x .= 'delta lima gamma';
+$x .= 'alpha echo foxtrot foxtrot beta kilo kilo';
+$x .= 'lima kilo echo echo';
+$x .= 'foxtrot gamma alpha juliet hotel delta kilo beta lima lima golf alpha';
+$x .= 'golf gamma alpha alpha delta gamma';
+$x .= 'golf alpha lima juliet beta';
+$x .= 'alpha kilo lima india foxtrot gamma beta golf india beta';
+$x .= 'gamma juliet echo gamma alpha golf echo';
+$x .= 'foxtrot kilo hotel echo delta echo';
+$x .= 'delta hotel beta echo foxtrot alpha hotel hotel lima';
+$x .= 'lima lima india alpha gamma golf';
+$x .= 'india foxtrot india gamma alpha alpha';
+$x .= 'lima kilo hotel foxtrot';
+$x .= 'juliet hotel juliet lima juliet india golf golf kilo delta hotel';
+$x .= 'lima delta beta foxtrot echo alpha foxtrot juliet juliet';
+$x .= 'foxtrot delta alpha foxtrot india';
+$x .= 'india hotel foxtrot beta delta foxtrot echo beta juliet beta alpha gamma';
+$x .= 'beta beta india india india alpha lima india';
+$x .= 'alpha beta lima gamma';
+echo strlen($x);

@@ -1,0 +1,2 @@
+function f531(a){return a+11;}
+// beta beta india india hotel gamma

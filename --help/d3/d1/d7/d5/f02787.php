@@ -1,0 +1,27 @@
+<?php
+$x = 'gamma echo golf beta gamma alpha alpha india juliet';
+$x .= 'gamma kilo golf delta gamma lima';
+$x .= 'delta golf gamma kilo alpha delta golf india foxtrot golf';
+$x .= 'gamma kilo lima foxtrot india golf';
+$x .= 'echo lima echo gamma delta alpha delta lima';
+$x .= 'india lima gamma foxtrot hotel';
+$x .= 'beta juliet foxtrot foxtrot echo gamma';
+$x .= 'foxtrot juliet kilo juliet foxtrot';
+$x .= 'delta delta india delta kilo juliet hotel india delta delta beta';
+$x .= 'golf echo lima juliet lima gamma';
+$x .= 'echo foxtrot echo echo lima alpha lima alpha delta beta gamma';
+$x .= 'kilo gamma golf alpha foxtrot lima echo echo golf';
+$x .= 'hotel india alpha hotel beta foxtrot delta gamma beta hotel';
+$x .= 'golf echo beta juliet kilo juliet gamma echo foxtrot juliet';
+$x .= 'golf echo gamma foxtrot echo hotel echo';
+$x .= 'delta foxtrot alpha hotel beta lima alpha beta golf juliet delta';
+$x .= 'india lima lima juliet echo hotel foxtrot delta golf kilo';
+$x .= 'hotel foxtrot kilo';
+$x .= 'lima beta echo alpha foxtrot juliet golf beta kilo delta golf alpha';
+$x .= 'hotel india foxtrot lima golf kilo foxtrot kilo india';
+$x .= 'delta echo lima foxtrot echo echo foxtrot foxtrot';
+$x .= 'india kilo kilo foxtrot foxtrot echo beta alpha hotel alpha echo';
+$x .= 'lima hotel echo foxtrot india hotel';
+$x .= 'beta beta echo foxtrot echo hotel delta golf lima beta echo juliet';
+$x .= 'hotel gamma golf beta gamma gamma kilo foxtrot foxtrot kilo';
+echo strlen($x);

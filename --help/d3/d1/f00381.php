@@ -1,0 +1,24 @@
+<?php
+$x = 'india lima gamma juliet beta golf kilo foxtrot foxtrot kilo';
+$x .= 'foxtrot delta delta alpha juliet lima delta echo foxtrot';
+$x .= 'kilo alpha delta juliet lima juliet lima lima delta lima alpha';
+$x .= 'foxtrot kilo delta';
+$x .= 'delta beta delta hotel beta gamma delta hotel hotel delta echo';
+$x .= 'gamma delta india gamma';
+$x .= 'lima hotel golf golf alpha kilo foxtrot golf golf golf';
+$x .= 'golf delta gamma golf lima juliet lima';
+$x .= 'delta hotel hotel lima lima juliet golf delta hotel';
+$x .= 'beta beta delta india golf foxtrot alpha india foxtrot';
+$x .= 'alpha echo gamma hotel india india gamma';
+$x .= 'foxtrot alpha golf alpha beta delta delta beta gamma golf alpha';
+$x .= 'juliet kilo foxtrot juliet alpha beta hotel hotel foxtrot hotel';
+$x .= 'beta delta echo gamma hotel foxtrot hotel hotel echo echo foxtrot';
+$x .= 'juliet gamma alpha india india foxtrot golf';
+$x .= 'echo hotel kilo beta kilo golf';
+$x .= 'gamma delta lima foxtrot alpha golf lima foxtrot';
+$x .= 'golf foxtrot hotel delta';
+$x .= 'beta beta lima golf foxtrot delta';
+$x .= 'hotel india india india lima delta hotel gamma delta lima';
+$x .= 'lima golf golf alpha juliet india golf india lima juliet beta juliet';
+$x .= 'golf alpha foxtrot gamma delta gamma india juliet delta';
+echo strlen($x);

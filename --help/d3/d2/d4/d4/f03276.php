@@ -1,0 +1,21 @@
+<?php
+$x = 'alpha foxtrot echo foxtrot delta hotel hotel alpha juliet';
+$x .= 'delta india gamma';
+$x .= 'gamma india alpha kilo hotel delta india hotel';
+$x .= 'kilo gamma juliet beta echo india beta kilo delta kilo lima';
+$x .= 'kilo gamma echo echo hotel';
+$x .= 'gamma alpha india golf';
+$x .= 'gamma foxtrot hotel delta echo kilo';
+$x .= 'india gamma gamma hotel gamma delta foxtrot golf hotel hotel hotel juliet';
+$x .= 'golf lima alpha golf juliet juliet kilo';
+$x .= 'hotel alpha beta golf delta gamma alpha kilo gamma foxtrot juliet';
+$x .= 'hotel foxtrot golf hotel beta kilo';
+$x .= 'kilo lima golf india';
+$x .= 'delta echo gamma juliet beta';
+$x .= 'delta echo echo hotel kilo beta golf echo delta beta';
+$x .= 'juliet hotel beta delta kilo echo hotel';
+$x .= 'gamma beta juliet echo beta hotel juliet india hotel';
+$x .= 'gamma kilo hotel india kilo lima juliet';
+$x .= 'juliet delta echo echo foxtrot hotel delta';
+$x .= 'gamma kilo delta india golf echo kilo golf delta india foxtrot';
+echo strlen($x);

@@ -1,0 +1,22 @@
+<?php
+$x = 'india golf alpha juliet golf kilo india beta foxtrot india';
+$x .= 'delta beta foxtrot india lima hotel';
+$x .= 'delta juliet golf beta alpha golf';
+$x .= 'delta delta juliet golf golf echo alpha';
+$x .= 'golf lima echo golf gamma hotel foxtrot juliet juliet';
+$x .= 'delta golf hotel gamma';
+$x .= 'echo hotel beta alpha gamma gamma lima lima foxtrot juliet';
+$x .= 'alpha gamma delta kilo lima';
+$x .= 'alpha echo echo foxtrot hotel india foxtrot delta';
+$x .= 'lima golf foxtrot gamma india juliet lima lima echo india juliet';
+$x .= 'beta lima foxtrot foxtrot';
+$x .= 'hotel india echo lima foxtrot beta kilo juliet hotel golf foxtrot delta';
+$x .= 'india india golf foxtrot echo juliet';
+$x .= 'golf foxtrot echo echo lima beta golf gamma beta lima';
+$x .= 'gamma lima golf';
+$x .= 'lima echo delta foxtrot delta india';
+$x .= 'lima juliet foxtrot delta';
+$x .= 'golf hotel lima delta hotel lima kilo';
+$x .= 'hotel gamma hotel lima foxtrot hotel';
+$x .= 'kilo lima delta hotel hotel';
+echo strlen($x);

@@ -1,0 +1,28 @@
+<?php
+$x = 'juliet echo juliet delta gamma gamma foxtrot beta golf echo gamma kilo';
+$x .= 'beta beta hotel beta';
+$x .= 'delta alpha gamma';
+$x .= 'juliet foxtrot beta juliet alpha juliet foxtrot foxtrot alpha alpha juliet india';
+$x .= 'india echo foxtrot lima beta delta juliet alpha kilo kilo';
+$x .= 'india delta gamma echo india hotel gamma beta echo echo';
+$x .= 'beta echo juliet india golf alpha delta echo hotel delta';
+$x .= 'echo juliet juliet juliet india india golf alpha echo delta';
+$x .= 'beta beta india juliet hotel golf foxtrot beta beta';
+$x .= 'golf golf gamma delta delta beta beta echo beta india india';
+$x .= 'kilo golf beta foxtrot india echo echo';
+$x .= 'golf foxtrot beta hotel juliet delta kilo golf';
+$x .= 'alpha alpha juliet gamma';
+$x .= 'beta lima lima delta kilo foxtrot';
+$x .= 'juliet lima india delta gamma alpha lima lima foxtrot hotel india delta';
+$x .= 'juliet delta delta beta alpha alpha golf';
+$x .= 'kilo kilo delta delta gamma india lima';
+$x .= 'kilo foxtrot echo beta beta foxtrot beta';
+$x .= 'kilo golf alpha foxtrot';
+$x .= 'beta delta juliet hotel echo beta juliet echo delta golf alpha india';
+$x .= 'alpha alpha foxtrot';
+$x .= 'foxtrot gamma gamma lima hotel beta echo hotel foxtrot';
+$x .= 'foxtrot gamma india';
+$x .= 'beta beta hotel foxtrot foxtrot lima alpha lima echo';
+$x .= 'gamma juliet echo golf lima hotel alpha';
+$x .= 'alpha lima alpha kilo kilo';
+echo strlen($x);

@@ -1,0 +1,25 @@
+<?php
+$x = 'echo foxtrot delta hotel foxtrot echo beta alpha foxtrot beta delta echo';
+$x .= 'gamma gamma lima gamma kilo';
+$x .= 'golf india india';
+$x .= 'juliet echo hotel alpha kilo beta echo foxtrot echo delta india lima';
+$x .= 'kilo lima beta beta lima foxtrot alpha juliet golf beta';
+$x .= 'golf kilo beta delta foxtrot echo lima hotel alpha';
+$x .= 'india delta lima';
+$x .= 'delta golf golf hotel echo alpha lima beta echo india';
+$x .= 'juliet echo india india kilo beta';
+$x .= 'juliet golf alpha juliet gamma hotel';
+$x .= 'gamma echo beta beta echo alpha golf hotel juliet';
+$x .= 'hotel juliet hotel india echo india echo';
+$x .= 'hotel echo alpha golf foxtrot india hotel';
+$x .= 'juliet alpha echo';
+$x .= 'alpha india lima alpha alpha foxtrot hotel gamma';
+$x .= 'beta india beta lima';
+$x .= 'delta foxtrot hotel foxtrot juliet echo juliet india';
+$x .= 'lima india lima beta beta beta foxtrot echo juliet';
+$x .= 'lima kilo foxtrot beta gamma foxtrot';
+$x .= 'foxtrot hotel beta hotel foxtrot gamma alpha';
+$x .= 'foxtrot foxtrot hotel gamma juliet india gamma delta delta echo delta';
+$x .= 'gamma beta echo beta echo foxtrot alpha beta delta gamma';
+$x .= 'india beta hotel alpha kilo echo echo alpha lima beta delta alpha';
+echo strlen($x);

@@ -1,0 +1,25 @@
+<?php
+$x = 'juliet beta juliet india hotel hotel kilo';
+$x .= 'foxtrot foxtrot juliet echo gamma delta hotel delta beta juliet';
+$x .= 'lima kilo foxtrot golf beta lima foxtrot delta golf echo kilo';
+$x .= 'lima beta echo india beta india juliet hotel';
+$x .= 'lima foxtrot foxtrot';
+$x .= 'alpha juliet alpha gamma kilo echo hotel juliet delta gamma lima lima';
+$x .= 'beta kilo beta foxtrot echo juliet kilo';
+$x .= 'beta india juliet delta kilo echo alpha india india';
+$x .= 'lima foxtrot lima india india';
+$x .= 'alpha foxtrot india kilo golf juliet';
+$x .= 'delta juliet echo india golf delta';
+$x .= 'golf lima hotel hotel alpha echo echo hotel india alpha juliet';
+$x .= 'alpha gamma echo beta kilo foxtrot golf juliet echo';
+$x .= 'kilo echo kilo gamma kilo lima alpha foxtrot hotel echo alpha gamma';
+$x .= 'foxtrot hotel foxtrot juliet golf kilo juliet juliet foxtrot golf gamma lima';
+$x .= 'beta lima delta foxtrot gamma echo alpha';
+$x .= 'india foxtrot delta foxtrot kilo gamma beta kilo foxtrot juliet alpha alpha';
+$x .= 'golf alpha golf hotel juliet beta gamma gamma';
+$x .= 'lima delta echo beta alpha alpha hotel gamma';
+$x .= 'golf india alpha india juliet beta juliet lima lima delta';
+$x .= 'gamma foxtrot foxtrot gamma lima india juliet foxtrot beta lima echo kilo';
+$x .= 'alpha india echo hotel india';
+$x .= 'delta juliet hotel golf beta hotel beta lima kilo';
+echo strlen($x);

@@ -1,0 +1,21 @@
+<?php
+$x = 'echo kilo juliet beta alpha alpha hotel alpha alpha';
+$x .= 'kilo kilo lima kilo hotel alpha india golf echo';
+$x .= 'gamma india india alpha gamma kilo kilo';
+$x .= 'echo delta gamma beta';
+$x .= 'gamma golf hotel';
+$x .= 'kilo kilo foxtrot beta hotel beta delta golf gamma juliet';
+$x .= 'hotel hotel india golf';
+$x .= 'lima juliet foxtrot gamma hotel echo gamma beta lima';
+$x .= 'juliet india lima hotel kilo kilo foxtrot delta delta beta kilo';
+$x .= 'delta delta foxtrot echo';
+$x .= 'golf echo echo';
+$x .= 'gamma juliet gamma kilo delta delta gamma hotel juliet gamma foxtrot';
+$x .= 'golf delta india';
+$x .= 'alpha gamma foxtrot alpha kilo lima echo delta kilo';
+$x .= 'beta kilo hotel kilo';
+$x .= 'lima foxtrot echo';
+$x .= 'india golf delta';
+$x .= 'hotel delta juliet beta india foxtrot india alpha';
+$x .= 'foxtrot hotel hotel beta juliet echo foxtrot golf';
+echo strlen($x);

@@ -1,0 +1,22 @@
+<?php
+$x = 'gamma foxtrot gamma alpha';
+$x .= 'foxtrot alpha lima india gamma';
+$x .= 'india golf beta';
+$x .= 'beta juliet alpha foxtrot kilo lima';
+$x .= 'golf gamma echo hotel beta gamma gamma';
+$x .= 'foxtrot juliet alpha gamma';
+$x .= 'echo foxtrot kilo india gamma golf alpha';
+$x .= 'kilo foxtrot foxtrot kilo hotel lima beta echo';
+$x .= 'foxtrot foxtrot hotel echo golf alpha kilo golf india echo golf delta';
+$x .= 'gamma hotel alpha gamma foxtrot juliet foxtrot';
+$x .= 'hotel juliet foxtrot golf foxtrot juliet alpha delta';
+$x .= 'gamma alpha juliet';
+$x .= 'kilo lima juliet';
+$x .= 'alpha alpha alpha delta foxtrot india foxtrot alpha';
+$x .= 'india alpha hotel';
+$x .= 'foxtrot hotel india';
+$x .= 'foxtrot juliet hotel juliet';
+$x .= 'delta foxtrot hotel beta foxtrot alpha beta delta echo lima juliet';
+$x .= 'hotel alpha beta beta beta lima india';
+$x .= 'delta lima delta juliet alpha delta delta gamma delta';
+echo strlen($x);

@@ -1,0 +1,26 @@
+<?php
+$x = 'gamma lima kilo golf foxtrot foxtrot echo echo alpha foxtrot';
+$x .= 'alpha juliet lima alpha juliet delta gamma kilo golf';
+$x .= 'delta kilo juliet golf hotel alpha echo beta kilo gamma lima';
+$x .= 'alpha india lima kilo delta echo beta foxtrot alpha india kilo';
+$x .= 'hotel foxtrot india juliet india';
+$x .= 'beta echo foxtrot juliet kilo juliet beta beta juliet lima';
+$x .= 'foxtrot echo hotel juliet gamma kilo';
+$x .= 'juliet delta foxtrot';
+$x .= 'foxtrot beta india echo hotel echo juliet alpha golf kilo';
+$x .= 'juliet india beta alpha echo beta juliet kilo beta lima golf';
+$x .= 'beta juliet echo echo gamma hotel juliet lima kilo';
+$x .= 'golf lima hotel golf lima gamma foxtrot juliet alpha india juliet';
+$x .= 'hotel golf echo';
+$x .= 'foxtrot alpha delta hotel golf beta gamma';
+$x .= 'alpha delta foxtrot foxtrot beta lima india india delta india echo kilo';
+$x .= 'foxtrot alpha juliet';
+$x .= 'india foxtrot juliet golf beta kilo gamma';
+$x .= 'echo delta lima echo alpha echo';
+$x .= 'echo juliet gamma delta juliet kilo';
+$x .= 'foxtrot juliet juliet beta india lima echo india lima india foxtrot foxtrot';
+$x .= 'lima gamma hotel hotel hotel golf india golf beta gamma lima';
+$x .= 'india alpha alpha hotel';
+$x .= 'lima beta golf delta gamma india juliet india';
+$x .= 'kilo kilo lima';
+echo strlen($x);

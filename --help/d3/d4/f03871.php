@@ -1,0 +1,28 @@
+<?php
+$x = 'foxtrot gamma gamma juliet echo gamma';
+$x .= 'alpha hotel lima alpha delta india gamma';
+$x .= 'gamma kilo lima kilo juliet echo';
+$x .= 'india golf beta';
+$x .= 'alpha beta foxtrot alpha lima delta lima hotel beta beta kilo';
+$x .= 'lima foxtrot kilo gamma alpha delta juliet hotel echo kilo';
+$x .= 'echo golf delta foxtrot lima juliet alpha';
+$x .= 'kilo gamma hotel hotel hotel lima';
+$x .= 'echo echo india juliet echo kilo alpha juliet golf';
+$x .= 'foxtrot foxtrot echo hotel hotel juliet golf';
+$x .= 'lima golf delta alpha kilo';
+$x .= 'beta beta delta beta delta delta lima echo india lima';
+$x .= 'kilo hotel juliet delta alpha echo';
+$x .= 'alpha gamma juliet beta golf hotel echo alpha';
+$x .= 'kilo echo india india';
+$x .= 'juliet beta juliet juliet';
+$x .= 'alpha beta echo foxtrot gamma juliet lima';
+$x .= 'alpha hotel foxtrot foxtrot echo beta foxtrot alpha beta echo alpha';
+$x .= 'golf foxtrot india delta lima delta delta';
+$x .= 'foxtrot lima kilo';
+$x .= 'hotel foxtrot hotel golf golf gamma';
+$x .= 'india echo juliet delta foxtrot india';
+$x .= 'india foxtrot juliet echo golf gamma kilo';
+$x .= 'echo golf juliet lima alpha kilo hotel';
+$x .= 'gamma beta delta delta foxtrot foxtrot golf foxtrot echo beta beta';
+$x .= 'india juliet lima gamma foxtrot hotel kilo kilo';
+echo strlen($x);

@@ -1,0 +1,26 @@
+<?php
+$x = 'india hotel beta beta kilo lima beta golf juliet beta';
+$x .= 'gamma juliet echo kilo india';
+$x .= 'juliet delta delta kilo india echo lima delta india hotel lima golf';
+$x .= 'foxtrot delta echo india hotel kilo';
+$x .= 'alpha golf juliet delta';
+$x .= 'juliet alpha foxtrot india hotel kilo echo';
+$x .= 'lima juliet gamma';
+$x .= 'juliet lima kilo juliet kilo';
+$x .= 'echo beta golf golf gamma kilo beta delta india hotel';
+$x .= 'echo kilo foxtrot juliet';
+$x .= 'hotel gamma kilo delta lima hotel hotel foxtrot india golf lima';
+$x .= 'delta golf kilo delta lima gamma delta kilo beta';
+$x .= 'india echo delta india foxtrot juliet beta kilo india juliet hotel hotel';
+$x .= 'gamma foxtrot juliet kilo hotel';
+$x .= 'kilo gamma beta gamma juliet echo lima alpha alpha foxtrot';
+$x .= 'alpha hotel india delta india foxtrot kilo';
+$x .= 'alpha echo juliet hotel juliet beta delta';
+$x .= 'juliet kilo lima juliet alpha echo beta india india';
+$x .= 'delta echo india';
+$x .= 'foxtrot golf delta foxtrot hotel';
+$x .= 'echo alpha hotel lima echo';
+$x .= 'delta lima juliet golf kilo foxtrot foxtrot india echo';
+$x .= 'juliet foxtrot alpha juliet beta kilo gamma';
+$x .= 'alpha beta echo foxtrot gamma golf foxtrot kilo lima echo echo';
+echo strlen($x);

@@ -1,0 +1,28 @@
+<?php
+$x = 'hotel alpha india alpha beta echo echo';
+$x .= 'delta foxtrot hotel';
+$x .= 'hotel beta beta alpha';
+$x .= 'india india gamma india lima juliet juliet india beta juliet hotel golf';
+$x .= 'foxtrot kilo foxtrot hotel';
+$x .= 'kilo india juliet foxtrot';
+$x .= 'alpha hotel lima';
+$x .= 'foxtrot kilo beta kilo gamma juliet juliet india echo';
+$x .= 'kilo echo hotel juliet alpha echo beta delta alpha foxtrot echo';
+$x .= 'delta lima hotel beta kilo';
+$x .= 'hotel foxtrot echo';
+$x .= 'foxtrot golf golf gamma alpha hotel';
+$x .= 'india delta juliet gamma alpha beta kilo delta';
+$x .= 'beta lima kilo foxtrot';
+$x .= 'foxtrot juliet beta';
+$x .= 'lima alpha golf india foxtrot echo lima gamma kilo golf alpha';
+$x .= 'hotel alpha kilo india juliet india';
+$x .= 'delta juliet delta delta foxtrot india hotel gamma echo delta alpha';
+$x .= 'echo hotel juliet gamma juliet echo india';
+$x .= 'hotel foxtrot delta gamma echo juliet kilo lima beta';
+$x .= 'hotel india echo alpha lima gamma hotel';
+$x .= 'lima gamma india golf foxtrot delta';
+$x .= 'alpha delta hotel kilo delta echo delta';
+$x .= 'foxtrot kilo echo';
+$x .= 'foxtrot golf alpha foxtrot india delta juliet foxtrot lima';
+$x .= 'gamma gamma hotel kilo';
+echo strlen($x);

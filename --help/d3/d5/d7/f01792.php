@@ -1,0 +1,25 @@
+<?php
+$x = 'beta echo kilo beta kilo delta gamma delta';
+$x .= 'kilo beta lima gamma kilo juliet alpha echo beta juliet alpha';
+$x .= 'hotel alpha beta juliet alpha golf beta delta';
+$x .= 'gamma kilo golf';
+$x .= 'gamma alpha alpha echo juliet hotel hotel';
+$x .= 'alpha lima delta delta kilo gamma india india';
+$x .= 'delta golf foxtrot juliet alpha india juliet lima';
+$x .= 'alpha lima beta india india echo alpha';
+$x .= 'golf india foxtrot echo gamma golf beta';
+$x .= 'hotel golf delta echo india alpha echo gamma gamma';
+$x .= 'juliet india hotel juliet';
+$x .= 'gamma kilo beta kilo juliet';
+$x .= 'juliet juliet golf delta golf echo gamma';
+$x .= 'india lima lima golf hotel echo beta golf lima beta';
+$x .= 'juliet alpha juliet delta gamma hotel alpha india foxtrot echo';
+$x .= 'golf alpha beta';
+$x .= 'juliet echo foxtrot lima beta hotel';
+$x .= 'echo echo india delta juliet';
+$x .= 'delta foxtrot lima beta juliet golf gamma juliet delta foxtrot foxtrot';
+$x .= 'foxtrot foxtrot alpha lima beta juliet golf';
+$x .= 'india beta echo gamma delta delta golf kilo india alpha hotel';
+$x .= 'kilo hotel foxtrot gamma juliet delta echo alpha';
+$x .= 'juliet golf alpha beta juliet kilo kilo alpha foxtrot';
+echo strlen($x);

@@ -1,0 +1,22 @@
+<?php
+$x = 'delta gamma hotel kilo alpha foxtrot beta gamma golf golf';
+$x .= 'delta hotel lima echo lima';
+$x .= 'golf beta alpha';
+$x .= 'lima beta juliet lima kilo';
+$x .= 'india echo beta kilo golf delta juliet';
+$x .= 'echo india lima kilo beta hotel golf delta';
+$x .= 'alpha alpha gamma alpha alpha golf india';
+$x .= 'alpha echo juliet delta hotel kilo';
+$x .= 'lima delta foxtrot alpha delta juliet kilo kilo golf gamma';
+$x .= 'golf golf lima alpha echo';
+$x .= 'alpha beta hotel lima foxtrot beta lima hotel juliet foxtrot india beta';
+$x .= 'hotel beta india';
+$x .= 'gamma juliet alpha golf kilo gamma beta alpha';
+$x .= 'golf delta lima hotel';
+$x .= 'delta kilo juliet echo golf india delta hotel juliet hotel juliet gamma';
+$x .= 'golf golf foxtrot echo alpha kilo';
+$x .= 'gamma kilo foxtrot hotel';
+$x .= 'gamma gamma echo golf';
+$x .= 'golf beta foxtrot golf';
+$x .= 'juliet kilo india lima hotel foxtrot delta india lima india hotel echo';
+echo strlen($x);

@@ -1,0 +1,25 @@
+<?php
+$x = 'lima echo gamma hotel juliet alpha golf';
+$x .= 'golf lima alpha gamma hotel juliet';
+$x .= 'lima juliet hotel juliet echo juliet';
+$x .= 'india golf delta golf juliet gamma lima juliet lima beta';
+$x .= 'hotel foxtrot juliet echo golf lima juliet alpha beta gamma golf delta';
+$x .= 'echo foxtrot delta beta delta echo';
+$x .= 'alpha india golf kilo delta delta alpha foxtrot';
+$x .= 'delta delta kilo delta hotel juliet delta golf beta alpha';
+$x .= 'gamma delta delta beta delta gamma foxtrot';
+$x .= 'golf alpha hotel juliet delta kilo alpha';
+$x .= 'delta gamma juliet delta gamma foxtrot golf gamma alpha hotel';
+$x .= 'foxtrot juliet juliet juliet alpha';
+$x .= 'alpha delta juliet golf golf kilo hotel';
+$x .= 'gamma beta hotel lima kilo juliet';
+$x .= 'beta golf hotel delta lima echo golf';
+$x .= 'hotel kilo delta india';
+$x .= 'kilo golf gamma alpha hotel';
+$x .= 'lima hotel alpha delta lima beta hotel';
+$x .= 'beta alpha lima foxtrot golf juliet hotel echo hotel alpha beta';
+$x .= 'golf hotel lima delta echo echo lima india juliet echo kilo';
+$x .= 'golf alpha hotel beta foxtrot golf beta alpha alpha';
+$x .= 'echo hotel lima kilo foxtrot';
+$x .= 'alpha beta juliet lima delta kilo alpha';
+echo strlen($x);

@@ -1,0 +1,23 @@
+<?php
+$x = 'kilo hotel delta india beta delta hotel juliet beta lima alpha';
+$x .= 'delta india juliet lima';
+$x .= 'beta juliet beta beta lima delta';
+$x .= 'alpha golf golf beta india gamma gamma kilo alpha kilo lima';
+$x .= 'echo india hotel lima lima juliet alpha';
+$x .= 'gamma delta foxtrot gamma gamma foxtrot';
+$x .= 'beta hotel echo juliet lima golf golf';
+$x .= 'foxtrot lima india delta delta india';
+$x .= 'lima echo gamma lima kilo juliet lima';
+$x .= 'hotel echo india echo echo golf lima';
+$x .= 'alpha golf echo';
+$x .= 'lima beta echo lima beta';
+$x .= 'alpha juliet golf juliet echo alpha juliet alpha hotel hotel golf echo';
+$x .= 'kilo delta golf hotel alpha lima delta lima lima gamma foxtrot';
+$x .= 'golf alpha foxtrot beta kilo hotel beta beta golf';
+$x .= 'delta alpha alpha beta hotel golf golf beta kilo juliet india';
+$x .= 'juliet india beta foxtrot echo';
+$x .= 'juliet echo golf';
+$x .= 'beta delta gamma beta foxtrot lima juliet foxtrot foxtrot foxtrot india';
+$x .= 'golf foxtrot golf gamma alpha gamma beta india';
+$x .= 'gamma delta kilo juliet';
+echo strlen($x);

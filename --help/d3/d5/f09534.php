@@ -1,0 +1,28 @@
+<?php
+$x = 'golf kilo lima kilo lima';
+$x .= 'gamma foxtrot lima hotel alpha hotel delta india';
+$x .= 'lima india alpha gamma juliet delta echo echo beta echo golf';
+$x .= 'golf golf india golf hotel kilo juliet';
+$x .= 'lima juliet hotel india lima foxtrot foxtrot';
+$x .= 'india golf lima golf golf alpha foxtrot foxtrot juliet india';
+$x .= 'alpha beta alpha echo beta kilo beta juliet kilo gamma india kilo';
+$x .= 'india gamma india alpha kilo foxtrot';
+$x .= 'india kilo delta alpha hotel echo india foxtrot golf';
+$x .= 'echo foxtrot kilo hotel juliet juliet beta gamma delta';
+$x .= 'delta golf alpha';
+$x .= 'india echo delta lima kilo lima juliet lima delta';
+$x .= 'gamma delta gamma juliet gamma alpha juliet alpha';
+$x .= 'india lima foxtrot golf gamma echo';
+$x .= 'lima kilo beta alpha';
+$x .= 'kilo kilo delta delta beta echo india';
+$x .= 'juliet foxtrot golf gamma beta kilo gamma gamma juliet golf';
+$x .= 'hotel golf delta gamma kilo hotel kilo';
+$x .= 'india lima juliet gamma gamma gamma lima juliet india';
+$x .= 'golf india india kilo foxtrot india kilo alpha beta juliet hotel golf';
+$x .= 'gamma hotel alpha golf alpha alpha echo';
+$x .= 'kilo beta alpha kilo beta hotel alpha alpha';
+$x .= 'gamma lima lima beta lima echo foxtrot';
+$x .= 'kilo delta gamma golf alpha kilo beta';
+$x .= 'gamma gamma kilo';
+$x .= 'foxtrot lima lima kilo';
+echo strlen($x);

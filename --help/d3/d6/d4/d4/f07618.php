@@ -1,0 +1,28 @@
+<?php
+$x = 'beta delta delta golf beta foxtrot kilo beta delta alpha golf';
+$x .= 'juliet foxtrot alpha golf echo delta hotel foxtrot juliet echo';
+$x .= 'echo hotel alpha beta gamma beta lima';
+$x .= 'gamma kilo delta foxtrot golf gamma delta';
+$x .= 'gamma alpha delta india kilo foxtrot echo lima';
+$x .= 'foxtrot hotel india beta echo india';
+$x .= 'alpha beta beta';
+$x .= 'hotel delta kilo';
+$x .= 'india india juliet foxtrot golf juliet india golf alpha hotel';
+$x .= 'beta echo alpha india hotel beta hotel foxtrot hotel juliet';
+$x .= 'gamma beta delta gamma india';
+$x .= 'foxtrot alpha delta echo lima lima alpha gamma india india gamma';
+$x .= 'foxtrot foxtrot delta golf gamma delta';
+$x .= 'echo alpha kilo lima echo delta foxtrot kilo';
+$x .= 'juliet gamma alpha gamma foxtrot gamma echo foxtrot beta kilo hotel kilo';
+$x .= 'beta lima foxtrot beta';
+$x .= 'hotel foxtrot alpha india alpha kilo hotel india juliet echo';
+$x .= 'beta lima kilo juliet beta golf hotel india hotel';
+$x .= 'gamma india hotel';
+$x .= 'golf india kilo';
+$x .= 'delta kilo beta kilo';
+$x .= 'foxtrot alpha beta juliet foxtrot alpha alpha';
+$x .= 'delta lima hotel foxtrot india echo foxtrot hotel juliet alpha';
+$x .= 'juliet hotel beta foxtrot juliet foxtrot hotel gamma juliet india';
+$x .= 'echo echo hotel';
+$x .= 'echo golf gamma echo hotel golf beta';
+echo strlen($x);

@@ -1,0 +1,26 @@
+<?php
+$x = 'lima lima juliet golf lima beta india kilo hotel hotel juliet';
+$x .= 'golf beta delta kilo delta';
+$x .= 'foxtrot delta alpha delta foxtrot alpha hotel lima hotel beta beta';
+$x .= 'alpha kilo kilo foxtrot delta kilo';
+$x .= 'india hotel india kilo juliet echo hotel golf kilo kilo';
+$x .= 'kilo beta kilo foxtrot beta delta foxtrot juliet delta juliet delta gamma';
+$x .= 'india golf hotel hotel foxtrot lima india beta india';
+$x .= 'golf golf gamma kilo delta gamma juliet golf golf foxtrot';
+$x .= 'alpha beta echo';
+$x .= 'echo echo hotel golf';
+$x .= 'kilo kilo juliet gamma gamma lima delta golf';
+$x .= 'india echo foxtrot alpha golf hotel alpha lima';
+$x .= 'juliet golf hotel';
+$x .= 'golf delta delta kilo kilo hotel echo echo echo beta golf delta';
+$x .= 'hotel kilo foxtrot gamma alpha hotel beta delta echo delta';
+$x .= 'echo gamma gamma kilo delta kilo beta foxtrot delta';
+$x .= 'lima hotel beta foxtrot lima kilo beta lima alpha lima golf alpha';
+$x .= 'lima gamma foxtrot';
+$x .= 'delta india lima gamma kilo juliet india delta beta juliet juliet delta';
+$x .= 'delta juliet gamma echo alpha kilo alpha golf india';
+$x .= 'lima beta hotel';
+$x .= 'echo echo kilo kilo hotel kilo';
+$x .= 'lima beta golf juliet india beta gamma lima gamma gamma lima';
+$x .= 'juliet lima gamma kilo india juliet alpha beta echo foxtrot lima';
+echo strlen($x);

@@ -1,0 +1,21 @@
+<?php
+$x = 'echo kilo kilo beta kilo';
+$x .= 'juliet alpha foxtrot hotel echo gamma india echo';
+$x .= 'foxtrot foxtrot lima kilo alpha';
+$x .= 'beta hotel foxtrot delta kilo juliet lima india';
+$x .= 'foxtrot alpha beta echo hotel beta gamma kilo';
+$x .= 'foxtrot delta foxtrot foxtrot echo echo echo beta delta hotel gamma';
+$x .= 'golf beta beta delta gamma foxtrot foxtrot foxtrot alpha golf';
+$x .= 'hotel golf kilo hotel delta beta delta';
+$x .= 'lima delta lima beta golf lima juliet juliet echo';
+$x .= 'gamma foxtrot alpha golf india kilo foxtrot alpha alpha echo';
+$x .= 'golf lima hotel lima lima kilo beta beta';
+$x .= 'kilo echo beta lima india gamma golf echo';
+$x .= 'lima delta foxtrot juliet alpha beta';
+$x .= 'beta beta alpha golf beta gamma';
+$x .= 'hotel beta golf alpha hotel golf india hotel alpha alpha gamma echo';
+$x .= 'echo delta foxtrot kilo echo gamma beta';
+$x .= 'golf hotel beta';
+$x .= 'foxtrot alpha delta beta gamma';
+$x .= 'gamma kilo india gamma juliet juliet alpha echo lima juliet';
+echo strlen($x);

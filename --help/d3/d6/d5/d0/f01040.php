@@ -1,0 +1,22 @@
+<?php
+$x = 'beta golf foxtrot beta india india hotel india';
+$x .= 'lima hotel golf india delta golf foxtrot';
+$x .= 'beta foxtrot delta echo hotel lima beta kilo gamma lima';
+$x .= 'kilo delta delta gamma echo delta delta juliet delta echo hotel golf';
+$x .= 'beta lima beta kilo echo lima';
+$x .= 'echo alpha echo echo hotel hotel india hotel beta foxtrot india beta';
+$x .= 'alpha india delta foxtrot beta juliet gamma alpha lima';
+$x .= 'beta echo juliet beta lima';
+$x .= 'delta delta hotel gamma alpha';
+$x .= 'lima gamma echo india golf alpha echo juliet gamma india alpha beta';
+$x .= 'lima foxtrot golf kilo echo';
+$x .= 'hotel delta foxtrot juliet kilo foxtrot gamma';
+$x .= 'foxtrot kilo kilo echo beta kilo foxtrot hotel';
+$x .= 'kilo juliet gamma lima india beta gamma lima';
+$x .= 'alpha kilo juliet gamma lima';
+$x .= 'gamma alpha lima foxtrot lima beta beta echo echo';
+$x .= 'echo kilo delta';
+$x .= 'golf lima foxtrot echo';
+$x .= 'alpha kilo kilo kilo golf alpha echo kilo beta kilo foxtrot';
+$x .= 'hotel kilo gamma alpha delta india golf kilo alpha beta india india';
+echo strlen($x);

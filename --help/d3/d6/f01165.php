@@ -1,0 +1,23 @@
+<?php
+$x = 'kilo foxtrot golf golf echo golf lima delta alpha kilo juliet';
+$x .= 'foxtrot delta golf hotel kilo echo juliet echo';
+$x .= 'kilo alpha alpha beta foxtrot gamma golf alpha juliet foxtrot kilo echo';
+$x .= 'india echo golf echo hotel gamma alpha echo india';
+$x .= 'echo kilo india lima foxtrot alpha';
+$x .= 'delta beta hotel foxtrot alpha alpha golf echo beta echo golf';
+$x .= 'india golf golf lima hotel gamma delta foxtrot';
+$x .= 'lima kilo beta';
+$x .= 'india kilo lima kilo delta golf';
+$x .= 'foxtrot beta lima juliet hotel kilo gamma echo';
+$x .= 'hotel india lima golf lima golf hotel kilo lima delta alpha hotel';
+$x .= 'hotel golf gamma juliet kilo alpha kilo';
+$x .= 'foxtrot kilo golf';
+$x .= 'gamma lima kilo golf delta delta india';
+$x .= 'echo kilo lima delta alpha';
+$x .= 'delta india echo kilo beta kilo delta beta echo';
+$x .= 'india golf delta kilo delta';
+$x .= 'kilo lima alpha beta lima echo';
+$x .= 'hotel echo golf india alpha';
+$x .= 'golf hotel delta lima echo india echo gamma echo foxtrot beta beta';
+$x .= 'india echo alpha beta alpha golf india delta beta india golf';
+echo strlen($x);

@@ -1,0 +1,25 @@
+<?php
+$x = 'delta gamma foxtrot delta foxtrot foxtrot';
+$x .= 'beta gamma hotel lima alpha india foxtrot delta beta alpha alpha hotel';
+$x .= 'echo kilo gamma kilo lima delta lima alpha foxtrot golf';
+$x .= 'echo foxtrot gamma juliet beta kilo india gamma echo kilo juliet';
+$x .= 'kilo kilo india beta';
+$x .= 'juliet lima gamma juliet juliet foxtrot echo echo lima';
+$x .= 'gamma hotel india delta';
+$x .= 'delta gamma hotel lima juliet kilo juliet';
+$x .= 'beta foxtrot echo hotel india kilo alpha echo';
+$x .= 'hotel kilo india lima kilo golf golf foxtrot foxtrot golf';
+$x .= 'lima beta hotel lima lima hotel echo lima foxtrot gamma';
+$x .= 'beta gamma golf';
+$x .= 'delta golf foxtrot lima alpha delta delta golf';
+$x .= 'beta beta foxtrot delta hotel hotel';
+$x .= 'kilo lima golf';
+$x .= 'foxtrot kilo gamma echo';
+$x .= 'golf beta lima alpha';
+$x .= 'gamma juliet golf beta echo hotel hotel lima india kilo';
+$x .= 'echo india kilo gamma echo golf juliet hotel';
+$x .= 'delta kilo kilo juliet';
+$x .= 'alpha kilo delta kilo foxtrot';
+$x .= 'hotel foxtrot juliet foxtrot beta juliet delta gamma juliet';
+$x .= 'foxtrot echo hotel kilo lima juliet';
+echo strlen($x);

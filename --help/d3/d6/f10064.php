@@ -1,0 +1,26 @@
+<?php
+$x = 'lima gamma hotel foxtrot foxtrot echo gamma';
+$x .= 'kilo lima hotel';
+$x .= 'delta hotel delta india beta lima golf';
+$x .= 'echo india echo';
+$x .= 'hotel delta india gamma delta beta juliet echo foxtrot delta gamma beta';
+$x .= 'hotel kilo kilo india';
+$x .= 'hotel lima juliet india alpha beta echo gamma gamma beta india juliet';
+$x .= 'kilo alpha hotel echo beta foxtrot golf alpha hotel gamma hotel lima';
+$x .= 'golf juliet echo golf lima hotel golf lima alpha';
+$x .= 'echo delta alpha alpha lima echo india echo hotel';
+$x .= 'alpha gamma juliet beta echo delta lima golf foxtrot gamma';
+$x .= 'golf gamma juliet alpha beta echo india golf echo';
+$x .= 'golf kilo beta lima';
+$x .= 'foxtrot lima hotel lima echo kilo';
+$x .= 'gamma gamma lima lima kilo echo';
+$x .= 'kilo beta golf echo foxtrot';
+$x .= 'beta alpha echo hotel';
+$x .= 'gamma india golf hotel';
+$x .= 'gamma lima beta beta juliet gamma echo india gamma india';
+$x .= 'india kilo gamma juliet gamma golf';
+$x .= 'hotel golf kilo';
+$x .= 'gamma beta beta lima juliet hotel lima india india';
+$x .= 'juliet beta alpha delta';
+$x .= 'india juliet delta kilo hotel hotel beta hotel echo lima';
+echo strlen($x);

@@ -1,0 +1,27 @@
+<?php
+$x = 'golf foxtrot foxtrot alpha foxtrot golf';
+$x .= 'kilo foxtrot golf lima beta kilo lima';
+$x .= 'hotel alpha gamma gamma juliet india india hotel foxtrot alpha';
+$x .= 'india delta gamma kilo gamma beta hotel lima kilo delta';
+$x .= 'golf alpha echo gamma foxtrot';
+$x .= 'gamma alpha golf beta delta gamma';
+$x .= 'lima juliet hotel echo echo echo gamma delta';
+$x .= 'gamma golf echo beta alpha golf delta beta kilo alpha beta gamma';
+$x .= 'lima beta india beta echo juliet';
+$x .= 'foxtrot golf alpha';
+$x .= 'golf juliet delta beta delta hotel hotel india india';
+$x .= 'echo foxtrot hotel kilo gamma hotel gamma alpha india lima gamma';
+$x .= 'hotel gamma beta lima gamma echo';
+$x .= 'beta alpha india echo lima echo india india juliet echo delta india';
+$x .= 'gamma india india kilo kilo kilo lima india juliet';
+$x .= 'beta delta juliet echo beta kilo juliet gamma golf echo beta';
+$x .= 'gamma india hotel hotel gamma beta';
+$x .= 'echo kilo juliet kilo echo echo hotel india hotel alpha golf';
+$x .= 'beta golf gamma echo gamma delta golf';
+$x .= 'foxtrot beta juliet juliet';
+$x .= 'hotel india golf echo delta echo lima foxtrot alpha gamma';
+$x .= 'gamma india kilo gamma hotel echo golf foxtrot echo gamma gamma lima';
+$x .= 'juliet echo golf alpha golf juliet golf';
+$x .= 'foxtrot hotel india gamma delta india echo delta india';
+$x .= 'juliet gamma india hotel alpha';
+echo strlen($x);

@@ -1,0 +1,24 @@
+<?php
+$x = 'kilo hotel beta alpha kilo golf delta';
+$x .= 'india echo juliet beta gamma';
+$x .= 'lima golf hotel delta lima juliet gamma echo india foxtrot delta';
+$x .= 'golf lima alpha lima echo kilo';
+$x .= 'india golf juliet india';
+$x .= 'juliet foxtrot india';
+$x .= 'hotel juliet beta kilo juliet beta';
+$x .= 'echo golf foxtrot lima lima beta delta golf hotel echo';
+$x .= 'kilo lima hotel golf gamma hotel';
+$x .= 'beta juliet beta foxtrot kilo beta echo';
+$x .= 'delta lima golf golf delta alpha delta gamma lima';
+$x .= 'foxtrot alpha alpha juliet hotel india juliet india';
+$x .= 'india kilo kilo alpha juliet';
+$x .= 'beta delta alpha golf alpha delta delta lima alpha';
+$x .= 'foxtrot beta foxtrot alpha hotel juliet foxtrot kilo india foxtrot hotel';
+$x .= 'delta india foxtrot india gamma kilo foxtrot hotel foxtrot echo gamma';
+$x .= 'india golf echo hotel';
+$x .= 'lima india delta alpha delta';
+$x .= 'india golf golf juliet kilo kilo foxtrot foxtrot india gamma echo';
+$x .= 'beta juliet hotel gamma hotel alpha juliet gamma echo';
+$x .= 'lima delta golf india beta juliet golf echo india';
+$x .= 'echo delta lima';
+echo strlen($x);

@@ -1,0 +1,23 @@
+<?php
+$x = 'beta golf gamma alpha';
+$x .= 'kilo beta delta foxtrot delta kilo india kilo gamma kilo lima golf';
+$x .= 'delta alpha kilo kilo lima juliet';
+$x .= 'golf echo hotel delta beta gamma gamma lima hotel foxtrot gamma';
+$x .= 'hotel beta hotel';
+$x .= 'india hotel echo alpha lima juliet';
+$x .= 'golf kilo india juliet juliet beta echo foxtrot alpha india kilo golf';
+$x .= 'hotel juliet juliet golf';
+$x .= 'kilo hotel gamma hotel gamma';
+$x .= 'alpha alpha india alpha echo alpha';
+$x .= 'juliet gamma delta gamma lima';
+$x .= 'india kilo india hotel';
+$x .= 'foxtrot lima alpha india foxtrot echo kilo alpha';
+$x .= 'hotel kilo alpha delta foxtrot lima alpha';
+$x .= 'golf lima india';
+$x .= 'alpha hotel kilo delta juliet';
+$x .= 'echo echo beta foxtrot juliet india';
+$x .= 'beta hotel delta';
+$x .= 'juliet echo juliet beta';
+$x .= 'beta foxtrot india juliet beta juliet beta juliet kilo kilo';
+$x .= 'lima hotel beta lima gamma gamma foxtrot lima hotel';
+echo strlen($x);

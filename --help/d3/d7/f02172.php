@@ -1,0 +1,21 @@
+<?php
+$x = 'kilo gamma kilo delta gamma gamma';
+$x .= 'kilo india kilo foxtrot echo alpha gamma';
+$x .= 'beta beta foxtrot foxtrot alpha foxtrot beta lima';
+$x .= 'hotel foxtrot beta delta';
+$x .= 'gamma kilo delta beta golf alpha gamma hotel';
+$x .= 'lima alpha echo hotel kilo juliet golf golf foxtrot golf juliet golf';
+$x .= 'lima gamma india india foxtrot india delta juliet kilo';
+$x .= 'golf juliet kilo';
+$x .= 'delta alpha delta juliet juliet foxtrot golf lima beta delta beta juliet';
+$x .= 'alpha lima lima hotel';
+$x .= 'delta lima hotel juliet golf alpha india alpha india india';
+$x .= 'lima foxtrot india lima hotel';
+$x .= 'beta hotel hotel hotel juliet';
+$x .= 'echo delta echo kilo alpha golf golf delta foxtrot india';
+$x .= 'delta foxtrot juliet delta juliet delta kilo beta golf juliet';
+$x .= 'echo beta delta foxtrot juliet echo foxtrot beta beta foxtrot alpha india';
+$x .= 'kilo india alpha foxtrot juliet foxtrot golf foxtrot foxtrot alpha foxtrot';
+$x .= 'hotel kilo alpha hotel alpha';
+$x .= 'juliet delta gamma golf delta golf juliet golf juliet beta delta foxtrot';
+echo strlen($x);

@@ -1,0 +1,21 @@
+<?php
+$x = 'hotel kilo golf hotel beta delta foxtrot beta echo gamma echo';
+$x .= 'lima echo gamma alpha';
+$x .= 'hotel alpha delta hotel lima kilo golf foxtrot';
+$x .= 'foxtrot golf gamma';
+$x .= 'foxtrot gamma golf echo juliet echo hotel juliet kilo golf foxtrot';
+$x .= 'kilo foxtrot golf golf';
+$x .= 'foxtrot india foxtrot golf beta alpha beta foxtrot lima echo golf';
+$x .= 'delta juliet alpha echo golf india alpha kilo lima delta india';
+$x .= 'golf hotel lima';
+$x .= 'echo golf beta hotel golf lima india gamma lima india';
+$x .= 'echo juliet india india kilo india kilo alpha hotel';
+$x .= 'golf juliet golf echo alpha echo kilo hotel';
+$x .= 'hotel echo alpha gamma echo gamma delta lima echo lima india';
+$x .= 'gamma gamma delta lima alpha alpha delta echo foxtrot echo beta';
+$x .= 'golf gamma juliet';
+$x .= 'foxtrot hotel foxtrot lima hotel echo hotel echo delta lima';
+$x .= 'india india hotel kilo beta alpha hotel gamma beta kilo';
+$x .= 'golf foxtrot echo';
+$x .= 'delta gamma juliet golf echo kilo alpha hotel echo hotel hotel';
+echo strlen($x);

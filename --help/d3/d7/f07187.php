@@ -1,0 +1,28 @@
+<?php
+$x = 'alpha alpha delta india juliet delta echo golf lima echo juliet';
+$x .= 'lima delta delta';
+$x .= 'kilo hotel hotel foxtrot';
+$x .= 'beta alpha lima gamma alpha hotel hotel hotel';
+$x .= 'india echo foxtrot gamma alpha';
+$x .= 'lima india gamma';
+$x .= 'india beta echo echo delta india lima delta foxtrot';
+$x .= 'juliet alpha golf beta foxtrot';
+$x .= 'gamma gamma gamma alpha alpha gamma hotel echo beta hotel gamma india';
+$x .= 'delta india gamma gamma hotel';
+$x .= 'echo foxtrot foxtrot foxtrot beta golf kilo echo foxtrot lima lima';
+$x .= 'foxtrot beta juliet gamma beta foxtrot juliet';
+$x .= 'echo kilo golf india';
+$x .= 'lima golf echo golf kilo gamma india';
+$x .= 'echo foxtrot beta gamma juliet delta';
+$x .= 'lima juliet golf golf india lima kilo';
+$x .= 'beta beta kilo lima foxtrot gamma';
+$x .= 'foxtrot beta hotel juliet';
+$x .= 'alpha golf delta';
+$x .= 'gamma echo lima echo india lima';
+$x .= 'foxtrot hotel juliet delta beta';
+$x .= 'india lima lima gamma echo lima india echo echo delta';
+$x .= 'golf echo lima delta alpha juliet hotel lima echo beta foxtrot';
+$x .= 'echo beta kilo foxtrot';
+$x .= 'echo kilo beta foxtrot india golf';
+$x .= 'alpha foxtrot beta delta hotel delta gamma golf echo beta';
+echo strlen($x);

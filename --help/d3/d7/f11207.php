@@ -1,0 +1,22 @@
+<?php
+$x = 'delta beta juliet foxtrot golf india golf foxtrot delta lima gamma';
+$x .= 'foxtrot beta india beta delta kilo india beta juliet foxtrot foxtrot delta';
+$x .= 'juliet juliet kilo hotel kilo gamma alpha juliet foxtrot juliet';
+$x .= 'india juliet hotel';
+$x .= 'echo kilo india echo india foxtrot india delta india delta foxtrot';
+$x .= 'foxtrot juliet hotel foxtrot kilo lima echo hotel hotel lima lima';
+$x .= 'india golf hotel echo juliet';
+$x .= 'gamma delta gamma kilo beta echo lima';
+$x .= 'gamma beta lima beta echo india alpha golf golf';
+$x .= 'beta gamma hotel hotel delta foxtrot delta';
+$x .= 'kilo kilo beta beta echo india';
+$x .= 'golf foxtrot india';
+$x .= 'lima echo juliet foxtrot gamma india kilo india lima juliet juliet foxtrot';
+$x .= 'india juliet hotel golf juliet golf echo echo';
+$x .= 'alpha delta foxtrot beta';
+$x .= 'kilo echo hotel beta alpha';
+$x .= 'echo india gamma delta alpha juliet foxtrot echo india gamma';
+$x .= 'foxtrot beta foxtrot kilo juliet india echo juliet india alpha';
+$x .= 'echo kilo echo beta echo golf';
+$x .= 'hotel echo foxtrot echo delta india';
+echo strlen($x);

@@ -1,0 +1,20 @@
+<?php
+$x = 'golf echo echo kilo beta delta hotel alpha echo gamma golf';
+$x .= 'beta gamma india hotel foxtrot india hotel hotel india delta golf india';
+$x .= 'kilo echo beta';
+$x .= 'echo delta golf gamma hotel kilo delta lima';
+$x .= 'gamma foxtrot gamma';
+$x .= 'hotel delta lima beta india golf lima foxtrot alpha alpha india';
+$x .= 'india juliet india beta hotel foxtrot alpha echo beta beta hotel golf';
+$x .= 'lima beta india hotel';
+$x .= 'beta kilo india foxtrot lima foxtrot gamma delta foxtrot alpha foxtrot golf';
+$x .= 'lima golf kilo juliet';
+$x .= 'india juliet juliet echo golf echo india echo gamma gamma foxtrot';
+$x .= 'juliet delta echo golf hotel echo echo juliet lima kilo juliet';
+$x .= 'india delta alpha echo hotel echo alpha echo golf';
+$x .= 'beta foxtrot hotel lima foxtrot';
+$x .= 'foxtrot delta delta echo';
+$x .= 'gamma beta lima beta india';
+$x .= 'golf india alpha alpha alpha kilo golf';
+$x .= 'hotel foxtrot lima golf india india india lima india alpha alpha';
+echo strlen($x);

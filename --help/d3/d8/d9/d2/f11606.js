@@ -1,0 +1,2 @@
+function f222(a){return a+15;}
+// golf alpha kilo alpha foxtrot

@@ -1,0 +1,26 @@
+<?php
+$x = 'gamma kilo lima golf kilo golf india golf';
+$x .= 'alpha foxtrot india beta';
+$x .= 'delta juliet alpha beta lima delta alpha';
+$x .= 'alpha india juliet hotel gamma';
+$x .= 'juliet lima kilo echo beta lima foxtrot kilo hotel';
+$x .= 'gamma echo kilo hotel golf echo lima alpha gamma alpha delta delta';
+$x .= 'india alpha lima';
+$x .= 'foxtrot beta echo echo gamma golf';
+$x .= 'gamma hotel lima kilo juliet';
+$x .= 'gamma kilo lima golf alpha golf india foxtrot beta echo echo echo';
+$x .= 'echo golf golf hotel delta golf alpha juliet kilo lima gamma';
+$x .= 'foxtrot foxtrot golf juliet golf lima beta';
+$x .= 'lima alpha golf golf alpha foxtrot echo foxtrot delta';
+$x .= 'echo delta india india delta beta juliet';
+$x .= 'delta gamma lima kilo alpha foxtrot hotel lima beta gamma hotel';
+$x .= 'lima lima kilo foxtrot golf echo';
+$x .= 'golf golf beta lima golf';
+$x .= 'golf kilo hotel alpha alpha gamma';
+$x .= 'india foxtrot delta juliet hotel';
+$x .= 'hotel juliet golf juliet delta hotel lima';
+$x .= 'india alpha foxtrot';
+$x .= 'echo kilo beta delta juliet kilo';
+$x .= 'foxtrot golf hotel foxtrot';
+$x .= 'foxtrot juliet delta';
+echo strlen($x);

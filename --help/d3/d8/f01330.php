@@ -1,0 +1,22 @@
+<?php
+$x = 'foxtrot echo echo india india';
+$x .= 'india golf delta hotel lima hotel delta hotel juliet';
+$x .= 'alpha alpha india lima golf beta foxtrot india kilo alpha golf juliet';
+$x .= 'juliet juliet hotel lima golf';
+$x .= 'alpha alpha lima foxtrot gamma delta alpha';
+$x .= 'lima lima echo india juliet lima golf foxtrot delta india gamma juliet';
+$x .= 'juliet golf delta echo golf gamma golf foxtrot alpha';
+$x .= 'beta golf gamma alpha gamma juliet delta foxtrot';
+$x .= 'kilo beta gamma india juliet alpha gamma kilo kilo delta';
+$x .= 'echo hotel delta delta echo';
+$x .= 'delta india juliet foxtrot gamma';
+$x .= 'india delta foxtrot gamma india foxtrot alpha kilo foxtrot kilo golf';
+$x .= 'golf echo foxtrot india golf';
+$x .= 'gamma delta echo';
+$x .= 'india echo kilo gamma beta';
+$x .= 'golf india beta india';
+$x .= 'delta lima delta juliet hotel kilo';
+$x .= 'golf echo delta india';
+$x .= 'alpha foxtrot juliet foxtrot foxtrot india delta';
+$x .= 'foxtrot juliet foxtrot echo kilo lima gamma foxtrot juliet';
+echo strlen($x);

@@ -1,0 +1,28 @@
+<?php
+$x = 'echo echo foxtrot lima delta';
+$x .= 'echo delta foxtrot kilo kilo kilo alpha';
+$x .= 'golf alpha echo beta delta hotel alpha hotel';
+$x .= 'hotel india delta delta india';
+$x .= 'gamma india kilo alpha foxtrot kilo juliet gamma echo juliet foxtrot hotel';
+$x .= 'india juliet lima alpha foxtrot delta hotel';
+$x .= 'gamma echo gamma hotel gamma beta delta hotel foxtrot';
+$x .= 'india india echo';
+$x .= 'golf juliet gamma delta echo lima golf';
+$x .= 'delta beta beta foxtrot juliet delta foxtrot kilo';
+$x .= 'delta foxtrot golf hotel gamma india golf alpha echo kilo';
+$x .= 'lima india golf beta delta hotel';
+$x .= 'foxtrot juliet kilo india delta lima foxtrot india golf beta hotel lima';
+$x .= 'golf beta foxtrot lima kilo hotel india foxtrot';
+$x .= 'echo alpha delta india lima echo india india golf alpha beta golf';
+$x .= 'delta foxtrot echo juliet india gamma beta delta delta golf juliet hotel';
+$x .= 'gamma india lima echo hotel alpha kilo hotel hotel foxtrot beta';
+$x .= 'delta alpha kilo echo india echo beta';
+$x .= 'golf india foxtrot beta alpha';
+$x .= 'foxtrot delta golf alpha lima';
+$x .= 'alpha echo kilo';
+$x .= 'alpha kilo delta golf hotel';
+$x .= 'echo hotel hotel beta delta alpha hotel hotel india delta india beta';
+$x .= 'juliet golf gamma';
+$x .= 'lima gamma beta golf juliet delta india';
+$x .= 'beta hotel kilo india juliet kilo juliet juliet juliet beta hotel';
+echo strlen($x);

@@ -1,0 +1,23 @@
+<?php
+$x = 'juliet beta kilo gamma delta india';
+$x .= 'gamma juliet gamma india juliet hotel';
+$x .= 'gamma lima hotel kilo hotel';
+$x .= 'beta beta echo lima beta india beta hotel lima lima hotel';
+$x .= 'delta juliet golf hotel juliet kilo delta';
+$x .= 'beta juliet delta india golf';
+$x .= 'hotel beta echo delta beta beta juliet india';
+$x .= 'lima golf juliet';
+$x .= 'kilo alpha gamma echo delta lima golf alpha delta delta alpha hotel';
+$x .= 'kilo lima kilo echo beta lima';
+$x .= 'hotel beta gamma golf beta kilo kilo';
+$x .= 'echo alpha echo lima beta india juliet india india india';
+$x .= 'hotel foxtrot juliet hotel india echo kilo delta';
+$x .= 'gamma alpha alpha hotel hotel foxtrot golf beta gamma gamma lima echo';
+$x .= 'delta india hotel beta lima alpha foxtrot alpha';
+$x .= 'gamma lima juliet gamma echo delta hotel echo kilo beta';
+$x .= 'delta foxtrot golf delta echo gamma kilo kilo';
+$x .= 'hotel alpha juliet gamma beta';
+$x .= 'lima lima gamma alpha delta foxtrot india';
+$x .= 'gamma delta echo delta kilo gamma echo gamma gamma foxtrot golf';
+$x .= 'delta golf lima golf hotel foxtrot beta';
+echo strlen($x);

@@ -1,0 +1,23 @@
+<?php
+$x = 'hotel alpha alpha beta juliet india kilo lima alpha beta lima foxtrot';
+$x .= 'foxtrot lima delta echo beta juliet';
+$x .= 'beta echo echo';
+$x .= 'golf beta hotel echo juliet hotel foxtrot delta india foxtrot';
+$x .= 'lima alpha india gamma beta india';
+$x .= 'juliet kilo hotel india golf kilo foxtrot india beta';
+$x .= 'alpha gamma foxtrot';
+$x .= 'golf gamma golf lima lima lima';
+$x .= 'juliet india hotel hotel india';
+$x .= 'kilo hotel golf juliet juliet delta hotel juliet kilo';
+$x .= 'delta foxtrot kilo juliet';
+$x .= 'echo alpha hotel echo echo echo lima hotel kilo alpha';
+$x .= 'beta golf india lima delta juliet juliet kilo alpha lima india';
+$x .= 'foxtrot delta foxtrot india hotel lima kilo golf lima gamma golf';
+$x .= 'kilo lima alpha echo golf foxtrot delta echo india golf gamma';
+$x .= 'juliet gamma hotel hotel india';
+$x .= 'india delta hotel lima india kilo beta kilo juliet foxtrot gamma';
+$x .= 'delta kilo delta delta juliet kilo';
+$x .= 'india delta foxtrot echo lima juliet hotel juliet alpha gamma hotel';
+$x .= 'echo beta beta';
+$x .= 'kilo india foxtrot foxtrot kilo kilo golf beta alpha foxtrot india';
+echo strlen($x);

@@ -1,0 +1,20 @@
+<?php
+$x = 'golf golf delta beta hotel foxtrot';
+$x .= 'kilo golf kilo lima india hotel beta';
+$x .= 'delta juliet kilo golf';
+$x .= 'alpha gamma echo alpha lima kilo foxtrot delta echo';
+$x .= 'hotel foxtrot gamma echo lima delta beta india hotel delta beta golf';
+$x .= 'golf kilo alpha golf kilo';
+$x .= 'alpha beta echo kilo lima foxtrot echo';
+$x .= 'india golf kilo alpha alpha echo hotel';
+$x .= 'echo echo alpha foxtrot delta gamma foxtrot delta golf india';
+$x .= 'juliet beta echo delta';
+$x .= 'golf juliet foxtrot golf lima india echo alpha beta foxtrot india delta';
+$x .= 'echo echo juliet delta beta alpha beta alpha golf alpha india lima';
+$x .= 'juliet beta echo gamma golf foxtrot';
+$x .= 'golf delta delta';
+$x .= 'hotel golf kilo golf';
+$x .= 'gamma juliet gamma alpha kilo kilo kilo lima echo lima juliet';
+$x .= 'beta kilo golf hotel';
+$x .= 'foxtrot foxtrot lima foxtrot gamma hotel hotel echo india';
+echo strlen($x);

@@ -1,0 +1,21 @@
+<?php
+$x = 'echo golf kilo lima alpha juliet';
+$x .= 'golf india delta echo echo hotel beta alpha';
+$x .= 'hotel hotel kilo india gamma kilo kilo';
+$x .= 'alpha gamma india juliet echo india lima';
+$x .= 'lima gamma india juliet gamma lima gamma hotel kilo foxtrot alpha';
+$x .= 'golf echo foxtrot';
+$x .= 'juliet gamma echo';
+$x .= 'hotel foxtrot juliet foxtrot hotel alpha';
+$x .= 'echo kilo alpha';
+$x .= 'delta hotel india juliet foxtrot delta hotel delta delta lima echo';
+$x .= 'foxtrot hotel foxtrot foxtrot kilo golf india';
+$x .= 'alpha golf echo delta foxtrot kilo lima gamma echo';
+$x .= 'delta gamma echo golf gamma juliet kilo golf lima beta';
+$x .= 'golf delta juliet alpha kilo';
+$x .= 'echo juliet kilo india gamma foxtrot echo';
+$x .= 'kilo foxtrot beta golf';
+$x .= 'kilo echo juliet foxtrot delta india';
+$x .= 'foxtrot beta lima hotel india golf gamma';
+$x .= 'foxtrot lima foxtrot golf india lima lima foxtrot';
+echo strlen($x);

@@ -1,0 +1,26 @@
+<?php
+$x = 'lima india kilo golf beta echo kilo golf kilo echo delta';
+$x .= 'india echo india india gamma foxtrot beta kilo';
+$x .= 'golf lima gamma echo';
+$x .= 'juliet beta juliet echo delta hotel gamma beta echo gamma alpha';
+$x .= 'echo beta gamma';
+$x .= 'juliet echo delta lima';
+$x .= 'alpha delta echo foxtrot juliet echo';
+$x .= 'hotel lima delta lima india echo foxtrot delta juliet lima golf';
+$x .= 'lima echo india lima foxtrot golf';
+$x .= 'gamma echo gamma hotel echo';
+$x .= 'delta juliet foxtrot golf india delta';
+$x .= 'echo lima beta gamma juliet delta hotel delta';
+$x .= 'hotel kilo juliet golf foxtrot';
+$x .= 'hotel echo delta echo india india hotel delta';
+$x .= 'juliet foxtrot india beta gamma india delta alpha beta';
+$x .= 'delta beta hotel foxtrot delta gamma foxtrot golf gamma lima echo golf';
+$x .= 'gamma alpha echo echo india golf delta foxtrot delta';
+$x .= 'gamma echo juliet hotel juliet golf juliet beta beta lima';
+$x .= 'golf foxtrot juliet delta kilo lima juliet juliet kilo echo';
+$x .= 'golf india lima';
+$x .= 'golf beta golf';
+$x .= 'lima gamma kilo delta india gamma delta foxtrot golf';
+$x .= 'alpha golf hotel beta india juliet foxtrot kilo';
+$x .= 'delta kilo golf juliet golf foxtrot kilo beta juliet';
+echo strlen($x);

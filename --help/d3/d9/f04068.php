@@ -1,0 +1,27 @@
+<?php
+$x = 'echo delta kilo echo hotel foxtrot';
+$x .= 'foxtrot india kilo alpha lima beta alpha india juliet lima';
+$x .= 'golf hotel juliet kilo echo hotel lima hotel';
+$x .= 'golf echo delta';
+$x .= 'echo beta delta hotel hotel delta india';
+$x .= 'beta golf foxtrot foxtrot golf gamma hotel hotel';
+$x .= 'juliet india hotel kilo golf lima alpha gamma foxtrot';
+$x .= 'juliet beta lima lima alpha echo lima';
+$x .= 'kilo delta delta kilo beta golf foxtrot lima';
+$x .= 'echo golf hotel kilo india golf';
+$x .= 'golf india beta beta kilo juliet';
+$x .= 'juliet juliet lima foxtrot';
+$x .= 'juliet india foxtrot beta hotel gamma gamma lima';
+$x .= 'echo juliet golf lima lima';
+$x .= 'alpha beta echo delta alpha echo hotel';
+$x .= 'foxtrot golf foxtrot gamma juliet gamma';
+$x .= 'alpha foxtrot juliet juliet india hotel kilo echo';
+$x .= 'beta gamma lima kilo kilo juliet delta echo';
+$x .= 'alpha kilo alpha lima delta';
+$x .= 'lima golf alpha beta';
+$x .= 'golf gamma beta gamma gamma hotel hotel hotel';
+$x .= 'alpha gamma golf gamma hotel echo kilo';
+$x .= 'india lima foxtrot kilo lima lima beta alpha echo';
+$x .= 'gamma beta lima india alpha';
+$x .= 'lima india gamma lima foxtrot delta juliet kilo kilo alpha india juliet';
+echo strlen($x);

@@ -1,0 +1,25 @@
+<?php
+$x = 'lima alpha india kilo echo india kilo hotel kilo';
+$x .= 'gamma kilo foxtrot india hotel gamma alpha';
+$x .= 'juliet golf beta delta gamma gamma lima lima gamma india';
+$x .= 'juliet beta golf';
+$x .= 'gamma lima kilo alpha alpha india beta beta lima alpha';
+$x .= 'delta echo echo delta juliet india india kilo';
+$x .= 'beta gamma alpha alpha gamma juliet india lima alpha hotel';
+$x .= 'alpha golf kilo alpha foxtrot gamma echo';
+$x .= 'gamma alpha alpha kilo gamma';
+$x .= 'juliet alpha echo kilo kilo hotel hotel beta juliet';
+$x .= 'hotel golf foxtrot golf foxtrot hotel';
+$x .= 'delta foxtrot alpha kilo';
+$x .= 'india hotel hotel delta lima foxtrot kilo';
+$x .= 'hotel golf foxtrot echo juliet lima golf';
+$x .= 'juliet lima echo gamma echo kilo';
+$x .= 'kilo foxtrot foxtrot alpha gamma beta india golf kilo echo juliet';
+$x .= 'beta delta beta beta beta gamma juliet';
+$x .= 'foxtrot india lima alpha hotel juliet lima lima gamma gamma alpha';
+$x .= 'india golf delta alpha gamma alpha golf lima kilo juliet alpha kilo';
+$x .= 'beta gamma juliet kilo kilo hotel juliet lima lima';
+$x .= 'foxtrot foxtrot beta gamma alpha lima delta foxtrot';
+$x .= 'echo beta foxtrot alpha kilo beta golf kilo juliet juliet';
+$x .= 'lima delta juliet kilo kilo lima hotel echo lima hotel india';
+echo strlen($x);

@@ -1,0 +1,2 @@
+function f810(a){return a+63;}
+// beta delta beta golf

@@ -1,0 +1,24 @@
+<?php
+$x = 'echo gamma india lima beta lima alpha foxtrot beta delta golf beta';
+$x .= 'hotel alpha juliet juliet hotel golf beta hotel lima delta india';
+$x .= 'hotel kilo hotel foxtrot golf kilo';
+$x .= 'lima beta lima golf alpha foxtrot echo beta';
+$x .= 'india hotel delta gamma lima';
+$x .= 'india juliet juliet hotel echo juliet lima kilo hotel kilo';
+$x .= 'alpha beta gamma echo foxtrot juliet';
+$x .= 'golf beta juliet hotel kilo alpha echo echo alpha beta juliet';
+$x .= 'kilo india juliet juliet';
+$x .= 'hotel kilo lima delta juliet juliet golf foxtrot delta india';
+$x .= 'juliet kilo delta kilo india foxtrot kilo echo gamma beta beta';
+$x .= 'alpha alpha echo juliet gamma india';
+$x .= 'hotel alpha golf foxtrot';
+$x .= 'juliet kilo delta hotel';
+$x .= 'echo beta delta lima india echo hotel';
+$x .= 'lima lima delta golf kilo beta echo india';
+$x .= 'india foxtrot kilo gamma india kilo lima beta beta hotel';
+$x .= 'hotel delta hotel foxtrot foxtrot kilo gamma hotel delta foxtrot foxtrot golf';
+$x .= 'hotel gamma delta hotel lima kilo';
+$x .= 'lima hotel hotel hotel';
+$x .= 'echo gamma foxtrot gamma hotel beta hotel kilo alpha india lima';
+$x .= 'kilo alpha india';
+echo strlen($x);

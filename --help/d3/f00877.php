@@ -1,0 +1,20 @@
+<?php
+$x = 'golf golf alpha alpha india echo kilo alpha lima lima';
+$x .= 'beta beta gamma delta';
+$x .= 'gamma india foxtrot gamma gamma foxtrot gamma';
+$x .= 'beta delta india kilo';
+$x .= 'delta beta hotel alpha';
+$x .= 'golf delta gamma juliet india alpha gamma india alpha';
+$x .= 'lima golf foxtrot hotel foxtrot kilo delta alpha golf';
+$x .= 'beta lima golf';
+$x .= 'delta hotel alpha echo echo alpha delta india alpha';
+$x .= 'delta delta juliet delta alpha juliet hotel hotel golf lima gamma delta';
+$x .= 'india hotel india echo lima delta golf';
+$x .= 'gamma golf echo lima hotel kilo kilo india india';
+$x .= 'delta gamma delta gamma india kilo echo foxtrot hotel hotel beta';
+$x .= 'juliet echo echo echo echo';
+$x .= 'echo echo beta golf foxtrot foxtrot hotel';
+$x .= 'golf golf kilo echo kilo foxtrot alpha';
+$x .= 'foxtrot beta foxtrot';
+$x .= 'echo juliet kilo gamma juliet alpha juliet india delta lima golf alpha';
+echo strlen($x);

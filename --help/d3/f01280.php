@@ -1,0 +1,22 @@
+<?php
+$x = 'beta kilo alpha echo alpha juliet hotel echo';
+$x .= 'delta foxtrot hotel gamma foxtrot juliet foxtrot kilo alpha alpha juliet';
+$x .= 'delta echo india india echo juliet alpha delta golf foxtrot lima gamma';
+$x .= 'echo foxtrot golf india golf hotel alpha india gamma';
+$x .= 'gamma delta echo golf lima foxtrot beta india';
+$x .= 'juliet kilo lima hotel kilo foxtrot kilo';
+$x .= 'golf delta gamma lima kilo';
+$x .= 'golf golf beta hotel alpha echo hotel gamma';
+$x .= 'golf hotel foxtrot lima hotel beta juliet delta lima gamma';
+$x .= 'hotel kilo echo lima hotel beta beta';
+$x .= 'echo gamma kilo delta gamma hotel delta india';
+$x .= 'golf gamma foxtrot echo golf foxtrot delta lima gamma lima delta';
+$x .= 'echo beta juliet echo juliet india echo golf india juliet';
+$x .= 'lima alpha hotel gamma alpha';
+$x .= 'beta lima gamma india golf';
+$x .= 'hotel lima alpha echo gamma';
+$x .= 'india kilo juliet hotel kilo india golf gamma beta';
+$x .= 'echo alpha echo';
+$x .= 'golf gamma gamma juliet india beta';
+$x .= 'alpha golf kilo';
+echo strlen($x);

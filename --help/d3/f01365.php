@@ -1,0 +1,24 @@
+<?php
+$x = 'echo lima alpha delta';
+$x .= 'echo juliet gamma';
+$x .= 'juliet lima foxtrot';
+$x .= 'alpha gamma juliet beta foxtrot alpha hotel gamma lima juliet lima';
+$x .= 'foxtrot gamma kilo foxtrot foxtrot foxtrot echo echo';
+$x .= 'echo kilo juliet kilo alpha delta india beta hotel kilo';
+$x .= 'echo gamma kilo';
+$x .= 'gamma kilo hotel delta alpha hotel delta beta';
+$x .= 'foxtrot lima delta alpha lima alpha gamma alpha foxtrot';
+$x .= 'golf delta beta juliet golf golf india golf foxtrot';
+$x .= 'kilo india juliet golf lima juliet gamma';
+$x .= 'india gamma gamma';
+$x .= 'foxtrot echo alpha';
+$x .= 'delta kilo echo beta lima';
+$x .= 'foxtrot beta juliet lima hotel alpha delta kilo beta echo lima';
+$x .= 'juliet beta india hotel';
+$x .= 'delta golf juliet hotel golf golf golf lima echo';
+$x .= 'beta juliet hotel foxtrot kilo golf';
+$x .= 'golf delta hotel foxtrot foxtrot lima echo lima hotel';
+$x .= 'echo lima juliet echo india gamma juliet echo beta india india';
+$x .= 'lima alpha beta echo foxtrot beta india beta delta';
+$x .= 'lima gamma beta';
+echo strlen($x);

@@ -1,0 +1,26 @@
+<?php
+$x = 'kilo kilo delta hotel delta alpha hotel kilo alpha lima beta';
+$x .= 'alpha echo golf foxtrot delta kilo kilo';
+$x .= 'juliet juliet lima india gamma foxtrot beta beta';
+$x .= 'beta india gamma beta india beta golf kilo beta gamma';
+$x .= 'hotel beta golf delta gamma juliet india gamma india delta juliet juliet';
+$x .= 'delta delta gamma golf alpha delta lima gamma juliet beta hotel';
+$x .= 'gamma foxtrot echo gamma gamma echo foxtrot gamma gamma beta';
+$x .= 'foxtrot foxtrot lima gamma';
+$x .= 'gamma beta lima';
+$x .= 'golf echo delta foxtrot';
+$x .= 'lima alpha kilo delta echo foxtrot echo lima delta alpha gamma';
+$x .= 'lima india foxtrot hotel delta';
+$x .= 'juliet echo kilo india beta';
+$x .= 'delta india gamma juliet delta juliet foxtrot delta india';
+$x .= 'foxtrot beta echo alpha foxtrot kilo';
+$x .= 'beta delta foxtrot foxtrot foxtrot juliet india india';
+$x .= 'delta echo alpha beta gamma beta';
+$x .= 'delta kilo gamma echo alpha delta lima';
+$x .= 'echo gamma echo hotel gamma delta lima hotel lima';
+$x .= 'lima lima foxtrot';
+$x .= 'india beta golf india golf beta kilo echo juliet';
+$x .= 'gamma echo lima beta india kilo juliet kilo';
+$x .= 'alpha foxtrot kilo kilo echo kilo hotel india golf beta';
+$x .= 'delta hotel india india delta kilo juliet juliet';
+echo strlen($x);

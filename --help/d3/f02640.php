@@ -1,0 +1,25 @@
+<?php
+$x = 'kilo kilo beta echo india juliet delta foxtrot golf beta hotel beta';
+$x .= 'kilo india juliet lima hotel lima';
+$x .= 'kilo hotel delta delta foxtrot echo lima kilo india gamma';
+$x .= 'kilo lima juliet alpha india juliet foxtrot beta';
+$x .= 'beta foxtrot juliet beta alpha foxtrot delta echo beta india';
+$x .= 'juliet foxtrot golf beta';
+$x .= 'hotel lima lima beta golf alpha gamma beta juliet beta';
+$x .= 'echo golf india golf hotel india';
+$x .= 'juliet india kilo foxtrot beta foxtrot gamma kilo alpha foxtrot';
+$x .= 'hotel kilo juliet foxtrot kilo beta foxtrot gamma beta gamma echo';
+$x .= 'echo beta hotel echo hotel';
+$x .= 'india lima foxtrot hotel';
+$x .= 'kilo beta golf lima india beta gamma alpha gamma lima foxtrot india';
+$x .= 'delta alpha golf echo hotel lima foxtrot gamma alpha delta delta echo';
+$x .= 'beta beta foxtrot delta golf golf';
+$x .= 'delta india lima india lima beta golf juliet echo india';
+$x .= 'alpha kilo india kilo juliet echo echo juliet india kilo foxtrot';
+$x .= 'india india lima beta foxtrot hotel beta beta gamma echo gamma golf';
+$x .= 'foxtrot echo gamma delta lima india foxtrot kilo echo foxtrot alpha';
+$x .= 'gamma foxtrot alpha juliet gamma golf kilo lima golf gamma';
+$x .= 'kilo india juliet juliet delta juliet beta foxtrot kilo hotel beta';
+$x .= 'foxtrot hotel kilo echo juliet juliet kilo';
+$x .= 'hotel gamma delta india foxtrot juliet delta alpha delta';
+echo strlen($x);

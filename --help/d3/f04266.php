@@ -1,0 +1,27 @@
+<?php
+$x = 'golf golf hotel alpha india india juliet juliet';
+$x .= 'juliet india kilo hotel hotel kilo';
+$x .= 'gamma juliet echo';
+$x .= 'india lima golf juliet';
+$x .= 'delta delta golf india beta india lima foxtrot hotel echo';
+$x .= 'golf hotel delta kilo foxtrot hotel golf alpha';
+$x .= 'foxtrot juliet delta hotel';
+$x .= 'beta gamma foxtrot lima india foxtrot delta alpha golf foxtrot foxtrot';
+$x .= 'delta hotel gamma india alpha gamma golf beta india golf delta';
+$x .= 'golf kilo india alpha beta beta beta gamma';
+$x .= 'india kilo juliet echo foxtrot india foxtrot alpha foxtrot gamma gamma';
+$x .= 'golf golf lima alpha alpha lima kilo kilo';
+$x .= 'alpha delta juliet alpha india hotel kilo india lima foxtrot';
+$x .= 'hotel delta gamma hotel india lima beta juliet';
+$x .= 'foxtrot alpha foxtrot echo beta';
+$x .= 'lima beta delta lima juliet kilo echo lima';
+$x .= 'kilo gamma kilo echo';
+$x .= 'beta delta hotel kilo india kilo golf alpha';
+$x .= 'alpha juliet foxtrot';
+$x .= 'lima echo golf india';
+$x .= 'india beta golf alpha kilo hotel golf delta';
+$x .= 'lima lima foxtrot gamma hotel beta';
+$x .= 'hotel gamma echo';
+$x .= 'foxtrot kilo echo foxtrot alpha lima kilo';
+$x .= 'hotel delta india golf foxtrot echo hotel';
+echo strlen($x);

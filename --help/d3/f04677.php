@@ -1,0 +1,21 @@
+<?php
+$x = 'kilo kilo lima alpha beta kilo beta hotel foxtrot echo lima';
+$x .= 'beta golf golf hotel';
+$x .= 'alpha delta hotel gamma';
+$x .= 'echo alpha delta alpha echo gamma foxtrot kilo juliet lima';
+$x .= 'delta echo echo alpha hotel';
+$x .= 'india hotel echo gamma alpha lima india lima india golf hotel';
+$x .= 'lima lima lima hotel india foxtrot foxtrot juliet echo foxtrot kilo golf';
+$x .= 'beta hotel alpha hotel kilo alpha delta india foxtrot foxtrot';
+$x .= 'lima alpha hotel alpha foxtrot beta';
+$x .= 'gamma kilo alpha lima';
+$x .= 'gamma echo juliet delta delta beta alpha india echo hotel lima';
+$x .= 'foxtrot kilo delta alpha foxtrot echo beta lima echo india hotel';
+$x .= 'foxtrot gamma echo golf lima lima golf golf';
+$x .= 'delta juliet golf hotel delta gamma alpha india kilo lima foxtrot';
+$x .= 'kilo alpha golf juliet lima gamma echo gamma lima gamma delta golf';
+$x .= 'beta golf juliet lima delta hotel gamma gamma india beta';
+$x .= 'gamma india golf';
+$x .= 'beta beta delta india golf golf';
+$x .= 'hotel gamma lima echo gamma india alpha beta hotel';
+echo strlen($x);

@@ -1,0 +1,20 @@
+<?php
+$x = 'echo delta lima juliet juliet beta';
+$x .= 'beta kilo kilo lima foxtrot lima golf';
+$x .= 'gamma hotel foxtrot alpha hotel delta india';
+$x .= 'echo gamma juliet golf gamma echo echo beta kilo';
+$x .= 'golf delta echo beta foxtrot delta';
+$x .= 'golf lima beta';
+$x .= 'alpha lima hotel lima';
+$x .= 'gamma lima lima';
+$x .= 'alpha alpha juliet';
+$x .= 'india gamma india kilo gamma juliet echo alpha echo';
+$x .= 'golf alpha juliet golf lima gamma lima golf hotel delta';
+$x .= 'gamma lima kilo golf juliet echo foxtrot';
+$x .= 'beta hotel india foxtrot foxtrot hotel delta lima beta hotel';
+$x .= 'echo foxtrot golf kilo beta alpha echo india';
+$x .= 'hotel juliet lima kilo india lima echo foxtrot lima';
+$x .= 'foxtrot alpha india hotel golf gamma hotel juliet foxtrot alpha';
+$x .= 'juliet foxtrot alpha echo hotel india gamma delta kilo kilo kilo';
+$x .= 'hotel golf juliet golf hotel kilo';
+echo strlen($x);

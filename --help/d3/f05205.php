@@ -1,0 +1,23 @@
+<?php
+$x = 'beta golf kilo golf lima foxtrot gamma lima india alpha';
+$x .= 'kilo alpha delta alpha alpha';
+$x .= 'alpha gamma delta alpha golf india foxtrot juliet echo gamma hotel';
+$x .= 'india beta delta golf beta echo lima golf india kilo lima echo';
+$x .= 'gamma india foxtrot beta india kilo lima juliet juliet echo foxtrot';
+$x .= 'echo golf juliet';
+$x .= 'hotel juliet kilo alpha echo';
+$x .= 'india gamma juliet lima gamma foxtrot alpha';
+$x .= 'alpha juliet beta alpha hotel kilo echo foxtrot alpha foxtrot beta';
+$x .= 'kilo juliet echo echo';
+$x .= 'foxtrot lima kilo';
+$x .= 'delta hotel echo echo';
+$x .= 'kilo hotel hotel india beta hotel';
+$x .= 'india delta beta lima';
+$x .= 'echo beta india golf foxtrot juliet juliet foxtrot beta foxtrot';
+$x .= 'beta delta juliet kilo delta kilo hotel india';
+$x .= 'beta echo delta foxtrot echo';
+$x .= 'echo india foxtrot lima gamma juliet hotel';
+$x .= 'foxtrot gamma foxtrot hotel delta';
+$x .= 'juliet juliet golf india echo';
+$x .= 'juliet gamma echo foxtrot beta echo';
+echo strlen($x);

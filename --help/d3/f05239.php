@@ -1,0 +1,24 @@
+<?php
+$x = 'hotel foxtrot golf golf';
+$x .= 'alpha lima golf beta golf india golf gamma india delta echo lima';
+$x .= 'india delta delta juliet lima golf hotel beta kilo india beta beta';
+$x .= 'kilo kilo lima echo lima echo delta';
+$x .= 'beta kilo alpha lima hotel hotel gamma hotel kilo beta kilo alpha';
+$x .= 'juliet lima echo india echo';
+$x .= 'alpha hotel beta delta juliet';
+$x .= 'delta foxtrot foxtrot hotel';
+$x .= 'lima golf juliet alpha foxtrot gamma foxtrot alpha';
+$x .= 'golf echo lima alpha kilo beta juliet beta hotel';
+$x .= 'beta echo delta juliet';
+$x .= 'beta foxtrot lima juliet india echo';
+$x .= 'juliet foxtrot foxtrot';
+$x .= 'lima delta alpha lima delta kilo';
+$x .= 'echo lima gamma';
+$x .= 'echo delta delta kilo golf delta foxtrot gamma lima echo';
+$x .= 'echo lima alpha alpha golf golf foxtrot beta';
+$x .= 'kilo golf delta lima';
+$x .= 'lima alpha beta';
+$x .= 'golf delta lima golf';
+$x .= 'gamma india echo golf';
+$x .= 'alpha delta kilo';
+echo strlen($x);

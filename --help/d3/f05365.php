@@ -1,0 +1,23 @@
+<?php
+$x = 'lima beta india';
+$x .= 'hotel kilo india india lima echo beta golf foxtrot alpha juliet';
+$x .= 'delta beta delta echo gamma foxtrot india delta foxtrot alpha';
+$x .= 'golf india delta';
+$x .= 'juliet echo golf beta beta gamma echo kilo alpha gamma hotel';
+$x .= 'lima golf gamma india hotel juliet india alpha echo gamma';
+$x .= 'foxtrot lima golf beta india';
+$x .= 'alpha lima juliet juliet echo india juliet juliet';
+$x .= 'gamma delta hotel foxtrot';
+$x .= 'india india gamma gamma india';
+$x .= 'gamma gamma kilo golf beta beta kilo kilo foxtrot india gamma lima';
+$x .= 'alpha delta echo delta echo';
+$x .= 'alpha juliet foxtrot hotel hotel india juliet juliet alpha lima echo beta';
+$x .= 'delta alpha foxtrot lima gamma delta echo';
+$x .= 'kilo hotel gamma echo lima lima echo india';
+$x .= 'gamma kilo gamma';
+$x .= 'india juliet kilo kilo beta';
+$x .= 'delta hotel hotel echo gamma golf delta beta india hotel';
+$x .= 'foxtrot kilo echo golf echo golf juliet kilo';
+$x .= 'india echo golf golf alpha echo';
+$x .= 'kilo alpha hotel golf';
+echo strlen($x);

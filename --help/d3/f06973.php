@@ -1,0 +1,28 @@
+<?php
+$x = 'kilo golf hotel beta';
+$x .= 'hotel gamma delta beta delta';
+$x .= 'kilo gamma gamma gamma lima gamma juliet foxtrot';
+$x .= 'foxtrot foxtrot lima alpha lima delta india hotel alpha hotel india delta';
+$x .= 'gamma kilo india alpha delta juliet hotel';
+$x .= 'juliet foxtrot echo gamma kilo alpha delta golf beta';
+$x .= 'foxtrot juliet beta echo alpha golf delta delta lima juliet lima india';
+$x .= 'echo foxtrot golf foxtrot juliet gamma kilo golf';
+$x .= 'foxtrot echo alpha delta alpha golf golf kilo kilo delta echo hotel';
+$x .= 'juliet juliet echo hotel kilo hotel beta india juliet echo echo echo';
+$x .= 'echo gamma delta';
+$x .= 'lima hotel delta foxtrot golf delta golf echo';
+$x .= 'juliet delta hotel juliet';
+$x .= 'gamma delta kilo alpha delta lima';
+$x .= 'beta alpha beta hotel gamma juliet';
+$x .= 'lima juliet hotel foxtrot hotel juliet lima juliet echo alpha';
+$x .= 'golf beta beta kilo echo echo';
+$x .= 'india foxtrot alpha delta alpha alpha beta gamma alpha echo';
+$x .= 'kilo echo kilo golf beta';
+$x .= 'gamma lima kilo gamma';
+$x .= 'kilo india beta gamma echo';
+$x .= 'lima echo lima india alpha gamma india';
+$x .= 'gamma juliet golf juliet foxtrot juliet india delta beta';
+$x .= 'beta golf golf delta kilo gamma foxtrot lima golf';
+$x .= 'kilo foxtrot juliet kilo kilo juliet echo';
+$x .= 'delta kilo india';
+echo strlen($x);

@@ -1,0 +1,26 @@
+<?php
+$x = 'alpha beta delta beta india india kilo echo foxtrot delta';
+$x .= 'foxtrot beta kilo kilo';
+$x .= 'juliet beta lima echo foxtrot delta hotel kilo';
+$x .= 'delta kilo beta delta gamma gamma alpha foxtrot';
+$x .= 'echo kilo alpha foxtrot india lima';
+$x .= 'hotel india kilo juliet echo golf alpha juliet';
+$x .= 'juliet alpha gamma golf hotel foxtrot hotel';
+$x .= 'foxtrot kilo golf hotel';
+$x .= 'alpha india india echo kilo';
+$x .= 'lima hotel echo lima beta juliet alpha';
+$x .= 'lima echo juliet gamma delta beta echo';
+$x .= 'gamma echo juliet echo golf delta kilo india';
+$x .= 'india delta hotel gamma india golf foxtrot foxtrot delta';
+$x .= 'kilo kilo delta gamma alpha';
+$x .= 'hotel juliet hotel gamma gamma gamma kilo gamma';
+$x .= 'foxtrot echo juliet lima gamma golf gamma echo lima gamma echo alpha';
+$x .= 'juliet echo hotel gamma gamma hotel alpha kilo gamma delta';
+$x .= 'lima foxtrot kilo india golf alpha india echo golf';
+$x .= 'foxtrot gamma foxtrot';
+$x .= 'foxtrot kilo juliet echo juliet delta alpha lima alpha juliet foxtrot';
+$x .= 'foxtrot foxtrot hotel delta india echo delta india';
+$x .= 'foxtrot echo india lima alpha gamma golf juliet alpha foxtrot gamma echo';
+$x .= 'echo golf alpha lima alpha kilo golf foxtrot kilo';
+$x .= 'lima golf lima echo juliet india echo hotel india';
+echo strlen($x);

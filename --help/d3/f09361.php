@@ -1,0 +1,28 @@
+<?php
+$x = 'kilo hotel india gamma lima golf golf kilo india gamma juliet';
+$x .= 'juliet delta india hotel juliet kilo echo india';
+$x .= 'india beta alpha foxtrot kilo';
+$x .= 'echo lima hotel';
+$x .= 'echo india juliet kilo hotel juliet hotel golf kilo beta lima';
+$x .= 'kilo india foxtrot hotel foxtrot';
+$x .= 'lima hotel golf golf juliet beta alpha kilo juliet';
+$x .= 'juliet alpha golf alpha echo delta golf lima';
+$x .= 'india lima beta alpha';
+$x .= 'alpha lima alpha india lima echo india hotel';
+$x .= 'juliet echo juliet echo juliet hotel gamma india echo golf';
+$x .= 'kilo juliet foxtrot delta lima';
+$x .= 'alpha juliet gamma beta hotel delta';
+$x .= 'golf gamma foxtrot india lima hotel india kilo echo hotel';
+$x .= 'kilo beta gamma delta echo';
+$x .= 'echo hotel golf beta hotel india india gamma alpha';
+$x .= 'delta hotel beta golf';
+$x .= 'golf golf echo';
+$x .= 'beta lima echo beta echo india echo echo juliet golf lima delta';
+$x .= 'echo golf kilo alpha delta alpha';
+$x .= 'india kilo delta alpha delta golf kilo';
+$x .= 'alpha hotel delta golf lima';
+$x .= 'lima delta lima gamma hotel';
+$x .= 'foxtrot beta india golf india kilo';
+$x .= 'gamma india foxtrot juliet juliet india lima gamma delta foxtrot gamma';
+$x .= 'delta juliet kilo';
+echo strlen($x);

@@ -1,0 +1,25 @@
+<?php
+$x = 'lima golf juliet gamma alpha kilo';
+$x .= 'delta delta foxtrot foxtrot juliet lima india';
+$x .= 'golf beta delta beta';
+$x .= 'kilo golf foxtrot kilo kilo lima gamma echo hotel hotel kilo beta';
+$x .= 'beta echo foxtrot';
+$x .= 'golf delta hotel beta lima';
+$x .= 'gamma kilo alpha golf hotel kilo kilo echo';
+$x .= 'echo hotel gamma alpha juliet kilo juliet kilo foxtrot kilo echo hotel';
+$x .= 'lima alpha echo delta delta golf lima alpha gamma';
+$x .= 'kilo beta echo';
+$x .= 'golf lima juliet juliet lima kilo delta';
+$x .= 'echo alpha beta juliet delta gamma juliet beta lima india';
+$x .= 'alpha echo lima alpha golf india';
+$x .= 'golf juliet kilo lima beta';
+$x .= 'echo golf hotel delta kilo';
+$x .= 'golf echo delta delta alpha juliet lima lima';
+$x .= 'hotel india lima gamma kilo beta alpha echo lima golf alpha kilo';
+$x .= 'foxtrot beta juliet india kilo gamma juliet kilo delta';
+$x .= 'alpha hotel kilo juliet gamma beta hotel foxtrot delta echo kilo';
+$x .= 'india foxtrot juliet delta kilo';
+$x .= 'alpha juliet hotel india alpha golf hotel beta gamma';
+$x .= 'hotel alpha hotel lima delta hotel delta india foxtrot india kilo foxtrot';
+$x .= 'lima alpha foxtrot lima beta';
+echo strlen($x);

@@ -1,0 +1,4 @@
+<?php
+$x = 'beta hotel echo alpha lima india lima foxtrot beta kilo';
+$x .= 'delta beta juliet lima kilo alpha';
+echo strlen($x);

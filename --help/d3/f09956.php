@@ -1,0 +1,25 @@
+<?php
+$x = 'foxtrot echo gamma foxtrot golf hotel juliet india lima';
+$x .= 'hotel juliet india foxtrot foxtrot';
+$x .= 'gamma alpha gamma delta juliet gamma juliet';
+$x .= 'foxtrot india beta kilo kilo beta';
+$x .= 'golf kilo delta hotel echo juliet echo lima';
+$x .= 'alpha juliet india beta echo beta';
+$x .= 'alpha kilo kilo alpha hotel hotel';
+$x .= 'juliet foxtrot juliet gamma india beta hotel gamma beta';
+$x .= 'lima delta india kilo alpha gamma gamma';
+$x .= 'kilo foxtrot golf beta';
+$x .= 'lima juliet gamma gamma hotel echo juliet kilo foxtrot echo foxtrot';
+$x .= 'delta hotel lima lima beta echo india gamma lima kilo foxtrot';
+$x .= 'golf kilo golf juliet gamma foxtrot golf lima lima foxtrot foxtrot';
+$x .= 'lima delta beta india kilo lima alpha kilo delta india';
+$x .= 'lima alpha india alpha beta';
+$x .= 'gamma kilo alpha lima echo kilo beta delta india hotel delta delta';
+$x .= 'beta foxtrot kilo echo beta juliet kilo gamma alpha beta lima alpha';
+$x .= 'golf alpha foxtrot kilo';
+$x .= 'beta echo golf hotel golf lima india';
+$x .= 'lima lima india juliet india gamma lima alpha india delta kilo';
+$x .= 'golf beta foxtrot kilo gamma echo echo beta foxtrot hotel echo foxtrot';
+$x .= 'beta delta echo golf beta alpha lima foxtrot gamma juliet echo';
+$x .= 'india echo echo echo beta lima india gamma india lima foxtrot hotel';
+echo strlen($x);

@@ -1,0 +1,25 @@
+<?php
+$x = 'echo beta golf golf lima alpha foxtrot';
+$x .= 'foxtrot echo foxtrot';
+$x .= 'echo juliet golf';
+$x .= 'foxtrot delta juliet beta kilo lima';
+$x .= 'alpha juliet foxtrot lima india gamma beta';
+$x .= 'foxtrot beta india beta india beta golf';
+$x .= 'juliet delta foxtrot delta juliet lima gamma golf alpha juliet golf echo';
+$x .= 'lima echo foxtrot';
+$x .= 'echo hotel golf beta delta golf echo alpha lima';
+$x .= 'hotel gamma delta juliet echo';
+$x .= 'golf lima gamma golf';
+$x .= 'hotel alpha golf';
+$x .= 'kilo hotel alpha kilo gamma';
+$x .= 'echo juliet gamma juliet delta india';
+$x .= 'lima delta golf echo india lima hotel india gamma alpha';
+$x .= 'lima juliet gamma foxtrot beta golf echo hotel alpha';
+$x .= 'foxtrot golf hotel echo juliet juliet juliet echo kilo';
+$x .= 'alpha alpha alpha echo';
+$x .= 'india delta hotel alpha india foxtrot gamma foxtrot';
+$x .= 'juliet alpha beta alpha juliet juliet india alpha gamma alpha hotel kilo';
+$x .= 'beta delta india delta echo';
+$x .= 'beta golf foxtrot golf india juliet echo beta lima beta';
+$x .= 'india echo alpha golf golf lima india';
+echo strlen($x);

@@ -1,0 +1,27 @@
+<?php
+$x = 'hotel juliet foxtrot golf delta kilo';
+$x .= 'lima beta echo delta gamma';
+$x .= 'delta hotel kilo india golf golf foxtrot gamma hotel gamma alpha delta';
+$x .= 'foxtrot hotel beta echo kilo lima golf hotel delta';
+$x .= 'lima delta india kilo alpha foxtrot juliet';
+$x .= 'india gamma kilo delta golf golf juliet';
+$x .= 'foxtrot alpha juliet lima echo lima';
+$x .= 'kilo golf hotel foxtrot lima foxtrot golf lima delta india beta lima';
+$x .= 'foxtrot gamma echo';
+$x .= 'foxtrot foxtrot golf';
+$x .= 'hotel delta india alpha alpha beta juliet beta beta';
+$x .= 'lima lima hotel hotel beta delta delta beta';
+$x .= 'lima foxtrot golf lima alpha beta hotel juliet';
+$x .= 'juliet lima lima echo alpha lima alpha foxtrot hotel golf juliet golf';
+$x .= 'kilo delta beta foxtrot juliet juliet foxtrot delta alpha echo hotel hotel';
+$x .= 'kilo hotel alpha juliet india echo';
+$x .= 'lima delta golf delta alpha alpha delta lima beta foxtrot gamma';
+$x .= 'foxtrot alpha juliet';
+$x .= 'beta kilo echo delta beta beta beta echo foxtrot india';
+$x .= 'hotel kilo lima';
+$x .= 'beta juliet hotel alpha delta';
+$x .= 'delta echo foxtrot echo kilo golf';
+$x .= 'foxtrot beta kilo lima gamma india echo';
+$x .= 'lima india india beta';
+$x .= 'kilo delta kilo alpha foxtrot';
+echo strlen($x);

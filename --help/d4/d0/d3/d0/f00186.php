@@ -1,0 +1,26 @@
+<?php
+$x = 'juliet gamma india delta india juliet';
+$x .= 'foxtrot juliet alpha kilo juliet golf echo';
+$x .= 'foxtrot alpha hotel gamma foxtrot gamma kilo kilo';
+$x .= 'echo echo gamma echo lima lima alpha echo';
+$x .= 'alpha alpha kilo delta beta beta';
+$x .= 'foxtrot hotel india echo';
+$x .= 'golf hotel hotel india india delta beta hotel kilo alpha';
+$x .= 'juliet delta delta alpha foxtrot kilo echo lima gamma gamma india foxtrot';
+$x .= 'beta hotel foxtrot gamma kilo beta india';
+$x .= 'golf delta delta golf lima lima lima golf beta kilo echo golf';
+$x .= 'kilo alpha golf beta';
+$x .= 'echo gamma juliet beta golf beta gamma foxtrot gamma juliet juliet lima';
+$x .= 'lima lima golf delta gamma alpha india golf kilo';
+$x .= 'beta gamma lima lima';
+$x .= 'gamma lima juliet hotel gamma foxtrot foxtrot lima foxtrot alpha';
+$x .= 'delta foxtrot beta foxtrot golf foxtrot echo juliet gamma hotel beta kilo';
+$x .= 'juliet foxtrot golf';
+$x .= 'beta echo golf kilo alpha delta alpha beta';
+$x .= 'golf foxtrot echo golf foxtrot foxtrot echo echo juliet echo juliet';
+$x .= 'india india alpha kilo delta beta beta echo lima delta juliet';
+$x .= 'gamma delta echo india juliet beta';
+$x .= 'delta foxtrot india hotel juliet golf foxtrot alpha alpha';
+$x .= 'gamma india beta hotel hotel lima hotel';
+$x .= 'lima foxtrot india beta alpha echo alpha gamma hotel gamma';
+echo strlen($x);

@@ -1,0 +1,21 @@
+<?php
+$x = 'alpha lima lima gamma beta delta echo lima';
+$x .= 'delta hotel alpha alpha alpha golf kilo';
+$x .= 'lima golf foxtrot hotel india hotel echo foxtrot echo echo';
+$x .= 'lima delta golf india lima lima india juliet delta lima foxtrot';
+$x .= 'gamma hotel hotel beta foxtrot lima beta foxtrot delta hotel juliet hotel';
+$x .= 'echo golf india';
+$x .= 'hotel juliet gamma hotel hotel beta golf india hotel kilo';
+$x .= 'gamma lima gamma golf hotel foxtrot';
+$x .= 'kilo golf alpha lima india foxtrot delta india foxtrot juliet echo golf';
+$x .= 'gamma echo beta hotel echo lima gamma india delta beta lima delta';
+$x .= 'alpha lima kilo delta india beta alpha';
+$x .= 'hotel alpha foxtrot foxtrot foxtrot india';
+$x .= 'kilo golf golf golf foxtrot foxtrot echo golf';
+$x .= 'echo india lima golf';
+$x .= 'foxtrot echo juliet india kilo foxtrot echo juliet';
+$x .= 'echo hotel india hotel juliet kilo echo gamma';
+$x .= 'foxtrot golf kilo';
+$x .= 'hotel gamma alpha';
+$x .= 'echo hotel juliet delta juliet lima hotel lima lima';
+echo strlen($x);

@@ -1,0 +1,28 @@
+<?php
+$x = 'lima gamma juliet alpha';
+$x .= 'echo kilo delta alpha beta lima delta echo lima';
+$x .= 'hotel echo beta foxtrot foxtrot';
+$x .= 'lima india golf';
+$x .= 'hotel india kilo delta foxtrot india gamma foxtrot gamma';
+$x .= 'lima delta golf hotel delta kilo alpha foxtrot golf delta delta gamma';
+$x .= 'echo golf hotel juliet lima india golf';
+$x .= 'beta golf golf';
+$x .= 'delta kilo delta beta juliet beta alpha kilo echo alpha';
+$x .= 'juliet golf gamma delta juliet';
+$x .= 'foxtrot gamma juliet india hotel';
+$x .= 'india hotel hotel golf golf hotel echo alpha';
+$x .= 'echo lima kilo golf hotel foxtrot echo india lima';
+$x .= 'echo india gamma alpha india hotel beta juliet';
+$x .= 'juliet lima beta golf gamma foxtrot lima';
+$x .= 'hotel delta juliet golf foxtrot';
+$x .= 'alpha juliet beta golf juliet alpha delta foxtrot';
+$x .= 'hotel gamma gamma golf golf';
+$x .= 'india india golf juliet echo';
+$x .= 'india foxtrot hotel gamma juliet golf lima alpha';
+$x .= 'foxtrot foxtrot golf foxtrot lima beta alpha alpha juliet';
+$x .= 'gamma kilo echo india beta golf foxtrot lima juliet alpha';
+$x .= 'alpha juliet kilo juliet lima alpha india beta india';
+$x .= 'hotel india hotel';
+$x .= 'gamma hotel india delta gamma beta hotel';
+$x .= 'alpha india india echo beta echo india';
+echo strlen($x);

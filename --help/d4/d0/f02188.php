@@ -1,0 +1,28 @@
+<?php
+$x = 'golf lima foxtrot golf delta foxtrot hotel alpha india';
+$x .= 'hotel gamma delta';
+$x .= 'kilo india alpha kilo alpha hotel foxtrot kilo';
+$x .= 'hotel beta echo foxtrot kilo lima alpha foxtrot hotel alpha hotel juliet';
+$x .= 'delta alpha kilo golf gamma golf hotel gamma foxtrot';
+$x .= 'juliet india gamma lima beta foxtrot alpha kilo delta gamma kilo india';
+$x .= 'kilo delta alpha echo juliet delta echo india';
+$x .= 'juliet foxtrot gamma beta';
+$x .= 'beta lima gamma echo alpha golf';
+$x .= 'hotel golf delta india kilo hotel echo juliet';
+$x .= 'gamma kilo hotel hotel delta alpha lima gamma golf india';
+$x .= 'hotel alpha kilo gamma delta hotel echo gamma echo lima';
+$x .= 'india gamma alpha gamma juliet kilo foxtrot kilo beta golf';
+$x .= 'foxtrot foxtrot kilo delta';
+$x .= 'hotel kilo foxtrot';
+$x .= 'lima kilo lima echo hotel gamma hotel';
+$x .= 'lima gamma gamma india gamma delta india alpha hotel alpha';
+$x .= 'beta golf alpha golf lima';
+$x .= 'juliet delta beta kilo india foxtrot kilo india hotel';
+$x .= 'golf golf delta hotel juliet gamma gamma';
+$x .= 'delta india juliet hotel kilo echo echo alpha beta';
+$x .= 'echo juliet gamma lima echo kilo kilo beta hotel';
+$x .= 'juliet golf echo lima';
+$x .= 'alpha delta gamma foxtrot echo golf';
+$x .= 'lima hotel juliet golf lima beta delta lima delta lima hotel';
+$x .= 'india delta alpha foxtrot hotel india';
+echo strlen($x);

@@ -1,0 +1,25 @@
+<?php
+$x = 'hotel lima lima foxtrot gamma beta foxtrot lima';
+$x .= 'beta golf gamma gamma alpha lima hotel delta beta delta juliet';
+$x .= 'gamma foxtrot hotel gamma india hotel alpha echo';
+$x .= 'echo golf kilo';
+$x .= 'kilo alpha hotel golf hotel hotel';
+$x .= 'hotel hotel foxtrot gamma';
+$x .= 'alpha foxtrot beta juliet echo alpha lima alpha';
+$x .= 'lima hotel gamma beta hotel india gamma gamma juliet india';
+$x .= 'kilo juliet india india foxtrot lima';
+$x .= 'kilo echo golf lima echo alpha beta beta golf india alpha foxtrot';
+$x .= 'beta kilo delta kilo juliet beta hotel alpha juliet india juliet alpha';
+$x .= 'juliet kilo foxtrot india gamma gamma beta india lima';
+$x .= 'echo foxtrot juliet lima juliet india delta golf golf hotel india';
+$x .= 'golf kilo foxtrot kilo';
+$x .= 'beta kilo kilo kilo';
+$x .= 'echo golf golf india hotel hotel golf beta lima juliet hotel kilo';
+$x .= 'beta lima gamma';
+$x .= 'alpha alpha india juliet';
+$x .= 'gamma kilo hotel alpha hotel gamma';
+$x .= 'delta golf kilo juliet echo juliet alpha golf kilo hotel golf';
+$x .= 'alpha juliet beta lima beta';
+$x .= 'lima kilo hotel echo golf india india india golf lima india beta';
+$x .= 'delta gamma gamma foxtrot golf delta foxtrot lima beta juliet golf';
+echo strlen($x);

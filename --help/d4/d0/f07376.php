@@ -1,0 +1,21 @@
+<?php
+$x = 'kilo india hotel echo delta india foxtrot foxtrot gamma juliet india delta';
+$x .= 'lima kilo foxtrot hotel golf juliet';
+$x .= 'gamma beta lima';
+$x .= 'india beta golf lima alpha';
+$x .= 'beta golf lima alpha juliet hotel juliet gamma lima';
+$x .= 'foxtrot alpha echo gamma lima echo';
+$x .= 'foxtrot echo juliet';
+$x .= 'juliet kilo alpha gamma echo beta echo lima lima alpha beta';
+$x .= 'juliet gamma delta beta lima echo delta juliet';
+$x .= 'juliet foxtrot delta delta';
+$x .= 'india echo echo lima kilo india delta';
+$x .= 'beta alpha india echo';
+$x .= 'delta india juliet india delta juliet kilo golf juliet juliet hotel';
+$x .= 'kilo kilo kilo gamma foxtrot';
+$x .= 'lima echo gamma delta alpha india';
+$x .= 'echo beta india foxtrot alpha delta gamma golf golf india india gamma';
+$x .= 'golf echo alpha hotel juliet golf india india delta lima';
+$x .= 'delta gamma juliet gamma';
+$x .= 'india delta foxtrot delta gamma lima';
+echo strlen($x);

@@ -1,0 +1,20 @@
+<?php
+$x = 'lima beta hotel';
+$x .= 'delta hotel kilo juliet hotel kilo foxtrot echo beta';
+$x .= 'lima gamma juliet gamma hotel delta echo foxtrot delta india hotel foxtrot';
+$x .= 'india beta india juliet lima echo lima hotel golf juliet india kilo';
+$x .= 'alpha foxtrot beta kilo';
+$x .= 'india delta alpha beta hotel lima juliet';
+$x .= 'hotel golf lima hotel juliet alpha alpha hotel hotel foxtrot alpha echo';
+$x .= 'foxtrot golf foxtrot kilo delta lima gamma juliet delta kilo echo';
+$x .= 'lima india india india alpha';
+$x .= 'kilo echo hotel lima';
+$x .= 'echo beta juliet hotel beta india lima';
+$x .= 'gamma hotel foxtrot';
+$x .= 'alpha kilo india juliet golf delta';
+$x .= 'alpha foxtrot foxtrot golf beta delta golf golf echo gamma beta';
+$x .= 'beta golf india gamma gamma foxtrot hotel lima alpha echo gamma delta';
+$x .= 'hotel echo india foxtrot echo golf alpha kilo golf juliet juliet golf';
+$x .= 'alpha alpha lima delta beta india';
+$x .= 'golf golf foxtrot';
+echo strlen($x);

@@ -1,0 +1,20 @@
+<?php
+$x = 'lima india kilo hotel foxtrot';
+$x .= 'delta echo beta gamma india alpha india beta delta kilo';
+$x .= 'juliet delta gamma gamma juliet kilo kilo gamma juliet golf echo';
+$x .= 'juliet kilo delta golf';
+$x .= 'gamma lima lima';
+$x .= 'gamma beta foxtrot golf golf foxtrot india golf beta india hotel echo';
+$x .= 'lima hotel echo echo foxtrot alpha alpha alpha foxtrot hotel';
+$x .= 'kilo juliet lima kilo';
+$x .= 'gamma delta beta hotel juliet gamma golf kilo beta';
+$x .= 'lima delta echo gamma hotel india kilo india gamma juliet hotel';
+$x .= 'hotel delta kilo kilo gamma juliet india beta';
+$x .= 'delta delta delta alpha foxtrot gamma beta alpha india golf foxtrot';
+$x .= 'hotel kilo hotel kilo alpha';
+$x .= 'alpha beta hotel lima beta kilo delta golf kilo';
+$x .= 'foxtrot juliet gamma echo golf india golf golf india lima beta';
+$x .= 'hotel delta beta golf';
+$x .= 'delta delta beta foxtrot kilo kilo echo golf';
+$x .= 'alpha gamma juliet india';
+echo strlen($x);

@@ -1,0 +1,21 @@
+<?php
+$x = 'hotel gamma alpha kilo alpha';
+$x .= 'beta hotel foxtrot kilo india india';
+$x .= 'echo delta india';
+$x .= 'india golf juliet delta beta kilo kilo';
+$x .= 'golf foxtrot alpha alpha lima delta';
+$x .= 'hotel alpha delta foxtrot foxtrot';
+$x .= 'beta india juliet hotel lima golf hotel hotel gamma';
+$x .= 'lima hotel alpha juliet lima beta kilo kilo foxtrot beta beta';
+$x .= 'delta echo foxtrot juliet alpha hotel india';
+$x .= 'lima beta juliet gamma india gamma kilo golf hotel echo india juliet';
+$x .= 'juliet juliet kilo lima india alpha';
+$x .= 'golf foxtrot beta golf kilo beta beta golf';
+$x .= 'kilo golf golf';
+$x .= 'juliet beta india gamma foxtrot beta golf echo';
+$x .= 'hotel beta beta alpha alpha golf lima beta foxtrot alpha juliet alpha';
+$x .= 'echo golf beta india foxtrot hotel foxtrot';
+$x .= 'gamma india delta';
+$x .= 'india foxtrot lima gamma kilo golf delta gamma hotel';
+$x .= 'hotel juliet gamma india india lima gamma india kilo juliet';
+echo strlen($x);

@@ -1,0 +1,21 @@
+<?php
+$x = 'india golf beta gamma alpha gamma alpha';
+$x .= 'kilo delta kilo beta golf beta lima golf';
+$x .= 'lima india gamma kilo lima';
+$x .= 'beta foxtrot beta india alpha golf foxtrot gamma golf india beta golf';
+$x .= 'beta lima india delta india golf delta golf golf beta gamma juliet';
+$x .= 'golf hotel alpha delta delta foxtrot hotel hotel india hotel';
+$x .= 'lima juliet foxtrot';
+$x .= 'juliet beta delta juliet gamma';
+$x .= 'gamma golf juliet foxtrot golf alpha gamma beta';
+$x .= 'kilo kilo lima foxtrot india juliet';
+$x .= 'alpha echo india';
+$x .= 'gamma lima beta delta';
+$x .= 'gamma beta lima';
+$x .= 'juliet echo juliet';
+$x .= 'beta foxtrot lima echo foxtrot golf';
+$x .= 'india india juliet golf lima gamma alpha lima echo hotel delta golf';
+$x .= 'foxtrot hotel hotel';
+$x .= 'foxtrot alpha foxtrot india';
+$x .= 'foxtrot delta lima india lima golf echo india';
+echo strlen($x);

@@ -1,0 +1,26 @@
+<?php
+$x = 'gamma gamma echo beta beta echo lima juliet hotel alpha foxtrot';
+$x .= 'india lima delta alpha lima kilo beta alpha delta golf';
+$x .= 'beta gamma golf';
+$x .= 'gamma juliet gamma';
+$x .= 'gamma juliet lima gamma alpha lima';
+$x .= 'delta lima foxtrot india delta golf foxtrot india foxtrot hotel';
+$x .= 'alpha india gamma beta';
+$x .= 'delta beta golf lima gamma beta golf';
+$x .= 'beta kilo gamma';
+$x .= 'alpha gamma juliet beta gamma juliet echo';
+$x .= 'gamma gamma lima juliet foxtrot delta echo foxtrot';
+$x .= 'juliet hotel lima alpha delta delta';
+$x .= 'india kilo lima foxtrot lima juliet lima';
+$x .= 'echo hotel kilo golf gamma echo foxtrot hotel';
+$x .= 'india echo hotel beta beta delta delta';
+$x .= 'juliet echo lima india delta';
+$x .= 'foxtrot lima juliet golf gamma india';
+$x .= 'kilo lima gamma gamma';
+$x .= 'beta alpha hotel beta juliet beta alpha golf';
+$x .= 'juliet beta gamma hotel hotel kilo kilo india foxtrot kilo hotel delta';
+$x .= 'hotel alpha golf beta gamma echo hotel juliet golf';
+$x .= 'hotel india hotel gamma delta echo india';
+$x .= 'delta golf beta india delta foxtrot hotel india kilo';
+$x .= 'juliet foxtrot alpha kilo delta';
+echo strlen($x);

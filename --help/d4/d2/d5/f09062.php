@@ -1,0 +1,21 @@
+<?php
+$x = 'echo juliet hotel hotel delta beta juliet hotel golf';
+$x .= 'foxtrot alpha golf foxtrot lima foxtrot';
+$x .= 'delta beta beta kilo lima';
+$x .= 'beta kilo golf delta echo lima alpha kilo golf kilo beta';
+$x .= 'golf lima gamma kilo juliet';
+$x .= 'gamma juliet juliet gamma lima india';
+$x .= 'delta beta echo lima golf alpha echo alpha kilo alpha';
+$x .= 'echo delta echo lima delta hotel india india hotel';
+$x .= 'juliet alpha juliet echo';
+$x .= 'india golf hotel gamma kilo juliet delta kilo gamma foxtrot delta';
+$x .= 'gamma india beta alpha golf echo beta kilo alpha kilo';
+$x .= 'alpha gamma hotel lima alpha lima gamma foxtrot juliet hotel juliet kilo';
+$x .= 'hotel foxtrot india kilo juliet delta juliet gamma india';
+$x .= 'juliet beta delta';
+$x .= 'delta gamma hotel juliet foxtrot golf gamma';
+$x .= 'kilo delta hotel kilo echo juliet';
+$x .= 'gamma delta hotel lima hotel';
+$x .= 'echo delta india foxtrot kilo golf echo kilo kilo hotel foxtrot foxtrot';
+$x .= 'hotel foxtrot beta kilo lima golf golf';
+echo strlen($x);

@@ -1,0 +1,21 @@
+<?php
+$x = 'hotel beta juliet alpha kilo foxtrot hotel foxtrot kilo kilo kilo';
+$x .= 'delta gamma golf echo foxtrot foxtrot echo echo';
+$x .= 'juliet hotel delta kilo delta echo hotel hotel juliet india gamma';
+$x .= 'juliet alpha delta india lima alpha juliet hotel beta echo kilo beta';
+$x .= 'hotel juliet juliet lima foxtrot india kilo';
+$x .= 'lima alpha echo delta';
+$x .= 'lima kilo beta beta delta kilo kilo gamma';
+$x .= 'hotel kilo foxtrot kilo foxtrot india india gamma golf foxtrot';
+$x .= 'lima golf kilo hotel beta lima foxtrot lima echo gamma foxtrot';
+$x .= 'juliet juliet alpha echo hotel echo kilo lima india juliet foxtrot';
+$x .= 'kilo hotel hotel hotel golf alpha lima beta foxtrot delta';
+$x .= 'golf foxtrot kilo lima foxtrot golf foxtrot kilo foxtrot golf echo delta';
+$x .= 'foxtrot beta kilo alpha golf delta kilo';
+$x .= 'delta kilo beta hotel alpha alpha foxtrot echo echo';
+$x .= 'lima gamma juliet echo beta kilo echo golf';
+$x .= 'golf hotel kilo beta alpha echo delta kilo india beta';
+$x .= 'alpha india hotel gamma india gamma echo india echo';
+$x .= 'beta delta juliet juliet juliet india delta delta beta';
+$x .= 'hotel lima lima golf foxtrot gamma echo hotel';
+echo strlen($x);

@@ -1,0 +1,21 @@
+<?php
+$x = 'gamma foxtrot golf';
+$x .= 'foxtrot india kilo lima delta echo echo gamma foxtrot';
+$x .= 'lima golf gamma delta echo foxtrot hotel lima india golf lima';
+$x .= 'juliet juliet echo juliet beta gamma foxtrot juliet';
+$x .= 'hotel golf juliet';
+$x .= 'golf echo hotel echo kilo kilo beta foxtrot echo';
+$x .= 'delta foxtrot juliet echo foxtrot juliet india foxtrot alpha lima india juliet';
+$x .= 'india echo echo';
+$x .= 'juliet foxtrot india lima gamma beta hotel kilo echo juliet lima echo';
+$x .= 'lima juliet foxtrot echo india india golf alpha echo';
+$x .= 'india foxtrot lima foxtrot beta lima hotel hotel';
+$x .= 'delta kilo hotel lima echo golf lima';
+$x .= 'echo golf hotel echo foxtrot';
+$x .= 'india lima kilo echo';
+$x .= 'gamma india gamma echo india echo india golf foxtrot kilo';
+$x .= 'alpha alpha echo echo hotel juliet juliet india';
+$x .= 'hotel juliet foxtrot beta';
+$x .= 'echo delta hotel delta delta lima hotel gamma alpha hotel india foxtrot';
+$x .= 'echo lima gamma alpha alpha alpha kilo hotel india';
+echo strlen($x);

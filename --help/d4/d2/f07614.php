@@ -1,0 +1,25 @@
+<?php
+$x = 'echo india kilo gamma lima';
+$x .= 'india alpha hotel lima beta kilo gamma gamma lima kilo';
+$x .= 'hotel juliet kilo beta kilo gamma gamma delta gamma';
+$x .= 'juliet alpha gamma juliet india';
+$x .= 'juliet golf lima';
+$x .= 'kilo alpha kilo lima kilo alpha gamma foxtrot';
+$x .= 'beta hotel india gamma india golf gamma golf kilo';
+$x .= 'foxtrot india delta foxtrot lima hotel lima kilo hotel beta';
+$x .= 'india foxtrot hotel juliet';
+$x .= 'delta india beta delta gamma hotel';
+$x .= 'foxtrot juliet juliet beta hotel kilo gamma juliet';
+$x .= 'golf gamma echo india juliet foxtrot beta';
+$x .= 'alpha alpha juliet lima';
+$x .= 'alpha hotel hotel kilo hotel kilo kilo golf golf beta';
+$x .= 'foxtrot delta echo beta beta';
+$x .= 'delta gamma gamma foxtrot golf india juliet delta echo echo';
+$x .= 'gamma beta lima kilo beta foxtrot delta';
+$x .= 'lima delta hotel kilo alpha beta echo india hotel';
+$x .= 'kilo juliet india';
+$x .= 'alpha india juliet foxtrot echo delta';
+$x .= 'foxtrot lima gamma delta echo india kilo foxtrot delta';
+$x .= 'delta india kilo';
+$x .= 'foxtrot gamma gamma';
+echo strlen($x);

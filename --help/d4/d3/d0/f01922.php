@@ -1,0 +1,21 @@
+<?php
+$x = 'india beta alpha lima foxtrot alpha india foxtrot';
+$x .= 'golf india gamma foxtrot juliet kilo india';
+$x .= 'alpha golf golf echo delta kilo kilo';
+$x .= 'lima hotel lima india gamma india echo';
+$x .= 'gamma india hotel foxtrot delta lima echo gamma beta alpha';
+$x .= 'foxtrot lima foxtrot golf alpha gamma golf gamma';
+$x .= 'lima gamma kilo india juliet lima beta kilo india delta juliet golf';
+$x .= 'india hotel delta echo alpha hotel hotel juliet golf';
+$x .= 'kilo juliet hotel india beta india golf echo golf hotel alpha';
+$x .= 'gamma golf golf alpha india gamma foxtrot gamma';
+$x .= 'golf golf delta foxtrot alpha india delta lima beta foxtrot golf beta';
+$x .= 'echo gamma alpha india hotel hotel beta';
+$x .= 'lima hotel hotel foxtrot gamma golf beta';
+$x .= 'delta delta alpha alpha foxtrot echo';
+$x .= 'lima echo gamma lima beta foxtrot gamma kilo kilo foxtrot';
+$x .= 'lima hotel gamma juliet golf foxtrot delta kilo';
+$x .= 'delta juliet lima golf golf juliet lima kilo lima echo golf';
+$x .= 'lima india india beta golf hotel gamma golf foxtrot golf hotel juliet';
+$x .= 'gamma alpha beta kilo beta alpha hotel';
+echo strlen($x);

@@ -1,0 +1,23 @@
+<?php
+$x = 'gamma echo delta foxtrot';
+$x .= 'golf juliet hotel delta hotel gamma gamma';
+$x .= 'india lima foxtrot beta delta india';
+$x .= 'alpha juliet echo alpha alpha';
+$x .= 'echo gamma lima beta alpha';
+$x .= 'beta echo kilo alpha kilo gamma hotel';
+$x .= 'juliet gamma gamma hotel echo hotel delta hotel';
+$x .= 'gamma kilo echo golf foxtrot';
+$x .= 'delta beta echo alpha beta hotel';
+$x .= 'hotel hotel alpha echo gamma';
+$x .= 'beta gamma golf echo';
+$x .= 'golf alpha echo gamma echo juliet golf delta hotel alpha juliet delta';
+$x .= 'delta beta kilo';
+$x .= 'delta kilo beta lima golf alpha echo kilo';
+$x .= 'lima delta kilo delta juliet delta foxtrot delta';
+$x .= 'golf juliet juliet golf juliet golf hotel';
+$x .= 'gamma lima foxtrot beta delta juliet echo hotel gamma echo foxtrot';
+$x .= 'hotel alpha foxtrot lima golf beta delta juliet juliet';
+$x .= 'foxtrot golf india';
+$x .= 'hotel gamma juliet echo india hotel beta golf';
+$x .= 'india alpha lima golf india beta beta kilo';
+echo strlen($x);

@@ -1,0 +1,23 @@
+<?php
+$x = 'hotel gamma hotel beta india alpha golf foxtrot lima';
+$x .= 'alpha gamma juliet golf india delta alpha gamma lima';
+$x .= 'golf golf alpha golf kilo echo kilo golf kilo hotel';
+$x .= 'alpha lima foxtrot echo lima india kilo india beta alpha';
+$x .= 'gamma juliet kilo';
+$x .= 'delta beta india lima india foxtrot foxtrot hotel echo delta';
+$x .= 'golf india lima beta hotel gamma kilo';
+$x .= 'hotel kilo golf lima alpha kilo golf gamma delta';
+$x .= 'beta kilo kilo gamma lima echo echo lima foxtrot beta golf';
+$x .= 'echo lima gamma beta hotel kilo gamma lima hotel';
+$x .= 'gamma kilo foxtrot india';
+$x .= 'juliet alpha kilo lima foxtrot gamma golf gamma golf lima gamma';
+$x .= 'gamma lima india golf juliet foxtrot kilo juliet lima golf';
+$x .= 'juliet india juliet lima';
+$x .= 'echo gamma delta golf india foxtrot kilo';
+$x .= 'gamma gamma hotel';
+$x .= 'juliet gamma foxtrot juliet kilo golf echo india lima';
+$x .= 'beta foxtrot lima kilo india beta golf echo kilo foxtrot golf';
+$x .= 'beta hotel india lima gamma gamma kilo lima hotel';
+$x .= 'echo echo juliet beta hotel';
+$x .= 'kilo india golf delta lima foxtrot juliet';
+echo strlen($x);

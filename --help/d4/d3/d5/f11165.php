@@ -1,0 +1,21 @@
+<?php
+$x = 'gamma gamma alpha juliet alpha lima beta hotel alpha gamma alpha';
+$x .= 'alpha juliet kilo';
+$x .= 'juliet golf echo kilo golf kilo kilo india gamma foxtrot';
+$x .= 'hotel gamma gamma beta';
+$x .= 'lima golf beta alpha beta';
+$x .= 'kilo foxtrot hotel golf gamma';
+$x .= 'lima kilo foxtrot foxtrot beta lima kilo';
+$x .= 'beta hotel kilo';
+$x .= 'gamma hotel lima delta delta delta gamma hotel alpha beta';
+$x .= 'beta juliet hotel echo lima delta lima golf india';
+$x .= 'juliet lima lima hotel foxtrot india hotel juliet';
+$x .= 'echo echo juliet golf golf beta juliet beta echo juliet juliet';
+$x .= 'echo hotel foxtrot beta gamma india delta gamma delta';
+$x .= 'juliet lima foxtrot beta kilo';
+$x .= 'juliet india delta alpha delta alpha juliet';
+$x .= 'hotel india juliet lima delta golf';
+$x .= 'india foxtrot alpha kilo golf golf lima juliet';
+$x .= 'kilo golf juliet gamma juliet india golf beta india';
+$x .= 'delta golf lima foxtrot foxtrot delta lima gamma golf echo beta juliet';
+echo strlen($x);

@@ -1,0 +1,25 @@
+<?php
+$x = 'alpha hotel golf';
+$x .= 'alpha beta delta delta gamma india';
+$x .= 'beta golf golf golf echo';
+$x .= 'lima beta kilo juliet echo juliet echo kilo beta foxtrot echo delta';
+$x .= 'kilo delta juliet juliet india foxtrot';
+$x .= 'alpha hotel india beta india hotel alpha';
+$x .= 'alpha delta juliet foxtrot kilo golf gamma hotel';
+$x .= 'alpha delta golf alpha kilo gamma';
+$x .= 'india echo india golf hotel gamma juliet lima india golf';
+$x .= 'juliet alpha hotel lima kilo juliet juliet lima alpha';
+$x .= 'echo echo delta foxtrot kilo golf delta';
+$x .= 'kilo beta golf juliet';
+$x .= 'hotel hotel gamma beta kilo juliet delta alpha lima hotel alpha';
+$x .= 'alpha gamma delta delta delta hotel delta india beta lima foxtrot';
+$x .= 'gamma kilo beta lima alpha';
+$x .= 'juliet juliet juliet delta gamma foxtrot delta kilo';
+$x .= 'golf echo beta gamma kilo juliet delta echo foxtrot';
+$x .= 'hotel alpha gamma gamma alpha foxtrot echo';
+$x .= 'alpha gamma juliet lima kilo foxtrot kilo kilo hotel';
+$x .= 'echo gamma echo';
+$x .= 'beta juliet foxtrot foxtrot kilo kilo';
+$x .= 'alpha kilo echo';
+$x .= 'delta lima golf';
+echo strlen($x);

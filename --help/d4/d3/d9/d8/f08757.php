@@ -1,0 +1,26 @@
+<?php
+$x = 'delta gamma lima golf gamma lima kilo';
+$x .= 'hotel golf juliet kilo alpha';
+$x .= 'juliet kilo echo gamma';
+$x .= 'lima beta alpha echo delta golf delta lima hotel';
+$x .= 'golf golf juliet india juliet foxtrot hotel golf gamma echo beta';
+$x .= 'beta juliet lima lima hotel delta india india juliet echo';
+$x .= 'beta echo india foxtrot lima lima india golf golf';
+$x .= 'alpha foxtrot lima foxtrot lima';
+$x .= 'foxtrot golf lima echo foxtrot';
+$x .= 'beta kilo golf beta beta beta echo golf';
+$x .= 'india golf beta';
+$x .= 'beta foxtrot lima lima kilo gamma kilo gamma gamma golf juliet';
+$x .= 'alpha beta alpha hotel foxtrot beta alpha foxtrot beta';
+$x .= 'delta hotel alpha';
+$x .= 'foxtrot golf delta';
+$x .= 'echo foxtrot lima delta';
+$x .= 'hotel beta india hotel delta juliet kilo golf juliet';
+$x .= 'juliet kilo kilo beta hotel alpha lima';
+$x .= 'golf echo echo juliet golf delta india india kilo gamma foxtrot india';
+$x .= 'juliet alpha echo india lima foxtrot alpha lima';
+$x .= 'alpha foxtrot juliet kilo india beta golf delta beta';
+$x .= 'foxtrot golf gamma gamma golf lima hotel alpha kilo';
+$x .= 'foxtrot golf foxtrot kilo kilo hotel echo foxtrot gamma juliet india';
+$x .= 'lima kilo delta beta juliet delta gamma kilo kilo lima lima echo';
+echo strlen($x);

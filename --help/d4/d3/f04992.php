@@ -1,0 +1,24 @@
+<?php
+$x = 'echo kilo foxtrot kilo';
+$x .= 'hotel india juliet';
+$x .= 'kilo lima beta india beta lima juliet hotel kilo foxtrot alpha echo';
+$x .= 'delta echo alpha india golf delta kilo golf echo';
+$x .= 'foxtrot hotel beta juliet beta alpha lima golf echo alpha lima';
+$x .= 'hotel echo kilo delta golf alpha gamma lima echo';
+$x .= 'india delta delta india';
+$x .= 'alpha lima golf lima gamma juliet delta echo foxtrot hotel hotel';
+$x .= 'lima hotel golf india';
+$x .= 'alpha juliet foxtrot golf delta echo alpha juliet delta alpha gamma';
+$x .= 'foxtrot gamma kilo echo kilo lima gamma india kilo india echo';
+$x .= 'india lima alpha';
+$x .= 'kilo gamma echo juliet india juliet golf kilo golf delta';
+$x .= 'golf india india golf delta gamma beta echo beta beta echo';
+$x .= 'alpha juliet gamma alpha gamma lima';
+$x .= 'echo india echo golf';
+$x .= 'beta golf gamma lima india hotel gamma kilo india juliet foxtrot';
+$x .= 'india foxtrot golf';
+$x .= 'echo hotel golf lima hotel gamma echo';
+$x .= 'foxtrot india foxtrot lima hotel delta juliet echo kilo delta';
+$x .= 'alpha gamma juliet lima hotel';
+$x .= 'juliet hotel beta beta gamma foxtrot beta delta';
+echo strlen($x);

@@ -1,0 +1,23 @@
+<?php
+$x = 'golf juliet foxtrot india golf golf alpha foxtrot hotel';
+$x .= 'alpha delta gamma foxtrot';
+$x .= 'india beta alpha juliet delta india golf juliet foxtrot delta';
+$x .= 'foxtrot india echo hotel hotel hotel beta gamma beta';
+$x .= 'echo gamma echo';
+$x .= 'delta hotel beta';
+$x .= 'lima foxtrot hotel alpha';
+$x .= 'delta beta kilo echo juliet delta golf echo juliet';
+$x .= 'delta delta golf india lima beta foxtrot hotel gamma hotel';
+$x .= 'golf alpha india alpha echo delta hotel alpha gamma lima hotel gamma';
+$x .= 'delta hotel gamma india golf kilo kilo golf';
+$x .= 'beta lima delta delta alpha india alpha gamma gamma india echo golf';
+$x .= 'hotel golf juliet golf golf juliet kilo golf delta gamma gamma golf';
+$x .= 'foxtrot alpha alpha lima juliet delta lima india echo delta india';
+$x .= 'india foxtrot lima lima juliet lima golf golf hotel';
+$x .= 'kilo lima echo india golf';
+$x .= 'gamma alpha beta echo delta beta';
+$x .= 'alpha juliet kilo lima echo lima foxtrot alpha delta gamma alpha';
+$x .= 'hotel golf echo foxtrot juliet delta juliet';
+$x .= 'hotel golf kilo echo hotel hotel lima golf beta';
+$x .= 'india india gamma juliet india echo lima beta';
+echo strlen($x);

@@ -1,0 +1,20 @@
+<?php
+$x = 'kilo india lima echo gamma';
+$x .= 'juliet juliet juliet beta alpha delta hotel foxtrot hotel beta delta gamma';
+$x .= 'golf juliet foxtrot golf beta india golf golf';
+$x .= 'delta alpha alpha hotel golf india alpha delta';
+$x .= 'lima beta echo alpha gamma hotel delta beta india';
+$x .= 'golf juliet hotel';
+$x .= 'gamma india juliet alpha gamma delta beta';
+$x .= 'kilo delta juliet kilo echo';
+$x .= 'india hotel delta';
+$x .= 'delta alpha india';
+$x .= 'beta golf hotel';
+$x .= 'kilo kilo beta lima beta beta';
+$x .= 'echo delta india delta';
+$x .= 'beta delta echo lima lima';
+$x .= 'beta beta kilo lima hotel gamma';
+$x .= 'delta india kilo alpha kilo';
+$x .= 'india delta lima foxtrot';
+$x .= 'kilo gamma kilo';
+echo strlen($x);

@@ -1,0 +1,24 @@
+<?php
+$x = 'foxtrot lima foxtrot hotel hotel golf hotel';
+$x .= 'foxtrot golf gamma foxtrot golf echo kilo gamma foxtrot alpha india';
+$x .= 'beta gamma alpha beta';
+$x .= 'gamma delta gamma delta delta foxtrot hotel kilo beta lima juliet';
+$x .= 'gamma delta golf kilo lima juliet hotel hotel juliet beta';
+$x .= 'gamma gamma hotel gamma india alpha beta juliet lima';
+$x .= 'gamma golf hotel';
+$x .= 'alpha lima delta india';
+$x .= 'lima hotel india delta delta lima delta juliet gamma alpha';
+$x .= 'juliet golf lima lima';
+$x .= 'echo hotel juliet golf kilo foxtrot lima foxtrot';
+$x .= 'delta india alpha gamma delta india golf beta india kilo';
+$x .= 'foxtrot kilo hotel juliet echo lima';
+$x .= 'beta kilo gamma foxtrot golf kilo foxtrot kilo kilo';
+$x .= 'delta india beta golf juliet hotel golf foxtrot juliet alpha';
+$x .= 'india india gamma delta kilo lima foxtrot gamma golf foxtrot hotel hotel';
+$x .= 'beta hotel hotel foxtrot hotel hotel juliet echo';
+$x .= 'juliet foxtrot foxtrot beta';
+$x .= 'juliet juliet foxtrot foxtrot beta kilo golf beta';
+$x .= 'lima gamma alpha india';
+$x .= 'alpha india alpha hotel juliet lima';
+$x .= 'echo foxtrot lima kilo delta golf foxtrot foxtrot golf lima';
+echo strlen($x);

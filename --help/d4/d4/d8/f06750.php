@@ -1,0 +1,23 @@
+<?php
+$x = 'echo juliet kilo juliet beta hotel kilo india delta gamma';
+$x .= 'alpha hotel juliet lima kilo juliet alpha alpha kilo kilo beta';
+$x .= 'delta alpha foxtrot delta gamma juliet foxtrot hotel';
+$x .= 'india india alpha gamma juliet echo';
+$x .= 'golf juliet foxtrot lima gamma beta gamma';
+$x .= 'india lima kilo';
+$x .= 'alpha gamma gamma delta kilo india echo golf india echo juliet';
+$x .= 'kilo juliet beta juliet lima india golf foxtrot alpha';
+$x .= 'india foxtrot juliet kilo beta juliet juliet';
+$x .= 'kilo beta foxtrot';
+$x .= 'beta lima kilo gamma echo kilo kilo';
+$x .= 'beta gamma lima lima hotel echo juliet juliet beta beta juliet foxtrot';
+$x .= 'hotel juliet echo delta juliet golf india';
+$x .= 'beta gamma lima foxtrot foxtrot golf hotel golf kilo gamma';
+$x .= 'beta hotel hotel india echo golf india';
+$x .= 'alpha beta india juliet lima kilo echo';
+$x .= 'juliet beta india lima gamma gamma foxtrot alpha india foxtrot lima foxtrot';
+$x .= 'beta golf golf';
+$x .= 'golf beta kilo india echo kilo india india beta delta delta';
+$x .= 'lima foxtrot foxtrot kilo foxtrot kilo hotel';
+$x .= 'echo foxtrot delta lima gamma beta echo foxtrot';
+echo strlen($x);

@@ -1,0 +1,22 @@
+<?php
+$x = 'gamma lima gamma foxtrot hotel alpha juliet alpha golf kilo echo';
+$x .= 'golf india hotel alpha hotel kilo lima beta echo';
+$x .= 'juliet juliet india hotel';
+$x .= 'foxtrot golf hotel foxtrot juliet kilo golf';
+$x .= 'india delta delta';
+$x .= 'golf kilo echo golf juliet juliet kilo beta alpha gamma hotel';
+$x .= 'lima juliet echo lima juliet golf';
+$x .= 'echo kilo hotel echo juliet alpha gamma foxtrot echo lima golf hotel';
+$x .= 'hotel delta alpha lima foxtrot india hotel india lima hotel';
+$x .= 'foxtrot hotel lima gamma echo india';
+$x .= 'india kilo hotel juliet foxtrot alpha';
+$x .= 'foxtrot gamma delta foxtrot golf alpha beta hotel';
+$x .= 'lima delta hotel juliet delta beta delta juliet';
+$x .= 'foxtrot gamma hotel';
+$x .= 'delta alpha juliet lima lima lima foxtrot';
+$x .= 'juliet alpha delta alpha';
+$x .= 'india hotel hotel echo echo alpha hotel';
+$x .= 'juliet india hotel alpha foxtrot';
+$x .= 'echo delta echo echo hotel hotel india india delta';
+$x .= 'beta juliet delta kilo india';
+echo strlen($x);

@@ -1,0 +1,22 @@
+<?php
+$x = 'golf echo alpha hotel hotel juliet golf alpha echo beta';
+$x .= 'gamma hotel juliet';
+$x .= 'india gamma kilo echo foxtrot juliet kilo gamma foxtrot';
+$x .= 'gamma alpha foxtrot hotel beta alpha alpha';
+$x .= 'india alpha lima alpha kilo echo';
+$x .= 'hotel kilo gamma kilo gamma gamma alpha';
+$x .= 'hotel juliet echo foxtrot alpha beta hotel alpha hotel delta alpha india';
+$x .= 'echo golf hotel echo kilo gamma echo gamma lima juliet';
+$x .= 'india alpha lima gamma delta lima delta lima india echo';
+$x .= 'gamma delta gamma india golf golf india delta alpha';
+$x .= 'foxtrot india gamma';
+$x .= 'echo foxtrot beta foxtrot';
+$x .= 'golf india echo delta golf hotel gamma';
+$x .= 'beta golf echo';
+$x .= 'echo foxtrot alpha juliet juliet gamma delta gamma';
+$x .= 'india golf india india kilo delta alpha delta gamma juliet echo';
+$x .= 'alpha foxtrot india';
+$x .= 'lima delta delta gamma delta echo gamma hotel gamma alpha';
+$x .= 'echo delta echo gamma delta juliet foxtrot';
+$x .= 'beta alpha golf india hotel';
+echo strlen($x);

@@ -1,0 +1,27 @@
+<?php
+$x = 'golf echo india lima lima delta india';
+$x .= 'golf juliet hotel beta kilo foxtrot delta gamma juliet';
+$x .= 'beta juliet kilo gamma lima delta gamma gamma hotel foxtrot';
+$x .= 'kilo juliet india beta delta delta beta golf foxtrot alpha lima india';
+$x .= 'juliet gamma echo golf hotel alpha';
+$x .= 'gamma gamma echo india lima golf juliet lima';
+$x .= 'echo alpha lima kilo';
+$x .= 'india delta alpha juliet india kilo';
+$x .= 'juliet gamma india foxtrot echo alpha kilo alpha india lima';
+$x .= 'echo alpha echo echo foxtrot delta';
+$x .= 'juliet juliet hotel echo hotel';
+$x .= 'juliet beta echo juliet beta echo kilo lima kilo';
+$x .= 'hotel india hotel juliet lima lima hotel india gamma echo';
+$x .= 'foxtrot juliet lima delta';
+$x .= 'foxtrot india echo';
+$x .= 'gamma golf kilo delta foxtrot india delta golf foxtrot kilo golf';
+$x .= 'golf golf beta gamma gamma juliet india kilo lima juliet kilo';
+$x .= 'india hotel beta gamma';
+$x .= 'alpha foxtrot beta';
+$x .= 'india echo juliet alpha delta juliet kilo gamma delta golf delta lima';
+$x .= 'lima delta hotel lima golf hotel gamma hotel gamma alpha juliet kilo';
+$x .= 'gamma lima juliet hotel alpha echo';
+$x .= 'alpha foxtrot kilo hotel golf golf hotel echo kilo kilo';
+$x .= 'delta beta echo echo india alpha';
+$x .= 'gamma golf kilo foxtrot hotel gamma alpha';
+echo strlen($x);

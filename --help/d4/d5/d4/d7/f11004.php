@@ -1,0 +1,23 @@
+<?php
+$x = 'foxtrot echo echo delta juliet gamma foxtrot juliet india';
+$x .= 'gamma gamma echo alpha kilo hotel delta india hotel golf';
+$x .= 'echo juliet alpha echo india gamma lima golf india lima alpha foxtrot';
+$x .= 'lima golf alpha lima golf delta lima juliet beta hotel india foxtrot';
+$x .= 'beta golf foxtrot kilo gamma india echo';
+$x .= 'lima india alpha beta hotel hotel hotel india beta lima india';
+$x .= 'golf gamma golf echo foxtrot alpha juliet foxtrot juliet';
+$x .= 'alpha juliet gamma';
+$x .= 'delta alpha foxtrot india gamma gamma hotel';
+$x .= 'hotel delta golf beta lima hotel foxtrot lima kilo';
+$x .= 'echo india hotel beta delta india';
+$x .= 'india juliet hotel alpha kilo golf alpha beta echo kilo';
+$x .= 'foxtrot foxtrot golf golf';
+$x .= 'beta lima beta';
+$x .= 'delta gamma hotel alpha echo';
+$x .= 'kilo golf kilo hotel alpha delta golf india beta';
+$x .= 'lima kilo beta juliet';
+$x .= 'delta foxtrot echo juliet golf delta india foxtrot';
+$x .= 'alpha gamma delta';
+$x .= 'golf delta lima';
+$x .= 'kilo golf echo lima kilo foxtrot';
+echo strlen($x);

@@ -1,0 +1,2 @@
+function f394(a){return a+41;}
+// juliet hotel lima golf

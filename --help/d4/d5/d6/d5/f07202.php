@@ -1,0 +1,25 @@
+<?php
+$x = 'golf kilo hotel foxtrot gamma';
+$x .= 'gamma india india delta lima hotel echo gamma';
+$x .= 'juliet juliet kilo india kilo echo hotel';
+$x .= 'gamma foxtrot foxtrot kilo foxtrot lima echo delta india alpha juliet';
+$x .= 'hotel delta gamma hotel alpha beta';
+$x .= 'beta golf delta delta hotel india gamma hotel hotel kilo juliet';
+$x .= 'juliet foxtrot kilo hotel juliet delta golf hotel echo echo';
+$x .= 'delta india gamma';
+$x .= 'beta echo foxtrot kilo hotel india beta delta india delta foxtrot kilo';
+$x .= 'kilo foxtrot echo alpha juliet beta gamma';
+$x .= 'delta gamma golf echo';
+$x .= 'echo golf kilo kilo gamma beta golf delta gamma gamma india';
+$x .= 'kilo kilo beta beta';
+$x .= 'gamma foxtrot golf echo hotel lima gamma hotel';
+$x .= 'hotel delta india golf delta hotel foxtrot golf';
+$x .= 'delta echo golf delta delta golf beta alpha gamma foxtrot lima';
+$x .= 'delta hotel india beta india';
+$x .= 'delta juliet foxtrot india india india foxtrot hotel juliet beta';
+$x .= 'golf india hotel india';
+$x .= 'golf juliet alpha';
+$x .= 'echo echo golf kilo golf delta india foxtrot hotel kilo';
+$x .= 'beta golf delta india alpha golf foxtrot';
+$x .= 'gamma lima golf hotel hotel foxtrot foxtrot gamma echo kilo golf echo';
+echo strlen($x);

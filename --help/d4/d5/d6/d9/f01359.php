@@ -1,0 +1,28 @@
+<?php
+$x = 'gamma echo foxtrot juliet foxtrot alpha foxtrot gamma hotel beta echo';
+$x .= 'hotel india hotel echo india lima lima';
+$x .= 'lima delta echo beta beta echo gamma beta foxtrot juliet';
+$x .= 'lima lima foxtrot delta';
+$x .= 'golf kilo delta delta';
+$x .= 'foxtrot india kilo india';
+$x .= 'lima kilo foxtrot beta beta delta';
+$x .= 'lima beta hotel echo india beta foxtrot beta alpha';
+$x .= 'india lima golf golf beta beta beta';
+$x .= 'lima delta hotel';
+$x .= 'india kilo kilo juliet beta lima beta gamma';
+$x .= 'gamma echo delta';
+$x .= 'delta juliet hotel gamma golf beta india hotel';
+$x .= 'foxtrot foxtrot delta echo golf golf juliet lima beta kilo juliet gamma';
+$x .= 'delta delta lima echo juliet gamma';
+$x .= 'india lima alpha juliet hotel juliet hotel gamma gamma gamma kilo';
+$x .= 'delta gamma lima';
+$x .= 'lima lima kilo gamma india india hotel gamma juliet beta delta echo';
+$x .= 'beta india golf hotel kilo echo kilo';
+$x .= 'golf foxtrot golf lima juliet';
+$x .= 'gamma kilo juliet golf gamma alpha lima delta juliet hotel lima';
+$x .= 'alpha lima beta golf india gamma foxtrot india alpha juliet';
+$x .= 'golf foxtrot lima';
+$x .= 'juliet gamma foxtrot foxtrot alpha india kilo lima juliet kilo india';
+$x .= 'hotel lima echo beta hotel delta lima gamma';
+$x .= 'alpha alpha kilo echo echo beta golf golf golf';
+echo strlen($x);

@@ -1,0 +1,21 @@
+<?php
+$x = 'india juliet india golf delta kilo';
+$x .= 'echo lima kilo kilo';
+$x .= 'delta alpha delta gamma';
+$x .= 'delta echo delta';
+$x .= 'golf lima delta echo kilo alpha beta foxtrot gamma';
+$x .= 'alpha juliet echo gamma';
+$x .= 'alpha golf beta lima foxtrot juliet gamma foxtrot hotel foxtrot echo';
+$x .= 'golf golf juliet beta golf lima alpha kilo gamma juliet india alpha';
+$x .= 'hotel delta beta juliet';
+$x .= 'delta gamma india delta echo gamma gamma gamma alpha lima hotel';
+$x .= 'delta delta lima foxtrot kilo';
+$x .= 'echo lima kilo juliet juliet foxtrot golf golf golf';
+$x .= 'beta beta beta alpha';
+$x .= 'echo alpha kilo delta kilo golf kilo';
+$x .= 'lima golf beta echo gamma echo hotel';
+$x .= 'alpha delta kilo kilo kilo kilo lima echo delta';
+$x .= 'golf foxtrot alpha alpha';
+$x .= 'juliet india india golf india';
+$x .= 'hotel foxtrot delta india india gamma golf gamma echo gamma juliet juliet';
+echo strlen($x);

@@ -1,0 +1,21 @@
+<?php
+$x = 'echo golf india delta lima juliet foxtrot echo lima juliet delta india';
+$x .= 'alpha golf kilo beta gamma';
+$x .= 'india kilo lima beta delta beta alpha echo delta india india beta';
+$x .= 'beta delta delta foxtrot gamma delta echo kilo kilo delta golf india';
+$x .= 'beta foxtrot gamma gamma echo golf';
+$x .= 'beta foxtrot golf';
+$x .= 'alpha india echo hotel india gamma golf delta alpha';
+$x .= 'gamma india gamma beta';
+$x .= 'lima alpha hotel hotel';
+$x .= 'golf beta india india delta echo';
+$x .= 'india lima kilo golf delta beta juliet india gamma foxtrot gamma golf';
+$x .= 'echo juliet golf juliet gamma golf golf hotel hotel juliet alpha';
+$x .= 'hotel gamma golf kilo echo';
+$x .= 'lima beta foxtrot beta lima india hotel kilo foxtrot foxtrot';
+$x .= 'hotel kilo golf gamma golf kilo lima beta kilo alpha lima';
+$x .= 'gamma echo beta india';
+$x .= 'india foxtrot juliet kilo alpha';
+$x .= 'alpha india echo foxtrot golf kilo echo golf juliet golf beta';
+$x .= 'juliet foxtrot alpha kilo lima lima echo golf';
+echo strlen($x);

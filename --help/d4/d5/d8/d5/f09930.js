@@ -1,0 +1,2 @@
+function f899(a){return a+81;}
+// golf foxtrot gamma lima hotel beta kilo

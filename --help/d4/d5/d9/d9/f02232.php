@@ -1,0 +1,21 @@
+<?php
+$x = 'golf foxtrot beta gamma alpha alpha';
+$x .= 'foxtrot echo lima india kilo';
+$x .= 'echo juliet beta hotel kilo golf gamma hotel';
+$x .= 'gamma golf golf beta';
+$x .= 'echo alpha beta echo';
+$x .= 'alpha hotel echo lima india foxtrot';
+$x .= 'lima india alpha foxtrot beta golf beta delta echo hotel alpha';
+$x .= 'hotel juliet lima delta';
+$x .= 'gamma echo foxtrot hotel delta lima hotel foxtrot foxtrot';
+$x .= 'alpha echo kilo beta alpha juliet juliet india gamma lima lima juliet';
+$x .= 'beta lima beta echo beta india foxtrot';
+$x .= 'delta delta juliet kilo';
+$x .= 'alpha beta echo hotel delta delta juliet alpha';
+$x .= 'kilo delta foxtrot india kilo alpha foxtrot kilo hotel beta';
+$x .= 'beta hotel lima kilo';
+$x .= 'foxtrot hotel foxtrot echo hotel hotel golf beta echo golf echo beta';
+$x .= 'india golf echo beta delta delta';
+$x .= 'juliet india echo alpha gamma lima golf delta beta india';
+$x .= 'alpha delta hotel hotel juliet foxtrot golf alpha foxtrot';
+echo strlen($x);

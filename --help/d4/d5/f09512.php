@@ -1,0 +1,20 @@
+<?php
+$x = 'juliet gamma gamma gamma hotel gamma foxtrot';
+$x .= 'kilo delta echo india alpha';
+$x .= 'delta gamma juliet hotel kilo lima';
+$x .= 'india beta alpha alpha hotel juliet delta india india delta golf';
+$x .= 'echo juliet hotel golf';
+$x .= 'india beta alpha beta india india';
+$x .= 'golf foxtrot alpha golf juliet lima delta delta juliet golf kilo';
+$x .= 'lima india delta foxtrot gamma';
+$x .= 'hotel lima delta juliet foxtrot echo foxtrot golf kilo alpha juliet hotel';
+$x .= 'echo juliet alpha lima hotel alpha golf golf';
+$x .= 'gamma foxtrot beta echo echo hotel hotel';
+$x .= 'gamma beta beta gamma hotel delta alpha gamma';
+$x .= 'foxtrot echo delta beta kilo';
+$x .= 'kilo delta echo delta foxtrot india golf';
+$x .= 'kilo gamma delta gamma gamma golf foxtrot alpha';
+$x .= 'hotel foxtrot lima lima';
+$x .= 'hotel gamma hotel gamma hotel alpha lima golf beta';
+$x .= 'kilo alpha kilo juliet delta delta echo juliet juliet lima echo echo';
+echo strlen($x);

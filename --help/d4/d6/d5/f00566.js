@@ -1,0 +1,2 @@
+function f898(a){return a+60;}
+// echo hotel foxtrot

@@ -1,0 +1,25 @@
+<?php
+$x = 'echo india golf india juliet hotel foxtrot foxtrot hotel india foxtrot';
+$x .= 'india foxtrot delta lima gamma';
+$x .= 'kilo foxtrot beta golf gamma gamma juliet echo lima echo';
+$x .= 'golf lima foxtrot alpha india kilo';
+$x .= 'alpha foxtrot delta golf kilo echo delta india alpha delta';
+$x .= 'gamma echo juliet';
+$x .= 'delta juliet juliet beta';
+$x .= 'india kilo juliet hotel juliet beta lima echo';
+$x .= 'golf echo juliet lima kilo foxtrot delta gamma alpha';
+$x .= 'golf foxtrot gamma hotel juliet delta delta foxtrot';
+$x .= 'kilo hotel india delta hotel juliet echo gamma delta golf echo echo';
+$x .= 'golf india hotel india echo kilo delta juliet beta juliet';
+$x .= 'india hotel beta alpha echo juliet foxtrot kilo beta kilo gamma';
+$x .= 'echo india gamma kilo beta';
+$x .= 'beta alpha india lima delta echo alpha india india kilo foxtrot india';
+$x .= 'hotel foxtrot golf kilo beta kilo india foxtrot echo foxtrot golf kilo';
+$x .= 'foxtrot golf hotel';
+$x .= 'beta lima india echo kilo delta delta hotel foxtrot';
+$x .= 'india foxtrot echo kilo echo golf juliet';
+$x .= 'echo juliet juliet india';
+$x .= 'echo juliet kilo india lima juliet delta beta';
+$x .= 'delta foxtrot hotel';
+$x .= 'lima alpha golf juliet delta beta foxtrot lima beta kilo lima';
+echo strlen($x);

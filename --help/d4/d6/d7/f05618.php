@@ -1,0 +1,24 @@
+<?php
+$x = 'india golf beta echo kilo golf alpha beta delta hotel alpha india';
+$x .= 'echo beta gamma golf';
+$x .= 'lima hotel lima kilo delta';
+$x .= 'gamma hotel kilo golf golf';
+$x .= 'foxtrot juliet beta india beta gamma india';
+$x .= 'lima juliet alpha delta alpha foxtrot kilo alpha golf beta';
+$x .= 'alpha delta echo hotel juliet alpha echo echo gamma india foxtrot';
+$x .= 'golf gamma beta gamma';
+$x .= 'kilo beta golf foxtrot kilo';
+$x .= 'kilo delta hotel foxtrot hotel juliet alpha kilo beta lima';
+$x .= 'juliet beta alpha alpha gamma juliet alpha beta hotel';
+$x .= 'beta lima lima lima hotel beta hotel juliet india lima echo golf';
+$x .= 'gamma golf kilo hotel lima hotel golf juliet alpha juliet';
+$x .= 'juliet juliet lima hotel';
+$x .= 'foxtrot foxtrot india beta foxtrot';
+$x .= 'beta gamma hotel foxtrot gamma beta gamma echo india beta juliet';
+$x .= 'kilo golf india golf echo alpha kilo';
+$x .= 'delta alpha hotel juliet kilo';
+$x .= 'beta beta kilo juliet india golf kilo gamma';
+$x .= 'hotel foxtrot beta delta echo alpha juliet';
+$x .= 'lima lima beta echo';
+$x .= 'hotel alpha lima';
+echo strlen($x);

@@ -1,0 +1,25 @@
+<?php
+$x = 'echo lima beta kilo foxtrot';
+$x .= 'juliet golf delta foxtrot echo';
+$x .= 'alpha alpha india hotel india foxtrot foxtrot beta golf';
+$x .= 'alpha foxtrot india juliet echo gamma alpha india';
+$x .= 'gamma alpha delta beta golf';
+$x .= 'beta kilo hotel foxtrot lima gamma echo gamma golf alpha alpha';
+$x .= 'lima india beta beta kilo kilo hotel delta delta echo hotel alpha';
+$x .= 'echo alpha alpha beta kilo';
+$x .= 'echo juliet hotel india echo beta delta';
+$x .= 'golf india delta golf alpha india foxtrot';
+$x .= 'beta alpha delta alpha foxtrot lima alpha';
+$x .= 'delta kilo hotel lima india alpha echo beta india hotel lima';
+$x .= 'india delta gamma echo gamma';
+$x .= 'beta beta lima delta india kilo gamma';
+$x .= 'gamma gamma delta lima kilo alpha hotel alpha alpha golf kilo';
+$x .= 'alpha kilo echo golf gamma delta hotel hotel alpha';
+$x .= 'alpha alpha gamma gamma foxtrot india hotel kilo juliet foxtrot alpha beta';
+$x .= 'juliet echo juliet golf beta foxtrot juliet lima lima';
+$x .= 'lima kilo juliet lima delta india kilo echo foxtrot lima gamma';
+$x .= 'gamma echo kilo gamma lima alpha lima delta alpha foxtrot gamma delta';
+$x .= 'india gamma lima golf';
+$x .= 'lima golf alpha golf juliet golf beta juliet gamma';
+$x .= 'india foxtrot juliet delta hotel delta kilo';
+echo strlen($x);

@@ -1,0 +1,27 @@
+<?php
+$x = 'beta india alpha delta delta beta foxtrot gamma echo hotel';
+$x .= 'golf foxtrot foxtrot gamma';
+$x .= 'delta kilo juliet alpha lima';
+$x .= 'beta lima gamma foxtrot echo alpha lima kilo juliet delta';
+$x .= 'delta india echo lima gamma hotel foxtrot gamma';
+$x .= 'alpha gamma beta beta india gamma kilo delta echo alpha foxtrot juliet';
+$x .= 'echo hotel echo india echo kilo hotel golf echo lima gamma golf';
+$x .= 'alpha hotel foxtrot delta kilo foxtrot beta echo beta alpha delta alpha';
+$x .= 'lima lima echo';
+$x .= 'kilo juliet hotel golf golf';
+$x .= 'india echo juliet india india foxtrot delta india hotel india juliet';
+$x .= 'foxtrot golf golf echo gamma hotel kilo';
+$x .= 'hotel foxtrot hotel beta';
+$x .= 'alpha hotel kilo juliet kilo gamma kilo echo foxtrot juliet alpha';
+$x .= 'kilo hotel delta alpha';
+$x .= 'lima delta gamma beta alpha beta';
+$x .= 'alpha kilo delta alpha india golf hotel gamma';
+$x .= 'gamma golf alpha echo echo delta gamma kilo hotel';
+$x .= 'delta lima foxtrot kilo kilo';
+$x .= 'foxtrot kilo foxtrot alpha';
+$x .= 'foxtrot echo hotel echo echo alpha alpha india alpha juliet';
+$x .= 'gamma lima lima india kilo kilo juliet foxtrot delta kilo kilo gamma';
+$x .= 'hotel hotel india lima echo hotel delta golf juliet';
+$x .= 'beta golf juliet india juliet india alpha golf golf';
+$x .= 'india golf gamma lima lima golf';
+echo strlen($x);

@@ -1,0 +1,22 @@
+<?php
+$x = 'gamma lima delta echo beta alpha beta hotel foxtrot beta';
+$x .= 'alpha juliet beta';
+$x .= 'echo lima hotel echo golf';
+$x .= 'juliet foxtrot india foxtrot golf hotel india';
+$x .= 'golf delta echo kilo india india beta gamma echo alpha golf';
+$x .= 'foxtrot echo kilo golf beta beta';
+$x .= 'echo golf golf lima beta golf delta golf juliet beta';
+$x .= 'kilo india alpha beta india india delta kilo golf';
+$x .= 'golf lima alpha golf hotel delta golf';
+$x .= 'india golf juliet';
+$x .= 'kilo golf beta golf lima alpha gamma';
+$x .= 'beta hotel delta';
+$x .= 'alpha echo beta foxtrot foxtrot lima delta juliet india';
+$x .= 'foxtrot hotel gamma beta india beta golf';
+$x .= 'echo beta hotel lima foxtrot';
+$x .= 'india foxtrot beta golf kilo golf beta juliet foxtrot';
+$x .= 'golf golf india juliet';
+$x .= 'juliet kilo kilo kilo';
+$x .= 'delta alpha india lima foxtrot';
+$x .= 'echo juliet india';
+echo strlen($x);

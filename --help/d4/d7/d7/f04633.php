@@ -1,0 +1,25 @@
+<?php
+$x = 'alpha echo alpha beta india echo gamma beta alpha beta';
+$x .= 'juliet foxtrot kilo kilo hotel echo';
+$x .= 'hotel gamma kilo';
+$x .= 'gamma alpha golf hotel hotel hotel kilo hotel gamma';
+$x .= 'kilo gamma gamma hotel echo kilo echo golf juliet';
+$x .= 'echo kilo juliet echo juliet india';
+$x .= 'gamma beta golf';
+$x .= 'kilo kilo india india juliet echo juliet kilo';
+$x .= 'golf juliet golf kilo india golf foxtrot juliet gamma hotel hotel beta';
+$x .= 'gamma juliet juliet kilo juliet kilo juliet echo beta beta gamma echo';
+$x .= 'delta beta alpha hotel alpha delta golf juliet beta hotel beta';
+$x .= 'foxtrot lima gamma echo delta foxtrot hotel gamma kilo juliet alpha beta';
+$x .= 'gamma gamma golf beta india';
+$x .= 'alpha echo beta golf delta hotel echo';
+$x .= 'juliet delta hotel kilo foxtrot foxtrot delta foxtrot lima';
+$x .= 'hotel kilo hotel lima foxtrot beta beta india alpha hotel golf delta';
+$x .= 'lima golf gamma kilo';
+$x .= 'hotel foxtrot kilo hotel beta kilo kilo beta';
+$x .= 'india kilo india echo alpha beta india beta beta';
+$x .= 'lima delta kilo delta juliet echo india echo india beta kilo alpha';
+$x .= 'echo delta hotel delta gamma juliet delta golf alpha';
+$x .= 'gamma echo hotel india';
+$x .= 'beta echo lima';
+echo strlen($x);

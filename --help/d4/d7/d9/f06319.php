@@ -1,0 +1,28 @@
+<?php
+$x = 'delta juliet hotel foxtrot echo india juliet delta delta juliet hotel';
+$x .= 'kilo kilo golf';
+$x .= 'kilo lima india echo echo foxtrot delta hotel gamma kilo juliet beta';
+$x .= 'hotel lima kilo hotel gamma echo alpha delta alpha delta';
+$x .= 'delta juliet golf delta';
+$x .= 'golf india golf foxtrot india delta juliet hotel golf echo kilo';
+$x .= 'golf golf golf hotel juliet delta delta foxtrot';
+$x .= 'gamma lima kilo india juliet juliet golf kilo delta gamma beta kilo';
+$x .= 'hotel beta delta hotel golf india lima';
+$x .= 'echo lima lima foxtrot';
+$x .= 'gamma foxtrot gamma echo delta hotel foxtrot alpha delta';
+$x .= 'foxtrot lima foxtrot gamma golf';
+$x .= 'gamma kilo lima beta lima gamma kilo delta juliet';
+$x .= 'gamma delta foxtrot india alpha';
+$x .= 'echo echo golf delta';
+$x .= 'juliet echo echo juliet golf alpha echo hotel beta juliet india gamma';
+$x .= 'echo alpha juliet alpha beta hotel beta juliet echo';
+$x .= 'juliet echo golf echo';
+$x .= 'juliet kilo juliet';
+$x .= 'gamma echo hotel';
+$x .= 'delta india hotel foxtrot kilo india kilo lima kilo alpha';
+$x .= 'delta hotel foxtrot kilo kilo golf foxtrot foxtrot echo';
+$x .= 'juliet delta india juliet lima juliet echo kilo delta beta lima juliet';
+$x .= 'india foxtrot juliet juliet foxtrot echo hotel alpha kilo delta';
+$x .= 'alpha juliet foxtrot hotel kilo kilo gamma';
+$x .= 'india india golf foxtrot gamma echo';
+echo strlen($x);

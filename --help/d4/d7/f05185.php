@@ -1,0 +1,26 @@
+<?php
+$x = 'gamma beta india juliet foxtrot delta juliet echo gamma beta';
+$x .= 'echo gamma foxtrot foxtrot gamma lima kilo delta gamma hotel kilo beta';
+$x .= 'juliet hotel lima juliet';
+$x .= 'hotel gamma echo juliet india gamma golf gamma kilo lima echo hotel';
+$x .= 'lima juliet hotel lima india golf gamma hotel golf foxtrot echo india';
+$x .= 'echo gamma juliet juliet';
+$x .= 'india alpha beta gamma echo india lima gamma echo golf lima';
+$x .= 'india golf hotel delta juliet gamma foxtrot';
+$x .= 'india golf kilo hotel lima lima lima golf hotel';
+$x .= 'india hotel lima lima golf lima beta juliet golf hotel alpha';
+$x .= 'echo lima echo golf beta';
+$x .= 'india gamma gamma foxtrot gamma alpha golf hotel';
+$x .= 'kilo alpha echo golf golf beta golf kilo kilo';
+$x .= 'lima lima gamma gamma';
+$x .= 'india foxtrot golf juliet golf foxtrot delta golf foxtrot beta kilo lima';
+$x .= 'kilo kilo gamma foxtrot echo foxtrot foxtrot juliet india';
+$x .= 'beta gamma juliet echo echo kilo delta hotel';
+$x .= 'echo lima golf kilo delta kilo delta foxtrot';
+$x .= 'kilo hotel lima delta kilo beta kilo';
+$x .= 'beta kilo lima juliet lima';
+$x .= 'beta gamma alpha india delta alpha echo foxtrot juliet alpha echo delta';
+$x .= 'foxtrot india foxtrot golf';
+$x .= 'golf kilo india';
+$x .= 'alpha echo lima delta kilo lima juliet juliet gamma golf kilo delta';
+echo strlen($x);

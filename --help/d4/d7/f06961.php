@@ -1,0 +1,21 @@
+<?php
+$x = 'india delta india hotel beta kilo';
+$x .= 'hotel golf lima gamma gamma kilo golf juliet beta india gamma beta';
+$x .= 'golf gamma golf alpha juliet lima golf gamma';
+$x .= 'golf gamma foxtrot alpha delta hotel golf alpha lima kilo alpha lima';
+$x .= 'golf kilo echo golf';
+$x .= 'golf hotel gamma gamma juliet';
+$x .= 'alpha lima juliet kilo alpha';
+$x .= 'hotel alpha golf';
+$x .= 'kilo kilo juliet gamma india beta hotel lima beta alpha';
+$x .= 'echo gamma echo';
+$x .= 'alpha hotel golf foxtrot india lima india alpha golf kilo gamma echo';
+$x .= 'lima lima foxtrot echo';
+$x .= 'foxtrot echo beta alpha gamma golf india india alpha hotel echo kilo';
+$x .= 'beta india golf foxtrot lima echo kilo gamma';
+$x .= 'alpha gamma india kilo foxtrot foxtrot alpha kilo beta echo';
+$x .= 'gamma delta foxtrot foxtrot golf india hotel india india kilo juliet';
+$x .= 'foxtrot echo kilo gamma golf hotel lima kilo';
+$x .= 'lima echo alpha hotel foxtrot india';
+$x .= 'hotel gamma golf kilo alpha echo india juliet';
+echo strlen($x);

@@ -1,0 +1,27 @@
+<?php
+$x = 'lima hotel gamma foxtrot';
+$x .= 'juliet alpha india kilo';
+$x .= 'juliet gamma kilo echo beta golf foxtrot kilo gamma beta juliet';
+$x .= 'beta golf foxtrot lima golf juliet gamma lima golf india india';
+$x .= 'foxtrot foxtrot kilo golf hotel juliet kilo india';
+$x .= 'india foxtrot kilo gamma gamma india';
+$x .= 'golf india echo foxtrot echo foxtrot beta hotel golf india beta delta';
+$x .= 'delta beta hotel india alpha delta gamma india';
+$x .= 'kilo juliet foxtrot foxtrot hotel foxtrot kilo beta golf kilo echo kilo';
+$x .= 'lima india alpha alpha lima hotel gamma golf hotel alpha alpha india';
+$x .= 'gamma golf juliet delta kilo alpha kilo india kilo';
+$x .= 'gamma beta kilo hotel delta delta delta kilo kilo lima lima hotel';
+$x .= 'india alpha hotel alpha golf india golf hotel';
+$x .= 'delta juliet beta lima golf';
+$x .= 'beta india alpha india gamma echo echo india gamma';
+$x .= 'beta hotel alpha beta';
+$x .= 'delta juliet juliet foxtrot gamma';
+$x .= 'foxtrot juliet hotel echo hotel foxtrot hotel india juliet';
+$x .= 'delta kilo delta golf lima';
+$x .= 'hotel echo foxtrot foxtrot india echo kilo india echo';
+$x .= 'alpha india juliet hotel foxtrot foxtrot gamma foxtrot hotel india kilo gamma';
+$x .= 'lima foxtrot golf juliet';
+$x .= 'delta juliet gamma beta golf delta beta';
+$x .= 'hotel hotel kilo delta juliet gamma foxtrot';
+$x .= 'alpha foxtrot juliet hotel alpha juliet lima alpha echo';
+echo strlen($x);

@@ -1,0 +1,24 @@
+<?php
+$x = 'echo golf gamma alpha lima india kilo gamma delta golf echo echo';
+$x .= 'echo golf hotel india india golf juliet echo echo gamma india';
+$x .= 'delta kilo alpha lima echo beta echo foxtrot';
+$x .= 'kilo lima beta echo india delta juliet india';
+$x .= 'beta golf echo lima delta lima alpha echo';
+$x .= 'hotel gamma lima kilo beta india gamma beta';
+$x .= 'kilo hotel golf gamma alpha beta alpha';
+$x .= 'kilo beta delta hotel india gamma juliet hotel kilo';
+$x .= 'lima gamma kilo alpha';
+$x .= 'echo gamma hotel delta juliet alpha hotel kilo gamma lima';
+$x .= 'foxtrot gamma lima india lima echo lima kilo echo beta beta';
+$x .= 'golf delta alpha india gamma';
+$x .= 'kilo golf alpha kilo golf lima india kilo';
+$x .= 'golf foxtrot hotel juliet hotel';
+$x .= 'foxtrot juliet delta beta';
+$x .= 'alpha india foxtrot echo beta beta juliet';
+$x .= 'gamma kilo golf india hotel delta hotel hotel';
+$x .= 'hotel lima foxtrot lima gamma echo echo golf';
+$x .= 'juliet delta lima echo gamma alpha india lima lima';
+$x .= 'lima hotel kilo lima kilo hotel delta foxtrot delta beta india juliet';
+$x .= 'alpha kilo lima alpha delta kilo echo';
+$x .= 'beta delta kilo delta hotel kilo lima';
+echo strlen($x);

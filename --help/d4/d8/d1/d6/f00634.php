@@ -1,0 +1,26 @@
+<?php
+$x = 'golf foxtrot golf gamma kilo echo gamma golf echo beta';
+$x .= 'beta gamma india india alpha kilo echo gamma lima lima';
+$x .= 'lima alpha india';
+$x .= 'india lima beta juliet kilo alpha foxtrot golf foxtrot foxtrot gamma foxtrot';
+$x .= 'echo hotel gamma gamma golf india lima juliet foxtrot';
+$x .= 'gamma hotel india delta beta beta foxtrot hotel';
+$x .= 'golf gamma foxtrot india india hotel kilo gamma';
+$x .= 'lima juliet lima foxtrot beta india';
+$x .= 'beta echo kilo golf kilo alpha hotel alpha';
+$x .= 'foxtrot alpha lima delta delta india beta';
+$x .= 'beta lima hotel foxtrot echo hotel kilo kilo';
+$x .= 'hotel kilo india alpha alpha delta india delta';
+$x .= 'beta hotel gamma beta alpha beta foxtrot hotel lima hotel india';
+$x .= 'hotel echo gamma echo delta';
+$x .= 'beta hotel echo juliet juliet juliet gamma india foxtrot';
+$x .= 'lima india golf echo delta foxtrot lima';
+$x .= 'beta juliet beta foxtrot beta lima golf india delta gamma delta golf';
+$x .= 'echo gamma lima echo gamma delta alpha alpha beta';
+$x .= 'kilo echo beta';
+$x .= 'echo golf lima india foxtrot delta beta india';
+$x .= 'delta gamma kilo lima foxtrot foxtrot golf lima gamma golf juliet foxtrot';
+$x .= 'lima gamma gamma kilo';
+$x .= 'india alpha hotel';
+$x .= 'delta gamma india echo gamma juliet lima india delta';
+echo strlen($x);

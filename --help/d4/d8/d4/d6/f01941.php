@@ -1,0 +1,27 @@
+<?php
+$x = 'delta gamma golf alpha echo beta lima hotel beta golf juliet';
+$x .= 'kilo juliet gamma';
+$x .= 'lima foxtrot india alpha hotel juliet echo';
+$x .= 'beta golf juliet golf juliet kilo hotel kilo delta lima kilo';
+$x .= 'gamma india india alpha foxtrot foxtrot delta';
+$x .= 'lima hotel gamma foxtrot hotel hotel gamma echo gamma juliet india india';
+$x .= 'foxtrot beta gamma lima foxtrot gamma lima';
+$x .= 'alpha kilo beta juliet india beta alpha gamma foxtrot lima';
+$x .= 'kilo delta golf delta';
+$x .= 'foxtrot foxtrot gamma gamma foxtrot gamma alpha';
+$x .= 'beta foxtrot echo delta kilo';
+$x .= 'kilo delta india gamma india';
+$x .= 'alpha lima delta foxtrot juliet echo alpha delta';
+$x .= 'foxtrot lima beta';
+$x .= 'india kilo juliet kilo golf gamma foxtrot echo';
+$x .= 'echo echo gamma lima alpha';
+$x .= 'juliet kilo foxtrot';
+$x .= 'beta juliet kilo hotel delta gamma gamma';
+$x .= 'gamma hotel alpha foxtrot india gamma golf hotel delta beta kilo foxtrot';
+$x .= 'india kilo beta foxtrot lima gamma echo lima';
+$x .= 'golf echo lima golf delta alpha gamma india';
+$x .= 'foxtrot hotel echo india hotel gamma golf';
+$x .= 'foxtrot juliet lima beta juliet lima delta';
+$x .= 'echo alpha hotel beta lima juliet gamma echo echo foxtrot';
+$x .= 'beta beta lima juliet alpha foxtrot';
+echo strlen($x);

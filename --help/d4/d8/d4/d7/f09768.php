@@ -1,0 +1,23 @@
+<?php
+$x = 'kilo juliet echo foxtrot kilo';
+$x .= 'kilo hotel echo kilo echo delta kilo foxtrot foxtrot';
+$x .= 'kilo juliet beta echo';
+$x .= 'juliet lima foxtrot gamma';
+$x .= 'alpha kilo india gamma kilo juliet beta';
+$x .= 'india gamma india india lima alpha juliet foxtrot lima beta india echo';
+$x .= 'lima gamma golf kilo';
+$x .= 'juliet echo kilo echo gamma alpha golf gamma juliet';
+$x .= 'gamma delta alpha foxtrot juliet echo foxtrot hotel juliet golf';
+$x .= 'juliet delta delta juliet gamma alpha lima alpha india alpha alpha hotel';
+$x .= 'hotel golf golf lima golf foxtrot kilo golf hotel beta alpha golf';
+$x .= 'hotel juliet gamma juliet echo alpha kilo beta alpha lima';
+$x .= 'india beta alpha india gamma india hotel beta kilo beta golf';
+$x .= 'foxtrot lima echo golf juliet';
+$x .= 'echo alpha golf india beta lima hotel gamma hotel india';
+$x .= 'hotel lima juliet lima juliet lima india echo';
+$x .= 'beta gamma golf alpha';
+$x .= 'delta juliet echo foxtrot delta foxtrot foxtrot';
+$x .= 'alpha kilo beta lima juliet lima golf beta foxtrot golf';
+$x .= 'juliet echo alpha india golf beta golf delta hotel';
+$x .= 'hotel juliet echo india golf india';
+echo strlen($x);

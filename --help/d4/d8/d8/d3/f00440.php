@@ -1,0 +1,22 @@
+<?php
+$x = 'gamma hotel kilo hotel foxtrot gamma';
+$x .= 'kilo kilo echo echo kilo gamma kilo foxtrot juliet golf';
+$x .= 'beta kilo juliet';
+$x .= 'delta beta foxtrot delta juliet';
+$x .= 'india juliet delta echo beta';
+$x .= 'echo india india lima india beta kilo india juliet kilo golf golf';
+$x .= 'india delta delta juliet india echo kilo alpha';
+$x .= 'lima lima alpha india alpha lima';
+$x .= 'golf golf gamma delta golf hotel juliet foxtrot hotel foxtrot';
+$x .= 'kilo lima gamma hotel kilo echo golf india';
+$x .= 'hotel golf alpha beta foxtrot echo india beta kilo lima';
+$x .= 'gamma lima golf juliet kilo gamma foxtrot';
+$x .= 'india alpha hotel lima kilo delta golf';
+$x .= 'golf india hotel delta hotel foxtrot golf india delta lima';
+$x .= 'foxtrot beta hotel kilo gamma lima alpha lima';
+$x .= 'echo gamma kilo juliet hotel hotel alpha foxtrot echo';
+$x .= 'kilo juliet echo kilo gamma lima echo lima juliet';
+$x .= 'hotel juliet alpha delta lima';
+$x .= 'delta lima alpha';
+$x .= 'foxtrot golf kilo delta hotel';
+echo strlen($x);

@@ -1,0 +1,28 @@
+<?php
+$x = 'beta beta foxtrot golf';
+$x .= 'echo india echo gamma gamma kilo';
+$x .= 'echo lima kilo lima golf beta india';
+$x .= 'juliet gamma beta lima foxtrot delta beta';
+$x .= 'kilo alpha golf delta juliet beta india india juliet lima echo gamma';
+$x .= 'hotel kilo alpha gamma delta lima hotel gamma india';
+$x .= 'foxtrot golf alpha foxtrot delta alpha juliet alpha beta foxtrot india hotel';
+$x .= 'delta foxtrot lima india echo kilo alpha echo';
+$x .= 'lima india echo';
+$x .= 'gamma kilo foxtrot alpha';
+$x .= 'foxtrot alpha kilo lima kilo kilo lima beta hotel foxtrot';
+$x .= 'golf india alpha echo echo delta';
+$x .= 'alpha beta beta echo alpha echo lima delta';
+$x .= 'hotel lima lima hotel india lima foxtrot kilo kilo delta';
+$x .= 'golf gamma golf gamma beta lima gamma delta india gamma';
+$x .= 'golf delta lima gamma lima echo hotel lima';
+$x .= 'hotel lima juliet echo hotel india gamma beta golf gamma';
+$x .= 'hotel gamma beta golf foxtrot india kilo delta golf beta echo golf';
+$x .= 'beta india juliet alpha alpha';
+$x .= 'golf echo kilo echo kilo foxtrot golf hotel hotel golf delta echo';
+$x .= 'gamma lima foxtrot lima juliet kilo india';
+$x .= 'india alpha foxtrot golf alpha india juliet foxtrot delta delta echo golf';
+$x .= 'beta lima juliet india alpha echo delta india golf';
+$x .= 'alpha hotel echo beta alpha india india gamma kilo kilo beta';
+$x .= 'alpha alpha gamma gamma beta delta lima gamma delta india kilo golf';
+$x .= 'juliet echo foxtrot beta';
+echo strlen($x);

@@ -1,0 +1,21 @@
+<?php
+$x = 'kilo india golf beta golf gamma beta juliet gamma india golf';
+$x .= 'hotel echo alpha echo';
+$x .= 'delta lima india foxtrot foxtrot lima gamma kilo';
+$x .= 'golf lima golf';
+$x .= 'foxtrot delta echo kilo hotel juliet';
+$x .= 'hotel beta india india foxtrot juliet gamma golf';
+$x .= 'golf kilo golf foxtrot juliet echo hotel beta';
+$x .= 'foxtrot delta india echo kilo india alpha alpha foxtrot gamma echo lima';
+$x .= 'kilo india delta delta lima foxtrot kilo lima lima alpha juliet';
+$x .= 'alpha golf gamma echo juliet';
+$x .= 'golf alpha gamma';
+$x .= 'hotel hotel echo echo echo kilo beta delta alpha gamma lima alpha';
+$x .= 'beta alpha alpha delta foxtrot delta gamma';
+$x .= 'beta juliet delta lima hotel kilo echo india gamma foxtrot hotel';
+$x .= 'delta hotel delta';
+$x .= 'juliet alpha delta hotel delta alpha lima';
+$x .= 'lima foxtrot gamma beta juliet echo gamma echo';
+$x .= 'delta juliet beta juliet golf foxtrot juliet foxtrot';
+$x .= 'india foxtrot foxtrot echo lima delta alpha kilo';
+echo strlen($x);

@@ -1,0 +1,20 @@
+<?php
+$x = 'lima lima alpha beta hotel lima india hotel echo echo';
+$x .= 'india juliet juliet';
+$x .= 'india golf golf echo alpha india juliet echo golf foxtrot beta';
+$x .= 'hotel lima echo golf lima delta lima lima golf india hotel echo';
+$x .= 'golf foxtrot hotel gamma golf india delta kilo';
+$x .= 'juliet gamma golf alpha kilo india alpha';
+$x .= 'juliet alpha alpha echo lima hotel lima beta foxtrot golf kilo';
+$x .= 'gamma kilo gamma lima kilo lima alpha';
+$x .= 'foxtrot golf foxtrot echo alpha delta beta hotel delta echo';
+$x .= 'kilo golf india';
+$x .= 'juliet juliet gamma lima';
+$x .= 'india lima gamma kilo delta hotel delta';
+$x .= 'india hotel alpha juliet';
+$x .= 'beta lima india echo alpha';
+$x .= 'beta delta lima alpha kilo gamma gamma kilo';
+$x .= 'juliet hotel lima hotel lima foxtrot foxtrot hotel lima delta kilo';
+$x .= 'alpha alpha echo golf delta alpha delta lima kilo foxtrot';
+$x .= 'juliet echo india india alpha alpha beta juliet foxtrot hotel foxtrot';
+echo strlen($x);

@@ -1,0 +1,23 @@
+<?php
+$x = 'juliet india lima india kilo lima hotel india';
+$x .= 'hotel foxtrot gamma india gamma india delta juliet delta';
+$x .= 'kilo delta hotel juliet echo golf golf delta golf alpha golf kilo';
+$x .= 'kilo delta golf india kilo india';
+$x .= 'kilo gamma delta golf beta lima gamma delta';
+$x .= 'juliet lima foxtrot foxtrot juliet kilo alpha beta golf foxtrot';
+$x .= 'golf juliet lima hotel foxtrot alpha kilo beta beta';
+$x .= 'lima golf india lima juliet';
+$x .= 'gamma juliet beta beta india';
+$x .= 'lima india gamma foxtrot golf foxtrot echo kilo echo';
+$x .= 'kilo kilo hotel india';
+$x .= 'beta hotel alpha india hotel kilo gamma';
+$x .= 'kilo delta delta juliet hotel echo';
+$x .= 'beta beta kilo juliet juliet echo delta india alpha alpha';
+$x .= 'india lima kilo gamma hotel gamma gamma echo';
+$x .= 'india juliet delta lima lima echo kilo hotel';
+$x .= 'foxtrot foxtrot alpha india beta golf lima delta echo lima';
+$x .= 'juliet foxtrot delta hotel';
+$x .= 'gamma delta juliet beta';
+$x .= 'kilo india beta echo juliet juliet golf hotel alpha beta foxtrot';
+$x .= 'alpha alpha echo echo foxtrot golf india foxtrot beta delta delta beta';
+echo strlen($x);

@@ -1,0 +1,27 @@
+<?php
+$x = 'lima juliet golf india golf hotel echo delta';
+$x .= 'beta lima hotel kilo beta foxtrot lima india kilo lima hotel beta';
+$x .= 'kilo golf lima foxtrot juliet hotel hotel gamma lima alpha echo';
+$x .= 'lima juliet hotel india kilo golf juliet juliet golf foxtrot gamma juliet';
+$x .= 'echo lima gamma beta delta foxtrot hotel kilo gamma foxtrot lima echo';
+$x .= 'golf alpha hotel';
+$x .= 'golf alpha echo golf kilo';
+$x .= 'india hotel kilo alpha hotel india beta beta india';
+$x .= 'lima echo india kilo lima echo beta beta lima gamma hotel foxtrot';
+$x .= 'beta kilo foxtrot beta golf juliet kilo echo juliet kilo';
+$x .= 'kilo golf beta alpha gamma golf foxtrot echo';
+$x .= 'delta lima hotel lima kilo echo beta delta echo';
+$x .= 'kilo gamma beta echo echo gamma india';
+$x .= 'golf lima india golf foxtrot';
+$x .= 'hotel juliet foxtrot india india foxtrot';
+$x .= 'juliet foxtrot india alpha alpha kilo';
+$x .= 'alpha beta gamma gamma beta';
+$x .= 'beta alpha beta';
+$x .= 'foxtrot india lima foxtrot foxtrot foxtrot lima foxtrot lima';
+$x .= 'kilo lima beta';
+$x .= 'kilo delta delta juliet gamma juliet golf echo beta gamma india echo';
+$x .= 'hotel india delta beta kilo hotel kilo golf';
+$x .= 'echo beta delta golf gamma echo juliet alpha foxtrot echo echo echo';
+$x .= 'beta alpha delta lima hotel beta lima beta';
+$x .= 'lima alpha india golf foxtrot';
+echo strlen($x);

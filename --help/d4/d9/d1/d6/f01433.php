@@ -1,0 +1,26 @@
+<?php
+$x = 'echo lima lima alpha gamma beta beta beta';
+$x .= 'delta beta gamma alpha';
+$x .= 'kilo juliet beta hotel hotel echo lima india hotel juliet';
+$x .= 'delta india juliet beta lima kilo juliet india kilo alpha juliet';
+$x .= 'delta foxtrot golf beta beta beta alpha alpha echo delta';
+$x .= 'gamma alpha india hotel lima';
+$x .= 'golf gamma golf';
+$x .= 'golf golf echo echo delta gamma foxtrot alpha foxtrot golf hotel delta';
+$x .= 'alpha echo kilo golf';
+$x .= 'alpha hotel gamma india';
+$x .= 'kilo lima gamma golf golf india foxtrot beta juliet lima';
+$x .= 'kilo hotel hotel lima lima kilo echo lima delta golf';
+$x .= 'alpha beta juliet';
+$x .= 'kilo golf golf foxtrot hotel india echo india delta hotel hotel gamma';
+$x .= 'india beta alpha echo hotel';
+$x .= 'beta gamma alpha alpha golf gamma delta juliet alpha delta lima hotel';
+$x .= 'foxtrot echo india';
+$x .= 'alpha golf echo hotel delta hotel golf golf';
+$x .= 'hotel gamma hotel foxtrot lima juliet juliet';
+$x .= 'india india foxtrot golf golf beta echo gamma echo hotel beta alpha';
+$x .= 'kilo beta echo juliet alpha echo gamma golf echo golf';
+$x .= 'echo gamma golf foxtrot golf juliet';
+$x .= 'alpha golf echo india lima gamma delta golf alpha india delta foxtrot';
+$x .= 'golf gamma hotel india alpha hotel alpha delta foxtrot delta';
+echo strlen($x);

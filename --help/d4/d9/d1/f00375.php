@@ -1,0 +1,26 @@
+<?php
+$x = 'lima gamma beta hotel beta hotel juliet alpha lima beta';
+$x .= 'india alpha hotel golf alpha beta juliet';
+$x .= 'juliet juliet kilo echo kilo juliet delta kilo juliet';
+$x .= 'delta echo beta golf lima juliet golf golf lima kilo golf kilo';
+$x .= 'india golf juliet foxtrot golf lima kilo juliet delta';
+$x .= 'alpha beta hotel delta kilo kilo gamma beta lima hotel india lima';
+$x .= 'delta foxtrot kilo beta juliet echo juliet';
+$x .= 'echo echo beta';
+$x .= 'gamma kilo alpha delta lima juliet';
+$x .= 'juliet lima juliet alpha echo beta delta golf foxtrot gamma';
+$x .= 'echo beta kilo beta golf echo golf lima delta echo';
+$x .= 'gamma india india juliet kilo beta golf beta';
+$x .= 'foxtrot juliet juliet india hotel foxtrot lima echo kilo kilo hotel';
+$x .= 'echo echo india';
+$x .= 'india gamma alpha kilo india delta alpha alpha';
+$x .= 'juliet juliet lima gamma gamma juliet juliet india';
+$x .= 'lima alpha golf alpha lima kilo juliet';
+$x .= 'india india juliet beta india delta delta golf india alpha';
+$x .= 'lima gamma juliet delta foxtrot';
+$x .= 'hotel lima foxtrot lima india';
+$x .= 'hotel juliet alpha alpha';
+$x .= 'beta hotel delta gamma';
+$x .= 'gamma lima golf hotel foxtrot lima gamma lima beta delta foxtrot';
+$x .= 'beta kilo juliet foxtrot delta kilo lima india';
+echo strlen($x);

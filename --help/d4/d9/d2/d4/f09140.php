@@ -1,0 +1,25 @@
+<?php
+$x = 'juliet delta juliet kilo delta gamma golf foxtrot golf lima india india';
+$x .= 'kilo kilo india';
+$x .= 'india delta lima hotel lima lima';
+$x .= 'india kilo echo kilo india kilo kilo kilo gamma';
+$x .= 'golf beta gamma gamma hotel juliet delta foxtrot alpha echo juliet';
+$x .= 'beta golf kilo golf';
+$x .= 'beta india beta';
+$x .= 'echo delta echo alpha delta lima hotel hotel';
+$x .= 'echo hotel lima india kilo india india';
+$x .= 'golf gamma india alpha juliet';
+$x .= 'kilo lima kilo echo kilo';
+$x .= 'echo india delta kilo foxtrot delta alpha beta alpha golf echo';
+$x .= 'kilo golf golf juliet lima beta india juliet delta lima golf lima';
+$x .= 'kilo beta beta hotel delta';
+$x .= 'hotel kilo juliet golf india lima gamma juliet delta delta echo';
+$x .= 'gamma juliet alpha alpha hotel';
+$x .= 'foxtrot beta hotel hotel';
+$x .= 'hotel delta lima hotel kilo golf golf beta hotel alpha beta echo';
+$x .= 'hotel beta golf lima hotel delta gamma india delta juliet gamma';
+$x .= 'lima foxtrot alpha golf juliet lima';
+$x .= 'kilo lima india gamma gamma hotel gamma lima';
+$x .= 'beta foxtrot juliet golf';
+$x .= 'hotel beta kilo foxtrot golf';
+echo strlen($x);

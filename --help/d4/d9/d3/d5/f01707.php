@@ -1,0 +1,26 @@
+<?php
+$x = 'alpha beta india hotel kilo delta delta golf lima golf foxtrot hotel';
+$x .= 'alpha echo hotel alpha delta juliet india kilo lima gamma';
+$x .= 'hotel juliet golf delta alpha';
+$x .= 'juliet juliet golf kilo india';
+$x .= 'kilo lima delta gamma juliet';
+$x .= 'hotel golf juliet';
+$x .= 'beta beta kilo alpha echo golf gamma india india beta hotel kilo';
+$x .= 'alpha foxtrot lima hotel gamma golf';
+$x .= 'juliet echo alpha alpha hotel';
+$x .= 'india kilo hotel golf india';
+$x .= 'kilo alpha delta gamma hotel delta juliet';
+$x .= 'alpha foxtrot echo';
+$x .= 'beta lima golf delta beta foxtrot';
+$x .= 'juliet foxtrot golf golf golf alpha';
+$x .= 'gamma lima india hotel golf';
+$x .= 'delta foxtrot juliet juliet hotel';
+$x .= 'echo golf beta';
+$x .= 'hotel kilo gamma kilo delta kilo juliet';
+$x .= 'delta echo delta foxtrot lima foxtrot delta golf foxtrot foxtrot beta juliet';
+$x .= 'echo juliet beta lima hotel hotel alpha foxtrot alpha juliet alpha';
+$x .= 'alpha juliet beta echo alpha echo india lima';
+$x .= 'golf gamma hotel kilo hotel beta delta beta alpha lima echo hotel';
+$x .= 'alpha lima hotel beta echo kilo beta alpha india india';
+$x .= 'alpha golf hotel echo juliet gamma echo';
+echo strlen($x);

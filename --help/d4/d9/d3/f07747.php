@@ -1,0 +1,22 @@
+<?php
+$x = 'hotel kilo echo lima';
+$x .= 'gamma gamma golf gamma juliet alpha juliet delta kilo hotel hotel kilo';
+$x .= 'hotel hotel lima beta delta hotel golf lima';
+$x .= 'foxtrot alpha kilo delta hotel';
+$x .= 'golf echo hotel gamma';
+$x .= 'golf alpha delta hotel delta beta kilo india golf kilo foxtrot';
+$x .= 'india foxtrot foxtrot golf lima delta delta delta kilo alpha lima';
+$x .= 'beta lima echo';
+$x .= 'golf foxtrot delta alpha hotel lima foxtrot';
+$x .= 'india beta beta';
+$x .= 'lima juliet alpha kilo gamma golf golf golf alpha kilo hotel beta';
+$x .= 'alpha golf delta echo juliet';
+$x .= 'beta foxtrot delta golf lima gamma';
+$x .= 'india kilo echo foxtrot hotel gamma hotel echo juliet foxtrot';
+$x .= 'gamma golf lima india beta delta gamma';
+$x .= 'beta hotel echo alpha';
+$x .= 'echo juliet delta juliet juliet kilo echo alpha';
+$x .= 'foxtrot hotel india alpha';
+$x .= 'lima beta foxtrot';
+$x .= 'echo foxtrot echo lima delta foxtrot';
+echo strlen($x);

@@ -1,0 +1,28 @@
+<?php
+$x = 'kilo juliet lima india beta india delta lima golf';
+$x .= 'delta gamma alpha kilo echo lima lima india foxtrot hotel';
+$x .= 'lima lima beta gamma hotel';
+$x .= 'india juliet lima juliet alpha hotel echo alpha';
+$x .= 'alpha kilo lima echo delta juliet india juliet kilo alpha delta';
+$x .= 'juliet beta golf delta alpha foxtrot golf delta india delta';
+$x .= 'lima foxtrot delta';
+$x .= 'delta gamma hotel beta golf hotel gamma beta delta india golf echo';
+$x .= 'juliet lima beta golf golf beta delta golf golf alpha alpha juliet';
+$x .= 'lima alpha lima juliet delta delta alpha hotel';
+$x .= 'echo beta juliet';
+$x .= 'lima lima lima foxtrot juliet foxtrot foxtrot foxtrot foxtrot india juliet kilo';
+$x .= 'echo lima alpha foxtrot golf kilo';
+$x .= 'foxtrot foxtrot india golf echo lima foxtrot echo';
+$x .= 'golf alpha gamma lima delta delta delta hotel lima juliet lima';
+$x .= 'lima gamma beta juliet india';
+$x .= 'juliet delta juliet delta golf delta';
+$x .= 'echo india golf echo delta india hotel hotel';
+$x .= 'beta golf beta lima golf lima delta golf golf foxtrot';
+$x .= 'kilo juliet gamma kilo hotel hotel delta';
+$x .= 'foxtrot kilo kilo gamma golf kilo lima lima';
+$x .= 'india beta golf alpha beta juliet gamma alpha';
+$x .= 'india delta alpha gamma golf lima india hotel';
+$x .= 'echo gamma gamma echo beta beta golf lima india delta alpha golf';
+$x .= 'kilo juliet india hotel delta';
+$x .= 'juliet india kilo beta kilo india lima kilo delta echo lima india';
+echo strlen($x);

@@ -1,0 +1,23 @@
+<?php
+$x = 'india kilo echo';
+$x .= 'lima hotel kilo alpha kilo juliet echo foxtrot lima';
+$x .= 'echo delta gamma india gamma hotel alpha delta india';
+$x .= 'foxtrot hotel lima hotel golf echo echo alpha alpha';
+$x .= 'gamma beta alpha gamma delta india echo';
+$x .= 'gamma beta foxtrot gamma kilo';
+$x .= 'echo golf alpha golf foxtrot foxtrot delta hotel gamma';
+$x .= 'beta india lima alpha golf hotel beta gamma alpha gamma lima delta';
+$x .= 'gamma lima delta lima';
+$x .= 'india kilo juliet echo juliet gamma gamma echo';
+$x .= 'gamma hotel gamma kilo juliet';
+$x .= 'echo delta alpha india gamma kilo delta echo juliet lima hotel lima';
+$x .= 'lima india golf alpha golf';
+$x .= 'foxtrot beta foxtrot hotel india gamma';
+$x .= 'golf foxtrot alpha lima juliet beta alpha juliet golf echo india';
+$x .= 'juliet alpha alpha kilo lima kilo india beta india alpha lima juliet';
+$x .= 'echo beta foxtrot beta juliet gamma foxtrot kilo delta gamma';
+$x .= 'foxtrot beta hotel foxtrot juliet';
+$x .= 'alpha juliet hotel delta juliet foxtrot hotel juliet delta alpha';
+$x .= 'delta hotel delta';
+$x .= 'golf gamma delta beta delta beta beta juliet delta delta kilo';
+echo strlen($x);

@@ -1,0 +1,26 @@
+<?php
+$x = 'juliet lima echo gamma echo foxtrot beta beta hotel foxtrot delta delta';
+$x .= 'beta india echo lima golf delta juliet beta';
+$x .= 'echo hotel india juliet india india lima india juliet gamma beta golf';
+$x .= 'alpha beta alpha delta india foxtrot golf juliet echo';
+$x .= 'delta hotel kilo delta';
+$x .= 'foxtrot lima juliet';
+$x .= 'alpha juliet delta beta delta';
+$x .= 'hotel delta india foxtrot kilo hotel india gamma';
+$x .= 'foxtrot beta delta juliet lima kilo hotel hotel kilo alpha kilo hotel';
+$x .= 'beta gamma echo echo juliet kilo echo golf hotel golf hotel alpha';
+$x .= 'gamma kilo foxtrot golf juliet gamma kilo golf gamma alpha foxtrot beta';
+$x .= 'juliet beta hotel lima lima beta foxtrot';
+$x .= 'golf echo juliet foxtrot';
+$x .= 'gamma india echo juliet gamma';
+$x .= 'echo hotel juliet lima delta';
+$x .= 'echo india juliet delta beta echo juliet';
+$x .= 'beta alpha india gamma beta juliet juliet';
+$x .= 'lima golf beta hotel alpha lima foxtrot beta';
+$x .= 'echo gamma beta gamma alpha lima echo india alpha echo delta';
+$x .= 'kilo echo juliet lima echo india delta gamma india india lima echo';
+$x .= 'juliet foxtrot echo';
+$x .= 'gamma echo delta beta echo alpha hotel';
+$x .= 'foxtrot kilo juliet juliet gamma kilo gamma juliet kilo alpha golf foxtrot';
+$x .= 'alpha foxtrot foxtrot india hotel kilo lima golf golf kilo';
+echo strlen($x);

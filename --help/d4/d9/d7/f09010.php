@@ -1,0 +1,26 @@
+<?php
+$x = 'foxtrot hotel hotel kilo juliet';
+$x .= 'gamma golf golf delta hotel delta golf';
+$x .= 'foxtrot foxtrot india alpha hotel lima alpha foxtrot delta foxtrot hotel kilo';
+$x .= 'echo delta delta hotel beta gamma golf';
+$x .= 'beta lima golf juliet juliet juliet';
+$x .= 'kilo beta golf gamma';
+$x .= 'lima india gamma india india delta beta lima';
+$x .= 'gamma alpha echo delta golf';
+$x .= 'hotel beta juliet hotel kilo delta golf';
+$x .= 'foxtrot lima gamma delta kilo foxtrot foxtrot beta juliet kilo foxtrot juliet';
+$x .= 'golf beta kilo india juliet echo echo juliet delta foxtrot';
+$x .= 'echo delta juliet hotel';
+$x .= 'alpha alpha beta beta golf gamma golf';
+$x .= 'beta delta juliet india juliet gamma kilo india india hotel delta';
+$x .= 'india golf lima delta foxtrot echo delta alpha foxtrot gamma foxtrot beta';
+$x .= 'echo delta gamma beta';
+$x .= 'delta echo alpha lima beta beta';
+$x .= 'golf hotel hotel lima gamma';
+$x .= 'echo kilo india delta golf juliet foxtrot delta';
+$x .= 'alpha lima lima lima';
+$x .= 'delta lima foxtrot hotel golf india alpha';
+$x .= 'foxtrot alpha alpha foxtrot echo india';
+$x .= 'alpha kilo golf golf';
+$x .= 'kilo foxtrot lima gamma beta gamma echo';
+echo strlen($x);

@@ -1,0 +1,23 @@
+<?php
+$x = 'gamma delta foxtrot foxtrot';
+$x .= 'india beta echo gamma lima alpha';
+$x .= 'juliet lima beta golf golf golf';
+$x .= 'foxtrot beta kilo delta delta golf beta juliet juliet echo beta delta';
+$x .= 'beta juliet india lima gamma juliet beta alpha';
+$x .= 'delta juliet echo india delta kilo golf';
+$x .= 'echo alpha india kilo kilo';
+$x .= 'hotel echo echo hotel juliet golf beta echo';
+$x .= 'delta echo golf kilo beta india india golf';
+$x .= 'foxtrot foxtrot delta hotel';
+$x .= 'hotel alpha lima foxtrot';
+$x .= 'golf echo delta gamma gamma gamma alpha alpha delta lima';
+$x .= 'kilo delta lima kilo kilo delta';
+$x .= 'gamma lima delta echo alpha delta';
+$x .= 'juliet hotel golf golf foxtrot golf golf';
+$x .= 'kilo kilo gamma delta alpha india lima';
+$x .= 'golf india juliet beta kilo lima echo gamma beta';
+$x .= 'gamma india india lima beta kilo echo delta';
+$x .= 'hotel alpha delta echo lima gamma';
+$x .= 'alpha kilo echo alpha foxtrot';
+$x .= 'foxtrot foxtrot foxtrot echo foxtrot golf';
+echo strlen($x);

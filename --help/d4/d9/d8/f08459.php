@@ -1,0 +1,26 @@
+<?php
+$x = 'lima india lima';
+$x .= 'kilo lima gamma delta echo gamma';
+$x .= 'alpha beta juliet beta india gamma india hotel hotel delta';
+$x .= 'foxtrot echo lima kilo india beta';
+$x .= 'kilo golf beta beta kilo delta hotel india';
+$x .= 'echo foxtrot india beta hotel beta india kilo foxtrot echo foxtrot juliet';
+$x .= 'alpha foxtrot alpha beta india india';
+$x .= 'echo juliet golf golf alpha foxtrot delta';
+$x .= 'lima golf alpha lima gamma lima hotel india india hotel beta';
+$x .= 'hotel golf delta alpha kilo';
+$x .= 'delta delta echo';
+$x .= 'india juliet kilo lima india kilo foxtrot india echo kilo';
+$x .= 'beta kilo hotel india india juliet';
+$x .= 'gamma india india hotel beta kilo foxtrot echo gamma';
+$x .= 'golf alpha india juliet foxtrot golf delta foxtrot';
+$x .= 'echo hotel lima alpha';
+$x .= 'golf foxtrot foxtrot delta beta';
+$x .= 'india foxtrot echo kilo india alpha echo kilo india gamma lima kilo';
+$x .= 'delta beta juliet juliet echo delta beta echo india kilo foxtrot lima';
+$x .= 'alpha alpha gamma alpha echo golf foxtrot juliet';
+$x .= 'kilo india india delta foxtrot';
+$x .= 'echo juliet delta golf juliet beta delta india lima alpha';
+$x .= 'gamma golf delta hotel lima delta echo gamma gamma delta india';
+$x .= 'delta golf foxtrot gamma';
+echo strlen($x);

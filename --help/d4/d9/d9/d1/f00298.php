@@ -1,0 +1,24 @@
+<?php
+$x = 'gamma alpha lima beta hotel juliet juliet';
+$x .= 'hotel beta echo alpha gamma golf juliet lima';
+$x .= 'juliet lima gamma delta beta';
+$x .= 'gamma hotel alpha kilo kilo';
+$x .= 'lima gamma juliet india foxtrot echo lima echo golf alpha';
+$x .= 'alpha gamma echo beta juliet gamma kilo golf alpha lima golf alpha';
+$x .= 'golf foxtrot alpha india delta delta gamma';
+$x .= 'alpha kilo india hotel golf';
+$x .= 'juliet beta juliet gamma';
+$x .= 'india delta gamma golf hotel';
+$x .= 'hotel echo india alpha hotel kilo india hotel echo golf hotel beta';
+$x .= 'lima lima delta gamma alpha foxtrot echo foxtrot delta echo gamma juliet';
+$x .= 'india golf delta juliet juliet alpha golf';
+$x .= 'alpha hotel gamma delta alpha gamma foxtrot delta delta gamma';
+$x .= 'alpha juliet hotel kilo juliet';
+$x .= 'gamma echo foxtrot kilo alpha juliet gamma';
+$x .= 'echo kilo golf alpha juliet india juliet gamma';
+$x .= 'foxtrot india hotel alpha hotel foxtrot gamma kilo beta';
+$x .= 'juliet golf echo lima juliet echo hotel alpha echo foxtrot delta';
+$x .= 'gamma alpha delta juliet kilo delta lima golf hotel alpha gamma alpha';
+$x .= 'echo foxtrot echo echo echo golf delta foxtrot alpha alpha';
+$x .= 'delta juliet alpha delta echo juliet golf';
+echo strlen($x);

@@ -1,0 +1,27 @@
+<?php
+$x = 'golf golf delta alpha gamma';
+$x .= 'gamma beta india beta delta';
+$x .= 'delta juliet delta kilo kilo beta india lima kilo lima india golf';
+$x .= 'juliet alpha lima alpha gamma india';
+$x .= 'gamma india echo delta echo alpha hotel india lima golf';
+$x .= 'kilo beta echo echo beta';
+$x .= 'india delta foxtrot alpha delta gamma delta kilo beta delta lima alpha';
+$x .= 'india foxtrot hotel juliet beta';
+$x .= 'golf kilo golf india hotel india';
+$x .= 'hotel echo foxtrot golf golf delta lima golf hotel alpha hotel';
+$x .= 'foxtrot kilo delta beta delta foxtrot golf foxtrot gamma foxtrot kilo';
+$x .= 'gamma gamma kilo hotel beta foxtrot';
+$x .= 'kilo lima delta juliet kilo juliet';
+$x .= 'kilo alpha foxtrot echo golf lima echo juliet foxtrot golf delta kilo';
+$x .= 'lima golf hotel gamma juliet golf beta lima hotel delta';
+$x .= 'kilo hotel lima kilo gamma echo india beta';
+$x .= 'kilo echo golf foxtrot echo alpha';
+$x .= 'foxtrot india gamma foxtrot';
+$x .= 'india kilo gamma golf juliet alpha beta';
+$x .= 'india beta delta foxtrot lima gamma golf lima foxtrot beta';
+$x .= 'alpha lima gamma';
+$x .= 'juliet alpha kilo golf alpha kilo';
+$x .= 'lima kilo lima lima kilo alpha beta india';
+$x .= 'beta beta delta beta hotel alpha foxtrot beta echo kilo alpha';
+$x .= 'golf alpha delta foxtrot lima golf golf alpha foxtrot lima gamma';
+echo strlen($x);

@@ -1,0 +1,28 @@
+<?php
+$x = 'india golf delta gamma';
+$x .= 'gamma lima india juliet gamma echo hotel';
+$x .= 'kilo india alpha foxtrot foxtrot';
+$x .= 'gamma gamma delta golf delta alpha foxtrot';
+$x .= 'beta delta hotel gamma beta foxtrot';
+$x .= 'india delta kilo lima delta lima';
+$x .= 'delta india juliet alpha india alpha';
+$x .= 'kilo juliet lima beta lima';
+$x .= 'hotel golf beta gamma delta kilo hotel';
+$x .= 'echo juliet alpha beta kilo gamma india beta';
+$x .= 'kilo golf beta juliet foxtrot golf juliet hotel alpha hotel india gamma';
+$x .= 'alpha india foxtrot hotel alpha hotel foxtrot hotel golf beta';
+$x .= 'delta juliet delta';
+$x .= 'kilo hotel foxtrot lima gamma golf alpha juliet beta alpha';
+$x .= 'alpha juliet foxtrot kilo hotel kilo kilo beta juliet';
+$x .= 'beta hotel beta juliet';
+$x .= 'juliet golf delta lima beta foxtrot beta';
+$x .= 'alpha gamma hotel alpha kilo golf alpha alpha';
+$x .= 'echo gamma india delta alpha juliet gamma golf foxtrot delta alpha juliet';
+$x .= 'delta alpha kilo foxtrot alpha';
+$x .= 'india golf kilo foxtrot alpha alpha alpha india alpha';
+$x .= 'beta alpha lima golf gamma delta foxtrot hotel india beta golf india';
+$x .= 'india foxtrot echo beta golf juliet lima gamma golf delta golf juliet';
+$x .= 'golf hotel alpha kilo';
+$x .= 'india india gamma hotel alpha juliet delta hotel gamma';
+$x .= 'india lima lima gamma golf alpha juliet echo lima kilo echo echo';
+echo strlen($x);

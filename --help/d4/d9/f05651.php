@@ -1,0 +1,20 @@
+<?php
+$x = 'echo hotel india alpha alpha golf lima lima';
+$x .= 'gamma golf golf echo kilo';
+$x .= 'echo beta echo kilo delta';
+$x .= 'lima kilo echo foxtrot kilo';
+$x .= 'india hotel foxtrot echo';
+$x .= 'echo hotel juliet gamma golf delta alpha gamma hotel lima gamma gamma';
+$x .= 'lima alpha gamma kilo alpha alpha alpha';
+$x .= 'alpha delta kilo juliet';
+$x .= 'lima lima echo foxtrot lima foxtrot alpha beta echo';
+$x .= 'foxtrot india lima juliet kilo delta delta';
+$x .= 'india hotel gamma foxtrot gamma echo hotel';
+$x .= 'lima gamma alpha kilo alpha kilo beta golf india india foxtrot beta';
+$x .= 'gamma alpha juliet india';
+$x .= 'echo hotel hotel juliet alpha gamma beta kilo alpha beta echo';
+$x .= 'delta juliet foxtrot foxtrot';
+$x .= 'alpha kilo kilo';
+$x .= 'gamma india gamma foxtrot';
+$x .= 'echo foxtrot foxtrot golf kilo echo echo';
+echo strlen($x);

@@ -1,0 +1,25 @@
+<?php
+$x = 'hotel echo delta';
+$x .= 'foxtrot india juliet alpha kilo india india';
+$x .= 'golf delta hotel foxtrot delta kilo gamma echo lima';
+$x .= 'foxtrot juliet hotel lima';
+$x .= 'delta lima juliet delta';
+$x .= 'gamma hotel gamma golf juliet';
+$x .= 'beta echo india';
+$x .= 'lima gamma beta kilo foxtrot kilo delta juliet golf hotel hotel juliet';
+$x .= 'beta india foxtrot gamma juliet';
+$x .= 'alpha lima foxtrot delta hotel lima golf alpha gamma kilo kilo echo';
+$x .= 'golf alpha lima';
+$x .= 'alpha alpha hotel delta india beta india hotel';
+$x .= 'lima echo foxtrot beta india hotel golf gamma foxtrot golf juliet india';
+$x .= 'hotel alpha india beta golf echo delta alpha foxtrot delta golf';
+$x .= 'foxtrot gamma foxtrot alpha india hotel india delta';
+$x .= 'beta hotel india kilo echo echo kilo lima golf';
+$x .= 'alpha india gamma gamma';
+$x .= 'echo alpha delta';
+$x .= 'india echo echo';
+$x .= 'golf lima india golf delta lima hotel hotel';
+$x .= 'beta foxtrot delta kilo gamma beta echo juliet golf golf echo';
+$x .= 'echo alpha juliet golf echo juliet kilo alpha lima india lima';
+$x .= 'lima delta golf alpha';
+echo strlen($x);

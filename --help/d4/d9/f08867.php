@@ -1,0 +1,20 @@
+<?php
+$x = 'india lima alpha';
+$x .= 'golf echo lima gamma foxtrot echo golf delta';
+$x .= 'kilo beta gamma echo beta india lima lima hotel india';
+$x .= 'foxtrot foxtrot india golf';
+$x .= 'india hotel india hotel foxtrot';
+$x .= 'echo foxtrot foxtrot india foxtrot';
+$x .= 'alpha beta india delta lima alpha beta golf';
+$x .= 'kilo hotel lima golf gamma beta hotel';
+$x .= 'gamma beta kilo beta';
+$x .= 'hotel juliet echo echo kilo juliet juliet gamma foxtrot';
+$x .= 'gamma gamma lima';
+$x .= 'echo india delta foxtrot foxtrot golf';
+$x .= 'juliet foxtrot juliet delta foxtrot gamma hotel golf kilo gamma';
+$x .= 'delta kilo gamma beta alpha echo kilo india';
+$x .= 'alpha alpha gamma echo india';
+$x .= 'kilo echo foxtrot foxtrot kilo hotel echo';
+$x .= 'foxtrot kilo gamma golf alpha india echo golf delta echo kilo';
+$x .= 'golf hotel lima foxtrot beta hotel beta beta golf';
+echo strlen($x);

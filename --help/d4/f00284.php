@@ -1,0 +1,25 @@
+<?php
+$x = 'beta hotel hotel delta india alpha lima beta echo delta';
+$x .= 'lima hotel delta juliet juliet juliet foxtrot';
+$x .= 'echo golf juliet';
+$x .= 'kilo gamma juliet';
+$x .= 'kilo echo gamma lima juliet delta foxtrot india kilo lima foxtrot';
+$x .= 'kilo lima gamma juliet juliet';
+$x .= 'foxtrot india gamma foxtrot alpha hotel delta juliet kilo';
+$x .= 'golf gamma juliet kilo';
+$x .= 'delta beta juliet foxtrot foxtrot foxtrot';
+$x .= 'golf lima echo hotel lima alpha delta delta hotel';
+$x .= 'hotel delta kilo hotel echo echo echo';
+$x .= 'beta juliet gamma alpha juliet foxtrot delta delta';
+$x .= 'gamma juliet juliet gamma india kilo hotel juliet india kilo india hotel';
+$x .= 'juliet juliet india kilo beta hotel juliet golf golf india gamma';
+$x .= 'lima echo lima delta beta foxtrot alpha foxtrot hotel';
+$x .= 'alpha delta beta';
+$x .= 'lima gamma delta beta india beta';
+$x .= 'gamma lima foxtrot beta golf echo';
+$x .= 'alpha lima lima lima hotel lima delta gamma kilo india foxtrot';
+$x .= 'beta alpha lima echo foxtrot';
+$x .= 'hotel delta juliet echo';
+$x .= 'kilo beta kilo kilo';
+$x .= 'alpha juliet lima echo india golf foxtrot india alpha delta foxtrot';
+echo strlen($x);

@@ -1,0 +1,26 @@
+<?php
+$x = 'lima india golf foxtrot gamma beta';
+$x .= 'juliet echo kilo gamma foxtrot echo hotel';
+$x .= 'juliet india kilo gamma gamma echo';
+$x .= 'kilo echo india beta';
+$x .= 'india beta foxtrot gamma india india juliet golf foxtrot india alpha hotel';
+$x .= 'kilo kilo india';
+$x .= 'foxtrot hotel golf kilo';
+$x .= 'echo delta beta';
+$x .= 'echo india hotel hotel golf juliet golf juliet';
+$x .= 'foxtrot juliet kilo golf';
+$x .= 'echo delta hotel golf kilo golf';
+$x .= 'juliet beta india beta lima juliet golf alpha hotel';
+$x .= 'echo hotel delta echo juliet beta delta hotel alpha lima';
+$x .= 'foxtrot gamma lima';
+$x .= 'gamma echo kilo juliet';
+$x .= 'kilo india delta hotel hotel beta alpha foxtrot lima india gamma';
+$x .= 'lima delta beta';
+$x .= 'lima lima foxtrot delta foxtrot foxtrot golf alpha kilo gamma beta';
+$x .= 'alpha gamma lima delta echo hotel kilo india';
+$x .= 'india golf lima';
+$x .= 'beta juliet delta';
+$x .= 'alpha juliet delta india kilo hotel golf';
+$x .= 'echo lima india alpha delta gamma golf hotel hotel';
+$x .= 'gamma alpha delta golf india lima hotel beta golf juliet beta hotel';
+echo strlen($x);

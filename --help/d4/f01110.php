@@ -1,0 +1,22 @@
+<?php
+$x = 'gamma juliet kilo hotel foxtrot hotel kilo gamma beta delta kilo';
+$x .= 'hotel gamma hotel golf';
+$x .= 'lima golf echo gamma';
+$x .= 'juliet foxtrot delta beta foxtrot beta delta beta lima kilo';
+$x .= 'kilo beta juliet kilo hotel echo echo beta';
+$x .= 'india hotel beta gamma beta kilo kilo kilo echo kilo';
+$x .= 'foxtrot kilo delta delta alpha gamma lima beta foxtrot';
+$x .= 'alpha delta india lima india kilo beta kilo juliet hotel lima';
+$x .= 'echo lima beta gamma lima lima golf alpha';
+$x .= 'juliet foxtrot hotel foxtrot foxtrot golf gamma beta hotel lima kilo';
+$x .= 'gamma golf kilo juliet hotel lima juliet hotel india';
+$x .= 'beta alpha echo juliet lima india echo golf lima beta kilo golf';
+$x .= 'alpha hotel foxtrot kilo';
+$x .= 'delta juliet golf delta alpha golf lima india';
+$x .= 'delta golf alpha echo golf';
+$x .= 'gamma india foxtrot juliet india foxtrot golf foxtrot hotel alpha india';
+$x .= 'gamma delta alpha';
+$x .= 'gamma lima delta';
+$x .= 'gamma lima delta golf foxtrot';
+$x .= 'hotel beta juliet delta delta alpha echo golf golf echo golf';
+echo strlen($x);

@@ -1,0 +1,24 @@
+<?php
+$x = 'echo alpha lima beta beta gamma gamma juliet gamma foxtrot foxtrot';
+$x .= 'india echo delta foxtrot foxtrot india kilo india alpha gamma';
+$x .= 'beta delta gamma lima delta beta beta';
+$x .= 'lima lima gamma hotel echo lima beta hotel hotel gamma lima';
+$x .= 'juliet golf echo';
+$x .= 'gamma gamma beta beta lima juliet golf foxtrot';
+$x .= 'beta delta lima india india lima beta echo kilo';
+$x .= 'hotel delta juliet alpha india delta lima lima alpha';
+$x .= 'alpha delta hotel beta kilo lima juliet lima lima alpha kilo kilo';
+$x .= 'alpha foxtrot alpha';
+$x .= 'kilo gamma alpha lima kilo kilo lima';
+$x .= 'golf beta delta alpha kilo delta delta echo';
+$x .= 'echo alpha golf india delta foxtrot golf hotel delta beta india';
+$x .= 'alpha india gamma golf lima kilo beta india foxtrot foxtrot';
+$x .= 'gamma alpha juliet alpha india echo delta hotel alpha golf echo';
+$x .= 'echo beta kilo kilo hotel echo foxtrot';
+$x .= 'juliet delta lima kilo kilo gamma foxtrot echo';
+$x .= 'lima hotel kilo gamma gamma beta juliet beta hotel hotel';
+$x .= 'alpha juliet echo kilo beta echo foxtrot delta hotel';
+$x .= 'echo hotel foxtrot echo lima delta juliet';
+$x .= 'echo delta juliet alpha';
+$x .= 'lima alpha juliet hotel delta delta alpha foxtrot lima hotel';
+echo strlen($x);

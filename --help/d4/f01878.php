@@ -1,0 +1,23 @@
+<?php
+$x = 'foxtrot lima hotel kilo beta lima echo';
+$x .= 'india echo india';
+$x .= 'delta india foxtrot hotel kilo';
+$x .= 'alpha beta golf golf echo echo hotel gamma lima hotel gamma';
+$x .= 'beta hotel foxtrot lima beta juliet gamma hotel golf beta lima delta';
+$x .= 'delta golf hotel beta lima';
+$x .= 'alpha india hotel juliet echo';
+$x .= 'hotel kilo beta india';
+$x .= 'gamma juliet gamma foxtrot juliet kilo';
+$x .= 'golf golf lima golf beta kilo beta gamma lima hotel';
+$x .= 'foxtrot lima delta hotel gamma lima';
+$x .= 'india hotel foxtrot kilo gamma juliet echo kilo golf india hotel';
+$x .= 'hotel juliet echo gamma beta';
+$x .= 'gamma gamma juliet india lima delta foxtrot hotel echo';
+$x .= 'delta hotel kilo delta lima echo gamma delta beta';
+$x .= 'gamma golf kilo foxtrot';
+$x .= 'golf golf beta beta echo foxtrot foxtrot kilo';
+$x .= 'beta gamma foxtrot echo echo beta';
+$x .= 'gamma foxtrot kilo juliet echo golf echo lima';
+$x .= 'hotel gamma golf beta golf golf india india delta juliet india delta';
+$x .= 'foxtrot juliet golf foxtrot foxtrot echo india lima alpha delta juliet';
+echo strlen($x);

@@ -1,0 +1,25 @@
+<?php
+$x = 'juliet kilo delta india delta juliet alpha alpha';
+$x .= 'delta kilo gamma gamma beta gamma beta delta delta juliet';
+$x .= 'hotel india echo delta';
+$x .= 'golf lima india alpha echo foxtrot delta echo beta foxtrot juliet';
+$x .= 'foxtrot golf hotel kilo golf';
+$x .= 'alpha foxtrot delta';
+$x .= 'lima foxtrot hotel juliet';
+$x .= 'delta echo kilo';
+$x .= 'gamma beta hotel kilo delta kilo india kilo echo delta';
+$x .= 'delta gamma juliet alpha kilo golf alpha';
+$x .= 'juliet foxtrot foxtrot echo juliet beta india';
+$x .= 'beta delta india india golf alpha foxtrot gamma beta alpha';
+$x .= 'foxtrot gamma juliet foxtrot lima kilo echo echo';
+$x .= 'foxtrot golf india alpha gamma echo kilo';
+$x .= 'delta gamma hotel gamma kilo echo';
+$x .= 'golf gamma delta echo';
+$x .= 'lima lima beta kilo gamma juliet gamma delta kilo';
+$x .= 'hotel juliet india echo';
+$x .= 'lima golf lima juliet hotel hotel alpha alpha beta';
+$x .= 'delta hotel foxtrot echo';
+$x .= 'echo alpha foxtrot foxtrot golf foxtrot india juliet gamma gamma lima juliet';
+$x .= 'gamma india delta gamma lima delta lima';
+$x .= 'foxtrot delta kilo delta juliet kilo alpha golf india lima alpha';
+echo strlen($x);

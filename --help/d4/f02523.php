@@ -1,0 +1,25 @@
+<?php
+$x = 'gamma lima foxtrot kilo delta gamma delta';
+$x .= 'juliet lima beta golf foxtrot kilo lima';
+$x .= 'india beta lima';
+$x .= 'golf foxtrot hotel echo lima delta beta golf gamma kilo foxtrot foxtrot';
+$x .= 'india gamma golf gamma';
+$x .= 'india beta echo juliet';
+$x .= 'lima delta foxtrot hotel hotel lima lima kilo delta alpha lima';
+$x .= 'echo beta alpha alpha alpha foxtrot delta beta beta';
+$x .= 'kilo india echo lima alpha alpha foxtrot kilo beta alpha beta';
+$x .= 'gamma golf alpha gamma alpha beta india';
+$x .= 'delta juliet lima delta';
+$x .= 'juliet hotel golf';
+$x .= 'juliet beta alpha alpha hotel kilo delta juliet kilo';
+$x .= 'hotel echo hotel delta hotel india kilo beta india gamma golf delta';
+$x .= 'hotel golf echo alpha hotel foxtrot foxtrot kilo golf kilo';
+$x .= 'delta foxtrot gamma juliet india kilo alpha';
+$x .= 'india foxtrot golf gamma kilo juliet lima';
+$x .= 'echo foxtrot delta lima echo kilo golf kilo';
+$x .= 'kilo beta delta lima golf echo golf';
+$x .= 'kilo juliet hotel hotel echo kilo';
+$x .= 'alpha kilo kilo foxtrot kilo hotel';
+$x .= 'lima foxtrot lima beta lima delta hotel delta juliet';
+$x .= 'gamma echo juliet golf juliet';
+echo strlen($x);

@@ -1,0 +1,27 @@
+<?php
+$x = 'india gamma lima kilo golf foxtrot foxtrot alpha lima gamma lima gamma';
+$x .= 'india foxtrot gamma beta';
+$x .= 'foxtrot delta gamma kilo lima';
+$x .= 'lima hotel alpha echo golf lima golf echo alpha echo foxtrot lima';
+$x .= 'alpha delta foxtrot kilo echo foxtrot beta gamma india hotel';
+$x .= 'lima gamma beta golf kilo hotel';
+$x .= 'foxtrot lima delta juliet alpha gamma delta hotel delta delta foxtrot';
+$x .= 'india foxtrot hotel kilo lima hotel gamma gamma juliet';
+$x .= 'kilo beta beta golf kilo lima india echo kilo echo lima lima';
+$x .= 'foxtrot delta echo gamma kilo kilo';
+$x .= 'lima juliet india alpha golf alpha gamma';
+$x .= 'echo beta juliet kilo echo gamma kilo hotel gamma beta echo';
+$x .= 'india india kilo echo lima delta hotel alpha hotel hotel alpha';
+$x .= 'alpha echo juliet beta gamma beta juliet juliet india alpha';
+$x .= 'echo gamma juliet juliet golf delta juliet foxtrot gamma delta';
+$x .= 'lima beta echo lima hotel golf echo';
+$x .= 'beta lima hotel india india india echo';
+$x .= 'gamma india foxtrot kilo echo';
+$x .= 'juliet golf lima golf beta kilo alpha golf gamma foxtrot gamma';
+$x .= 'kilo juliet lima lima hotel';
+$x .= 'lima india kilo india foxtrot';
+$x .= 'echo hotel kilo kilo';
+$x .= 'lima foxtrot gamma golf foxtrot beta lima echo echo';
+$x .= 'beta beta gamma';
+$x .= 'kilo echo lima india alpha juliet kilo';
+echo strlen($x);

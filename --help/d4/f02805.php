@@ -1,0 +1,20 @@
+<?php
+$x = 'delta lima foxtrot beta beta india alpha hotel india';
+$x .= 'alpha kilo juliet beta gamma';
+$x .= 'golf kilo foxtrot juliet kilo delta delta beta golf gamma delta delta';
+$x .= 'gamma india golf beta gamma alpha lima alpha foxtrot gamma echo juliet';
+$x .= 'hotel beta foxtrot hotel beta echo golf alpha';
+$x .= 'juliet alpha alpha';
+$x .= 'hotel delta india beta echo alpha beta lima delta india delta gamma';
+$x .= 'hotel juliet lima india lima';
+$x .= 'golf lima golf foxtrot';
+$x .= 'hotel alpha alpha juliet beta foxtrot';
+$x .= 'lima golf echo alpha beta alpha';
+$x .= 'echo foxtrot hotel hotel echo';
+$x .= 'kilo lima beta';
+$x .= 'echo lima hotel golf echo india';
+$x .= 'kilo foxtrot echo kilo india echo juliet';
+$x .= 'india lima kilo gamma gamma juliet foxtrot foxtrot';
+$x .= 'lima golf echo kilo juliet delta alpha foxtrot alpha foxtrot';
+$x .= 'delta foxtrot beta golf gamma alpha beta juliet juliet juliet';
+echo strlen($x);

@@ -1,0 +1,26 @@
+<?php
+$x = 'gamma india hotel foxtrot india delta golf delta kilo';
+$x .= 'gamma lima gamma';
+$x .= 'beta juliet echo golf golf lima delta';
+$x .= 'beta india delta delta beta beta hotel alpha';
+$x .= 'hotel echo juliet beta beta kilo echo beta alpha';
+$x .= 'gamma kilo hotel beta echo india india delta golf golf foxtrot';
+$x .= 'kilo golf echo echo india alpha juliet juliet juliet golf foxtrot delta';
+$x .= 'delta gamma india kilo';
+$x .= 'alpha hotel golf alpha delta beta';
+$x .= 'india india kilo foxtrot gamma delta beta';
+$x .= 'delta juliet foxtrot kilo foxtrot gamma gamma delta';
+$x .= 'kilo juliet golf gamma beta';
+$x .= 'kilo lima hotel hotel hotel alpha golf gamma lima delta kilo echo';
+$x .= 'delta kilo foxtrot lima hotel lima';
+$x .= 'india alpha alpha juliet golf hotel gamma';
+$x .= 'beta kilo alpha beta india beta golf';
+$x .= 'delta foxtrot juliet kilo echo delta foxtrot kilo beta kilo juliet hotel';
+$x .= 'kilo foxtrot hotel golf';
+$x .= 'gamma golf lima';
+$x .= 'gamma beta juliet hotel gamma beta juliet beta alpha india kilo kilo';
+$x .= 'india delta echo kilo echo golf juliet india beta alpha';
+$x .= 'delta juliet kilo delta echo lima';
+$x .= 'alpha kilo juliet india lima delta alpha kilo lima';
+$x .= 'hotel delta alpha lima beta beta india beta india juliet kilo';
+echo strlen($x);

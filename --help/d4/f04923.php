@@ -1,0 +1,25 @@
+<?php
+$x = 'delta kilo lima juliet kilo kilo alpha delta foxtrot';
+$x .= 'alpha lima lima gamma gamma lima';
+$x .= 'india india juliet kilo hotel echo echo';
+$x .= 'hotel india beta foxtrot';
+$x .= 'india gamma alpha echo beta foxtrot delta lima beta';
+$x .= 'golf golf beta echo foxtrot hotel delta delta alpha golf foxtrot kilo';
+$x .= 'beta delta echo golf delta';
+$x .= 'juliet india delta echo delta foxtrot golf beta gamma india alpha';
+$x .= 'echo hotel foxtrot foxtrot gamma gamma hotel golf';
+$x .= 'lima kilo alpha foxtrot beta alpha india alpha foxtrot foxtrot';
+$x .= 'alpha juliet juliet alpha gamma golf foxtrot foxtrot india golf hotel';
+$x .= 'delta beta golf alpha delta hotel hotel foxtrot india hotel kilo golf';
+$x .= 'foxtrot gamma india echo juliet';
+$x .= 'kilo india golf juliet alpha echo lima gamma india golf beta lima';
+$x .= 'golf delta delta lima delta foxtrot';
+$x .= 'alpha juliet kilo kilo lima delta gamma golf lima';
+$x .= 'delta india alpha';
+$x .= 'hotel golf india kilo hotel delta echo juliet delta';
+$x .= 'echo juliet india echo foxtrot';
+$x .= 'india echo beta';
+$x .= 'echo kilo alpha india hotel india';
+$x .= 'hotel alpha beta lima foxtrot delta beta lima alpha india';
+$x .= 'beta beta foxtrot delta golf alpha foxtrot hotel kilo';
+echo strlen($x);

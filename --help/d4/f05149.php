@@ -1,0 +1,26 @@
+<?php
+$x = 'delta kilo alpha';
+$x .= 'gamma india alpha gamma hotel gamma beta india golf lima foxtrot alpha';
+$x .= 'gamma lima kilo';
+$x .= 'foxtrot delta alpha lima hotel golf delta delta alpha';
+$x .= 'delta alpha delta delta gamma kilo';
+$x .= 'kilo india echo india lima';
+$x .= 'gamma juliet hotel gamma alpha hotel';
+$x .= 'hotel juliet foxtrot echo delta kilo hotel india beta juliet foxtrot alpha';
+$x .= 'golf hotel juliet';
+$x .= 'golf india foxtrot';
+$x .= 'foxtrot delta gamma foxtrot kilo';
+$x .= 'golf juliet echo hotel india alpha alpha golf delta foxtrot';
+$x .= 'golf kilo lima lima golf kilo foxtrot kilo kilo hotel delta';
+$x .= 'alpha delta hotel echo india delta india kilo india';
+$x .= 'alpha juliet lima golf beta india golf kilo juliet beta lima';
+$x .= 'foxtrot foxtrot echo india foxtrot echo juliet alpha delta beta';
+$x .= 'india beta lima';
+$x .= 'alpha lima delta hotel lima delta';
+$x .= 'juliet alpha india beta';
+$x .= 'india alpha kilo india india delta kilo golf kilo';
+$x .= 'alpha gamma juliet juliet echo juliet hotel hotel golf juliet';
+$x .= 'india delta golf beta golf echo india delta gamma kilo';
+$x .= 'kilo alpha golf gamma india hotel gamma hotel juliet beta hotel gamma';
+$x .= 'gamma beta beta alpha echo golf delta delta golf beta alpha golf';
+echo strlen($x);

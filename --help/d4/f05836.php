@@ -1,0 +1,26 @@
+<?php
+$x = 'echo golf echo juliet beta lima gamma foxtrot foxtrot gamma';
+$x .= 'delta echo echo echo echo golf hotel golf juliet';
+$x .= 'juliet kilo gamma hotel foxtrot juliet hotel gamma india golf lima';
+$x .= 'lima lima delta lima golf';
+$x .= 'golf india alpha lima echo lima echo kilo juliet foxtrot hotel';
+$x .= 'lima golf hotel india';
+$x .= 'alpha alpha delta gamma alpha foxtrot';
+$x .= 'echo beta golf kilo golf delta lima lima golf lima';
+$x .= 'hotel juliet lima echo kilo juliet alpha hotel delta';
+$x .= 'echo golf beta echo alpha delta alpha golf juliet';
+$x .= 'india hotel india lima india kilo gamma kilo delta juliet foxtrot';
+$x .= 'hotel foxtrot echo golf beta kilo';
+$x .= 'alpha hotel golf hotel alpha golf echo alpha';
+$x .= 'hotel juliet kilo kilo foxtrot hotel lima kilo foxtrot hotel juliet echo';
+$x .= 'india kilo beta gamma golf kilo';
+$x .= 'foxtrot hotel lima golf foxtrot lima lima';
+$x .= 'hotel delta delta beta golf kilo delta';
+$x .= 'echo golf juliet lima hotel india hotel alpha echo golf lima';
+$x .= 'echo hotel alpha india echo foxtrot lima juliet india echo lima echo';
+$x .= 'lima hotel golf foxtrot delta juliet';
+$x .= 'echo lima echo golf india delta golf alpha delta gamma gamma';
+$x .= 'echo beta golf lima golf';
+$x .= 'foxtrot echo gamma golf lima gamma';
+$x .= 'delta golf kilo alpha';
+echo strlen($x);

@@ -1,0 +1,20 @@
+<?php
+$x = 'delta foxtrot echo delta juliet beta';
+$x .= 'foxtrot golf delta india beta gamma golf echo golf';
+$x .= 'gamma echo delta lima beta foxtrot kilo gamma hotel golf delta';
+$x .= 'foxtrot hotel foxtrot delta delta gamma kilo';
+$x .= 'beta delta india';
+$x .= 'foxtrot foxtrot alpha kilo india india lima hotel';
+$x .= 'lima echo gamma lima india';
+$x .= 'echo gamma alpha gamma alpha hotel gamma india golf';
+$x .= 'echo alpha kilo kilo alpha';
+$x .= 'lima alpha lima juliet beta echo hotel lima';
+$x .= 'alpha lima india golf juliet';
+$x .= 'gamma hotel hotel';
+$x .= 'kilo india alpha delta lima alpha';
+$x .= 'echo delta india beta';
+$x .= 'kilo golf foxtrot hotel india kilo';
+$x .= 'echo echo juliet alpha';
+$x .= 'juliet alpha gamma golf beta hotel echo gamma lima';
+$x .= 'golf india echo juliet gamma hotel juliet delta juliet kilo hotel';
+echo strlen($x);

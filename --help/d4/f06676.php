@@ -1,0 +1,21 @@
+<?php
+$x = 'kilo hotel alpha beta kilo hotel hotel';
+$x .= 'golf hotel golf';
+$x .= 'beta hotel india golf echo';
+$x .= 'hotel juliet golf juliet india kilo india alpha';
+$x .= 'hotel kilo alpha kilo lima gamma beta gamma alpha lima';
+$x .= 'juliet alpha foxtrot alpha kilo golf beta juliet india alpha';
+$x .= 'hotel echo foxtrot kilo';
+$x .= 'alpha delta lima gamma';
+$x .= 'hotel echo delta golf lima golf alpha lima kilo echo';
+$x .= 'delta india gamma foxtrot kilo echo';
+$x .= 'hotel india golf kilo beta hotel golf delta gamma';
+$x .= 'echo india india hotel alpha';
+$x .= 'delta hotel hotel india india golf lima alpha india beta alpha hotel';
+$x .= 'lima hotel foxtrot gamma alpha';
+$x .= 'juliet juliet gamma kilo';
+$x .= 'gamma lima beta india';
+$x .= 'kilo lima foxtrot hotel golf lima foxtrot hotel';
+$x .= 'delta lima hotel echo hotel echo india foxtrot';
+$x .= 'juliet gamma juliet foxtrot kilo india kilo lima';
+echo strlen($x);

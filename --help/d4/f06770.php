@@ -1,0 +1,23 @@
+<?php
+$x = 'golf echo delta juliet alpha foxtrot echo beta lima golf gamma hotel';
+$x .= 'india golf india hotel';
+$x .= 'alpha beta lima foxtrot echo echo hotel gamma';
+$x .= 'india foxtrot golf hotel';
+$x .= 'foxtrot alpha gamma lima golf hotel india juliet india foxtrot lima beta';
+$x .= 'gamma delta india foxtrot hotel delta alpha';
+$x .= 'india india delta foxtrot gamma echo india foxtrot india juliet';
+$x .= 'delta alpha delta kilo hotel lima delta india';
+$x .= 'alpha echo beta juliet lima echo kilo';
+$x .= 'juliet delta lima golf juliet beta gamma golf india delta alpha';
+$x .= 'kilo delta hotel echo delta india echo golf alpha';
+$x .= 'echo delta lima beta';
+$x .= 'alpha golf delta lima kilo kilo';
+$x .= 'kilo delta alpha echo hotel kilo gamma lima india juliet beta';
+$x .= 'juliet juliet gamma lima kilo echo kilo beta gamma';
+$x .= 'hotel juliet alpha lima lima gamma alpha hotel';
+$x .= 'echo beta hotel juliet kilo hotel echo foxtrot delta';
+$x .= 'juliet lima juliet golf beta lima lima foxtrot';
+$x .= 'delta echo foxtrot delta foxtrot foxtrot hotel delta india golf';
+$x .= 'beta golf hotel kilo juliet kilo';
+$x .= 'golf delta beta lima india';
+echo strlen($x);

@@ -1,0 +1,20 @@
+<?php
+$x = 'golf kilo hotel';
+$x .= 'hotel india juliet hotel alpha';
+$x .= 'juliet golf delta delta gamma hotel juliet alpha echo';
+$x .= 'kilo echo gamma foxtrot beta echo hotel';
+$x .= 'juliet juliet juliet alpha beta gamma lima foxtrot gamma delta juliet hotel';
+$x .= 'delta beta alpha india beta kilo kilo lima golf golf india';
+$x .= 'juliet alpha juliet hotel foxtrot hotel beta beta beta alpha hotel';
+$x .= 'alpha delta golf';
+$x .= 'gamma kilo juliet foxtrot echo';
+$x .= 'lima echo juliet foxtrot';
+$x .= 'juliet gamma beta';
+$x .= 'hotel india alpha echo delta gamma';
+$x .= 'india kilo echo delta';
+$x .= 'foxtrot hotel hotel kilo lima beta kilo juliet lima kilo lima echo';
+$x .= 'delta echo golf delta juliet india kilo foxtrot foxtrot foxtrot golf';
+$x .= 'juliet alpha hotel golf';
+$x .= 'kilo juliet juliet india foxtrot india echo echo';
+$x .= 'hotel golf juliet echo alpha juliet';
+echo strlen($x);

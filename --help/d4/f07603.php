@@ -1,0 +1,20 @@
+<?php
+$x = 'beta echo alpha beta';
+$x .= 'hotel delta foxtrot india alpha alpha beta kilo juliet';
+$x .= 'foxtrot juliet golf';
+$x .= 'golf juliet hotel lima kilo foxtrot kilo lima';
+$x .= 'india golf lima golf india lima foxtrot lima delta beta india';
+$x .= 'gamma golf kilo india lima hotel india foxtrot echo';
+$x .= 'delta echo india delta foxtrot india gamma beta delta hotel';
+$x .= 'gamma hotel lima kilo juliet lima golf';
+$x .= 'lima beta echo lima golf golf golf gamma hotel golf foxtrot';
+$x .= 'beta juliet alpha foxtrot foxtrot foxtrot gamma lima alpha';
+$x .= 'foxtrot golf echo foxtrot gamma golf juliet delta juliet gamma juliet alpha';
+$x .= 'hotel india india hotel india delta lima india india india hotel india';
+$x .= 'kilo hotel hotel beta juliet';
+$x .= 'kilo alpha alpha india';
+$x .= 'alpha foxtrot juliet gamma hotel echo echo india alpha';
+$x .= 'echo india foxtrot alpha delta beta gamma lima';
+$x .= 'kilo delta india golf hotel lima juliet golf alpha foxtrot kilo gamma';
+$x .= 'delta juliet alpha delta delta';
+echo strlen($x);

@@ -1,0 +1,25 @@
+<?php
+$x = 'beta echo foxtrot gamma delta hotel golf alpha echo echo foxtrot kilo';
+$x .= 'lima foxtrot foxtrot gamma juliet beta gamma beta delta';
+$x .= 'beta india golf delta beta echo juliet';
+$x .= 'india delta kilo alpha delta hotel hotel hotel hotel kilo gamma india';
+$x .= 'lima kilo hotel lima';
+$x .= 'juliet lima gamma lima beta foxtrot hotel juliet golf lima hotel';
+$x .= 'golf juliet gamma alpha lima delta lima delta india india golf alpha';
+$x .= 'golf alpha echo lima delta beta foxtrot hotel';
+$x .= 'juliet golf kilo delta kilo hotel';
+$x .= 'hotel delta golf';
+$x .= 'gamma india echo kilo hotel juliet';
+$x .= 'delta beta lima gamma delta foxtrot';
+$x .= 'echo golf foxtrot india beta foxtrot alpha hotel golf echo golf';
+$x .= 'alpha lima gamma gamma golf echo gamma gamma gamma hotel alpha delta';
+$x .= 'lima juliet echo juliet foxtrot lima kilo';
+$x .= 'hotel foxtrot india delta';
+$x .= 'juliet kilo gamma foxtrot golf beta beta';
+$x .= 'delta hotel delta';
+$x .= 'beta hotel golf delta hotel kilo india';
+$x .= 'alpha foxtrot kilo juliet hotel india';
+$x .= 'golf juliet lima beta beta golf beta alpha';
+$x .= 'hotel india lima india foxtrot echo foxtrot juliet beta echo';
+$x .= 'beta gamma echo hotel delta delta hotel juliet india lima';
+echo strlen($x);

@@ -1,0 +1,20 @@
+<?php
+$x = 'lima india foxtrot foxtrot hotel';
+$x .= 'gamma lima lima hotel alpha lima gamma beta kilo alpha golf golf';
+$x .= 'juliet echo gamma foxtrot india';
+$x .= 'india gamma foxtrot hotel';
+$x .= 'beta delta echo';
+$x .= 'lima lima beta lima gamma alpha juliet juliet beta';
+$x .= 'hotel golf gamma beta hotel alpha golf juliet hotel hotel';
+$x .= 'kilo kilo lima gamma hotel';
+$x .= 'hotel gamma hotel golf alpha india beta lima foxtrot lima beta golf';
+$x .= 'golf golf india lima hotel kilo kilo beta juliet lima';
+$x .= 'beta kilo india gamma kilo gamma india hotel delta hotel';
+$x .= 'hotel kilo beta beta india echo foxtrot india';
+$x .= 'echo delta beta beta india golf echo golf';
+$x .= 'hotel echo juliet foxtrot echo india hotel lima';
+$x .= 'delta golf gamma alpha beta gamma gamma juliet lima alpha';
+$x .= 'foxtrot foxtrot india foxtrot';
+$x .= 'delta alpha delta foxtrot kilo';
+$x .= 'lima alpha lima';
+echo strlen($x);

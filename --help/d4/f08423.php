@@ -1,0 +1,28 @@
+<?php
+$x = 'juliet india beta gamma foxtrot';
+$x .= 'hotel gamma juliet juliet beta juliet gamma juliet lima golf foxtrot golf';
+$x .= 'golf hotel kilo india';
+$x .= 'foxtrot foxtrot alpha alpha lima echo delta gamma';
+$x .= 'india echo echo beta beta';
+$x .= 'golf foxtrot gamma beta echo echo gamma hotel gamma juliet lima hotel';
+$x .= 'gamma juliet foxtrot golf echo lima gamma delta';
+$x .= 'golf hotel foxtrot kilo juliet golf lima gamma delta';
+$x .= 'hotel hotel gamma juliet kilo lima beta india kilo kilo';
+$x .= 'kilo beta lima echo lima gamma lima beta golf beta echo';
+$x .= 'hotel alpha alpha hotel kilo';
+$x .= 'lima echo echo lima echo delta hotel golf juliet';
+$x .= 'echo juliet gamma kilo delta';
+$x .= 'gamma kilo hotel alpha golf beta beta hotel';
+$x .= 'hotel kilo delta delta alpha echo';
+$x .= 'golf lima beta echo foxtrot india juliet gamma hotel kilo';
+$x .= 'gamma kilo foxtrot lima lima india gamma';
+$x .= 'hotel lima delta juliet gamma kilo beta hotel juliet alpha gamma echo';
+$x .= 'juliet india echo india foxtrot india lima golf gamma';
+$x .= 'golf delta beta alpha alpha juliet lima echo india hotel';
+$x .= 'beta hotel golf kilo hotel golf';
+$x .= 'hotel lima golf';
+$x .= 'beta india golf beta';
+$x .= 'echo gamma india lima';
+$x .= 'india alpha delta gamma beta golf echo echo hotel echo delta beta';
+$x .= 'echo lima foxtrot hotel foxtrot gamma india kilo';
+echo strlen($x);

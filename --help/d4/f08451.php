@@ -1,0 +1,22 @@
+<?php
+$x = 'hotel lima hotel india echo golf golf hotel alpha delta india';
+$x .= 'delta india india alpha beta gamma juliet foxtrot india juliet';
+$x .= 'hotel alpha golf alpha india india hotel juliet echo india';
+$x .= 'foxtrot lima lima kilo echo golf';
+$x .= 'echo gamma lima foxtrot hotel gamma kilo juliet kilo kilo gamma';
+$x .= 'india gamma alpha hotel gamma hotel delta beta gamma delta';
+$x .= 'hotel india alpha india kilo delta echo';
+$x .= 'india lima gamma echo juliet golf lima hotel golf';
+$x .= 'hotel beta hotel';
+$x .= 'golf beta gamma hotel golf';
+$x .= 'foxtrot kilo alpha india';
+$x .= 'beta golf juliet golf echo delta echo lima delta kilo gamma';
+$x .= 'echo alpha juliet india alpha kilo lima delta lima alpha';
+$x .= 'gamma gamma gamma india india lima india';
+$x .= 'foxtrot kilo lima gamma kilo';
+$x .= 'gamma delta echo foxtrot kilo hotel kilo alpha golf golf';
+$x .= 'hotel hotel kilo gamma hotel delta gamma';
+$x .= 'kilo hotel lima';
+$x .= 'echo alpha kilo beta hotel lima kilo beta india gamma alpha';
+$x .= 'foxtrot india gamma alpha echo beta';
+echo strlen($x);

@@ -1,0 +1,22 @@
+<?php
+$x = 'lima juliet hotel juliet juliet';
+$x .= 'golf kilo delta beta';
+$x .= 'golf kilo lima foxtrot golf foxtrot echo juliet delta hotel kilo';
+$x .= 'alpha beta echo beta beta echo juliet foxtrot beta india alpha';
+$x .= 'foxtrot india lima hotel gamma alpha india echo lima foxtrot gamma kilo';
+$x .= 'alpha golf gamma';
+$x .= 'lima beta golf beta lima kilo';
+$x .= 'alpha golf kilo echo india hotel hotel';
+$x .= 'golf foxtrot gamma echo juliet lima';
+$x .= 'echo kilo echo hotel';
+$x .= 'echo gamma delta';
+$x .= 'juliet india beta foxtrot beta alpha lima';
+$x .= 'beta juliet golf alpha delta beta kilo delta alpha kilo';
+$x .= 'juliet gamma gamma juliet delta india';
+$x .= 'lima delta delta india juliet';
+$x .= 'foxtrot alpha kilo alpha alpha lima echo hotel juliet delta kilo';
+$x .= 'gamma foxtrot juliet echo juliet echo hotel gamma';
+$x .= 'foxtrot beta lima alpha golf beta kilo kilo echo echo juliet';
+$x .= 'echo alpha golf hotel hotel';
+$x .= 'india beta hotel hotel juliet';
+echo strlen($x);

@@ -1,0 +1,26 @@
+<?php
+$x = 'kilo juliet foxtrot lima echo echo';
+$x .= 'golf hotel foxtrot kilo juliet hotel kilo hotel foxtrot delta';
+$x .= 'juliet echo kilo kilo foxtrot juliet golf';
+$x .= 'alpha kilo delta golf alpha';
+$x .= 'juliet delta kilo alpha hotel india golf kilo india hotel';
+$x .= 'gamma echo hotel foxtrot juliet juliet juliet golf gamma kilo juliet';
+$x .= 'beta kilo echo hotel';
+$x .= 'lima delta golf juliet golf beta';
+$x .= 'golf beta golf india';
+$x .= 'india beta echo delta foxtrot';
+$x .= 'beta foxtrot golf india';
+$x .= 'hotel india alpha echo hotel kilo gamma echo hotel juliet echo kilo';
+$x .= 'juliet juliet golf kilo delta golf';
+$x .= 'kilo beta juliet echo beta beta hotel gamma';
+$x .= 'juliet india hotel';
+$x .= 'kilo lima juliet hotel india foxtrot delta beta foxtrot';
+$x .= 'echo delta india';
+$x .= 'juliet golf alpha alpha alpha hotel delta';
+$x .= 'juliet kilo foxtrot foxtrot india beta kilo echo india hotel kilo';
+$x .= 'beta beta gamma kilo echo foxtrot';
+$x .= 'alpha foxtrot kilo juliet india golf echo kilo india lima kilo';
+$x .= 'juliet beta india';
+$x .= 'echo golf delta hotel beta delta hotel delta';
+$x .= 'golf india kilo juliet';
+echo strlen($x);

@@ -1,0 +1,27 @@
+<?php
+$x = 'lima golf juliet delta echo alpha delta beta lima lima golf gamma';
+$x .= 'alpha india alpha foxtrot golf hotel lima';
+$x .= 'kilo hotel hotel gamma gamma gamma lima foxtrot foxtrot';
+$x .= 'beta kilo kilo delta hotel';
+$x .= 'juliet gamma gamma echo golf beta beta gamma gamma kilo';
+$x .= 'lima juliet beta golf kilo juliet alpha';
+$x .= 'echo echo beta hotel golf echo gamma';
+$x .= 'juliet kilo india hotel delta india hotel foxtrot hotel echo';
+$x .= 'foxtrot india lima gamma kilo india gamma golf foxtrot lima';
+$x .= 'delta golf juliet india beta foxtrot echo';
+$x .= 'foxtrot foxtrot juliet juliet foxtrot beta hotel india';
+$x .= 'hotel foxtrot foxtrot alpha lima lima';
+$x .= 'beta kilo gamma delta beta kilo golf delta';
+$x .= 'foxtrot gamma juliet hotel juliet';
+$x .= 'beta alpha delta foxtrot delta kilo';
+$x .= 'lima lima hotel hotel juliet india juliet echo delta delta gamma';
+$x .= 'delta delta lima lima golf gamma india';
+$x .= 'juliet lima kilo';
+$x .= 'alpha alpha beta delta kilo hotel delta echo kilo kilo';
+$x .= 'alpha golf golf lima golf india';
+$x .= 'delta beta hotel hotel delta';
+$x .= 'gamma juliet kilo kilo lima lima lima gamma';
+$x .= 'echo hotel alpha juliet kilo lima india';
+$x .= 'hotel foxtrot lima echo golf gamma golf';
+$x .= 'alpha india india delta echo delta';
+echo strlen($x);

@@ -1,0 +1,24 @@
+<?php
+$x = 'delta beta hotel kilo foxtrot kilo juliet foxtrot hotel lima hotel';
+$x .= 'lima delta golf delta hotel juliet juliet beta alpha gamma india gamma';
+$x .= 'hotel golf hotel lima beta india foxtrot alpha india';
+$x .= 'india india delta foxtrot alpha';
+$x .= 'foxtrot kilo beta echo hotel delta delta';
+$x .= 'india foxtrot echo echo lima juliet hotel echo';
+$x .= 'alpha kilo juliet foxtrot gamma beta gamma india golf beta golf';
+$x .= 'echo juliet lima kilo juliet';
+$x .= 'india hotel kilo lima india kilo kilo kilo india foxtrot foxtrot gamma';
+$x .= 'hotel alpha juliet lima foxtrot gamma golf lima golf foxtrot delta';
+$x .= 'delta echo delta golf foxtrot kilo echo';
+$x .= 'india lima gamma india lima hotel india hotel lima delta alpha';
+$x .= 'alpha alpha hotel kilo echo echo juliet lima alpha hotel gamma juliet';
+$x .= 'beta beta india beta beta juliet golf golf echo delta golf';
+$x .= 'delta lima india';
+$x .= 'india golf echo beta delta golf beta echo';
+$x .= 'hotel hotel gamma juliet foxtrot gamma';
+$x .= 'hotel india lima gamma juliet echo';
+$x .= 'kilo lima beta';
+$x .= 'juliet foxtrot echo beta delta beta kilo gamma golf golf kilo';
+$x .= 'lima gamma golf';
+$x .= 'hotel delta lima delta beta india india delta';
+echo strlen($x);

@@ -1,0 +1,21 @@
+<?php
+$x = 'juliet hotel beta golf alpha beta beta foxtrot';
+$x .= 'gamma lima golf alpha hotel delta india india alpha';
+$x .= 'beta foxtrot golf golf alpha juliet juliet juliet beta golf';
+$x .= 'echo juliet hotel echo echo';
+$x .= 'hotel alpha echo alpha alpha lima kilo golf india';
+$x .= 'gamma foxtrot lima';
+$x .= 'golf foxtrot lima india kilo gamma golf foxtrot hotel';
+$x .= 'echo beta foxtrot echo';
+$x .= 'echo gamma beta gamma foxtrot golf golf lima beta golf beta';
+$x .= 'alpha gamma delta echo juliet india foxtrot alpha foxtrot beta';
+$x .= 'kilo golf juliet juliet echo kilo gamma juliet juliet';
+$x .= 'kilo beta alpha juliet beta';
+$x .= 'delta delta beta gamma juliet delta india hotel';
+$x .= 'juliet lima gamma lima hotel juliet echo delta kilo foxtrot hotel';
+$x .= 'foxtrot delta alpha gamma gamma india hotel foxtrot gamma echo echo kilo';
+$x .= 'juliet beta india';
+$x .= 'delta alpha echo echo';
+$x .= 'india delta hotel echo hotel gamma foxtrot juliet golf';
+$x .= 'golf india india gamma';
+echo strlen($x);

@@ -1,0 +1,26 @@
+<?php
+$x = 'juliet kilo foxtrot hotel beta echo delta kilo india foxtrot beta alpha';
+$x .= 'beta beta gamma beta delta';
+$x .= 'hotel alpha juliet';
+$x .= 'india echo india echo kilo alpha foxtrot echo delta golf kilo';
+$x .= 'golf alpha golf delta alpha golf alpha lima';
+$x .= 'golf beta gamma foxtrot';
+$x .= 'kilo gamma juliet hotel hotel hotel golf gamma gamma beta alpha gamma';
+$x .= 'echo foxtrot gamma alpha';
+$x .= 'echo beta foxtrot india india lima india';
+$x .= 'hotel gamma echo beta alpha';
+$x .= 'echo india india golf delta';
+$x .= 'hotel golf alpha gamma alpha beta india delta gamma juliet delta india';
+$x .= 'foxtrot golf kilo echo echo juliet echo beta delta hotel lima beta';
+$x .= 'juliet beta alpha foxtrot hotel beta alpha beta golf foxtrot delta';
+$x .= 'india foxtrot foxtrot';
+$x .= 'lima kilo gamma golf golf echo lima echo india alpha lima';
+$x .= 'foxtrot foxtrot golf juliet lima golf';
+$x .= 'india hotel india lima alpha gamma foxtrot delta kilo delta echo';
+$x .= 'kilo india juliet beta lima';
+$x .= 'delta foxtrot alpha delta india';
+$x .= 'echo juliet hotel india alpha golf beta foxtrot beta';
+$x .= 'lima alpha golf';
+$x .= 'beta alpha foxtrot gamma gamma';
+$x .= 'india kilo echo foxtrot juliet echo foxtrot';
+echo strlen($x);

@@ -1,0 +1,25 @@
+<?php
+$x = 'golf hotel lima kilo kilo golf gamma kilo kilo juliet hotel';
+$x .= 'gamma juliet golf beta';
+$x .= 'juliet gamma hotel india hotel golf alpha delta';
+$x .= 'lima juliet alpha';
+$x .= 'kilo delta beta golf juliet golf delta delta';
+$x .= 'kilo hotel juliet hotel alpha hotel hotel beta hotel lima';
+$x .= 'alpha golf delta foxtrot gamma hotel kilo';
+$x .= 'india echo juliet foxtrot beta kilo hotel';
+$x .= 'golf alpha kilo hotel echo beta';
+$x .= 'foxtrot delta echo hotel beta india juliet hotel juliet beta';
+$x .= 'india india delta india hotel lima alpha beta beta delta alpha';
+$x .= 'kilo kilo alpha';
+$x .= 'juliet hotel golf echo beta hotel beta golf kilo';
+$x .= 'kilo alpha foxtrot india foxtrot';
+$x .= 'kilo hotel gamma india beta alpha lima lima echo golf foxtrot gamma';
+$x .= 'foxtrot alpha golf delta hotel kilo gamma hotel alpha';
+$x .= 'gamma alpha hotel foxtrot foxtrot juliet alpha delta foxtrot gamma';
+$x .= 'hotel gamma golf kilo delta';
+$x .= 'hotel beta india echo';
+$x .= 'hotel golf golf alpha';
+$x .= 'foxtrot kilo beta golf';
+$x .= 'beta lima alpha delta foxtrot india juliet delta alpha juliet alpha echo';
+$x .= 'juliet kilo echo kilo foxtrot beta juliet juliet';
+echo strlen($x);

@@ -1,0 +1,28 @@
+<?php
+$x = 'hotel gamma kilo india foxtrot beta';
+$x .= 'foxtrot golf kilo echo lima echo gamma foxtrot hotel beta echo';
+$x .= 'gamma kilo alpha beta echo foxtrot india foxtrot india gamma golf hotel';
+$x .= 'india lima juliet gamma india gamma beta foxtrot alpha india';
+$x .= 'beta delta golf echo kilo juliet foxtrot juliet delta hotel';
+$x .= 'kilo alpha golf hotel alpha beta delta alpha beta echo alpha';
+$x .= 'lima juliet hotel gamma golf';
+$x .= 'delta kilo alpha';
+$x .= 'india india juliet juliet';
+$x .= 'foxtrot beta india echo';
+$x .= 'foxtrot delta golf';
+$x .= 'alpha kilo gamma juliet golf hotel juliet';
+$x .= 'delta lima kilo alpha lima';
+$x .= 'golf gamma golf hotel gamma';
+$x .= 'gamma lima juliet hotel hotel gamma';
+$x .= 'gamma lima delta';
+$x .= 'juliet kilo golf golf golf hotel foxtrot';
+$x .= 'lima gamma foxtrot hotel';
+$x .= 'india gamma gamma juliet hotel alpha delta gamma hotel kilo';
+$x .= 'beta golf delta golf delta delta hotel';
+$x .= 'juliet india golf delta lima lima foxtrot echo echo';
+$x .= 'india gamma gamma kilo';
+$x .= 'juliet juliet juliet hotel echo';
+$x .= 'india delta delta juliet gamma juliet india echo gamma delta';
+$x .= 'kilo juliet echo';
+$x .= 'lima alpha kilo hotel';
+echo strlen($x);

@@ -1,0 +1,22 @@
+<?php
+$x = 'kilo hotel india juliet';
+$x .= 'golf foxtrot alpha gamma gamma juliet lima foxtrot india alpha';
+$x .= 'juliet lima beta foxtrot gamma beta juliet beta kilo lima delta';
+$x .= 'foxtrot delta kilo foxtrot';
+$x .= 'india delta delta echo';
+$x .= 'beta alpha foxtrot gamma echo gamma lima';
+$x .= 'juliet hotel echo delta delta gamma juliet lima alpha india gamma';
+$x .= 'delta alpha alpha india juliet beta foxtrot golf beta foxtrot delta india';
+$x .= 'kilo beta alpha kilo lima';
+$x .= 'beta hotel juliet juliet delta delta';
+$x .= 'lima gamma lima golf juliet echo gamma kilo beta kilo india';
+$x .= 'alpha india india gamma delta delta alpha';
+$x .= 'kilo india kilo kilo kilo';
+$x .= 'alpha juliet gamma echo';
+$x .= 'juliet kilo alpha kilo hotel';
+$x .= 'gamma gamma india alpha echo foxtrot echo beta lima lima lima';
+$x .= 'delta foxtrot foxtrot juliet juliet';
+$x .= 'lima india juliet delta golf india india';
+$x .= 'echo beta gamma lima';
+$x .= 'alpha gamma hotel golf hotel lima juliet golf kilo hotel';
+echo strlen($x);

@@ -1,0 +1,27 @@
+<?php
+$x = 'beta delta juliet';
+$x .= 'hotel gamma hotel juliet delta lima kilo juliet gamma alpha beta kilo';
+$x .= 'alpha golf india';
+$x .= 'foxtrot delta juliet golf';
+$x .= 'hotel beta delta juliet';
+$x .= 'beta golf delta lima echo foxtrot';
+$x .= 'kilo echo kilo hotel alpha echo delta foxtrot';
+$x .= 'india lima foxtrot foxtrot kilo kilo hotel lima lima alpha kilo beta';
+$x .= 'golf echo kilo juliet beta alpha delta lima foxtrot echo kilo gamma';
+$x .= 'kilo hotel beta golf';
+$x .= 'beta hotel delta beta hotel echo gamma';
+$x .= 'gamma lima delta beta';
+$x .= 'hotel golf gamma';
+$x .= 'india hotel lima kilo juliet beta hotel';
+$x .= 'gamma juliet delta golf golf beta india kilo golf';
+$x .= 'gamma foxtrot golf delta india beta lima hotel';
+$x .= 'india india delta kilo foxtrot alpha lima';
+$x .= 'juliet kilo juliet foxtrot juliet alpha foxtrot';
+$x .= 'beta golf echo foxtrot gamma beta golf beta foxtrot lima golf hotel';
+$x .= 'hotel alpha gamma golf beta gamma delta';
+$x .= 'gamma beta juliet delta lima gamma foxtrot';
+$x .= 'golf golf juliet india lima foxtrot delta beta lima hotel delta';
+$x .= 'beta beta gamma lima india golf alpha kilo beta';
+$x .= 'juliet lima delta hotel india foxtrot';
+$x .= 'golf beta hotel hotel foxtrot foxtrot beta juliet';
+echo strlen($x);

@@ -1,0 +1,27 @@
+<?php
+$x = 'gamma foxtrot gamma kilo kilo golf beta kilo delta kilo';
+$x .= 'kilo kilo beta kilo alpha echo gamma';
+$x .= 'beta alpha india foxtrot gamma india alpha beta india foxtrot echo gamma';
+$x .= 'lima india kilo alpha foxtrot hotel gamma kilo echo';
+$x .= 'india delta echo juliet golf echo kilo';
+$x .= 'india lima alpha golf lima hotel';
+$x .= 'golf foxtrot india echo gamma india india hotel';
+$x .= 'delta juliet juliet juliet echo echo alpha';
+$x .= 'golf kilo lima echo';
+$x .= 'lima kilo lima delta alpha kilo lima lima';
+$x .= 'echo alpha delta';
+$x .= 'hotel india lima hotel india echo alpha delta kilo india kilo';
+$x .= 'beta delta delta kilo delta alpha kilo gamma';
+$x .= 'delta alpha delta juliet india delta beta juliet hotel gamma hotel delta';
+$x .= 'juliet beta juliet lima delta lima kilo';
+$x .= 'delta delta beta hotel beta delta hotel alpha echo';
+$x .= 'golf gamma hotel golf kilo golf india gamma gamma hotel india';
+$x .= 'juliet india gamma gamma';
+$x .= 'golf alpha gamma delta beta';
+$x .= 'lima india alpha foxtrot beta';
+$x .= 'juliet beta delta echo kilo kilo juliet golf golf delta lima';
+$x .= 'beta juliet gamma';
+$x .= 'kilo lima gamma hotel echo delta hotel gamma juliet delta kilo';
+$x .= 'golf foxtrot india hotel lima delta hotel golf';
+$x .= 'gamma juliet beta beta juliet';
+echo strlen($x);

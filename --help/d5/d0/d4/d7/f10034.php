@@ -1,0 +1,27 @@
+<?php
+$x = 'lima beta gamma alpha juliet golf india lima foxtrot beta';
+$x .= 'india lima delta echo lima';
+$x .= 'delta hotel hotel golf lima golf golf hotel delta lima golf hotel';
+$x .= 'gamma gamma kilo foxtrot foxtrot foxtrot gamma lima echo';
+$x .= 'lima beta kilo foxtrot foxtrot golf delta foxtrot foxtrot';
+$x .= 'golf india delta india';
+$x .= 'hotel kilo golf juliet foxtrot beta foxtrot juliet juliet delta lima';
+$x .= 'delta alpha juliet alpha delta golf alpha';
+$x .= 'juliet delta alpha hotel golf gamma echo lima lima beta';
+$x .= 'alpha lima golf kilo';
+$x .= 'beta golf kilo foxtrot lima kilo gamma echo beta echo foxtrot';
+$x .= 'juliet gamma lima india';
+$x .= 'gamma beta foxtrot echo beta delta kilo';
+$x .= 'kilo hotel gamma india foxtrot gamma hotel golf foxtrot beta echo kilo';
+$x .= 'alpha echo echo alpha kilo india beta';
+$x .= 'kilo juliet juliet india gamma golf india delta hotel hotel';
+$x .= 'alpha golf juliet juliet foxtrot lima beta echo';
+$x .= 'juliet delta india juliet';
+$x .= 'hotel echo india';
+$x .= 'alpha lima lima delta alpha';
+$x .= 'golf beta alpha delta foxtrot beta';
+$x .= 'delta delta echo kilo golf beta hotel juliet alpha delta lima';
+$x .= 'lima golf india gamma gamma echo';
+$x .= 'juliet alpha lima';
+$x .= 'hotel juliet lima juliet india';
+echo strlen($x);

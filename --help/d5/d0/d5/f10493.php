@@ -1,0 +1,25 @@
+<?php
+$x = 'foxtrot delta echo';
+$x .= 'gamma golf juliet juliet kilo gamma';
+$x .= 'echo kilo golf delta gamma beta juliet golf india kilo echo';
+$x .= 'juliet alpha delta foxtrot foxtrot delta gamma lima';
+$x .= 'golf beta delta delta foxtrot india golf delta hotel lima echo india';
+$x .= 'echo hotel delta';
+$x .= 'delta echo juliet foxtrot';
+$x .= 'golf beta beta golf lima alpha juliet foxtrot alpha juliet';
+$x .= 'kilo echo juliet beta india lima delta india delta hotel beta';
+$x .= 'hotel beta lima golf kilo gamma juliet';
+$x .= 'beta echo foxtrot';
+$x .= 'alpha kilo golf beta hotel echo beta kilo hotel';
+$x .= 'lima kilo india';
+$x .= 'beta gamma foxtrot delta hotel delta echo gamma beta';
+$x .= 'delta india echo alpha beta india juliet india gamma kilo delta echo';
+$x .= 'echo lima delta alpha juliet golf juliet kilo delta kilo kilo lima';
+$x .= 'kilo alpha delta golf india delta kilo golf echo kilo echo';
+$x .= 'gamma lima delta alpha beta kilo';
+$x .= 'alpha foxtrot juliet golf india';
+$x .= 'juliet alpha gamma juliet beta foxtrot foxtrot kilo alpha alpha alpha juliet';
+$x .= 'india gamma alpha foxtrot delta alpha';
+$x .= 'juliet beta foxtrot juliet delta golf lima kilo';
+$x .= 'lima juliet juliet golf gamma india';
+echo strlen($x);

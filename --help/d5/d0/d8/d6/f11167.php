@@ -1,0 +1,25 @@
+<?php
+$x = 'kilo juliet golf kilo juliet';
+$x .= 'beta lima kilo juliet juliet delta gamma juliet gamma india delta foxtrot';
+$x .= 'gamma foxtrot india foxtrot india echo echo gamma beta gamma india';
+$x .= 'gamma beta lima india hotel';
+$x .= 'foxtrot india india';
+$x .= 'foxtrot hotel beta delta beta juliet gamma';
+$x .= 'india india india hotel gamma hotel kilo kilo gamma echo';
+$x .= 'india golf gamma';
+$x .= 'lima alpha golf gamma';
+$x .= 'juliet lima hotel delta india';
+$x .= 'delta hotel foxtrot kilo kilo delta';
+$x .= 'beta delta hotel hotel echo delta echo gamma';
+$x .= 'alpha alpha delta delta echo alpha beta lima';
+$x .= 'alpha gamma lima';
+$x .= 'echo alpha gamma delta golf alpha delta juliet';
+$x .= 'kilo lima echo';
+$x .= 'foxtrot golf alpha beta beta foxtrot golf juliet';
+$x .= 'echo india kilo gamma kilo lima alpha lima lima kilo beta';
+$x .= 'echo kilo lima alpha gamma delta gamma hotel echo';
+$x .= 'delta juliet india juliet alpha';
+$x .= 'hotel juliet alpha golf delta kilo kilo alpha kilo beta lima india';
+$x .= 'delta foxtrot alpha alpha hotel delta hotel';
+$x .= 'alpha hotel gamma gamma lima delta hotel echo juliet golf foxtrot kilo';
+echo strlen($x);

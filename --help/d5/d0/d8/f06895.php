@@ -1,0 +1,23 @@
+<?php
+$x = 'alpha gamma echo india kilo india';
+$x .= 'hotel gamma beta lima foxtrot india juliet hotel';
+$x .= 'gamma echo juliet delta golf kilo foxtrot beta india hotel';
+$x .= 'alpha echo kilo alpha delta golf echo';
+$x .= 'gamma alpha india juliet juliet';
+$x .= 'kilo juliet delta india juliet echo lima juliet alpha foxtrot';
+$x .= 'juliet gamma foxtrot beta juliet beta echo juliet gamma juliet';
+$x .= 'golf beta gamma golf';
+$x .= 'juliet foxtrot kilo lima kilo hotel hotel';
+$x .= 'alpha echo foxtrot gamma hotel gamma golf gamma';
+$x .= 'beta foxtrot alpha gamma golf alpha hotel';
+$x .= 'alpha alpha beta india juliet beta kilo golf beta';
+$x .= 'india echo beta hotel gamma lima';
+$x .= 'delta lima alpha juliet alpha lima gamma hotel alpha kilo foxtrot';
+$x .= 'alpha india golf india delta alpha echo foxtrot alpha hotel';
+$x .= 'beta kilo india echo';
+$x .= 'hotel foxtrot gamma kilo hotel echo lima delta delta foxtrot delta';
+$x .= 'delta gamma kilo lima golf echo hotel hotel kilo';
+$x .= 'kilo foxtrot alpha echo beta india gamma foxtrot';
+$x .= 'golf hotel india';
+$x .= 'juliet juliet india echo juliet lima gamma golf gamma kilo';
+echo strlen($x);

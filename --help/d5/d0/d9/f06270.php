@@ -1,0 +1,23 @@
+<?php
+$x = 'hotel beta kilo';
+$x .= 'alpha juliet kilo beta beta lima juliet india foxtrot kilo golf';
+$x .= 'hotel india alpha alpha golf delta';
+$x .= 'foxtrot kilo beta hotel alpha india foxtrot gamma juliet india beta';
+$x .= 'lima alpha juliet lima lima hotel alpha';
+$x .= 'alpha delta foxtrot foxtrot gamma golf';
+$x .= 'alpha lima delta kilo hotel hotel';
+$x .= 'juliet kilo hotel lima gamma kilo gamma kilo';
+$x .= 'gamma alpha echo india echo';
+$x .= 'kilo juliet foxtrot alpha foxtrot foxtrot lima echo';
+$x .= 'hotel foxtrot hotel india foxtrot india beta juliet india kilo beta';
+$x .= 'india lima lima lima kilo beta beta delta delta kilo';
+$x .= 'foxtrot delta lima juliet';
+$x .= 'kilo india echo juliet india beta foxtrot hotel delta juliet beta alpha';
+$x .= 'alpha lima juliet lima india beta golf';
+$x .= 'golf kilo golf india lima golf';
+$x .= 'kilo gamma gamma kilo alpha delta echo kilo kilo';
+$x .= 'golf gamma lima kilo golf gamma hotel gamma';
+$x .= 'india lima india hotel india lima hotel hotel alpha india gamma kilo';
+$x .= 'gamma lima lima india gamma foxtrot echo hotel foxtrot juliet';
+$x .= 'beta beta lima';
+echo strlen($x);

@@ -1,0 +1,27 @@
+<?php
+$x = 'foxtrot india india';
+$x .= 'golf juliet beta';
+$x .= 'echo gamma hotel beta delta foxtrot';
+$x .= 'alpha gamma golf alpha foxtrot kilo delta gamma foxtrot hotel';
+$x .= 'gamma alpha golf hotel';
+$x .= 'golf alpha gamma';
+$x .= 'juliet foxtrot lima kilo';
+$x .= 'golf juliet delta kilo';
+$x .= 'hotel foxtrot lima gamma lima beta gamma';
+$x .= 'lima gamma alpha';
+$x .= 'alpha foxtrot foxtrot hotel alpha juliet echo kilo echo alpha';
+$x .= 'lima alpha kilo india beta echo echo india echo delta';
+$x .= 'foxtrot gamma echo hotel india india india beta juliet india lima';
+$x .= 'golf india delta alpha echo india kilo gamma lima alpha gamma india';
+$x .= 'hotel india hotel india gamma alpha foxtrot golf kilo juliet';
+$x .= 'golf delta lima';
+$x .= 'echo echo alpha';
+$x .= 'beta gamma echo kilo foxtrot india delta';
+$x .= 'beta india kilo gamma kilo foxtrot kilo delta golf golf golf';
+$x .= 'lima delta kilo juliet gamma gamma alpha lima';
+$x .= 'foxtrot kilo hotel hotel kilo hotel alpha';
+$x .= 'beta lima delta delta gamma kilo';
+$x .= 'hotel delta lima beta kilo hotel kilo india lima gamma juliet';
+$x .= 'gamma hotel hotel juliet gamma golf';
+$x .= 'lima beta alpha hotel juliet hotel';
+echo strlen($x);

@@ -1,0 +1,23 @@
+<?php
+$x = 'beta kilo foxtrot golf';
+$x .= 'kilo golf golf india delta golf beta beta';
+$x .= 'beta beta beta';
+$x .= 'alpha hotel lima foxtrot foxtrot foxtrot juliet golf golf';
+$x .= 'beta delta juliet';
+$x .= 'hotel india beta delta india alpha india beta beta lima hotel foxtrot';
+$x .= 'kilo foxtrot echo';
+$x .= 'golf kilo kilo';
+$x .= 'foxtrot juliet echo lima lima gamma lima lima foxtrot alpha';
+$x .= 'beta india kilo echo lima golf alpha echo';
+$x .= 'hotel lima delta delta';
+$x .= 'golf juliet india kilo foxtrot lima delta golf';
+$x .= 'beta foxtrot golf';
+$x .= 'india lima golf';
+$x .= 'gamma kilo juliet lima delta';
+$x .= 'alpha juliet foxtrot alpha hotel juliet golf gamma juliet alpha hotel juliet';
+$x .= 'delta echo gamma lima juliet juliet foxtrot';
+$x .= 'golf alpha beta foxtrot kilo lima lima delta lima';
+$x .= 'echo lima golf golf echo juliet gamma delta';
+$x .= 'beta kilo beta beta alpha echo juliet golf lima hotel';
+$x .= 'alpha juliet echo echo hotel india';
+echo strlen($x);

@@ -1,0 +1,27 @@
+<?php
+$x = 'kilo lima lima juliet beta delta foxtrot lima';
+$x .= 'india lima juliet alpha foxtrot golf echo india lima beta';
+$x .= 'gamma lima golf juliet foxtrot golf juliet echo gamma foxtrot hotel';
+$x .= 'foxtrot echo gamma';
+$x .= 'alpha delta gamma kilo foxtrot golf golf';
+$x .= 'alpha hotel juliet alpha hotel lima lima juliet hotel';
+$x .= 'echo kilo delta india golf juliet india gamma delta';
+$x .= 'delta beta lima beta alpha beta';
+$x .= 'delta gamma golf kilo gamma echo foxtrot india juliet echo';
+$x .= 'hotel gamma gamma juliet';
+$x .= 'juliet alpha lima delta';
+$x .= 'delta beta echo gamma';
+$x .= 'india hotel alpha hotel gamma juliet echo alpha india beta gamma india';
+$x .= 'lima echo golf foxtrot beta hotel beta alpha echo lima';
+$x .= 'gamma lima lima gamma golf delta echo gamma alpha echo';
+$x .= 'golf gamma hotel echo foxtrot golf echo juliet delta delta';
+$x .= 'golf india golf alpha golf juliet lima';
+$x .= 'india foxtrot juliet foxtrot india india juliet echo alpha';
+$x .= 'golf gamma hotel india lima lima alpha juliet hotel foxtrot delta gamma';
+$x .= 'juliet alpha kilo juliet hotel kilo';
+$x .= 'foxtrot gamma gamma beta kilo echo echo alpha echo alpha';
+$x .= 'india juliet india foxtrot juliet golf foxtrot echo kilo beta juliet kilo';
+$x .= 'gamma juliet alpha india golf kilo india lima delta alpha hotel echo';
+$x .= 'golf india gamma alpha india echo alpha';
+$x .= 'india gamma alpha delta juliet echo alpha echo golf';
+echo strlen($x);

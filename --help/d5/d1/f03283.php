@@ -1,0 +1,24 @@
+<?php
+$x = 'golf kilo beta india delta echo';
+$x .= 'foxtrot echo echo hotel alpha india gamma foxtrot lima echo golf';
+$x .= 'hotel alpha alpha lima alpha kilo golf beta kilo kilo gamma';
+$x .= 'juliet delta alpha lima hotel kilo kilo delta foxtrot juliet india gamma';
+$x .= 'delta alpha echo beta india foxtrot juliet kilo';
+$x .= 'alpha hotel kilo gamma';
+$x .= 'foxtrot golf lima lima alpha juliet beta juliet beta juliet echo';
+$x .= 'beta delta echo foxtrot delta gamma golf echo india hotel';
+$x .= 'golf beta foxtrot';
+$x .= 'lima gamma lima beta india india alpha kilo juliet kilo';
+$x .= 'hotel hotel kilo delta hotel lima kilo golf kilo alpha alpha alpha';
+$x .= 'foxtrot foxtrot gamma golf juliet alpha beta';
+$x .= 'gamma beta hotel kilo india beta';
+$x .= 'alpha lima india foxtrot delta';
+$x .= 'india gamma golf gamma india';
+$x .= 'kilo kilo alpha kilo foxtrot kilo foxtrot';
+$x .= 'hotel india alpha juliet hotel foxtrot juliet india alpha hotel india';
+$x .= 'lima hotel delta hotel gamma';
+$x .= 'foxtrot lima foxtrot gamma foxtrot beta hotel';
+$x .= 'alpha gamma india gamma beta foxtrot foxtrot lima';
+$x .= 'echo alpha beta echo foxtrot foxtrot echo echo';
+$x .= 'golf india echo alpha gamma beta hotel kilo golf juliet';
+echo strlen($x);

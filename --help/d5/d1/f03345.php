@@ -1,0 +1,22 @@
+<?php
+$x = 'india golf echo echo delta beta golf echo india';
+$x .= 'echo beta beta lima foxtrot hotel lima gamma gamma beta delta';
+$x .= 'golf foxtrot hotel juliet foxtrot alpha';
+$x .= 'beta foxtrot foxtrot golf alpha gamma alpha delta echo';
+$x .= 'alpha hotel beta';
+$x .= 'lima golf alpha juliet foxtrot kilo india';
+$x .= 'beta juliet delta beta';
+$x .= 'alpha delta beta lima juliet';
+$x .= 'foxtrot lima india gamma india echo india alpha lima hotel echo';
+$x .= 'golf lima beta golf juliet india';
+$x .= 'gamma india foxtrot juliet golf echo';
+$x .= 'alpha echo beta delta beta gamma gamma golf';
+$x .= 'echo golf golf beta juliet india';
+$x .= 'alpha foxtrot foxtrot kilo hotel';
+$x .= 'delta alpha delta foxtrot alpha echo';
+$x .= 'kilo lima foxtrot echo alpha kilo juliet golf delta foxtrot';
+$x .= 'hotel lima hotel gamma juliet';
+$x .= 'echo alpha beta india';
+$x .= 'gamma kilo india juliet juliet foxtrot gamma hotel';
+$x .= 'india golf lima foxtrot beta india beta golf echo kilo';
+echo strlen($x);

@@ -1,0 +1,20 @@
+<?php
+$x = 'gamma hotel juliet foxtrot delta kilo india alpha foxtrot echo';
+$x .= 'lima delta delta beta';
+$x .= 'alpha alpha golf lima golf gamma';
+$x .= 'alpha golf foxtrot beta kilo juliet';
+$x .= 'juliet india juliet india delta india';
+$x .= 'kilo india echo delta juliet';
+$x .= 'golf lima kilo echo golf delta lima lima';
+$x .= 'alpha gamma foxtrot';
+$x .= 'lima kilo beta';
+$x .= 'delta foxtrot beta';
+$x .= 'gamma echo juliet foxtrot beta alpha foxtrot india';
+$x .= 'foxtrot alpha kilo alpha juliet kilo juliet delta kilo';
+$x .= 'juliet juliet golf echo hotel foxtrot juliet kilo beta hotel foxtrot';
+$x .= 'alpha beta kilo lima beta delta delta golf gamma';
+$x .= 'lima echo foxtrot hotel lima';
+$x .= 'india juliet juliet foxtrot golf kilo beta';
+$x .= 'juliet alpha alpha beta india juliet foxtrot golf gamma echo alpha';
+$x .= 'india lima delta golf delta juliet';
+echo strlen($x);

@@ -1,0 +1,27 @@
+<?php
+$x = 'alpha golf hotel delta delta india kilo kilo alpha';
+$x .= 'gamma echo beta hotel golf golf';
+$x .= 'juliet golf foxtrot foxtrot delta';
+$x .= 'delta hotel delta foxtrot kilo india foxtrot lima india alpha delta';
+$x .= 'lima alpha juliet foxtrot golf india beta';
+$x .= 'hotel india india';
+$x .= 'hotel echo beta hotel gamma beta gamma alpha hotel gamma alpha alpha';
+$x .= 'alpha lima kilo delta beta echo beta foxtrot alpha juliet lima lima';
+$x .= 'juliet alpha foxtrot kilo alpha gamma echo india';
+$x .= 'beta india foxtrot beta gamma hotel kilo';
+$x .= 'beta lima gamma';
+$x .= 'golf golf lima beta echo gamma hotel';
+$x .= 'hotel lima golf juliet echo gamma';
+$x .= 'lima hotel gamma lima kilo';
+$x .= 'alpha alpha kilo kilo india beta kilo beta';
+$x .= 'beta echo delta juliet';
+$x .= 'hotel foxtrot delta foxtrot lima echo gamma kilo beta alpha beta';
+$x .= 'gamma gamma india';
+$x .= 'alpha alpha foxtrot beta foxtrot kilo';
+$x .= 'hotel india alpha gamma alpha foxtrot india kilo hotel golf beta';
+$x .= 'echo beta delta juliet kilo beta lima lima lima';
+$x .= 'juliet delta kilo';
+$x .= 'juliet kilo kilo echo beta golf';
+$x .= 'kilo kilo alpha hotel gamma foxtrot india golf gamma beta';
+$x .= 'kilo echo hotel golf india echo beta lima beta';
+echo strlen($x);

@@ -1,0 +1,24 @@
+<?php
+$x = 'alpha beta delta foxtrot kilo foxtrot golf india alpha lima gamma';
+$x .= 'gamma hotel lima beta lima';
+$x .= 'delta gamma golf india foxtrot delta hotel hotel golf';
+$x .= 'kilo echo foxtrot foxtrot alpha';
+$x .= 'kilo gamma delta lima golf lima';
+$x .= 'juliet foxtrot hotel golf alpha hotel echo hotel gamma';
+$x .= 'delta lima hotel kilo india echo hotel';
+$x .= 'hotel kilo juliet';
+$x .= 'beta alpha lima foxtrot foxtrot delta gamma kilo';
+$x .= 'golf juliet gamma';
+$x .= 'gamma india kilo';
+$x .= 'alpha lima delta gamma india lima beta india alpha lima';
+$x .= 'kilo foxtrot hotel beta foxtrot kilo foxtrot golf alpha hotel delta foxtrot';
+$x .= 'delta hotel india hotel lima';
+$x .= 'delta kilo hotel';
+$x .= 'golf juliet echo juliet golf foxtrot alpha';
+$x .= 'alpha juliet foxtrot kilo lima foxtrot juliet juliet';
+$x .= 'beta alpha delta lima beta lima india india';
+$x .= 'juliet juliet juliet juliet india beta echo alpha foxtrot kilo kilo foxtrot';
+$x .= 'gamma alpha juliet';
+$x .= 'delta hotel alpha hotel alpha';
+$x .= 'beta gamma kilo lima hotel';
+echo strlen($x);

@@ -1,0 +1,2 @@
+function f823(a){return a+39;}
+// gamma kilo india foxtrot india juliet

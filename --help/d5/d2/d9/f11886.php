@@ -1,0 +1,26 @@
+<?php
+$x = 'delta echo delta';
+$x .= 'golf echo kilo golf alpha hotel india juliet beta beta';
+$x .= 'india kilo alpha gamma gamma beta hotel hotel alpha hotel';
+$x .= 'kilo india hotel alpha golf';
+$x .= 'golf golf alpha echo delta golf kilo lima golf golf';
+$x .= 'hotel beta gamma';
+$x .= 'echo gamma alpha kilo gamma';
+$x .= 'echo juliet foxtrot kilo kilo foxtrot alpha india hotel';
+$x .= 'beta hotel india delta';
+$x .= 'kilo india kilo';
+$x .= 'lima lima delta juliet lima beta juliet juliet beta foxtrot alpha';
+$x .= 'delta foxtrot kilo india';
+$x .= 'lima gamma alpha juliet alpha alpha gamma lima gamma golf alpha golf';
+$x .= 'delta gamma hotel lima hotel foxtrot beta';
+$x .= 'gamma kilo lima';
+$x .= 'alpha kilo gamma hotel echo delta delta lima';
+$x .= 'gamma delta juliet alpha india juliet alpha hotel kilo delta';
+$x .= 'kilo delta golf foxtrot gamma lima gamma hotel kilo alpha beta';
+$x .= 'foxtrot juliet juliet lima juliet golf delta india kilo alpha';
+$x .= 'foxtrot lima hotel india golf golf lima lima foxtrot';
+$x .= 'foxtrot alpha india echo hotel kilo alpha alpha gamma juliet golf gamma';
+$x .= 'india hotel gamma beta beta delta';
+$x .= 'alpha india juliet kilo beta delta';
+$x .= 'echo gamma lima echo delta lima delta lima kilo gamma';
+echo strlen($x);

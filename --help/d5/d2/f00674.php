@@ -1,0 +1,20 @@
+<?php
+$x = 'echo beta lima echo delta foxtrot';
+$x .= 'lima foxtrot hotel hotel india hotel india lima golf golf delta';
+$x .= 'alpha gamma kilo alpha delta kilo beta echo india';
+$x .= 'golf beta lima gamma foxtrot delta foxtrot hotel india echo';
+$x .= 'lima delta gamma delta juliet alpha gamma india beta';
+$x .= 'juliet juliet kilo';
+$x .= 'golf lima juliet echo golf';
+$x .= 'gamma golf kilo alpha alpha';
+$x .= 'beta juliet kilo delta india golf india gamma';
+$x .= 'kilo beta golf gamma delta echo kilo juliet';
+$x .= 'lima alpha lima echo';
+$x .= 'alpha juliet gamma';
+$x .= 'lima india foxtrot hotel alpha lima';
+$x .= 'golf beta lima';
+$x .= 'lima gamma hotel kilo';
+$x .= 'gamma kilo alpha gamma lima hotel beta';
+$x .= 'gamma beta kilo echo echo lima';
+$x .= 'alpha juliet kilo beta alpha echo';
+echo strlen($x);

@@ -1,0 +1,21 @@
+<?php
+$x = 'kilo beta gamma juliet';
+$x .= 'beta hotel juliet lima kilo';
+$x .= 'india lima delta gamma lima';
+$x .= 'juliet hotel foxtrot juliet hotel delta foxtrot alpha hotel alpha alpha foxtrot';
+$x .= 'juliet golf delta kilo delta gamma lima kilo foxtrot foxtrot';
+$x .= 'kilo golf foxtrot alpha';
+$x .= 'gamma hotel lima juliet delta golf beta';
+$x .= 'golf lima alpha india juliet';
+$x .= 'india hotel foxtrot';
+$x .= 'lima golf hotel lima india india';
+$x .= 'alpha alpha foxtrot echo alpha alpha gamma beta';
+$x .= 'delta delta india india india juliet';
+$x .= 'delta kilo foxtrot hotel hotel hotel delta echo hotel juliet';
+$x .= 'alpha alpha delta foxtrot hotel echo';
+$x .= 'beta kilo echo hotel beta juliet beta hotel alpha beta juliet echo';
+$x .= 'alpha lima beta beta lima';
+$x .= 'juliet echo alpha juliet gamma beta beta india echo';
+$x .= 'delta delta golf india alpha lima hotel delta lima echo echo';
+$x .= 'foxtrot alpha echo beta';
+echo strlen($x);

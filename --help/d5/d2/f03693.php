@@ -1,0 +1,26 @@
+<?php
+$x = 'alpha echo india';
+$x .= 'india foxtrot lima';
+$x .= 'golf delta kilo foxtrot juliet golf golf lima golf india golf lima';
+$x .= 'india lima foxtrot golf echo alpha juliet';
+$x .= 'golf india gamma foxtrot lima hotel india lima';
+$x .= 'hotel lima alpha golf alpha golf echo hotel echo';
+$x .= 'delta foxtrot foxtrot kilo hotel alpha delta beta';
+$x .= 'foxtrot juliet hotel delta hotel foxtrot beta hotel delta kilo lima';
+$x .= 'lima juliet golf juliet';
+$x .= 'lima lima kilo';
+$x .= 'alpha delta foxtrot juliet echo foxtrot';
+$x .= 'lima echo hotel foxtrot alpha lima';
+$x .= 'foxtrot india golf beta kilo hotel delta beta gamma golf';
+$x .= 'kilo juliet kilo hotel beta';
+$x .= 'golf alpha beta golf foxtrot alpha gamma india gamma lima';
+$x .= 'juliet alpha gamma beta india hotel kilo echo beta';
+$x .= 'gamma delta echo';
+$x .= 'lima juliet lima golf delta juliet lima kilo juliet';
+$x .= 'delta kilo delta delta hotel kilo gamma alpha golf';
+$x .= 'india gamma beta';
+$x .= 'foxtrot echo alpha echo hotel gamma foxtrot beta india';
+$x .= 'lima golf alpha alpha golf lima india delta echo';
+$x .= 'lima kilo golf delta juliet';
+$x .= 'golf echo beta hotel alpha juliet kilo india';
+echo strlen($x);

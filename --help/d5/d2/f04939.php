@@ -1,0 +1,22 @@
+<?php
+$x = 'juliet alpha beta';
+$x .= 'hotel golf delta golf india';
+$x .= 'juliet gamma juliet alpha lima hotel india kilo india';
+$x .= 'foxtrot india kilo juliet echo echo foxtrot kilo india foxtrot kilo india';
+$x .= 'gamma juliet lima lima kilo kilo hotel delta beta golf';
+$x .= 'hotel beta alpha';
+$x .= 'delta alpha echo kilo echo india hotel alpha kilo';
+$x .= 'golf alpha foxtrot juliet';
+$x .= 'gamma gamma foxtrot';
+$x .= 'echo alpha hotel delta hotel echo gamma hotel hotel';
+$x .= 'beta gamma juliet beta echo hotel gamma delta';
+$x .= 'gamma india alpha gamma kilo india gamma alpha alpha echo golf beta';
+$x .= 'golf india golf alpha echo golf beta lima gamma gamma kilo';
+$x .= 'alpha golf delta';
+$x .= 'delta golf echo delta';
+$x .= 'alpha beta lima echo foxtrot echo golf beta beta hotel foxtrot';
+$x .= 'delta kilo lima india india';
+$x .= 'lima india beta lima juliet delta hotel delta kilo hotel';
+$x .= 'alpha gamma beta gamma lima foxtrot golf gamma echo india juliet';
+$x .= 'hotel hotel india delta echo gamma';
+echo strlen($x);

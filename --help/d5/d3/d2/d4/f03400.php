@@ -1,0 +1,28 @@
+<?php
+$x = 'delta kilo delta echo hotel gamma golf hotel foxtrot lima india';
+$x .= 'golf lima foxtrot india lima golf hotel juliet';
+$x .= 'hotel alpha golf india echo lima golf hotel beta alpha india';
+$x .= 'india juliet lima juliet echo india echo gamma lima foxtrot delta juliet';
+$x .= 'juliet beta alpha delta india delta alpha';
+$x .= 'gamma golf echo kilo gamma';
+$x .= 'delta juliet delta lima beta golf delta foxtrot beta golf hotel beta';
+$x .= 'alpha gamma delta delta gamma';
+$x .= 'beta delta kilo foxtrot';
+$x .= 'alpha india beta echo';
+$x .= 'gamma alpha india';
+$x .= 'juliet foxtrot delta golf lima hotel beta';
+$x .= 'india delta delta hotel india lima echo foxtrot alpha alpha juliet';
+$x .= 'gamma golf juliet kilo foxtrot foxtrot hotel';
+$x .= 'alpha alpha hotel foxtrot hotel';
+$x .= 'hotel echo gamma hotel gamma gamma kilo echo india';
+$x .= 'india golf lima juliet juliet echo alpha delta juliet alpha echo india';
+$x .= 'lima golf alpha juliet foxtrot juliet echo golf delta echo';
+$x .= 'beta lima golf gamma india kilo';
+$x .= 'beta india alpha india golf echo echo delta echo alpha lima';
+$x .= 'hotel kilo echo';
+$x .= 'delta alpha gamma india india juliet foxtrot lima';
+$x .= 'golf india alpha india india hotel lima hotel';
+$x .= 'lima echo juliet delta beta golf hotel hotel alpha delta gamma alpha';
+$x .= 'lima juliet echo delta beta alpha juliet lima';
+$x .= 'lima lima kilo foxtrot hotel juliet juliet';
+echo strlen($x);

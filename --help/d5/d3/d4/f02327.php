@@ -1,0 +1,23 @@
+<?php
+$x = 'foxtrot delta beta kilo juliet beta juliet';
+$x .= 'golf gamma golf delta lima delta';
+$x .= 'juliet alpha juliet golf';
+$x .= 'foxtrot hotel india juliet juliet gamma echo kilo';
+$x .= 'kilo juliet india juliet echo lima kilo juliet';
+$x .= 'foxtrot gamma beta foxtrot india beta golf hotel lima alpha foxtrot';
+$x .= 'lima golf gamma delta juliet echo delta';
+$x .= 'kilo alpha gamma alpha hotel juliet delta alpha hotel kilo';
+$x .= 'beta lima juliet delta hotel';
+$x .= 'india golf echo hotel delta golf gamma beta kilo delta hotel';
+$x .= 'alpha kilo juliet delta juliet gamma juliet golf';
+$x .= 'delta kilo india gamma echo';
+$x .= 'india india gamma gamma alpha golf foxtrot';
+$x .= 'golf india kilo hotel lima';
+$x .= 'delta lima echo gamma gamma gamma alpha';
+$x .= 'india golf foxtrot delta alpha juliet gamma india india juliet juliet';
+$x .= 'alpha foxtrot echo';
+$x .= 'foxtrot foxtrot alpha';
+$x .= 'lima hotel beta echo lima gamma hotel foxtrot delta';
+$x .= 'hotel lima gamma beta echo alpha golf alpha alpha echo delta india';
+$x .= 'lima echo lima alpha juliet';
+echo strlen($x);

@@ -1,0 +1,27 @@
+<?php
+$x = 'delta gamma gamma hotel delta alpha golf delta';
+$x .= 'delta echo foxtrot lima';
+$x .= 'kilo echo echo foxtrot echo beta lima delta alpha lima';
+$x .= 'echo beta juliet hotel';
+$x .= 'alpha juliet golf delta lima lima india delta';
+$x .= 'juliet lima india';
+$x .= 'echo beta juliet alpha foxtrot foxtrot india beta juliet alpha';
+$x .= 'echo delta alpha lima india hotel foxtrot lima juliet kilo lima';
+$x .= 'kilo echo alpha kilo juliet india india hotel hotel juliet hotel';
+$x .= 'beta juliet india kilo';
+$x .= 'foxtrot gamma alpha golf';
+$x .= 'foxtrot gamma kilo';
+$x .= 'beta delta foxtrot gamma india foxtrot alpha hotel';
+$x .= 'beta gamma beta delta alpha delta echo gamma golf echo india';
+$x .= 'hotel golf golf echo kilo echo foxtrot lima india golf';
+$x .= 'india foxtrot kilo beta delta echo lima hotel';
+$x .= 'kilo golf juliet juliet';
+$x .= 'hotel foxtrot echo lima alpha india foxtrot';
+$x .= 'alpha golf echo echo beta alpha echo';
+$x .= 'alpha india lima golf gamma india lima alpha echo india gamma';
+$x .= 'alpha juliet alpha alpha delta hotel lima delta lima beta alpha';
+$x .= 'hotel hotel kilo kilo beta lima kilo hotel';
+$x .= 'alpha gamma delta foxtrot kilo gamma kilo delta alpha kilo kilo';
+$x .= 'beta india alpha beta lima juliet juliet gamma lima foxtrot delta echo';
+$x .= 'hotel delta juliet hotel beta golf india foxtrot golf';
+echo strlen($x);

@@ -1,0 +1,26 @@
+<?php
+$x = 'foxtrot echo delta golf golf gamma echo india golf echo foxtrot';
+$x .= 'kilo echo golf alpha juliet alpha juliet kilo golf alpha delta delta';
+$x .= 'echo juliet kilo beta alpha hotel golf juliet';
+$x .= 'foxtrot india hotel juliet';
+$x .= 'gamma juliet hotel alpha foxtrot hotel delta juliet hotel kilo golf';
+$x .= 'gamma golf alpha beta';
+$x .= 'alpha india hotel delta alpha kilo alpha beta';
+$x .= 'lima foxtrot echo echo gamma gamma foxtrot juliet india delta india';
+$x .= 'lima alpha beta echo echo india juliet foxtrot';
+$x .= 'kilo delta foxtrot lima';
+$x .= 'golf india hotel lima gamma';
+$x .= 'echo india beta hotel lima hotel india';
+$x .= 'juliet kilo foxtrot';
+$x .= 'lima kilo juliet india juliet';
+$x .= 'alpha beta beta beta echo kilo hotel juliet gamma';
+$x .= 'gamma juliet gamma hotel india beta';
+$x .= 'beta alpha alpha kilo hotel india lima golf hotel beta delta';
+$x .= 'lima india india alpha hotel hotel juliet';
+$x .= 'kilo beta gamma gamma echo';
+$x .= 'golf hotel echo kilo lima hotel';
+$x .= 'foxtrot gamma gamma gamma gamma';
+$x .= 'golf alpha delta juliet gamma delta';
+$x .= 'alpha golf lima juliet foxtrot alpha golf golf golf gamma';
+$x .= 'india alpha alpha beta';
+echo strlen($x);

@@ -1,0 +1,20 @@
+<?php
+$x = 'juliet hotel beta delta kilo';
+$x .= 'foxtrot juliet golf gamma';
+$x .= 'juliet alpha beta';
+$x .= 'golf hotel foxtrot echo hotel hotel golf foxtrot kilo';
+$x .= 'hotel india gamma delta delta beta golf';
+$x .= 'alpha golf lima hotel india foxtrot alpha india';
+$x .= 'juliet gamma gamma alpha beta juliet beta golf echo india';
+$x .= 'delta golf echo delta india foxtrot';
+$x .= 'foxtrot juliet golf delta echo echo juliet';
+$x .= 'echo delta india foxtrot golf delta foxtrot india kilo gamma';
+$x .= 'beta echo kilo kilo';
+$x .= 'foxtrot lima echo kilo foxtrot gamma lima hotel lima lima';
+$x .= 'foxtrot alpha gamma echo lima echo alpha hotel hotel';
+$x .= 'foxtrot kilo delta alpha';
+$x .= 'echo golf delta golf';
+$x .= 'golf golf gamma alpha foxtrot lima echo kilo';
+$x .= 'juliet alpha golf kilo beta kilo gamma lima india india juliet lima';
+$x .= 'hotel golf hotel hotel alpha delta';
+echo strlen($x);

@@ -1,0 +1,26 @@
+<?php
+$x = 'hotel juliet delta juliet gamma lima juliet hotel';
+$x .= 'gamma golf gamma';
+$x .= 'kilo foxtrot foxtrot india juliet golf hotel foxtrot foxtrot india alpha';
+$x .= 'echo delta lima beta lima kilo gamma india juliet india hotel golf';
+$x .= 'india gamma gamma hotel golf beta hotel alpha foxtrot lima';
+$x .= 'golf gamma echo golf alpha golf delta kilo echo delta';
+$x .= 'foxtrot alpha lima juliet';
+$x .= 'alpha juliet kilo alpha lima';
+$x .= 'alpha gamma beta kilo gamma lima kilo beta';
+$x .= 'lima gamma kilo';
+$x .= 'echo alpha lima echo alpha foxtrot foxtrot lima';
+$x .= 'delta lima india alpha golf kilo india alpha gamma foxtrot';
+$x .= 'india kilo alpha echo gamma kilo juliet';
+$x .= 'foxtrot kilo foxtrot kilo kilo juliet kilo lima juliet gamma';
+$x .= 'alpha hotel delta';
+$x .= 'beta hotel golf kilo';
+$x .= 'alpha echo gamma gamma golf kilo hotel beta foxtrot delta';
+$x .= 'foxtrot echo golf kilo';
+$x .= 'gamma delta delta delta alpha india juliet foxtrot echo';
+$x .= 'delta kilo beta gamma echo juliet hotel echo golf';
+$x .= 'alpha lima kilo india';
+$x .= 'juliet foxtrot beta alpha foxtrot golf beta gamma juliet';
+$x .= 'delta hotel lima echo lima alpha';
+$x .= 'golf alpha lima delta';
+echo strlen($x);

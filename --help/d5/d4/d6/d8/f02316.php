@@ -1,0 +1,26 @@
+<?php
+$x = 'foxtrot golf delta golf foxtrot kilo lima juliet';
+$x .= 'alpha kilo delta juliet';
+$x .= 'foxtrot beta golf golf juliet delta lima juliet delta beta beta hotel';
+$x .= 'echo hotel juliet kilo juliet hotel alpha gamma';
+$x .= 'kilo delta echo kilo';
+$x .= 'delta alpha kilo india delta echo gamma foxtrot foxtrot delta alpha';
+$x .= 'echo hotel india gamma alpha gamma';
+$x .= 'delta hotel foxtrot lima golf';
+$x .= 'beta beta alpha foxtrot india kilo alpha lima gamma';
+$x .= 'golf lima juliet india india golf golf india beta alpha';
+$x .= 'golf foxtrot juliet juliet delta gamma foxtrot';
+$x .= 'foxtrot echo hotel gamma india echo echo beta kilo golf lima kilo';
+$x .= 'alpha lima foxtrot';
+$x .= 'golf alpha gamma beta echo lima';
+$x .= 'gamma kilo foxtrot';
+$x .= 'beta foxtrot golf hotel india kilo foxtrot india echo gamma';
+$x .= 'golf echo kilo golf';
+$x .= 'lima lima echo echo foxtrot alpha beta foxtrot echo lima';
+$x .= 'lima golf india foxtrot beta golf alpha echo lima';
+$x .= 'foxtrot delta beta echo alpha kilo alpha';
+$x .= 'gamma alpha echo foxtrot beta echo alpha';
+$x .= 'alpha echo hotel golf gamma golf lima lima echo hotel golf delta';
+$x .= 'kilo india india';
+$x .= 'golf delta juliet gamma golf juliet';
+echo strlen($x);

@@ -1,0 +1,20 @@
+<?php
+$x = 'juliet beta india hotel beta foxtrot echo echo';
+$x .= 'juliet beta kilo golf alpha lima lima';
+$x .= 'foxtrot juliet alpha golf hotel delta india juliet lima';
+$x .= 'lima lima delta';
+$x .= 'echo delta echo delta juliet gamma delta alpha beta';
+$x .= 'kilo lima hotel lima golf delta gamma';
+$x .= 'foxtrot echo india lima echo golf';
+$x .= 'delta beta gamma hotel echo beta beta hotel alpha lima delta';
+$x .= 'golf gamma alpha gamma hotel foxtrot';
+$x .= 'juliet golf india india beta foxtrot alpha';
+$x .= 'hotel beta gamma hotel delta';
+$x .= 'foxtrot foxtrot lima lima alpha hotel';
+$x .= 'india foxtrot gamma echo lima';
+$x .= 'beta lima gamma kilo foxtrot kilo';
+$x .= 'foxtrot gamma gamma india foxtrot hotel alpha';
+$x .= 'beta alpha india alpha gamma gamma foxtrot india india gamma echo echo';
+$x .= 'hotel foxtrot gamma hotel juliet echo';
+$x .= 'india foxtrot kilo foxtrot alpha juliet';
+echo strlen($x);

@@ -1,0 +1,28 @@
+<?php
+$x = 'alpha delta foxtrot golf india gamma india';
+$x .= 'kilo foxtrot kilo lima alpha gamma juliet kilo lima echo';
+$x .= 'delta foxtrot juliet juliet';
+$x .= 'lima gamma foxtrot delta delta beta lima gamma hotel alpha india delta';
+$x .= 'juliet kilo lima';
+$x .= 'alpha kilo lima';
+$x .= 'lima gamma foxtrot';
+$x .= 'india delta hotel';
+$x .= 'foxtrot echo hotel india kilo lima hotel beta echo golf';
+$x .= 'kilo echo alpha';
+$x .= 'echo india juliet delta echo lima golf gamma india juliet juliet';
+$x .= 'lima alpha hotel juliet lima golf india india lima';
+$x .= 'hotel lima india';
+$x .= 'alpha golf lima alpha echo hotel lima golf';
+$x .= 'gamma foxtrot gamma kilo india echo';
+$x .= 'alpha lima gamma foxtrot juliet lima juliet echo lima';
+$x .= 'juliet juliet india foxtrot foxtrot gamma gamma kilo echo hotel echo';
+$x .= 'india foxtrot gamma alpha lima foxtrot';
+$x .= 'delta lima golf lima india kilo delta india gamma gamma';
+$x .= 'echo lima echo lima foxtrot echo hotel golf delta';
+$x .= 'lima delta india delta lima beta beta';
+$x .= 'delta delta hotel india echo delta juliet';
+$x .= 'hotel juliet echo india beta delta';
+$x .= 'golf lima delta india alpha';
+$x .= 'lima lima hotel kilo foxtrot beta alpha';
+$x .= 'lima juliet beta foxtrot kilo echo delta beta juliet juliet hotel gamma';
+echo strlen($x);

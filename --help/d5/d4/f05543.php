@@ -1,0 +1,20 @@
+<?php
+$x = 'golf kilo beta';
+$x .= 'kilo juliet gamma india hotel lima foxtrot foxtrot kilo echo delta lima';
+$x .= 'kilo alpha hotel';
+$x .= 'beta echo india lima juliet juliet hotel juliet gamma gamma delta';
+$x .= 'echo golf kilo alpha beta kilo gamma hotel echo beta beta hotel';
+$x .= 'lima hotel alpha foxtrot golf kilo delta gamma delta kilo';
+$x .= 'echo kilo kilo';
+$x .= 'kilo juliet delta hotel alpha alpha kilo golf';
+$x .= 'india hotel beta juliet';
+$x .= 'foxtrot lima alpha foxtrot beta india juliet';
+$x .= 'juliet echo delta lima juliet lima hotel delta delta juliet echo india';
+$x .= 'hotel echo beta alpha hotel gamma alpha';
+$x .= 'golf foxtrot delta india juliet india beta gamma';
+$x .= 'alpha beta foxtrot golf juliet delta india alpha juliet golf';
+$x .= 'india beta beta golf foxtrot';
+$x .= 'alpha delta india kilo';
+$x .= 'beta golf india golf echo kilo golf';
+$x .= 'beta lima hotel alpha juliet lima foxtrot';
+echo strlen($x);

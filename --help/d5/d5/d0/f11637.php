@@ -1,0 +1,23 @@
+<?php
+$x = 'juliet alpha india india';
+$x .= 'juliet kilo echo beta';
+$x .= 'hotel echo lima lima beta beta delta beta kilo hotel';
+$x .= 'hotel golf lima india alpha kilo juliet hotel india golf kilo';
+$x .= 'lima alpha gamma delta lima kilo foxtrot kilo lima golf echo';
+$x .= 'gamma gamma hotel';
+$x .= 'foxtrot beta juliet foxtrot beta foxtrot foxtrot juliet beta juliet';
+$x .= 'hotel juliet lima';
+$x .= 'gamma beta juliet india gamma india golf beta delta';
+$x .= 'beta echo kilo kilo hotel beta lima gamma';
+$x .= 'lima foxtrot india alpha beta juliet echo foxtrot';
+$x .= 'gamma kilo gamma';
+$x .= 'golf foxtrot delta';
+$x .= 'gamma lima juliet echo kilo kilo beta beta echo delta';
+$x .= 'kilo kilo lima echo beta alpha hotel';
+$x .= 'kilo foxtrot beta foxtrot echo golf kilo lima';
+$x .= 'india kilo india delta foxtrot hotel gamma kilo gamma';
+$x .= 'alpha kilo hotel';
+$x .= 'echo alpha lima india kilo hotel';
+$x .= 'beta hotel gamma gamma india gamma delta india foxtrot beta golf lima';
+$x .= 'hotel hotel kilo gamma delta alpha lima golf';
+echo strlen($x);

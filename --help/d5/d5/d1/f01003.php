@@ -1,0 +1,22 @@
+<?php
+$x = 'golf gamma kilo india alpha';
+$x .= 'kilo juliet hotel gamma lima alpha delta';
+$x .= 'juliet india lima beta lima echo india foxtrot delta beta';
+$x .= 'alpha juliet lima beta juliet foxtrot hotel hotel kilo';
+$x .= 'gamma india juliet lima';
+$x .= 'beta foxtrot hotel';
+$x .= 'gamma india gamma india';
+$x .= 'lima delta hotel beta alpha india kilo hotel beta';
+$x .= 'india alpha hotel beta';
+$x .= 'delta juliet hotel golf beta golf gamma echo india beta echo beta';
+$x .= 'lima foxtrot foxtrot hotel beta juliet golf golf hotel';
+$x .= 'foxtrot lima alpha golf golf alpha alpha beta india juliet';
+$x .= 'juliet beta kilo lima alpha hotel gamma alpha kilo gamma alpha india';
+$x .= 'kilo hotel golf lima kilo echo india echo india hotel gamma alpha';
+$x .= 'delta delta hotel';
+$x .= 'echo kilo beta delta delta beta';
+$x .= 'lima gamma india hotel delta kilo echo echo foxtrot kilo golf';
+$x .= 'golf lima kilo gamma foxtrot echo foxtrot golf beta kilo hotel';
+$x .= 'lima lima foxtrot echo juliet';
+$x .= 'kilo juliet kilo juliet delta india delta';
+echo strlen($x);

@@ -1,0 +1,20 @@
+<?php
+$x = 'foxtrot hotel kilo kilo gamma alpha hotel lima beta gamma foxtrot';
+$x .= 'golf hotel lima foxtrot';
+$x .= 'india beta foxtrot beta india lima golf gamma delta foxtrot';
+$x .= 'delta india alpha echo echo';
+$x .= 'kilo india beta lima lima';
+$x .= 'alpha echo foxtrot foxtrot golf kilo foxtrot golf alpha india beta golf';
+$x .= 'kilo gamma echo lima juliet lima golf golf alpha foxtrot juliet';
+$x .= 'india alpha juliet golf india hotel kilo lima beta';
+$x .= 'beta india india juliet beta';
+$x .= 'golf lima hotel hotel india';
+$x .= 'kilo gamma juliet alpha hotel alpha juliet alpha gamma juliet';
+$x .= 'alpha foxtrot gamma gamma';
+$x .= 'golf beta lima juliet kilo india alpha delta lima kilo hotel kilo';
+$x .= 'kilo hotel kilo foxtrot beta juliet lima india lima delta hotel';
+$x .= 'foxtrot india india delta golf alpha beta juliet india juliet';
+$x .= 'beta delta echo';
+$x .= 'foxtrot kilo juliet kilo foxtrot beta golf';
+$x .= 'alpha alpha hotel gamma alpha kilo beta golf';
+echo strlen($x);

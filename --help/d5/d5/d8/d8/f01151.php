@@ -1,0 +1,24 @@
+<?php
+$x = 'beta lima golf kilo foxtrot beta golf india';
+$x .= 'alpha beta golf kilo hotel delta golf golf';
+$x .= 'echo gamma echo india echo gamma hotel hotel hotel foxtrot foxtrot';
+$x .= 'lima alpha alpha beta india kilo alpha foxtrot delta golf';
+$x .= 'beta lima foxtrot foxtrot lima lima echo delta echo';
+$x .= 'delta echo lima juliet lima india alpha foxtrot';
+$x .= 'golf alpha foxtrot';
+$x .= 'juliet india gamma alpha golf juliet lima beta';
+$x .= 'echo foxtrot alpha';
+$x .= 'kilo india lima gamma juliet juliet foxtrot';
+$x .= 'kilo juliet foxtrot juliet golf delta beta delta gamma gamma india gamma';
+$x .= 'hotel juliet foxtrot beta gamma lima juliet gamma delta';
+$x .= 'kilo golf foxtrot juliet kilo';
+$x .= 'echo echo delta lima golf delta kilo lima golf echo';
+$x .= 'echo beta alpha echo kilo gamma foxtrot lima';
+$x .= 'gamma delta delta golf india alpha juliet juliet echo hotel lima gamma';
+$x .= 'alpha india hotel echo delta juliet foxtrot alpha delta echo';
+$x .= 'echo hotel alpha juliet kilo delta alpha foxtrot';
+$x .= 'india juliet beta india kilo echo delta';
+$x .= 'india india beta echo echo beta foxtrot kilo alpha hotel gamma juliet';
+$x .= 'juliet foxtrot hotel foxtrot delta hotel hotel beta golf';
+$x .= 'lima lima beta alpha india golf kilo';
+echo strlen($x);

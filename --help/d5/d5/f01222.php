@@ -1,0 +1,23 @@
+<?php
+$x = 'lima kilo beta kilo golf foxtrot alpha alpha';
+$x .= 'lima lima delta juliet';
+$x .= 'echo juliet juliet delta gamma alpha';
+$x .= 'echo hotel lima hotel';
+$x .= 'alpha echo india juliet india kilo delta golf india golf hotel';
+$x .= 'gamma kilo hotel lima kilo delta golf lima kilo';
+$x .= 'gamma delta lima';
+$x .= 'kilo juliet echo india alpha kilo hotel';
+$x .= 'gamma golf delta golf juliet';
+$x .= 'hotel india india hotel juliet foxtrot echo';
+$x .= 'foxtrot beta foxtrot golf delta gamma delta gamma golf kilo lima';
+$x .= 'delta juliet juliet foxtrot kilo lima alpha delta foxtrot kilo';
+$x .= 'lima foxtrot beta delta golf lima gamma lima hotel juliet india kilo';
+$x .= 'india hotel foxtrot juliet juliet';
+$x .= 'lima hotel delta delta kilo echo juliet juliet juliet gamma alpha juliet';
+$x .= 'golf india hotel india golf delta gamma';
+$x .= 'gamma lima juliet';
+$x .= 'gamma india gamma alpha gamma golf';
+$x .= 'beta echo golf echo kilo india';
+$x .= 'kilo gamma delta lima gamma alpha echo golf gamma lima';
+$x .= 'delta kilo golf lima delta alpha kilo india echo lima';
+echo strlen($x);

@@ -1,0 +1,25 @@
+<?php
+$x = 'gamma juliet gamma';
+$x .= 'india india juliet india golf delta golf foxtrot';
+$x .= 'foxtrot lima india india alpha echo alpha india lima kilo alpha';
+$x .= 'juliet lima india india';
+$x .= 'gamma golf delta delta golf india kilo';
+$x .= 'lima foxtrot hotel beta golf juliet lima kilo india';
+$x .= 'kilo alpha foxtrot gamma alpha india alpha beta hotel echo alpha echo';
+$x .= 'india kilo india delta gamma kilo echo delta hotel alpha';
+$x .= 'echo lima juliet lima delta beta golf lima beta gamma';
+$x .= 'beta echo delta echo golf kilo foxtrot hotel india india foxtrot golf';
+$x .= 'alpha kilo india foxtrot india golf';
+$x .= 'golf hotel lima gamma juliet alpha delta beta gamma foxtrot echo juliet';
+$x .= 'hotel lima lima india';
+$x .= 'india foxtrot juliet echo hotel';
+$x .= 'echo kilo gamma lima juliet hotel foxtrot kilo beta foxtrot';
+$x .= 'hotel delta alpha india hotel golf beta';
+$x .= 'gamma delta foxtrot hotel beta lima kilo';
+$x .= 'beta india echo golf lima juliet lima foxtrot hotel alpha delta';
+$x .= 'golf hotel foxtrot juliet gamma beta hotel beta';
+$x .= 'alpha lima foxtrot delta';
+$x .= 'golf juliet foxtrot kilo hotel delta juliet echo';
+$x .= 'echo kilo beta gamma echo gamma foxtrot kilo hotel juliet beta';
+$x .= 'kilo echo gamma foxtrot india golf alpha echo echo beta gamma juliet';
+echo strlen($x);

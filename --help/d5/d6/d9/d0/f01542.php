@@ -1,0 +1,24 @@
+<?php
+$x = 'echo beta golf india';
+$x .= 'foxtrot lima kilo beta alpha delta hotel';
+$x .= 'hotel foxtrot delta golf gamma beta';
+$x .= 'juliet beta lima hotel juliet gamma gamma golf juliet gamma';
+$x .= 'gamma lima hotel';
+$x .= 'golf alpha gamma kilo juliet foxtrot';
+$x .= 'delta kilo india beta golf beta hotel lima golf delta';
+$x .= 'alpha gamma gamma golf delta kilo india lima lima beta';
+$x .= 'beta echo india delta foxtrot hotel lima echo gamma beta echo';
+$x .= 'hotel foxtrot alpha kilo gamma juliet hotel india lima golf delta';
+$x .= 'echo alpha kilo delta';
+$x .= 'hotel hotel beta juliet echo foxtrot delta';
+$x .= 'beta gamma hotel juliet';
+$x .= 'india beta kilo delta lima gamma gamma lima';
+$x .= 'delta gamma beta alpha gamma';
+$x .= 'india gamma echo delta alpha golf lima';
+$x .= 'juliet hotel foxtrot lima gamma alpha beta';
+$x .= 'delta foxtrot kilo beta foxtrot';
+$x .= 'lima juliet kilo beta kilo echo golf foxtrot kilo beta golf';
+$x .= 'delta india gamma alpha beta';
+$x .= 'alpha golf alpha beta foxtrot echo';
+$x .= 'hotel kilo gamma juliet delta hotel india golf lima golf kilo';
+echo strlen($x);

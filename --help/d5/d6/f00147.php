@@ -1,0 +1,21 @@
+<?php
+$x = 'kilo lima alpha foxtrot alpha delta';
+$x .= 'india alpha echo alpha juliet echo lima hotel echo';
+$x .= 'echo echo juliet echo echo beta foxtrot india delta kilo gamma lima';
+$x .= 'juliet juliet india lima kilo hotel';
+$x .= 'india juliet echo foxtrot echo kilo';
+$x .= 'foxtrot foxtrot golf delta kilo foxtrot';
+$x .= 'gamma golf hotel alpha hotel';
+$x .= 'delta golf kilo hotel delta hotel kilo';
+$x .= 'foxtrot echo beta lima foxtrot lima echo beta golf';
+$x .= 'juliet lima kilo beta lima hotel kilo gamma echo foxtrot beta kilo';
+$x .= 'foxtrot kilo kilo lima echo echo india kilo kilo';
+$x .= 'beta alpha beta';
+$x .= 'india juliet india hotel golf delta lima kilo';
+$x .= 'hotel hotel delta alpha';
+$x .= 'juliet golf hotel delta india';
+$x .= 'kilo delta golf juliet kilo delta juliet foxtrot gamma beta foxtrot lima';
+$x .= 'beta hotel gamma';
+$x .= 'gamma gamma alpha';
+$x .= 'delta beta india beta juliet kilo juliet delta gamma echo';
+echo strlen($x);

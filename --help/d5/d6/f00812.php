@@ -1,0 +1,22 @@
+<?php
+$x = 'juliet lima india delta delta india india beta golf alpha india gamma';
+$x .= 'india foxtrot delta beta lima hotel hotel lima golf delta';
+$x .= 'lima golf juliet beta lima golf';
+$x .= 'echo gamma foxtrot';
+$x .= 'alpha foxtrot kilo';
+$x .= 'gamma alpha kilo gamma juliet juliet';
+$x .= 'alpha foxtrot golf beta alpha foxtrot juliet echo';
+$x .= 'beta foxtrot hotel echo foxtrot echo echo golf';
+$x .= 'india alpha delta hotel hotel alpha lima india gamma';
+$x .= 'beta juliet beta alpha gamma gamma india golf juliet echo india foxtrot';
+$x .= 'echo kilo foxtrot';
+$x .= 'kilo foxtrot india juliet india';
+$x .= 'alpha india india hotel foxtrot juliet juliet echo foxtrot foxtrot hotel';
+$x .= 'alpha gamma beta';
+$x .= 'kilo lima echo';
+$x .= 'lima gamma kilo golf kilo golf beta';
+$x .= 'foxtrot alpha delta alpha delta gamma india gamma echo gamma';
+$x .= 'delta hotel gamma kilo foxtrot hotel hotel india kilo lima beta';
+$x .= 'gamma india echo beta india echo golf echo';
+$x .= 'echo gamma foxtrot hotel india foxtrot alpha alpha echo echo golf india';
+echo strlen($x);

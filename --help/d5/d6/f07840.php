@@ -1,0 +1,20 @@
+<?php
+$x = 'golf gamma gamma delta beta golf golf echo golf';
+$x .= 'kilo beta kilo golf delta';
+$x .= 'beta hotel gamma kilo golf beta foxtrot gamma foxtrot foxtrot';
+$x .= 'kilo lima alpha delta india kilo echo hotel golf lima lima';
+$x .= 'echo india alpha alpha delta foxtrot delta india delta foxtrot foxtrot';
+$x .= 'beta lima india kilo alpha gamma india hotel echo juliet';
+$x .= 'alpha gamma foxtrot hotel golf';
+$x .= 'foxtrot delta gamma gamma kilo';
+$x .= 'kilo alpha alpha lima delta golf kilo gamma india lima golf india';
+$x .= 'beta juliet gamma echo alpha juliet hotel kilo kilo lima foxtrot echo';
+$x .= 'echo foxtrot alpha';
+$x .= 'beta foxtrot foxtrot echo';
+$x .= 'hotel lima golf';
+$x .= 'gamma india alpha';
+$x .= 'echo hotel foxtrot hotel echo beta lima foxtrot';
+$x .= 'golf foxtrot gamma golf delta hotel delta lima juliet';
+$x .= 'golf delta kilo echo juliet kilo kilo lima juliet golf kilo';
+$x .= 'gamma india india india golf golf beta';
+echo strlen($x);

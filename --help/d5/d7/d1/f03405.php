@@ -1,0 +1,24 @@
+<?php
+$x = 'echo delta beta echo kilo beta foxtrot golf gamma alpha';
+$x .= 'beta lima golf india beta gamma delta juliet delta golf lima';
+$x .= 'golf hotel golf foxtrot beta juliet gamma india lima golf india foxtrot';
+$x .= 'lima golf gamma alpha alpha beta alpha delta hotel';
+$x .= 'lima echo hotel echo';
+$x .= 'echo foxtrot kilo kilo gamma hotel echo';
+$x .= 'alpha lima delta delta india kilo foxtrot india';
+$x .= 'golf golf foxtrot alpha alpha alpha beta foxtrot beta echo';
+$x .= 'golf hotel golf gamma delta lima';
+$x .= 'beta gamma echo juliet juliet lima alpha gamma lima india foxtrot hotel';
+$x .= 'hotel juliet alpha lima juliet golf beta delta lima';
+$x .= 'foxtrot echo foxtrot';
+$x .= 'lima beta golf juliet gamma echo';
+$x .= 'india lima lima delta alpha india golf kilo gamma golf foxtrot india';
+$x .= 'juliet gamma hotel gamma echo';
+$x .= 'alpha beta delta beta golf';
+$x .= 'golf beta kilo hotel';
+$x .= 'foxtrot lima juliet kilo delta lima';
+$x .= 'gamma delta beta';
+$x .= 'hotel alpha alpha lima echo lima';
+$x .= 'beta golf echo lima golf gamma';
+$x .= 'foxtrot india hotel gamma foxtrot juliet beta gamma';
+echo strlen($x);

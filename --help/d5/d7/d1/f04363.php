@@ -1,0 +1,24 @@
+<?php
+$x = 'delta alpha delta lima hotel beta lima delta foxtrot echo delta';
+$x .= 'india hotel hotel echo gamma delta';
+$x .= 'gamma lima lima';
+$x .= 'foxtrot golf golf echo alpha foxtrot golf delta echo';
+$x .= 'delta india india hotel delta india gamma alpha';
+$x .= 'gamma gamma delta golf kilo golf india kilo';
+$x .= 'kilo hotel delta golf juliet gamma';
+$x .= 'kilo gamma india kilo gamma echo';
+$x .= 'foxtrot foxtrot kilo golf foxtrot juliet golf juliet foxtrot gamma';
+$x .= 'gamma india golf golf gamma india delta lima';
+$x .= 'delta alpha india';
+$x .= 'alpha echo hotel delta hotel hotel lima alpha gamma';
+$x .= 'kilo alpha juliet india delta kilo lima delta golf foxtrot kilo';
+$x .= 'india lima alpha foxtrot juliet echo golf kilo';
+$x .= 'delta hotel golf';
+$x .= 'india echo foxtrot echo juliet juliet beta lima hotel hotel golf';
+$x .= 'alpha beta alpha india hotel india alpha lima delta';
+$x .= 'gamma hotel lima kilo';
+$x .= 'india delta kilo beta alpha echo';
+$x .= 'golf lima echo hotel golf golf gamma foxtrot alpha foxtrot';
+$x .= 'beta golf lima kilo';
+$x .= 'kilo hotel golf gamma';
+echo strlen($x);

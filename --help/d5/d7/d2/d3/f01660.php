@@ -1,0 +1,27 @@
+<?php
+$x = 'lima gamma foxtrot';
+$x .= 'golf juliet lima lima echo lima delta beta';
+$x .= 'lima lima golf golf echo alpha golf foxtrot delta golf beta juliet';
+$x .= 'foxtrot alpha delta delta';
+$x .= 'gamma delta echo juliet lima beta golf echo kilo india';
+$x .= 'gamma delta echo';
+$x .= 'gamma hotel foxtrot golf hotel foxtrot lima golf gamma gamma';
+$x .= 'kilo echo lima beta echo delta foxtrot';
+$x .= 'foxtrot hotel lima delta juliet delta';
+$x .= 'golf foxtrot lima juliet lima echo delta lima india echo echo india';
+$x .= 'echo gamma foxtrot';
+$x .= 'foxtrot hotel alpha beta lima india kilo';
+$x .= 'golf kilo foxtrot india juliet';
+$x .= 'hotel juliet delta delta juliet beta hotel';
+$x .= 'juliet beta juliet delta golf lima golf kilo lima juliet lima';
+$x .= 'juliet gamma hotel delta hotel lima alpha';
+$x .= 'foxtrot lima hotel foxtrot alpha lima hotel';
+$x .= 'india alpha kilo juliet lima beta hotel delta kilo echo';
+$x .= 'echo foxtrot echo echo foxtrot kilo echo delta kilo india hotel';
+$x .= 'echo hotel delta echo beta hotel golf lima beta gamma gamma';
+$x .= 'echo lima hotel echo foxtrot lima';
+$x .= 'alpha echo juliet kilo';
+$x .= 'india echo hotel kilo beta';
+$x .= 'echo echo delta golf delta juliet';
+$x .= 'gamma delta hotel lima golf beta juliet beta india kilo';
+echo strlen($x);

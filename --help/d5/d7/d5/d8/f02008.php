@@ -1,0 +1,20 @@
+<?php
+$x = 'gamma lima juliet india hotel kilo echo lima foxtrot';
+$x .= 'delta india juliet juliet echo';
+$x .= 'golf lima delta gamma beta hotel india delta india kilo delta';
+$x .= 'hotel juliet lima alpha alpha gamma echo lima juliet beta juliet';
+$x .= 'delta delta beta alpha';
+$x .= 'beta india delta golf golf';
+$x .= 'alpha india delta lima foxtrot gamma beta delta foxtrot golf india';
+$x .= 'gamma kilo kilo foxtrot india alpha delta delta hotel delta foxtrot';
+$x .= 'foxtrot echo alpha foxtrot alpha gamma gamma';
+$x .= 'india gamma gamma foxtrot gamma';
+$x .= 'kilo juliet beta beta alpha beta beta gamma beta lima hotel delta';
+$x .= 'echo alpha echo echo india gamma hotel';
+$x .= 'echo gamma beta india delta golf beta juliet juliet lima delta';
+$x .= 'beta lima foxtrot hotel hotel gamma india hotel echo foxtrot alpha juliet';
+$x .= 'delta delta kilo kilo gamma echo kilo echo';
+$x .= 'golf hotel hotel lima hotel juliet lima delta lima beta juliet';
+$x .= 'gamma hotel golf beta gamma kilo delta india beta echo';
+$x .= 'kilo lima hotel india golf';
+echo strlen($x);

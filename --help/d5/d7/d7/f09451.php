@@ -1,0 +1,23 @@
+<?php
+$x = 'lima golf gamma lima alpha kilo delta lima';
+$x .= 'echo hotel delta india';
+$x .= 'kilo alpha kilo gamma';
+$x .= 'juliet golf beta golf kilo echo';
+$x .= 'golf delta foxtrot alpha kilo foxtrot juliet kilo hotel golf';
+$x .= 'gamma echo gamma alpha delta lima foxtrot echo india';
+$x .= 'juliet juliet foxtrot lima echo gamma juliet lima kilo golf delta foxtrot';
+$x .= 'foxtrot juliet alpha hotel alpha gamma golf';
+$x .= 'golf golf lima lima alpha hotel hotel';
+$x .= 'lima kilo kilo echo foxtrot alpha alpha juliet delta kilo';
+$x .= 'echo juliet india delta beta kilo alpha lima kilo golf';
+$x .= 'hotel beta hotel lima lima gamma golf beta delta';
+$x .= 'gamma delta gamma juliet beta hotel';
+$x .= 'hotel juliet india alpha golf delta echo echo foxtrot';
+$x .= 'kilo juliet hotel juliet beta india echo';
+$x .= 'beta kilo delta delta echo lima echo lima';
+$x .= 'juliet echo echo kilo golf lima';
+$x .= 'hotel hotel lima beta kilo golf';
+$x .= 'alpha echo echo lima gamma';
+$x .= 'golf gamma lima delta beta beta alpha hotel india golf';
+$x .= 'india beta alpha india golf golf';
+echo strlen($x);

@@ -1,0 +1,24 @@
+<?php
+$x = 'india gamma beta lima golf lima juliet juliet beta';
+$x .= 'juliet gamma delta lima alpha gamma echo';
+$x .= 'beta gamma foxtrot foxtrot beta gamma beta';
+$x .= 'alpha golf juliet lima alpha lima kilo golf golf gamma gamma golf';
+$x .= 'beta golf delta juliet hotel foxtrot foxtrot alpha gamma delta';
+$x .= 'delta foxtrot alpha golf hotel beta india hotel';
+$x .= 'juliet hotel golf';
+$x .= 'hotel foxtrot beta lima juliet foxtrot echo kilo';
+$x .= 'lima gamma hotel kilo juliet foxtrot';
+$x .= 'foxtrot delta india delta foxtrot';
+$x .= 'delta beta kilo';
+$x .= 'echo hotel beta delta alpha foxtrot delta beta alpha kilo lima lima';
+$x .= 'delta delta golf golf kilo golf delta';
+$x .= 'echo juliet kilo';
+$x .= 'echo india juliet beta beta beta golf juliet alpha alpha';
+$x .= 'gamma delta kilo alpha';
+$x .= 'lima echo india';
+$x .= 'golf echo juliet lima lima beta echo beta alpha lima gamma alpha';
+$x .= 'beta kilo juliet kilo golf echo';
+$x .= 'echo gamma kilo kilo lima beta beta beta juliet';
+$x .= 'delta alpha beta hotel lima foxtrot';
+$x .= 'gamma alpha echo alpha alpha kilo kilo juliet juliet gamma juliet';
+echo strlen($x);

@@ -1,0 +1,21 @@
+<?php
+$x = 'foxtrot beta lima kilo kilo echo alpha alpha india juliet';
+$x .= 'india gamma delta golf alpha echo echo';
+$x .= 'gamma delta echo gamma foxtrot kilo kilo';
+$x .= 'lima foxtrot delta lima beta juliet lima lima lima beta hotel';
+$x .= 'echo kilo delta beta gamma foxtrot lima echo alpha beta gamma kilo';
+$x .= 'hotel beta alpha foxtrot delta alpha alpha delta echo lima alpha';
+$x .= 'india india india juliet india';
+$x .= 'beta lima delta kilo india delta';
+$x .= 'delta kilo hotel lima lima kilo india lima';
+$x .= 'foxtrot gamma juliet foxtrot echo kilo juliet foxtrot delta india alpha hotel';
+$x .= 'hotel juliet beta juliet';
+$x .= 'juliet juliet foxtrot hotel beta golf gamma';
+$x .= 'juliet beta gamma gamma kilo juliet';
+$x .= 'echo juliet alpha beta juliet beta kilo hotel lima echo';
+$x .= 'lima india juliet juliet beta hotel juliet juliet lima alpha';
+$x .= 'hotel beta gamma golf';
+$x .= 'alpha golf golf juliet lima';
+$x .= 'india kilo juliet alpha delta alpha beta lima kilo';
+$x .= 'alpha lima kilo gamma kilo golf india beta';
+echo strlen($x);

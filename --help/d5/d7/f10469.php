@@ -1,0 +1,20 @@
+<?php
+$x = 'hotel kilo kilo lima beta';
+$x .= 'india kilo foxtrot echo india india alpha foxtrot';
+$x .= 'gamma lima beta';
+$x .= 'gamma hotel lima alpha foxtrot echo echo';
+$x .= 'delta delta beta lima beta golf hotel kilo foxtrot hotel';
+$x .= 'foxtrot golf echo foxtrot india';
+$x .= 'foxtrot gamma india alpha golf gamma lima lima gamma juliet echo golf';
+$x .= 'delta echo echo echo lima lima beta beta delta india hotel lima';
+$x .= 'kilo beta gamma juliet lima delta hotel echo kilo juliet';
+$x .= 'delta gamma lima juliet kilo india india';
+$x .= 'golf hotel beta';
+$x .= 'hotel golf golf alpha alpha kilo gamma foxtrot beta';
+$x .= 'lima gamma beta india lima golf hotel alpha kilo';
+$x .= 'golf foxtrot lima hotel hotel lima india gamma echo echo foxtrot';
+$x .= 'juliet hotel delta';
+$x .= 'echo lima golf alpha gamma kilo echo beta';
+$x .= 'gamma golf gamma gamma lima india golf india golf foxtrot golf';
+$x .= 'golf delta india golf kilo kilo lima lima india lima';
+echo strlen($x);

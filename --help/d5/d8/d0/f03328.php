@@ -1,0 +1,26 @@
+<?php
+$x = 'alpha echo hotel beta';
+$x .= 'kilo juliet alpha alpha india golf gamma india alpha';
+$x .= 'echo delta golf gamma foxtrot lima beta echo lima';
+$x .= 'foxtrot hotel lima alpha lima golf beta echo alpha delta';
+$x .= 'delta juliet alpha lima juliet juliet kilo foxtrot foxtrot juliet';
+$x .= 'echo echo kilo hotel beta';
+$x .= 'beta gamma beta foxtrot';
+$x .= 'gamma golf foxtrot hotel delta lima india gamma hotel gamma lima delta';
+$x .= 'alpha juliet india echo beta foxtrot alpha gamma';
+$x .= 'kilo lima delta golf gamma gamma';
+$x .= 'golf kilo foxtrot gamma juliet lima golf beta foxtrot gamma beta foxtrot';
+$x .= 'juliet gamma beta juliet';
+$x .= 'india golf golf foxtrot delta delta alpha gamma hotel';
+$x .= 'gamma juliet foxtrot foxtrot';
+$x .= 'kilo alpha golf lima delta kilo delta juliet golf golf delta';
+$x .= 'kilo beta beta beta gamma delta';
+$x .= 'gamma india lima hotel echo';
+$x .= 'echo delta golf';
+$x .= 'delta delta india india kilo echo golf lima lima';
+$x .= 'echo beta hotel';
+$x .= 'foxtrot kilo lima india gamma alpha delta juliet';
+$x .= 'beta foxtrot foxtrot gamma beta lima alpha lima echo';
+$x .= 'beta kilo echo foxtrot';
+$x .= 'hotel juliet india lima india india golf india golf india hotel delta';
+echo strlen($x);

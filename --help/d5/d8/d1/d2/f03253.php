@@ -1,0 +1,26 @@
+<?php
+$x = 'lima delta india delta india juliet kilo gamma kilo lima golf';
+$x .= 'india lima beta india delta golf hotel golf beta';
+$x .= 'golf beta gamma hotel delta';
+$x .= 'gamma alpha beta';
+$x .= 'beta gamma beta beta lima hotel alpha lima';
+$x .= 'juliet gamma alpha alpha golf kilo alpha';
+$x .= 'foxtrot echo echo gamma beta juliet india hotel';
+$x .= 'alpha echo delta hotel hotel india';
+$x .= 'beta hotel india hotel echo delta foxtrot hotel juliet alpha kilo golf';
+$x .= 'echo foxtrot gamma golf beta echo gamma lima juliet kilo juliet';
+$x .= 'hotel juliet foxtrot juliet gamma alpha beta beta juliet delta beta';
+$x .= 'delta juliet hotel delta delta lima juliet';
+$x .= 'beta foxtrot beta beta beta juliet alpha';
+$x .= 'foxtrot echo juliet golf lima';
+$x .= 'alpha golf alpha lima delta gamma';
+$x .= 'juliet echo golf gamma india';
+$x .= 'juliet golf golf foxtrot echo india foxtrot india foxtrot juliet kilo';
+$x .= 'foxtrot juliet delta alpha kilo';
+$x .= 'kilo alpha echo lima foxtrot juliet foxtrot golf';
+$x .= 'kilo juliet beta india gamma kilo india echo foxtrot lima foxtrot';
+$x .= 'juliet golf alpha india beta hotel lima gamma';
+$x .= 'juliet delta foxtrot alpha lima gamma lima';
+$x .= 'lima kilo juliet foxtrot echo beta beta alpha gamma';
+$x .= 'lima gamma hotel gamma echo juliet hotel delta foxtrot golf foxtrot foxtrot';
+echo strlen($x);

@@ -1,0 +1,21 @@
+<?php
+$x = 'gamma juliet alpha';
+$x .= 'alpha hotel juliet kilo beta hotel lima';
+$x .= 'beta alpha alpha echo echo';
+$x .= 'beta kilo golf gamma kilo';
+$x .= 'foxtrot gamma gamma juliet gamma delta golf hotel lima';
+$x .= 'gamma lima kilo juliet hotel juliet juliet alpha gamma';
+$x .= 'delta hotel beta beta golf';
+$x .= 'hotel india echo';
+$x .= 'echo india foxtrot kilo echo golf juliet gamma beta india india beta';
+$x .= 'beta delta gamma kilo golf alpha india india foxtrot';
+$x .= 'india kilo beta golf golf echo india juliet delta echo juliet';
+$x .= 'india juliet echo kilo gamma delta delta';
+$x .= 'india hotel hotel hotel beta delta delta gamma juliet beta juliet';
+$x .= 'golf gamma alpha gamma gamma echo lima hotel';
+$x .= 'delta echo hotel golf foxtrot delta';
+$x .= 'foxtrot foxtrot foxtrot alpha';
+$x .= 'india juliet beta hotel delta';
+$x .= 'golf gamma delta kilo gamma alpha echo alpha gamma lima kilo india';
+$x .= 'juliet hotel kilo kilo alpha gamma foxtrot beta';
+echo strlen($x);

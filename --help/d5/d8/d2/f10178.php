@@ -1,0 +1,26 @@
+<?php
+$x = 'beta gamma alpha gamma';
+$x .= 'lima kilo gamma alpha alpha kilo alpha echo foxtrot';
+$x .= 'foxtrot gamma delta hotel delta gamma foxtrot echo alpha golf gamma hotel';
+$x .= 'gamma juliet kilo lima';
+$x .= 'india kilo juliet lima golf alpha juliet';
+$x .= 'india echo echo foxtrot alpha';
+$x .= 'alpha gamma kilo echo beta';
+$x .= 'golf golf kilo';
+$x .= 'kilo juliet foxtrot delta';
+$x .= 'delta echo kilo alpha delta delta echo india foxtrot golf golf gamma';
+$x .= 'foxtrot alpha foxtrot india';
+$x .= 'echo beta echo india juliet india golf delta lima golf foxtrot';
+$x .= 'lima delta echo delta gamma kilo beta';
+$x .= 'india hotel juliet beta gamma alpha foxtrot delta hotel juliet alpha';
+$x .= 'kilo hotel delta delta echo echo india';
+$x .= 'alpha alpha golf beta hotel beta golf gamma';
+$x .= 'kilo alpha echo alpha lima alpha india echo beta lima gamma';
+$x .= 'delta gamma alpha';
+$x .= 'gamma juliet lima lima lima alpha beta';
+$x .= 'delta juliet echo juliet golf foxtrot lima echo echo';
+$x .= 'foxtrot juliet gamma alpha hotel india alpha alpha foxtrot';
+$x .= 'hotel kilo kilo gamma kilo golf alpha beta hotel hotel foxtrot india';
+$x .= 'alpha juliet kilo hotel';
+$x .= 'lima echo foxtrot hotel lima lima india juliet';
+echo strlen($x);

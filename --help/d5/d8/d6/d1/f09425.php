@@ -1,0 +1,22 @@
+<?php
+$x = 'kilo gamma echo hotel kilo';
+$x .= 'golf alpha alpha hotel hotel gamma alpha alpha hotel';
+$x .= 'foxtrot alpha gamma juliet lima lima echo delta';
+$x .= 'juliet hotel delta hotel echo';
+$x .= 'gamma alpha delta golf';
+$x .= 'beta beta delta alpha';
+$x .= 'gamma foxtrot hotel delta beta lima foxtrot delta hotel lima hotel';
+$x .= 'delta echo hotel india golf kilo kilo delta golf juliet delta';
+$x .= 'echo kilo golf beta alpha delta foxtrot india alpha beta foxtrot';
+$x .= 'foxtrot delta india kilo';
+$x .= 'kilo gamma india';
+$x .= 'foxtrot delta beta golf gamma juliet india lima kilo india kilo echo';
+$x .= 'lima india echo golf echo beta alpha delta india golf juliet';
+$x .= 'india kilo delta india gamma lima beta india';
+$x .= 'beta juliet beta india india india lima alpha india golf';
+$x .= 'india juliet echo gamma golf kilo india alpha';
+$x .= 'delta foxtrot gamma echo echo golf';
+$x .= 'kilo echo hotel hotel hotel beta delta kilo kilo';
+$x .= 'echo gamma lima echo kilo echo';
+$x .= 'beta kilo delta foxtrot lima golf';
+echo strlen($x);

@@ -1,0 +1,25 @@
+<?php
+$x = 'kilo gamma india';
+$x .= 'lima foxtrot lima lima juliet india';
+$x .= 'echo juliet echo gamma kilo kilo echo foxtrot juliet golf hotel';
+$x .= 'foxtrot gamma golf hotel alpha juliet';
+$x .= 'alpha delta delta beta beta golf';
+$x .= 'echo india foxtrot';
+$x .= 'hotel delta beta golf alpha kilo lima echo gamma';
+$x .= 'alpha juliet foxtrot foxtrot gamma hotel hotel';
+$x .= 'echo gamma beta foxtrot beta india kilo golf golf lima lima';
+$x .= 'hotel golf echo foxtrot golf';
+$x .= 'foxtrot echo hotel gamma juliet foxtrot foxtrot';
+$x .= 'foxtrot golf beta india gamma hotel india delta beta';
+$x .= 'echo delta juliet hotel kilo lima hotel echo alpha delta foxtrot echo';
+$x .= 'alpha gamma kilo gamma echo juliet foxtrot foxtrot foxtrot';
+$x .= 'india juliet golf juliet golf delta india kilo';
+$x .= 'india echo lima foxtrot hotel hotel lima alpha';
+$x .= 'juliet foxtrot beta kilo alpha lima hotel juliet alpha';
+$x .= 'foxtrot beta beta gamma alpha beta india india juliet echo beta juliet';
+$x .= 'india kilo delta gamma echo juliet echo kilo delta kilo golf';
+$x .= 'juliet india delta foxtrot beta';
+$x .= 'india india alpha echo';
+$x .= 'lima golf juliet hotel juliet hotel hotel lima echo juliet';
+$x .= 'alpha india kilo delta echo golf hotel alpha delta delta';
+echo strlen($x);

@@ -1,0 +1,26 @@
+<?php
+$x = 'kilo juliet india alpha juliet';
+$x .= 'beta beta golf echo delta';
+$x .= 'hotel hotel echo foxtrot lima kilo alpha foxtrot foxtrot kilo gamma india';
+$x .= 'beta juliet golf foxtrot delta golf hotel delta beta beta india lima';
+$x .= 'juliet echo delta juliet kilo';
+$x .= 'india alpha kilo hotel delta foxtrot hotel juliet delta';
+$x .= 'echo golf lima golf lima foxtrot';
+$x .= 'hotel foxtrot lima alpha';
+$x .= 'echo beta kilo foxtrot golf alpha kilo alpha india golf';
+$x .= 'india delta kilo beta hotel hotel alpha';
+$x .= 'alpha lima beta delta kilo gamma';
+$x .= 'alpha beta hotel foxtrot';
+$x .= 'alpha gamma lima';
+$x .= 'delta alpha beta hotel lima kilo beta hotel';
+$x .= 'hotel echo golf india hotel beta india delta gamma beta';
+$x .= 'foxtrot golf delta delta alpha echo foxtrot foxtrot lima gamma gamma alpha';
+$x .= 'india india kilo echo juliet foxtrot lima alpha';
+$x .= 'delta hotel gamma delta foxtrot delta kilo gamma alpha hotel echo';
+$x .= 'hotel foxtrot beta';
+$x .= 'alpha india lima india alpha echo';
+$x .= 'foxtrot lima echo kilo kilo golf golf gamma gamma';
+$x .= 'juliet golf beta alpha hotel alpha echo';
+$x .= 'beta delta beta india juliet hotel gamma golf hotel echo';
+$x .= 'lima delta gamma echo india delta delta beta beta alpha delta';
+echo strlen($x);

@@ -1,0 +1,20 @@
+<?php
+$x = 'alpha juliet juliet juliet golf';
+$x .= 'beta lima alpha kilo';
+$x .= 'hotel golf alpha beta foxtrot golf delta';
+$x .= 'juliet gamma alpha india foxtrot kilo juliet';
+$x .= 'hotel hotel foxtrot india kilo golf';
+$x .= 'foxtrot foxtrot golf juliet beta juliet juliet foxtrot';
+$x .= 'alpha beta kilo beta lima lima beta delta hotel hotel';
+$x .= 'lima hotel hotel lima foxtrot golf delta golf';
+$x .= 'delta beta juliet echo echo kilo golf echo alpha juliet golf';
+$x .= 'juliet juliet kilo foxtrot kilo hotel hotel kilo alpha echo delta hotel';
+$x .= 'juliet delta india';
+$x .= 'gamma gamma alpha delta alpha';
+$x .= 'juliet gamma echo india';
+$x .= 'india foxtrot golf hotel foxtrot india kilo';
+$x .= 'alpha foxtrot alpha alpha hotel beta alpha hotel';
+$x .= 'india juliet gamma beta foxtrot beta kilo';
+$x .= 'kilo foxtrot juliet';
+$x .= 'echo gamma foxtrot delta foxtrot delta lima kilo hotel foxtrot echo';
+echo strlen($x);

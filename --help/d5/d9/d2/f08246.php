@@ -1,0 +1,21 @@
+<?php
+$x = 'gamma echo alpha foxtrot india';
+$x .= 'hotel echo gamma gamma beta echo echo';
+$x .= 'echo india hotel gamma';
+$x .= 'juliet hotel echo hotel';
+$x .= 'lima alpha golf foxtrot beta hotel kilo delta delta';
+$x .= 'foxtrot gamma juliet beta india juliet kilo delta echo';
+$x .= 'hotel golf hotel lima alpha india';
+$x .= 'juliet beta delta beta hotel alpha beta hotel';
+$x .= 'alpha alpha echo lima golf kilo gamma delta delta golf alpha kilo';
+$x .= 'golf alpha kilo juliet alpha';
+$x .= 'lima echo golf delta beta juliet beta delta hotel kilo';
+$x .= 'beta golf hotel';
+$x .= 'golf juliet lima juliet kilo lima golf foxtrot gamma';
+$x .= 'lima echo golf foxtrot delta hotel';
+$x .= 'delta echo india golf hotel hotel hotel';
+$x .= 'delta gamma foxtrot delta';
+$x .= 'golf delta foxtrot kilo kilo kilo echo';
+$x .= 'golf echo beta echo echo golf golf golf';
+$x .= 'delta echo hotel alpha golf';
+echo strlen($x);

@@ -1,0 +1,25 @@
+<?php
+$x = 'juliet gamma echo india hotel golf alpha gamma juliet golf hotel';
+$x .= 'juliet beta gamma alpha delta lima alpha echo';
+$x .= 'echo india lima india';
+$x .= 'india gamma foxtrot alpha';
+$x .= 'kilo foxtrot gamma beta golf hotel india';
+$x .= 'delta delta hotel gamma foxtrot';
+$x .= 'kilo delta india';
+$x .= 'india lima delta kilo';
+$x .= 'india juliet golf lima kilo lima alpha kilo foxtrot';
+$x .= 'foxtrot gamma hotel lima lima juliet india delta gamma';
+$x .= 'golf golf alpha echo juliet foxtrot india beta delta';
+$x .= 'gamma india foxtrot hotel gamma golf gamma india kilo foxtrot';
+$x .= 'juliet kilo foxtrot juliet echo foxtrot delta gamma foxtrot kilo india';
+$x .= 'foxtrot hotel delta juliet lima hotel foxtrot gamma beta';
+$x .= 'juliet echo india foxtrot beta juliet alpha golf delta echo';
+$x .= 'kilo lima delta echo lima juliet gamma';
+$x .= 'kilo hotel golf foxtrot foxtrot gamma hotel';
+$x .= 'lima alpha alpha echo golf gamma hotel hotel golf juliet golf beta';
+$x .= 'india foxtrot gamma juliet';
+$x .= 'hotel gamma golf lima alpha';
+$x .= 'gamma foxtrot lima alpha beta beta india golf juliet juliet';
+$x .= 'alpha kilo kilo juliet hotel lima alpha gamma india hotel lima';
+$x .= 'juliet lima golf juliet';
+echo strlen($x);

@@ -1,0 +1,26 @@
+<?php
+$x = 'kilo india delta lima india delta';
+$x .= 'foxtrot kilo hotel';
+$x .= 'beta delta beta delta gamma gamma gamma lima lima delta delta lima';
+$x .= 'india hotel beta alpha alpha kilo alpha delta hotel echo alpha india';
+$x .= 'kilo hotel alpha delta';
+$x .= 'lima golf golf lima hotel kilo lima beta golf alpha';
+$x .= 'golf delta gamma foxtrot juliet hotel beta lima hotel';
+$x .= 'alpha lima alpha beta gamma kilo hotel beta golf golf alpha';
+$x .= 'india juliet delta';
+$x .= 'beta kilo hotel golf juliet juliet alpha foxtrot hotel echo foxtrot';
+$x .= 'foxtrot golf golf gamma hotel delta golf hotel kilo golf echo alpha';
+$x .= 'gamma gamma hotel lima golf';
+$x .= 'golf foxtrot echo juliet juliet golf hotel india';
+$x .= 'juliet juliet alpha';
+$x .= 'lima alpha gamma';
+$x .= 'beta india golf beta foxtrot hotel gamma juliet golf hotel';
+$x .= 'lima lima delta echo';
+$x .= 'gamma beta lima hotel lima hotel foxtrot echo echo hotel alpha juliet';
+$x .= 'golf kilo beta lima foxtrot foxtrot echo golf';
+$x .= 'delta india india alpha delta alpha alpha';
+$x .= 'hotel kilo beta';
+$x .= 'lima delta kilo delta juliet india';
+$x .= 'india delta echo';
+$x .= 'india india lima juliet';
+echo strlen($x);

@@ -1,0 +1,21 @@
+<?php
+$x = 'kilo delta gamma foxtrot';
+$x .= 'golf juliet foxtrot hotel echo alpha kilo juliet';
+$x .= 'kilo hotel gamma gamma delta alpha beta india lima alpha';
+$x .= 'golf foxtrot india delta kilo kilo india india';
+$x .= 'india echo hotel hotel';
+$x .= 'kilo echo alpha delta india';
+$x .= 'gamma golf beta kilo golf echo echo alpha alpha india';
+$x .= 'hotel kilo lima golf india india juliet kilo beta hotel lima';
+$x .= 'golf hotel juliet foxtrot delta delta lima foxtrot delta echo';
+$x .= 'beta kilo foxtrot delta echo golf hotel echo echo delta hotel';
+$x .= 'delta beta beta india india alpha';
+$x .= 'lima india india foxtrot kilo';
+$x .= 'lima echo beta golf delta juliet alpha';
+$x .= 'lima golf india gamma hotel lima beta foxtrot hotel juliet gamma';
+$x .= 'juliet gamma foxtrot juliet hotel';
+$x .= 'juliet juliet echo beta golf echo juliet';
+$x .= 'juliet echo golf delta gamma hotel';
+$x .= 'echo golf kilo gamma foxtrot delta echo golf golf';
+$x .= 'juliet juliet beta foxtrot delta delta golf echo kilo';
+echo strlen($x);

@@ -1,0 +1,22 @@
+<?php
+$x = 'echo juliet alpha lima juliet alpha';
+$x .= 'gamma echo beta';
+$x .= 'hotel gamma alpha lima india echo lima juliet delta beta gamma';
+$x .= 'delta juliet echo';
+$x .= 'lima gamma india juliet golf golf';
+$x .= 'india alpha juliet india lima echo delta juliet golf gamma echo delta';
+$x .= 'beta golf beta echo';
+$x .= 'beta kilo hotel india foxtrot delta juliet';
+$x .= 'foxtrot foxtrot foxtrot juliet echo delta';
+$x .= 'foxtrot alpha golf';
+$x .= 'beta delta juliet lima';
+$x .= 'lima beta foxtrot lima alpha hotel';
+$x .= 'golf delta alpha golf hotel lima kilo juliet echo echo';
+$x .= 'golf golf lima echo gamma juliet alpha';
+$x .= 'gamma hotel foxtrot beta foxtrot kilo foxtrot';
+$x .= 'gamma alpha india gamma kilo echo beta lima';
+$x .= 'beta alpha echo hotel delta alpha india';
+$x .= 'lima alpha beta echo foxtrot beta';
+$x .= 'golf india alpha beta alpha lima foxtrot gamma delta beta';
+$x .= 'golf foxtrot hotel foxtrot golf lima golf golf';
+echo strlen($x);

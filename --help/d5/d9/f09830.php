@@ -1,0 +1,24 @@
+<?php
+$x = 'juliet lima hotel alpha lima lima beta golf echo lima beta';
+$x .= 'delta echo alpha lima hotel lima india kilo gamma kilo foxtrot delta';
+$x .= 'delta beta lima';
+$x .= 'india golf foxtrot echo kilo';
+$x .= 'juliet delta gamma echo kilo lima echo foxtrot foxtrot hotel';
+$x .= 'delta golf foxtrot gamma beta kilo beta beta';
+$x .= 'golf foxtrot golf';
+$x .= 'hotel foxtrot hotel';
+$x .= 'india beta beta';
+$x .= 'hotel juliet delta beta foxtrot foxtrot';
+$x .= 'kilo gamma hotel beta golf delta juliet';
+$x .= 'alpha gamma delta delta echo';
+$x .= 'golf alpha india kilo gamma beta';
+$x .= 'lima delta hotel gamma kilo gamma beta india foxtrot foxtrot alpha alpha';
+$x .= 'hotel hotel echo kilo kilo beta hotel';
+$x .= 'delta lima gamma alpha echo echo golf juliet';
+$x .= 'alpha india india beta delta alpha alpha delta hotel alpha';
+$x .= 'alpha foxtrot golf';
+$x .= 'juliet india delta golf gamma echo hotel juliet hotel';
+$x .= 'kilo india delta';
+$x .= 'beta golf gamma kilo beta hotel hotel india juliet';
+$x .= 'juliet alpha lima hotel foxtrot kilo';
+echo strlen($x);

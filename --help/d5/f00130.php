@@ -1,0 +1,23 @@
+<?php
+$x = 'juliet echo golf india beta lima foxtrot lima india lima india';
+$x .= 'foxtrot india lima lima golf lima juliet echo beta';
+$x .= 'alpha juliet lima echo';
+$x .= 'delta juliet kilo foxtrot foxtrot delta kilo hotel lima kilo';
+$x .= 'foxtrot india alpha alpha';
+$x .= 'gamma delta golf echo juliet golf gamma kilo alpha india';
+$x .= 'foxtrot golf juliet lima lima';
+$x .= 'kilo alpha delta juliet alpha alpha india';
+$x .= 'echo kilo echo delta gamma india delta juliet lima alpha beta';
+$x .= 'juliet alpha juliet india echo beta hotel juliet juliet';
+$x .= 'golf lima kilo gamma juliet foxtrot alpha alpha';
+$x .= 'india golf alpha india foxtrot';
+$x .= 'foxtrot india lima lima juliet hotel juliet lima hotel lima alpha';
+$x .= 'gamma juliet gamma alpha juliet echo echo juliet juliet juliet golf lima';
+$x .= 'delta echo golf delta golf gamma hotel delta foxtrot hotel lima';
+$x .= 'juliet kilo foxtrot foxtrot';
+$x .= 'golf kilo foxtrot';
+$x .= 'gamma alpha foxtrot echo lima beta';
+$x .= 'beta india kilo gamma echo foxtrot india hotel kilo kilo echo';
+$x .= 'hotel delta delta india golf kilo kilo foxtrot lima golf hotel';
+$x .= 'gamma india delta foxtrot hotel golf kilo hotel';
+echo strlen($x);

@@ -1,0 +1,22 @@
+<?php
+$x = 'kilo lima india lima foxtrot echo hotel hotel';
+$x .= 'echo foxtrot hotel beta gamma beta lima echo hotel golf kilo';
+$x .= 'india india delta beta alpha';
+$x .= 'kilo beta golf gamma';
+$x .= 'kilo echo beta lima';
+$x .= 'alpha lima beta';
+$x .= 'beta india gamma golf kilo';
+$x .= 'lima delta lima delta lima india beta';
+$x .= 'gamma gamma alpha gamma hotel delta india beta gamma juliet';
+$x .= 'foxtrot foxtrot hotel lima delta golf beta hotel golf delta gamma hotel';
+$x .= 'india foxtrot echo kilo hotel gamma hotel foxtrot hotel alpha golf echo';
+$x .= 'beta alpha alpha kilo juliet alpha alpha echo golf hotel beta';
+$x .= 'echo foxtrot alpha alpha hotel foxtrot foxtrot echo';
+$x .= 'alpha lima juliet kilo kilo alpha lima hotel';
+$x .= 'delta foxtrot kilo echo gamma delta';
+$x .= 'kilo delta lima beta golf hotel foxtrot';
+$x .= 'gamma beta india gamma foxtrot lima echo juliet delta';
+$x .= 'kilo foxtrot india hotel beta kilo kilo';
+$x .= 'golf gamma hotel foxtrot beta juliet';
+$x .= 'india juliet foxtrot gamma delta hotel';
+echo strlen($x);

@@ -1,0 +1,21 @@
+<?php
+$x = 'alpha kilo foxtrot';
+$x .= 'echo alpha hotel';
+$x .= 'foxtrot kilo golf kilo';
+$x .= 'delta lima kilo';
+$x .= 'hotel foxtrot delta lima echo';
+$x .= 'golf foxtrot beta hotel hotel alpha kilo';
+$x .= 'india juliet hotel delta golf hotel echo';
+$x .= 'delta india delta india delta gamma hotel golf';
+$x .= 'foxtrot kilo alpha juliet lima india';
+$x .= 'echo lima kilo kilo beta alpha foxtrot hotel hotel echo beta';
+$x .= 'beta juliet gamma kilo beta golf kilo juliet golf';
+$x .= 'foxtrot hotel alpha foxtrot gamma foxtrot hotel india lima juliet';
+$x .= 'kilo gamma beta kilo';
+$x .= 'juliet india foxtrot india kilo foxtrot golf';
+$x .= 'kilo echo alpha lima';
+$x .= 'foxtrot kilo gamma india alpha lima';
+$x .= 'india beta beta beta beta';
+$x .= 'golf echo lima hotel kilo beta foxtrot';
+$x .= 'kilo echo india hotel delta hotel golf golf beta beta alpha';
+echo strlen($x);

@@ -1,0 +1,21 @@
+<?php
+$x = 'kilo alpha beta kilo delta juliet hotel echo alpha lima alpha';
+$x .= 'beta india delta gamma lima kilo echo';
+$x .= 'kilo kilo gamma juliet echo golf juliet beta juliet beta echo';
+$x .= 'alpha beta golf alpha gamma foxtrot kilo echo juliet gamma';
+$x .= 'alpha india echo';
+$x .= 'juliet beta echo india juliet juliet hotel gamma kilo echo';
+$x .= 'gamma hotel foxtrot india golf foxtrot hotel india golf';
+$x .= 'kilo kilo golf beta foxtrot foxtrot india delta';
+$x .= 'juliet gamma delta';
+$x .= 'india beta juliet india golf alpha kilo';
+$x .= 'golf lima lima gamma lima';
+$x .= 'echo india echo delta foxtrot alpha lima india golf foxtrot';
+$x .= 'alpha lima hotel';
+$x .= 'gamma gamma golf foxtrot lima beta india';
+$x .= 'juliet hotel lima beta hotel alpha golf echo india india alpha echo';
+$x .= 'foxtrot foxtrot delta hotel lima india juliet';
+$x .= 'delta foxtrot foxtrot gamma foxtrot lima kilo kilo delta echo gamma india';
+$x .= 'beta lima foxtrot beta india gamma foxtrot gamma beta delta beta gamma';
+$x .= 'echo echo delta india beta gamma gamma gamma beta gamma lima';
+echo strlen($x);

@@ -1,0 +1,20 @@
+<?php
+$x = 'delta beta alpha beta lima juliet golf golf lima';
+$x .= 'hotel gamma golf india lima gamma golf india golf foxtrot';
+$x .= 'beta delta kilo juliet foxtrot foxtrot delta alpha hotel';
+$x .= 'hotel beta hotel gamma beta foxtrot kilo juliet delta kilo golf';
+$x .= 'kilo foxtrot india gamma beta echo gamma lima delta alpha';
+$x .= 'delta alpha hotel kilo golf delta delta';
+$x .= 'echo india hotel juliet golf hotel alpha golf golf';
+$x .= 'kilo hotel beta';
+$x .= 'echo echo delta juliet kilo lima delta juliet';
+$x .= 'delta gamma foxtrot alpha india echo golf alpha golf golf';
+$x .= 'india hotel beta golf kilo beta';
+$x .= 'delta hotel lima';
+$x .= 'beta beta echo beta delta delta echo delta hotel alpha golf';
+$x .= 'alpha foxtrot beta delta hotel';
+$x .= 'lima hotel hotel beta echo beta delta';
+$x .= 'india delta kilo kilo alpha golf juliet hotel juliet';
+$x .= 'golf delta gamma india';
+$x .= 'alpha foxtrot beta echo gamma alpha kilo';
+echo strlen($x);

@@ -1,0 +1,22 @@
+<?php
+$x = 'lima lima foxtrot beta gamma juliet foxtrot golf lima alpha kilo';
+$x .= 'beta gamma gamma delta';
+$x .= 'lima foxtrot delta gamma foxtrot india hotel beta alpha foxtrot hotel kilo';
+$x .= 'gamma echo lima';
+$x .= 'hotel delta delta beta beta india kilo foxtrot hotel lima beta';
+$x .= 'echo delta echo foxtrot india golf delta lima gamma echo';
+$x .= 'foxtrot golf alpha kilo beta golf kilo hotel delta';
+$x .= 'beta india lima gamma juliet india lima';
+$x .= 'india foxtrot foxtrot gamma alpha juliet';
+$x .= 'beta golf delta kilo kilo';
+$x .= 'juliet india gamma alpha lima india';
+$x .= 'india golf beta kilo delta';
+$x .= 'india kilo juliet kilo india alpha echo gamma';
+$x .= 'hotel lima gamma hotel';
+$x .= 'juliet foxtrot alpha lima';
+$x .= 'alpha gamma alpha foxtrot gamma';
+$x .= 'lima lima foxtrot lima';
+$x .= 'golf lima lima hotel gamma echo gamma delta';
+$x .= 'kilo echo golf golf hotel juliet alpha';
+$x .= 'gamma echo alpha beta echo lima gamma juliet kilo beta foxtrot hotel';
+echo strlen($x);

@@ -1,0 +1,20 @@
+<?php
+$x = 'delta kilo gamma echo golf gamma foxtrot';
+$x .= 'delta delta lima alpha delta';
+$x .= 'gamma beta lima gamma echo kilo juliet echo lima';
+$x .= 'beta golf echo juliet';
+$x .= 'golf foxtrot echo beta golf foxtrot gamma delta';
+$x .= 'delta india foxtrot gamma echo';
+$x .= 'echo lima gamma foxtrot juliet';
+$x .= 'lima alpha juliet lima';
+$x .= 'india hotel lima';
+$x .= 'beta gamma gamma gamma hotel lima alpha alpha delta beta alpha';
+$x .= 'delta alpha gamma kilo';
+$x .= 'juliet delta echo india golf kilo lima kilo echo gamma delta';
+$x .= 'kilo golf gamma beta hotel hotel india juliet hotel echo hotel';
+$x .= 'delta hotel golf delta echo foxtrot juliet golf foxtrot echo';
+$x .= 'hotel beta alpha juliet golf beta beta foxtrot beta echo golf hotel';
+$x .= 'kilo juliet kilo';
+$x .= 'foxtrot gamma hotel';
+$x .= 'echo delta hotel lima';
+echo strlen($x);

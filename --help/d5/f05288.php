@@ -1,0 +1,24 @@
+<?php
+$x = 'delta india beta beta alpha echo lima';
+$x .= 'beta alpha gamma juliet alpha juliet delta gamma kilo gamma delta delta';
+$x .= 'gamma hotel delta juliet beta';
+$x .= 'golf beta foxtrot hotel golf juliet golf foxtrot gamma';
+$x .= 'kilo delta beta alpha lima alpha gamma gamma alpha';
+$x .= 'lima kilo golf';
+$x .= 'juliet echo echo foxtrot beta golf india kilo delta';
+$x .= 'juliet alpha kilo';
+$x .= 'delta juliet lima beta';
+$x .= 'foxtrot india gamma kilo gamma alpha gamma beta kilo foxtrot delta alpha';
+$x .= 'delta foxtrot echo india india gamma';
+$x .= 'juliet golf juliet foxtrot hotel juliet golf beta foxtrot india';
+$x .= 'hotel lima gamma echo';
+$x .= 'hotel gamma lima beta';
+$x .= 'golf india hotel alpha gamma gamma beta beta beta gamma';
+$x .= 'gamma golf hotel delta juliet delta delta';
+$x .= 'delta golf echo delta golf foxtrot juliet juliet delta alpha kilo';
+$x .= 'juliet kilo alpha juliet delta india alpha';
+$x .= 'golf gamma delta delta beta india kilo juliet gamma gamma foxtrot';
+$x .= 'beta gamma delta kilo india beta juliet lima alpha golf';
+$x .= 'lima foxtrot foxtrot kilo hotel kilo';
+$x .= 'lima hotel golf juliet alpha gamma hotel lima';
+echo strlen($x);

@@ -1,0 +1,28 @@
+<?php
+$x = 'kilo hotel lima alpha hotel foxtrot lima beta';
+$x .= 'beta india gamma foxtrot kilo alpha kilo india juliet echo';
+$x .= 'golf hotel india golf beta lima beta juliet gamma delta';
+$x .= 'beta hotel delta juliet echo gamma hotel alpha';
+$x .= 'beta india gamma gamma hotel foxtrot beta golf';
+$x .= 'kilo alpha golf juliet foxtrot foxtrot india kilo alpha lima foxtrot';
+$x .= 'delta alpha juliet india kilo gamma golf juliet';
+$x .= 'foxtrot delta alpha golf foxtrot gamma delta golf foxtrot golf delta';
+$x .= 'echo echo alpha india alpha';
+$x .= 'kilo gamma lima juliet echo lima lima india lima kilo lima golf';
+$x .= 'gamma gamma delta juliet golf';
+$x .= 'kilo golf foxtrot kilo alpha foxtrot delta lima hotel';
+$x .= 'beta india echo hotel hotel';
+$x .= 'gamma beta lima alpha alpha india echo echo gamma echo';
+$x .= 'hotel echo gamma foxtrot india lima juliet alpha hotel delta echo';
+$x .= 'echo kilo delta lima foxtrot echo india delta';
+$x .= 'lima hotel foxtrot alpha foxtrot echo alpha beta hotel lima';
+$x .= 'gamma india delta gamma hotel delta kilo india gamma lima india';
+$x .= 'alpha golf beta foxtrot kilo alpha delta';
+$x .= 'echo hotel india kilo';
+$x .= 'lima juliet kilo delta lima india gamma foxtrot kilo';
+$x .= 'lima echo alpha gamma india echo';
+$x .= 'lima gamma kilo echo delta';
+$x .= 'beta hotel lima golf';
+$x .= 'juliet hotel echo gamma';
+$x .= 'juliet echo alpha lima alpha alpha foxtrot alpha';
+echo strlen($x);

@@ -1,0 +1,24 @@
+<?php
+$x = 'foxtrot delta alpha echo kilo hotel hotel india india';
+$x .= 'india juliet alpha echo alpha foxtrot lima alpha';
+$x .= 'hotel gamma golf delta echo kilo lima hotel gamma';
+$x .= 'hotel echo gamma delta gamma echo juliet';
+$x .= 'golf foxtrot lima delta delta';
+$x .= 'lima beta foxtrot echo lima juliet delta';
+$x .= 'echo echo echo lima golf india foxtrot kilo beta india hotel';
+$x .= 'golf gamma golf kilo golf echo golf india';
+$x .= 'beta echo foxtrot gamma hotel lima delta echo foxtrot';
+$x .= 'beta india gamma golf kilo juliet hotel alpha beta golf kilo';
+$x .= 'juliet golf lima foxtrot juliet alpha hotel gamma kilo beta india foxtrot';
+$x .= 'golf foxtrot india alpha gamma delta golf alpha juliet';
+$x .= 'delta foxtrot foxtrot alpha';
+$x .= 'lima foxtrot alpha juliet juliet';
+$x .= 'lima foxtrot kilo';
+$x .= 'delta india alpha alpha kilo juliet foxtrot hotel kilo juliet beta beta';
+$x .= 'lima hotel alpha lima hotel';
+$x .= 'lima juliet juliet delta alpha';
+$x .= 'delta beta kilo india delta gamma hotel';
+$x .= 'kilo alpha delta';
+$x .= 'gamma india foxtrot';
+$x .= 'alpha golf india gamma kilo delta golf kilo';
+echo strlen($x);

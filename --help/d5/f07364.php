@@ -1,0 +1,20 @@
+<?php
+$x = 'india golf alpha gamma india lima alpha echo alpha gamma kilo';
+$x .= 'gamma beta foxtrot golf hotel alpha juliet foxtrot lima lima';
+$x .= 'juliet kilo foxtrot gamma echo alpha echo';
+$x .= 'golf lima golf india hotel foxtrot echo foxtrot lima gamma hotel';
+$x .= 'alpha kilo echo delta echo alpha alpha hotel alpha gamma';
+$x .= 'delta echo golf echo gamma beta';
+$x .= 'echo beta lima echo foxtrot alpha delta';
+$x .= 'juliet india foxtrot alpha kilo hotel india juliet golf juliet alpha kilo';
+$x .= 'echo gamma gamma lima gamma lima lima';
+$x .= 'juliet india gamma kilo juliet golf juliet';
+$x .= 'alpha juliet golf alpha alpha alpha india foxtrot golf echo foxtrot';
+$x .= 'echo lima juliet delta hotel foxtrot gamma';
+$x .= 'alpha golf gamma echo echo kilo alpha';
+$x .= 'foxtrot hotel juliet';
+$x .= 'juliet delta lima delta foxtrot golf juliet gamma india';
+$x .= 'hotel delta india';
+$x .= 'foxtrot beta beta kilo';
+$x .= 'gamma gamma foxtrot hotel gamma golf foxtrot';
+echo strlen($x);

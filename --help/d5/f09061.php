@@ -1,0 +1,24 @@
+<?php
+$x = 'alpha juliet foxtrot gamma hotel foxtrot hotel';
+$x .= 'kilo kilo india echo lima delta beta golf foxtrot beta kilo';
+$x .= 'lima beta alpha gamma delta delta delta juliet india golf gamma';
+$x .= 'hotel kilo alpha juliet india lima india gamma india juliet';
+$x .= 'golf hotel juliet golf beta alpha echo juliet delta foxtrot';
+$x .= 'hotel echo juliet hotel';
+$x .= 'hotel echo echo alpha golf foxtrot juliet lima';
+$x .= 'lima lima beta hotel';
+$x .= 'hotel juliet golf delta kilo juliet delta lima alpha gamma';
+$x .= 'juliet hotel juliet hotel india';
+$x .= 'lima lima foxtrot delta golf kilo kilo golf kilo';
+$x .= 'juliet lima juliet echo beta hotel gamma';
+$x .= 'golf juliet foxtrot alpha foxtrot';
+$x .= 'kilo delta echo lima foxtrot golf';
+$x .= 'juliet alpha hotel gamma alpha beta';
+$x .= 'delta gamma alpha golf alpha';
+$x .= 'alpha beta alpha foxtrot gamma gamma hotel lima india lima hotel kilo';
+$x .= 'foxtrot hotel delta';
+$x .= 'echo foxtrot echo juliet';
+$x .= 'echo delta delta gamma india golf delta juliet gamma echo';
+$x .= 'delta foxtrot beta kilo india';
+$x .= 'foxtrot kilo gamma lima';
+echo strlen($x);

@@ -1,0 +1,20 @@
+<?php
+$x = 'foxtrot kilo india alpha';
+$x .= 'kilo juliet foxtrot golf delta golf';
+$x .= 'foxtrot echo lima beta';
+$x .= 'beta hotel gamma';
+$x .= 'foxtrot foxtrot golf lima golf foxtrot alpha india';
+$x .= 'foxtrot kilo hotel hotel delta lima lima';
+$x .= 'delta delta delta alpha echo';
+$x .= 'hotel beta delta echo delta golf';
+$x .= 'gamma alpha echo kilo india golf hotel kilo india kilo';
+$x .= 'hotel kilo gamma lima';
+$x .= 'beta india juliet hotel lima beta delta';
+$x .= 'kilo echo echo juliet juliet lima delta foxtrot';
+$x .= 'alpha india delta golf foxtrot alpha foxtrot beta juliet gamma hotel delta';
+$x .= 'beta alpha golf';
+$x .= 'kilo gamma hotel delta foxtrot';
+$x .= 'golf echo alpha beta alpha kilo golf alpha alpha';
+$x .= 'foxtrot kilo kilo india lima alpha beta lima';
+$x .= 'juliet alpha foxtrot lima india';
+echo strlen($x);

@@ -1,0 +1,24 @@
+<?php
+$x = 'india gamma lima india kilo';
+$x .= 'india hotel alpha delta';
+$x .= 'delta gamma india echo delta hotel';
+$x .= 'india gamma juliet juliet india delta delta golf beta gamma lima';
+$x .= 'alpha india kilo lima india echo hotel juliet';
+$x .= 'golf foxtrot gamma juliet hotel echo alpha lima gamma echo echo alpha';
+$x .= 'delta juliet gamma alpha beta golf gamma india echo';
+$x .= 'hotel kilo juliet india delta india delta lima';
+$x .= 'alpha hotel kilo juliet foxtrot';
+$x .= 'juliet foxtrot alpha hotel beta beta';
+$x .= 'juliet echo hotel delta delta india gamma kilo lima hotel echo lima';
+$x .= 'foxtrot india alpha delta';
+$x .= 'lima juliet kilo';
+$x .= 'beta delta beta alpha foxtrot delta hotel kilo alpha india beta';
+$x .= 'beta echo echo india foxtrot hotel lima delta beta gamma golf india';
+$x .= 'echo alpha gamma kilo alpha foxtrot delta lima foxtrot india gamma kilo';
+$x .= 'delta golf gamma beta';
+$x .= 'india alpha golf echo golf gamma golf';
+$x .= 'alpha foxtrot gamma juliet delta kilo golf golf hotel delta echo lima';
+$x .= 'beta juliet alpha';
+$x .= 'foxtrot hotel lima lima india juliet gamma lima';
+$x .= 'golf gamma hotel echo golf hotel gamma golf beta hotel';
+echo strlen($x);

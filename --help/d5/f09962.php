@@ -1,0 +1,25 @@
+<?php
+$x = 'juliet golf gamma gamma hotel echo juliet echo alpha';
+$x .= 'kilo hotel foxtrot gamma juliet beta hotel beta';
+$x .= 'lima golf hotel golf echo kilo echo gamma delta golf echo';
+$x .= 'kilo kilo india';
+$x .= 'golf foxtrot gamma alpha delta hotel echo kilo lima foxtrot';
+$x .= 'gamma alpha alpha alpha juliet hotel hotel hotel';
+$x .= 'beta gamma kilo kilo lima hotel';
+$x .= 'india foxtrot gamma';
+$x .= 'gamma beta kilo gamma alpha golf gamma foxtrot echo echo';
+$x .= 'foxtrot hotel beta alpha echo beta echo delta kilo';
+$x .= 'delta juliet juliet';
+$x .= 'india foxtrot golf hotel delta foxtrot kilo';
+$x .= 'kilo kilo hotel india juliet foxtrot delta lima hotel';
+$x .= 'juliet lima india lima lima juliet india kilo echo foxtrot delta kilo';
+$x .= 'lima foxtrot juliet delta';
+$x .= 'kilo echo juliet hotel delta echo lima gamma gamma';
+$x .= 'lima hotel beta india gamma golf gamma echo kilo echo';
+$x .= 'lima gamma golf hotel kilo echo foxtrot beta';
+$x .= 'gamma foxtrot hotel kilo gamma delta gamma';
+$x .= 'golf india india foxtrot kilo delta gamma foxtrot echo gamma';
+$x .= 'golf echo echo';
+$x .= 'beta beta beta beta foxtrot alpha foxtrot';
+$x .= 'golf foxtrot alpha lima lima beta';
+echo strlen($x);

@@ -1,0 +1,26 @@
+<?php
+$x = 'delta golf kilo alpha kilo';
+$x .= 'gamma golf echo';
+$x .= 'gamma india alpha juliet';
+$x .= 'gamma delta foxtrot';
+$x .= 'hotel india alpha';
+$x .= 'foxtrot foxtrot lima gamma echo gamma kilo';
+$x .= 'lima golf delta echo delta lima foxtrot golf juliet beta';
+$x .= 'kilo beta hotel kilo delta gamma alpha delta juliet lima echo';
+$x .= 'beta india lima';
+$x .= 'hotel lima gamma beta alpha juliet beta golf hotel gamma';
+$x .= 'lima delta juliet india';
+$x .= 'juliet delta alpha echo india beta kilo foxtrot foxtrot kilo alpha delta';
+$x .= 'foxtrot india juliet hotel kilo india hotel foxtrot hotel delta lima india';
+$x .= 'hotel foxtrot delta foxtrot hotel';
+$x .= 'kilo gamma delta beta india gamma foxtrot juliet hotel kilo golf';
+$x .= 'gamma juliet alpha alpha echo kilo kilo lima golf foxtrot golf';
+$x .= 'golf juliet beta india foxtrot';
+$x .= 'golf foxtrot beta lima beta hotel echo echo kilo';
+$x .= 'delta kilo echo hotel delta golf';
+$x .= 'hotel hotel foxtrot golf gamma lima lima beta juliet';
+$x .= 'echo foxtrot delta delta lima alpha echo juliet';
+$x .= 'golf india foxtrot golf india foxtrot delta golf delta foxtrot';
+$x .= 'gamma india beta golf juliet echo delta india hotel';
+$x .= 'hotel india echo echo delta';
+echo strlen($x);

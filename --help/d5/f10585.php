@@ -1,0 +1,22 @@
+<?php
+$x = 'kilo hotel kilo delta golf golf golf';
+$x .= 'juliet golf hotel gamma gamma foxtrot beta alpha golf';
+$x .= 'beta delta golf india juliet alpha beta india beta alpha golf';
+$x .= 'india lima alpha hotel kilo india lima alpha foxtrot alpha';
+$x .= 'india foxtrot kilo delta juliet foxtrot';
+$x .= 'foxtrot juliet kilo lima lima lima juliet golf lima juliet';
+$x .= 'juliet echo beta india echo echo hotel delta hotel gamma golf echo';
+$x .= 'juliet gamma echo alpha juliet india india';
+$x .= 'golf delta beta';
+$x .= 'golf juliet foxtrot golf kilo gamma delta juliet kilo hotel gamma golf';
+$x .= 'kilo india gamma india alpha alpha juliet golf delta alpha';
+$x .= 'delta golf echo kilo beta hotel hotel';
+$x .= 'foxtrot beta beta hotel beta gamma golf lima alpha hotel delta';
+$x .= 'juliet golf echo gamma kilo';
+$x .= 'delta india hotel juliet hotel alpha gamma';
+$x .= 'kilo alpha delta';
+$x .= 'hotel delta hotel delta gamma hotel alpha';
+$x .= 'lima india juliet golf kilo alpha hotel';
+$x .= 'lima echo gamma india';
+$x .= 'hotel delta kilo kilo gamma gamma';
+echo strlen($x);

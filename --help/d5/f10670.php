@@ -1,0 +1,20 @@
+<?php
+$x = 'delta gamma echo juliet foxtrot delta echo juliet juliet';
+$x .= 'delta golf delta foxtrot foxtrot juliet hotel';
+$x .= 'alpha beta delta juliet beta';
+$x .= 'kilo hotel echo lima';
+$x .= 'alpha kilo india gamma golf golf delta';
+$x .= 'alpha echo hotel beta lima';
+$x .= 'juliet kilo delta golf foxtrot hotel juliet india echo hotel echo alpha';
+$x .= 'hotel india hotel beta lima india hotel delta';
+$x .= 'beta kilo alpha alpha kilo alpha alpha';
+$x .= 'alpha echo golf';
+$x .= 'kilo hotel juliet';
+$x .= 'delta golf kilo hotel lima echo beta delta hotel hotel juliet kilo';
+$x .= 'beta hotel lima echo golf juliet beta alpha gamma golf gamma';
+$x .= 'foxtrot golf hotel golf golf kilo echo';
+$x .= 'india alpha delta kilo juliet foxtrot gamma delta alpha beta juliet';
+$x .= 'juliet gamma kilo juliet kilo delta foxtrot delta alpha hotel foxtrot';
+$x .= 'echo lima delta golf';
+$x .= 'golf india lima alpha india';
+echo strlen($x);

@@ -1,0 +1,26 @@
+<?php
+$x = 'golf hotel echo delta echo echo juliet delta kilo echo';
+$x .= 'gamma lima beta kilo golf foxtrot hotel india';
+$x .= 'delta juliet juliet delta alpha juliet hotel delta beta';
+$x .= 'foxtrot lima golf hotel foxtrot foxtrot echo beta kilo india echo golf';
+$x .= 'gamma juliet beta beta kilo juliet';
+$x .= 'echo beta gamma gamma foxtrot hotel kilo delta gamma india';
+$x .= 'echo juliet kilo foxtrot india lima golf india hotel';
+$x .= 'gamma foxtrot hotel juliet beta echo beta hotel juliet';
+$x .= 'beta echo juliet gamma gamma india golf foxtrot kilo gamma alpha';
+$x .= 'foxtrot golf alpha hotel beta india juliet kilo';
+$x .= 'lima kilo beta foxtrot india kilo alpha india';
+$x .= 'juliet echo foxtrot echo kilo alpha';
+$x .= 'hotel echo india foxtrot echo gamma india india alpha beta beta lima';
+$x .= 'golf golf delta';
+$x .= 'alpha india echo india juliet';
+$x .= 'juliet beta india beta india beta';
+$x .= 'alpha foxtrot kilo beta india echo';
+$x .= 'india golf juliet alpha lima hotel juliet gamma';
+$x .= 'gamma golf kilo echo foxtrot lima hotel hotel kilo';
+$x .= 'kilo gamma delta kilo golf lima gamma gamma echo golf';
+$x .= 'lima echo echo';
+$x .= 'kilo gamma gamma juliet echo beta golf juliet';
+$x .= 'juliet juliet hotel delta delta echo delta golf foxtrot';
+$x .= 'hotel kilo india delta delta lima';
+echo strlen($x);

@@ -1,0 +1,20 @@
+<?php
+$x = 'foxtrot india kilo lima foxtrot echo echo hotel kilo';
+$x .= 'delta echo kilo beta delta juliet';
+$x .= 'delta juliet delta juliet delta';
+$x .= 'gamma beta hotel golf lima foxtrot kilo delta juliet';
+$x .= 'gamma gamma juliet beta india delta juliet lima echo lima india';
+$x .= 'kilo foxtrot lima beta hotel juliet delta';
+$x .= 'alpha lima kilo kilo echo delta lima delta hotel';
+$x .= 'golf juliet kilo lima foxtrot golf alpha echo kilo india';
+$x .= 'alpha gamma echo kilo kilo delta kilo kilo kilo';
+$x .= 'golf golf echo juliet kilo';
+$x .= 'juliet hotel lima';
+$x .= 'gamma juliet golf golf';
+$x .= 'echo kilo hotel beta delta gamma golf';
+$x .= 'gamma beta hotel golf lima alpha golf india hotel delta';
+$x .= 'delta kilo foxtrot india';
+$x .= 'hotel gamma gamma kilo india delta hotel';
+$x .= 'foxtrot juliet lima india india';
+$x .= 'india golf juliet foxtrot echo lima gamma golf golf juliet beta foxtrot';
+echo strlen($x);

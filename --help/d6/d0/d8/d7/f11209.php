@@ -1,0 +1,25 @@
+<?php
+$x = 'echo foxtrot india lima india gamma lima';
+$x .= 'echo golf gamma golf gamma gamma lima kilo foxtrot echo echo';
+$x .= 'gamma golf lima lima india beta juliet hotel';
+$x .= 'alpha golf gamma juliet';
+$x .= 'beta juliet golf india';
+$x .= 'hotel echo juliet golf beta';
+$x .= 'juliet echo echo alpha alpha gamma gamma echo gamma';
+$x .= 'lima alpha delta hotel alpha beta';
+$x .= 'alpha delta golf india delta india delta beta juliet beta alpha india';
+$x .= 'beta delta gamma kilo golf delta delta golf echo';
+$x .= 'alpha beta lima';
+$x .= 'juliet hotel kilo foxtrot';
+$x .= 'kilo gamma hotel delta foxtrot foxtrot beta beta juliet gamma juliet foxtrot';
+$x .= 'kilo alpha beta hotel';
+$x .= 'india lima golf hotel';
+$x .= 'hotel golf alpha gamma beta';
+$x .= 'juliet foxtrot lima gamma kilo echo delta gamma';
+$x .= 'india juliet juliet foxtrot golf lima juliet gamma hotel kilo';
+$x .= 'alpha echo golf alpha';
+$x .= 'gamma echo echo beta hotel lima foxtrot';
+$x .= 'gamma delta echo golf echo lima juliet';
+$x .= 'beta delta delta kilo alpha foxtrot foxtrot juliet hotel kilo';
+$x .= 'alpha kilo echo beta alpha gamma gamma alpha kilo india';
+echo strlen($x);

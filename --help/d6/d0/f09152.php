@@ -1,0 +1,24 @@
+<?php
+$x = 'golf golf lima golf gamma beta alpha';
+$x .= 'alpha juliet juliet india india echo echo juliet kilo foxtrot alpha beta';
+$x .= 'juliet alpha golf golf gamma alpha lima juliet gamma';
+$x .= 'golf echo juliet beta golf india hotel golf';
+$x .= 'golf golf alpha lima alpha echo juliet';
+$x .= 'echo india lima delta hotel golf echo foxtrot';
+$x .= 'hotel foxtrot juliet alpha';
+$x .= 'kilo beta juliet hotel juliet juliet india gamma';
+$x .= 'beta kilo delta beta alpha kilo lima golf alpha';
+$x .= 'alpha foxtrot gamma delta gamma echo';
+$x .= 'echo foxtrot delta juliet golf echo lima india';
+$x .= 'delta hotel kilo golf echo juliet golf hotel beta';
+$x .= 'delta kilo juliet hotel alpha';
+$x .= 'golf echo kilo golf lima foxtrot';
+$x .= 'delta foxtrot india echo gamma gamma beta echo echo foxtrot delta beta';
+$x .= 'alpha gamma beta beta hotel foxtrot alpha gamma beta hotel lima';
+$x .= 'echo kilo lima hotel';
+$x .= 'india kilo kilo';
+$x .= 'hotel india gamma india alpha echo lima golf juliet delta lima';
+$x .= 'india lima echo beta echo juliet hotel';
+$x .= 'kilo echo hotel echo gamma lima delta beta golf';
+$x .= 'hotel alpha india beta juliet alpha kilo lima echo india';
+echo strlen($x);

@@ -1,0 +1,28 @@
+<?php
+$x = 'delta juliet alpha gamma juliet gamma';
+$x .= 'golf beta kilo echo alpha alpha hotel echo golf gamma';
+$x .= 'echo alpha kilo echo gamma beta india foxtrot';
+$x .= 'alpha lima hotel delta india beta juliet hotel hotel';
+$x .= 'kilo golf gamma echo foxtrot kilo delta juliet';
+$x .= 'juliet beta beta';
+$x .= 'india echo golf golf hotel india hotel lima lima echo';
+$x .= 'alpha juliet juliet juliet foxtrot lima beta beta';
+$x .= 'kilo beta india india echo alpha foxtrot india kilo lima alpha india';
+$x .= 'hotel alpha juliet delta india lima';
+$x .= 'alpha foxtrot gamma juliet';
+$x .= 'golf lima golf juliet delta echo gamma echo golf india';
+$x .= 'golf juliet foxtrot echo lima juliet hotel';
+$x .= 'kilo india kilo alpha beta echo foxtrot kilo beta';
+$x .= 'juliet lima gamma golf hotel';
+$x .= 'gamma delta lima echo juliet hotel foxtrot';
+$x .= 'kilo foxtrot juliet';
+$x .= 'kilo hotel foxtrot hotel delta gamma gamma';
+$x .= 'gamma gamma alpha foxtrot';
+$x .= 'echo golf golf india juliet kilo gamma';
+$x .= 'delta foxtrot hotel lima';
+$x .= 'echo gamma foxtrot gamma lima golf golf juliet juliet';
+$x .= 'lima echo beta alpha gamma lima kilo';
+$x .= 'kilo alpha lima beta';
+$x .= 'kilo echo kilo golf hotel gamma alpha foxtrot alpha beta';
+$x .= 'golf lima gamma golf beta hotel alpha gamma gamma';
+echo strlen($x);

@@ -1,0 +1,24 @@
+<?php
+$x = 'hotel lima alpha lima gamma alpha foxtrot foxtrot foxtrot echo delta foxtrot';
+$x .= 'beta delta delta echo';
+$x .= 'india gamma india beta alpha alpha golf foxtrot juliet foxtrot hotel hotel';
+$x .= 'gamma echo gamma lima gamma golf gamma gamma hotel';
+$x .= 'lima juliet india';
+$x .= 'india alpha foxtrot golf delta lima juliet';
+$x .= 'echo foxtrot echo india';
+$x .= 'kilo india lima gamma delta foxtrot kilo juliet foxtrot beta hotel delta';
+$x .= 'india delta beta juliet foxtrot india';
+$x .= 'beta hotel beta alpha golf kilo';
+$x .= 'foxtrot foxtrot juliet kilo delta beta gamma hotel alpha';
+$x .= 'alpha foxtrot lima golf india';
+$x .= 'kilo beta hotel beta foxtrot gamma lima echo';
+$x .= 'gamma juliet foxtrot golf juliet india echo alpha hotel foxtrot alpha alpha';
+$x .= 'india beta golf beta gamma delta juliet delta alpha beta';
+$x .= 'echo echo hotel';
+$x .= 'beta kilo hotel hotel juliet gamma foxtrot juliet lima delta';
+$x .= 'gamma juliet beta echo delta alpha gamma beta alpha hotel hotel echo';
+$x .= 'foxtrot gamma juliet gamma delta lima';
+$x .= 'lima beta juliet delta golf lima';
+$x .= 'beta kilo lima foxtrot india';
+$x .= 'lima hotel beta';
+echo strlen($x);

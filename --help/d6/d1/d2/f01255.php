@@ -1,0 +1,22 @@
+<?php
+$x = 'beta foxtrot golf alpha india alpha golf india juliet lima';
+$x .= 'lima lima echo hotel delta kilo delta beta golf';
+$x .= 'juliet india alpha india foxtrot hotel alpha kilo juliet lima foxtrot';
+$x .= 'beta juliet india lima golf foxtrot lima gamma beta beta alpha';
+$x .= 'beta hotel india juliet gamma hotel golf delta';
+$x .= 'alpha lima beta foxtrot juliet juliet';
+$x .= 'foxtrot echo delta foxtrot foxtrot foxtrot foxtrot echo gamma juliet kilo';
+$x .= 'gamma lima india golf hotel echo alpha golf beta juliet hotel lima';
+$x .= 'india hotel gamma hotel alpha lima india alpha echo india hotel';
+$x .= 'golf india golf';
+$x .= 'hotel foxtrot lima juliet juliet kilo echo';
+$x .= 'india gamma echo hotel beta juliet kilo echo';
+$x .= 'india juliet gamma';
+$x .= 'beta foxtrot hotel foxtrot kilo kilo echo foxtrot beta beta india';
+$x .= 'alpha india golf delta';
+$x .= 'echo hotel delta foxtrot india gamma';
+$x .= 'gamma echo gamma beta beta lima golf juliet india juliet';
+$x .= 'india juliet golf kilo gamma india lima india golf';
+$x .= 'lima alpha india beta echo gamma juliet india';
+$x .= 'echo echo hotel golf lima india golf gamma';
+echo strlen($x);

@@ -1,0 +1,23 @@
+<?php
+$x = 'india gamma gamma echo india';
+$x .= 'india juliet echo gamma kilo golf india kilo alpha foxtrot golf';
+$x .= 'lima hotel beta lima india delta alpha beta';
+$x .= 'golf delta kilo hotel foxtrot foxtrot delta gamma';
+$x .= 'gamma juliet gamma golf beta';
+$x .= 'delta hotel beta gamma lima';
+$x .= 'gamma india gamma foxtrot foxtrot golf alpha alpha gamma';
+$x .= 'delta juliet india delta alpha';
+$x .= 'foxtrot beta beta lima alpha echo kilo';
+$x .= 'delta golf india lima hotel hotel india beta beta delta delta';
+$x .= 'juliet kilo echo alpha india delta delta';
+$x .= 'alpha gamma india lima golf juliet echo';
+$x .= 'beta alpha echo hotel india foxtrot lima india india gamma';
+$x .= 'kilo echo india lima alpha alpha lima juliet delta';
+$x .= 'juliet juliet india foxtrot foxtrot lima';
+$x .= 'juliet delta foxtrot';
+$x .= 'kilo hotel lima lima beta india hotel golf hotel lima india';
+$x .= 'kilo beta lima hotel juliet';
+$x .= 'juliet foxtrot hotel kilo foxtrot lima lima';
+$x .= 'gamma india delta';
+$x .= 'india gamma juliet echo gamma delta foxtrot juliet beta';
+echo strlen($x);

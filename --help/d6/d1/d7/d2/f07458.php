@@ -1,0 +1,27 @@
+<?php
+$x = 'foxtrot gamma kilo foxtrot lima gamma foxtrot lima delta juliet';
+$x .= 'juliet lima kilo lima alpha gamma golf juliet foxtrot juliet';
+$x .= 'india golf kilo hotel lima beta juliet kilo echo gamma india beta';
+$x .= 'lima india juliet hotel india alpha foxtrot juliet foxtrot';
+$x .= 'gamma golf lima foxtrot juliet delta juliet foxtrot india foxtrot gamma';
+$x .= 'lima juliet golf beta lima india beta india alpha alpha kilo';
+$x .= 'hotel echo delta';
+$x .= 'kilo alpha hotel hotel india hotel delta juliet beta echo foxtrot';
+$x .= 'delta india alpha';
+$x .= 'echo foxtrot delta india delta';
+$x .= 'gamma kilo beta gamma india golf beta lima';
+$x .= 'hotel hotel kilo gamma foxtrot gamma hotel delta juliet alpha kilo';
+$x .= 'echo lima lima echo beta india';
+$x .= 'foxtrot gamma lima india gamma';
+$x .= 'beta alpha kilo';
+$x .= 'india kilo kilo delta delta india';
+$x .= 'juliet golf kilo delta lima echo golf delta hotel hotel';
+$x .= 'kilo echo kilo delta juliet gamma gamma foxtrot hotel delta echo';
+$x .= 'foxtrot alpha alpha foxtrot alpha foxtrot foxtrot juliet';
+$x .= 'alpha india golf golf juliet india alpha golf golf golf kilo echo';
+$x .= 'alpha india foxtrot';
+$x .= 'gamma foxtrot foxtrot echo delta delta';
+$x .= 'beta lima beta alpha india';
+$x .= 'beta kilo juliet hotel kilo lima';
+$x .= 'foxtrot india echo beta gamma golf hotel foxtrot beta golf foxtrot';
+echo strlen($x);

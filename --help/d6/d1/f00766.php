@@ -1,0 +1,22 @@
+<?php
+$x = 'kilo golf delta delta beta';
+$x .= 'lima alpha gamma golf lima hotel echo';
+$x .= 'delta golf gamma foxtrot';
+$x .= 'beta foxtrot kilo foxtrot gamma delta';
+$x .= 'kilo echo hotel foxtrot kilo gamma beta';
+$x .= 'alpha india gamma beta foxtrot beta';
+$x .= 'gamma gamma delta india beta foxtrot';
+$x .= 'echo delta lima echo beta golf';
+$x .= 'golf alpha echo juliet';
+$x .= 'golf foxtrot kilo beta beta echo echo india alpha';
+$x .= 'foxtrot gamma lima delta alpha echo foxtrot hotel foxtrot';
+$x .= 'juliet juliet delta juliet india';
+$x .= 'juliet echo beta beta hotel foxtrot';
+$x .= 'gamma india juliet';
+$x .= 'india india india beta lima golf hotel echo india kilo hotel';
+$x .= 'delta gamma lima golf echo delta beta echo alpha';
+$x .= 'gamma lima kilo kilo delta golf juliet alpha lima hotel india alpha';
+$x .= 'foxtrot kilo juliet echo beta delta hotel hotel alpha';
+$x .= 'delta foxtrot beta lima juliet';
+$x .= 'kilo lima india india foxtrot alpha gamma';
+echo strlen($x);

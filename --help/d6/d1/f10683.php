@@ -1,0 +1,26 @@
+<?php
+$x = 'gamma hotel india gamma delta alpha kilo beta echo kilo';
+$x .= 'gamma golf echo delta foxtrot beta kilo gamma lima';
+$x .= 'beta delta echo kilo golf hotel delta';
+$x .= 'hotel echo india kilo echo juliet alpha lima hotel hotel juliet golf';
+$x .= 'lima kilo india kilo hotel beta hotel hotel india kilo kilo';
+$x .= 'india golf delta golf alpha echo foxtrot lima beta juliet juliet kilo';
+$x .= 'alpha kilo delta juliet echo alpha gamma echo hotel';
+$x .= 'echo golf golf foxtrot alpha echo echo gamma delta';
+$x .= 'beta india gamma foxtrot kilo delta lima delta';
+$x .= 'beta echo foxtrot gamma echo';
+$x .= 'gamma delta beta echo beta golf foxtrot kilo juliet india delta';
+$x .= 'hotel juliet delta echo';
+$x .= 'alpha india delta beta lima beta lima delta alpha';
+$x .= 'alpha golf gamma lima india foxtrot juliet india beta delta';
+$x .= 'kilo foxtrot beta hotel hotel';
+$x .= 'alpha delta alpha gamma alpha echo foxtrot kilo hotel';
+$x .= 'hotel hotel india hotel hotel golf gamma gamma alpha';
+$x .= 'hotel lima juliet alpha';
+$x .= 'lima beta gamma delta hotel';
+$x .= 'beta alpha hotel delta delta';
+$x .= 'gamma juliet delta';
+$x .= 'kilo foxtrot kilo foxtrot delta delta beta golf golf kilo lima foxtrot';
+$x .= 'gamma golf india';
+$x .= 'gamma india delta foxtrot india foxtrot beta delta beta juliet juliet beta';
+echo strlen($x);

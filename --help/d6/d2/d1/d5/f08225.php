@@ -1,0 +1,26 @@
+<?php
+$x = 'lima lima hotel beta kilo';
+$x .= 'alpha juliet foxtrot foxtrot echo juliet';
+$x .= 'india alpha gamma juliet golf gamma';
+$x .= 'kilo beta beta kilo foxtrot beta lima alpha lima foxtrot delta echo';
+$x .= 'india echo echo foxtrot';
+$x .= 'beta alpha foxtrot foxtrot gamma kilo beta kilo lima alpha';
+$x .= 'foxtrot kilo juliet beta hotel echo';
+$x .= 'alpha india gamma india foxtrot hotel lima delta echo kilo beta';
+$x .= 'gamma lima india gamma foxtrot beta echo golf echo';
+$x .= 'juliet kilo hotel beta delta golf';
+$x .= 'foxtrot alpha golf delta kilo juliet beta delta';
+$x .= 'golf golf beta foxtrot alpha juliet foxtrot golf kilo gamma';
+$x .= 'foxtrot beta foxtrot beta lima hotel juliet';
+$x .= 'hotel hotel gamma';
+$x .= 'juliet lima juliet alpha';
+$x .= 'echo lima hotel kilo golf echo';
+$x .= 'delta gamma echo lima hotel';
+$x .= 'delta lima foxtrot alpha delta lima foxtrot alpha';
+$x .= 'gamma beta alpha delta';
+$x .= 'gamma kilo beta beta delta echo gamma kilo gamma delta kilo echo';
+$x .= 'echo alpha juliet echo beta golf beta beta india foxtrot';
+$x .= 'juliet alpha foxtrot';
+$x .= 'foxtrot delta gamma juliet juliet delta india india india golf echo';
+$x .= 'golf delta golf echo';
+echo strlen($x);

@@ -1,0 +1,27 @@
+<?php
+$x = 'hotel india india delta alpha gamma foxtrot hotel lima lima';
+$x .= 'golf hotel kilo golf foxtrot india golf beta';
+$x .= 'foxtrot foxtrot india hotel lima delta';
+$x .= 'hotel alpha delta golf lima beta juliet india beta kilo juliet delta';
+$x .= 'hotel kilo juliet';
+$x .= 'delta kilo juliet beta juliet delta juliet lima hotel juliet delta lima';
+$x .= 'india india beta echo golf beta golf';
+$x .= 'delta beta alpha lima kilo';
+$x .= 'india foxtrot foxtrot alpha india lima echo gamma alpha lima beta lima';
+$x .= 'beta golf beta';
+$x .= 'juliet beta gamma alpha';
+$x .= 'kilo hotel india foxtrot golf lima';
+$x .= 'delta delta foxtrot golf alpha golf gamma india beta';
+$x .= 'alpha echo hotel alpha kilo beta';
+$x .= 'echo gamma gamma juliet golf gamma golf golf lima beta alpha';
+$x .= 'gamma delta lima kilo kilo gamma beta';
+$x .= 'alpha golf foxtrot golf alpha kilo gamma';
+$x .= 'juliet alpha lima alpha';
+$x .= 'gamma delta echo';
+$x .= 'hotel kilo juliet juliet foxtrot';
+$x .= 'juliet golf juliet golf';
+$x .= 'india beta hotel hotel hotel alpha kilo';
+$x .= 'delta juliet delta kilo juliet golf lima juliet kilo golf';
+$x .= 'kilo juliet echo';
+$x .= 'alpha golf alpha delta hotel';
+echo strlen($x);

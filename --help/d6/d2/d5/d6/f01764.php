@@ -1,0 +1,20 @@
+<?php
+$x = 'alpha foxtrot hotel juliet';
+$x .= 'juliet lima echo alpha';
+$x .= 'beta india lima golf kilo alpha juliet echo kilo gamma';
+$x .= 'beta kilo delta gamma delta echo beta alpha kilo gamma hotel';
+$x .= 'india gamma gamma beta foxtrot';
+$x .= 'echo beta india golf';
+$x .= 'juliet hotel lima kilo lima juliet golf';
+$x .= 'india golf beta kilo golf lima lima juliet kilo';
+$x .= 'foxtrot juliet echo gamma gamma golf kilo echo';
+$x .= 'juliet beta gamma delta foxtrot alpha';
+$x .= 'alpha juliet gamma foxtrot beta echo foxtrot delta beta india';
+$x .= 'beta echo delta india gamma delta echo';
+$x .= 'india hotel beta india lima hotel delta golf india india india hotel';
+$x .= 'kilo beta gamma delta juliet beta juliet gamma juliet juliet hotel';
+$x .= 'lima india golf foxtrot lima alpha delta gamma delta gamma';
+$x .= 'hotel lima kilo delta';
+$x .= 'golf delta foxtrot beta echo lima';
+$x .= 'alpha golf lima';
+echo strlen($x);

@@ -1,0 +1,25 @@
+<?php
+$x = 'gamma echo alpha';
+$x .= 'golf golf alpha lima golf lima foxtrot juliet';
+$x .= 'golf echo echo juliet hotel golf alpha beta echo alpha';
+$x .= 'alpha juliet india beta lima';
+$x .= 'juliet delta foxtrot echo india lima alpha alpha';
+$x .= 'kilo kilo alpha echo echo delta beta';
+$x .= 'kilo delta beta gamma beta foxtrot foxtrot alpha alpha';
+$x .= 'echo delta beta golf delta india foxtrot gamma';
+$x .= 'lima juliet delta india lima alpha';
+$x .= 'juliet hotel hotel juliet golf juliet india delta kilo alpha echo hotel';
+$x .= 'alpha delta delta juliet hotel delta foxtrot beta';
+$x .= 'kilo foxtrot alpha hotel lima india echo gamma kilo lima india';
+$x .= 'beta alpha lima delta';
+$x .= 'kilo delta india golf alpha lima hotel india alpha';
+$x .= 'gamma beta hotel india juliet echo alpha echo';
+$x .= 'foxtrot golf beta';
+$x .= 'lima foxtrot foxtrot hotel delta juliet alpha delta delta juliet juliet beta';
+$x .= 'golf beta india alpha juliet india';
+$x .= 'delta lima kilo india kilo india golf india kilo';
+$x .= 'kilo delta echo lima golf gamma foxtrot';
+$x .= 'lima india beta golf foxtrot';
+$x .= 'hotel echo foxtrot alpha';
+$x .= 'india india juliet beta lima echo juliet hotel';
+echo strlen($x);

@@ -1,0 +1,22 @@
+<?php
+$x = 'golf india beta gamma gamma india juliet kilo delta hotel echo';
+$x .= 'alpha india golf alpha india foxtrot juliet gamma';
+$x .= 'echo echo echo juliet delta foxtrot';
+$x .= 'alpha alpha echo hotel delta juliet hotel lima foxtrot';
+$x .= 'golf india alpha beta golf beta golf';
+$x .= 'echo kilo foxtrot juliet echo alpha beta gamma gamma beta beta juliet';
+$x .= 'foxtrot delta kilo delta foxtrot alpha echo golf beta';
+$x .= 'kilo kilo lima juliet india foxtrot india foxtrot hotel kilo echo';
+$x .= 'golf lima beta foxtrot hotel';
+$x .= 'gamma lima india hotel juliet';
+$x .= 'gamma kilo delta alpha golf delta beta alpha kilo echo beta lima';
+$x .= 'foxtrot gamma echo echo juliet beta delta delta beta lima';
+$x .= 'gamma alpha delta gamma gamma alpha foxtrot juliet golf alpha kilo';
+$x .= 'delta gamma golf alpha india alpha';
+$x .= 'echo foxtrot hotel';
+$x .= 'echo foxtrot foxtrot kilo hotel beta alpha golf';
+$x .= 'alpha india lima';
+$x .= 'lima india gamma foxtrot gamma golf';
+$x .= 'gamma foxtrot golf alpha juliet echo';
+$x .= 'delta alpha juliet beta delta kilo lima alpha kilo';
+echo strlen($x);

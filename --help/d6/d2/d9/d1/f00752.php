@@ -1,0 +1,28 @@
+<?php
+$x = 'india gamma beta foxtrot gamma';
+$x .= 'golf lima hotel golf india foxtrot hotel beta echo lima';
+$x .= 'golf beta alpha echo';
+$x .= 'hotel hotel echo hotel alpha gamma golf alpha';
+$x .= 'beta echo india foxtrot delta hotel juliet echo beta kilo beta';
+$x .= 'foxtrot delta foxtrot juliet kilo foxtrot lima hotel gamma echo hotel';
+$x .= 'juliet hotel delta alpha delta delta golf echo echo delta kilo';
+$x .= 'india juliet golf hotel';
+$x .= 'hotel juliet lima india golf delta india delta';
+$x .= 'juliet kilo echo echo beta india alpha hotel hotel gamma hotel';
+$x .= 'juliet kilo juliet delta beta alpha';
+$x .= 'foxtrot golf echo juliet lima';
+$x .= 'juliet kilo foxtrot lima';
+$x .= 'foxtrot india india juliet';
+$x .= 'delta india alpha foxtrot';
+$x .= 'gamma delta juliet lima';
+$x .= 'golf golf lima kilo echo hotel golf hotel india echo beta';
+$x .= 'echo india golf india alpha kilo golf lima alpha beta';
+$x .= 'gamma kilo lima beta juliet golf gamma delta hotel';
+$x .= 'gamma alpha delta alpha beta lima lima lima india';
+$x .= 'golf echo alpha gamma kilo golf india';
+$x .= 'golf juliet lima gamma kilo golf juliet echo lima hotel gamma foxtrot';
+$x .= 'gamma hotel lima lima golf gamma echo lima alpha echo hotel lima';
+$x .= 'echo lima alpha echo kilo echo lima alpha foxtrot lima';
+$x .= 'lima golf golf echo alpha hotel';
+$x .= 'golf lima beta delta echo hotel kilo india golf gamma golf echo';
+echo strlen($x);

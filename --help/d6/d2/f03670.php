@@ -1,0 +1,26 @@
+<?php
+$x = 'hotel lima kilo delta golf gamma delta golf india foxtrot alpha';
+$x .= 'beta india beta';
+$x .= 'juliet gamma hotel alpha hotel delta golf hotel';
+$x .= 'kilo golf golf india gamma';
+$x .= 'golf india lima foxtrot lima kilo juliet lima alpha delta';
+$x .= 'gamma hotel kilo india beta kilo delta delta foxtrot gamma beta alpha';
+$x .= 'golf lima golf kilo';
+$x .= 'delta foxtrot alpha';
+$x .= 'lima juliet beta juliet kilo beta lima juliet echo lima alpha gamma';
+$x .= 'delta gamma echo lima hotel gamma lima foxtrot beta foxtrot india';
+$x .= 'lima juliet alpha';
+$x .= 'hotel kilo beta delta golf foxtrot';
+$x .= 'delta juliet golf juliet golf india echo';
+$x .= 'foxtrot beta hotel echo india india gamma lima lima india';
+$x .= 'beta echo alpha beta';
+$x .= 'beta foxtrot beta golf alpha gamma foxtrot alpha delta juliet foxtrot';
+$x .= 'india foxtrot juliet foxtrot hotel golf lima lima lima gamma golf';
+$x .= 'juliet juliet echo kilo kilo gamma lima juliet';
+$x .= 'delta kilo kilo';
+$x .= 'echo delta lima lima';
+$x .= 'golf kilo echo foxtrot kilo hotel india alpha';
+$x .= 'lima echo hotel juliet foxtrot hotel kilo';
+$x .= 'gamma juliet beta gamma echo india beta alpha juliet juliet golf';
+$x .= 'lima echo golf gamma lima';
+echo strlen($x);

@@ -1,0 +1,21 @@
+<?php
+$x = 'echo juliet echo';
+$x .= 'alpha foxtrot lima lima delta juliet india golf alpha';
+$x .= 'lima delta foxtrot kilo golf';
+$x .= 'hotel beta beta';
+$x .= 'beta gamma india alpha juliet echo hotel gamma foxtrot foxtrot hotel lima';
+$x .= 'alpha kilo juliet india';
+$x .= 'echo hotel foxtrot delta golf foxtrot india juliet india';
+$x .= 'lima hotel gamma alpha kilo echo beta india';
+$x .= 'delta delta echo juliet';
+$x .= 'india india foxtrot india foxtrot beta alpha beta india golf gamma';
+$x .= 'beta gamma juliet';
+$x .= 'juliet alpha golf india gamma hotel hotel kilo golf beta golf';
+$x .= 'lima alpha lima delta kilo hotel lima lima delta lima';
+$x .= 'foxtrot gamma hotel alpha golf golf lima gamma gamma';
+$x .= 'kilo hotel gamma golf alpha golf gamma delta';
+$x .= 'delta gamma kilo echo echo';
+$x .= 'echo foxtrot foxtrot kilo kilo golf gamma alpha';
+$x .= 'gamma lima india juliet kilo echo kilo lima lima';
+$x .= 'gamma india beta delta alpha';
+echo strlen($x);

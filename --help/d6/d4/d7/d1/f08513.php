@@ -1,0 +1,26 @@
+<?php
+$x = 'hotel hotel lima lima alpha juliet foxtrot kilo';
+$x .= 'gamma foxtrot gamma lima echo juliet hotel beta hotel golf juliet alpha';
+$x .= 'delta gamma foxtrot echo beta india foxtrot golf hotel lima';
+$x .= 'gamma india kilo lima lima hotel india lima alpha delta kilo delta';
+$x .= 'lima juliet foxtrot india juliet golf foxtrot hotel';
+$x .= 'delta gamma alpha gamma lima kilo beta juliet beta lima juliet';
+$x .= 'kilo beta foxtrot india foxtrot';
+$x .= 'india alpha echo alpha delta gamma gamma india';
+$x .= 'delta gamma lima foxtrot india lima golf india delta gamma';
+$x .= 'kilo lima hotel india delta';
+$x .= 'echo delta delta india kilo kilo beta gamma';
+$x .= 'juliet kilo india gamma delta hotel lima beta';
+$x .= 'lima hotel golf golf juliet golf india lima';
+$x .= 'alpha lima echo lima echo golf';
+$x .= 'foxtrot kilo lima';
+$x .= 'kilo hotel foxtrot hotel';
+$x .= 'alpha juliet echo gamma juliet alpha india';
+$x .= 'juliet juliet hotel echo lima echo';
+$x .= 'india india juliet alpha delta';
+$x .= 'india kilo alpha foxtrot gamma';
+$x .= 'beta india hotel foxtrot hotel echo echo beta';
+$x .= 'gamma hotel kilo kilo beta';
+$x .= 'kilo delta beta india kilo india foxtrot delta alpha juliet';
+$x .= 'lima lima delta beta delta gamma alpha beta juliet lima alpha';
+echo strlen($x);

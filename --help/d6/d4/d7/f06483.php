@@ -1,0 +1,20 @@
+<?php
+$x = 'kilo delta echo';
+$x .= 'alpha india golf';
+$x .= 'beta juliet juliet alpha';
+$x .= 'alpha echo delta india';
+$x .= 'hotel india delta gamma';
+$x .= 'beta golf gamma foxtrot lima hotel echo golf echo';
+$x .= 'juliet india lima foxtrot beta juliet gamma delta foxtrot foxtrot gamma';
+$x .= 'kilo beta golf hotel beta lima gamma alpha foxtrot delta golf';
+$x .= 'echo echo echo delta echo echo hotel';
+$x .= 'lima delta golf india juliet gamma';
+$x .= 'gamma india golf alpha hotel';
+$x .= 'lima echo golf india delta';
+$x .= 'juliet lima hotel juliet alpha alpha juliet gamma beta alpha';
+$x .= 'juliet beta lima alpha beta hotel lima golf hotel juliet foxtrot lima';
+$x .= 'beta india india delta golf hotel foxtrot';
+$x .= 'beta beta foxtrot juliet juliet lima';
+$x .= 'hotel beta gamma echo foxtrot gamma delta beta juliet echo';
+$x .= 'delta echo juliet alpha juliet hotel';
+echo strlen($x);

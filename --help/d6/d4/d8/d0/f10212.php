@@ -1,0 +1,24 @@
+<?php
+$x = 'foxtrot echo foxtrot lima kilo delta kilo';
+$x .= 'kilo india delta india delta delta';
+$x .= 'kilo juliet golf golf';
+$x .= 'echo beta kilo alpha golf alpha beta';
+$x .= 'juliet kilo beta golf foxtrot golf golf delta beta juliet alpha';
+$x .= 'foxtrot gamma alpha beta lima echo';
+$x .= 'alpha echo beta gamma india delta echo kilo india hotel';
+$x .= 'india echo kilo india juliet foxtrot';
+$x .= 'delta golf delta beta echo golf gamma juliet delta';
+$x .= 'alpha hotel foxtrot delta gamma';
+$x .= 'foxtrot juliet hotel beta gamma juliet echo gamma';
+$x .= 'gamma juliet hotel juliet juliet hotel lima foxtrot beta lima lima golf';
+$x .= 'beta india golf juliet lima lima gamma';
+$x .= 'juliet echo india gamma delta kilo';
+$x .= 'india beta golf juliet golf foxtrot';
+$x .= 'golf lima delta juliet golf alpha golf hotel';
+$x .= 'juliet alpha delta echo india';
+$x .= 'lima lima delta foxtrot';
+$x .= 'echo echo lima golf india';
+$x .= 'golf echo echo gamma lima lima india india india lima juliet kilo';
+$x .= 'delta hotel echo hotel alpha alpha gamma foxtrot';
+$x .= 'india delta kilo hotel golf gamma gamma kilo alpha';
+echo strlen($x);

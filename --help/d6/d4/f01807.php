@@ -1,0 +1,21 @@
+<?php
+$x = 'golf alpha gamma echo golf echo alpha juliet delta golf';
+$x .= 'hotel juliet india india kilo kilo kilo juliet golf kilo';
+$x .= 'echo alpha echo foxtrot delta foxtrot india kilo kilo hotel';
+$x .= 'juliet delta lima hotel golf delta kilo hotel beta juliet';
+$x .= 'india juliet golf';
+$x .= 'echo gamma kilo gamma lima india juliet';
+$x .= 'gamma kilo golf delta hotel juliet golf juliet';
+$x .= 'echo hotel alpha delta gamma foxtrot hotel juliet';
+$x .= 'beta beta india delta kilo golf hotel delta juliet india';
+$x .= 'beta delta alpha hotel india hotel delta foxtrot hotel delta lima';
+$x .= 'alpha india echo gamma';
+$x .= 'beta lima hotel hotel';
+$x .= 'alpha kilo echo';
+$x .= 'beta beta alpha foxtrot delta hotel gamma juliet foxtrot delta golf lima';
+$x .= 'kilo foxtrot kilo foxtrot lima juliet beta lima gamma';
+$x .= 'hotel golf alpha lima beta juliet hotel juliet';
+$x .= 'echo beta juliet golf alpha golf gamma';
+$x .= 'kilo beta beta foxtrot';
+$x .= 'hotel delta lima golf juliet';
+echo strlen($x);

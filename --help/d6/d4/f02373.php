@@ -1,0 +1,25 @@
+<?php
+$x = 'kilo gamma kilo lima foxtrot beta lima juliet beta kilo juliet';
+$x .= 'juliet kilo lima';
+$x .= 'lima beta juliet gamma foxtrot india delta alpha';
+$x .= 'hotel hotel beta kilo india india beta india hotel beta foxtrot juliet';
+$x .= 'india juliet kilo';
+$x .= 'hotel gamma foxtrot india beta echo delta delta';
+$x .= 'golf gamma alpha lima gamma hotel juliet hotel delta juliet hotel beta';
+$x .= 'golf delta india juliet beta';
+$x .= 'alpha golf golf beta';
+$x .= 'golf hotel lima';
+$x .= 'india delta kilo gamma';
+$x .= 'lima delta foxtrot echo kilo beta gamma india india golf gamma kilo';
+$x .= 'juliet hotel lima kilo delta delta alpha gamma kilo india';
+$x .= 'delta echo alpha golf golf hotel';
+$x .= 'golf kilo hotel juliet echo india delta hotel beta hotel';
+$x .= 'lima beta juliet hotel hotel alpha kilo';
+$x .= 'juliet hotel lima echo';
+$x .= 'kilo juliet beta gamma lima echo alpha';
+$x .= 'gamma golf kilo juliet gamma echo kilo kilo';
+$x .= 'foxtrot juliet delta juliet delta';
+$x .= 'beta delta juliet';
+$x .= 'lima foxtrot gamma';
+$x .= 'beta echo echo hotel foxtrot lima foxtrot foxtrot juliet kilo kilo';
+echo strlen($x);

@@ -1,0 +1,23 @@
+<?php
+$x = 'india delta hotel hotel india delta foxtrot';
+$x .= 'kilo alpha alpha';
+$x .= 'hotel golf beta juliet hotel foxtrot delta india kilo';
+$x .= 'golf gamma lima foxtrot';
+$x .= 'lima india hotel kilo golf alpha lima';
+$x .= 'kilo juliet india kilo foxtrot hotel hotel india lima india juliet';
+$x .= 'india lima alpha';
+$x .= 'lima golf alpha golf gamma gamma kilo india foxtrot beta beta foxtrot';
+$x .= 'golf golf india beta alpha lima echo kilo';
+$x .= 'delta kilo juliet lima lima lima india kilo beta gamma hotel';
+$x .= 'golf beta beta gamma gamma gamma echo';
+$x .= 'foxtrot hotel golf gamma lima beta gamma echo alpha beta';
+$x .= 'golf juliet juliet kilo juliet echo alpha alpha hotel echo echo lima';
+$x .= 'india lima delta delta kilo echo beta juliet';
+$x .= 'gamma india india';
+$x .= 'echo kilo foxtrot delta golf india juliet';
+$x .= 'gamma beta echo juliet foxtrot golf foxtrot delta india foxtrot';
+$x .= 'alpha golf juliet';
+$x .= 'hotel alpha lima alpha juliet delta gamma';
+$x .= 'delta beta foxtrot juliet juliet beta echo echo alpha golf';
+$x .= 'alpha foxtrot beta india india echo hotel hotel echo gamma lima';
+echo strlen($x);

@@ -1,0 +1,23 @@
+<?php
+$x = 'delta foxtrot juliet delta';
+$x .= 'gamma delta hotel lima kilo echo alpha foxtrot';
+$x .= 'india alpha india lima kilo';
+$x .= 'delta india golf golf echo echo gamma';
+$x .= 'echo foxtrot delta';
+$x .= 'alpha lima beta lima kilo gamma hotel delta beta lima echo echo';
+$x .= 'delta alpha kilo';
+$x .= 'juliet juliet foxtrot lima gamma echo';
+$x .= 'beta gamma juliet gamma beta delta echo gamma lima echo';
+$x .= 'foxtrot echo kilo alpha lima india foxtrot beta';
+$x .= 'hotel kilo golf kilo alpha';
+$x .= 'alpha kilo alpha juliet beta golf juliet golf';
+$x .= 'golf beta gamma gamma india kilo juliet hotel gamma beta kilo kilo';
+$x .= 'lima beta gamma gamma';
+$x .= 'hotel india kilo foxtrot delta echo alpha hotel';
+$x .= 'gamma alpha echo kilo echo kilo echo beta';
+$x .= 'echo kilo alpha beta gamma golf';
+$x .= 'india alpha foxtrot golf lima golf';
+$x .= 'juliet beta echo echo juliet juliet delta';
+$x .= 'beta alpha juliet india delta alpha gamma foxtrot india';
+$x .= 'golf alpha alpha delta juliet delta india india hotel india gamma foxtrot';
+echo strlen($x);

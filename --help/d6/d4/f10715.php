@@ -1,0 +1,28 @@
+<?php
+$x = 'beta gamma delta hotel echo';
+$x .= 'golf echo hotel lima alpha india india golf india gamma';
+$x .= 'kilo gamma golf hotel lima echo delta beta juliet gamma';
+$x .= 'lima golf kilo echo delta';
+$x .= 'foxtrot gamma echo echo india';
+$x .= 'beta india golf delta kilo';
+$x .= 'kilo echo golf gamma india foxtrot india hotel india india lima foxtrot';
+$x .= 'kilo delta foxtrot hotel juliet foxtrot golf golf lima echo india juliet';
+$x .= 'beta kilo foxtrot gamma golf kilo beta golf echo golf foxtrot kilo';
+$x .= 'india golf kilo golf india';
+$x .= 'beta gamma juliet kilo echo india lima delta gamma alpha';
+$x .= 'juliet india kilo';
+$x .= 'kilo alpha gamma hotel hotel';
+$x .= 'alpha delta lima foxtrot beta juliet beta gamma kilo gamma delta';
+$x .= 'foxtrot delta kilo hotel';
+$x .= 'juliet beta hotel kilo kilo';
+$x .= 'gamma golf delta kilo delta gamma';
+$x .= 'echo echo alpha hotel gamma golf delta echo alpha foxtrot delta';
+$x .= 'india delta hotel delta foxtrot';
+$x .= 'lima beta foxtrot echo';
+$x .= 'hotel india golf alpha juliet delta foxtrot golf beta golf';
+$x .= 'delta golf gamma foxtrot gamma lima foxtrot beta golf gamma';
+$x .= 'lima foxtrot beta';
+$x .= 'echo alpha gamma delta juliet juliet golf beta india';
+$x .= 'juliet delta lima lima kilo india golf foxtrot';
+$x .= 'golf juliet beta echo echo india gamma echo echo';
+echo strlen($x);

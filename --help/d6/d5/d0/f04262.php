@@ -1,0 +1,24 @@
+<?php
+$x = 'juliet india echo echo';
+$x .= 'foxtrot golf beta alpha gamma juliet india alpha golf alpha alpha';
+$x .= 'juliet foxtrot juliet alpha alpha foxtrot india golf alpha golf juliet echo';
+$x .= 'lima alpha juliet foxtrot juliet echo foxtrot foxtrot kilo';
+$x .= 'alpha beta gamma india golf hotel kilo';
+$x .= 'hotel beta alpha';
+$x .= 'foxtrot kilo hotel india alpha';
+$x .= 'gamma golf foxtrot india echo hotel beta lima hotel beta';
+$x .= 'golf india beta gamma';
+$x .= 'india gamma delta juliet lima kilo gamma kilo delta delta';
+$x .= 'lima hotel foxtrot foxtrot hotel kilo lima beta';
+$x .= 'juliet lima hotel foxtrot delta foxtrot golf gamma juliet';
+$x .= 'foxtrot echo echo delta foxtrot beta foxtrot lima hotel hotel';
+$x .= 'kilo gamma kilo golf kilo beta beta golf';
+$x .= 'beta beta india kilo lima alpha';
+$x .= 'india juliet kilo kilo lima kilo alpha india delta delta kilo beta';
+$x .= 'gamma beta alpha lima alpha hotel india golf';
+$x .= 'golf alpha foxtrot';
+$x .= 'india lima beta foxtrot';
+$x .= 'lima echo lima hotel';
+$x .= 'alpha golf beta beta';
+$x .= 'gamma lima foxtrot juliet india india foxtrot delta juliet echo gamma';
+echo strlen($x);

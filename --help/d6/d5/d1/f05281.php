@@ -1,0 +1,21 @@
+<?php
+$x = 'golf delta echo alpha juliet india beta gamma india';
+$x .= 'india beta kilo beta';
+$x .= 'hotel lima alpha golf foxtrot delta india juliet alpha';
+$x .= 'delta beta echo echo india golf delta delta gamma beta';
+$x .= 'echo juliet golf delta alpha echo india';
+$x .= 'gamma foxtrot alpha golf kilo kilo echo lima';
+$x .= 'lima beta juliet alpha foxtrot echo foxtrot india';
+$x .= 'juliet echo golf';
+$x .= 'hotel beta beta golf india';
+$x .= 'golf alpha kilo golf';
+$x .= 'golf juliet gamma';
+$x .= 'hotel golf delta';
+$x .= 'hotel kilo india alpha hotel foxtrot india';
+$x .= 'juliet gamma alpha alpha hotel echo echo';
+$x .= 'alpha gamma kilo alpha gamma india';
+$x .= 'india golf hotel alpha beta juliet juliet kilo lima hotel foxtrot india';
+$x .= 'echo beta india delta golf beta india lima kilo';
+$x .= 'lima hotel golf juliet india hotel foxtrot delta alpha delta';
+$x .= 'india lima kilo beta';
+echo strlen($x);

@@ -1,0 +1,28 @@
+<?php
+$x = 'kilo kilo foxtrot gamma juliet juliet';
+$x .= 'gamma kilo golf juliet beta golf';
+$x .= 'india juliet foxtrot alpha';
+$x .= 'hotel golf gamma gamma hotel alpha golf hotel hotel foxtrot kilo';
+$x .= 'gamma beta lima india gamma';
+$x .= 'alpha alpha india india golf hotel echo';
+$x .= 'golf india beta lima foxtrot gamma india lima beta beta foxtrot echo';
+$x .= 'golf alpha golf';
+$x .= 'alpha beta golf delta beta hotel lima echo india india';
+$x .= 'golf echo alpha';
+$x .= 'beta delta gamma golf lima lima lima';
+$x .= 'juliet kilo lima juliet foxtrot india golf juliet beta hotel';
+$x .= 'lima echo gamma delta hotel alpha delta india';
+$x .= 'india echo beta';
+$x .= 'foxtrot juliet alpha foxtrot india gamma';
+$x .= 'echo gamma india echo golf lima golf kilo echo';
+$x .= 'kilo echo india delta gamma gamma echo kilo juliet lima foxtrot beta';
+$x .= 'alpha gamma hotel delta hotel kilo';
+$x .= 'alpha alpha foxtrot';
+$x .= 'gamma alpha gamma india beta kilo juliet beta kilo lima';
+$x .= 'juliet juliet hotel alpha kilo lima gamma';
+$x .= 'beta kilo delta alpha golf';
+$x .= 'echo alpha lima gamma foxtrot golf echo hotel lima';
+$x .= 'hotel kilo india foxtrot alpha golf india';
+$x .= 'lima alpha juliet lima juliet alpha gamma';
+$x .= 'golf delta hotel india kilo juliet alpha foxtrot juliet kilo alpha';
+echo strlen($x);

@@ -1,0 +1,24 @@
+<?php
+$x = 'kilo beta lima kilo foxtrot hotel gamma juliet beta india';
+$x .= 'lima foxtrot juliet golf foxtrot hotel lima foxtrot hotel';
+$x .= 'foxtrot gamma lima kilo golf juliet juliet gamma gamma alpha golf';
+$x .= 'alpha india golf kilo hotel beta beta beta foxtrot alpha foxtrot';
+$x .= 'echo juliet hotel golf gamma delta india foxtrot india';
+$x .= 'gamma foxtrot juliet gamma delta india hotel echo echo delta hotel';
+$x .= 'golf alpha golf juliet golf alpha';
+$x .= 'kilo beta alpha';
+$x .= 'foxtrot beta lima kilo lima hotel lima';
+$x .= 'delta golf foxtrot foxtrot beta juliet echo alpha lima kilo alpha';
+$x .= 'beta lima juliet echo golf';
+$x .= 'gamma foxtrot golf echo golf juliet juliet';
+$x .= 'foxtrot juliet juliet india juliet golf beta golf';
+$x .= 'foxtrot echo juliet india beta foxtrot';
+$x .= 'kilo lima lima alpha kilo gamma kilo';
+$x .= 'gamma gamma delta golf alpha echo india alpha hotel golf juliet gamma';
+$x .= 'kilo kilo hotel beta lima beta hotel alpha';
+$x .= 'echo india golf golf juliet foxtrot kilo foxtrot foxtrot lima beta';
+$x .= 'kilo foxtrot beta juliet delta kilo india beta india';
+$x .= 'foxtrot alpha juliet';
+$x .= 'alpha echo foxtrot alpha juliet lima kilo';
+$x .= 'beta beta golf foxtrot juliet juliet foxtrot golf';
+echo strlen($x);

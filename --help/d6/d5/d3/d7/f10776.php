@@ -1,0 +1,26 @@
+<?php
+$x = 'lima foxtrot foxtrot golf hotel kilo foxtrot foxtrot echo india';
+$x .= 'alpha golf hotel beta hotel gamma alpha echo gamma kilo';
+$x .= 'foxtrot hotel hotel';
+$x .= 'lima gamma india gamma golf delta juliet beta delta';
+$x .= 'echo echo hotel echo kilo';
+$x .= 'lima foxtrot kilo echo hotel gamma golf echo delta gamma foxtrot';
+$x .= 'golf golf lima delta juliet golf golf lima';
+$x .= 'golf india india gamma gamma india kilo juliet india kilo';
+$x .= 'beta lima hotel golf india foxtrot kilo kilo echo';
+$x .= 'lima delta india alpha juliet lima kilo';
+$x .= 'echo echo kilo hotel hotel echo golf india';
+$x .= 'india alpha juliet foxtrot golf alpha delta hotel foxtrot';
+$x .= 'delta hotel hotel lima';
+$x .= 'kilo lima india juliet india';
+$x .= 'foxtrot india golf golf hotel golf beta foxtrot foxtrot echo alpha delta';
+$x .= 'hotel india foxtrot echo foxtrot alpha hotel echo alpha';
+$x .= 'juliet beta delta alpha juliet echo gamma';
+$x .= 'lima beta lima golf golf delta hotel gamma delta gamma lima';
+$x .= 'golf hotel beta foxtrot alpha kilo golf juliet';
+$x .= 'juliet beta gamma';
+$x .= 'golf beta foxtrot echo golf echo lima foxtrot beta lima gamma alpha';
+$x .= 'alpha gamma echo delta alpha juliet alpha delta foxtrot india alpha';
+$x .= 'gamma gamma hotel hotel delta echo foxtrot delta echo';
+$x .= 'alpha delta hotel lima';
+echo strlen($x);

@@ -1,0 +1,21 @@
+<?php
+$x = 'delta kilo juliet hotel';
+$x .= 'lima foxtrot hotel lima alpha beta foxtrot india beta gamma gamma';
+$x .= 'foxtrot echo golf kilo alpha beta hotel gamma kilo foxtrot';
+$x .= 'hotel alpha hotel india gamma beta kilo juliet beta india';
+$x .= 'delta alpha alpha alpha alpha gamma';
+$x .= 'lima alpha kilo foxtrot beta';
+$x .= 'beta hotel juliet india hotel foxtrot foxtrot beta juliet kilo';
+$x .= 'golf kilo kilo alpha juliet hotel hotel golf beta juliet echo alpha';
+$x .= 'juliet beta alpha foxtrot gamma india gamma beta';
+$x .= 'lima foxtrot alpha india';
+$x .= 'gamma lima beta alpha juliet';
+$x .= 'gamma foxtrot golf lima india';
+$x .= 'foxtrot india india india gamma kilo foxtrot kilo gamma gamma lima gamma';
+$x .= 'kilo gamma alpha foxtrot delta hotel echo';
+$x .= 'echo hotel beta golf foxtrot';
+$x .= 'delta lima hotel';
+$x .= 'hotel hotel lima alpha';
+$x .= 'delta juliet lima delta lima beta india';
+$x .= 'kilo lima lima golf';
+echo strlen($x);

@@ -1,0 +1,22 @@
+<?php
+$x = 'alpha india india alpha gamma juliet echo';
+$x .= 'gamma echo beta hotel alpha juliet lima';
+$x .= 'foxtrot alpha india foxtrot lima india golf india';
+$x .= 'alpha golf echo alpha golf india gamma foxtrot golf gamma';
+$x .= 'beta beta hotel gamma lima gamma';
+$x .= 'lima juliet gamma hotel india juliet kilo alpha gamma';
+$x .= 'echo lima delta lima golf kilo lima india gamma india lima juliet';
+$x .= 'kilo kilo golf alpha golf foxtrot';
+$x .= 'delta kilo hotel delta india alpha juliet india echo gamma delta echo';
+$x .= 'juliet golf kilo alpha kilo beta kilo delta juliet alpha echo gamma';
+$x .= 'alpha beta alpha lima beta echo echo beta juliet kilo';
+$x .= 'alpha hotel hotel hotel foxtrot';
+$x .= 'golf golf alpha lima foxtrot lima juliet juliet india';
+$x .= 'gamma lima gamma gamma kilo delta kilo gamma gamma beta juliet';
+$x .= 'hotel kilo delta india beta';
+$x .= 'juliet echo lima beta foxtrot hotel delta hotel india alpha gamma alpha';
+$x .= 'hotel juliet golf kilo delta echo golf india beta kilo';
+$x .= 'gamma lima lima golf foxtrot lima';
+$x .= 'juliet lima golf delta foxtrot delta gamma alpha foxtrot lima';
+$x .= 'juliet lima hotel india alpha kilo lima juliet kilo beta foxtrot';
+echo strlen($x);

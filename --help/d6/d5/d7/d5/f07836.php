@@ -1,0 +1,26 @@
+<?php
+$x = 'beta gamma foxtrot';
+$x .= 'lima foxtrot delta india alpha';
+$x .= 'echo kilo lima beta kilo alpha alpha echo juliet kilo';
+$x .= 'gamma alpha kilo india beta juliet hotel kilo lima';
+$x .= 'lima juliet delta';
+$x .= 'echo juliet kilo echo';
+$x .= 'hotel juliet kilo hotel juliet foxtrot hotel gamma echo kilo';
+$x .= 'beta golf india';
+$x .= 'lima alpha delta delta alpha juliet golf india india gamma alpha juliet';
+$x .= 'lima golf india delta alpha';
+$x .= 'echo hotel foxtrot echo';
+$x .= 'golf gamma beta india lima hotel india golf echo hotel hotel';
+$x .= 'gamma foxtrot hotel foxtrot';
+$x .= 'kilo echo juliet beta echo alpha alpha';
+$x .= 'india india india';
+$x .= 'delta lima juliet hotel kilo gamma kilo delta golf gamma';
+$x .= 'echo alpha delta beta';
+$x .= 'hotel golf alpha alpha echo beta lima foxtrot';
+$x .= 'lima india kilo echo';
+$x .= 'alpha delta lima alpha';
+$x .= 'alpha kilo lima lima echo kilo echo delta kilo hotel';
+$x .= 'india gamma delta hotel kilo delta india gamma alpha';
+$x .= 'foxtrot golf hotel';
+$x .= 'golf kilo golf kilo golf beta';
+echo strlen($x);

@@ -1,0 +1,20 @@
+<?php
+$x = 'india india foxtrot foxtrot juliet india golf';
+$x .= 'india alpha beta alpha lima india kilo';
+$x .= 'lima lima delta beta juliet';
+$x .= 'juliet alpha lima delta golf';
+$x .= 'golf kilo india lima hotel foxtrot hotel beta';
+$x .= 'kilo india lima lima foxtrot echo';
+$x .= 'lima echo lima gamma golf alpha echo india echo echo beta';
+$x .= 'lima delta beta foxtrot gamma hotel foxtrot';
+$x .= 'juliet gamma foxtrot hotel echo juliet gamma juliet juliet kilo delta beta';
+$x .= 'hotel alpha hotel foxtrot delta kilo foxtrot gamma';
+$x .= 'echo golf beta golf india foxtrot golf beta';
+$x .= 'echo foxtrot gamma alpha foxtrot hotel alpha gamma kilo';
+$x .= 'hotel kilo lima delta lima gamma india';
+$x .= 'hotel echo lima beta echo';
+$x .= 'india foxtrot golf alpha juliet kilo foxtrot beta echo hotel';
+$x .= 'delta delta gamma delta delta gamma lima foxtrot india delta kilo juliet';
+$x .= 'lima kilo foxtrot kilo juliet juliet';
+$x .= 'beta kilo echo delta india golf delta beta delta foxtrot foxtrot juliet';
+echo strlen($x);

@@ -1,0 +1,26 @@
+<?php
+$x = 'kilo delta gamma delta lima alpha foxtrot beta beta golf beta hotel';
+$x .= 'gamma alpha lima kilo beta alpha delta gamma kilo';
+$x .= 'kilo lima beta echo gamma hotel';
+$x .= 'beta delta hotel';
+$x .= 'gamma alpha golf gamma beta india foxtrot';
+$x .= 'foxtrot hotel golf delta india foxtrot golf delta gamma alpha';
+$x .= 'kilo lima lima';
+$x .= 'echo gamma juliet juliet hotel delta';
+$x .= 'delta juliet lima';
+$x .= 'foxtrot delta foxtrot golf lima alpha foxtrot hotel delta';
+$x .= 'beta foxtrot delta delta echo golf hotel foxtrot golf lima';
+$x .= 'delta lima kilo echo delta lima';
+$x .= 'hotel foxtrot echo alpha juliet hotel india echo echo';
+$x .= 'beta india beta beta echo juliet hotel alpha golf kilo';
+$x .= 'gamma beta foxtrot delta delta gamma alpha alpha kilo beta';
+$x .= 'alpha india lima foxtrot echo echo delta hotel';
+$x .= 'foxtrot hotel gamma delta beta gamma alpha juliet alpha';
+$x .= 'gamma india gamma echo echo india';
+$x .= 'gamma hotel echo gamma echo golf lima kilo hotel gamma juliet india';
+$x .= 'lima kilo golf foxtrot alpha';
+$x .= 'echo golf golf';
+$x .= 'beta hotel lima juliet gamma kilo juliet kilo beta';
+$x .= 'gamma echo lima lima golf foxtrot';
+$x .= 'echo lima lima juliet foxtrot alpha echo';
+echo strlen($x);

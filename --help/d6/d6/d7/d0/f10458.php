@@ -1,0 +1,23 @@
+<?php
+$x = 'alpha beta delta hotel foxtrot';
+$x .= 'echo hotel echo lima foxtrot foxtrot gamma gamma gamma';
+$x .= 'lima india juliet';
+$x .= 'gamma golf hotel juliet gamma';
+$x .= 'echo echo hotel golf beta gamma hotel';
+$x .= 'juliet alpha hotel juliet';
+$x .= 'foxtrot juliet lima foxtrot golf foxtrot foxtrot beta juliet delta';
+$x .= 'beta alpha delta gamma alpha beta golf gamma alpha foxtrot beta kilo';
+$x .= 'kilo foxtrot india golf delta india';
+$x .= 'delta kilo delta lima juliet echo gamma';
+$x .= 'foxtrot foxtrot hotel juliet hotel beta delta alpha echo hotel';
+$x .= 'alpha beta echo juliet';
+$x .= 'kilo golf india juliet hotel gamma beta';
+$x .= 'india gamma foxtrot alpha golf';
+$x .= 'gamma beta kilo gamma gamma lima beta india alpha echo gamma foxtrot';
+$x .= 'india india delta kilo';
+$x .= 'golf juliet gamma beta lima kilo';
+$x .= 'echo juliet alpha foxtrot golf echo lima hotel golf gamma lima gamma';
+$x .= 'lima golf delta kilo india alpha delta hotel kilo golf';
+$x .= 'kilo golf golf golf delta lima hotel lima hotel juliet delta';
+$x .= 'hotel alpha alpha delta foxtrot alpha golf alpha alpha';
+echo strlen($x);

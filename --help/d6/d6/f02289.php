@@ -1,0 +1,26 @@
+<?php
+$x = 'delta foxtrot foxtrot kilo lima golf lima kilo foxtrot gamma beta golf';
+$x .= 'lima lima foxtrot beta delta juliet beta';
+$x .= 'beta echo delta lima echo india hotel foxtrot foxtrot india alpha hotel';
+$x .= 'alpha foxtrot kilo';
+$x .= 'gamma india kilo golf hotel delta lima alpha';
+$x .= 'echo golf india foxtrot india delta kilo gamma';
+$x .= 'india beta golf hotel golf juliet beta';
+$x .= 'foxtrot lima gamma golf kilo beta kilo echo echo kilo lima beta';
+$x .= 'alpha alpha echo gamma golf beta kilo juliet echo';
+$x .= 'india hotel hotel delta gamma';
+$x .= 'alpha juliet hotel beta juliet foxtrot india';
+$x .= 'gamma delta alpha hotel';
+$x .= 'alpha juliet india alpha hotel delta lima';
+$x .= 'juliet alpha echo lima foxtrot echo juliet india echo echo alpha lima';
+$x .= 'echo echo kilo beta kilo echo kilo alpha foxtrot gamma juliet india';
+$x .= 'foxtrot juliet delta juliet foxtrot';
+$x .= 'lima beta delta juliet beta kilo';
+$x .= 'hotel golf kilo';
+$x .= 'echo hotel delta alpha gamma beta foxtrot';
+$x .= 'echo hotel juliet india alpha india beta lima delta lima';
+$x .= 'echo juliet echo hotel beta lima alpha golf delta juliet';
+$x .= 'beta delta alpha alpha gamma india lima hotel golf';
+$x .= 'lima india india lima echo golf';
+$x .= 'alpha lima juliet beta india lima kilo gamma lima golf hotel';
+echo strlen($x);

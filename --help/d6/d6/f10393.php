@@ -1,0 +1,24 @@
+<?php
+$x = 'india golf gamma golf kilo beta hotel lima golf lima juliet juliet';
+$x .= 'golf alpha hotel gamma kilo juliet india hotel alpha foxtrot';
+$x .= 'india lima golf alpha golf foxtrot lima kilo gamma echo lima';
+$x .= 'beta lima hotel india hotel kilo lima foxtrot lima delta';
+$x .= 'hotel echo kilo juliet kilo';
+$x .= 'golf golf golf beta';
+$x .= 'foxtrot alpha echo juliet';
+$x .= 'india foxtrot echo kilo golf juliet gamma';
+$x .= 'alpha alpha juliet india foxtrot juliet lima delta beta juliet lima';
+$x .= 'hotel foxtrot foxtrot lima india foxtrot alpha delta golf foxtrot echo gamma';
+$x .= 'gamma kilo hotel gamma gamma kilo gamma delta gamma kilo';
+$x .= 'foxtrot kilo echo hotel hotel gamma';
+$x .= 'beta beta hotel';
+$x .= 'foxtrot india foxtrot hotel';
+$x .= 'echo echo gamma beta golf juliet golf hotel foxtrot juliet juliet alpha';
+$x .= 'foxtrot lima juliet beta delta golf lima hotel beta';
+$x .= 'delta juliet juliet lima gamma';
+$x .= 'alpha alpha foxtrot';
+$x .= 'juliet echo delta echo hotel delta echo beta kilo';
+$x .= 'alpha kilo hotel echo juliet';
+$x .= 'india india kilo kilo beta alpha juliet india alpha india';
+$x .= 'golf alpha lima lima gamma lima lima delta india kilo';
+echo strlen($x);

@@ -1,0 +1,26 @@
+<?php
+$x = 'lima kilo delta india';
+$x .= 'golf india india echo';
+$x .= 'delta golf alpha foxtrot alpha alpha kilo';
+$x .= 'echo golf lima echo india golf hotel foxtrot';
+$x .= 'gamma lima delta hotel india alpha alpha foxtrot';
+$x .= 'beta delta golf foxtrot beta hotel gamma india alpha kilo';
+$x .= 'alpha delta juliet';
+$x .= 'golf india hotel india india beta kilo delta hotel beta alpha';
+$x .= 'gamma juliet india delta kilo gamma gamma beta beta golf';
+$x .= 'gamma kilo golf juliet beta';
+$x .= 'alpha juliet echo alpha';
+$x .= 'alpha delta alpha foxtrot hotel kilo echo alpha india';
+$x .= 'india alpha foxtrot alpha india';
+$x .= 'foxtrot golf juliet juliet beta hotel kilo india';
+$x .= 'foxtrot foxtrot india foxtrot kilo beta lima';
+$x .= 'echo foxtrot kilo india';
+$x .= 'delta lima hotel gamma gamma';
+$x .= 'golf foxtrot hotel alpha gamma delta gamma golf india';
+$x .= 'hotel hotel india india hotel foxtrot';
+$x .= 'foxtrot golf alpha juliet gamma foxtrot india india golf hotel';
+$x .= 'juliet india kilo hotel alpha gamma lima kilo';
+$x .= 'foxtrot hotel delta gamma';
+$x .= 'foxtrot hotel golf juliet';
+$x .= 'juliet beta kilo foxtrot hotel india lima';
+echo strlen($x);

@@ -1,0 +1,24 @@
+<?php
+$x = 'lima hotel india delta delta alpha india echo';
+$x .= 'kilo lima delta hotel foxtrot india lima juliet foxtrot juliet lima golf';
+$x .= 'juliet foxtrot echo';
+$x .= 'golf juliet foxtrot foxtrot kilo juliet india';
+$x .= 'gamma india hotel echo foxtrot delta';
+$x .= 'lima india golf';
+$x .= 'gamma echo alpha india alpha alpha';
+$x .= 'kilo foxtrot alpha echo golf';
+$x .= 'foxtrot india lima gamma';
+$x .= 'golf echo golf kilo beta kilo kilo';
+$x .= 'alpha beta foxtrot delta beta lima foxtrot hotel beta juliet';
+$x .= 'lima kilo lima alpha juliet';
+$x .= 'alpha foxtrot foxtrot golf alpha hotel alpha delta foxtrot';
+$x .= 'golf beta alpha golf hotel kilo';
+$x .= 'alpha alpha gamma kilo golf kilo foxtrot alpha';
+$x .= 'golf beta gamma lima gamma golf';
+$x .= 'delta gamma foxtrot delta beta hotel';
+$x .= 'india hotel echo lima hotel kilo golf';
+$x .= 'delta juliet echo kilo lima india delta india alpha hotel india';
+$x .= 'kilo lima hotel beta lima delta hotel golf beta foxtrot';
+$x .= 'lima delta golf foxtrot';
+$x .= 'hotel india echo foxtrot echo delta india gamma beta golf alpha';
+echo strlen($x);

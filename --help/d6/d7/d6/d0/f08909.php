@@ -1,0 +1,26 @@
+<?php
+$x = 'gamma juliet gamma beta juliet alpha';
+$x .= 'kilo lima beta delta golf gamma gamma echo';
+$x .= 'lima echo india lima hotel india golf hotel india lima';
+$x .= 'lima gamma kilo gamma gamma beta lima';
+$x .= 'echo hotel alpha lima alpha india foxtrot lima hotel';
+$x .= 'hotel kilo delta foxtrot echo beta alpha alpha kilo delta';
+$x .= 'gamma hotel lima kilo foxtrot delta';
+$x .= 'alpha gamma alpha juliet beta golf alpha kilo';
+$x .= 'alpha lima delta foxtrot beta echo beta beta juliet kilo';
+$x .= 'lima india kilo foxtrot beta lima foxtrot';
+$x .= 'golf golf foxtrot gamma echo india alpha foxtrot beta delta';
+$x .= 'kilo gamma beta hotel lima juliet delta beta kilo foxtrot alpha foxtrot';
+$x .= 'alpha lima echo juliet echo echo beta';
+$x .= 'golf foxtrot delta hotel delta alpha echo';
+$x .= 'delta alpha india golf beta golf hotel';
+$x .= 'golf beta beta delta foxtrot golf foxtrot gamma';
+$x .= 'alpha foxtrot juliet alpha alpha india foxtrot beta delta lima delta beta';
+$x .= 'delta alpha kilo alpha kilo hotel';
+$x .= 'delta kilo india gamma foxtrot juliet echo';
+$x .= 'alpha golf juliet lima';
+$x .= 'gamma alpha kilo india delta alpha india lima delta echo kilo';
+$x .= 'india delta lima india delta foxtrot kilo';
+$x .= 'lima lima india gamma golf juliet';
+$x .= 'alpha golf juliet golf lima echo';
+echo strlen($x);

@@ -1,0 +1,21 @@
+<?php
+$x = 'delta delta gamma lima';
+$x .= 'alpha india kilo juliet';
+$x .= 'hotel alpha foxtrot beta';
+$x .= 'gamma hotel kilo lima lima beta kilo';
+$x .= 'delta delta foxtrot hotel alpha alpha gamma juliet';
+$x .= 'gamma delta juliet hotel delta kilo foxtrot lima';
+$x .= 'gamma kilo kilo hotel lima echo gamma';
+$x .= 'golf echo golf foxtrot lima hotel juliet juliet gamma kilo alpha india';
+$x .= 'hotel delta kilo foxtrot kilo lima alpha echo hotel';
+$x .= 'kilo alpha india foxtrot alpha juliet lima kilo golf echo';
+$x .= 'golf kilo beta india';
+$x .= 'lima lima alpha kilo alpha alpha beta delta golf gamma';
+$x .= 'golf india lima delta alpha alpha kilo echo';
+$x .= 'beta kilo juliet lima';
+$x .= 'hotel gamma lima kilo alpha delta delta echo alpha alpha gamma golf';
+$x .= 'lima lima delta echo';
+$x .= 'juliet foxtrot alpha kilo gamma delta alpha kilo delta golf alpha';
+$x .= 'juliet india foxtrot';
+$x .= 'gamma lima india foxtrot echo kilo';
+echo strlen($x);

@@ -1,0 +1,21 @@
+<?php
+$x = 'beta foxtrot foxtrot echo golf';
+$x .= 'delta delta echo hotel hotel lima';
+$x .= 'lima kilo hotel lima kilo india lima india kilo';
+$x .= 'hotel beta delta';
+$x .= 'alpha juliet delta hotel hotel echo gamma echo hotel delta alpha';
+$x .= 'echo golf golf kilo foxtrot gamma golf delta echo lima';
+$x .= 'echo golf beta hotel gamma golf gamma juliet beta gamma delta';
+$x .= 'lima juliet lima gamma';
+$x .= 'juliet india alpha hotel lima juliet juliet';
+$x .= 'lima kilo delta';
+$x .= 'echo india foxtrot';
+$x .= 'india echo lima hotel golf juliet hotel';
+$x .= 'beta delta alpha golf echo beta hotel echo foxtrot foxtrot';
+$x .= 'delta beta hotel india gamma india delta kilo beta india lima alpha';
+$x .= 'echo delta lima alpha alpha juliet echo foxtrot hotel';
+$x .= 'gamma kilo kilo hotel india echo juliet golf gamma india';
+$x .= 'golf foxtrot golf lima gamma echo india beta alpha hotel golf gamma';
+$x .= 'foxtrot echo alpha foxtrot lima gamma beta kilo alpha';
+$x .= 'alpha golf lima gamma beta alpha gamma foxtrot kilo alpha hotel alpha';
+echo strlen($x);

@@ -1,0 +1,26 @@
+<?php
+$x = 'beta echo foxtrot echo india gamma delta alpha kilo';
+$x .= 'alpha foxtrot echo hotel juliet lima hotel alpha';
+$x .= 'golf alpha lima golf echo alpha echo golf gamma';
+$x .= 'india golf gamma echo india lima golf gamma echo echo india';
+$x .= 'india alpha juliet lima golf beta lima golf beta lima alpha';
+$x .= 'alpha gamma delta delta';
+$x .= 'kilo foxtrot golf india echo beta juliet lima lima hotel delta echo';
+$x .= 'alpha golf foxtrot delta gamma echo hotel golf echo alpha';
+$x .= 'beta kilo golf delta juliet foxtrot delta juliet juliet hotel';
+$x .= 'juliet delta lima gamma hotel india echo golf';
+$x .= 'beta lima golf foxtrot';
+$x .= 'kilo kilo alpha lima beta';
+$x .= 'hotel india kilo juliet';
+$x .= 'delta kilo kilo india alpha gamma delta foxtrot india echo foxtrot india';
+$x .= 'gamma delta gamma hotel juliet delta';
+$x .= 'gamma alpha golf juliet hotel beta juliet juliet delta juliet echo alpha';
+$x .= 'foxtrot echo kilo beta delta india india beta beta';
+$x .= 'kilo echo alpha gamma hotel alpha alpha alpha india delta golf golf';
+$x .= 'juliet foxtrot foxtrot india hotel delta golf beta';
+$x .= 'hotel alpha gamma echo india kilo beta';
+$x .= 'foxtrot gamma alpha hotel india gamma kilo echo hotel delta echo gamma';
+$x .= 'hotel golf lima echo kilo delta echo delta';
+$x .= 'hotel alpha beta echo gamma hotel delta gamma';
+$x .= 'foxtrot foxtrot kilo lima echo foxtrot beta hotel lima juliet alpha';
+echo strlen($x);

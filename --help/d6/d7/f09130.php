@@ -1,0 +1,25 @@
+<?php
+$x = 'alpha echo gamma india golf lima';
+$x .= 'lima alpha india alpha echo';
+$x .= 'hotel hotel alpha lima gamma beta echo beta';
+$x .= 'alpha hotel juliet hotel';
+$x .= 'alpha gamma india alpha beta foxtrot kilo alpha gamma';
+$x .= 'hotel gamma beta alpha juliet echo echo alpha';
+$x .= 'juliet india india delta juliet lima hotel delta beta';
+$x .= 'lima delta alpha golf beta beta lima lima';
+$x .= 'foxtrot beta india';
+$x .= 'alpha foxtrot hotel lima lima india foxtrot golf';
+$x .= 'golf gamma juliet delta echo kilo gamma echo juliet golf golf';
+$x .= 'lima juliet juliet foxtrot beta';
+$x .= 'hotel golf foxtrot kilo kilo delta juliet delta echo golf lima';
+$x .= 'gamma beta gamma india lima beta foxtrot alpha golf kilo kilo beta';
+$x .= 'lima india gamma lima golf gamma foxtrot hotel echo kilo';
+$x .= 'echo delta foxtrot kilo gamma juliet lima beta hotel beta foxtrot hotel';
+$x .= 'echo gamma lima kilo hotel alpha foxtrot lima hotel juliet kilo';
+$x .= 'delta foxtrot echo delta';
+$x .= 'echo echo delta foxtrot gamma beta';
+$x .= 'delta kilo alpha alpha india india golf';
+$x .= 'golf kilo lima juliet hotel delta';
+$x .= 'hotel delta gamma india kilo golf alpha';
+$x .= 'foxtrot lima juliet juliet delta';
+echo strlen($x);

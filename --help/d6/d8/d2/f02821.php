@@ -1,0 +1,22 @@
+<?php
+$x = 'echo delta echo gamma';
+$x .= 'golf kilo golf alpha';
+$x .= 'delta golf lima juliet india hotel india';
+$x .= 'golf lima india';
+$x .= 'golf india delta echo alpha kilo';
+$x .= 'delta alpha echo golf lima india foxtrot hotel';
+$x .= 'alpha foxtrot delta lima hotel';
+$x .= 'beta hotel beta hotel juliet kilo foxtrot echo gamma hotel foxtrot';
+$x .= 'golf india foxtrot delta foxtrot foxtrot delta gamma delta lima';
+$x .= 'kilo delta gamma hotel hotel golf gamma';
+$x .= 'kilo gamma delta juliet gamma kilo alpha';
+$x .= 'gamma alpha delta delta beta alpha foxtrot';
+$x .= 'alpha lima juliet golf juliet juliet gamma alpha beta kilo kilo';
+$x .= 'foxtrot alpha echo juliet kilo beta alpha';
+$x .= 'hotel echo kilo beta juliet delta hotel delta golf beta';
+$x .= 'india gamma foxtrot juliet delta';
+$x .= 'lima hotel india hotel delta beta';
+$x .= 'india delta lima echo echo echo gamma beta echo hotel lima';
+$x .= 'kilo india alpha';
+$x .= 'kilo golf gamma';
+echo strlen($x);

@@ -1,0 +1,28 @@
+<?php
+$x = 'lima hotel golf hotel beta india india';
+$x .= 'lima gamma kilo';
+$x .= 'hotel india delta kilo gamma beta echo alpha kilo golf';
+$x .= 'kilo alpha alpha juliet foxtrot alpha foxtrot india hotel gamma';
+$x .= 'juliet juliet echo golf golf foxtrot foxtrot alpha beta hotel kilo';
+$x .= 'echo alpha gamma delta foxtrot alpha alpha';
+$x .= 'golf india kilo kilo';
+$x .= 'kilo lima echo india echo kilo lima juliet lima golf';
+$x .= 'echo beta lima india delta gamma juliet beta india beta delta';
+$x .= 'gamma hotel lima delta golf alpha alpha india gamma lima alpha';
+$x .= 'echo gamma delta kilo';
+$x .= 'juliet beta delta beta india hotel';
+$x .= 'alpha beta golf foxtrot echo beta echo delta juliet';
+$x .= 'golf india kilo kilo echo beta delta lima';
+$x .= 'gamma gamma hotel alpha golf india gamma lima golf lima';
+$x .= 'kilo beta golf';
+$x .= 'india alpha gamma lima echo alpha delta echo';
+$x .= 'beta echo gamma juliet';
+$x .= 'kilo beta kilo india delta juliet india alpha lima lima';
+$x .= 'delta echo india kilo india kilo';
+$x .= 'hotel beta juliet golf beta juliet';
+$x .= 'kilo juliet beta echo juliet india india beta india';
+$x .= 'golf foxtrot delta';
+$x .= 'beta india delta kilo kilo delta foxtrot foxtrot india beta juliet';
+$x .= 'lima alpha hotel lima beta foxtrot echo';
+$x .= 'lima kilo hotel';
+echo strlen($x);

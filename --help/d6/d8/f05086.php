@@ -1,0 +1,25 @@
+<?php
+$x = 'beta juliet delta foxtrot india alpha kilo gamma';
+$x .= 'india foxtrot alpha gamma juliet gamma';
+$x .= 'echo hotel golf beta foxtrot india lima beta juliet echo foxtrot juliet';
+$x .= 'juliet gamma kilo lima hotel lima echo beta delta alpha lima alpha';
+$x .= 'juliet foxtrot alpha india gamma delta juliet';
+$x .= 'hotel gamma foxtrot gamma gamma golf echo gamma lima delta';
+$x .= 'beta delta juliet echo echo juliet golf hotel gamma gamma delta';
+$x .= 'india gamma foxtrot hotel';
+$x .= 'lima delta echo gamma golf echo golf juliet beta';
+$x .= 'kilo kilo hotel hotel';
+$x .= 'hotel golf gamma hotel echo india india delta kilo lima echo';
+$x .= 'juliet delta beta';
+$x .= 'golf hotel golf';
+$x .= 'delta foxtrot foxtrot';
+$x .= 'alpha golf lima golf hotel';
+$x .= 'delta gamma kilo golf beta india';
+$x .= 'alpha hotel kilo foxtrot gamma';
+$x .= 'hotel hotel echo beta india alpha juliet alpha gamma gamma india golf';
+$x .= 'india india beta juliet beta';
+$x .= 'hotel lima delta golf golf echo alpha alpha lima kilo';
+$x .= 'foxtrot gamma golf echo';
+$x .= 'foxtrot gamma echo foxtrot kilo kilo';
+$x .= 'hotel juliet delta alpha';
+echo strlen($x);

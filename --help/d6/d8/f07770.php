@@ -1,0 +1,25 @@
+<?php
+$x = 'hotel juliet delta lima juliet beta kilo lima juliet kilo echo';
+$x .= 'echo lima india golf';
+$x .= 'india kilo beta kilo kilo';
+$x .= 'india beta beta';
+$x .= 'kilo juliet gamma india foxtrot india lima hotel delta alpha gamma';
+$x .= 'foxtrot lima juliet golf lima india kilo beta delta';
+$x .= 'gamma delta gamma beta foxtrot';
+$x .= 'beta foxtrot hotel lima golf golf echo';
+$x .= 'delta foxtrot gamma kilo kilo';
+$x .= 'delta india golf golf golf';
+$x .= 'foxtrot juliet beta juliet alpha juliet';
+$x .= 'delta hotel echo foxtrot beta echo delta beta';
+$x .= 'kilo india juliet hotel beta alpha kilo gamma alpha';
+$x .= 'echo beta gamma foxtrot kilo kilo';
+$x .= 'delta lima gamma echo india echo alpha';
+$x .= 'delta beta foxtrot lima alpha lima beta juliet alpha delta';
+$x .= 'foxtrot hotel echo foxtrot india gamma beta echo gamma';
+$x .= 'india lima juliet india echo india gamma hotel';
+$x .= 'india foxtrot alpha lima alpha kilo juliet golf golf kilo foxtrot beta';
+$x .= 'lima india foxtrot echo golf gamma lima gamma';
+$x .= 'echo kilo golf hotel alpha foxtrot gamma lima delta hotel alpha';
+$x .= 'alpha kilo kilo delta india kilo echo india foxtrot kilo juliet juliet';
+$x .= 'gamma hotel hotel kilo juliet india hotel juliet';
+echo strlen($x);

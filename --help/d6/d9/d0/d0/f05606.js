@@ -1,0 +1,2 @@
+function f291(a){return a+91;}
+// alpha hotel lima gamma foxtrot beta

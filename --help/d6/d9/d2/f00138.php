@@ -1,0 +1,27 @@
+<?php
+$x = 'lima echo kilo foxtrot hotel';
+$x .= 'kilo alpha foxtrot';
+$x .= 'echo echo beta foxtrot lima gamma beta';
+$x .= 'hotel juliet gamma hotel india hotel echo hotel';
+$x .= 'gamma india alpha beta';
+$x .= 'beta golf kilo hotel gamma kilo beta gamma india';
+$x .= 'lima foxtrot foxtrot hotel india foxtrot echo kilo kilo';
+$x .= 'lima gamma golf gamma delta';
+$x .= 'echo juliet alpha alpha golf juliet echo';
+$x .= 'lima hotel gamma kilo juliet alpha golf gamma beta lima delta';
+$x .= 'lima india india foxtrot beta india echo kilo foxtrot hotel';
+$x .= 'foxtrot alpha kilo golf gamma kilo gamma delta golf';
+$x .= 'gamma echo juliet kilo kilo kilo lima foxtrot foxtrot';
+$x .= 'golf kilo delta beta';
+$x .= 'alpha kilo beta foxtrot lima';
+$x .= 'kilo india delta kilo alpha beta echo india golf gamma foxtrot hotel';
+$x .= 'hotel india lima beta';
+$x .= 'beta india foxtrot hotel echo alpha echo gamma golf juliet';
+$x .= 'delta hotel delta juliet echo';
+$x .= 'foxtrot gamma juliet beta delta';
+$x .= 'india delta delta hotel hotel juliet hotel foxtrot';
+$x .= 'beta golf juliet delta lima kilo echo kilo kilo lima india';
+$x .= 'kilo delta foxtrot juliet foxtrot gamma kilo';
+$x .= 'lima gamma juliet delta alpha';
+$x .= 'golf echo gamma foxtrot beta echo lima india foxtrot alpha juliet gamma';
+echo strlen($x);

@@ -1,0 +1,23 @@
+<?php
+$x = 'echo echo kilo lima kilo';
+$x .= 'hotel lima kilo echo lima delta echo hotel alpha kilo';
+$x .= 'golf juliet foxtrot india';
+$x .= 'kilo golf hotel hotel';
+$x .= 'alpha gamma kilo golf alpha delta delta alpha foxtrot foxtrot';
+$x .= 'delta golf alpha';
+$x .= 'kilo delta juliet gamma gamma delta echo';
+$x .= 'kilo juliet foxtrot';
+$x .= 'juliet hotel kilo alpha hotel delta alpha echo kilo golf alpha';
+$x .= 'kilo india delta echo echo kilo juliet';
+$x .= 'alpha beta lima lima hotel delta lima beta echo kilo kilo golf';
+$x .= 'india india gamma india delta beta';
+$x .= 'echo alpha india alpha hotel juliet foxtrot alpha';
+$x .= 'beta hotel golf alpha juliet alpha echo echo juliet';
+$x .= 'india foxtrot kilo gamma juliet delta echo echo juliet hotel hotel';
+$x .= 'delta lima golf lima foxtrot echo';
+$x .= 'lima alpha india golf foxtrot juliet golf alpha delta beta beta';
+$x .= 'lima hotel foxtrot beta india gamma lima india alpha lima gamma echo';
+$x .= 'delta golf foxtrot lima alpha foxtrot';
+$x .= 'gamma echo delta golf juliet foxtrot juliet delta hotel lima golf';
+$x .= 'gamma lima lima beta beta india foxtrot foxtrot alpha delta foxtrot golf';
+echo strlen($x);

@@ -1,0 +1,21 @@
+<?php
+$x = 'beta beta delta echo golf india golf juliet';
+$x .= 'beta india india foxtrot alpha kilo hotel';
+$x .= 'golf delta alpha golf gamma delta alpha hotel delta alpha';
+$x .= 'kilo beta delta echo delta alpha beta india alpha india alpha echo';
+$x .= 'beta gamma hotel alpha gamma india delta';
+$x .= 'foxtrot gamma gamma';
+$x .= 'juliet delta lima hotel juliet beta delta beta alpha alpha beta';
+$x .= 'hotel hotel lima';
+$x .= 'india hotel foxtrot juliet juliet india kilo lima hotel beta gamma';
+$x .= 'india hotel gamma';
+$x .= 'hotel delta beta foxtrot golf delta echo delta delta';
+$x .= 'lima juliet foxtrot india beta';
+$x .= 'alpha alpha hotel foxtrot golf kilo echo gamma beta alpha';
+$x .= 'beta juliet delta hotel echo gamma golf juliet beta alpha juliet kilo';
+$x .= 'kilo beta delta juliet kilo alpha foxtrot echo beta lima';
+$x .= 'alpha foxtrot delta hotel golf hotel kilo juliet delta hotel';
+$x .= 'alpha beta beta india alpha juliet echo';
+$x .= 'delta foxtrot beta alpha india';
+$x .= 'juliet gamma kilo delta golf delta echo echo lima juliet foxtrot';
+echo strlen($x);

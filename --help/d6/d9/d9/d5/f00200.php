@@ -1,0 +1,24 @@
+<?php
+$x = 'foxtrot delta gamma delta india lima foxtrot lima juliet alpha lima';
+$x .= 'foxtrot gamma echo lima foxtrot juliet echo delta golf golf kilo';
+$x .= 'lima lima india india kilo lima beta echo gamma';
+$x .= 'delta lima juliet kilo echo lima gamma juliet';
+$x .= 'echo india hotel juliet beta delta gamma foxtrot beta';
+$x .= 'kilo echo golf kilo';
+$x .= 'lima juliet echo india';
+$x .= 'hotel lima golf lima foxtrot alpha juliet hotel golf';
+$x .= 'echo hotel beta lima beta gamma';
+$x .= 'india alpha delta alpha juliet';
+$x .= 'kilo hotel delta foxtrot echo kilo alpha lima gamma';
+$x .= 'india beta gamma lima kilo delta';
+$x .= 'alpha lima beta golf foxtrot beta delta';
+$x .= 'india india golf delta echo foxtrot india lima gamma';
+$x .= 'gamma india juliet beta lima kilo india kilo india lima';
+$x .= 'gamma golf foxtrot foxtrot india golf';
+$x .= 'echo india india kilo delta kilo lima';
+$x .= 'juliet alpha lima';
+$x .= 'hotel hotel echo lima';
+$x .= 'kilo delta foxtrot';
+$x .= 'beta delta juliet hotel foxtrot gamma gamma foxtrot foxtrot alpha foxtrot';
+$x .= 'alpha foxtrot kilo gamma alpha echo lima beta golf beta lima';
+echo strlen($x);

@@ -1,0 +1,28 @@
+<?php
+$x = 'lima foxtrot delta india hotel golf';
+$x .= 'beta kilo golf beta echo alpha india';
+$x .= 'alpha juliet golf echo india foxtrot india echo alpha hotel alpha';
+$x .= 'foxtrot juliet delta golf';
+$x .= 'echo beta alpha echo india juliet';
+$x .= 'lima india echo gamma beta delta foxtrot';
+$x .= 'alpha delta delta gamma lima golf beta kilo echo kilo foxtrot delta';
+$x .= 'golf juliet delta kilo gamma';
+$x .= 'delta lima echo beta beta';
+$x .= 'lima alpha foxtrot foxtrot juliet hotel';
+$x .= 'beta gamma golf';
+$x .= 'delta delta gamma delta';
+$x .= 'lima lima alpha delta delta foxtrot lima beta beta kilo juliet india';
+$x .= 'india gamma delta golf golf gamma kilo delta juliet lima';
+$x .= 'juliet gamma echo india alpha lima delta gamma beta hotel';
+$x .= 'beta alpha kilo beta alpha juliet alpha';
+$x .= 'kilo beta alpha alpha foxtrot india';
+$x .= 'beta kilo juliet';
+$x .= 'gamma lima gamma hotel lima echo foxtrot juliet alpha alpha';
+$x .= 'hotel kilo hotel golf echo hotel delta';
+$x .= 'alpha golf golf beta gamma echo alpha kilo foxtrot foxtrot';
+$x .= 'juliet gamma lima echo golf alpha beta';
+$x .= 'beta india echo';
+$x .= 'hotel foxtrot foxtrot delta india lima foxtrot beta beta kilo gamma golf';
+$x .= 'beta golf juliet beta foxtrot juliet delta juliet foxtrot alpha';
+$x .= 'golf lima kilo beta foxtrot lima echo';
+echo strlen($x);

@@ -1,0 +1,2 @@
+function f70(a){return a+54;}
+// delta foxtrot alpha

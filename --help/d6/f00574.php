@@ -1,0 +1,26 @@
+<?php
+$x = 'delta beta lima golf kilo hotel delta gamma kilo echo juliet';
+$x .= 'gamma kilo gamma india gamma juliet lima echo';
+$x .= 'delta gamma beta alpha kilo india hotel foxtrot golf alpha alpha';
+$x .= 'delta lima alpha';
+$x .= 'lima kilo lima gamma delta foxtrot echo juliet';
+$x .= 'gamma alpha delta';
+$x .= 'echo india lima gamma delta echo delta echo echo';
+$x .= 'beta kilo kilo alpha echo foxtrot delta foxtrot delta';
+$x .= 'delta gamma alpha juliet foxtrot alpha hotel india echo kilo echo';
+$x .= 'delta gamma beta hotel beta delta alpha hotel';
+$x .= 'golf india foxtrot gamma';
+$x .= 'juliet echo delta beta india echo alpha echo kilo kilo golf';
+$x .= 'hotel golf india lima kilo echo golf kilo golf kilo';
+$x .= 'alpha kilo lima kilo lima alpha india beta delta kilo lima';
+$x .= 'beta echo golf echo foxtrot juliet echo juliet echo kilo hotel hotel';
+$x .= 'echo echo india juliet india echo golf foxtrot';
+$x .= 'india hotel alpha alpha gamma lima delta beta foxtrot';
+$x .= 'golf echo echo india golf lima golf delta foxtrot golf echo';
+$x .= 'hotel lima kilo kilo echo foxtrot gamma foxtrot echo lima foxtrot';
+$x .= 'hotel kilo india gamma';
+$x .= 'india juliet echo delta delta echo golf hotel echo india foxtrot lima';
+$x .= 'lima gamma echo alpha hotel delta kilo india';
+$x .= 'juliet delta kilo echo golf india kilo lima hotel delta beta';
+$x .= 'delta india golf golf gamma';
+echo strlen($x);

@@ -1,0 +1,28 @@
+<?php
+$x = 'foxtrot beta lima foxtrot beta';
+$x .= 'golf delta hotel foxtrot';
+$x .= 'alpha echo kilo echo alpha';
+$x .= 'golf juliet kilo india echo kilo golf';
+$x .= 'beta juliet delta echo';
+$x .= 'hotel delta kilo hotel lima kilo foxtrot alpha alpha india echo foxtrot';
+$x .= 'alpha echo foxtrot alpha beta gamma foxtrot juliet golf beta';
+$x .= 'golf hotel alpha foxtrot golf india';
+$x .= 'kilo echo juliet';
+$x .= 'india kilo hotel gamma foxtrot juliet juliet gamma foxtrot lima alpha';
+$x .= 'foxtrot hotel hotel golf juliet kilo beta kilo kilo alpha alpha';
+$x .= 'echo india beta';
+$x .= 'foxtrot beta golf hotel gamma india';
+$x .= 'juliet lima echo gamma lima gamma echo foxtrot';
+$x .= 'gamma golf india kilo alpha golf';
+$x .= 'echo alpha delta golf';
+$x .= 'echo gamma india hotel delta gamma echo echo golf foxtrot';
+$x .= 'golf hotel gamma hotel foxtrot lima echo';
+$x .= 'gamma juliet lima beta echo alpha india delta echo gamma';
+$x .= 'gamma india india foxtrot kilo';
+$x .= 'juliet echo delta beta echo hotel gamma gamma foxtrot';
+$x .= 'delta delta gamma';
+$x .= 'delta foxtrot echo juliet delta beta beta lima india alpha';
+$x .= 'delta echo foxtrot hotel';
+$x .= 'gamma alpha delta echo india echo india foxtrot';
+$x .= 'beta kilo lima';
+echo strlen($x);

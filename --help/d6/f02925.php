@@ -1,0 +1,28 @@
+<?php
+$x = 'foxtrot beta gamma hotel';
+$x .= 'beta golf lima alpha echo hotel foxtrot kilo juliet';
+$x .= 'foxtrot gamma hotel delta foxtrot juliet';
+$x .= 'foxtrot golf lima gamma hotel';
+$x .= 'foxtrot foxtrot india delta juliet gamma delta india';
+$x .= 'hotel alpha lima gamma';
+$x .= 'gamma golf gamma foxtrot india lima echo hotel india kilo lima foxtrot';
+$x .= 'gamma delta foxtrot';
+$x .= 'juliet echo echo delta echo juliet foxtrot gamma hotel echo gamma lima';
+$x .= 'beta juliet hotel lima';
+$x .= 'gamma lima beta lima gamma alpha echo';
+$x .= 'lima india echo foxtrot hotel beta delta';
+$x .= 'kilo golf lima delta delta alpha echo gamma';
+$x .= 'india kilo alpha delta delta kilo';
+$x .= 'lima foxtrot foxtrot india juliet india hotel kilo kilo';
+$x .= 'golf golf beta foxtrot beta gamma alpha alpha';
+$x .= 'india hotel india golf kilo kilo juliet beta kilo lima';
+$x .= 'juliet india juliet';
+$x .= 'echo lima foxtrot golf hotel';
+$x .= 'hotel beta kilo foxtrot echo foxtrot';
+$x .= 'hotel echo foxtrot india hotel lima beta juliet kilo';
+$x .= 'kilo juliet kilo juliet alpha hotel foxtrot alpha alpha golf juliet';
+$x .= 'delta gamma golf foxtrot kilo';
+$x .= 'kilo beta foxtrot gamma';
+$x .= 'alpha delta india alpha foxtrot india gamma delta foxtrot';
+$x .= 'golf india gamma golf';
+echo strlen($x);

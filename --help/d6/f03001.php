@@ -1,0 +1,23 @@
+<?php
+$x = 'golf juliet golf kilo juliet delta gamma foxtrot india echo kilo';
+$x .= 'beta juliet alpha foxtrot foxtrot echo echo lima hotel';
+$x .= 'kilo golf echo';
+$x .= 'foxtrot hotel golf juliet echo beta juliet lima foxtrot beta lima';
+$x .= 'india gamma delta gamma alpha';
+$x .= 'delta hotel juliet india alpha alpha kilo';
+$x .= 'foxtrot alpha beta gamma beta kilo';
+$x .= 'beta india kilo golf echo';
+$x .= 'gamma golf gamma foxtrot';
+$x .= 'echo foxtrot kilo foxtrot kilo india';
+$x .= 'alpha lima golf delta hotel kilo delta';
+$x .= 'delta foxtrot gamma hotel foxtrot echo echo echo gamma golf delta';
+$x .= 'lima kilo golf kilo golf delta golf foxtrot gamma golf foxtrot';
+$x .= 'lima foxtrot hotel kilo delta hotel golf';
+$x .= 'lima alpha delta gamma golf echo foxtrot beta lima hotel delta beta';
+$x .= 'delta juliet kilo echo foxtrot golf delta golf lima';
+$x .= 'lima india hotel';
+$x .= 'echo beta foxtrot india golf';
+$x .= 'beta beta juliet delta india delta lima golf juliet';
+$x .= 'lima lima echo golf alpha alpha lima delta kilo india echo';
+$x .= 'alpha beta gamma';
+echo strlen($x);

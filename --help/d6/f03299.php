@@ -1,0 +1,21 @@
+<?php
+$x = 'hotel hotel echo juliet kilo foxtrot echo gamma hotel golf';
+$x .= 'foxtrot beta lima gamma alpha kilo india hotel foxtrot kilo gamma hotel';
+$x .= 'gamma kilo echo alpha delta juliet echo delta echo';
+$x .= 'india golf india india gamma';
+$x .= 'juliet delta alpha kilo foxtrot india juliet kilo';
+$x .= 'lima kilo kilo hotel kilo kilo hotel lima juliet golf gamma';
+$x .= 'delta beta juliet lima hotel golf foxtrot india hotel beta echo delta';
+$x .= 'gamma beta echo beta beta hotel';
+$x .= 'alpha gamma gamma foxtrot gamma foxtrot golf';
+$x .= 'lima india juliet kilo foxtrot hotel juliet india alpha';
+$x .= 'india golf golf lima golf kilo beta';
+$x .= 'alpha hotel juliet gamma alpha echo foxtrot juliet golf juliet';
+$x .= 'lima echo juliet foxtrot echo beta golf golf india lima foxtrot alpha';
+$x .= 'juliet delta echo hotel foxtrot delta gamma golf lima juliet beta';
+$x .= 'lima foxtrot india golf juliet foxtrot';
+$x .= 'lima gamma gamma juliet india';
+$x .= 'india india delta beta hotel kilo';
+$x .= 'echo lima kilo hotel gamma gamma';
+$x .= 'hotel gamma kilo echo juliet';
+echo strlen($x);

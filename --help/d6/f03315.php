@@ -1,0 +1,24 @@
+<?php
+$x = 'beta lima golf juliet echo india delta kilo';
+$x .= 'kilo juliet delta gamma golf';
+$x .= 'gamma foxtrot india echo foxtrot';
+$x .= 'golf echo golf juliet india echo kilo echo golf beta';
+$x .= 'beta lima gamma india kilo beta hotel hotel beta';
+$x .= 'foxtrot echo lima gamma juliet kilo lima beta foxtrot gamma beta echo';
+$x .= 'foxtrot kilo echo echo golf delta gamma hotel golf lima gamma hotel';
+$x .= 'india foxtrot gamma gamma juliet echo lima echo alpha hotel';
+$x .= 'kilo beta golf delta golf lima juliet golf lima lima foxtrot delta';
+$x .= 'golf lima delta kilo foxtrot gamma foxtrot beta kilo lima hotel';
+$x .= 'delta alpha india golf juliet alpha gamma india foxtrot golf india';
+$x .= 'alpha golf gamma foxtrot golf alpha echo echo kilo golf beta lima';
+$x .= 'lima hotel alpha golf lima alpha gamma lima';
+$x .= 'alpha gamma golf lima juliet delta alpha hotel lima echo india juliet';
+$x .= 'beta hotel kilo kilo delta';
+$x .= 'hotel kilo juliet golf hotel beta delta gamma gamma';
+$x .= 'golf echo india juliet india echo juliet india alpha alpha';
+$x .= 'gamma beta beta';
+$x .= 'golf lima alpha alpha lima alpha foxtrot echo delta hotel alpha juliet';
+$x .= 'lima juliet alpha echo lima';
+$x .= 'delta beta juliet hotel lima foxtrot kilo lima kilo golf';
+$x .= 'alpha beta alpha foxtrot hotel kilo';
+echo strlen($x);

@@ -1,0 +1,25 @@
+<?php
+$x = 'hotel kilo beta kilo';
+$x .= 'kilo beta beta india gamma golf hotel echo india kilo';
+$x .= 'foxtrot gamma juliet hotel';
+$x .= 'india golf gamma';
+$x .= 'echo kilo echo lima';
+$x .= 'juliet foxtrot kilo delta golf';
+$x .= 'delta hotel foxtrot delta kilo echo gamma juliet alpha alpha delta';
+$x .= 'gamma lima hotel foxtrot lima gamma lima india echo echo gamma';
+$x .= 'beta beta kilo gamma golf juliet foxtrot';
+$x .= 'alpha juliet lima';
+$x .= 'beta india beta alpha beta gamma echo';
+$x .= 'juliet delta golf alpha';
+$x .= 'kilo india gamma echo lima alpha kilo lima foxtrot kilo kilo';
+$x .= 'india kilo gamma';
+$x .= 'echo india gamma delta india golf delta beta hotel';
+$x .= 'echo kilo hotel india echo alpha foxtrot echo';
+$x .= 'alpha golf beta beta alpha kilo alpha foxtrot';
+$x .= 'foxtrot lima alpha foxtrot beta alpha alpha';
+$x .= 'gamma lima alpha hotel india echo';
+$x .= 'delta beta kilo delta delta alpha hotel delta kilo foxtrot';
+$x .= 'golf india beta kilo';
+$x .= 'india kilo gamma alpha juliet';
+$x .= 'echo hotel hotel alpha foxtrot kilo gamma kilo gamma beta lima';
+echo strlen($x);

@@ -1,0 +1,24 @@
+<?php
+$x = 'alpha foxtrot delta foxtrot beta delta foxtrot hotel beta kilo';
+$x .= 'foxtrot juliet hotel foxtrot echo hotel beta hotel foxtrot';
+$x .= 'alpha echo golf foxtrot golf';
+$x .= 'golf kilo juliet juliet lima';
+$x .= 'beta delta india foxtrot juliet lima juliet gamma';
+$x .= 'lima lima alpha alpha delta';
+$x .= 'hotel india alpha hotel';
+$x .= 'hotel delta foxtrot hotel hotel golf';
+$x .= 'hotel hotel lima juliet';
+$x .= 'echo golf alpha golf beta gamma beta';
+$x .= 'lima lima beta golf hotel kilo';
+$x .= 'kilo foxtrot echo kilo gamma alpha alpha juliet kilo kilo lima';
+$x .= 'india golf golf hotel india alpha lima gamma kilo gamma';
+$x .= 'foxtrot echo beta hotel india alpha alpha';
+$x .= 'juliet golf alpha delta beta gamma india lima alpha alpha';
+$x .= 'delta alpha beta';
+$x .= 'lima echo delta kilo india foxtrot echo hotel';
+$x .= 'golf foxtrot kilo juliet beta';
+$x .= 'india golf echo kilo lima beta juliet';
+$x .= 'foxtrot beta kilo';
+$x .= 'echo echo golf golf lima foxtrot foxtrot echo kilo';
+$x .= 'juliet hotel lima gamma hotel gamma';
+echo strlen($x);

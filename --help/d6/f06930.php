@@ -1,0 +1,26 @@
+<?php
+$x = 'lima lima lima kilo lima delta foxtrot delta juliet';
+$x .= 'golf beta juliet echo kilo kilo india gamma';
+$x .= 'hotel lima golf kilo beta';
+$x .= 'beta hotel lima juliet alpha delta alpha beta';
+$x .= 'kilo india juliet hotel';
+$x .= 'foxtrot alpha alpha echo';
+$x .= 'gamma beta gamma';
+$x .= 'beta juliet lima hotel juliet kilo gamma golf beta foxtrot echo';
+$x .= 'juliet juliet alpha india foxtrot kilo echo lima gamma golf gamma';
+$x .= 'alpha gamma foxtrot echo beta';
+$x .= 'kilo golf alpha gamma lima india golf foxtrot juliet kilo echo india';
+$x .= 'india delta alpha juliet india golf india echo india india kilo golf';
+$x .= 'beta beta india gamma juliet';
+$x .= 'gamma kilo lima golf';
+$x .= 'hotel lima foxtrot lima juliet india kilo';
+$x .= 'beta delta golf india lima';
+$x .= 'lima echo kilo delta';
+$x .= 'juliet foxtrot india alpha echo delta hotel golf lima echo beta beta';
+$x .= 'beta kilo india echo hotel';
+$x .= 'gamma gamma lima';
+$x .= 'kilo delta foxtrot kilo alpha delta lima hotel lima';
+$x .= 'hotel foxtrot kilo juliet beta foxtrot beta gamma delta echo kilo golf';
+$x .= 'lima foxtrot kilo beta kilo beta golf';
+$x .= 'kilo juliet delta foxtrot echo india foxtrot echo lima kilo india';
+echo strlen($x);

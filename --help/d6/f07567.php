@@ -1,0 +1,25 @@
+<?php
+$x = 'echo india alpha india india gamma gamma lima golf juliet';
+$x .= 'foxtrot delta delta foxtrot alpha gamma foxtrot echo lima delta';
+$x .= 'hotel echo hotel golf beta beta juliet';
+$x .= 'juliet alpha alpha kilo echo hotel india gamma juliet foxtrot lima alpha';
+$x .= 'kilo gamma foxtrot india beta foxtrot gamma golf lima echo hotel beta';
+$x .= 'golf golf lima alpha';
+$x .= 'india juliet delta india gamma india gamma golf gamma juliet echo delta';
+$x .= 'delta alpha foxtrot beta golf hotel';
+$x .= 'beta beta kilo gamma echo echo india india delta hotel';
+$x .= 'delta echo kilo lima hotel lima beta foxtrot';
+$x .= 'india delta delta beta foxtrot echo kilo foxtrot delta kilo';
+$x .= 'golf hotel foxtrot kilo kilo india delta golf gamma juliet';
+$x .= 'foxtrot india hotel juliet foxtrot kilo foxtrot echo kilo gamma hotel kilo';
+$x .= 'juliet kilo gamma lima india lima foxtrot';
+$x .= 'foxtrot delta beta gamma lima';
+$x .= 'alpha beta lima lima golf foxtrot juliet foxtrot echo kilo india';
+$x .= 'lima kilo gamma delta juliet alpha foxtrot alpha kilo foxtrot lima foxtrot';
+$x .= 'foxtrot golf lima delta';
+$x .= 'juliet lima foxtrot juliet juliet';
+$x .= 'delta juliet delta india alpha delta india foxtrot echo';
+$x .= 'alpha foxtrot gamma beta juliet alpha lima alpha';
+$x .= 'alpha golf beta foxtrot golf lima foxtrot golf india lima india echo';
+$x .= 'golf juliet alpha foxtrot gamma foxtrot beta';
+echo strlen($x);

@@ -1,0 +1,23 @@
+<?php
+$x = 'gamma hotel india alpha foxtrot india';
+$x .= 'beta juliet lima kilo gamma echo juliet kilo';
+$x .= 'beta foxtrot hotel gamma juliet foxtrot foxtrot';
+$x .= 'gamma echo juliet india foxtrot gamma india golf golf foxtrot hotel';
+$x .= 'golf foxtrot hotel hotel';
+$x .= 'hotel alpha beta kilo india gamma foxtrot alpha kilo echo';
+$x .= 'kilo hotel hotel golf alpha india hotel';
+$x .= 'echo lima alpha echo';
+$x .= 'hotel kilo hotel juliet foxtrot gamma delta';
+$x .= 'kilo echo alpha lima juliet lima golf india juliet echo india foxtrot';
+$x .= 'golf kilo delta';
+$x .= 'lima beta juliet kilo';
+$x .= 'india kilo lima gamma alpha golf hotel';
+$x .= 'golf lima foxtrot delta golf beta lima juliet';
+$x .= 'kilo gamma india';
+$x .= 'gamma echo kilo lima beta beta hotel foxtrot foxtrot echo delta';
+$x .= 'echo kilo hotel gamma golf echo juliet beta gamma';
+$x .= 'gamma delta delta juliet hotel kilo delta hotel';
+$x .= 'lima india delta golf kilo delta india';
+$x .= 'kilo echo hotel hotel india echo';
+$x .= 'juliet gamma alpha echo hotel alpha beta hotel juliet beta';
+echo strlen($x);

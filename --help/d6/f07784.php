@@ -1,0 +1,20 @@
+<?php
+$x = 'lima juliet foxtrot gamma golf gamma juliet foxtrot hotel hotel gamma';
+$x .= 'lima india alpha';
+$x .= 'beta echo lima india lima';
+$x .= 'delta beta india hotel beta golf lima foxtrot lima lima';
+$x .= 'india golf golf hotel echo golf beta';
+$x .= 'echo foxtrot india india';
+$x .= 'delta hotel india gamma juliet kilo kilo echo juliet beta lima india';
+$x .= 'india alpha juliet kilo';
+$x .= 'foxtrot kilo alpha golf gamma hotel hotel echo foxtrot india gamma hotel';
+$x .= 'delta gamma delta gamma lima golf foxtrot';
+$x .= 'echo kilo lima hotel juliet lima india foxtrot hotel echo hotel';
+$x .= 'kilo kilo juliet';
+$x .= 'gamma gamma beta gamma gamma juliet juliet';
+$x .= 'gamma juliet alpha lima hotel';
+$x .= 'beta gamma alpha gamma echo foxtrot juliet kilo juliet kilo alpha';
+$x .= 'golf india kilo golf beta alpha';
+$x .= 'golf foxtrot juliet delta alpha delta delta echo beta juliet golf foxtrot';
+$x .= 'beta kilo lima foxtrot juliet juliet foxtrot delta delta beta';
+echo strlen($x);

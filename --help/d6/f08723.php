@@ -1,0 +1,26 @@
+<?php
+$x = 'lima gamma juliet alpha hotel hotel kilo lima juliet';
+$x .= 'echo kilo juliet golf';
+$x .= 'hotel echo kilo alpha hotel delta';
+$x .= 'lima lima kilo echo golf foxtrot lima lima beta delta';
+$x .= 'alpha golf echo';
+$x .= 'delta hotel juliet golf alpha foxtrot foxtrot hotel hotel golf kilo';
+$x .= 'lima foxtrot beta gamma india alpha delta foxtrot foxtrot beta golf india';
+$x .= 'gamma echo lima golf alpha kilo';
+$x .= 'hotel beta echo foxtrot gamma';
+$x .= 'beta delta gamma lima hotel';
+$x .= 'delta juliet kilo juliet gamma alpha alpha golf foxtrot lima echo golf';
+$x .= 'hotel hotel juliet india lima beta echo alpha';
+$x .= 'golf delta hotel beta';
+$x .= 'gamma juliet echo delta kilo foxtrot foxtrot foxtrot lima';
+$x .= 'gamma gamma golf gamma';
+$x .= 'juliet echo foxtrot india echo delta hotel gamma foxtrot';
+$x .= 'gamma beta hotel alpha beta lima gamma gamma alpha hotel echo';
+$x .= 'beta delta beta golf foxtrot beta hotel';
+$x .= 'beta juliet hotel gamma gamma foxtrot juliet';
+$x .= 'alpha delta foxtrot hotel lima india beta golf beta juliet lima echo';
+$x .= 'delta hotel india lima gamma golf echo';
+$x .= 'golf juliet india delta juliet echo echo delta alpha';
+$x .= 'hotel foxtrot kilo beta hotel gamma golf kilo delta india';
+$x .= 'juliet juliet echo hotel alpha';
+echo strlen($x);

@@ -1,0 +1,27 @@
+<?php
+$x = 'delta delta gamma kilo alpha hotel beta';
+$x .= 'foxtrot juliet beta india gamma echo lima';
+$x .= 'alpha juliet echo hotel delta lima echo india lima india foxtrot';
+$x .= 'golf gamma hotel delta alpha lima gamma alpha india';
+$x .= 'kilo golf delta lima';
+$x .= 'golf juliet india juliet lima';
+$x .= 'alpha kilo kilo foxtrot golf';
+$x .= 'hotel golf india gamma golf echo foxtrot foxtrot kilo';
+$x .= 'alpha lima lima beta india hotel india hotel hotel gamma hotel';
+$x .= 'beta golf hotel gamma gamma india';
+$x .= 'gamma foxtrot beta beta gamma hotel juliet delta alpha';
+$x .= 'golf foxtrot gamma';
+$x .= 'lima lima india delta delta beta lima foxtrot lima';
+$x .= 'foxtrot echo juliet';
+$x .= 'juliet echo lima foxtrot kilo juliet delta lima kilo';
+$x .= 'foxtrot lima kilo delta kilo lima hotel beta echo';
+$x .= 'delta delta golf echo delta golf kilo lima hotel india';
+$x .= 'echo golf lima echo';
+$x .= 'gamma india alpha juliet foxtrot hotel india lima';
+$x .= 'alpha echo echo lima beta india echo kilo foxtrot';
+$x .= 'juliet beta lima beta india alpha foxtrot india';
+$x .= 'echo kilo foxtrot alpha hotel foxtrot beta beta echo juliet';
+$x .= 'foxtrot gamma alpha alpha hotel alpha hotel';
+$x .= 'gamma foxtrot kilo kilo delta echo gamma golf';
+$x .= 'lima kilo golf gamma gamma foxtrot india india india hotel alpha';
+echo strlen($x);

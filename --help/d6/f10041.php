@@ -1,0 +1,4 @@
+<?php
+$x = 'lima golf lima foxtrot lima alpha alpha india golf kilo';
+$x .= 'delta kilo hotel';
+echo strlen($x);

@@ -1,0 +1,27 @@
+<?php
+$x = 'juliet beta golf';
+$x .= 'golf beta lima gamma golf golf hotel alpha beta lima foxtrot';
+$x .= 'alpha golf kilo foxtrot delta lima foxtrot';
+$x .= 'lima beta hotel gamma';
+$x .= 'beta gamma lima india kilo alpha hotel kilo delta';
+$x .= 'hotel alpha india alpha delta lima alpha juliet';
+$x .= 'echo juliet echo hotel echo golf lima alpha kilo hotel beta';
+$x .= 'delta india echo lima hotel';
+$x .= 'kilo kilo alpha golf beta';
+$x .= 'delta gamma hotel';
+$x .= 'india hotel delta lima';
+$x .= 'golf india delta';
+$x .= 'india delta india echo';
+$x .= 'beta india kilo juliet kilo hotel';
+$x .= 'hotel india delta gamma beta gamma foxtrot hotel golf india gamma';
+$x .= 'kilo delta alpha lima lima lima';
+$x .= 'golf hotel hotel lima foxtrot';
+$x .= 'beta alpha foxtrot juliet alpha juliet foxtrot juliet';
+$x .= 'kilo beta lima echo delta foxtrot gamma hotel juliet beta';
+$x .= 'echo hotel lima foxtrot gamma hotel';
+$x .= 'india india juliet echo golf echo alpha foxtrot hotel golf kilo';
+$x .= 'hotel golf india echo gamma lima india golf';
+$x .= 'hotel hotel gamma beta golf gamma hotel kilo delta delta echo gamma';
+$x .= 'delta kilo hotel alpha delta echo golf delta';
+$x .= 'kilo foxtrot alpha';
+echo strlen($x);

@@ -1,0 +1,28 @@
+<?php
+$x = 'juliet golf alpha lima';
+$x .= 'lima delta delta beta echo';
+$x .= 'beta kilo golf';
+$x .= 'alpha foxtrot echo echo kilo kilo golf foxtrot india';
+$x .= 'hotel juliet golf india alpha lima';
+$x .= 'lima gamma hotel gamma juliet gamma foxtrot alpha golf';
+$x .= 'kilo foxtrot beta india golf foxtrot';
+$x .= 'echo lima golf lima hotel';
+$x .= 'lima echo india gamma foxtrot lima kilo kilo golf juliet gamma gamma';
+$x .= 'kilo echo hotel beta gamma alpha echo india juliet delta kilo alpha';
+$x .= 'india hotel juliet echo alpha india alpha';
+$x .= 'beta foxtrot foxtrot beta beta delta kilo gamma alpha gamma gamma';
+$x .= 'echo kilo echo';
+$x .= 'kilo juliet hotel delta kilo india';
+$x .= 'kilo gamma hotel gamma echo gamma juliet';
+$x .= 'hotel beta foxtrot lima juliet delta hotel echo lima';
+$x .= 'alpha hotel foxtrot india delta echo foxtrot delta alpha';
+$x .= 'hotel foxtrot delta gamma kilo alpha golf lima echo kilo';
+$x .= 'hotel kilo alpha echo kilo delta gamma beta echo beta golf';
+$x .= 'beta lima juliet golf alpha hotel echo lima golf alpha gamma';
+$x .= 'lima juliet beta';
+$x .= 'kilo foxtrot echo juliet alpha foxtrot india golf foxtrot';
+$x .= 'golf kilo gamma gamma echo gamma foxtrot kilo gamma juliet';
+$x .= 'beta foxtrot india echo golf kilo';
+$x .= 'delta alpha echo foxtrot juliet';
+$x .= 'golf alpha delta';
+echo strlen($x);

@@ -1,0 +1,23 @@
+<?php
+$x = 'hotel lima delta kilo alpha gamma lima beta india juliet juliet';
+$x .= 'alpha hotel foxtrot lima kilo alpha echo echo india lima';
+$x .= 'kilo juliet echo foxtrot kilo echo beta gamma';
+$x .= 'hotel gamma india gamma lima delta hotel juliet echo kilo';
+$x .= 'echo gamma foxtrot delta';
+$x .= 'india foxtrot echo gamma foxtrot lima';
+$x .= 'india juliet gamma hotel kilo alpha foxtrot kilo kilo lima echo';
+$x .= 'juliet hotel india alpha golf india lima hotel hotel echo';
+$x .= 'lima lima juliet delta alpha foxtrot';
+$x .= 'alpha alpha kilo delta foxtrot';
+$x .= 'alpha kilo hotel beta golf kilo foxtrot india india juliet';
+$x .= 'beta beta delta echo hotel hotel';
+$x .= 'juliet alpha india kilo hotel echo gamma gamma';
+$x .= 'lima alpha foxtrot';
+$x .= 'foxtrot kilo foxtrot gamma';
+$x .= 'alpha golf kilo golf juliet foxtrot beta india';
+$x .= 'foxtrot foxtrot lima echo echo kilo echo alpha delta';
+$x .= 'india alpha beta india india echo golf gamma kilo echo lima golf';
+$x .= 'kilo foxtrot alpha foxtrot golf echo lima alpha gamma beta lima lima';
+$x .= 'juliet kilo lima beta';
+$x .= 'alpha delta kilo juliet foxtrot beta india';
+echo strlen($x);

@@ -1,0 +1,26 @@
+<?php
+$x = 'golf juliet hotel alpha hotel delta echo echo kilo golf foxtrot';
+$x .= 'alpha hotel golf echo alpha alpha beta delta hotel delta';
+$x .= 'foxtrot india foxtrot';
+$x .= 'delta lima beta hotel golf lima golf golf beta';
+$x .= 'foxtrot beta kilo alpha alpha india delta hotel hotel foxtrot foxtrot';
+$x .= 'juliet juliet india golf foxtrot golf';
+$x .= 'echo delta delta lima echo beta juliet';
+$x .= 'juliet kilo lima delta';
+$x .= 'hotel hotel kilo beta india gamma beta';
+$x .= 'gamma echo golf lima echo lima alpha golf gamma';
+$x .= 'beta india foxtrot lima kilo juliet';
+$x .= 'foxtrot beta golf echo juliet delta gamma echo india lima india';
+$x .= 'hotel lima foxtrot delta beta alpha hotel echo';
+$x .= 'kilo gamma alpha india juliet kilo delta beta india';
+$x .= 'delta golf india hotel hotel lima beta';
+$x .= 'delta foxtrot lima hotel';
+$x .= 'india kilo gamma foxtrot';
+$x .= 'hotel hotel golf golf echo india';
+$x .= 'india alpha delta lima juliet india beta lima juliet foxtrot gamma';
+$x .= 'beta delta alpha golf echo hotel kilo hotel golf juliet echo echo';
+$x .= 'golf gamma india hotel lima gamma hotel india foxtrot gamma hotel';
+$x .= 'juliet beta alpha kilo juliet golf delta';
+$x .= 'kilo golf gamma delta kilo foxtrot juliet echo foxtrot beta';
+$x .= 'beta echo india foxtrot juliet';
+echo strlen($x);

@@ -1,0 +1,22 @@
+<?php
+$x = 'alpha juliet kilo beta';
+$x .= 'lima kilo hotel lima alpha beta';
+$x .= 'hotel beta kilo juliet golf foxtrot lima delta india juliet delta';
+$x .= 'hotel delta golf golf alpha golf';
+$x .= 'foxtrot alpha golf hotel kilo juliet lima';
+$x .= 'lima juliet juliet echo juliet';
+$x .= 'india india beta gamma lima kilo delta golf lima lima beta golf';
+$x .= 'gamma india beta golf';
+$x .= 'foxtrot juliet golf golf alpha kilo gamma hotel kilo india';
+$x .= 'lima delta kilo golf';
+$x .= 'juliet echo echo juliet alpha gamma delta india echo juliet beta juliet';
+$x .= 'gamma gamma alpha india gamma';
+$x .= 'delta hotel echo';
+$x .= 'lima kilo lima hotel lima foxtrot hotel hotel';
+$x .= 'beta kilo golf lima foxtrot hotel alpha gamma beta india juliet gamma';
+$x .= 'foxtrot alpha beta echo kilo juliet juliet';
+$x .= 'india kilo golf';
+$x .= 'hotel alpha foxtrot beta kilo';
+$x .= 'india beta lima';
+$x .= 'hotel alpha beta foxtrot india echo hotel echo';
+echo strlen($x);

@@ -1,0 +1,2 @@
+function f922(a){return a+53;}
+// india juliet juliet golf echo

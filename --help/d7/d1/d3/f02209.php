@@ -1,0 +1,22 @@
+<?php
+$x = 'alpha kilo delta lima gamma beta echo india hotel';
+$x .= 'hotel juliet gamma';
+$x .= 'kilo juliet kilo';
+$x .= 'india lima india beta india';
+$x .= 'echo echo lima kilo beta alpha alpha';
+$x .= 'beta foxtrot alpha alpha beta india beta';
+$x .= 'hotel foxtrot alpha alpha echo';
+$x .= 'juliet juliet foxtrot beta delta';
+$x .= 'foxtrot lima juliet golf kilo';
+$x .= 'juliet india india beta';
+$x .= 'hotel juliet juliet gamma echo alpha lima lima golf kilo';
+$x .= 'lima kilo hotel india golf beta golf kilo india india hotel foxtrot';
+$x .= 'beta hotel echo juliet';
+$x .= 'kilo kilo beta gamma kilo india juliet echo delta kilo golf kilo';
+$x .= 'delta hotel foxtrot foxtrot beta kilo beta echo lima';
+$x .= 'kilo delta alpha delta foxtrot beta india juliet lima';
+$x .= 'kilo lima kilo';
+$x .= 'delta gamma foxtrot foxtrot kilo beta gamma';
+$x .= 'delta foxtrot kilo beta india juliet hotel golf golf alpha juliet echo';
+$x .= 'echo golf foxtrot gamma alpha gamma beta gamma alpha hotel beta';
+echo strlen($x);

@@ -1,0 +1,21 @@
+<?php
+$x = 'india gamma alpha foxtrot golf delta lima kilo india foxtrot gamma gamma';
+$x .= 'india alpha juliet';
+$x .= 'beta golf alpha india juliet kilo juliet';
+$x .= 'foxtrot juliet alpha foxtrot india alpha kilo hotel gamma alpha alpha hotel';
+$x .= 'juliet kilo india hotel alpha foxtrot lima beta foxtrot';
+$x .= 'golf juliet gamma india foxtrot lima juliet echo echo';
+$x .= 'kilo india delta foxtrot delta delta india alpha beta';
+$x .= 'golf lima gamma echo gamma alpha hotel alpha';
+$x .= 'alpha golf juliet echo foxtrot delta gamma';
+$x .= 'hotel juliet hotel gamma hotel';
+$x .= 'delta hotel juliet delta lima alpha hotel echo lima echo gamma';
+$x .= 'gamma golf juliet juliet hotel beta india';
+$x .= 'india kilo delta hotel foxtrot hotel gamma';
+$x .= 'india alpha kilo golf delta alpha india hotel';
+$x .= 'foxtrot delta kilo kilo delta beta echo delta';
+$x .= 'lima kilo echo alpha delta foxtrot india lima echo delta';
+$x .= 'golf juliet juliet alpha lima echo alpha foxtrot alpha';
+$x .= 'india kilo hotel india india golf foxtrot alpha lima delta kilo';
+$x .= 'golf foxtrot echo hotel echo';
+echo strlen($x);

@@ -1,0 +1,21 @@
+<?php
+$x = 'india alpha india gamma lima juliet golf alpha echo alpha foxtrot golf';
+$x .= 'gamma lima golf juliet echo gamma delta hotel gamma alpha kilo';
+$x .= 'echo india juliet india';
+$x .= 'beta delta india gamma';
+$x .= 'echo foxtrot lima alpha lima foxtrot delta';
+$x .= 'golf alpha delta gamma juliet echo lima foxtrot lima india delta';
+$x .= 'delta kilo india alpha alpha foxtrot beta golf beta';
+$x .= 'foxtrot foxtrot alpha juliet juliet juliet alpha';
+$x .= 'lima hotel delta kilo alpha india india lima gamma india lima';
+$x .= 'gamma beta echo alpha lima echo kilo gamma';
+$x .= 'foxtrot beta juliet hotel';
+$x .= 'india alpha gamma kilo delta kilo golf beta echo echo foxtrot gamma';
+$x .= 'beta foxtrot echo india kilo golf lima foxtrot hotel juliet';
+$x .= 'kilo lima echo alpha kilo hotel';
+$x .= 'kilo delta gamma kilo juliet';
+$x .= 'echo echo beta hotel delta gamma echo';
+$x .= 'juliet delta echo';
+$x .= 'foxtrot lima alpha juliet lima echo hotel juliet gamma golf golf';
+$x .= 'echo gamma juliet golf golf juliet lima';
+echo strlen($x);

@@ -1,0 +1,21 @@
+<?php
+$x = 'gamma delta alpha gamma juliet hotel juliet beta alpha beta echo';
+$x .= 'beta kilo alpha';
+$x .= 'echo gamma golf';
+$x .= 'foxtrot juliet gamma';
+$x .= 'lima golf gamma kilo';
+$x .= 'beta alpha india foxtrot juliet alpha india delta lima foxtrot india delta';
+$x .= 'kilo gamma gamma hotel kilo juliet foxtrot';
+$x .= 'hotel echo juliet foxtrot echo';
+$x .= 'foxtrot india juliet alpha beta';
+$x .= 'golf juliet echo delta lima';
+$x .= 'gamma india hotel echo hotel alpha beta alpha kilo gamma kilo';
+$x .= 'beta india echo hotel golf hotel beta beta';
+$x .= 'hotel hotel india';
+$x .= 'delta alpha juliet echo echo alpha delta';
+$x .= 'echo beta lima golf hotel beta juliet alpha beta';
+$x .= 'gamma gamma delta foxtrot delta echo alpha';
+$x .= 'juliet india echo hotel india gamma india hotel';
+$x .= 'juliet echo gamma gamma lima gamma';
+$x .= 'echo delta golf hotel foxtrot';
+echo strlen($x);

@@ -1,0 +1,20 @@
+<?php
+$x = 'juliet alpha hotel hotel hotel beta alpha india echo';
+$x .= 'hotel echo lima juliet gamma beta gamma kilo echo gamma hotel';
+$x .= 'alpha beta juliet lima echo kilo foxtrot echo juliet lima beta';
+$x .= 'delta echo juliet india juliet echo gamma juliet hotel india';
+$x .= 'lima echo delta india beta foxtrot kilo beta beta kilo beta foxtrot';
+$x .= 'india gamma foxtrot delta lima foxtrot india juliet';
+$x .= 'delta foxtrot juliet juliet beta golf delta kilo';
+$x .= 'beta india alpha';
+$x .= 'foxtrot golf echo hotel hotel echo india';
+$x .= 'lima juliet juliet hotel foxtrot india golf';
+$x .= 'delta hotel golf india foxtrot foxtrot kilo india';
+$x .= 'kilo kilo gamma echo hotel beta echo alpha kilo india kilo';
+$x .= 'golf lima alpha india gamma';
+$x .= 'golf beta echo gamma hotel gamma lima';
+$x .= 'golf india kilo gamma kilo juliet echo kilo';
+$x .= 'gamma alpha hotel delta kilo hotel juliet india foxtrot delta';
+$x .= 'beta india lima';
+$x .= 'kilo hotel golf echo echo';
+echo strlen($x);

@@ -1,0 +1,21 @@
+<?php
+$x = 'juliet golf hotel gamma juliet lima lima hotel delta alpha gamma';
+$x .= 'beta echo gamma hotel echo hotel india kilo';
+$x .= 'golf foxtrot hotel kilo hotel gamma hotel juliet kilo gamma foxtrot';
+$x .= 'gamma india delta beta india juliet gamma kilo';
+$x .= 'beta alpha alpha echo';
+$x .= 'hotel kilo echo';
+$x .= 'lima gamma gamma gamma foxtrot juliet lima kilo gamma hotel';
+$x .= 'delta juliet lima alpha beta delta lima kilo juliet golf delta hotel';
+$x .= 'foxtrot juliet foxtrot india gamma foxtrot golf juliet';
+$x .= 'beta juliet alpha echo gamma golf gamma india kilo beta india';
+$x .= 'alpha kilo golf delta beta india beta gamma lima juliet kilo';
+$x .= 'hotel india gamma kilo foxtrot echo';
+$x .= 'lima lima beta beta';
+$x .= 'kilo kilo kilo india';
+$x .= 'echo hotel gamma gamma beta alpha';
+$x .= 'india lima hotel hotel kilo india gamma foxtrot beta juliet';
+$x .= 'golf lima golf lima delta delta delta beta alpha echo';
+$x .= 'alpha juliet gamma golf kilo kilo gamma';
+$x .= 'golf kilo hotel foxtrot golf delta gamma juliet';
+echo strlen($x);

@@ -1,0 +1,24 @@
+<?php
+$x = 'kilo hotel delta alpha beta foxtrot foxtrot kilo hotel beta lima beta';
+$x .= 'delta juliet foxtrot lima golf foxtrot juliet alpha kilo kilo';
+$x .= 'golf gamma golf india echo beta golf juliet india';
+$x .= 'alpha lima india golf india kilo india india golf golf foxtrot';
+$x .= 'india lima hotel juliet hotel kilo';
+$x .= 'hotel lima alpha';
+$x .= 'gamma lima delta gamma foxtrot juliet india';
+$x .= 'delta juliet alpha beta india';
+$x .= 'juliet juliet foxtrot';
+$x .= 'foxtrot beta kilo echo foxtrot kilo lima alpha delta';
+$x .= 'kilo beta hotel delta lima';
+$x .= 'beta lima alpha echo gamma golf golf india';
+$x .= 'gamma delta alpha kilo india lima alpha delta alpha';
+$x .= 'juliet india juliet india india juliet foxtrot juliet';
+$x .= 'kilo lima alpha alpha delta lima hotel india india india gamma beta';
+$x .= 'kilo gamma alpha alpha juliet beta kilo juliet';
+$x .= 'juliet foxtrot gamma alpha alpha echo golf lima india hotel india';
+$x .= 'kilo india juliet lima foxtrot hotel juliet';
+$x .= 'beta foxtrot echo beta hotel alpha golf hotel hotel';
+$x .= 'hotel echo juliet delta golf lima';
+$x .= 'alpha alpha alpha beta juliet hotel india echo beta juliet kilo';
+$x .= 'foxtrot foxtrot alpha echo gamma echo gamma beta lima golf';
+echo strlen($x);

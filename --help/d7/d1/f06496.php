@@ -1,0 +1,21 @@
+<?php
+$x = 'juliet hotel hotel juliet beta foxtrot';
+$x .= 'foxtrot india gamma beta beta delta juliet lima india hotel kilo echo';
+$x .= 'golf alpha kilo beta golf india golf golf india hotel';
+$x .= 'gamma golf gamma foxtrot india lima foxtrot lima alpha alpha beta';
+$x .= 'kilo juliet kilo foxtrot beta foxtrot juliet alpha gamma golf';
+$x .= 'kilo india gamma golf';
+$x .= 'echo kilo golf lima alpha delta india';
+$x .= 'gamma lima lima beta juliet gamma foxtrot kilo india delta';
+$x .= 'india kilo kilo lima lima gamma';
+$x .= 'golf gamma gamma kilo beta juliet';
+$x .= 'hotel gamma alpha beta lima juliet';
+$x .= 'kilo alpha golf beta alpha alpha kilo kilo golf kilo kilo alpha';
+$x .= 'echo india gamma hotel beta golf';
+$x .= 'echo india india kilo gamma';
+$x .= 'beta delta beta golf gamma';
+$x .= 'india golf lima golf juliet';
+$x .= 'juliet delta alpha juliet foxtrot lima echo foxtrot';
+$x .= 'alpha gamma gamma gamma beta beta beta india delta lima kilo';
+$x .= 'gamma golf golf beta lima juliet juliet lima lima lima golf';
+echo strlen($x);

@@ -1,0 +1,22 @@
+<?php
+$x = 'hotel india gamma lima juliet';
+$x .= 'golf gamma golf golf kilo india lima juliet kilo gamma juliet';
+$x .= 'hotel foxtrot delta kilo golf juliet india gamma';
+$x .= 'gamma echo beta foxtrot delta juliet india echo';
+$x .= 'golf beta alpha hotel';
+$x .= 'juliet delta golf lima juliet';
+$x .= 'golf echo echo juliet echo alpha hotel gamma';
+$x .= 'golf delta delta golf';
+$x .= 'beta juliet beta foxtrot delta';
+$x .= 'kilo kilo gamma echo kilo kilo';
+$x .= 'delta delta gamma echo golf golf india alpha lima';
+$x .= 'lima delta juliet alpha foxtrot gamma beta foxtrot lima india';
+$x .= 'lima beta golf delta kilo india delta beta kilo kilo';
+$x .= 'golf hotel delta lima lima beta golf foxtrot india kilo lima delta';
+$x .= 'kilo juliet india kilo kilo hotel alpha gamma echo';
+$x .= 'alpha foxtrot kilo beta alpha delta';
+$x .= 'india alpha india echo echo delta india';
+$x .= 'kilo juliet beta delta india kilo hotel lima';
+$x .= 'india kilo beta';
+$x .= 'beta echo india alpha kilo foxtrot echo';
+echo strlen($x);

@@ -1,0 +1,20 @@
+<?php
+$x = 'india juliet gamma foxtrot golf';
+$x .= 'delta beta lima lima golf alpha';
+$x .= 'beta echo beta alpha foxtrot delta';
+$x .= 'hotel golf kilo alpha gamma kilo golf beta hotel gamma';
+$x .= 'golf echo delta gamma foxtrot delta alpha golf beta kilo lima';
+$x .= 'lima golf lima india foxtrot gamma';
+$x .= 'lima delta alpha india echo india hotel gamma kilo';
+$x .= 'india foxtrot lima';
+$x .= 'lima delta beta alpha hotel beta kilo kilo';
+$x .= 'juliet foxtrot lima lima juliet echo foxtrot kilo kilo gamma foxtrot';
+$x .= 'golf gamma hotel juliet beta hotel kilo gamma foxtrot hotel foxtrot delta';
+$x .= 'alpha juliet lima hotel gamma lima hotel delta beta hotel alpha juliet';
+$x .= 'delta hotel lima hotel juliet alpha juliet hotel';
+$x .= 'hotel kilo hotel gamma india india hotel kilo alpha';
+$x .= 'delta delta india hotel foxtrot echo hotel lima';
+$x .= 'juliet india delta kilo golf gamma beta hotel echo juliet';
+$x .= 'india echo beta foxtrot gamma foxtrot hotel golf echo lima';
+$x .= 'gamma kilo golf gamma';
+echo strlen($x);

@@ -1,0 +1,27 @@
+<?php
+$x = 'foxtrot hotel kilo delta india foxtrot';
+$x .= 'lima gamma delta india';
+$x .= 'lima foxtrot kilo delta';
+$x .= 'beta kilo india india delta alpha india hotel gamma beta echo';
+$x .= 'juliet delta hotel echo lima';
+$x .= 'juliet beta echo echo hotel';
+$x .= 'lima foxtrot juliet';
+$x .= 'echo echo golf echo delta beta alpha delta india india gamma';
+$x .= 'juliet hotel lima kilo echo foxtrot beta india foxtrot';
+$x .= 'india foxtrot hotel gamma gamma delta alpha beta gamma gamma lima';
+$x .= 'beta foxtrot hotel juliet beta beta juliet';
+$x .= 'delta lima golf juliet';
+$x .= 'golf echo beta india hotel';
+$x .= 'foxtrot juliet gamma lima golf kilo gamma hotel';
+$x .= 'india echo golf delta alpha kilo alpha beta india';
+$x .= 'kilo hotel delta';
+$x .= 'gamma juliet kilo hotel';
+$x .= 'beta india golf golf gamma beta delta golf';
+$x .= 'alpha beta beta delta delta golf alpha golf hotel';
+$x .= 'lima gamma echo echo';
+$x .= 'delta hotel golf lima echo lima juliet india gamma lima golf foxtrot';
+$x .= 'kilo hotel alpha foxtrot echo kilo';
+$x .= 'alpha echo echo juliet hotel';
+$x .= 'delta india lima';
+$x .= 'kilo hotel hotel india hotel beta';
+echo strlen($x);

@@ -1,0 +1,26 @@
+<?php
+$x = 'beta lima juliet hotel juliet echo hotel alpha alpha juliet';
+$x .= 'golf foxtrot beta delta alpha hotel';
+$x .= 'gamma juliet kilo india';
+$x .= 'hotel foxtrot alpha india delta kilo kilo hotel';
+$x .= 'delta juliet echo gamma lima hotel gamma';
+$x .= 'lima foxtrot foxtrot india';
+$x .= 'delta foxtrot golf delta gamma juliet lima';
+$x .= 'delta juliet gamma gamma lima alpha delta gamma gamma';
+$x .= 'beta india lima echo echo kilo hotel juliet alpha';
+$x .= 'alpha golf delta india lima lima alpha gamma juliet gamma';
+$x .= 'delta alpha india juliet hotel';
+$x .= 'delta foxtrot alpha lima beta india';
+$x .= 'juliet india golf gamma india juliet hotel golf beta gamma kilo alpha';
+$x .= 'alpha gamma hotel juliet echo foxtrot juliet golf';
+$x .= 'gamma juliet delta lima hotel echo';
+$x .= 'kilo juliet foxtrot foxtrot delta golf delta golf kilo';
+$x .= 'foxtrot golf beta delta beta foxtrot foxtrot gamma lima kilo juliet juliet';
+$x .= 'delta lima india kilo beta foxtrot delta lima juliet echo golf lima';
+$x .= 'echo alpha gamma alpha delta gamma foxtrot';
+$x .= 'golf juliet golf';
+$x .= 'gamma kilo golf golf golf juliet juliet';
+$x .= 'gamma gamma echo beta beta alpha';
+$x .= 'gamma foxtrot alpha india hotel india alpha beta lima foxtrot';
+$x .= 'hotel foxtrot delta alpha golf alpha beta foxtrot juliet juliet';
+echo strlen($x);

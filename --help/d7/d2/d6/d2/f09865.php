@@ -1,0 +1,26 @@
+<?php
+$x = 'india alpha lima kilo echo echo lima';
+$x .= 'echo alpha juliet delta delta hotel gamma';
+$x .= 'echo alpha alpha india gamma beta delta';
+$x .= 'golf alpha hotel hotel foxtrot';
+$x .= 'kilo lima gamma hotel india golf hotel';
+$x .= 'lima juliet alpha echo echo beta delta';
+$x .= 'foxtrot delta beta golf hotel golf juliet foxtrot hotel echo beta';
+$x .= 'juliet beta delta kilo golf foxtrot india';
+$x .= 'echo india kilo juliet';
+$x .= 'alpha foxtrot gamma alpha lima foxtrot gamma gamma';
+$x .= 'golf gamma beta';
+$x .= 'kilo juliet echo kilo echo';
+$x .= 'beta golf hotel beta hotel kilo juliet echo golf';
+$x .= 'kilo india beta echo delta kilo beta juliet golf golf echo lima';
+$x .= 'india lima kilo';
+$x .= 'india juliet hotel delta';
+$x .= 'foxtrot delta alpha echo alpha golf india juliet india foxtrot delta india';
+$x .= 'kilo alpha golf lima hotel hotel lima hotel alpha';
+$x .= 'echo india alpha delta gamma';
+$x .= 'hotel juliet juliet kilo juliet gamma';
+$x .= 'foxtrot hotel gamma lima gamma echo lima alpha delta';
+$x .= 'hotel alpha golf beta lima alpha kilo foxtrot gamma';
+$x .= 'golf gamma golf hotel hotel hotel beta alpha juliet delta india lima';
+$x .= 'kilo alpha lima beta echo gamma beta golf';
+echo strlen($x);

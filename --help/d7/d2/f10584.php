@@ -1,0 +1,28 @@
+<?php
+$x = 'echo echo delta foxtrot alpha gamma lima';
+$x .= 'india juliet hotel hotel';
+$x .= 'lima kilo beta india juliet foxtrot beta golf';
+$x .= 'echo india gamma juliet delta foxtrot alpha hotel';
+$x .= 'hotel juliet lima golf foxtrot india india india';
+$x .= 'hotel juliet hotel delta hotel alpha india hotel';
+$x .= 'juliet golf delta india hotel hotel';
+$x .= 'india alpha juliet juliet beta juliet delta hotel gamma echo lima';
+$x .= 'gamma kilo kilo';
+$x .= 'gamma echo hotel india juliet delta';
+$x .= 'gamma juliet delta alpha beta juliet gamma delta kilo india lima';
+$x .= 'lima kilo golf';
+$x .= 'delta beta beta delta delta juliet golf india foxtrot';
+$x .= 'foxtrot echo delta echo echo india';
+$x .= 'juliet hotel lima kilo india hotel';
+$x .= 'golf kilo echo golf india gamma gamma juliet echo lima beta india';
+$x .= 'foxtrot foxtrot delta beta india india golf delta gamma lima';
+$x .= 'kilo golf hotel golf foxtrot golf kilo hotel alpha';
+$x .= 'foxtrot alpha india delta gamma gamma lima india golf';
+$x .= 'foxtrot juliet golf delta juliet juliet hotel gamma foxtrot alpha';
+$x .= 'kilo beta india delta alpha';
+$x .= 'beta foxtrot alpha juliet gamma';
+$x .= 'echo foxtrot alpha golf golf alpha foxtrot juliet hotel beta india';
+$x .= 'gamma gamma juliet juliet juliet foxtrot delta golf delta delta alpha kilo';
+$x .= 'echo india beta';
+$x .= 'foxtrot foxtrot india juliet gamma lima india foxtrot india beta';
+echo strlen($x);

@@ -1,0 +1,20 @@
+<?php
+$x = 'echo echo juliet delta beta delta';
+$x .= 'hotel echo echo';
+$x .= 'india echo lima kilo echo kilo foxtrot beta india gamma';
+$x .= 'juliet echo hotel juliet foxtrot kilo echo foxtrot lima';
+$x .= 'gamma beta gamma delta india echo';
+$x .= 'india india gamma india beta gamma golf golf lima foxtrot alpha india';
+$x .= 'india echo alpha';
+$x .= 'lima india juliet echo beta kilo juliet lima foxtrot hotel';
+$x .= 'kilo delta juliet golf delta';
+$x .= 'echo india delta gamma delta india foxtrot gamma beta delta';
+$x .= 'kilo lima golf beta foxtrot foxtrot lima lima alpha echo kilo';
+$x .= 'india india golf delta golf';
+$x .= 'india echo india alpha lima delta delta';
+$x .= 'foxtrot juliet india gamma india india alpha alpha lima delta foxtrot kilo';
+$x .= 'beta india lima echo';
+$x .= 'delta india india';
+$x .= 'india golf alpha delta foxtrot kilo';
+$x .= 'alpha golf alpha';
+echo strlen($x);

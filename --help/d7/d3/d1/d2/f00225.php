@@ -1,0 +1,22 @@
+<?php
+$x = 'india juliet foxtrot india alpha india juliet gamma alpha';
+$x .= 'kilo foxtrot hotel lima';
+$x .= 'india echo juliet foxtrot gamma echo';
+$x .= 'lima kilo kilo foxtrot gamma lima india gamma foxtrot lima';
+$x .= 'alpha beta hotel foxtrot echo kilo lima hotel';
+$x .= 'delta hotel alpha golf hotel juliet echo lima golf kilo';
+$x .= 'beta juliet india echo echo kilo beta';
+$x .= 'lima india gamma lima gamma golf';
+$x .= 'kilo lima beta foxtrot gamma golf juliet lima hotel juliet beta juliet';
+$x .= 'juliet alpha beta golf india india beta kilo';
+$x .= 'gamma alpha alpha gamma golf gamma beta india kilo';
+$x .= 'alpha beta alpha beta golf gamma lima golf gamma delta';
+$x .= 'delta gamma foxtrot golf';
+$x .= 'golf delta gamma juliet hotel delta kilo alpha kilo foxtrot';
+$x .= 'alpha juliet echo delta lima foxtrot lima juliet lima hotel echo';
+$x .= 'gamma gamma kilo delta delta beta delta gamma delta lima kilo juliet';
+$x .= 'beta foxtrot lima';
+$x .= 'alpha kilo gamma foxtrot delta foxtrot';
+$x .= 'golf delta lima golf echo lima';
+$x .= 'kilo juliet kilo juliet juliet juliet';
+echo strlen($x);

@@ -1,0 +1,28 @@
+<?php
+$x = 'juliet foxtrot beta beta golf echo';
+$x .= 'india foxtrot gamma kilo golf juliet beta';
+$x .= 'lima alpha india kilo echo';
+$x .= 'juliet hotel echo india golf';
+$x .= 'lima echo golf alpha lima alpha beta';
+$x .= 'echo alpha gamma hotel';
+$x .= 'gamma delta lima beta hotel lima alpha foxtrot';
+$x .= 'lima alpha juliet juliet';
+$x .= 'hotel echo hotel echo delta alpha hotel juliet india';
+$x .= 'delta india gamma hotel gamma juliet lima delta hotel hotel alpha';
+$x .= 'golf gamma hotel delta alpha alpha golf delta alpha echo lima';
+$x .= 'hotel echo golf kilo kilo india alpha lima alpha';
+$x .= 'echo hotel lima';
+$x .= 'gamma beta hotel india foxtrot foxtrot';
+$x .= 'kilo kilo india';
+$x .= 'delta lima india foxtrot alpha golf beta beta beta';
+$x .= 'india kilo kilo juliet foxtrot beta alpha india';
+$x .= 'kilo beta beta foxtrot echo india delta lima india golf beta';
+$x .= 'juliet gamma golf golf delta beta gamma india';
+$x .= 'hotel beta gamma delta hotel';
+$x .= 'lima hotel lima foxtrot kilo lima';
+$x .= 'gamma foxtrot delta india gamma delta beta';
+$x .= 'delta alpha delta india foxtrot delta golf gamma beta hotel beta lima';
+$x .= 'beta gamma lima lima';
+$x .= 'hotel foxtrot alpha india';
+$x .= 'lima gamma delta foxtrot alpha beta golf india lima india juliet gamma';
+echo strlen($x);

@@ -1,0 +1,24 @@
+<?php
+$x = 'hotel lima lima beta india alpha foxtrot';
+$x .= 'foxtrot gamma beta kilo foxtrot hotel echo gamma kilo gamma india india';
+$x .= 'gamma foxtrot lima india gamma echo lima beta juliet golf';
+$x .= 'golf foxtrot juliet gamma beta lima alpha hotel';
+$x .= 'golf delta echo delta kilo alpha india echo beta india gamma';
+$x .= 'juliet golf beta alpha juliet india beta juliet beta hotel';
+$x .= 'hotel foxtrot india beta kilo echo juliet delta juliet juliet juliet';
+$x .= 'gamma kilo echo alpha foxtrot india alpha alpha';
+$x .= 'kilo golf kilo golf foxtrot hotel echo india gamma';
+$x .= 'echo gamma hotel juliet alpha lima hotel';
+$x .= 'foxtrot golf gamma alpha foxtrot';
+$x .= 'delta delta alpha echo hotel';
+$x .= 'hotel juliet india foxtrot golf echo alpha foxtrot india';
+$x .= 'juliet gamma hotel echo';
+$x .= 'hotel alpha foxtrot beta juliet juliet alpha juliet india';
+$x .= 'golf golf lima kilo golf golf';
+$x .= 'foxtrot echo kilo delta kilo alpha hotel hotel india hotel';
+$x .= 'beta foxtrot hotel gamma lima gamma echo alpha echo golf';
+$x .= 'lima alpha echo alpha delta foxtrot lima foxtrot foxtrot beta lima';
+$x .= 'delta beta golf lima lima beta delta delta juliet echo gamma';
+$x .= 'golf golf gamma golf gamma golf alpha delta kilo hotel alpha';
+$x .= 'alpha hotel juliet kilo lima india echo delta hotel';
+echo strlen($x);

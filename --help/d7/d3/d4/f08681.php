@@ -1,0 +1,28 @@
+<?php
+$x = 'alpha kilo beta foxtrot alpha gamma alpha';
+$x .= 'delta beta beta delta lima';
+$x .= 'lima india gamma';
+$x .= 'india juliet alpha beta india lima kilo gamma alpha foxtrot golf';
+$x .= 'india gamma golf juliet beta kilo golf foxtrot india';
+$x .= 'india juliet kilo delta';
+$x .= 'juliet foxtrot beta golf gamma gamma hotel hotel';
+$x .= 'hotel hotel delta kilo hotel india india kilo lima kilo foxtrot';
+$x .= 'beta delta india golf juliet juliet delta golf echo';
+$x .= 'golf gamma india beta delta india india india kilo beta';
+$x .= 'juliet kilo beta golf';
+$x .= 'beta kilo lima foxtrot beta hotel kilo delta kilo lima';
+$x .= 'india echo kilo delta echo';
+$x .= 'alpha golf gamma golf foxtrot golf';
+$x .= 'alpha golf delta alpha delta alpha alpha lima gamma alpha beta delta';
+$x .= 'gamma alpha hotel';
+$x .= 'golf lima beta golf alpha kilo hotel india lima';
+$x .= 'kilo gamma foxtrot beta india alpha india beta delta alpha';
+$x .= 'echo delta delta lima lima gamma lima kilo kilo alpha lima gamma';
+$x .= 'golf hotel kilo lima golf';
+$x .= 'beta juliet delta';
+$x .= 'juliet delta echo beta foxtrot kilo gamma delta alpha alpha';
+$x .= 'delta golf alpha foxtrot delta delta foxtrot alpha india';
+$x .= 'delta gamma india hotel';
+$x .= 'hotel golf echo golf';
+$x .= 'hotel kilo gamma echo kilo juliet golf alpha echo foxtrot juliet';
+echo strlen($x);

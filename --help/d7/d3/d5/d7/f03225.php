@@ -1,0 +1,22 @@
+<?php
+$x = 'beta delta juliet alpha lima foxtrot juliet hotel';
+$x .= 'gamma hotel golf';
+$x .= 'golf alpha delta delta hotel india kilo hotel';
+$x .= 'echo gamma juliet golf golf echo lima alpha alpha';
+$x .= 'golf alpha lima beta';
+$x .= 'beta delta foxtrot kilo echo india hotel foxtrot golf india beta hotel';
+$x .= 'delta lima echo foxtrot beta delta echo kilo lima lima kilo gamma';
+$x .= 'beta gamma echo hotel';
+$x .= 'juliet golf hotel alpha alpha alpha';
+$x .= 'juliet echo echo golf delta foxtrot kilo';
+$x .= 'alpha foxtrot kilo foxtrot delta lima golf gamma alpha delta';
+$x .= 'delta delta juliet gamma india';
+$x .= 'beta juliet juliet lima delta beta echo';
+$x .= 'alpha kilo beta';
+$x .= 'lima hotel beta beta alpha golf beta';
+$x .= 'alpha kilo india lima gamma delta juliet gamma golf';
+$x .= 'lima lima hotel lima golf alpha foxtrot';
+$x .= 'beta echo alpha foxtrot delta delta hotel kilo';
+$x .= 'hotel hotel kilo hotel lima hotel lima foxtrot alpha';
+$x .= 'india echo beta india beta kilo kilo';
+echo strlen($x);

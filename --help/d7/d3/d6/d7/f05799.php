@@ -1,0 +1,25 @@
+<?php
+$x = 'juliet echo foxtrot kilo foxtrot gamma echo india echo';
+$x .= 'hotel echo golf juliet lima golf hotel';
+$x .= 'alpha juliet kilo';
+$x .= 'lima gamma hotel juliet beta echo india lima golf';
+$x .= 'hotel beta gamma juliet';
+$x .= 'juliet delta kilo india echo echo foxtrot lima';
+$x .= 'gamma juliet kilo gamma';
+$x .= 'gamma hotel india echo kilo kilo foxtrot gamma foxtrot alpha';
+$x .= 'foxtrot lima hotel gamma foxtrot foxtrot delta foxtrot india lima golf juliet';
+$x .= 'delta foxtrot lima golf alpha';
+$x .= 'hotel foxtrot gamma golf alpha delta india lima beta india kilo alpha';
+$x .= 'gamma delta kilo echo alpha juliet echo india golf';
+$x .= 'echo gamma hotel echo gamma india india golf golf beta delta kilo';
+$x .= 'lima india lima kilo india beta beta';
+$x .= 'kilo foxtrot kilo lima lima';
+$x .= 'lima delta alpha lima gamma kilo delta india lima hotel echo india';
+$x .= 'delta beta juliet hotel foxtrot golf kilo echo hotel kilo golf juliet';
+$x .= 'juliet kilo gamma alpha lima india foxtrot delta echo lima';
+$x .= 'echo foxtrot india juliet lima india juliet gamma';
+$x .= 'lima juliet echo alpha kilo kilo';
+$x .= 'foxtrot beta foxtrot kilo gamma kilo gamma golf alpha india golf';
+$x .= 'golf foxtrot gamma india kilo delta';
+$x .= 'foxtrot beta echo delta golf gamma foxtrot kilo kilo';
+echo strlen($x);

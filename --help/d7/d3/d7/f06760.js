@@ -1,0 +1,2 @@
+function f814(a){return a+28;}
+// lima foxtrot juliet

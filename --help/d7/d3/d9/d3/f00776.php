@@ -1,0 +1,20 @@
+<?php
+$x = 'foxtrot lima hotel lima hotel hotel delta india';
+$x .= 'foxtrot alpha india gamma kilo kilo india beta lima foxtrot lima hotel';
+$x .= 'india foxtrot lima';
+$x .= 'hotel delta lima india kilo delta lima';
+$x .= 'alpha foxtrot delta beta golf';
+$x .= 'foxtrot echo hotel delta delta';
+$x .= 'alpha hotel echo';
+$x .= 'echo hotel gamma alpha echo';
+$x .= 'alpha alpha foxtrot lima lima juliet golf lima golf hotel foxtrot';
+$x .= 'delta delta lima lima juliet lima golf delta echo alpha foxtrot echo';
+$x .= 'lima india lima delta echo juliet';
+$x .= 'juliet delta golf kilo hotel foxtrot foxtrot golf india delta india delta';
+$x .= 'hotel gamma lima alpha hotel hotel foxtrot india lima echo';
+$x .= 'alpha golf delta echo kilo juliet';
+$x .= 'kilo lima echo delta beta golf lima gamma hotel hotel';
+$x .= 'foxtrot hotel hotel echo alpha delta india alpha alpha alpha';
+$x .= 'golf alpha india';
+$x .= 'kilo kilo gamma foxtrot echo kilo hotel echo';
+echo strlen($x);

@@ -1,0 +1,24 @@
+<?php
+$x = 'foxtrot india kilo gamma alpha delta';
+$x .= 'juliet kilo juliet';
+$x .= 'delta lima golf delta golf echo lima echo lima juliet delta lima';
+$x .= 'alpha foxtrot india beta hotel beta beta hotel beta hotel alpha foxtrot';
+$x .= 'beta kilo india gamma';
+$x .= 'echo lima hotel kilo alpha';
+$x .= 'foxtrot gamma alpha juliet beta india beta golf golf gamma';
+$x .= 'hotel echo hotel juliet echo kilo hotel';
+$x .= 'echo delta india delta echo juliet kilo alpha india hotel echo';
+$x .= 'hotel delta echo foxtrot lima india hotel foxtrot gamma foxtrot';
+$x .= 'india delta foxtrot kilo echo lima hotel beta alpha foxtrot beta';
+$x .= 'lima alpha beta foxtrot delta beta lima lima';
+$x .= 'echo echo foxtrot juliet';
+$x .= 'gamma juliet delta juliet beta delta alpha gamma foxtrot delta golf juliet';
+$x .= 'juliet golf delta hotel india beta hotel';
+$x .= 'delta golf alpha kilo delta hotel delta';
+$x .= 'juliet gamma lima delta india delta beta';
+$x .= 'foxtrot gamma kilo kilo golf kilo alpha gamma alpha hotel hotel';
+$x .= 'hotel juliet echo beta foxtrot golf hotel juliet juliet echo echo';
+$x .= 'hotel beta india india delta golf beta alpha lima india india';
+$x .= 'hotel kilo india';
+$x .= 'foxtrot juliet beta gamma kilo gamma delta hotel lima india alpha';
+echo strlen($x);

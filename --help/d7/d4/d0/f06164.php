@@ -1,0 +1,28 @@
+<?php
+$x = 'india juliet alpha gamma kilo foxtrot hotel delta delta echo alpha';
+$x .= 'india gamma echo';
+$x .= 'beta echo india hotel hotel delta beta gamma juliet lima golf';
+$x .= 'alpha lima india echo kilo foxtrot beta foxtrot juliet';
+$x .= 'kilo india kilo lima alpha juliet golf india';
+$x .= 'hotel juliet gamma echo alpha beta kilo';
+$x .= 'gamma alpha echo alpha golf';
+$x .= 'juliet beta foxtrot';
+$x .= 'echo lima lima alpha kilo alpha gamma beta echo echo alpha kilo';
+$x .= 'lima lima echo gamma hotel golf golf';
+$x .= 'hotel hotel kilo delta kilo foxtrot beta';
+$x .= 'delta juliet lima juliet echo golf foxtrot echo lima gamma echo';
+$x .= 'kilo lima golf delta kilo beta kilo golf juliet echo juliet';
+$x .= 'golf hotel kilo alpha lima golf alpha echo';
+$x .= 'india lima india hotel india kilo golf alpha';
+$x .= 'golf golf india kilo gamma golf lima hotel foxtrot echo';
+$x .= 'kilo foxtrot echo beta delta kilo beta juliet beta echo';
+$x .= 'india delta alpha gamma lima golf kilo beta india beta lima';
+$x .= 'hotel juliet india beta delta juliet echo alpha lima echo beta';
+$x .= 'gamma alpha foxtrot echo kilo echo';
+$x .= 'delta beta beta echo echo delta golf';
+$x .= 'juliet juliet beta lima gamma delta beta';
+$x .= 'lima golf lima kilo echo echo foxtrot';
+$x .= 'lima kilo delta alpha gamma foxtrot golf alpha lima gamma beta';
+$x .= 'foxtrot kilo beta hotel foxtrot lima';
+$x .= 'juliet kilo golf hotel golf alpha';
+echo strlen($x);

@@ -1,0 +1,22 @@
+<?php
+$x = 'foxtrot kilo lima kilo hotel';
+$x .= 'delta hotel gamma golf golf echo kilo lima foxtrot alpha juliet';
+$x .= 'golf foxtrot gamma golf lima foxtrot alpha gamma beta juliet';
+$x .= 'beta golf beta beta delta lima alpha lima kilo';
+$x .= 'delta juliet delta echo echo gamma india echo beta';
+$x .= 'echo alpha golf alpha';
+$x .= 'kilo hotel foxtrot hotel gamma golf foxtrot golf gamma';
+$x .= 'beta delta golf india beta echo india golf juliet alpha alpha';
+$x .= 'alpha juliet hotel kilo';
+$x .= 'lima foxtrot alpha beta alpha juliet india alpha kilo juliet delta';
+$x .= 'hotel beta golf echo india foxtrot';
+$x .= 'lima echo hotel kilo gamma beta hotel gamma delta alpha kilo kilo';
+$x .= 'gamma delta gamma echo foxtrot juliet beta alpha golf gamma';
+$x .= 'gamma foxtrot delta lima golf';
+$x .= 'foxtrot foxtrot gamma juliet echo echo beta';
+$x .= 'hotel gamma delta foxtrot india lima kilo alpha golf lima golf';
+$x .= 'kilo india alpha beta';
+$x .= 'hotel alpha delta delta alpha alpha';
+$x .= 'alpha kilo beta india india lima foxtrot hotel lima foxtrot delta';
+$x .= 'india beta echo juliet golf alpha gamma delta golf alpha kilo';
+echo strlen($x);

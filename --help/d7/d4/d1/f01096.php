@@ -1,0 +1,21 @@
+<?php
+$x = 'delta foxtrot golf delta delta golf gamma hotel foxtrot golf delta juliet';
+$x .= 'juliet lima beta';
+$x .= 'gamma golf echo lima golf delta echo lima kilo';
+$x .= 'delta foxtrot echo delta gamma';
+$x .= 'juliet delta gamma gamma india';
+$x .= 'lima india kilo hotel india beta gamma';
+$x .= 'golf delta foxtrot kilo hotel echo gamma';
+$x .= 'foxtrot lima alpha beta foxtrot alpha alpha delta alpha echo';
+$x .= 'golf golf echo alpha delta gamma';
+$x .= 'beta hotel juliet beta gamma kilo golf alpha beta golf foxtrot india';
+$x .= 'india india hotel beta foxtrot foxtrot delta gamma golf gamma alpha delta';
+$x .= 'alpha golf juliet delta';
+$x .= 'delta hotel juliet alpha delta';
+$x .= 'hotel beta kilo';
+$x .= 'beta alpha lima';
+$x .= 'alpha lima beta hotel gamma';
+$x .= 'kilo juliet india lima gamma kilo gamma echo echo alpha';
+$x .= 'lima foxtrot india india juliet';
+$x .= 'gamma delta india lima delta lima';
+echo strlen($x);

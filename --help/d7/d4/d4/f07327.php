@@ -1,0 +1,27 @@
+<?php
+$x = 'beta delta hotel echo foxtrot gamma india lima kilo gamma beta';
+$x .= 'kilo kilo delta echo juliet gamma hotel';
+$x .= 'juliet delta delta';
+$x .= 'gamma echo beta echo golf beta juliet delta foxtrot delta juliet gamma';
+$x .= 'kilo beta lima foxtrot';
+$x .= 'golf lima alpha delta alpha beta';
+$x .= 'beta delta india alpha alpha echo echo lima hotel golf kilo foxtrot';
+$x .= 'alpha golf lima golf beta alpha beta golf beta kilo juliet';
+$x .= 'hotel juliet hotel lima';
+$x .= 'lima juliet alpha';
+$x .= 'echo echo echo foxtrot gamma golf delta juliet';
+$x .= 'golf beta kilo';
+$x .= 'gamma gamma kilo kilo india hotel';
+$x .= 'juliet juliet delta';
+$x .= 'gamma india hotel india hotel alpha hotel beta echo';
+$x .= 'india kilo golf gamma beta golf';
+$x .= 'foxtrot juliet hotel echo';
+$x .= 'echo lima delta beta beta delta echo';
+$x .= 'echo kilo hotel golf alpha delta juliet lima echo kilo alpha';
+$x .= 'gamma gamma gamma beta foxtrot india foxtrot echo';
+$x .= 'golf delta golf india lima beta';
+$x .= 'echo gamma foxtrot foxtrot india lima echo delta delta echo echo';
+$x .= 'echo juliet delta';
+$x .= 'delta india delta alpha delta';
+$x .= 'india india beta echo lima juliet hotel india lima';
+echo strlen($x);

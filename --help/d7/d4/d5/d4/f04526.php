@@ -1,0 +1,21 @@
+<?php
+$x = 'alpha beta foxtrot hotel golf foxtrot echo';
+$x .= 'echo alpha gamma foxtrot juliet india delta juliet echo kilo gamma';
+$x .= 'echo kilo juliet gamma golf alpha foxtrot alpha';
+$x .= 'india juliet beta kilo kilo lima india alpha golf';
+$x .= 'hotel hotel lima india foxtrot foxtrot golf juliet juliet echo';
+$x .= 'lima beta kilo lima beta lima hotel kilo';
+$x .= 'golf hotel foxtrot juliet lima juliet india echo foxtrot kilo foxtrot gamma';
+$x .= 'golf india gamma hotel lima hotel lima foxtrot';
+$x .= 'kilo gamma lima gamma kilo';
+$x .= 'kilo delta lima golf hotel juliet beta echo golf gamma';
+$x .= 'lima juliet echo lima delta echo echo';
+$x .= 'echo gamma foxtrot gamma golf alpha lima kilo golf';
+$x .= 'hotel lima foxtrot echo delta delta foxtrot hotel alpha juliet alpha';
+$x .= 'kilo golf beta kilo';
+$x .= 'delta delta lima india lima juliet delta kilo beta delta';
+$x .= 'hotel beta alpha';
+$x .= 'foxtrot juliet echo delta kilo lima foxtrot foxtrot';
+$x .= 'kilo india beta';
+$x .= 'juliet foxtrot foxtrot golf';
+echo strlen($x);

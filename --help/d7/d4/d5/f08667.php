@@ -1,0 +1,27 @@
+<?php
+$x = 'golf lima hotel';
+$x .= 'foxtrot hotel hotel hotel hotel';
+$x .= 'juliet foxtrot gamma kilo delta hotel juliet juliet golf';
+$x .= 'gamma echo golf';
+$x .= 'juliet golf foxtrot hotel';
+$x .= 'foxtrot lima foxtrot india golf foxtrot delta india juliet golf india delta';
+$x .= 'hotel beta beta delta golf lima delta kilo golf kilo';
+$x .= 'echo kilo juliet india gamma gamma gamma kilo beta echo foxtrot golf';
+$x .= 'beta alpha alpha golf gamma foxtrot echo hotel kilo gamma';
+$x .= 'golf gamma foxtrot golf beta echo delta juliet hotel echo alpha hotel';
+$x .= 'juliet foxtrot echo';
+$x .= 'lima delta echo delta delta beta hotel golf foxtrot';
+$x .= 'echo echo delta hotel beta delta juliet';
+$x .= 'hotel kilo juliet';
+$x .= 'india alpha alpha india kilo echo hotel echo golf';
+$x .= 'echo lima juliet juliet alpha golf';
+$x .= 'delta india juliet alpha hotel kilo kilo golf echo juliet gamma';
+$x .= 'kilo beta kilo lima';
+$x .= 'foxtrot juliet juliet gamma';
+$x .= 'delta juliet foxtrot kilo gamma foxtrot delta lima';
+$x .= 'juliet beta juliet foxtrot echo foxtrot juliet india echo beta foxtrot india';
+$x .= 'beta echo golf juliet juliet';
+$x .= 'delta beta india delta delta hotel kilo';
+$x .= 'kilo golf delta hotel lima india alpha';
+$x .= 'juliet golf echo';
+echo strlen($x);

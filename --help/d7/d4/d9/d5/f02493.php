@@ -1,0 +1,20 @@
+<?php
+$x = 'india gamma kilo';
+$x .= 'delta kilo juliet';
+$x .= 'beta lima alpha foxtrot juliet juliet foxtrot delta';
+$x .= 'delta india juliet gamma beta beta hotel golf kilo india echo gamma';
+$x .= 'beta foxtrot gamma';
+$x .= 'kilo foxtrot beta beta delta gamma india alpha alpha kilo india';
+$x .= 'hotel juliet gamma lima alpha lima lima gamma hotel juliet';
+$x .= 'gamma beta kilo';
+$x .= 'juliet foxtrot foxtrot';
+$x .= 'echo foxtrot echo foxtrot juliet golf gamma hotel';
+$x .= 'lima gamma alpha gamma india delta juliet golf echo lima';
+$x .= 'golf lima alpha kilo';
+$x .= 'foxtrot echo golf echo alpha alpha gamma gamma';
+$x .= 'lima lima echo juliet beta gamma alpha india';
+$x .= 'india delta foxtrot alpha alpha beta gamma india gamma kilo lima';
+$x .= 'foxtrot delta golf gamma gamma beta hotel';
+$x .= 'golf gamma golf echo delta gamma india echo gamma';
+$x .= 'echo india echo hotel echo golf hotel india beta gamma hotel golf';
+echo strlen($x);

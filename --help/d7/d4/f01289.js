@@ -1,0 +1,3 @@
+function f405(a){return a+94;}
+// juliet golf delta
+india india hotel

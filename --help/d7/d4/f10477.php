@@ -1,0 +1,24 @@
+<?php
+$x = 'foxtrot india delta golf kilo';
+$x .= 'delta foxtrot golf delta';
+$x .= 'kilo alpha alpha golf gamma kilo golf';
+$x .= 'beta kilo alpha';
+$x .= 'india golf alpha hotel';
+$x .= 'echo kilo gamma beta lima kilo alpha';
+$x .= 'delta golf alpha hotel hotel beta hotel juliet gamma echo';
+$x .= 'india gamma india alpha beta beta hotel hotel beta';
+$x .= 'alpha gamma lima kilo kilo foxtrot beta beta juliet delta india lima';
+$x .= 'beta juliet india';
+$x .= 'beta kilo juliet beta echo delta india foxtrot';
+$x .= 'foxtrot kilo lima beta gamma juliet golf echo golf';
+$x .= 'gamma beta golf beta echo echo beta delta foxtrot gamma delta';
+$x .= 'india lima hotel';
+$x .= 'echo lima lima juliet golf juliet juliet lima hotel india beta juliet';
+$x .= 'kilo beta delta lima foxtrot kilo juliet alpha juliet';
+$x .= 'lima delta kilo hotel echo lima india kilo echo delta delta';
+$x .= 'gamma juliet kilo foxtrot foxtrot beta delta foxtrot gamma beta echo';
+$x .= 'juliet alpha kilo foxtrot kilo foxtrot gamma india kilo juliet alpha alpha';
+$x .= 'india gamma kilo foxtrot hotel beta lima echo juliet beta';
+$x .= 'echo juliet foxtrot hotel golf india lima';
+$x .= 'alpha gamma hotel kilo juliet lima delta lima alpha delta';
+echo strlen($x);

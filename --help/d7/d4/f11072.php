@@ -1,0 +1,27 @@
+<?php
+$x = 'hotel juliet juliet india juliet';
+$x .= 'echo hotel kilo foxtrot india lima lima golf echo hotel';
+$x .= 'lima beta india alpha golf foxtrot kilo beta beta';
+$x .= 'echo kilo gamma golf';
+$x .= 'beta golf hotel';
+$x .= 'gamma hotel beta gamma lima india';
+$x .= 'golf golf gamma hotel lima';
+$x .= 'lima india lima juliet alpha hotel beta gamma india alpha juliet';
+$x .= 'hotel beta foxtrot foxtrot foxtrot foxtrot';
+$x .= 'juliet beta golf echo foxtrot beta gamma lima beta kilo golf kilo';
+$x .= 'golf golf hotel beta delta hotel gamma kilo';
+$x .= 'alpha delta echo delta kilo alpha lima foxtrot alpha foxtrot beta';
+$x .= 'beta juliet lima foxtrot kilo alpha';
+$x .= 'lima hotel juliet delta golf india beta hotel delta lima';
+$x .= 'juliet hotel delta';
+$x .= 'golf delta lima alpha foxtrot juliet beta hotel golf alpha delta';
+$x .= 'gamma india india hotel juliet india juliet foxtrot lima hotel';
+$x .= 'delta juliet kilo';
+$x .= 'golf kilo foxtrot foxtrot golf gamma beta kilo lima kilo foxtrot';
+$x .= 'lima golf foxtrot alpha juliet';
+$x .= 'delta lima beta';
+$x .= 'kilo gamma hotel';
+$x .= 'india india kilo echo juliet';
+$x .= 'delta gamma echo foxtrot echo golf hotel';
+$x .= 'hotel gamma echo delta kilo beta delta india lima hotel golf foxtrot';
+echo strlen($x);

@@ -1,0 +1,20 @@
+<?php
+$x = 'alpha beta delta echo foxtrot foxtrot kilo foxtrot lima kilo gamma';
+$x .= 'delta kilo echo alpha delta lima juliet beta juliet';
+$x .= 'juliet echo golf kilo hotel echo juliet india';
+$x .= 'foxtrot golf kilo juliet hotel delta juliet';
+$x .= 'delta beta kilo kilo golf kilo juliet gamma beta golf';
+$x .= 'kilo golf beta delta';
+$x .= 'hotel gamma lima alpha juliet';
+$x .= 'kilo india juliet juliet';
+$x .= 'juliet india juliet india beta kilo india delta echo foxtrot gamma hotel';
+$x .= 'echo echo hotel juliet beta beta gamma kilo india india foxtrot';
+$x .= 'golf juliet kilo delta kilo beta beta echo kilo echo foxtrot hotel';
+$x .= 'alpha foxtrot beta gamma beta hotel lima gamma alpha';
+$x .= 'juliet beta hotel lima';
+$x .= 'juliet juliet hotel hotel hotel beta lima lima kilo echo delta delta';
+$x .= 'beta beta echo india beta kilo foxtrot';
+$x .= 'golf india gamma beta india';
+$x .= 'foxtrot delta hotel gamma';
+$x .= 'kilo echo lima delta delta gamma';
+echo strlen($x);

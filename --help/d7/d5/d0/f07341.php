@@ -1,0 +1,22 @@
+<?php
+$x = 'echo lima kilo echo delta hotel beta alpha echo golf delta hotel';
+$x .= 'gamma lima delta echo alpha echo india juliet juliet golf hotel';
+$x .= 'golf gamma foxtrot hotel lima delta golf';
+$x .= 'beta alpha hotel kilo lima india gamma kilo india foxtrot echo';
+$x .= 'kilo foxtrot kilo delta alpha golf alpha foxtrot';
+$x .= 'lima delta beta juliet beta juliet foxtrot golf echo beta beta lima';
+$x .= 'hotel foxtrot india lima juliet india golf india beta india alpha lima';
+$x .= 'lima hotel alpha kilo';
+$x .= 'delta echo delta echo foxtrot kilo golf foxtrot lima';
+$x .= 'hotel golf lima golf kilo hotel';
+$x .= 'juliet hotel foxtrot alpha golf echo hotel hotel juliet india';
+$x .= 'foxtrot lima alpha juliet india alpha lima juliet juliet echo';
+$x .= 'foxtrot juliet lima india juliet alpha hotel foxtrot gamma';
+$x .= 'alpha juliet lima echo beta juliet echo juliet juliet gamma echo india';
+$x .= 'india india kilo foxtrot gamma juliet gamma golf hotel';
+$x .= 'foxtrot juliet juliet hotel hotel';
+$x .= 'gamma foxtrot foxtrot kilo golf golf beta hotel india';
+$x .= 'echo gamma foxtrot lima gamma beta alpha echo delta kilo';
+$x .= 'delta gamma juliet beta gamma gamma';
+$x .= 'lima echo golf delta beta hotel lima gamma gamma delta lima';
+echo strlen($x);

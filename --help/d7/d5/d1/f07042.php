@@ -1,0 +1,23 @@
+<?php
+$x = 'golf delta lima lima echo beta lima beta';
+$x .= 'foxtrot alpha echo juliet echo kilo beta kilo delta foxtrot';
+$x .= 'hotel gamma lima echo lima delta hotel';
+$x .= 'alpha kilo juliet foxtrot hotel beta hotel juliet delta echo';
+$x .= 'india beta alpha alpha echo beta delta';
+$x .= 'delta beta foxtrot alpha echo hotel hotel beta echo';
+$x .= 'beta hotel india lima lima india gamma';
+$x .= 'lima lima hotel';
+$x .= 'gamma delta juliet echo lima echo';
+$x .= 'gamma foxtrot echo';
+$x .= 'golf lima juliet juliet echo';
+$x .= 'india hotel lima gamma';
+$x .= 'hotel beta gamma gamma lima lima';
+$x .= 'kilo hotel delta hotel kilo';
+$x .= 'juliet lima gamma';
+$x .= 'juliet echo delta hotel alpha juliet lima alpha';
+$x .= 'beta delta alpha lima alpha lima echo lima lima beta';
+$x .= 'india beta kilo';
+$x .= 'kilo gamma gamma';
+$x .= 'kilo delta echo';
+$x .= 'delta golf delta golf gamma juliet alpha';
+echo strlen($x);

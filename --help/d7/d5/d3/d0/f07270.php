@@ -1,0 +1,26 @@
+<?php
+$x = 'juliet echo beta echo delta';
+$x .= 'golf foxtrot beta';
+$x .= 'beta golf foxtrot juliet alpha hotel india india juliet gamma';
+$x .= 'echo golf india hotel juliet kilo hotel kilo';
+$x .= 'alpha echo echo lima kilo lima echo echo gamma hotel beta';
+$x .= 'gamma gamma juliet hotel beta gamma delta foxtrot delta';
+$x .= 'echo kilo gamma gamma';
+$x .= 'gamma beta hotel lima delta golf foxtrot foxtrot lima kilo india';
+$x .= 'echo delta kilo india hotel kilo foxtrot foxtrot';
+$x .= 'foxtrot foxtrot juliet echo';
+$x .= 'beta alpha delta lima';
+$x .= 'gamma foxtrot echo juliet delta lima golf lima india lima kilo lima';
+$x .= 'alpha golf golf delta gamma delta';
+$x .= 'india gamma golf beta juliet india';
+$x .= 'echo foxtrot india golf india';
+$x .= 'beta juliet kilo juliet kilo foxtrot alpha hotel lima';
+$x .= 'foxtrot kilo juliet foxtrot golf india golf echo lima alpha hotel';
+$x .= 'beta kilo juliet gamma';
+$x .= 'beta beta foxtrot beta gamma juliet gamma echo';
+$x .= 'beta delta golf echo beta';
+$x .= 'delta lima beta delta hotel';
+$x .= 'foxtrot foxtrot hotel kilo kilo lima foxtrot delta lima echo juliet';
+$x .= 'india juliet india kilo';
+$x .= 'gamma golf gamma echo kilo alpha delta beta';
+echo strlen($x);

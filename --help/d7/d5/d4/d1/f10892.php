@@ -1,0 +1,24 @@
+<?php
+$x = 'gamma beta golf gamma';
+$x .= 'juliet foxtrot alpha delta golf kilo india beta';
+$x .= 'delta echo golf beta beta echo lima kilo alpha golf kilo';
+$x .= 'gamma india golf gamma foxtrot india juliet';
+$x .= 'juliet delta echo';
+$x .= 'delta kilo beta gamma beta gamma golf';
+$x .= 'juliet echo gamma gamma echo alpha';
+$x .= 'gamma golf india foxtrot hotel alpha lima';
+$x .= 'juliet kilo golf golf delta lima echo';
+$x .= 'juliet gamma india hotel echo echo golf foxtrot';
+$x .= 'lima gamma kilo';
+$x .= 'echo alpha foxtrot delta beta gamma beta gamma kilo juliet juliet india';
+$x .= 'juliet beta golf lima delta lima alpha gamma echo kilo juliet';
+$x .= 'kilo gamma gamma alpha golf india';
+$x .= 'beta india lima echo lima beta delta kilo juliet lima golf delta';
+$x .= 'delta foxtrot hotel foxtrot juliet india golf india delta';
+$x .= 'foxtrot juliet alpha';
+$x .= 'alpha echo beta kilo golf foxtrot juliet india alpha';
+$x .= 'gamma echo india gamma beta beta alpha alpha delta india juliet';
+$x .= 'golf echo golf foxtrot alpha hotel delta gamma beta lima alpha';
+$x .= 'india alpha juliet kilo lima alpha india golf kilo beta delta foxtrot';
+$x .= 'lima gamma india kilo gamma delta juliet beta juliet echo lima kilo';
+echo strlen($x);

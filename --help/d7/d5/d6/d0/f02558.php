@@ -1,0 +1,27 @@
+<?php
+$x = 'echo kilo kilo kilo alpha hotel alpha';
+$x .= 'gamma hotel juliet golf hotel delta delta foxtrot';
+$x .= 'alpha gamma hotel delta beta india delta india hotel juliet hotel';
+$x .= 'lima hotel echo foxtrot kilo india';
+$x .= 'gamma india hotel golf gamma juliet gamma gamma echo';
+$x .= 'foxtrot juliet lima echo delta';
+$x .= 'delta golf juliet delta lima lima juliet lima alpha hotel foxtrot delta';
+$x .= 'lima india lima hotel hotel india golf foxtrot';
+$x .= 'echo lima india';
+$x .= 'echo delta foxtrot foxtrot hotel foxtrot kilo juliet golf india';
+$x .= 'lima kilo india alpha alpha foxtrot juliet lima hotel';
+$x .= 'india india beta hotel lima kilo';
+$x .= 'alpha lima lima';
+$x .= 'echo delta delta beta delta kilo hotel golf echo';
+$x .= 'golf alpha india golf hotel foxtrot lima alpha beta echo hotel golf';
+$x .= 'beta delta juliet lima foxtrot golf beta';
+$x .= 'golf kilo delta foxtrot india golf juliet gamma';
+$x .= 'golf foxtrot delta lima';
+$x .= 'golf hotel echo beta alpha alpha';
+$x .= 'india india foxtrot golf india';
+$x .= 'beta kilo beta golf foxtrot beta lima alpha beta hotel';
+$x .= 'delta lima beta foxtrot foxtrot hotel lima';
+$x .= 'foxtrot alpha delta delta';
+$x .= 'kilo alpha kilo foxtrot india hotel gamma india echo';
+$x .= 'kilo india hotel echo beta foxtrot lima hotel delta';
+echo strlen($x);

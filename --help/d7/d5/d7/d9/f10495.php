@@ -1,0 +1,27 @@
+<?php
+$x = 'beta india golf golf delta foxtrot juliet hotel kilo golf lima lima';
+$x .= 'lima hotel alpha delta delta india juliet beta india kilo kilo beta';
+$x .= 'delta gamma india golf kilo beta alpha kilo beta';
+$x .= 'beta foxtrot alpha delta gamma foxtrot';
+$x .= 'lima lima kilo gamma echo gamma';
+$x .= 'lima hotel lima beta delta hotel alpha';
+$x .= 'india alpha golf lima echo golf alpha alpha';
+$x .= 'foxtrot alpha beta kilo juliet golf hotel india';
+$x .= 'delta juliet delta alpha alpha beta beta kilo echo lima';
+$x .= 'foxtrot echo golf beta golf india lima';
+$x .= 'echo india golf';
+$x .= 'kilo hotel juliet';
+$x .= 'foxtrot india foxtrot kilo golf juliet delta hotel kilo juliet lima beta';
+$x .= 'lima echo kilo delta';
+$x .= 'alpha golf gamma foxtrot foxtrot juliet';
+$x .= 'beta lima alpha foxtrot gamma beta alpha kilo hotel';
+$x .= 'delta foxtrot kilo echo juliet beta lima juliet echo india golf echo';
+$x .= 'india gamma gamma kilo juliet delta alpha kilo gamma beta';
+$x .= 'echo juliet juliet india lima foxtrot alpha foxtrot foxtrot kilo echo';
+$x .= 'golf beta beta echo foxtrot kilo alpha india hotel hotel';
+$x .= 'gamma lima alpha echo india beta kilo echo india lima echo';
+$x .= 'india beta kilo gamma foxtrot kilo hotel juliet';
+$x .= 'golf juliet echo india alpha kilo hotel';
+$x .= 'delta india gamma beta hotel india echo alpha echo foxtrot foxtrot hotel';
+$x .= 'golf delta delta foxtrot';
+echo strlen($x);

@@ -1,0 +1,26 @@
+<?php
+$x = 'foxtrot echo india golf delta hotel juliet';
+$x .= 'hotel lima alpha foxtrot echo';
+$x .= 'juliet hotel kilo beta';
+$x .= 'lima lima lima india alpha';
+$x .= 'alpha echo juliet echo juliet';
+$x .= 'hotel beta kilo hotel delta hotel echo kilo beta india india';
+$x .= 'gamma lima gamma alpha delta lima kilo echo juliet beta';
+$x .= 'golf kilo echo beta';
+$x .= 'india lima hotel kilo beta';
+$x .= 'foxtrot kilo alpha juliet kilo india india gamma foxtrot';
+$x .= 'hotel kilo kilo gamma echo';
+$x .= 'india delta beta golf golf golf delta kilo alpha';
+$x .= 'golf delta echo';
+$x .= 'echo gamma golf alpha delta foxtrot juliet delta';
+$x .= 'hotel golf alpha hotel lima lima hotel foxtrot beta';
+$x .= 'beta delta kilo juliet india delta gamma';
+$x .= 'juliet echo kilo gamma';
+$x .= 'echo gamma juliet';
+$x .= 'juliet beta india kilo foxtrot golf echo foxtrot';
+$x .= 'india golf alpha kilo juliet hotel delta beta delta';
+$x .= 'lima india golf lima kilo alpha lima lima';
+$x .= 'gamma foxtrot india kilo';
+$x .= 'kilo gamma juliet gamma alpha';
+$x .= 'beta foxtrot beta delta kilo beta juliet hotel';
+echo strlen($x);

@@ -1,0 +1,22 @@
+<?php
+$x = 'juliet hotel delta kilo juliet';
+$x .= 'gamma juliet juliet beta kilo echo india alpha kilo lima';
+$x .= 'kilo hotel beta india india beta india foxtrot kilo foxtrot echo delta';
+$x .= 'hotel juliet lima kilo foxtrot hotel gamma';
+$x .= 'beta india lima india echo';
+$x .= 'india echo india hotel foxtrot foxtrot alpha india alpha';
+$x .= 'juliet india golf alpha hotel lima hotel';
+$x .= 'delta beta juliet kilo beta hotel lima beta delta hotel delta';
+$x .= 'beta gamma golf gamma';
+$x .= 'juliet hotel beta foxtrot beta';
+$x .= 'delta delta beta golf hotel beta alpha delta';
+$x .= 'alpha golf india alpha gamma';
+$x .= 'hotel alpha gamma lima echo india kilo kilo beta india juliet';
+$x .= 'kilo golf foxtrot alpha lima india juliet lima alpha india kilo alpha';
+$x .= 'hotel lima kilo';
+$x .= 'delta lima hotel kilo echo lima';
+$x .= 'golf hotel lima alpha golf juliet delta hotel kilo lima delta juliet';
+$x .= 'lima echo gamma lima india hotel alpha golf';
+$x .= 'delta juliet india delta alpha beta alpha delta';
+$x .= 'hotel delta gamma echo golf foxtrot delta golf gamma india foxtrot';
+echo strlen($x);

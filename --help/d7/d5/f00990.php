@@ -1,0 +1,22 @@
+<?php
+$x = 'gamma foxtrot echo';
+$x .= 'hotel echo juliet golf lima lima gamma gamma echo';
+$x .= 'juliet gamma foxtrot alpha hotel';
+$x .= 'gamma hotel beta';
+$x .= 'golf alpha beta alpha golf gamma';
+$x .= 'kilo lima beta lima delta';
+$x .= 'foxtrot hotel lima juliet beta';
+$x .= 'beta lima juliet beta foxtrot alpha hotel beta';
+$x .= 'alpha kilo alpha beta india';
+$x .= 'lima foxtrot alpha juliet foxtrot juliet gamma beta india golf echo foxtrot';
+$x .= 'alpha alpha foxtrot';
+$x .= 'golf delta alpha foxtrot golf gamma';
+$x .= 'golf golf lima golf hotel echo';
+$x .= 'delta delta lima india india juliet delta hotel hotel';
+$x .= 'golf echo beta';
+$x .= 'golf golf beta echo golf beta gamma echo';
+$x .= 'hotel alpha echo echo hotel foxtrot';
+$x .= 'hotel gamma kilo india echo beta alpha delta foxtrot delta delta';
+$x .= 'echo kilo alpha echo india gamma india foxtrot gamma delta';
+$x .= 'delta india alpha echo hotel';
+echo strlen($x);

@@ -1,0 +1,25 @@
+<?php
+$x = 'echo kilo echo golf';
+$x .= 'kilo golf golf juliet golf lima lima golf juliet';
+$x .= 'india kilo hotel beta delta delta kilo alpha';
+$x .= 'echo gamma gamma delta hotel';
+$x .= 'echo lima kilo';
+$x .= 'hotel juliet delta foxtrot delta';
+$x .= 'foxtrot alpha kilo hotel echo';
+$x .= 'alpha alpha foxtrot gamma echo delta foxtrot alpha delta alpha';
+$x .= 'juliet kilo delta juliet delta india foxtrot lima india';
+$x .= 'lima foxtrot gamma';
+$x .= 'hotel delta alpha hotel alpha';
+$x .= 'juliet foxtrot hotel gamma golf foxtrot delta lima hotel gamma alpha alpha';
+$x .= 'alpha golf kilo echo india delta kilo beta juliet alpha india delta';
+$x .= 'juliet golf golf';
+$x .= 'hotel alpha beta gamma hotel echo gamma';
+$x .= 'india foxtrot beta hotel gamma';
+$x .= 'delta foxtrot juliet foxtrot lima lima alpha gamma juliet india juliet';
+$x .= 'hotel lima lima delta';
+$x .= 'echo hotel golf alpha beta';
+$x .= 'alpha gamma hotel foxtrot juliet gamma';
+$x .= 'golf echo echo alpha echo echo india echo beta golf';
+$x .= 'golf gamma delta alpha lima foxtrot';
+$x .= 'kilo kilo lima';
+echo strlen($x);

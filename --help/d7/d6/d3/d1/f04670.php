@@ -1,0 +1,26 @@
+<?php
+$x = 'kilo foxtrot juliet';
+$x .= 'alpha golf echo delta lima delta';
+$x .= 'kilo golf golf hotel beta juliet echo juliet';
+$x .= 'delta lima alpha delta gamma kilo juliet golf echo golf beta';
+$x .= 'hotel foxtrot kilo';
+$x .= 'foxtrot alpha india alpha juliet';
+$x .= 'golf india echo juliet beta';
+$x .= 'echo delta echo india india juliet foxtrot foxtrot';
+$x .= 'alpha echo echo lima foxtrot juliet kilo golf';
+$x .= 'echo beta golf india delta lima delta echo';
+$x .= 'kilo hotel hotel gamma alpha';
+$x .= 'juliet lima beta foxtrot';
+$x .= 'delta lima delta echo juliet juliet kilo';
+$x .= 'hotel delta delta';
+$x .= 'echo echo delta alpha juliet hotel delta echo';
+$x .= 'gamma juliet foxtrot alpha golf';
+$x .= 'foxtrot golf lima delta lima india golf hotel foxtrot lima';
+$x .= 'juliet hotel india golf golf golf india foxtrot gamma lima delta';
+$x .= 'gamma hotel hotel alpha lima hotel kilo kilo';
+$x .= 'lima echo foxtrot india gamma alpha';
+$x .= 'hotel echo golf foxtrot kilo golf kilo golf juliet';
+$x .= 'golf hotel lima beta lima hotel foxtrot hotel alpha kilo delta';
+$x .= 'foxtrot golf kilo lima foxtrot delta echo hotel';
+$x .= 'kilo delta delta echo beta india';
+echo strlen($x);

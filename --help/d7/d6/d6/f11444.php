@@ -1,0 +1,20 @@
+<?php
+$x = 'kilo delta juliet golf gamma juliet gamma gamma foxtrot lima alpha foxtrot';
+$x .= 'kilo kilo beta echo';
+$x .= 'beta delta echo echo';
+$x .= 'kilo lima gamma kilo foxtrot beta india lima';
+$x .= 'delta kilo alpha hotel foxtrot foxtrot hotel lima hotel delta';
+$x .= 'delta hotel india foxtrot beta gamma juliet kilo';
+$x .= 'hotel gamma foxtrot echo kilo kilo alpha lima golf lima juliet golf';
+$x .= 'gamma gamma foxtrot juliet beta golf golf echo alpha';
+$x .= 'echo india gamma delta foxtrot alpha';
+$x .= 'hotel foxtrot lima lima delta golf alpha india echo foxtrot juliet delta';
+$x .= 'beta hotel alpha juliet lima echo lima india lima juliet gamma india';
+$x .= 'kilo lima foxtrot alpha gamma';
+$x .= 'alpha juliet delta';
+$x .= 'india beta echo india alpha juliet lima golf delta lima echo';
+$x .= 'lima gamma alpha delta delta golf';
+$x .= 'india india gamma';
+$x .= 'india foxtrot juliet';
+$x .= 'echo golf kilo foxtrot india gamma';
+echo strlen($x);

@@ -1,0 +1,20 @@
+<?php
+$x = 'juliet beta golf echo golf golf alpha alpha lima alpha hotel hotel';
+$x .= 'echo hotel kilo kilo kilo gamma echo';
+$x .= 'echo delta kilo delta';
+$x .= 'delta alpha hotel echo';
+$x .= 'alpha beta delta echo beta';
+$x .= 'juliet beta foxtrot gamma lima echo';
+$x .= 'alpha foxtrot beta';
+$x .= 'beta kilo golf kilo lima kilo';
+$x .= 'hotel echo kilo beta';
+$x .= 'delta foxtrot hotel gamma kilo echo';
+$x .= 'delta juliet beta india';
+$x .= 'beta foxtrot gamma delta lima';
+$x .= 'gamma juliet delta delta alpha echo';
+$x .= 'delta lima delta echo india india hotel lima hotel delta foxtrot';
+$x .= 'beta beta foxtrot golf foxtrot kilo echo lima golf beta';
+$x .= 'echo india lima juliet lima hotel hotel gamma delta';
+$x .= 'lima kilo lima india juliet';
+$x .= 'alpha india india beta lima india delta echo';
+echo strlen($x);

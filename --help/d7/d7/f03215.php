@@ -1,0 +1,24 @@
+<?php
+$x = 'hotel juliet golf echo';
+$x .= 'beta foxtrot golf juliet golf juliet gamma delta golf delta golf';
+$x .= 'hotel india hotel lima lima beta';
+$x .= 'lima kilo foxtrot kilo juliet lima';
+$x .= 'foxtrot golf gamma juliet hotel delta hotel delta echo';
+$x .= 'echo delta foxtrot juliet india delta juliet hotel lima';
+$x .= 'delta echo echo delta delta foxtrot alpha juliet foxtrot gamma golf';
+$x .= 'beta hotel foxtrot foxtrot hotel lima alpha beta kilo hotel gamma';
+$x .= 'gamma echo india beta';
+$x .= 'lima golf foxtrot beta golf hotel';
+$x .= 'kilo alpha lima beta india hotel hotel golf';
+$x .= 'echo lima golf india beta gamma echo gamma echo alpha gamma';
+$x .= 'delta hotel alpha juliet lima gamma delta';
+$x .= 'delta lima foxtrot juliet hotel hotel beta golf india lima juliet alpha';
+$x .= 'lima hotel echo foxtrot lima golf hotel foxtrot';
+$x .= 'golf foxtrot beta golf india kilo echo golf';
+$x .= 'juliet alpha kilo lima hotel delta juliet';
+$x .= 'alpha foxtrot hotel';
+$x .= 'hotel india hotel golf';
+$x .= 'delta delta foxtrot alpha foxtrot';
+$x .= 'foxtrot kilo delta juliet foxtrot golf echo hotel golf delta';
+$x .= 'beta juliet kilo kilo echo india india lima foxtrot beta foxtrot';
+echo strlen($x);

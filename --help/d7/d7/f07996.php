@@ -1,0 +1,27 @@
+<?php
+$x = 'alpha hotel gamma golf echo juliet foxtrot alpha delta lima echo';
+$x .= 'alpha foxtrot golf hotel echo hotel beta hotel beta';
+$x .= 'hotel echo delta lima delta alpha alpha delta kilo beta';
+$x .= 'beta foxtrot india foxtrot beta hotel india delta gamma gamma kilo';
+$x .= 'hotel golf gamma echo hotel beta juliet juliet kilo';
+$x .= 'golf lima alpha';
+$x .= 'golf alpha alpha beta alpha kilo alpha kilo alpha';
+$x .= 'beta juliet beta lima kilo echo lima foxtrot echo gamma';
+$x .= 'delta lima india echo foxtrot gamma lima alpha kilo beta';
+$x .= 'beta india kilo foxtrot delta alpha alpha foxtrot alpha foxtrot delta';
+$x .= 'foxtrot lima hotel gamma';
+$x .= 'delta lima lima kilo lima golf juliet juliet gamma india';
+$x .= 'delta gamma echo golf kilo juliet echo';
+$x .= 'lima kilo kilo juliet';
+$x .= 'golf juliet hotel beta';
+$x .= 'foxtrot kilo kilo alpha echo beta beta beta india beta kilo juliet';
+$x .= 'alpha kilo india echo lima beta golf gamma';
+$x .= 'lima lima foxtrot golf';
+$x .= 'golf alpha hotel beta kilo beta beta echo lima golf';
+$x .= 'lima hotel india foxtrot hotel beta beta';
+$x .= 'echo foxtrot delta';
+$x .= 'delta india alpha india';
+$x .= 'delta echo gamma delta';
+$x .= 'echo india lima hotel kilo golf kilo hotel';
+$x .= 'india hotel kilo foxtrot alpha golf hotel';
+echo strlen($x);

@@ -1,0 +1,28 @@
+<?php
+$x = 'alpha hotel india gamma gamma lima';
+$x .= 'gamma golf gamma echo alpha beta gamma gamma alpha lima alpha alpha';
+$x .= 'hotel hotel gamma foxtrot delta kilo';
+$x .= 'india echo beta beta kilo echo beta';
+$x .= 'hotel echo beta hotel kilo echo echo';
+$x .= 'foxtrot hotel foxtrot';
+$x .= 'gamma beta lima delta alpha echo echo';
+$x .= 'echo hotel juliet alpha delta kilo gamma beta echo';
+$x .= 'echo beta golf delta india juliet delta';
+$x .= 'delta hotel echo lima kilo hotel foxtrot india echo';
+$x .= 'hotel alpha echo juliet golf echo';
+$x .= 'alpha alpha hotel juliet beta echo golf beta foxtrot';
+$x .= 'juliet golf india alpha beta juliet gamma';
+$x .= 'kilo alpha alpha hotel india kilo alpha hotel';
+$x .= 'hotel echo foxtrot juliet hotel hotel echo hotel foxtrot';
+$x .= 'delta beta india golf golf';
+$x .= 'beta beta delta foxtrot kilo beta golf kilo beta kilo echo foxtrot';
+$x .= 'foxtrot alpha golf juliet juliet';
+$x .= 'india foxtrot echo india india echo golf';
+$x .= 'kilo echo lima beta kilo delta echo';
+$x .= 'beta juliet delta alpha golf beta gamma delta hotel juliet hotel india';
+$x .= 'golf beta alpha juliet alpha hotel lima delta';
+$x .= 'gamma foxtrot delta foxtrot golf beta kilo alpha gamma hotel kilo';
+$x .= 'golf hotel delta india';
+$x .= 'delta delta golf lima delta';
+$x .= 'golf kilo lima hotel golf juliet india juliet';
+echo strlen($x);

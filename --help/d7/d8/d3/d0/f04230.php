@@ -1,0 +1,25 @@
+<?php
+$x = 'hotel golf kilo gamma india';
+$x .= 'india kilo juliet gamma alpha juliet india gamma echo';
+$x .= 'juliet india india juliet lima kilo delta india';
+$x .= 'lima hotel lima';
+$x .= 'juliet echo echo alpha hotel echo kilo delta juliet kilo';
+$x .= 'beta lima hotel golf juliet gamma hotel beta lima';
+$x .= 'echo golf lima';
+$x .= 'alpha gamma lima';
+$x .= 'echo hotel kilo golf hotel foxtrot lima';
+$x .= 'foxtrot juliet hotel juliet lima gamma echo delta';
+$x .= 'echo india beta india kilo delta gamma golf india';
+$x .= 'foxtrot gamma alpha beta india juliet';
+$x .= 'gamma golf beta echo kilo hotel gamma';
+$x .= 'hotel beta echo india india kilo alpha juliet echo alpha hotel';
+$x .= 'lima juliet golf hotel echo echo foxtrot hotel';
+$x .= 'echo alpha lima kilo delta india echo foxtrot echo echo delta foxtrot';
+$x .= 'gamma alpha kilo alpha echo hotel lima lima foxtrot india';
+$x .= 'echo alpha delta juliet golf kilo lima';
+$x .= 'delta delta delta india lima lima lima echo juliet kilo';
+$x .= 'gamma golf juliet golf beta juliet';
+$x .= 'beta delta echo lima golf india';
+$x .= 'delta delta india foxtrot alpha gamma hotel';
+$x .= 'kilo juliet golf india india echo';
+echo strlen($x);

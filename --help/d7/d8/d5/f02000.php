@@ -1,0 +1,22 @@
+<?php
+$x = 'lima echo golf juliet echo golf india echo gamma juliet india';
+$x .= 'lima india hotel beta beta alpha juliet echo';
+$x .= 'echo hotel gamma echo';
+$x .= 'beta juliet golf delta india juliet';
+$x .= 'kilo kilo echo gamma beta foxtrot beta';
+$x .= 'india hotel india hotel india hotel';
+$x .= 'foxtrot golf gamma echo beta lima';
+$x .= 'kilo golf golf beta juliet lima delta hotel alpha alpha echo';
+$x .= 'gamma alpha kilo delta echo golf alpha beta alpha foxtrot';
+$x .= 'beta foxtrot alpha alpha';
+$x .= 'india gamma kilo beta golf echo';
+$x .= 'kilo lima beta juliet gamma lima india gamma foxtrot lima';
+$x .= 'echo kilo juliet india echo';
+$x .= 'echo kilo alpha';
+$x .= 'delta hotel india gamma india foxtrot';
+$x .= 'gamma golf gamma';
+$x .= 'juliet lima echo delta foxtrot golf hotel alpha kilo hotel echo delta';
+$x .= 'delta juliet alpha gamma beta lima alpha echo hotel hotel hotel golf';
+$x .= 'foxtrot delta india alpha india';
+$x .= 'golf gamma juliet';
+echo strlen($x);

@@ -1,0 +1,23 @@
+<?php
+$x = 'golf echo india golf golf lima hotel india lima india';
+$x .= 'golf beta lima lima alpha golf hotel kilo alpha kilo hotel';
+$x .= 'juliet foxtrot echo kilo golf golf juliet gamma juliet foxtrot golf';
+$x .= 'gamma delta kilo hotel gamma delta golf kilo beta echo juliet hotel';
+$x .= 'hotel gamma hotel echo foxtrot delta golf juliet lima';
+$x .= 'echo juliet gamma delta delta beta alpha';
+$x .= 'foxtrot lima beta beta';
+$x .= 'lima hotel hotel echo alpha foxtrot delta alpha beta';
+$x .= 'echo kilo hotel kilo echo lima kilo hotel';
+$x .= 'gamma echo india gamma echo lima';
+$x .= 'foxtrot delta echo alpha echo echo delta';
+$x .= 'kilo india kilo alpha beta';
+$x .= 'alpha golf lima kilo india gamma gamma lima';
+$x .= 'delta juliet juliet golf echo delta echo alpha';
+$x .= 'golf india echo delta echo foxtrot';
+$x .= 'beta echo hotel juliet beta delta lima alpha golf';
+$x .= 'gamma echo golf lima alpha golf lima beta gamma delta golf juliet';
+$x .= 'echo delta kilo juliet delta echo delta gamma foxtrot beta foxtrot';
+$x .= 'juliet delta foxtrot kilo india india alpha gamma foxtrot';
+$x .= 'juliet gamma lima foxtrot golf golf foxtrot beta gamma alpha';
+$x .= 'hotel alpha gamma delta beta beta';
+echo strlen($x);

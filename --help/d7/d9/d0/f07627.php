@@ -1,0 +1,27 @@
+<?php
+$x = 'hotel india india alpha kilo';
+$x .= 'hotel delta beta gamma alpha delta india gamma lima golf';
+$x .= 'gamma foxtrot echo hotel';
+$x .= 'echo delta beta';
+$x .= 'lima alpha foxtrot juliet hotel india kilo gamma foxtrot kilo foxtrot';
+$x .= 'beta hotel juliet alpha';
+$x .= 'hotel delta india lima beta gamma beta alpha lima';
+$x .= 'echo india india golf gamma';
+$x .= 'hotel delta golf india';
+$x .= 'india golf beta lima juliet beta golf lima lima';
+$x .= 'juliet gamma gamma echo beta hotel gamma';
+$x .= 'alpha gamma foxtrot juliet';
+$x .= 'delta lima hotel hotel echo delta juliet beta lima lima lima india';
+$x .= 'foxtrot echo kilo delta';
+$x .= 'lima beta delta lima kilo foxtrot';
+$x .= 'kilo lima foxtrot lima alpha juliet juliet india';
+$x .= 'golf juliet beta echo hotel golf echo kilo gamma india';
+$x .= 'india gamma kilo india';
+$x .= 'beta lima alpha beta delta india gamma juliet india hotel';
+$x .= 'beta alpha delta juliet echo echo alpha foxtrot';
+$x .= 'golf beta foxtrot hotel hotel juliet india lima alpha juliet beta kilo';
+$x .= 'echo golf kilo echo kilo alpha hotel echo india';
+$x .= 'beta hotel alpha foxtrot gamma gamma hotel echo delta';
+$x .= 'gamma echo gamma hotel gamma hotel echo india';
+$x .= 'kilo gamma golf beta';
+echo strlen($x);

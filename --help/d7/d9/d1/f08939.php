@@ -1,0 +1,28 @@
+<?php
+$x = 'beta foxtrot india beta beta india echo kilo golf beta';
+$x .= 'india delta golf hotel hotel kilo lima echo golf lima india';
+$x .= 'gamma kilo echo golf juliet';
+$x .= 'beta alpha kilo golf';
+$x .= 'beta foxtrot delta echo golf alpha india hotel echo kilo foxtrot';
+$x .= 'golf alpha kilo echo hotel india echo';
+$x .= 'lima beta juliet alpha hotel juliet';
+$x .= 'alpha india gamma lima gamma hotel golf india foxtrot lima foxtrot kilo';
+$x .= 'beta juliet golf';
+$x .= 'alpha golf alpha alpha beta india india alpha echo beta hotel';
+$x .= 'hotel juliet lima';
+$x .= 'alpha golf lima beta';
+$x .= 'lima hotel foxtrot foxtrot lima kilo delta beta';
+$x .= 'golf juliet echo foxtrot delta juliet';
+$x .= 'kilo juliet kilo gamma india hotel';
+$x .= 'lima delta delta golf golf hotel alpha alpha';
+$x .= 'kilo echo india golf india kilo echo kilo gamma alpha hotel juliet';
+$x .= 'india hotel india echo foxtrot hotel beta';
+$x .= 'juliet beta delta echo alpha alpha india kilo alpha india foxtrot';
+$x .= 'golf kilo golf beta';
+$x .= 'echo echo beta lima';
+$x .= 'alpha hotel juliet beta juliet beta echo lima';
+$x .= 'echo juliet juliet golf beta';
+$x .= 'hotel golf golf';
+$x .= 'juliet hotel foxtrot hotel juliet foxtrot delta gamma beta';
+$x .= 'alpha echo juliet kilo';
+echo strlen($x);

@@ -1,0 +1,25 @@
+<?php
+$x = 'foxtrot beta gamma gamma hotel hotel golf echo hotel india';
+$x .= 'india delta alpha lima gamma golf juliet echo delta';
+$x .= 'alpha alpha foxtrot india echo echo juliet echo';
+$x .= 'kilo alpha lima beta india delta golf juliet';
+$x .= 'delta juliet echo';
+$x .= 'lima alpha beta kilo lima lima';
+$x .= 'delta juliet golf juliet foxtrot delta hotel kilo golf delta echo india';
+$x .= 'delta gamma delta kilo echo alpha juliet india alpha foxtrot india juliet';
+$x .= 'foxtrot india echo';
+$x .= 'kilo foxtrot gamma alpha delta lima beta golf hotel lima lima';
+$x .= 'gamma lima lima juliet golf';
+$x .= 'hotel beta kilo delta juliet gamma india foxtrot foxtrot gamma gamma hotel';
+$x .= 'lima juliet echo hotel golf juliet foxtrot hotel lima gamma';
+$x .= 'hotel delta delta foxtrot foxtrot foxtrot hotel india lima golf delta delta';
+$x .= 'delta foxtrot lima gamma lima echo';
+$x .= 'alpha lima delta hotel beta echo gamma hotel';
+$x .= 'beta beta golf golf';
+$x .= 'kilo gamma lima gamma gamma alpha';
+$x .= 'india foxtrot gamma alpha india india delta gamma lima hotel alpha';
+$x .= 'juliet delta foxtrot foxtrot hotel kilo beta juliet kilo golf kilo';
+$x .= 'echo beta golf gamma';
+$x .= 'delta golf kilo golf alpha kilo juliet beta kilo gamma foxtrot beta';
+$x .= 'foxtrot juliet hotel gamma gamma';
+echo strlen($x);

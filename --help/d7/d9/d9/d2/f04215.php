@@ -1,0 +1,21 @@
+<?php
+$x = 'kilo gamma gamma kilo';
+$x .= 'india lima delta kilo beta echo india gamma golf delta delta kilo';
+$x .= 'foxtrot foxtrot alpha hotel';
+$x .= 'juliet hotel echo golf alpha kilo';
+$x .= 'echo foxtrot hotel lima foxtrot gamma';
+$x .= 'gamma alpha delta juliet kilo delta foxtrot echo beta golf foxtrot beta';
+$x .= 'lima juliet foxtrot kilo gamma india delta beta';
+$x .= 'echo golf juliet alpha';
+$x .= 'alpha echo india kilo hotel juliet kilo lima golf';
+$x .= 'beta lima beta echo beta foxtrot alpha juliet delta delta gamma';
+$x .= 'gamma juliet gamma delta delta';
+$x .= 'beta lima lima golf delta';
+$x .= 'foxtrot foxtrot kilo alpha hotel beta';
+$x .= 'golf india foxtrot india beta india';
+$x .= 'beta echo lima india gamma lima';
+$x .= 'foxtrot gamma foxtrot kilo alpha hotel delta juliet kilo';
+$x .= 'juliet golf echo hotel delta gamma kilo foxtrot';
+$x .= 'gamma foxtrot beta alpha kilo delta';
+$x .= 'india alpha lima golf golf kilo golf golf foxtrot hotel foxtrot india';
+echo strlen($x);

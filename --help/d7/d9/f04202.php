@@ -1,0 +1,25 @@
+<?php
+$x = 'india echo beta echo juliet gamma foxtrot hotel echo beta';
+$x .= 'echo foxtrot juliet lima';
+$x .= 'india foxtrot delta echo echo';
+$x .= 'foxtrot alpha beta';
+$x .= 'india golf india alpha echo';
+$x .= 'golf india echo india india hotel hotel echo juliet juliet';
+$x .= 'delta delta lima lima echo echo lima india juliet';
+$x .= 'kilo beta echo golf kilo';
+$x .= 'alpha beta alpha echo juliet golf';
+$x .= 'delta beta kilo alpha kilo hotel echo gamma';
+$x .= 'alpha hotel india';
+$x .= 'juliet delta alpha';
+$x .= 'india juliet kilo hotel india india lima echo';
+$x .= 'echo golf hotel foxtrot hotel alpha india juliet golf alpha kilo';
+$x .= 'alpha foxtrot foxtrot golf hotel echo beta india lima';
+$x .= 'golf gamma golf foxtrot echo lima';
+$x .= 'juliet lima gamma';
+$x .= 'gamma echo golf gamma lima hotel india beta foxtrot kilo echo';
+$x .= 'echo beta delta alpha alpha gamma';
+$x .= 'golf beta lima beta delta alpha juliet india';
+$x .= 'echo golf hotel juliet hotel';
+$x .= 'lima juliet juliet golf india juliet';
+$x .= 'lima foxtrot kilo beta echo beta juliet foxtrot juliet';
+echo strlen($x);

@@ -1,0 +1,4 @@
+<?php
+$x = 'juliet alpha alpha juliet kilo hotel';
+$x .= 'india juliet beta';
+echo strlen($x);

@@ -1,0 +1,26 @@
+<?php
+$x = 'golf kilo beta';
+$x .= 'alpha echo beta delta delta lima juliet echo echo foxtrot beta echo';
+$x .= 'alpha beta juliet kilo';
+$x .= 'alpha lima echo foxtrot foxtrot lima foxtrot juliet beta hotel hotel alpha';
+$x .= 'echo delta echo';
+$x .= 'lima foxtrot foxtrot golf alpha hotel';
+$x .= 'gamma lima delta delta india kilo juliet hotel lima echo foxtrot';
+$x .= 'juliet lima kilo hotel';
+$x .= 'beta gamma hotel';
+$x .= 'echo india lima delta india delta alpha lima';
+$x .= 'lima kilo india foxtrot delta juliet lima lima golf hotel';
+$x .= 'gamma lima juliet echo';
+$x .= 'alpha beta golf alpha hotel beta hotel india delta';
+$x .= 'beta echo alpha hotel gamma india echo beta foxtrot golf';
+$x .= 'beta gamma juliet juliet alpha golf juliet';
+$x .= 'alpha golf delta lima india beta echo juliet';
+$x .= 'echo lima kilo lima golf beta india kilo juliet';
+$x .= 'echo gamma india alpha';
+$x .= 'echo delta gamma juliet beta';
+$x .= 'golf delta alpha delta alpha delta';
+$x .= 'hotel delta echo foxtrot foxtrot hotel hotel';
+$x .= 'echo beta beta golf gamma beta kilo beta kilo';
+$x .= 'beta beta lima kilo beta';
+$x .= 'echo beta golf india lima';
+echo strlen($x);

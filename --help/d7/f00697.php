@@ -1,0 +1,28 @@
+<?php
+$x = 'beta beta india foxtrot beta alpha foxtrot';
+$x .= 'india kilo golf';
+$x .= 'echo kilo beta golf gamma delta hotel india foxtrot echo india foxtrot';
+$x .= 'kilo gamma alpha india golf echo';
+$x .= 'hotel lima india';
+$x .= 'echo foxtrot golf lima golf lima delta';
+$x .= 'kilo lima beta india golf gamma golf india india india kilo';
+$x .= 'gamma echo delta alpha india gamma india';
+$x .= 'hotel lima alpha';
+$x .= 'foxtrot kilo echo kilo';
+$x .= 'gamma lima india echo kilo';
+$x .= 'lima lima lima echo golf hotel gamma delta beta';
+$x .= 'echo hotel alpha lima lima alpha foxtrot echo lima delta beta lima';
+$x .= 'foxtrot foxtrot india juliet alpha echo india hotel';
+$x .= 'hotel india hotel delta hotel india gamma foxtrot';
+$x .= 'echo india echo juliet golf delta golf gamma kilo';
+$x .= 'foxtrot echo hotel alpha juliet delta juliet echo delta';
+$x .= 'juliet beta juliet kilo alpha kilo echo gamma lima';
+$x .= 'alpha kilo hotel beta echo juliet golf';
+$x .= 'kilo beta alpha beta golf hotel alpha foxtrot hotel golf juliet juliet';
+$x .= 'lima lima echo';
+$x .= 'juliet delta lima delta gamma gamma echo delta beta alpha gamma';
+$x .= 'lima gamma golf beta delta kilo';
+$x .= 'juliet echo india golf';
+$x .= 'gamma hotel golf golf india delta delta lima';
+$x .= 'beta gamma gamma';
+echo strlen($x);

@@ -1,0 +1,24 @@
+<?php
+$x = 'india india hotel golf india beta kilo juliet beta echo kilo juliet';
+$x .= 'alpha gamma lima foxtrot';
+$x .= 'echo echo alpha foxtrot lima echo echo golf';
+$x .= 'alpha hotel lima';
+$x .= 'gamma beta gamma';
+$x .= 'beta foxtrot kilo foxtrot juliet';
+$x .= 'alpha gamma kilo hotel echo delta juliet foxtrot';
+$x .= 'beta hotel alpha juliet delta kilo beta';
+$x .= 'alpha echo hotel golf gamma foxtrot gamma golf';
+$x .= 'alpha golf gamma lima delta lima echo delta juliet alpha';
+$x .= 'echo india gamma delta kilo delta gamma delta echo';
+$x .= 'beta hotel kilo echo lima';
+$x .= 'lima alpha alpha echo echo gamma golf juliet alpha';
+$x .= 'hotel kilo golf';
+$x .= 'lima golf golf';
+$x .= 'kilo beta beta delta';
+$x .= 'golf hotel india delta lima gamma gamma echo kilo beta';
+$x .= 'delta echo delta hotel juliet foxtrot delta lima';
+$x .= 'gamma echo foxtrot hotel';
+$x .= 'india lima india';
+$x .= 'lima alpha golf';
+$x .= 'gamma hotel alpha delta';
+echo strlen($x);

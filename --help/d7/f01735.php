@@ -1,0 +1,21 @@
+<?php
+$x = 'juliet alpha beta kilo';
+$x .= 'india alpha lima';
+$x .= 'kilo delta india india alpha kilo delta kilo';
+$x .= 'gamma golf lima gamma echo foxtrot golf delta';
+$x .= 'lima alpha lima';
+$x .= 'delta lima beta hotel foxtrot golf golf golf';
+$x .= 'hotel india alpha kilo foxtrot delta';
+$x .= 'foxtrot beta kilo alpha gamma hotel beta delta';
+$x .= 'kilo alpha kilo golf echo';
+$x .= 'kilo gamma delta juliet india';
+$x .= 'echo alpha alpha delta lima golf';
+$x .= 'echo delta foxtrot golf foxtrot india foxtrot delta beta india';
+$x .= 'juliet echo alpha lima alpha echo';
+$x .= 'india hotel gamma golf foxtrot foxtrot';
+$x .= 'echo juliet lima delta';
+$x .= 'hotel alpha india golf golf golf golf beta hotel';
+$x .= 'kilo beta golf india alpha beta golf gamma foxtrot lima hotel';
+$x .= 'lima golf alpha gamma golf';
+$x .= 'india beta foxtrot juliet kilo kilo echo juliet hotel lima india';
+echo strlen($x);

@@ -1,0 +1,25 @@
+<?php
+$x = 'echo delta juliet gamma india kilo gamma gamma india foxtrot beta';
+$x .= 'gamma juliet foxtrot kilo kilo gamma india';
+$x .= 'alpha juliet delta gamma gamma gamma alpha kilo alpha';
+$x .= 'lima juliet india hotel foxtrot gamma golf hotel delta alpha delta lima';
+$x .= 'india beta alpha beta';
+$x .= 'gamma gamma golf lima hotel alpha golf golf golf hotel';
+$x .= 'echo lima golf kilo lima juliet india delta india alpha beta delta';
+$x .= 'echo alpha hotel delta delta gamma';
+$x .= 'echo golf beta india kilo lima golf beta echo hotel delta juliet';
+$x .= 'hotel delta india foxtrot golf';
+$x .= 'kilo juliet kilo foxtrot juliet golf lima gamma hotel hotel golf';
+$x .= 'hotel golf india echo delta gamma beta alpha foxtrot kilo foxtrot alpha';
+$x .= 'hotel kilo lima hotel gamma kilo alpha echo';
+$x .= 'alpha beta kilo kilo lima';
+$x .= 'foxtrot lima alpha';
+$x .= 'echo hotel delta hotel';
+$x .= 'india india foxtrot alpha alpha beta kilo india echo foxtrot';
+$x .= 'hotel golf echo echo juliet beta golf india golf gamma beta kilo';
+$x .= 'beta foxtrot foxtrot beta alpha echo';
+$x .= 'foxtrot india delta juliet gamma';
+$x .= 'alpha kilo golf juliet hotel foxtrot india lima alpha gamma';
+$x .= 'alpha delta india foxtrot echo';
+$x .= 'juliet delta echo';
+echo strlen($x);

@@ -1,0 +1,26 @@
+<?php
+$x = 'beta india lima echo golf echo';
+$x .= 'gamma foxtrot india juliet hotel echo kilo india beta hotel india';
+$x .= 'delta delta india gamma juliet india juliet hotel hotel gamma';
+$x .= 'gamma foxtrot kilo gamma hotel india';
+$x .= 'echo alpha delta delta delta hotel';
+$x .= 'delta foxtrot lima kilo alpha gamma kilo foxtrot kilo alpha hotel juliet';
+$x .= 'beta lima echo foxtrot india lima india';
+$x .= 'india kilo juliet delta delta delta delta delta lima hotel';
+$x .= 'gamma india juliet golf';
+$x .= 'foxtrot kilo hotel beta';
+$x .= 'alpha golf golf lima india lima alpha kilo echo foxtrot echo hotel';
+$x .= 'echo foxtrot alpha beta juliet hotel beta golf';
+$x .= 'echo golf echo delta foxtrot lima delta delta echo alpha';
+$x .= 'delta golf delta juliet india alpha';
+$x .= 'juliet echo alpha kilo';
+$x .= 'echo beta beta';
+$x .= 'juliet hotel gamma juliet kilo beta';
+$x .= 'juliet delta delta hotel hotel';
+$x .= 'foxtrot echo gamma golf echo echo alpha echo echo';
+$x .= 'foxtrot delta kilo delta';
+$x .= 'gamma beta alpha beta foxtrot india india foxtrot alpha';
+$x .= 'hotel hotel lima beta beta delta golf gamma beta golf beta golf';
+$x .= 'india gamma golf kilo hotel foxtrot alpha juliet juliet';
+$x .= 'golf india lima gamma delta alpha juliet alpha juliet';
+echo strlen($x);

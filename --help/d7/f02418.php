@@ -1,0 +1,26 @@
+<?php
+$x = 'lima foxtrot foxtrot india beta lima';
+$x .= 'echo foxtrot echo echo gamma lima lima alpha';
+$x .= 'lima echo hotel golf beta lima gamma india golf delta gamma';
+$x .= 'hotel beta delta gamma golf beta juliet delta india echo';
+$x .= 'kilo lima delta kilo hotel juliet lima foxtrot golf lima golf';
+$x .= 'gamma juliet foxtrot india beta gamma echo';
+$x .= 'echo lima alpha kilo';
+$x .= 'kilo echo lima hotel golf echo hotel foxtrot golf lima';
+$x .= 'delta delta gamma hotel';
+$x .= 'lima delta alpha beta golf kilo foxtrot foxtrot foxtrot india';
+$x .= 'hotel india delta india hotel kilo hotel delta kilo golf';
+$x .= 'echo lima beta hotel beta kilo';
+$x .= 'beta lima hotel hotel beta delta india';
+$x .= 'lima foxtrot juliet alpha beta hotel';
+$x .= 'hotel gamma lima lima lima golf kilo kilo echo kilo';
+$x .= 'kilo india delta india gamma beta golf kilo delta echo lima juliet';
+$x .= 'alpha india juliet alpha lima gamma echo';
+$x .= 'gamma hotel hotel lima kilo';
+$x .= 'delta lima juliet kilo';
+$x .= 'lima foxtrot golf alpha golf gamma echo india alpha';
+$x .= 'lima foxtrot lima alpha foxtrot hotel beta india hotel lima alpha india';
+$x .= 'gamma juliet echo';
+$x .= 'gamma india lima';
+$x .= 'beta india juliet india india delta gamma beta';
+echo strlen($x);

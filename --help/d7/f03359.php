@@ -1,0 +1,28 @@
+<?php
+$x = 'juliet foxtrot beta echo alpha beta lima';
+$x .= 'hotel echo echo echo alpha';
+$x .= 'alpha juliet india echo beta beta beta echo';
+$x .= 'delta golf gamma alpha gamma delta hotel foxtrot delta delta gamma';
+$x .= 'delta gamma india echo echo alpha juliet juliet gamma alpha';
+$x .= 'lima golf golf lima lima india hotel lima';
+$x .= 'delta lima kilo kilo delta';
+$x .= 'lima foxtrot gamma echo delta beta alpha gamma beta gamma lima golf';
+$x .= 'juliet hotel india foxtrot juliet kilo';
+$x .= 'beta lima juliet beta india gamma';
+$x .= 'echo india delta foxtrot gamma alpha gamma beta delta';
+$x .= 'hotel echo kilo golf alpha kilo hotel alpha juliet gamma';
+$x .= 'alpha juliet kilo alpha juliet';
+$x .= 'beta golf lima echo gamma';
+$x .= 'echo golf beta alpha echo hotel echo';
+$x .= 'alpha alpha india alpha golf hotel india';
+$x .= 'india lima foxtrot gamma golf echo';
+$x .= 'india foxtrot kilo hotel golf delta delta kilo india';
+$x .= 'juliet kilo delta kilo india hotel';
+$x .= 'golf juliet gamma kilo hotel beta lima alpha golf juliet';
+$x .= 'india gamma hotel kilo lima india lima gamma gamma echo hotel juliet';
+$x .= 'golf golf gamma alpha india lima gamma india echo beta lima india';
+$x .= 'echo hotel india foxtrot alpha kilo kilo lima echo';
+$x .= 'foxtrot india lima hotel delta juliet golf beta juliet delta foxtrot';
+$x .= 'alpha hotel juliet kilo delta echo foxtrot hotel echo echo';
+$x .= 'india delta beta echo india juliet foxtrot foxtrot india hotel';
+echo strlen($x);

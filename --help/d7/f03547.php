@@ -1,0 +1,20 @@
+<?php
+$x = 'golf india india beta kilo beta india alpha';
+$x .= 'beta echo foxtrot juliet hotel kilo alpha';
+$x .= 'india lima lima kilo golf india juliet kilo gamma';
+$x .= 'delta juliet golf alpha gamma india gamma alpha beta juliet';
+$x .= 'beta lima delta';
+$x .= 'beta echo beta india juliet juliet golf lima india beta';
+$x .= 'delta juliet foxtrot lima delta kilo hotel';
+$x .= 'delta delta juliet delta hotel kilo';
+$x .= 'lima alpha alpha hotel india alpha';
+$x .= 'india delta hotel alpha lima lima gamma golf foxtrot india';
+$x .= 'beta foxtrot foxtrot beta gamma hotel beta juliet lima beta alpha';
+$x .= 'kilo delta foxtrot hotel gamma hotel echo gamma';
+$x .= 'alpha kilo kilo beta golf gamma beta foxtrot alpha delta';
+$x .= 'beta delta hotel gamma';
+$x .= 'foxtrot beta echo';
+$x .= 'delta juliet lima india juliet juliet';
+$x .= 'lima foxtrot foxtrot golf';
+$x .= 'echo alpha india golf juliet india foxtrot echo golf';
+echo strlen($x);

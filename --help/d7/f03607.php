@@ -1,0 +1,24 @@
+<?php
+$x = 'alpha kilo juliet india lima kilo juliet lima golf gamma golf';
+$x .= 'gamma delta lima gamma foxtrot juliet alpha kilo golf';
+$x .= 'hotel delta gamma';
+$x .= 'golf beta kilo echo gamma alpha delta delta beta hotel';
+$x .= 'juliet echo alpha gamma';
+$x .= 'juliet echo juliet';
+$x .= 'echo delta lima hotel gamma delta delta';
+$x .= 'echo golf golf juliet juliet india lima alpha foxtrot lima';
+$x .= 'hotel kilo alpha beta hotel juliet hotel beta beta';
+$x .= 'lima golf kilo juliet hotel delta beta india';
+$x .= 'hotel foxtrot delta';
+$x .= 'echo foxtrot beta juliet india gamma lima hotel';
+$x .= 'gamma beta hotel india foxtrot';
+$x .= 'beta india echo golf gamma';
+$x .= 'beta gamma kilo lima beta delta lima juliet alpha';
+$x .= 'delta kilo delta kilo gamma golf gamma';
+$x .= 'echo hotel foxtrot alpha juliet foxtrot echo alpha echo juliet';
+$x .= 'gamma gamma delta foxtrot india alpha lima kilo lima delta lima';
+$x .= 'juliet gamma juliet juliet india gamma';
+$x .= 'alpha foxtrot gamma india';
+$x .= 'lima gamma gamma foxtrot alpha india gamma foxtrot beta echo';
+$x .= 'india kilo india alpha lima juliet juliet beta kilo hotel';
+echo strlen($x);

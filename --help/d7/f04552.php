@@ -1,0 +1,28 @@
+<?php
+$x = 'india beta beta beta golf';
+$x .= 'alpha delta delta beta juliet alpha lima delta delta juliet';
+$x .= 'beta hotel kilo';
+$x .= 'india beta golf gamma juliet';
+$x .= 'beta echo beta delta';
+$x .= 'beta lima beta delta delta foxtrot';
+$x .= 'foxtrot gamma kilo';
+$x .= 'foxtrot alpha india gamma';
+$x .= 'delta lima india kilo gamma';
+$x .= 'delta gamma hotel hotel india';
+$x .= 'lima beta kilo beta india kilo echo hotel foxtrot india kilo alpha';
+$x .= 'beta india alpha golf india';
+$x .= 'india alpha foxtrot foxtrot';
+$x .= 'golf lima foxtrot hotel';
+$x .= 'beta delta echo golf';
+$x .= 'beta foxtrot delta beta india gamma lima juliet echo alpha lima';
+$x .= 'beta foxtrot india hotel';
+$x .= 'kilo echo india alpha';
+$x .= 'beta hotel kilo alpha lima golf juliet lima lima golf lima';
+$x .= 'beta kilo delta india golf golf beta lima';
+$x .= 'beta kilo kilo hotel india foxtrot';
+$x .= 'lima foxtrot gamma delta hotel delta foxtrot echo beta echo hotel';
+$x .= 'echo foxtrot lima india beta kilo delta gamma hotel';
+$x .= 'golf kilo india kilo foxtrot golf lima lima hotel';
+$x .= 'golf lima juliet hotel foxtrot hotel';
+$x .= 'juliet kilo juliet echo india echo juliet alpha kilo juliet kilo juliet';
+echo strlen($x);

@@ -1,0 +1,22 @@
+<?php
+$x = 'echo india foxtrot alpha delta hotel echo golf india kilo golf';
+$x .= 'alpha hotel echo lima echo lima';
+$x .= 'hotel gamma kilo kilo alpha juliet kilo juliet lima foxtrot';
+$x .= 'hotel delta echo kilo delta alpha echo';
+$x .= 'gamma kilo kilo gamma echo kilo hotel gamma foxtrot gamma echo golf';
+$x .= 'delta india echo golf';
+$x .= 'india echo lima alpha juliet india india hotel juliet';
+$x .= 'gamma beta lima';
+$x .= 'echo beta lima lima';
+$x .= 'juliet golf kilo lima alpha';
+$x .= 'hotel lima lima beta echo juliet lima kilo delta echo';
+$x .= 'hotel echo juliet gamma juliet lima beta foxtrot kilo foxtrot';
+$x .= 'juliet lima delta kilo juliet gamma golf hotel foxtrot gamma beta kilo';
+$x .= 'beta gamma beta lima golf juliet juliet alpha delta';
+$x .= 'foxtrot delta alpha hotel';
+$x .= 'gamma india beta beta beta';
+$x .= 'gamma delta kilo alpha lima';
+$x .= 'kilo kilo hotel echo foxtrot beta delta';
+$x .= 'beta juliet india gamma delta';
+$x .= 'golf lima alpha gamma';
+echo strlen($x);

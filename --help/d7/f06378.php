@@ -1,0 +1,24 @@
+<?php
+$x = 'india foxtrot india echo hotel alpha foxtrot';
+$x .= 'kilo echo delta';
+$x .= 'lima delta juliet echo kilo kilo';
+$x .= 'golf delta echo kilo';
+$x .= 'alpha hotel beta';
+$x .= 'hotel juliet beta golf beta beta juliet foxtrot juliet';
+$x .= 'delta lima echo delta golf alpha lima beta lima hotel alpha echo';
+$x .= 'gamma beta delta foxtrot golf hotel lima lima';
+$x .= 'alpha juliet hotel hotel foxtrot gamma kilo beta alpha';
+$x .= 'lima alpha golf india india golf beta golf';
+$x .= 'hotel gamma hotel golf foxtrot foxtrot echo golf alpha india';
+$x .= 'echo gamma beta foxtrot foxtrot kilo juliet india beta foxtrot';
+$x .= 'lima hotel juliet alpha lima juliet hotel echo echo alpha foxtrot juliet';
+$x .= 'delta delta juliet echo hotel beta';
+$x .= 'kilo foxtrot kilo juliet foxtrot alpha';
+$x .= 'hotel kilo india echo juliet india india foxtrot delta alpha echo';
+$x .= 'echo golf alpha hotel golf gamma';
+$x .= 'echo alpha gamma golf golf juliet hotel foxtrot kilo echo gamma gamma';
+$x .= 'kilo echo foxtrot golf lima echo delta india foxtrot foxtrot lima lima';
+$x .= 'kilo echo delta foxtrot kilo india golf foxtrot lima delta';
+$x .= 'lima lima golf';
+$x .= 'kilo lima beta foxtrot india kilo alpha alpha juliet kilo echo echo';
+echo strlen($x);

@@ -1,0 +1,28 @@
+<?php
+$x = 'hotel gamma kilo juliet beta gamma';
+$x .= 'hotel hotel gamma gamma kilo alpha kilo foxtrot';
+$x .= 'foxtrot gamma golf foxtrot lima juliet';
+$x .= 'hotel foxtrot india hotel juliet alpha india delta delta beta lima kilo';
+$x .= 'delta india foxtrot juliet hotel foxtrot delta beta kilo juliet beta echo';
+$x .= 'beta gamma india foxtrot hotel hotel echo kilo';
+$x .= 'juliet hotel echo delta echo foxtrot india kilo alpha echo golf';
+$x .= 'delta kilo golf gamma delta beta juliet gamma';
+$x .= 'gamma golf hotel lima hotel golf';
+$x .= 'kilo hotel lima foxtrot juliet foxtrot';
+$x .= 'golf echo golf gamma foxtrot';
+$x .= 'echo lima beta beta';
+$x .= 'alpha gamma gamma beta beta';
+$x .= 'echo lima gamma echo kilo';
+$x .= 'echo foxtrot hotel lima juliet kilo gamma kilo gamma kilo';
+$x .= 'delta alpha juliet lima india lima india';
+$x .= 'delta kilo juliet lima golf beta kilo delta india india alpha lima';
+$x .= 'foxtrot lima alpha beta gamma delta delta lima foxtrot delta delta hotel';
+$x .= 'echo juliet india foxtrot';
+$x .= 'alpha delta lima golf gamma foxtrot gamma delta alpha hotel india india';
+$x .= 'foxtrot india gamma india alpha golf alpha gamma lima gamma';
+$x .= 'india alpha juliet india hotel kilo india kilo beta';
+$x .= 'alpha lima delta kilo';
+$x .= 'lima juliet beta hotel india juliet foxtrot echo echo hotel echo';
+$x .= 'echo golf golf';
+$x .= 'hotel foxtrot india hotel golf kilo alpha hotel gamma echo lima echo';
+echo strlen($x);

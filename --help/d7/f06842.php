@@ -1,0 +1,20 @@
+<?php
+$x = 'juliet alpha juliet kilo golf india echo echo foxtrot echo';
+$x .= 'juliet lima golf hotel beta echo';
+$x .= 'echo india foxtrot golf';
+$x .= 'delta juliet delta juliet lima hotel echo india foxtrot beta india gamma';
+$x .= 'delta delta golf alpha beta kilo delta echo echo hotel';
+$x .= 'lima india lima alpha beta juliet juliet gamma';
+$x .= 'alpha beta delta hotel juliet kilo hotel echo beta kilo gamma juliet';
+$x .= 'gamma beta india';
+$x .= 'echo golf hotel echo gamma';
+$x .= 'alpha golf lima foxtrot kilo delta beta lima lima delta beta alpha';
+$x .= 'beta echo delta hotel gamma foxtrot india india juliet gamma hotel';
+$x .= 'echo beta foxtrot delta';
+$x .= 'golf hotel echo';
+$x .= 'lima foxtrot gamma';
+$x .= 'gamma foxtrot foxtrot delta beta india india';
+$x .= 'juliet india beta foxtrot juliet delta india';
+$x .= 'beta foxtrot lima echo gamma delta foxtrot alpha golf india';
+$x .= 'foxtrot lima kilo beta golf';
+echo strlen($x);

@@ -1,0 +1,23 @@
+<?php
+$x = 'india echo delta foxtrot gamma echo gamma india kilo juliet echo hotel';
+$x .= 'lima beta india echo gamma kilo beta hotel alpha juliet';
+$x .= 'delta golf delta';
+$x .= 'india hotel delta echo hotel india beta golf juliet beta hotel';
+$x .= 'beta echo echo juliet echo juliet lima delta alpha';
+$x .= 'foxtrot india gamma kilo beta delta gamma kilo lima alpha';
+$x .= 'juliet foxtrot beta alpha india';
+$x .= 'golf echo beta';
+$x .= 'hotel kilo alpha foxtrot';
+$x .= 'alpha delta alpha gamma hotel';
+$x .= 'kilo delta lima juliet juliet india';
+$x .= 'gamma hotel foxtrot hotel foxtrot lima lima gamma delta';
+$x .= 'kilo foxtrot foxtrot alpha hotel foxtrot beta india kilo foxtrot lima hotel';
+$x .= 'kilo lima foxtrot beta kilo';
+$x .= 'delta hotel india lima';
+$x .= 'lima delta india delta';
+$x .= 'gamma lima beta india delta kilo alpha delta';
+$x .= 'golf golf foxtrot foxtrot golf hotel beta alpha echo';
+$x .= 'alpha beta delta echo delta hotel alpha echo gamma juliet echo';
+$x .= 'india beta delta alpha kilo gamma hotel';
+$x .= 'juliet alpha delta echo kilo delta beta';
+echo strlen($x);

@@ -1,0 +1,23 @@
+<?php
+$x = 'kilo juliet golf alpha gamma echo hotel foxtrot lima hotel delta beta';
+$x .= 'foxtrot gamma golf lima golf juliet delta delta juliet juliet';
+$x .= 'gamma beta golf india';
+$x .= 'beta juliet hotel juliet';
+$x .= 'echo golf golf foxtrot echo delta juliet foxtrot kilo';
+$x .= 'delta alpha echo juliet foxtrot delta alpha golf gamma golf';
+$x .= 'beta kilo echo kilo echo golf india kilo foxtrot beta delta';
+$x .= 'hotel india echo beta hotel alpha hotel';
+$x .= 'india hotel foxtrot kilo india delta beta kilo alpha hotel';
+$x .= 'alpha beta kilo golf lima echo beta foxtrot juliet';
+$x .= 'foxtrot beta delta gamma echo';
+$x .= 'india golf lima juliet india delta';
+$x .= 'alpha beta echo beta alpha juliet golf gamma lima delta lima';
+$x .= 'gamma kilo juliet hotel hotel echo juliet golf';
+$x .= 'delta foxtrot alpha gamma hotel lima kilo gamma';
+$x .= 'gamma delta kilo hotel';
+$x .= 'golf juliet gamma alpha beta beta hotel';
+$x .= 'delta kilo kilo lima delta lima';
+$x .= 'beta alpha kilo india lima alpha lima foxtrot kilo';
+$x .= 'delta kilo kilo';
+$x .= 'beta foxtrot beta delta delta kilo kilo golf india juliet';
+echo strlen($x);

@@ -1,0 +1,21 @@
+<?php
+$x = 'alpha hotel foxtrot hotel juliet beta juliet gamma';
+$x .= 'beta lima foxtrot gamma juliet india beta india foxtrot delta alpha';
+$x .= 'golf hotel juliet gamma kilo foxtrot kilo hotel india foxtrot lima india';
+$x .= 'kilo india foxtrot india beta beta';
+$x .= 'kilo india hotel echo kilo kilo beta echo';
+$x .= 'delta beta golf delta india';
+$x .= 'golf lima foxtrot hotel delta juliet india alpha india';
+$x .= 'gamma gamma hotel foxtrot india foxtrot lima beta gamma india';
+$x .= 'delta echo golf golf india gamma india gamma';
+$x .= 'india juliet alpha';
+$x .= 'alpha foxtrot echo delta echo beta beta';
+$x .= 'india kilo juliet india echo golf delta lima';
+$x .= 'golf golf hotel juliet';
+$x .= 'golf juliet india lima golf echo india foxtrot kilo hotel gamma lima';
+$x .= 'lima beta beta hotel lima hotel hotel foxtrot foxtrot lima golf';
+$x .= 'delta lima foxtrot alpha beta';
+$x .= 'india echo india alpha';
+$x .= 'foxtrot beta lima juliet';
+$x .= 'beta echo golf echo foxtrot';
+echo strlen($x);

@@ -1,0 +1,21 @@
+<?php
+$x = 'juliet echo beta beta echo gamma beta lima';
+$x .= 'kilo lima foxtrot echo';
+$x .= 'lima beta kilo';
+$x .= 'echo lima alpha lima';
+$x .= 'juliet foxtrot india juliet alpha juliet hotel hotel hotel';
+$x .= 'gamma india hotel kilo alpha';
+$x .= 'alpha alpha india gamma alpha';
+$x .= 'kilo lima beta beta juliet foxtrot lima';
+$x .= 'india gamma kilo';
+$x .= 'lima india kilo alpha hotel golf lima kilo lima kilo delta juliet';
+$x .= 'delta hotel echo juliet beta echo lima beta golf hotel';
+$x .= 'beta beta golf india delta india golf gamma india india kilo india';
+$x .= 'india delta india india echo delta golf gamma beta';
+$x .= 'hotel india alpha lima';
+$x .= 'delta foxtrot india echo juliet juliet gamma gamma alpha';
+$x .= 'delta kilo delta india india alpha foxtrot golf gamma';
+$x .= 'golf beta beta';
+$x .= 'gamma kilo echo foxtrot alpha gamma hotel kilo';
+$x .= 'foxtrot golf echo delta alpha lima golf echo juliet';
+echo strlen($x);

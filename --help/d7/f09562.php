@@ -1,0 +1,24 @@
+<?php
+$x = 'india golf juliet';
+$x .= 'hotel kilo beta beta beta hotel alpha gamma beta juliet golf golf';
+$x .= 'kilo gamma kilo';
+$x .= 'india juliet golf beta india foxtrot juliet';
+$x .= 'delta golf echo beta juliet gamma lima gamma';
+$x .= 'lima delta juliet delta beta foxtrot india';
+$x .= 'juliet beta lima echo alpha kilo echo echo gamma echo';
+$x .= 'echo juliet delta alpha echo gamma india gamma delta';
+$x .= 'foxtrot golf lima gamma alpha';
+$x .= 'juliet juliet kilo beta alpha';
+$x .= 'india hotel echo foxtrot foxtrot lima echo golf';
+$x .= 'juliet hotel kilo beta delta echo hotel beta foxtrot lima';
+$x .= 'golf juliet gamma kilo';
+$x .= 'echo lima gamma golf hotel india gamma foxtrot kilo alpha hotel';
+$x .= 'foxtrot delta beta alpha';
+$x .= 'kilo delta lima';
+$x .= 'gamma alpha gamma gamma';
+$x .= 'juliet kilo beta foxtrot gamma';
+$x .= 'lima foxtrot india juliet';
+$x .= 'kilo golf delta kilo kilo delta golf foxtrot india kilo echo alpha';
+$x .= 'kilo foxtrot juliet golf juliet alpha alpha';
+$x .= 'gamma echo hotel';
+echo strlen($x);

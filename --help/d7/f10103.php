@@ -1,0 +1,25 @@
+<?php
+$x = 'golf golf india';
+$x .= 'beta echo lima golf lima';
+$x .= 'golf gamma beta hotel juliet gamma kilo';
+$x .= 'golf foxtrot gamma delta beta alpha lima gamma gamma lima golf';
+$x .= 'alpha kilo hotel hotel echo delta beta india alpha alpha gamma hotel';
+$x .= 'kilo lima echo india kilo delta golf gamma echo';
+$x .= 'kilo beta kilo';
+$x .= 'echo hotel delta golf';
+$x .= 'lima hotel hotel india foxtrot alpha';
+$x .= 'echo india hotel india foxtrot';
+$x .= 'gamma india golf';
+$x .= 'golf alpha gamma echo alpha';
+$x .= 'beta hotel beta hotel juliet delta foxtrot hotel hotel kilo echo';
+$x .= 'juliet juliet golf golf beta delta beta';
+$x .= 'foxtrot gamma alpha';
+$x .= 'echo hotel hotel beta golf hotel golf juliet foxtrot india gamma';
+$x .= 'hotel lima beta hotel delta hotel india';
+$x .= 'kilo golf lima delta hotel beta lima lima';
+$x .= 'beta hotel echo foxtrot kilo gamma';
+$x .= 'india alpha kilo kilo alpha foxtrot juliet juliet hotel alpha india alpha';
+$x .= 'kilo delta echo';
+$x .= 'delta india gamma gamma india foxtrot gamma alpha golf delta kilo';
+$x .= 'echo lima beta gamma beta india beta';
+echo strlen($x);

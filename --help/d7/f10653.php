@@ -1,0 +1,26 @@
+<?php
+$x = 'hotel golf india lima beta gamma kilo hotel kilo echo alpha';
+$x .= 'juliet echo lima beta gamma';
+$x .= 'echo beta echo kilo india delta juliet foxtrot hotel';
+$x .= 'hotel hotel beta kilo gamma echo beta';
+$x .= 'alpha lima lima';
+$x .= 'alpha alpha india gamma gamma hotel juliet gamma india kilo juliet kilo';
+$x .= 'beta echo gamma lima echo';
+$x .= 'lima kilo foxtrot';
+$x .= 'echo kilo golf kilo hotel hotel';
+$x .= 'golf golf alpha beta beta';
+$x .= 'golf juliet kilo india juliet juliet kilo foxtrot hotel golf juliet';
+$x .= 'golf kilo lima juliet lima gamma alpha beta alpha echo india gamma';
+$x .= 'kilo lima hotel gamma golf beta gamma lima india hotel kilo juliet';
+$x .= 'alpha india juliet beta';
+$x .= 'kilo kilo hotel delta india';
+$x .= 'juliet gamma echo gamma echo echo india gamma echo';
+$x .= 'delta foxtrot kilo lima kilo';
+$x .= 'foxtrot kilo delta foxtrot hotel beta echo india foxtrot golf india golf';
+$x .= 'india golf foxtrot echo gamma foxtrot juliet echo foxtrot lima beta';
+$x .= 'golf juliet kilo golf foxtrot';
+$x .= 'gamma kilo golf lima india juliet juliet kilo';
+$x .= 'delta golf india alpha echo golf gamma delta lima foxtrot gamma';
+$x .= 'alpha hotel juliet lima echo';
+$x .= 'golf golf india echo echo india golf alpha kilo echo';
+echo strlen($x);

@@ -1,0 +1,21 @@
+<?php
+$x = 'gamma foxtrot alpha india foxtrot golf kilo lima gamma';
+$x .= 'india lima india';
+$x .= 'lima juliet alpha alpha echo gamma kilo lima alpha golf';
+$x .= 'hotel gamma alpha alpha';
+$x .= 'lima kilo juliet alpha echo';
+$x .= 'echo golf foxtrot juliet';
+$x .= 'golf juliet india alpha juliet golf india echo foxtrot foxtrot golf';
+$x .= 'alpha beta juliet alpha gamma golf echo india delta beta';
+$x .= 'juliet lima hotel echo india kilo gamma india';
+$x .= 'lima foxtrot india foxtrot beta echo';
+$x .= 'delta golf kilo lima gamma foxtrot juliet echo india alpha hotel juliet';
+$x .= 'alpha lima kilo hotel alpha lima hotel hotel golf delta';
+$x .= 'lima alpha delta delta delta echo gamma';
+$x .= 'foxtrot echo beta kilo lima foxtrot';
+$x .= 'hotel delta beta golf juliet alpha alpha lima';
+$x .= 'beta gamma lima';
+$x .= 'echo alpha alpha juliet alpha alpha gamma kilo';
+$x .= 'hotel india gamma echo gamma delta juliet beta beta lima';
+$x .= 'kilo delta juliet juliet juliet';
+echo strlen($x);

@@ -1,0 +1,2 @@
+function f422(a){return a+66;}
+// beta hotel alpha juliet

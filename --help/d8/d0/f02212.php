@@ -1,0 +1,27 @@
+<?php
+$x = 'gamma juliet lima foxtrot kilo echo lima juliet';
+$x .= 'juliet lima lima india alpha';
+$x .= 'lima lima delta juliet golf gamma foxtrot golf';
+$x .= 'beta lima gamma kilo kilo delta india india';
+$x .= 'echo gamma echo gamma delta golf alpha echo kilo';
+$x .= 'beta juliet kilo kilo delta alpha alpha beta';
+$x .= 'golf kilo alpha alpha beta beta echo delta';
+$x .= 'golf alpha india kilo juliet hotel hotel golf delta juliet hotel alpha';
+$x .= 'beta delta kilo alpha delta india foxtrot golf alpha delta lima';
+$x .= 'delta alpha beta india kilo foxtrot beta alpha gamma foxtrot lima';
+$x .= 'lima india kilo foxtrot foxtrot india juliet golf echo';
+$x .= 'golf alpha india';
+$x .= 'delta delta gamma delta delta lima hotel kilo foxtrot';
+$x .= 'hotel delta echo delta lima kilo foxtrot beta india';
+$x .= 'lima india gamma foxtrot golf';
+$x .= 'kilo hotel beta beta india golf lima hotel hotel foxtrot alpha beta';
+$x .= 'hotel kilo gamma delta golf foxtrot gamma gamma hotel kilo kilo';
+$x .= 'beta kilo kilo hotel lima kilo gamma delta';
+$x .= 'echo kilo india india';
+$x .= 'golf echo golf beta delta alpha india kilo hotel kilo lima delta';
+$x .= 'kilo echo hotel echo kilo foxtrot hotel kilo golf';
+$x .= 'kilo delta alpha gamma hotel hotel hotel echo echo echo india delta';
+$x .= 'foxtrot gamma hotel beta beta delta india delta india gamma beta foxtrot';
+$x .= 'hotel hotel india delta india india gamma delta gamma hotel kilo';
+$x .= 'india india gamma kilo gamma foxtrot juliet beta kilo beta echo';
+echo strlen($x);

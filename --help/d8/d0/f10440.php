@@ -1,0 +1,22 @@
+<?php
+$x = 'lima gamma lima delta beta golf alpha hotel alpha kilo alpha';
+$x .= 'juliet foxtrot gamma';
+$x .= 'foxtrot echo kilo gamma delta gamma delta india';
+$x .= 'echo kilo delta foxtrot golf juliet echo gamma';
+$x .= 'hotel alpha alpha echo alpha delta foxtrot alpha foxtrot delta alpha beta';
+$x .= 'lima foxtrot juliet delta foxtrot foxtrot gamma echo lima juliet gamma';
+$x .= 'hotel hotel hotel hotel hotel alpha india foxtrot beta juliet';
+$x .= 'india echo foxtrot gamma juliet lima';
+$x .= 'foxtrot foxtrot echo india gamma delta';
+$x .= 'golf juliet kilo gamma gamma lima delta alpha foxtrot india';
+$x .= 'india hotel foxtrot kilo delta juliet golf';
+$x .= 'lima golf gamma india lima india lima kilo';
+$x .= 'beta beta hotel lima lima lima india lima gamma';
+$x .= 'juliet kilo kilo echo';
+$x .= 'lima india kilo alpha india golf';
+$x .= 'alpha india kilo kilo hotel golf echo gamma golf';
+$x .= 'golf delta beta echo hotel alpha';
+$x .= 'alpha beta hotel lima echo beta beta golf';
+$x .= 'alpha kilo kilo hotel echo delta';
+$x .= 'alpha delta lima alpha juliet juliet foxtrot lima foxtrot';
+echo strlen($x);

@@ -1,0 +1,28 @@
+<?php
+$x = 'foxtrot foxtrot alpha hotel';
+$x .= 'kilo echo beta echo india juliet delta hotel kilo hotel gamma lima';
+$x .= 'alpha delta echo';
+$x .= 'india hotel echo alpha hotel alpha delta alpha kilo kilo echo beta';
+$x .= 'hotel lima kilo india golf echo';
+$x .= 'kilo hotel lima echo beta golf foxtrot juliet lima echo';
+$x .= 'alpha foxtrot kilo hotel lima lima golf foxtrot hotel alpha hotel foxtrot';
+$x .= 'foxtrot juliet beta beta foxtrot golf india juliet india beta';
+$x .= 'lima juliet echo juliet kilo kilo hotel echo delta lima kilo';
+$x .= 'foxtrot juliet foxtrot beta gamma golf foxtrot golf juliet golf';
+$x .= 'kilo lima gamma lima golf echo hotel golf';
+$x .= 'beta alpha echo hotel';
+$x .= 'kilo lima juliet alpha echo lima kilo alpha alpha echo foxtrot lima';
+$x .= 'alpha juliet gamma hotel hotel india';
+$x .= 'delta gamma foxtrot gamma hotel hotel';
+$x .= 'echo foxtrot beta gamma juliet';
+$x .= 'hotel delta india';
+$x .= 'foxtrot beta golf kilo delta juliet juliet india gamma alpha lima juliet';
+$x .= 'gamma foxtrot beta kilo foxtrot delta foxtrot echo foxtrot india delta';
+$x .= 'echo kilo lima lima beta gamma kilo beta beta golf echo delta';
+$x .= 'golf golf hotel kilo beta golf echo juliet hotel beta foxtrot india';
+$x .= 'alpha gamma delta foxtrot india kilo';
+$x .= 'kilo india india delta juliet foxtrot gamma india echo';
+$x .= 'hotel hotel alpha beta beta alpha gamma foxtrot golf alpha';
+$x .= 'alpha india echo echo kilo delta foxtrot lima';
+$x .= 'kilo hotel foxtrot echo india foxtrot';
+echo strlen($x);

@@ -1,0 +1,20 @@
+<?php
+$x = 'gamma hotel kilo beta golf lima hotel india juliet beta golf';
+$x .= 'golf echo juliet delta foxtrot golf';
+$x .= 'alpha india golf gamma kilo golf hotel foxtrot echo';
+$x .= 'beta india gamma delta india golf';
+$x .= 'juliet delta lima beta foxtrot india india lima';
+$x .= 'kilo alpha kilo kilo';
+$x .= 'juliet juliet golf india beta beta india';
+$x .= 'echo golf beta foxtrot hotel';
+$x .= 'golf juliet golf golf golf delta juliet echo delta';
+$x .= 'kilo delta gamma lima echo alpha lima india';
+$x .= 'foxtrot lima hotel alpha gamma foxtrot lima kilo foxtrot hotel beta alpha';
+$x .= 'foxtrot india beta lima delta alpha hotel lima kilo kilo lima hotel';
+$x .= 'lima hotel hotel juliet kilo gamma india alpha echo india foxtrot echo';
+$x .= 'alpha hotel alpha kilo juliet juliet echo juliet lima';
+$x .= 'juliet alpha foxtrot foxtrot juliet golf golf beta';
+$x .= 'lima kilo foxtrot india beta lima alpha beta';
+$x .= 'lima golf delta echo foxtrot india hotel';
+$x .= 'kilo golf golf alpha';
+echo strlen($x);

@@ -1,0 +1,26 @@
+<?php
+$x = 'beta gamma beta alpha foxtrot foxtrot beta juliet beta echo juliet';
+$x .= 'india golf juliet golf lima kilo kilo delta';
+$x .= 'echo golf golf delta gamma juliet delta kilo delta';
+$x .= 'lima gamma hotel delta foxtrot alpha delta foxtrot delta';
+$x .= 'gamma alpha india gamma juliet beta foxtrot juliet lima delta foxtrot';
+$x .= 'juliet golf lima gamma alpha foxtrot lima foxtrot juliet hotel hotel echo';
+$x .= 'hotel golf alpha alpha beta lima hotel juliet';
+$x .= 'kilo golf alpha echo delta';
+$x .= 'juliet delta india foxtrot gamma juliet delta kilo india golf lima';
+$x .= 'delta alpha beta india foxtrot kilo foxtrot juliet beta';
+$x .= 'foxtrot kilo juliet juliet foxtrot delta lima hotel gamma kilo juliet hotel';
+$x .= 'kilo alpha india hotel delta echo kilo juliet';
+$x .= 'kilo hotel juliet kilo gamma echo golf juliet alpha alpha foxtrot alpha';
+$x .= 'delta delta foxtrot beta golf gamma';
+$x .= 'kilo foxtrot india alpha hotel lima';
+$x .= 'beta gamma foxtrot lima delta';
+$x .= 'beta golf echo kilo golf golf india';
+$x .= 'gamma beta beta echo';
+$x .= 'gamma hotel echo kilo golf gamma beta';
+$x .= 'echo echo delta india';
+$x .= 'hotel foxtrot beta juliet alpha lima gamma';
+$x .= 'india india hotel lima golf gamma gamma beta hotel lima';
+$x .= 'lima golf foxtrot beta echo delta golf beta golf';
+$x .= 'alpha delta golf echo india gamma kilo beta lima echo gamma echo';
+echo strlen($x);

@@ -1,0 +1,21 @@
+<?php
+$x = 'juliet hotel india india foxtrot lima kilo gamma golf india kilo lima';
+$x .= 'beta delta hotel';
+$x .= 'alpha juliet golf golf lima gamma kilo india foxtrot';
+$x .= 'delta juliet gamma lima delta juliet gamma';
+$x .= 'lima delta echo hotel delta lima juliet lima india lima kilo juliet';
+$x .= 'gamma beta delta kilo delta hotel';
+$x .= 'lima gamma kilo';
+$x .= 'india golf kilo alpha delta juliet lima echo delta india';
+$x .= 'gamma delta beta india';
+$x .= 'alpha foxtrot echo gamma foxtrot echo';
+$x .= 'india kilo alpha india juliet lima delta echo beta delta delta';
+$x .= 'golf beta gamma kilo echo india echo foxtrot kilo';
+$x .= 'golf foxtrot alpha echo india golf';
+$x .= 'india golf lima juliet lima delta foxtrot';
+$x .= 'echo juliet alpha hotel alpha lima';
+$x .= 'foxtrot golf alpha delta kilo lima india juliet echo';
+$x .= 'gamma lima kilo juliet golf kilo alpha india hotel lima beta';
+$x .= 'golf echo lima india golf gamma beta echo kilo lima lima lima';
+$x .= 'alpha golf lima beta juliet beta';
+echo strlen($x);

@@ -1,0 +1,28 @@
+<?php
+$x = 'beta lima gamma beta foxtrot beta';
+$x .= 'delta gamma lima delta lima lima golf alpha';
+$x .= 'foxtrot india india';
+$x .= 'beta foxtrot hotel beta foxtrot alpha beta gamma foxtrot lima';
+$x .= 'juliet lima india';
+$x .= 'golf lima echo lima golf alpha';
+$x .= 'hotel hotel golf foxtrot echo juliet juliet';
+$x .= 'delta gamma delta beta gamma beta juliet golf gamma alpha';
+$x .= 'juliet gamma foxtrot beta foxtrot juliet hotel lima foxtrot echo india';
+$x .= 'gamma india alpha lima delta golf juliet lima lima gamma foxtrot';
+$x .= 'delta alpha kilo india delta echo india golf lima foxtrot';
+$x .= 'lima beta kilo foxtrot echo gamma golf india gamma kilo kilo';
+$x .= 'foxtrot kilo beta echo golf beta india alpha lima hotel';
+$x .= 'echo hotel kilo kilo echo alpha gamma gamma';
+$x .= 'golf foxtrot foxtrot alpha delta';
+$x .= 'kilo juliet hotel gamma delta alpha echo gamma golf';
+$x .= 'kilo kilo lima india beta juliet kilo alpha gamma lima';
+$x .= 'echo golf beta beta alpha';
+$x .= 'india golf hotel lima golf india lima';
+$x .= 'foxtrot juliet hotel';
+$x .= 'gamma foxtrot beta delta golf golf echo golf echo india juliet';
+$x .= 'alpha juliet beta hotel golf alpha india hotel lima delta';
+$x .= 'kilo alpha echo lima hotel alpha kilo';
+$x .= 'foxtrot alpha lima golf hotel golf juliet alpha beta delta alpha';
+$x .= 'india golf delta';
+$x .= 'foxtrot india hotel beta india golf juliet gamma kilo';
+echo strlen($x);

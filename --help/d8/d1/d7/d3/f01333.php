@@ -1,0 +1,25 @@
+<?php
+$x = 'lima hotel lima';
+$x .= 'kilo echo hotel lima foxtrot foxtrot gamma hotel beta golf alpha';
+$x .= 'juliet beta alpha golf gamma beta lima kilo';
+$x .= 'juliet gamma echo delta golf';
+$x .= 'beta gamma beta kilo alpha india juliet foxtrot golf echo beta golf';
+$x .= 'delta golf hotel alpha echo lima gamma golf';
+$x .= 'alpha india echo lima echo juliet foxtrot lima juliet';
+$x .= 'hotel alpha golf golf alpha golf juliet kilo echo alpha juliet';
+$x .= 'hotel juliet lima kilo foxtrot beta juliet golf hotel alpha golf';
+$x .= 'india hotel delta gamma delta juliet';
+$x .= 'lima beta hotel beta gamma echo';
+$x .= 'india echo foxtrot india lima gamma alpha';
+$x .= 'gamma golf india golf';
+$x .= 'delta gamma delta juliet juliet golf';
+$x .= 'kilo kilo golf beta india beta delta kilo kilo kilo beta golf';
+$x .= 'juliet juliet golf foxtrot kilo golf';
+$x .= 'foxtrot foxtrot beta golf kilo echo hotel lima lima';
+$x .= 'golf gamma gamma gamma hotel gamma kilo';
+$x .= 'echo golf beta echo alpha hotel gamma golf kilo kilo juliet';
+$x .= 'alpha gamma foxtrot kilo echo kilo';
+$x .= 'delta delta alpha india lima hotel india';
+$x .= 'echo juliet kilo alpha kilo delta hotel echo delta';
+$x .= 'lima india juliet hotel kilo echo kilo';
+echo strlen($x);

@@ -1,0 +1,26 @@
+<?php
+$x = 'juliet foxtrot gamma';
+$x .= 'delta hotel lima gamma echo foxtrot echo kilo golf echo gamma';
+$x .= 'gamma golf hotel india kilo hotel';
+$x .= 'beta foxtrot kilo delta golf gamma alpha kilo hotel juliet';
+$x .= 'india foxtrot lima gamma alpha kilo';
+$x .= 'kilo echo hotel foxtrot lima lima kilo echo hotel golf lima';
+$x .= 'golf foxtrot juliet kilo gamma kilo india';
+$x .= 'india hotel gamma hotel india golf golf beta gamma golf gamma';
+$x .= 'golf alpha golf';
+$x .= 'hotel juliet alpha kilo kilo echo';
+$x .= 'india india lima hotel echo gamma foxtrot hotel';
+$x .= 'delta hotel lima lima alpha india beta juliet delta';
+$x .= 'golf echo india delta gamma hotel delta echo india kilo';
+$x .= 'india hotel lima gamma hotel echo';
+$x .= 'foxtrot alpha india echo echo kilo golf gamma beta';
+$x .= 'india juliet golf lima';
+$x .= 'alpha lima hotel echo juliet lima beta';
+$x .= 'alpha alpha kilo delta foxtrot juliet juliet kilo hotel gamma';
+$x .= 'alpha beta echo foxtrot hotel kilo echo echo hotel';
+$x .= 'golf golf india beta delta hotel hotel echo alpha beta india';
+$x .= 'delta juliet alpha kilo kilo india beta india hotel golf';
+$x .= 'lima golf india beta';
+$x .= 'alpha beta gamma';
+$x .= 'india juliet golf hotel hotel foxtrot alpha';
+echo strlen($x);

@@ -1,0 +1,20 @@
+<?php
+$x = 'kilo kilo golf';
+$x .= 'beta foxtrot gamma foxtrot echo';
+$x .= 'echo foxtrot foxtrot gamma golf delta kilo golf beta echo';
+$x .= 'alpha delta echo foxtrot beta echo golf foxtrot lima echo';
+$x .= 'alpha golf golf delta';
+$x .= 'echo juliet gamma kilo echo gamma';
+$x .= 'hotel gamma gamma juliet india juliet delta delta juliet';
+$x .= 'beta juliet golf kilo lima alpha';
+$x .= 'foxtrot india delta hotel beta alpha kilo';
+$x .= 'alpha gamma echo lima beta echo';
+$x .= 'beta lima alpha kilo kilo hotel echo';
+$x .= 'golf golf india gamma juliet juliet india golf';
+$x .= 'lima hotel juliet echo lima';
+$x .= 'alpha lima kilo india delta juliet echo';
+$x .= 'alpha juliet foxtrot juliet echo gamma hotel kilo beta alpha';
+$x .= 'alpha gamma alpha lima india';
+$x .= 'juliet foxtrot hotel';
+$x .= 'foxtrot juliet hotel';
+echo strlen($x);

@@ -1,0 +1,23 @@
+<?php
+$x = 'beta alpha delta india';
+$x .= 'foxtrot lima lima delta india echo kilo echo';
+$x .= 'golf india india hotel echo';
+$x .= 'kilo foxtrot delta india hotel juliet';
+$x .= 'golf lima delta delta juliet delta gamma kilo kilo kilo hotel hotel';
+$x .= 'hotel juliet india juliet juliet foxtrot india hotel foxtrot kilo';
+$x .= 'alpha hotel foxtrot';
+$x .= 'india alpha kilo delta echo gamma echo kilo juliet hotel foxtrot';
+$x .= 'golf echo lima alpha echo foxtrot';
+$x .= 'foxtrot foxtrot golf golf beta juliet';
+$x .= 'hotel delta alpha india';
+$x .= 'foxtrot golf alpha lima lima foxtrot';
+$x .= 'lima juliet juliet';
+$x .= 'kilo delta delta juliet hotel delta';
+$x .= 'india delta alpha india foxtrot';
+$x .= 'lima delta foxtrot gamma hotel golf kilo echo hotel beta kilo lima';
+$x .= 'kilo juliet echo foxtrot beta hotel hotel foxtrot beta echo';
+$x .= 'delta echo india gamma';
+$x .= 'india india alpha gamma beta kilo juliet';
+$x .= 'echo foxtrot foxtrot gamma echo alpha beta foxtrot';
+$x .= 'hotel golf juliet juliet india india juliet echo kilo foxtrot';
+echo strlen($x);

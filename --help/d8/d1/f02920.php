@@ -1,0 +1,27 @@
+<?php
+$x = 'delta alpha beta golf echo foxtrot beta golf';
+$x .= 'gamma lima lima juliet alpha juliet hotel';
+$x .= 'beta kilo juliet foxtrot';
+$x .= 'echo alpha echo delta hotel foxtrot gamma alpha gamma';
+$x .= 'india lima echo lima';
+$x .= 'delta echo echo india alpha alpha beta lima';
+$x .= 'golf gamma beta lima alpha kilo juliet india echo delta hotel';
+$x .= 'juliet delta lima alpha';
+$x .= 'juliet beta kilo juliet lima lima lima';
+$x .= 'alpha hotel lima kilo hotel india golf alpha foxtrot';
+$x .= 'foxtrot india hotel echo delta hotel india golf gamma juliet golf beta';
+$x .= 'alpha hotel gamma kilo kilo golf delta india';
+$x .= 'delta echo delta beta golf';
+$x .= 'alpha echo beta foxtrot golf kilo hotel golf echo delta juliet';
+$x .= 'gamma beta beta hotel hotel alpha beta delta';
+$x .= 'lima golf juliet echo delta lima gamma alpha hotel juliet gamma';
+$x .= 'kilo hotel juliet india kilo delta india lima gamma gamma';
+$x .= 'lima india gamma gamma beta golf';
+$x .= 'lima beta juliet lima hotel hotel golf';
+$x .= 'kilo beta lima delta';
+$x .= 'delta india kilo gamma beta echo echo';
+$x .= 'hotel alpha golf juliet gamma echo echo beta beta';
+$x .= 'delta beta foxtrot kilo juliet beta hotel delta delta kilo';
+$x .= 'alpha gamma echo golf juliet juliet kilo india echo';
+$x .= 'hotel hotel gamma';
+echo strlen($x);

@@ -1,0 +1,25 @@
+<?php
+$x = 'hotel delta foxtrot india';
+$x .= 'foxtrot beta beta kilo gamma beta foxtrot echo echo echo beta juliet';
+$x .= 'hotel golf foxtrot beta juliet alpha';
+$x .= 'hotel echo echo foxtrot golf';
+$x .= 'foxtrot juliet lima beta alpha hotel beta golf lima';
+$x .= 'juliet alpha lima lima juliet foxtrot gamma foxtrot lima';
+$x .= 'beta golf india gamma hotel golf foxtrot lima kilo echo alpha';
+$x .= 'foxtrot echo lima alpha lima hotel lima kilo echo beta delta';
+$x .= 'hotel india alpha golf india alpha gamma echo lima hotel';
+$x .= 'delta foxtrot juliet beta delta foxtrot lima gamma beta golf lima gamma';
+$x .= 'juliet hotel india foxtrot beta delta gamma alpha gamma juliet hotel';
+$x .= 'kilo juliet alpha echo kilo hotel gamma beta india juliet';
+$x .= 'delta lima alpha india alpha kilo';
+$x .= 'juliet juliet echo gamma gamma foxtrot beta echo foxtrot beta';
+$x .= 'lima beta hotel';
+$x .= 'echo india gamma lima hotel juliet hotel beta juliet foxtrot beta echo';
+$x .= 'kilo kilo kilo lima golf juliet kilo';
+$x .= 'juliet delta delta golf alpha juliet golf alpha';
+$x .= 'gamma beta echo golf alpha';
+$x .= 'beta lima lima kilo lima beta india delta gamma echo beta';
+$x .= 'echo kilo gamma lima foxtrot';
+$x .= 'hotel juliet hotel lima juliet golf';
+$x .= 'echo echo alpha alpha lima foxtrot lima lima lima lima';
+echo strlen($x);

@@ -1,0 +1,28 @@
+<?php
+$x = 'india beta delta lima delta juliet juliet hotel lima';
+$x .= 'golf lima lima foxtrot alpha lima';
+$x .= 'echo beta juliet lima hotel echo';
+$x .= 'golf kilo echo echo beta gamma golf gamma echo';
+$x .= 'echo lima juliet kilo delta beta india kilo echo';
+$x .= 'hotel hotel beta hotel golf echo golf';
+$x .= 'kilo echo lima delta hotel lima';
+$x .= 'echo beta india hotel delta lima beta india gamma gamma';
+$x .= 'hotel alpha delta juliet foxtrot india juliet';
+$x .= 'lima india alpha juliet juliet beta alpha alpha india delta';
+$x .= 'gamma alpha india lima hotel juliet juliet golf beta echo juliet lima';
+$x .= 'alpha hotel foxtrot india';
+$x .= 'juliet gamma india gamma india golf echo alpha hotel juliet india';
+$x .= 'juliet golf india';
+$x .= 'echo kilo india beta gamma beta delta juliet delta juliet hotel';
+$x .= 'india golf foxtrot foxtrot kilo delta';
+$x .= 'juliet juliet alpha juliet foxtrot alpha alpha echo gamma';
+$x .= 'echo golf gamma gamma beta hotel gamma echo echo alpha';
+$x .= 'gamma kilo kilo juliet india kilo alpha';
+$x .= 'foxtrot beta golf foxtrot india foxtrot golf gamma echo golf gamma';
+$x .= 'echo alpha india hotel lima';
+$x .= 'alpha hotel foxtrot foxtrot india india foxtrot india';
+$x .= 'hotel echo hotel gamma delta lima india kilo';
+$x .= 'kilo kilo foxtrot kilo gamma golf alpha hotel juliet alpha';
+$x .= 'kilo foxtrot hotel';
+$x .= 'gamma golf golf echo';
+echo strlen($x);

@@ -1,0 +1,20 @@
+<?php
+$x = 'lima golf echo hotel india golf';
+$x .= 'foxtrot delta delta juliet gamma delta alpha beta hotel alpha';
+$x .= 'foxtrot foxtrot foxtrot';
+$x .= 'delta india kilo golf india foxtrot golf alpha golf delta';
+$x .= 'juliet juliet delta delta lima golf echo golf hotel delta foxtrot gamma';
+$x .= 'lima kilo kilo beta delta juliet gamma lima lima';
+$x .= 'india india echo echo beta';
+$x .= 'alpha juliet foxtrot juliet lima delta delta lima india echo delta echo';
+$x .= 'gamma gamma juliet hotel foxtrot kilo hotel hotel delta';
+$x .= 'delta hotel lima delta golf beta delta lima alpha alpha india lima';
+$x .= 'juliet alpha delta beta alpha juliet foxtrot delta kilo hotel hotel';
+$x .= 'foxtrot kilo hotel gamma';
+$x .= 'alpha alpha india beta gamma';
+$x .= 'foxtrot lima delta beta kilo echo echo';
+$x .= 'kilo echo foxtrot india gamma foxtrot foxtrot foxtrot delta hotel';
+$x .= 'golf india alpha india echo india kilo echo gamma india beta kilo';
+$x .= 'lima gamma golf gamma delta hotel';
+$x .= 'hotel india echo beta lima hotel lima beta kilo lima';
+echo strlen($x);

@@ -1,0 +1,28 @@
+<?php
+$x = 'echo golf india echo';
+$x .= 'echo lima beta alpha delta foxtrot lima foxtrot';
+$x .= 'lima kilo delta kilo juliet alpha alpha echo lima';
+$x .= 'delta beta gamma';
+$x .= 'delta india gamma alpha hotel gamma delta beta juliet echo kilo india';
+$x .= 'echo gamma gamma delta echo kilo beta lima kilo india';
+$x .= 'delta beta india foxtrot foxtrot india hotel echo beta echo juliet';
+$x .= 'alpha foxtrot gamma lima lima kilo gamma kilo echo';
+$x .= 'juliet india beta golf juliet golf hotel';
+$x .= 'echo delta alpha lima alpha hotel foxtrot hotel delta';
+$x .= 'foxtrot gamma juliet juliet hotel gamma beta alpha';
+$x .= 'foxtrot echo alpha echo lima kilo gamma';
+$x .= 'echo alpha india india lima lima lima';
+$x .= 'echo juliet golf echo juliet alpha echo delta alpha lima kilo';
+$x .= 'kilo beta delta echo india';
+$x .= 'hotel echo lima alpha gamma alpha echo hotel echo golf echo';
+$x .= 'delta beta india alpha alpha golf alpha';
+$x .= 'echo foxtrot kilo echo';
+$x .= 'lima hotel echo delta beta lima gamma kilo foxtrot juliet';
+$x .= 'foxtrot echo kilo kilo echo delta india kilo juliet';
+$x .= 'juliet delta beta kilo lima alpha golf hotel beta gamma delta kilo';
+$x .= 'delta india beta delta kilo foxtrot beta echo foxtrot alpha gamma kilo';
+$x .= 'lima hotel foxtrot juliet hotel alpha golf gamma';
+$x .= 'kilo kilo echo golf foxtrot india gamma foxtrot echo';
+$x .= 'hotel india kilo lima india foxtrot kilo foxtrot gamma echo echo echo';
+$x .= 'foxtrot alpha lima delta gamma beta lima alpha';
+echo strlen($x);

@@ -1,0 +1,26 @@
+<?php
+$x = 'hotel juliet hotel foxtrot';
+$x .= 'lima echo india alpha juliet hotel india';
+$x .= 'india alpha golf kilo echo kilo golf kilo golf india';
+$x .= 'alpha foxtrot india delta delta lima india gamma lima lima';
+$x .= 'kilo hotel kilo golf beta india lima beta hotel lima echo';
+$x .= 'india alpha india alpha lima golf alpha kilo foxtrot kilo foxtrot golf';
+$x .= 'delta golf gamma';
+$x .= 'gamma hotel golf lima gamma gamma hotel foxtrot alpha echo juliet gamma';
+$x .= 'hotel india lima kilo kilo beta alpha delta lima beta lima';
+$x .= 'beta beta india hotel';
+$x .= 'alpha golf alpha alpha foxtrot india delta echo beta delta foxtrot';
+$x .= 'golf kilo lima lima juliet hotel juliet gamma lima gamma juliet alpha';
+$x .= 'kilo india alpha hotel foxtrot alpha echo delta gamma gamma';
+$x .= 'echo juliet golf juliet kilo india delta beta foxtrot';
+$x .= 'india lima india hotel echo gamma kilo hotel kilo golf foxtrot lima';
+$x .= 'india foxtrot kilo lima delta gamma beta foxtrot alpha india alpha gamma';
+$x .= 'alpha india foxtrot hotel beta golf echo foxtrot juliet';
+$x .= 'india beta alpha juliet juliet foxtrot echo kilo kilo alpha';
+$x .= 'alpha foxtrot golf juliet';
+$x .= 'gamma alpha hotel beta beta foxtrot beta golf lima delta';
+$x .= 'beta lima delta';
+$x .= 'hotel juliet juliet echo foxtrot kilo juliet';
+$x .= 'hotel golf alpha golf juliet lima foxtrot lima alpha juliet gamma beta';
+$x .= 'lima juliet juliet alpha india alpha delta';
+echo strlen($x);

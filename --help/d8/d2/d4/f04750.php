@@ -1,0 +1,28 @@
+<?php
+$x = 'foxtrot alpha foxtrot foxtrot hotel golf hotel beta kilo';
+$x .= 'lima kilo lima foxtrot echo kilo alpha juliet foxtrot gamma';
+$x .= 'beta foxtrot golf gamma juliet echo';
+$x .= 'foxtrot alpha lima kilo delta alpha golf foxtrot';
+$x .= 'golf kilo delta foxtrot echo echo foxtrot beta juliet foxtrot juliet';
+$x .= 'golf beta delta foxtrot gamma hotel beta beta lima beta beta india';
+$x .= 'foxtrot gamma alpha hotel delta juliet delta india golf delta foxtrot hotel';
+$x .= 'hotel beta kilo gamma echo lima alpha';
+$x .= 'kilo hotel hotel';
+$x .= 'juliet lima delta foxtrot golf juliet juliet beta echo juliet';
+$x .= 'hotel hotel alpha alpha gamma alpha juliet lima golf echo lima beta';
+$x .= 'hotel echo alpha echo hotel alpha golf alpha';
+$x .= 'echo lima golf lima';
+$x .= 'golf golf kilo beta golf kilo india';
+$x .= 'echo gamma hotel golf beta lima';
+$x .= 'kilo golf foxtrot golf hotel kilo gamma';
+$x .= 'kilo gamma gamma foxtrot kilo foxtrot alpha beta gamma';
+$x .= 'beta echo kilo lima lima gamma delta golf alpha golf kilo gamma';
+$x .= 'golf alpha alpha india echo golf delta echo delta hotel';
+$x .= 'juliet golf delta hotel gamma echo gamma gamma gamma golf';
+$x .= 'echo india kilo india echo delta golf';
+$x .= 'beta alpha golf kilo juliet kilo delta india golf india';
+$x .= 'echo lima hotel foxtrot echo golf kilo golf delta';
+$x .= 'juliet india foxtrot echo foxtrot alpha gamma hotel golf echo';
+$x .= 'lima kilo juliet alpha kilo alpha foxtrot juliet';
+$x .= 'lima lima kilo kilo lima lima kilo';
+echo strlen($x);

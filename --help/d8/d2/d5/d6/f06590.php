@@ -1,0 +1,22 @@
+<?php
+$x = 'india hotel juliet india juliet india hotel golf foxtrot lima hotel';
+$x .= 'hotel delta gamma echo delta foxtrot kilo golf hotel';
+$x .= 'gamma gamma beta alpha kilo golf delta gamma delta';
+$x .= 'juliet gamma gamma';
+$x .= 'juliet lima hotel';
+$x .= 'golf beta echo india beta beta india golf';
+$x .= 'hotel echo lima beta india juliet delta hotel kilo hotel foxtrot';
+$x .= 'juliet alpha kilo india lima hotel';
+$x .= 'alpha lima gamma echo beta gamma india foxtrot echo';
+$x .= 'beta hotel india hotel juliet foxtrot lima delta gamma';
+$x .= 'lima delta foxtrot juliet kilo juliet golf india india gamma';
+$x .= 'foxtrot gamma gamma lima lima golf';
+$x .= 'echo alpha golf delta golf lima lima gamma gamma';
+$x .= 'beta beta foxtrot juliet golf gamma';
+$x .= 'golf golf kilo gamma';
+$x .= 'kilo beta delta kilo juliet india juliet';
+$x .= 'echo alpha foxtrot alpha hotel kilo foxtrot beta';
+$x .= 'echo alpha gamma alpha delta foxtrot alpha hotel kilo kilo';
+$x .= 'beta beta delta alpha india';
+$x .= 'kilo india kilo india gamma india india kilo echo kilo';
+echo strlen($x);

@@ -1,0 +1,26 @@
+<?php
+$x = 'india gamma golf india foxtrot';
+$x .= 'echo foxtrot lima kilo lima hotel hotel delta echo gamma beta delta';
+$x .= 'echo delta golf';
+$x .= 'echo foxtrot juliet echo hotel delta';
+$x .= 'delta lima india gamma gamma lima beta juliet';
+$x .= 'foxtrot juliet beta beta foxtrot alpha kilo';
+$x .= 'golf juliet alpha alpha hotel india kilo golf golf delta';
+$x .= 'foxtrot delta golf';
+$x .= 'lima hotel kilo foxtrot';
+$x .= 'juliet golf beta juliet juliet golf delta juliet';
+$x .= 'juliet beta beta hotel hotel foxtrot delta delta alpha';
+$x .= 'delta foxtrot kilo gamma foxtrot beta kilo';
+$x .= 'beta echo gamma hotel gamma echo juliet golf alpha';
+$x .= 'lima india lima beta beta lima alpha';
+$x .= 'india alpha india alpha kilo beta golf';
+$x .= 'alpha juliet echo beta foxtrot echo';
+$x .= 'hotel beta hotel alpha golf gamma golf';
+$x .= 'echo golf delta india gamma lima juliet beta';
+$x .= 'juliet echo alpha golf kilo echo';
+$x .= 'india foxtrot golf echo delta lima delta lima hotel foxtrot foxtrot kilo';
+$x .= 'echo alpha lima juliet gamma foxtrot echo foxtrot';
+$x .= 'beta lima alpha hotel juliet';
+$x .= 'gamma hotel delta foxtrot delta';
+$x .= 'hotel kilo foxtrot golf golf';
+echo strlen($x);

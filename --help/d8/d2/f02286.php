@@ -1,0 +1,26 @@
+<?php
+$x = 'foxtrot golf india';
+$x .= 'juliet juliet gamma';
+$x .= 'gamma kilo foxtrot echo beta golf kilo hotel kilo golf hotel';
+$x .= 'golf juliet india kilo echo';
+$x .= 'foxtrot lima hotel beta alpha';
+$x .= 'delta beta lima india kilo';
+$x .= 'beta juliet juliet echo';
+$x .= 'hotel lima gamma beta echo echo';
+$x .= 'delta echo foxtrot lima gamma';
+$x .= 'delta beta india';
+$x .= 'golf india india gamma';
+$x .= 'foxtrot foxtrot beta gamma delta';
+$x .= 'foxtrot beta india foxtrot hotel gamma juliet beta golf india delta alpha';
+$x .= 'lima juliet beta india hotel hotel india foxtrot';
+$x .= 'echo lima golf';
+$x .= 'juliet foxtrot echo juliet echo foxtrot juliet juliet kilo hotel hotel';
+$x .= 'gamma beta beta echo gamma juliet foxtrot india juliet alpha juliet';
+$x .= 'gamma echo kilo foxtrot delta kilo lima juliet';
+$x .= 'hotel juliet kilo foxtrot kilo lima kilo beta gamma india hotel lima';
+$x .= 'kilo golf juliet';
+$x .= 'gamma beta lima beta alpha';
+$x .= 'india foxtrot foxtrot';
+$x .= 'kilo beta delta alpha gamma foxtrot gamma juliet golf';
+$x .= 'gamma juliet hotel';
+echo strlen($x);

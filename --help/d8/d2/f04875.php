@@ -1,0 +1,21 @@
+<?php
+$x = 'delta echo juliet';
+$x .= 'beta kilo foxtrot lima kilo lima';
+$x .= 'beta lima lima lima gamma echo juliet beta gamma lima lima';
+$x .= 'hotel alpha hotel india lima';
+$x .= 'lima kilo golf golf gamma juliet golf foxtrot juliet';
+$x .= 'kilo india alpha lima echo foxtrot beta juliet beta';
+$x .= 'alpha alpha hotel juliet juliet golf juliet foxtrot';
+$x .= 'hotel lima hotel echo alpha lima beta hotel';
+$x .= 'beta hotel lima alpha alpha kilo';
+$x .= 'india juliet beta alpha beta india hotel golf echo lima echo';
+$x .= 'delta echo juliet echo india alpha kilo beta';
+$x .= 'golf foxtrot lima';
+$x .= 'gamma gamma echo golf hotel';
+$x .= 'kilo hotel echo echo kilo echo beta echo';
+$x .= 'gamma beta delta delta kilo';
+$x .= 'hotel alpha golf hotel juliet kilo lima foxtrot';
+$x .= 'juliet india golf kilo';
+$x .= 'gamma india echo gamma golf foxtrot echo kilo';
+$x .= 'golf beta beta delta';
+echo strlen($x);

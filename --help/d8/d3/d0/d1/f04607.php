@@ -1,0 +1,28 @@
+<?php
+$x = 'delta echo foxtrot echo kilo echo hotel kilo echo';
+$x .= 'hotel beta beta foxtrot hotel';
+$x .= 'hotel juliet gamma juliet foxtrot delta kilo golf golf beta';
+$x .= 'hotel kilo foxtrot gamma';
+$x .= 'gamma beta india gamma kilo gamma india kilo beta beta';
+$x .= 'alpha alpha india kilo gamma india golf kilo gamma';
+$x .= 'kilo echo gamma gamma kilo india alpha';
+$x .= 'lima golf echo juliet kilo';
+$x .= 'kilo kilo echo';
+$x .= 'beta delta golf india juliet foxtrot gamma';
+$x .= 'kilo juliet golf';
+$x .= 'india echo lima';
+$x .= 'alpha beta alpha echo';
+$x .= 'juliet echo echo echo golf delta foxtrot kilo';
+$x .= 'juliet foxtrot juliet delta';
+$x .= 'foxtrot delta kilo echo beta echo echo foxtrot golf hotel echo';
+$x .= 'delta alpha alpha juliet kilo hotel hotel alpha';
+$x .= 'lima foxtrot hotel gamma';
+$x .= 'alpha hotel beta';
+$x .= 'foxtrot india echo';
+$x .= 'alpha india foxtrot hotel india gamma kilo';
+$x .= 'gamma beta hotel kilo';
+$x .= 'juliet delta lima delta echo golf golf';
+$x .= 'kilo foxtrot kilo hotel foxtrot juliet kilo alpha gamma juliet lima';
+$x .= 'juliet kilo beta golf juliet foxtrot gamma delta';
+$x .= 'delta gamma india delta foxtrot delta foxtrot';
+echo strlen($x);

@@ -1,0 +1,24 @@
+<?php
+$x = 'india juliet kilo kilo alpha echo golf';
+$x .= 'alpha gamma hotel echo';
+$x .= 'juliet kilo beta kilo alpha';
+$x .= 'lima golf kilo echo foxtrot gamma foxtrot india echo beta juliet india';
+$x .= 'india echo hotel kilo foxtrot alpha india delta';
+$x .= 'lima echo juliet india golf golf';
+$x .= 'juliet alpha foxtrot alpha gamma juliet beta foxtrot alpha hotel';
+$x .= 'foxtrot beta foxtrot juliet lima foxtrot alpha hotel kilo delta echo hotel';
+$x .= 'alpha lima gamma hotel india';
+$x .= 'foxtrot hotel lima golf delta hotel delta hotel hotel juliet gamma lima';
+$x .= 'juliet lima kilo';
+$x .= 'lima golf foxtrot golf alpha';
+$x .= 'hotel lima echo hotel';
+$x .= 'india gamma hotel';
+$x .= 'beta beta golf gamma echo alpha';
+$x .= 'hotel hotel alpha delta india';
+$x .= 'golf lima delta juliet lima kilo delta juliet foxtrot';
+$x .= 'golf gamma delta hotel beta echo india beta';
+$x .= 'alpha foxtrot foxtrot alpha beta gamma';
+$x .= 'gamma lima alpha kilo gamma kilo';
+$x .= 'india alpha golf alpha echo echo juliet kilo foxtrot kilo hotel alpha';
+$x .= 'echo lima hotel foxtrot golf hotel echo golf';
+echo strlen($x);

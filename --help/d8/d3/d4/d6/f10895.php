@@ -1,0 +1,21 @@
+<?php
+$x = 'kilo delta foxtrot';
+$x .= 'foxtrot lima delta india foxtrot lima delta';
+$x .= 'india kilo alpha india juliet delta hotel india';
+$x .= 'kilo foxtrot india foxtrot alpha gamma';
+$x .= 'echo alpha lima delta echo juliet alpha';
+$x .= 'india india echo echo india kilo golf gamma alpha delta golf';
+$x .= 'echo kilo juliet golf foxtrot alpha lima foxtrot juliet india';
+$x .= 'gamma gamma lima echo juliet gamma gamma kilo delta delta';
+$x .= 'echo lima alpha gamma echo hotel india india echo india golf juliet';
+$x .= 'foxtrot juliet delta gamma juliet juliet beta';
+$x .= 'kilo gamma kilo';
+$x .= 'kilo lima kilo delta delta';
+$x .= 'alpha delta golf india';
+$x .= 'alpha lima juliet india gamma foxtrot gamma';
+$x .= 'foxtrot juliet delta lima beta kilo';
+$x .= 'kilo gamma beta kilo hotel lima delta foxtrot gamma';
+$x .= 'juliet gamma lima hotel juliet beta alpha';
+$x .= 'beta juliet golf golf hotel india gamma delta foxtrot beta';
+$x .= 'hotel delta golf lima india golf foxtrot gamma gamma foxtrot';
+echo strlen($x);

@@ -1,0 +1,27 @@
+<?php
+$x = 'beta alpha golf delta alpha hotel india lima';
+$x .= 'lima lima alpha foxtrot beta alpha juliet alpha india';
+$x .= 'india delta beta india golf foxtrot';
+$x .= 'golf hotel foxtrot';
+$x .= 'gamma echo beta gamma alpha golf';
+$x .= 'gamma lima beta beta lima beta hotel';
+$x .= 'foxtrot hotel lima hotel';
+$x .= 'india beta beta hotel delta gamma foxtrot beta hotel foxtrot foxtrot';
+$x .= 'lima golf alpha juliet kilo';
+$x .= 'juliet juliet juliet lima india delta india';
+$x .= 'golf golf juliet lima gamma juliet gamma lima golf';
+$x .= 'beta gamma hotel kilo hotel foxtrot gamma lima gamma';
+$x .= 'beta golf golf lima alpha kilo gamma juliet delta golf';
+$x .= 'foxtrot golf juliet beta delta';
+$x .= 'india hotel hotel lima foxtrot gamma foxtrot beta echo delta echo alpha';
+$x .= 'juliet india kilo echo lima kilo echo juliet kilo hotel hotel lima';
+$x .= 'echo india lima lima beta india juliet juliet alpha golf foxtrot';
+$x .= 'delta alpha kilo beta juliet';
+$x .= 'gamma kilo beta hotel gamma hotel lima india lima foxtrot lima';
+$x .= 'golf gamma lima echo hotel kilo juliet juliet hotel';
+$x .= 'delta echo beta echo kilo echo alpha beta golf hotel';
+$x .= 'juliet delta foxtrot';
+$x .= 'alpha gamma juliet';
+$x .= 'golf golf echo alpha gamma juliet india';
+$x .= 'lima beta beta';
+echo strlen($x);

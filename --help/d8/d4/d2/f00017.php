@@ -1,0 +1,20 @@
+<?php
+$x = 'lima juliet gamma alpha lima gamma beta india kilo alpha';
+$x .= 'alpha delta juliet lima delta lima';
+$x .= 'alpha alpha foxtrot alpha';
+$x .= 'beta lima alpha foxtrot delta';
+$x .= 'hotel gamma lima gamma lima delta';
+$x .= 'hotel juliet alpha echo delta gamma kilo hotel hotel hotel lima';
+$x .= 'echo lima hotel delta';
+$x .= 'delta lima hotel';
+$x .= 'lima hotel alpha hotel';
+$x .= 'lima golf echo alpha echo lima lima lima gamma hotel foxtrot';
+$x .= 'golf hotel juliet hotel juliet beta kilo foxtrot beta hotel golf';
+$x .= 'golf gamma beta';
+$x .= 'alpha golf gamma juliet juliet gamma alpha juliet';
+$x .= 'gamma foxtrot golf hotel kilo golf india golf juliet beta india';
+$x .= 'gamma hotel alpha beta';
+$x .= 'kilo lima echo golf kilo golf beta kilo echo gamma lima';
+$x .= 'lima golf gamma';
+$x .= 'gamma india kilo india hotel india golf';
+echo strlen($x);

@@ -1,0 +1,21 @@
+<?php
+$x = 'juliet kilo india';
+$x .= 'delta hotel juliet foxtrot foxtrot beta echo echo echo golf beta';
+$x .= 'india delta juliet gamma kilo lima golf hotel juliet hotel alpha';
+$x .= 'echo hotel beta juliet beta beta';
+$x .= 'golf kilo juliet hotel golf juliet delta gamma hotel';
+$x .= 'hotel echo hotel hotel juliet foxtrot';
+$x .= 'foxtrot foxtrot echo alpha gamma';
+$x .= 'india golf beta echo beta golf delta delta beta delta';
+$x .= 'gamma alpha gamma';
+$x .= 'echo hotel delta gamma golf kilo echo hotel alpha kilo';
+$x .= 'india beta kilo golf golf delta beta foxtrot';
+$x .= 'delta echo india kilo golf echo gamma golf';
+$x .= 'beta delta india';
+$x .= 'beta lima delta delta golf echo';
+$x .= 'golf foxtrot foxtrot lima echo alpha gamma india';
+$x .= 'delta india foxtrot gamma juliet delta beta india kilo echo';
+$x .= 'lima kilo gamma lima beta juliet india golf golf';
+$x .= 'alpha india delta';
+$x .= 'kilo foxtrot echo gamma beta foxtrot delta delta alpha kilo gamma';
+echo strlen($x);

@@ -1,0 +1,23 @@
+<?php
+$x = 'foxtrot alpha juliet kilo alpha alpha';
+$x .= 'echo gamma golf golf beta';
+$x .= 'delta golf gamma alpha gamma juliet hotel echo beta beta';
+$x .= 'beta gamma hotel delta gamma india foxtrot golf juliet golf kilo';
+$x .= 'golf alpha juliet india hotel echo';
+$x .= 'echo gamma juliet lima hotel foxtrot kilo hotel';
+$x .= 'foxtrot juliet echo foxtrot lima india alpha';
+$x .= 'hotel alpha alpha beta juliet golf lima foxtrot';
+$x .= 'juliet juliet kilo';
+$x .= 'india alpha golf echo india alpha foxtrot echo lima alpha';
+$x .= 'golf foxtrot echo golf alpha delta gamma';
+$x .= 'hotel juliet gamma hotel delta gamma kilo';
+$x .= 'golf alpha gamma hotel lima echo kilo juliet foxtrot golf juliet golf';
+$x .= 'alpha hotel golf delta gamma india kilo delta alpha india';
+$x .= 'gamma hotel beta echo delta beta india hotel delta lima';
+$x .= 'echo beta lima echo delta juliet';
+$x .= 'hotel juliet foxtrot echo lima golf golf india echo';
+$x .= 'delta gamma india lima kilo foxtrot golf hotel india alpha';
+$x .= 'delta foxtrot hotel';
+$x .= 'foxtrot foxtrot echo delta alpha alpha juliet golf kilo golf';
+$x .= 'beta alpha juliet';
+echo strlen($x);

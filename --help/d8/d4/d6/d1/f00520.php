@@ -1,0 +1,20 @@
+<?php
+$x = 'echo golf gamma lima lima echo';
+$x .= 'golf hotel foxtrot gamma gamma golf beta gamma juliet beta golf';
+$x .= 'beta hotel golf beta delta juliet';
+$x .= 'kilo kilo alpha foxtrot';
+$x .= 'gamma juliet lima alpha india alpha gamma hotel juliet';
+$x .= 'gamma india juliet beta delta juliet gamma india india india delta golf';
+$x .= 'lima echo foxtrot hotel beta hotel echo';
+$x .= 'foxtrot foxtrot juliet delta lima beta hotel beta lima lima gamma';
+$x .= 'alpha juliet hotel kilo foxtrot juliet beta lima kilo gamma';
+$x .= 'juliet hotel delta delta india foxtrot beta kilo india india';
+$x .= 'delta beta beta juliet alpha';
+$x .= 'gamma juliet kilo beta';
+$x .= 'foxtrot alpha delta';
+$x .= 'india foxtrot alpha beta kilo hotel foxtrot';
+$x .= 'lima echo lima gamma delta lima echo juliet echo gamma';
+$x .= 'kilo india gamma alpha beta';
+$x .= 'alpha golf lima lima kilo juliet alpha';
+$x .= 'hotel kilo delta alpha foxtrot foxtrot hotel';
+echo strlen($x);

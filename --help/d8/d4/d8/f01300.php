@@ -1,0 +1,24 @@
+<?php
+$x = 'golf kilo golf lima alpha kilo delta beta echo kilo kilo';
+$x .= 'foxtrot india juliet juliet alpha alpha india kilo';
+$x .= 'beta kilo delta hotel lima gamma';
+$x .= 'beta echo echo hotel gamma kilo delta juliet delta golf';
+$x .= 'foxtrot juliet golf foxtrot gamma';
+$x .= 'alpha kilo foxtrot india lima';
+$x .= 'beta beta gamma hotel golf juliet kilo india delta lima';
+$x .= 'foxtrot alpha foxtrot delta echo india beta lima echo lima';
+$x .= 'echo juliet echo alpha';
+$x .= 'delta alpha golf delta foxtrot';
+$x .= 'hotel golf foxtrot india golf india golf kilo';
+$x .= 'gamma india delta echo hotel gamma';
+$x .= 'hotel foxtrot lima hotel alpha alpha juliet kilo delta golf';
+$x .= 'foxtrot hotel foxtrot delta alpha alpha juliet juliet kilo hotel alpha alpha';
+$x .= 'foxtrot echo foxtrot echo';
+$x .= 'alpha beta golf foxtrot golf alpha juliet beta delta alpha';
+$x .= 'gamma echo foxtrot hotel juliet kilo india delta juliet';
+$x .= 'gamma gamma hotel golf beta delta delta';
+$x .= 'delta kilo echo india juliet alpha';
+$x .= 'juliet alpha lima foxtrot lima delta alpha lima juliet hotel alpha golf';
+$x .= 'alpha hotel alpha golf india alpha echo juliet golf alpha hotel foxtrot';
+$x .= 'beta gamma golf';
+echo strlen($x);

@@ -1,0 +1,24 @@
+<?php
+$x = 'foxtrot golf juliet beta lima lima gamma india india';
+$x .= 'hotel echo echo hotel kilo gamma juliet india delta alpha lima';
+$x .= 'golf juliet kilo juliet hotel juliet juliet';
+$x .= 'gamma beta delta juliet beta hotel alpha alpha gamma lima lima juliet';
+$x .= 'golf juliet india hotel alpha hotel';
+$x .= 'kilo beta lima beta juliet hotel hotel india beta';
+$x .= 'beta lima gamma juliet';
+$x .= 'foxtrot alpha india gamma foxtrot juliet alpha foxtrot gamma lima golf hotel';
+$x .= 'delta golf lima hotel kilo gamma alpha gamma beta kilo alpha delta';
+$x .= 'india foxtrot india delta india india echo hotel echo beta foxtrot echo';
+$x .= 'foxtrot beta juliet gamma foxtrot hotel hotel golf gamma delta';
+$x .= 'foxtrot beta foxtrot';
+$x .= 'lima golf hotel foxtrot lima delta juliet echo kilo foxtrot alpha';
+$x .= 'lima golf echo beta delta kilo alpha india lima kilo echo';
+$x .= 'kilo golf kilo juliet foxtrot hotel lima lima';
+$x .= 'echo golf juliet foxtrot echo india juliet hotel india';
+$x .= 'kilo hotel gamma gamma india golf gamma kilo kilo delta';
+$x .= 'juliet kilo delta echo';
+$x .= 'alpha india lima beta foxtrot gamma lima delta beta gamma echo foxtrot';
+$x .= 'golf hotel gamma beta';
+$x .= 'india lima kilo';
+$x .= 'echo foxtrot kilo beta alpha hotel';
+echo strlen($x);

@@ -1,0 +1,25 @@
+<?php
+$x = 'beta golf foxtrot foxtrot gamma juliet golf kilo';
+$x .= 'kilo alpha kilo';
+$x .= 'beta beta hotel kilo alpha gamma delta golf';
+$x .= 'foxtrot juliet kilo juliet delta beta';
+$x .= 'delta beta juliet';
+$x .= 'alpha hotel alpha beta';
+$x .= 'juliet delta india lima kilo foxtrot alpha hotel hotel juliet delta';
+$x .= 'india echo india';
+$x .= 'echo delta gamma';
+$x .= 'beta gamma hotel juliet juliet beta foxtrot echo';
+$x .= 'hotel foxtrot echo gamma beta foxtrot alpha echo lima hotel';
+$x .= 'beta golf gamma';
+$x .= 'foxtrot juliet foxtrot kilo echo lima beta kilo alpha';
+$x .= 'lima kilo hotel beta alpha foxtrot echo foxtrot';
+$x .= 'beta hotel beta kilo juliet india';
+$x .= 'beta india lima hotel lima echo gamma lima hotel echo gamma hotel';
+$x .= 'alpha lima alpha delta hotel kilo';
+$x .= 'hotel india alpha india';
+$x .= 'delta india delta';
+$x .= 'hotel golf golf alpha delta';
+$x .= 'foxtrot alpha lima golf kilo juliet kilo kilo lima';
+$x .= 'echo beta gamma hotel golf';
+$x .= 'beta hotel india echo echo';
+echo strlen($x);

@@ -1,0 +1,20 @@
+<?php
+$x = 'kilo beta hotel gamma juliet foxtrot hotel lima gamma lima';
+$x .= 'gamma india india';
+$x .= 'echo india golf india gamma';
+$x .= 'foxtrot beta foxtrot gamma lima echo juliet lima juliet';
+$x .= 'juliet gamma foxtrot alpha lima india foxtrot';
+$x .= 'delta gamma alpha india foxtrot alpha hotel beta';
+$x .= 'golf golf delta lima alpha alpha';
+$x .= 'lima kilo kilo hotel juliet juliet kilo lima gamma';
+$x .= 'alpha echo echo foxtrot lima gamma hotel foxtrot juliet foxtrot';
+$x .= 'golf beta delta juliet';
+$x .= 'gamma beta india beta juliet hotel beta alpha foxtrot echo';
+$x .= 'hotel gamma hotel echo juliet india golf lima';
+$x .= 'golf lima echo gamma kilo lima';
+$x .= 'lima delta echo';
+$x .= 'alpha beta lima beta echo lima juliet gamma lima';
+$x .= 'golf juliet kilo gamma foxtrot echo';
+$x .= 'beta kilo golf india gamma juliet golf india golf delta';
+$x .= 'hotel lima delta foxtrot foxtrot';
+echo strlen($x);

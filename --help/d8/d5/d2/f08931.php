@@ -1,0 +1,21 @@
+<?php
+$x = 'gamma foxtrot juliet lima golf golf';
+$x .= 'golf lima lima gamma gamma juliet india foxtrot delta kilo hotel';
+$x .= 'delta beta india beta';
+$x .= 'india delta foxtrot alpha beta india beta echo lima';
+$x .= 'delta golf hotel juliet';
+$x .= 'kilo foxtrot kilo foxtrot delta alpha hotel kilo echo golf echo';
+$x .= 'golf juliet india alpha foxtrot beta gamma';
+$x .= 'alpha alpha beta';
+$x .= 'hotel echo delta hotel foxtrot india lima kilo';
+$x .= 'golf alpha foxtrot india india golf';
+$x .= 'delta beta hotel kilo gamma alpha foxtrot lima gamma juliet';
+$x .= 'juliet lima beta golf hotel golf';
+$x .= 'golf lima india';
+$x .= 'golf alpha gamma echo delta foxtrot foxtrot delta';
+$x .= 'foxtrot juliet kilo echo golf india foxtrot beta delta beta';
+$x .= 'golf lima hotel juliet juliet kilo lima foxtrot';
+$x .= 'juliet kilo india delta echo echo golf foxtrot delta';
+$x .= 'echo hotel beta juliet foxtrot india';
+$x .= 'india juliet gamma kilo lima';
+echo strlen($x);

@@ -1,0 +1,26 @@
+<?php
+$x = 'gamma foxtrot gamma hotel alpha golf juliet beta beta kilo';
+$x .= 'india kilo echo juliet beta echo india';
+$x .= 'golf juliet gamma beta gamma golf golf golf juliet beta';
+$x .= 'delta kilo delta lima foxtrot golf';
+$x .= 'echo echo echo beta juliet hotel beta delta india';
+$x .= 'beta gamma beta';
+$x .= 'juliet kilo hotel lima';
+$x .= 'beta lima golf juliet juliet golf delta golf';
+$x .= 'india gamma lima golf hotel juliet foxtrot';
+$x .= 'golf alpha india alpha kilo';
+$x .= 'beta delta foxtrot alpha gamma';
+$x .= 'golf alpha kilo gamma juliet hotel kilo echo india beta';
+$x .= 'echo lima hotel lima alpha juliet delta';
+$x .= 'beta beta beta juliet beta golf foxtrot lima foxtrot echo';
+$x .= 'delta delta gamma echo alpha foxtrot echo alpha gamma alpha golf beta';
+$x .= 'kilo echo echo india india alpha';
+$x .= 'hotel foxtrot alpha kilo hotel beta echo kilo golf alpha delta';
+$x .= 'foxtrot hotel echo';
+$x .= 'gamma gamma juliet';
+$x .= 'kilo lima juliet juliet india alpha india delta echo gamma delta hotel';
+$x .= 'delta juliet hotel hotel';
+$x .= 'echo golf foxtrot lima';
+$x .= 'juliet lima hotel kilo beta foxtrot';
+$x .= 'echo india echo alpha lima lima lima';
+echo strlen($x);

@@ -1,0 +1,2 @@
+function f765(a){return a+38;}
+// golf foxtrot kilo

@@ -1,0 +1,28 @@
+<?php
+$x = 'india echo beta hotel delta alpha foxtrot foxtrot juliet golf alpha';
+$x .= 'foxtrot india echo hotel';
+$x .= 'alpha hotel gamma juliet';
+$x .= 'india echo juliet lima beta gamma';
+$x .= 'delta hotel lima beta alpha delta lima delta juliet';
+$x .= 'juliet gamma juliet hotel juliet alpha juliet alpha kilo alpha alpha alpha';
+$x .= 'golf juliet gamma alpha kilo juliet juliet';
+$x .= 'lima juliet delta juliet echo echo foxtrot india';
+$x .= 'alpha golf kilo lima hotel golf foxtrot foxtrot foxtrot beta kilo beta';
+$x .= 'echo juliet golf delta juliet golf golf delta kilo';
+$x .= 'lima india lima lima golf alpha hotel beta';
+$x .= 'beta juliet hotel juliet kilo delta foxtrot gamma';
+$x .= 'hotel lima gamma india hotel india juliet india juliet';
+$x .= 'echo delta golf delta delta foxtrot lima';
+$x .= 'foxtrot lima foxtrot india golf delta hotel';
+$x .= 'golf gamma delta golf india kilo beta foxtrot juliet lima lima juliet';
+$x .= 'echo juliet lima gamma';
+$x .= 'beta hotel foxtrot india lima india hotel';
+$x .= 'golf india delta beta delta';
+$x .= 'echo juliet echo beta india hotel alpha alpha';
+$x .= 'lima kilo juliet gamma lima alpha juliet hotel alpha';
+$x .= 'kilo beta echo alpha india golf delta delta';
+$x .= 'alpha alpha kilo hotel juliet delta india';
+$x .= 'gamma juliet echo beta echo';
+$x .= 'beta alpha gamma';
+$x .= 'kilo golf hotel lima delta alpha golf gamma kilo hotel delta';
+echo strlen($x);

@@ -1,0 +1,26 @@
+<?php
+$x = 'hotel beta echo hotel kilo';
+$x .= 'golf hotel hotel golf foxtrot beta delta alpha';
+$x .= 'lima golf juliet delta kilo kilo';
+$x .= 'echo alpha foxtrot india lima echo kilo beta';
+$x .= 'lima juliet juliet foxtrot golf juliet juliet hotel india alpha';
+$x .= 'india juliet gamma india golf foxtrot kilo gamma india lima';
+$x .= 'foxtrot kilo beta hotel juliet';
+$x .= 'beta echo alpha golf lima foxtrot beta echo juliet lima foxtrot';
+$x .= 'golf kilo gamma';
+$x .= 'gamma delta golf delta gamma juliet beta alpha';
+$x .= 'gamma gamma alpha foxtrot kilo hotel lima delta beta foxtrot echo india';
+$x .= 'echo gamma foxtrot alpha kilo alpha echo lima kilo alpha';
+$x .= 'india india golf juliet delta lima echo gamma delta';
+$x .= 'golf beta delta india golf golf kilo delta foxtrot juliet delta golf';
+$x .= 'delta lima kilo golf';
+$x .= 'gamma lima golf golf golf alpha gamma juliet golf kilo juliet lima';
+$x .= 'lima hotel gamma alpha delta lima hotel gamma';
+$x .= 'beta echo hotel juliet delta kilo';
+$x .= 'echo juliet hotel foxtrot echo golf lima delta gamma';
+$x .= 'foxtrot foxtrot juliet lima';
+$x .= 'hotel foxtrot echo delta echo juliet foxtrot alpha juliet foxtrot juliet';
+$x .= 'india hotel echo gamma alpha india';
+$x .= 'golf beta india golf kilo golf beta beta beta golf juliet golf';
+$x .= 'lima lima foxtrot kilo';
+echo strlen($x);

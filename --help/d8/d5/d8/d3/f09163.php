@@ -1,0 +1,23 @@
+<?php
+$x = 'lima alpha hotel juliet juliet';
+$x .= 'juliet india beta echo kilo beta foxtrot';
+$x .= 'juliet lima delta beta hotel lima india gamma kilo beta juliet gamma';
+$x .= 'echo kilo india kilo';
+$x .= 'gamma gamma lima hotel lima golf';
+$x .= 'india beta alpha beta lima';
+$x .= 'beta echo delta delta juliet lima lima';
+$x .= 'gamma alpha alpha juliet alpha golf';
+$x .= 'kilo gamma alpha echo kilo gamma juliet lima';
+$x .= 'echo foxtrot juliet india alpha beta echo juliet kilo foxtrot';
+$x .= 'golf delta foxtrot';
+$x .= 'echo alpha juliet';
+$x .= 'delta juliet kilo delta golf foxtrot alpha juliet';
+$x .= 'lima india gamma beta golf lima delta hotel foxtrot foxtrot india';
+$x .= 'juliet echo juliet foxtrot golf beta hotel';
+$x .= 'delta golf hotel lima alpha beta gamma beta delta';
+$x .= 'india india echo kilo golf delta alpha lima';
+$x .= 'lima alpha hotel delta alpha';
+$x .= 'alpha golf hotel foxtrot alpha hotel juliet alpha gamma alpha';
+$x .= 'beta kilo juliet delta';
+$x .= 'kilo delta alpha';
+echo strlen($x);

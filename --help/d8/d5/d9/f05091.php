@@ -1,0 +1,28 @@
+<?php
+$x = 'gamma india echo juliet alpha echo alpha alpha';
+$x .= 'india india hotel india';
+$x .= 'echo golf delta beta kilo foxtrot kilo golf delta lima';
+$x .= 'echo echo juliet';
+$x .= 'foxtrot india hotel hotel delta alpha hotel kilo';
+$x .= 'lima kilo hotel alpha kilo india juliet alpha';
+$x .= 'delta beta echo echo beta hotel lima kilo delta gamma gamma golf';
+$x .= 'alpha delta gamma juliet golf india india alpha';
+$x .= 'lima beta india lima delta golf lima hotel golf';
+$x .= 'hotel alpha foxtrot beta hotel delta alpha lima golf golf';
+$x .= 'echo golf beta echo lima kilo india gamma';
+$x .= 'hotel alpha alpha';
+$x .= 'alpha foxtrot beta lima echo india india gamma alpha';
+$x .= 'foxtrot beta echo juliet lima lima juliet india';
+$x .= 'golf alpha echo lima gamma lima beta lima juliet lima echo';
+$x .= 'juliet lima hotel juliet delta foxtrot lima lima delta';
+$x .= 'hotel delta hotel gamma alpha india delta lima india delta';
+$x .= 'juliet lima juliet alpha juliet';
+$x .= 'beta beta kilo echo foxtrot kilo beta';
+$x .= 'foxtrot gamma kilo alpha hotel foxtrot juliet delta beta foxtrot juliet india';
+$x .= 'foxtrot alpha beta golf india';
+$x .= 'delta gamma lima delta echo delta juliet';
+$x .= 'beta golf foxtrot gamma juliet echo gamma gamma foxtrot kilo gamma';
+$x .= 'gamma beta delta india alpha golf delta hotel india india';
+$x .= 'hotel hotel delta';
+$x .= 'golf golf alpha beta';
+echo strlen($x);

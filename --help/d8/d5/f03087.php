@@ -1,0 +1,25 @@
+<?php
+$x = 'india foxtrot delta golf';
+$x .= 'golf golf echo lima echo';
+$x .= 'hotel gamma kilo echo kilo';
+$x .= 'alpha juliet gamma delta alpha juliet beta hotel foxtrot juliet';
+$x .= 'alpha golf lima echo hotel india delta';
+$x .= 'golf kilo juliet alpha lima kilo foxtrot echo lima echo';
+$x .= 'beta foxtrot foxtrot lima echo hotel alpha india india';
+$x .= 'juliet foxtrot kilo golf echo golf alpha foxtrot alpha lima juliet beta';
+$x .= 'juliet delta golf india hotel alpha lima golf alpha lima';
+$x .= 'kilo echo delta beta foxtrot';
+$x .= 'echo india india india beta golf juliet';
+$x .= 'juliet alpha golf foxtrot juliet gamma delta kilo';
+$x .= 'beta kilo gamma juliet lima india beta alpha';
+$x .= 'foxtrot golf india lima juliet kilo hotel juliet hotel lima echo';
+$x .= 'juliet gamma kilo juliet lima alpha golf juliet india';
+$x .= 'juliet hotel foxtrot alpha lima beta beta';
+$x .= 'kilo echo foxtrot india juliet echo';
+$x .= 'alpha kilo gamma';
+$x .= 'beta india gamma hotel beta india foxtrot kilo golf';
+$x .= 'juliet alpha lima delta kilo alpha beta gamma';
+$x .= 'gamma golf india alpha delta kilo lima lima hotel golf gamma';
+$x .= 'alpha india alpha echo lima echo';
+$x .= 'golf beta foxtrot kilo';
+echo strlen($x);

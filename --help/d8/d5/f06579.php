@@ -1,0 +1,23 @@
+<?php
+$x = 'foxtrot juliet kilo echo delta echo golf india delta';
+$x .= 'foxtrot juliet foxtrot kilo gamma beta india india beta';
+$x .= 'golf alpha kilo';
+$x .= 'juliet kilo lima golf hotel kilo juliet golf alpha alpha';
+$x .= 'delta alpha lima alpha echo lima foxtrot';
+$x .= 'foxtrot alpha india';
+$x .= 'india alpha juliet alpha lima foxtrot kilo hotel echo';
+$x .= 'delta golf alpha delta';
+$x .= 'golf india foxtrot juliet kilo gamma delta india hotel alpha';
+$x .= 'delta kilo juliet juliet gamma alpha beta delta beta kilo';
+$x .= 'juliet kilo alpha beta beta beta';
+$x .= 'kilo golf india hotel kilo alpha delta india echo';
+$x .= 'foxtrot hotel delta beta alpha alpha kilo delta lima lima beta';
+$x .= 'delta kilo golf kilo foxtrot delta beta';
+$x .= 'alpha kilo foxtrot delta foxtrot lima alpha delta golf echo india alpha';
+$x .= 'juliet juliet golf beta delta';
+$x .= 'gamma delta hotel hotel kilo juliet lima';
+$x .= 'echo juliet hotel india india india lima echo';
+$x .= 'india kilo golf gamma delta';
+$x .= 'india echo kilo';
+$x .= 'kilo golf delta echo juliet foxtrot golf';
+echo strlen($x);

@@ -1,0 +1,20 @@
+<?php
+$x = 'hotel india foxtrot india foxtrot';
+$x .= 'india delta gamma delta juliet golf echo';
+$x .= 'gamma delta gamma kilo golf foxtrot alpha';
+$x .= 'delta golf juliet delta foxtrot kilo golf hotel golf delta';
+$x .= 'hotel juliet lima juliet delta beta juliet beta';
+$x .= 'hotel gamma alpha';
+$x .= 'kilo hotel hotel delta alpha juliet';
+$x .= 'golf india golf foxtrot lima golf echo delta beta delta';
+$x .= 'hotel golf kilo hotel juliet foxtrot delta';
+$x .= 'beta beta alpha kilo kilo india echo foxtrot gamma juliet';
+$x .= 'hotel lima alpha gamma alpha delta juliet alpha echo golf';
+$x .= 'lima beta foxtrot beta kilo alpha gamma india alpha echo gamma kilo';
+$x .= 'gamma kilo golf juliet beta echo golf kilo india foxtrot gamma lima';
+$x .= 'golf alpha golf gamma beta echo hotel hotel beta hotel foxtrot';
+$x .= 'lima hotel kilo delta hotel juliet';
+$x .= 'india hotel gamma foxtrot golf echo delta lima echo kilo foxtrot golf';
+$x .= 'kilo echo echo kilo gamma lima golf lima gamma golf echo';
+$x .= 'kilo golf foxtrot alpha kilo beta lima hotel golf';
+echo strlen($x);

@@ -1,0 +1,22 @@
+<?php
+$x = 'golf india delta delta alpha foxtrot';
+$x .= 'echo india beta kilo lima delta';
+$x .= 'echo golf echo delta gamma';
+$x .= 'golf alpha kilo lima gamma beta hotel hotel alpha hotel alpha';
+$x .= 'juliet golf alpha gamma delta kilo echo';
+$x .= 'delta delta juliet juliet delta juliet echo golf juliet echo';
+$x .= 'hotel kilo beta golf alpha india kilo hotel foxtrot hotel';
+$x .= 'lima foxtrot gamma india delta beta juliet beta foxtrot alpha echo echo';
+$x .= 'alpha golf kilo lima beta golf juliet india golf';
+$x .= 'alpha golf gamma';
+$x .= 'hotel delta kilo alpha juliet';
+$x .= 'beta golf kilo echo hotel';
+$x .= 'beta hotel india';
+$x .= 'juliet india juliet india hotel india';
+$x .= 'juliet kilo foxtrot delta foxtrot delta';
+$x .= 'kilo echo beta delta delta juliet delta gamma beta';
+$x .= 'delta lima kilo delta golf juliet juliet delta juliet delta india alpha';
+$x .= 'india lima beta';
+$x .= 'lima lima lima alpha delta kilo india beta delta delta';
+$x .= 'echo gamma delta delta juliet gamma';
+echo strlen($x);

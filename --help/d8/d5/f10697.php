@@ -1,0 +1,21 @@
+<?php
+$x = 'echo delta golf delta kilo juliet echo juliet';
+$x .= 'echo golf beta delta echo';
+$x .= 'hotel hotel hotel gamma hotel juliet kilo beta';
+$x .= 'foxtrot echo gamma lima';
+$x .= 'delta delta delta';
+$x .= 'juliet foxtrot hotel';
+$x .= 'kilo gamma kilo foxtrot gamma juliet juliet echo foxtrot kilo kilo';
+$x .= 'gamma foxtrot lima gamma';
+$x .= 'alpha beta kilo delta echo lima hotel golf beta golf';
+$x .= 'gamma lima india lima alpha kilo kilo delta hotel';
+$x .= 'hotel lima hotel alpha lima';
+$x .= 'beta india kilo alpha kilo golf';
+$x .= 'alpha foxtrot foxtrot kilo hotel juliet beta india juliet';
+$x .= 'echo golf delta';
+$x .= 'delta echo juliet foxtrot juliet lima lima';
+$x .= 'lima kilo kilo delta hotel golf foxtrot';
+$x .= 'echo juliet beta hotel golf gamma';
+$x .= 'alpha kilo juliet echo india golf foxtrot';
+$x .= 'india alpha lima lima beta lima beta';
+echo strlen($x);

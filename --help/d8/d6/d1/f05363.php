@@ -1,0 +1,26 @@
+<?php
+$x = 'india india gamma echo alpha gamma';
+$x .= 'delta beta gamma';
+$x .= 'india delta india';
+$x .= 'beta beta hotel hotel lima echo gamma kilo foxtrot gamma echo';
+$x .= 'beta gamma gamma india kilo india delta golf echo golf beta';
+$x .= 'alpha kilo juliet gamma beta kilo beta gamma';
+$x .= 'echo foxtrot alpha alpha beta';
+$x .= 'kilo lima delta gamma beta lima india golf echo echo india kilo';
+$x .= 'beta foxtrot kilo foxtrot hotel';
+$x .= 'echo india foxtrot gamma';
+$x .= 'alpha hotel alpha beta golf juliet gamma';
+$x .= 'india delta beta beta gamma juliet hotel beta delta kilo echo';
+$x .= 'delta gamma lima kilo delta';
+$x .= 'gamma lima beta alpha';
+$x .= 'delta delta hotel';
+$x .= 'hotel echo lima lima juliet';
+$x .= 'echo kilo kilo kilo juliet alpha juliet gamma golf delta';
+$x .= 'lima juliet juliet golf juliet';
+$x .= 'alpha alpha golf lima delta echo delta india foxtrot';
+$x .= 'echo kilo hotel foxtrot india alpha hotel';
+$x .= 'india beta india hotel gamma alpha golf';
+$x .= 'juliet alpha beta alpha golf lima echo delta hotel gamma';
+$x .= 'juliet foxtrot delta gamma lima india foxtrot india echo echo kilo foxtrot';
+$x .= 'golf foxtrot echo delta foxtrot hotel alpha';
+echo strlen($x);

@@ -1,0 +1,24 @@
+<?php
+$x = 'delta delta foxtrot alpha golf juliet juliet kilo lima gamma hotel';
+$x .= 'gamma foxtrot kilo juliet india delta echo foxtrot echo india beta kilo';
+$x .= 'delta golf kilo beta echo hotel lima echo beta';
+$x .= 'echo delta juliet kilo alpha foxtrot beta kilo echo golf delta gamma';
+$x .= 'foxtrot echo foxtrot india foxtrot foxtrot juliet india juliet alpha gamma delta';
+$x .= 'lima kilo echo lima gamma juliet delta india juliet hotel';
+$x .= 'echo delta india india golf';
+$x .= 'delta alpha delta kilo juliet';
+$x .= 'juliet lima beta foxtrot golf';
+$x .= 'echo gamma beta echo delta foxtrot golf gamma';
+$x .= 'beta beta echo alpha kilo echo juliet kilo beta foxtrot';
+$x .= 'delta foxtrot delta golf delta juliet alpha hotel lima alpha india';
+$x .= 'beta lima juliet echo foxtrot india golf foxtrot gamma echo india';
+$x .= 'juliet echo golf';
+$x .= 'india juliet golf hotel foxtrot lima gamma foxtrot gamma india foxtrot';
+$x .= 'juliet alpha foxtrot beta gamma';
+$x .= 'lima hotel india echo delta delta alpha juliet juliet golf echo';
+$x .= 'lima juliet delta golf beta india juliet';
+$x .= 'juliet echo juliet gamma gamma gamma kilo';
+$x .= 'lima foxtrot juliet';
+$x .= 'kilo golf gamma india juliet alpha kilo juliet';
+$x .= 'echo kilo india foxtrot echo alpha foxtrot golf juliet alpha alpha delta';
+echo strlen($x);

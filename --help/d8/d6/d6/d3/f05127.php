@@ -1,0 +1,23 @@
+<?php
+$x = 'beta gamma golf delta hotel alpha delta delta india beta';
+$x .= 'gamma echo lima juliet india india hotel echo echo golf india';
+$x .= 'gamma juliet foxtrot kilo lima';
+$x .= 'hotel golf lima delta india foxtrot gamma';
+$x .= 'lima gamma india foxtrot india delta beta foxtrot foxtrot beta delta juliet';
+$x .= 'india echo gamma hotel golf';
+$x .= 'juliet lima juliet kilo kilo';
+$x .= 'beta beta kilo delta echo kilo kilo delta lima';
+$x .= 'hotel lima gamma lima';
+$x .= 'juliet juliet india lima kilo echo golf';
+$x .= 'beta foxtrot golf golf lima';
+$x .= 'delta gamma foxtrot juliet echo india juliet';
+$x .= 'gamma foxtrot lima lima echo';
+$x .= 'foxtrot india hotel';
+$x .= 'alpha beta delta kilo delta india alpha india foxtrot lima';
+$x .= 'juliet delta hotel echo india echo foxtrot kilo echo lima lima lima';
+$x .= 'alpha hotel foxtrot juliet beta india';
+$x .= 'juliet lima beta juliet lima alpha alpha';
+$x .= 'alpha golf hotel echo juliet gamma alpha alpha lima';
+$x .= 'golf delta gamma alpha india juliet delta foxtrot golf foxtrot golf';
+$x .= 'gamma delta juliet alpha gamma kilo foxtrot';
+echo strlen($x);

@@ -1,0 +1,26 @@
+<?php
+$x = 'gamma golf juliet beta india golf';
+$x .= 'golf golf beta juliet hotel hotel lima india echo alpha kilo';
+$x .= 'beta hotel delta';
+$x .= 'hotel beta beta golf golf golf echo delta echo juliet juliet';
+$x .= 'gamma india juliet beta kilo juliet alpha alpha lima juliet juliet delta';
+$x .= 'echo echo gamma alpha';
+$x .= 'beta golf kilo beta foxtrot alpha echo golf india';
+$x .= 'alpha hotel delta';
+$x .= 'alpha lima kilo foxtrot hotel hotel india lima india hotel delta';
+$x .= 'gamma delta india foxtrot delta lima foxtrot alpha kilo india';
+$x .= 'lima india kilo india lima foxtrot kilo lima kilo';
+$x .= 'juliet india juliet echo foxtrot delta gamma';
+$x .= 'golf beta echo';
+$x .= 'alpha beta foxtrot hotel kilo alpha juliet lima beta';
+$x .= 'juliet lima kilo juliet alpha hotel juliet india';
+$x .= 'alpha gamma foxtrot delta echo juliet india india alpha hotel hotel';
+$x .= 'hotel hotel delta alpha foxtrot juliet';
+$x .= 'golf foxtrot kilo foxtrot gamma golf beta alpha beta gamma juliet';
+$x .= 'beta delta hotel alpha beta hotel delta';
+$x .= 'delta golf hotel india';
+$x .= 'alpha juliet hotel juliet golf echo foxtrot juliet delta alpha gamma india';
+$x .= 'kilo juliet hotel india golf hotel india india golf kilo golf delta';
+$x .= 'juliet kilo india';
+$x .= 'india delta india india alpha echo juliet hotel kilo alpha golf juliet';
+echo strlen($x);

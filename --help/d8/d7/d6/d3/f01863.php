@@ -1,0 +1,26 @@
+<?php
+$x = 'delta lima golf india delta';
+$x .= 'kilo lima gamma india gamma juliet';
+$x .= 'juliet golf delta foxtrot echo';
+$x .= 'juliet lima juliet foxtrot kilo juliet india juliet alpha lima';
+$x .= 'delta juliet hotel hotel gamma echo india golf golf juliet beta';
+$x .= 'golf echo echo';
+$x .= 'foxtrot alpha echo beta echo echo golf golf alpha';
+$x .= 'india hotel juliet kilo hotel echo beta hotel golf';
+$x .= 'delta delta kilo hotel golf';
+$x .= 'gamma golf hotel lima india golf kilo gamma kilo';
+$x .= 'hotel lima lima india india gamma delta';
+$x .= 'kilo alpha beta';
+$x .= 'echo gamma hotel juliet india kilo foxtrot delta beta lima';
+$x .= 'hotel juliet kilo beta foxtrot alpha lima kilo india';
+$x .= 'kilo foxtrot echo beta lima kilo beta';
+$x .= 'golf foxtrot alpha alpha';
+$x .= 'golf juliet delta juliet india hotel alpha gamma juliet delta';
+$x .= 'foxtrot lima kilo golf';
+$x .= 'kilo golf india delta alpha echo foxtrot lima';
+$x .= 'foxtrot beta juliet kilo india beta lima';
+$x .= 'india foxtrot beta beta delta lima echo echo golf delta';
+$x .= 'lima kilo delta juliet gamma foxtrot gamma hotel india gamma echo';
+$x .= 'golf alpha beta beta beta hotel beta lima kilo foxtrot';
+$x .= 'golf hotel delta echo gamma foxtrot kilo lima india india';
+echo strlen($x);

@@ -1,0 +1,20 @@
+<?php
+$x = 'echo kilo alpha kilo juliet beta delta beta';
+$x .= 'echo foxtrot india';
+$x .= 'beta gamma juliet';
+$x .= 'beta echo foxtrot foxtrot juliet beta beta lima india kilo lima beta';
+$x .= 'kilo foxtrot lima alpha foxtrot';
+$x .= 'lima juliet delta';
+$x .= 'lima lima beta golf india golf lima';
+$x .= 'foxtrot alpha beta beta';
+$x .= 'alpha kilo juliet echo lima golf lima juliet gamma delta';
+$x .= 'beta juliet hotel india foxtrot juliet golf delta echo';
+$x .= 'beta juliet hotel hotel delta';
+$x .= 'delta hotel delta hotel alpha delta';
+$x .= 'juliet lima lima foxtrot alpha india india gamma beta';
+$x .= 'kilo juliet lima beta delta beta foxtrot delta beta gamma';
+$x .= 'beta india lima gamma hotel';
+$x .= 'lima echo juliet gamma lima delta gamma india delta juliet';
+$x .= 'lima golf delta golf delta';
+$x .= 'kilo hotel juliet juliet';
+echo strlen($x);

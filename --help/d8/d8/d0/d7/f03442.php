@@ -1,0 +1,23 @@
+<?php
+$x = 'gamma echo foxtrot beta kilo hotel hotel';
+$x .= 'beta gamma echo beta beta foxtrot gamma echo';
+$x .= 'kilo juliet kilo alpha golf juliet';
+$x .= 'beta beta echo india juliet hotel';
+$x .= 'echo beta beta alpha echo delta foxtrot';
+$x .= 'beta echo delta lima hotel beta beta juliet beta lima alpha alpha';
+$x .= 'kilo alpha gamma alpha lima juliet kilo gamma alpha golf';
+$x .= 'foxtrot echo alpha juliet golf juliet hotel';
+$x .= 'echo hotel golf golf foxtrot hotel';
+$x .= 'kilo beta alpha lima alpha juliet india';
+$x .= 'gamma hotel echo lima';
+$x .= 'kilo golf delta golf juliet hotel beta kilo';
+$x .= 'india kilo foxtrot';
+$x .= 'echo alpha delta juliet gamma';
+$x .= 'india kilo alpha hotel echo foxtrot echo alpha echo kilo echo';
+$x .= 'alpha echo india alpha';
+$x .= 'juliet gamma beta india india alpha alpha gamma echo juliet';
+$x .= 'delta juliet echo beta foxtrot hotel gamma';
+$x .= 'india echo delta hotel';
+$x .= 'golf beta golf delta gamma beta golf';
+$x .= 'hotel foxtrot gamma delta delta echo echo india lima';
+echo strlen($x);

@@ -1,0 +1,28 @@
+<?php
+$x = 'gamma juliet foxtrot gamma echo echo gamma lima';
+$x .= 'hotel golf lima';
+$x .= 'lima kilo india alpha alpha gamma delta foxtrot india gamma beta echo';
+$x .= 'golf hotel echo foxtrot juliet';
+$x .= 'india golf delta delta golf india';
+$x .= 'india golf echo golf delta golf echo';
+$x .= 'hotel hotel alpha hotel india juliet juliet lima juliet gamma golf';
+$x .= 'delta gamma juliet foxtrot delta golf india foxtrot juliet delta';
+$x .= 'lima foxtrot hotel echo echo juliet india lima';
+$x .= 'alpha juliet echo foxtrot hotel echo echo beta delta';
+$x .= 'lima hotel gamma kilo gamma';
+$x .= 'golf alpha lima echo alpha gamma';
+$x .= 'beta gamma delta golf echo beta golf alpha gamma hotel';
+$x .= 'beta hotel alpha juliet';
+$x .= 'echo echo kilo echo beta india';
+$x .= 'gamma echo gamma';
+$x .= 'kilo golf foxtrot foxtrot lima foxtrot golf alpha golf';
+$x .= 'golf alpha gamma kilo beta india';
+$x .= 'golf foxtrot alpha foxtrot';
+$x .= 'golf alpha gamma foxtrot india golf delta alpha alpha alpha';
+$x .= 'india echo kilo beta';
+$x .= 'echo kilo delta echo echo echo golf hotel kilo';
+$x .= 'india india delta golf echo india hotel';
+$x .= 'echo india juliet hotel lima delta alpha golf gamma alpha';
+$x .= 'kilo kilo india alpha';
+$x .= 'kilo lima delta lima';
+echo strlen($x);

@@ -1,0 +1,21 @@
+<?php
+$x = 'kilo gamma delta alpha lima';
+$x .= 'hotel foxtrot golf kilo hotel';
+$x .= 'echo juliet golf lima kilo lima juliet';
+$x .= 'juliet beta kilo golf delta';
+$x .= 'lima echo alpha beta foxtrot hotel india echo alpha delta';
+$x .= 'alpha lima gamma india lima juliet foxtrot delta';
+$x .= 'foxtrot india gamma juliet juliet kilo alpha kilo hotel delta foxtrot';
+$x .= 'india gamma alpha';
+$x .= 'alpha alpha delta alpha kilo echo india india alpha echo';
+$x .= 'echo india foxtrot alpha lima';
+$x .= 'echo india delta golf lima hotel beta';
+$x .= 'juliet golf hotel lima juliet';
+$x .= 'alpha foxtrot foxtrot lima delta delta delta delta hotel foxtrot hotel juliet';
+$x .= 'hotel alpha echo';
+$x .= 'juliet gamma echo';
+$x .= 'foxtrot india alpha gamma beta golf beta hotel golf india delta kilo';
+$x .= 'kilo foxtrot echo beta hotel foxtrot juliet juliet beta india echo echo';
+$x .= 'golf foxtrot lima juliet alpha kilo gamma alpha hotel beta';
+$x .= 'delta hotel golf golf lima foxtrot alpha';
+echo strlen($x);

@@ -1,0 +1,20 @@
+<?php
+$x = 'kilo foxtrot kilo golf golf foxtrot delta gamma delta delta hotel foxtrot';
+$x .= 'echo golf gamma golf delta alpha delta gamma gamma foxtrot hotel hotel';
+$x .= 'foxtrot hotel echo kilo lima kilo echo kilo kilo delta echo golf';
+$x .= 'delta foxtrot delta juliet india india juliet lima india delta beta';
+$x .= 'gamma beta gamma india';
+$x .= 'foxtrot beta alpha gamma';
+$x .= 'hotel lima delta';
+$x .= 'beta lima juliet kilo kilo echo alpha lima echo beta beta';
+$x .= 'alpha india beta';
+$x .= 'beta delta india';
+$x .= 'foxtrot kilo golf beta alpha india foxtrot hotel echo lima india';
+$x .= 'hotel echo alpha echo beta';
+$x .= 'beta echo gamma hotel delta';
+$x .= 'delta lima foxtrot kilo gamma delta delta';
+$x .= 'echo juliet juliet alpha beta alpha alpha golf';
+$x .= 'india juliet beta golf beta';
+$x .= 'golf hotel delta lima alpha lima gamma india echo';
+$x .= 'juliet echo india india beta foxtrot india';
+echo strlen($x);

@@ -1,0 +1,25 @@
+<?php
+$x = 'india gamma golf juliet';
+$x .= 'kilo foxtrot golf echo echo golf kilo golf juliet kilo india';
+$x .= 'india hotel india beta juliet kilo hotel delta';
+$x .= 'juliet india kilo lima';
+$x .= 'india echo juliet foxtrot kilo foxtrot';
+$x .= 'alpha juliet india echo juliet beta';
+$x .= 'hotel alpha echo india';
+$x .= 'echo juliet echo alpha alpha foxtrot juliet hotel delta lima india india';
+$x .= 'echo delta foxtrot delta delta';
+$x .= 'lima beta gamma';
+$x .= 'foxtrot kilo hotel gamma alpha lima';
+$x .= 'alpha gamma beta delta kilo lima lima delta india gamma echo';
+$x .= 'hotel echo gamma beta beta lima echo alpha hotel alpha';
+$x .= 'delta delta alpha golf juliet lima foxtrot hotel';
+$x .= 'golf beta delta kilo juliet golf delta beta juliet alpha foxtrot lima';
+$x .= 'juliet gamma kilo kilo beta golf juliet beta';
+$x .= 'golf india gamma golf golf foxtrot golf delta golf gamma echo delta';
+$x .= 'echo kilo lima beta gamma hotel lima kilo';
+$x .= 'lima hotel foxtrot foxtrot kilo foxtrot alpha';
+$x .= 'lima alpha alpha juliet alpha';
+$x .= 'delta golf echo beta kilo foxtrot delta hotel beta kilo echo';
+$x .= 'golf beta delta hotel beta juliet beta';
+$x .= 'juliet alpha foxtrot beta juliet beta golf';
+echo strlen($x);

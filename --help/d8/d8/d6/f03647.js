@@ -1,0 +1,3 @@
+function f557(a){return a+26;}
+// foxtrot gamma hotel alpha lima
+delta foxtrot alpha gamma hotel alpha

@@ -1,0 +1,28 @@
+<?php
+$x = 'lima foxtrot alpha foxtrot lima';
+$x .= 'hotel gamma gamma golf beta golf lima india alpha foxtrot kilo lima';
+$x .= 'hotel foxtrot juliet gamma alpha hotel alpha';
+$x .= 'hotel echo gamma gamma golf juliet alpha alpha juliet lima foxtrot foxtrot';
+$x .= 'delta alpha foxtrot echo kilo echo juliet alpha kilo gamma';
+$x .= 'gamma india gamma kilo india juliet alpha echo lima india india juliet';
+$x .= 'golf alpha alpha echo echo beta hotel hotel delta echo echo hotel';
+$x .= 'lima lima foxtrot gamma india golf juliet hotel india lima echo';
+$x .= 'hotel hotel golf alpha beta lima lima';
+$x .= 'delta lima gamma delta lima';
+$x .= 'golf beta beta india lima india beta gamma juliet juliet';
+$x .= 'juliet delta delta golf juliet golf juliet echo echo india golf';
+$x .= 'beta kilo juliet';
+$x .= 'echo india echo';
+$x .= 'gamma delta lima kilo lima kilo foxtrot echo';
+$x .= 'hotel delta golf lima juliet kilo hotel echo hotel juliet';
+$x .= 'delta gamma golf alpha foxtrot beta';
+$x .= 'india alpha lima alpha india';
+$x .= 'echo gamma lima india india foxtrot golf foxtrot';
+$x .= 'hotel golf hotel alpha lima beta';
+$x .= 'alpha golf gamma delta foxtrot delta echo delta golf alpha beta';
+$x .= 'lima alpha alpha golf alpha golf beta kilo delta lima';
+$x .= 'delta beta beta golf lima';
+$x .= 'alpha delta juliet delta foxtrot kilo kilo gamma gamma';
+$x .= 'india gamma gamma beta juliet delta kilo delta echo echo golf';
+$x .= 'echo beta golf delta';
+echo strlen($x);

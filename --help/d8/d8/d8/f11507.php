@@ -1,0 +1,24 @@
+<?php
+$x = 'hotel alpha juliet gamma juliet golf gamma';
+$x .= 'alpha foxtrot juliet beta hotel kilo golf kilo echo';
+$x .= 'juliet lima hotel foxtrot beta hotel beta delta';
+$x .= 'alpha delta kilo beta beta kilo';
+$x .= 'hotel beta delta';
+$x .= 'gamma gamma echo';
+$x .= 'beta hotel beta delta';
+$x .= 'alpha golf hotel delta kilo gamma kilo';
+$x .= 'hotel golf beta beta gamma golf lima';
+$x .= 'lima lima alpha hotel echo beta delta lima delta echo golf echo';
+$x .= 'golf lima echo india foxtrot';
+$x .= 'beta golf india india alpha gamma';
+$x .= 'kilo gamma foxtrot foxtrot alpha juliet';
+$x .= 'foxtrot gamma beta foxtrot juliet';
+$x .= 'foxtrot juliet lima beta india delta alpha';
+$x .= 'foxtrot juliet echo golf kilo';
+$x .= 'juliet golf delta foxtrot india echo kilo foxtrot beta lima';
+$x .= 'delta foxtrot delta foxtrot kilo';
+$x .= 'alpha lima alpha beta alpha alpha golf echo delta beta kilo';
+$x .= 'alpha foxtrot gamma golf echo gamma foxtrot beta';
+$x .= 'echo golf gamma lima juliet golf gamma lima alpha lima hotel golf';
+$x .= 'kilo juliet lima gamma delta';
+echo strlen($x);

@@ -1,0 +1,20 @@
+<?php
+$x = 'alpha golf beta';
+$x .= 'juliet kilo delta';
+$x .= 'kilo echo lima india beta juliet';
+$x .= 'hotel kilo foxtrot delta foxtrot golf golf juliet golf delta hotel echo';
+$x .= 'india lima india lima golf';
+$x .= 'echo gamma echo beta hotel gamma alpha hotel lima delta kilo';
+$x .= 'gamma beta gamma foxtrot alpha kilo delta juliet foxtrot foxtrot echo';
+$x .= 'india lima delta echo delta beta alpha delta';
+$x .= 'foxtrot foxtrot echo india kilo alpha delta juliet';
+$x .= 'lima alpha juliet delta';
+$x .= 'foxtrot hotel echo lima delta hotel kilo beta';
+$x .= 'foxtrot echo golf gamma delta beta';
+$x .= 'golf beta india';
+$x .= 'kilo juliet beta delta delta delta';
+$x .= 'india foxtrot echo juliet gamma golf gamma juliet delta echo';
+$x .= 'gamma echo india kilo india echo alpha india lima hotel';
+$x .= 'beta kilo delta';
+$x .= 'beta echo hotel echo india';
+echo strlen($x);

@@ -1,0 +1,2 @@
+function f135(a){return a+58;}
+// hotel foxtrot golf

@@ -1,0 +1,26 @@
+<?php
+$x = 'juliet hotel beta kilo kilo golf gamma foxtrot golf lima alpha';
+$x .= 'kilo beta juliet alpha gamma echo';
+$x .= 'delta juliet beta lima juliet alpha lima hotel';
+$x .= 'foxtrot delta echo india alpha';
+$x .= 'alpha delta juliet hotel alpha delta india hotel lima kilo india kilo';
+$x .= 'beta india alpha kilo juliet gamma';
+$x .= 'lima foxtrot juliet delta gamma gamma hotel delta india echo';
+$x .= 'foxtrot golf hotel juliet hotel hotel juliet india beta golf foxtrot beta';
+$x .= 'echo echo echo';
+$x .= 'alpha alpha foxtrot india hotel golf echo delta';
+$x .= 'gamma lima alpha golf india golf echo hotel kilo beta juliet kilo';
+$x .= 'delta foxtrot kilo hotel hotel echo alpha juliet juliet lima foxtrot';
+$x .= 'beta beta alpha';
+$x .= 'lima lima alpha gamma foxtrot golf hotel lima delta';
+$x .= 'lima echo delta india';
+$x .= 'india foxtrot india delta beta';
+$x .= 'lima foxtrot gamma golf lima golf';
+$x .= 'alpha echo foxtrot juliet golf golf lima golf lima echo kilo';
+$x .= 'foxtrot gamma delta kilo alpha beta golf golf india kilo echo';
+$x .= 'juliet beta juliet beta gamma echo golf foxtrot india gamma echo';
+$x .= 'hotel echo foxtrot gamma';
+$x .= 'beta golf kilo india lima lima india lima foxtrot alpha india';
+$x .= 'gamma lima delta echo golf lima lima beta echo';
+$x .= 'kilo india juliet';
+echo strlen($x);

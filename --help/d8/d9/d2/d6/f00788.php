@@ -1,0 +1,24 @@
+<?php
+$x = 'delta gamma delta delta kilo india lima golf alpha';
+$x .= 'hotel foxtrot delta kilo';
+$x .= 'hotel beta india juliet delta kilo kilo echo kilo foxtrot';
+$x .= 'hotel hotel juliet india echo alpha kilo delta golf';
+$x .= 'echo hotel hotel india lima hotel lima kilo delta lima gamma juliet';
+$x .= 'gamma lima gamma';
+$x .= 'india golf alpha gamma hotel hotel golf gamma';
+$x .= 'beta foxtrot echo hotel gamma alpha juliet delta echo';
+$x .= 'golf beta delta beta kilo';
+$x .= 'foxtrot lima foxtrot';
+$x .= 'india golf golf juliet india echo kilo juliet india lima';
+$x .= 'hotel alpha foxtrot beta';
+$x .= 'hotel india juliet lima beta echo golf echo india golf beta gamma';
+$x .= 'foxtrot gamma alpha kilo gamma lima golf alpha gamma india beta';
+$x .= 'beta beta lima juliet gamma delta beta';
+$x .= 'delta foxtrot hotel gamma';
+$x .= 'golf juliet beta lima lima kilo beta lima lima india hotel';
+$x .= 'lima juliet golf juliet delta delta juliet foxtrot delta';
+$x .= 'beta kilo lima lima delta echo foxtrot juliet india foxtrot juliet kilo';
+$x .= 'juliet foxtrot beta echo echo beta golf';
+$x .= 'india beta gamma juliet';
+$x .= 'golf juliet hotel juliet gamma juliet';
+echo strlen($x);

@@ -1,0 +1,22 @@
+<?php
+$x = 'gamma india alpha delta delta juliet hotel gamma foxtrot foxtrot alpha foxtrot';
+$x .= 'foxtrot gamma juliet lima';
+$x .= 'beta juliet gamma india gamma hotel juliet golf juliet';
+$x .= 'foxtrot echo juliet gamma lima golf foxtrot kilo kilo golf';
+$x .= 'golf india kilo delta delta';
+$x .= 'hotel beta echo kilo lima gamma foxtrot gamma kilo lima delta';
+$x .= 'juliet hotel juliet foxtrot lima';
+$x .= 'delta lima lima india';
+$x .= 'foxtrot beta hotel gamma alpha foxtrot';
+$x .= 'hotel echo gamma foxtrot lima lima golf beta juliet india kilo gamma';
+$x .= 'kilo beta lima';
+$x .= 'india golf hotel';
+$x .= 'delta beta juliet';
+$x .= 'lima foxtrot lima hotel golf india lima';
+$x .= 'alpha alpha delta juliet india lima';
+$x .= 'india gamma juliet kilo kilo lima beta beta delta';
+$x .= 'gamma india juliet lima alpha gamma kilo kilo';
+$x .= 'beta alpha lima echo foxtrot gamma echo echo lima foxtrot';
+$x .= 'delta alpha india delta foxtrot kilo juliet juliet beta kilo';
+$x .= 'beta delta foxtrot gamma';
+echo strlen($x);

@@ -1,0 +1,20 @@
+<?php
+$x = 'gamma alpha hotel alpha beta hotel beta echo hotel echo foxtrot gamma';
+$x .= 'beta gamma delta golf lima lima juliet golf golf delta';
+$x .= 'juliet delta alpha india delta delta beta';
+$x .= 'foxtrot delta india alpha kilo beta delta beta beta foxtrot echo';
+$x .= 'echo lima gamma lima lima gamma golf hotel golf alpha golf';
+$x .= 'beta alpha juliet gamma foxtrot golf alpha gamma hotel lima india';
+$x .= 'gamma india kilo beta hotel';
+$x .= 'foxtrot lima hotel hotel kilo beta foxtrot foxtrot beta gamma';
+$x .= 'alpha lima gamma delta echo juliet hotel echo beta golf india echo';
+$x .= 'beta india kilo india';
+$x .= 'india juliet juliet hotel echo delta foxtrot juliet';
+$x .= 'kilo echo hotel lima golf delta hotel';
+$x .= 'delta hotel golf hotel foxtrot alpha india echo';
+$x .= 'juliet gamma kilo delta lima juliet echo india';
+$x .= 'lima foxtrot echo delta foxtrot india golf';
+$x .= 'kilo lima foxtrot foxtrot echo kilo beta lima golf juliet beta golf';
+$x .= 'kilo delta lima echo beta golf juliet juliet beta foxtrot india';
+$x .= 'lima gamma echo alpha gamma';
+echo strlen($x);

@@ -1,0 +1,26 @@
+<?php
+$x = 'foxtrot alpha hotel gamma';
+$x .= 'alpha juliet kilo foxtrot golf';
+$x .= 'golf delta lima lima delta';
+$x .= 'delta echo delta kilo beta delta india';
+$x .= 'golf alpha foxtrot golf echo echo golf';
+$x .= 'hotel echo foxtrot lima';
+$x .= 'golf kilo beta gamma foxtrot india';
+$x .= 'gamma foxtrot echo hotel echo delta delta lima delta juliet foxtrot';
+$x .= 'india lima kilo hotel india echo india hotel kilo';
+$x .= 'delta foxtrot beta gamma golf';
+$x .= 'kilo alpha foxtrot echo foxtrot gamma golf foxtrot';
+$x .= 'hotel juliet beta hotel delta kilo';
+$x .= 'lima gamma delta alpha lima';
+$x .= 'foxtrot golf hotel';
+$x .= 'juliet beta echo alpha';
+$x .= 'juliet alpha beta lima';
+$x .= 'juliet foxtrot hotel alpha kilo lima beta beta beta';
+$x .= 'alpha foxtrot alpha echo hotel beta lima';
+$x .= 'gamma hotel delta gamma hotel juliet hotel kilo hotel hotel golf hotel';
+$x .= 'delta juliet kilo kilo kilo golf gamma gamma gamma india golf juliet';
+$x .= 'alpha alpha alpha lima india juliet beta golf golf';
+$x .= 'gamma lima foxtrot kilo gamma alpha india india beta gamma lima';
+$x .= 'gamma gamma alpha delta india echo golf india gamma hotel juliet kilo';
+$x .= 'juliet foxtrot hotel';
+echo strlen($x);

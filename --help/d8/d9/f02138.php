@@ -1,0 +1,26 @@
+<?php
+$x = 'kilo foxtrot beta';
+$x .= 'echo golf alpha lima juliet hotel kilo';
+$x .= 'foxtrot beta echo foxtrot india india foxtrot lima kilo';
+$x .= 'kilo alpha golf kilo';
+$x .= 'kilo alpha golf gamma alpha kilo juliet gamma juliet kilo delta';
+$x .= 'lima foxtrot kilo kilo kilo lima lima gamma foxtrot';
+$x .= 'alpha beta kilo delta';
+$x .= 'kilo alpha alpha kilo gamma gamma';
+$x .= 'foxtrot kilo kilo delta beta kilo delta alpha';
+$x .= 'golf delta echo golf';
+$x .= 'lima juliet india beta beta india gamma foxtrot juliet';
+$x .= 'kilo hotel gamma lima hotel golf alpha echo alpha golf beta lima';
+$x .= 'india lima hotel kilo echo';
+$x .= 'lima golf kilo alpha foxtrot delta';
+$x .= 'juliet alpha delta gamma golf beta beta golf india';
+$x .= 'lima lima golf golf golf delta alpha echo gamma india delta kilo';
+$x .= 'beta beta india alpha lima india alpha';
+$x .= 'golf lima alpha delta foxtrot foxtrot';
+$x .= 'foxtrot lima hotel foxtrot kilo india golf beta hotel delta hotel echo';
+$x .= 'india india juliet juliet foxtrot';
+$x .= 'lima lima india juliet lima india echo juliet beta beta juliet';
+$x .= 'beta beta india lima hotel golf india hotel india lima foxtrot beta';
+$x .= 'juliet juliet alpha beta juliet delta india beta';
+$x .= 'hotel india alpha kilo echo alpha india kilo hotel hotel juliet';
+echo strlen($x);

@@ -1,0 +1,24 @@
+<?php
+$x = 'alpha beta alpha juliet foxtrot gamma lima beta echo kilo lima';
+$x .= 'golf india golf alpha echo echo alpha delta gamma delta india alpha';
+$x .= 'juliet foxtrot juliet kilo';
+$x .= 'kilo india delta lima';
+$x .= 'gamma golf gamma alpha alpha beta juliet foxtrot lima golf';
+$x .= 'delta foxtrot echo lima beta delta delta kilo foxtrot juliet golf';
+$x .= 'delta hotel gamma echo';
+$x .= 'juliet lima delta kilo juliet lima';
+$x .= 'golf india delta gamma lima';
+$x .= 'alpha juliet gamma hotel lima india hotel';
+$x .= 'gamma lima gamma lima foxtrot juliet';
+$x .= 'foxtrot foxtrot echo echo echo kilo gamma hotel foxtrot juliet';
+$x .= 'kilo hotel hotel juliet hotel';
+$x .= 'echo foxtrot foxtrot';
+$x .= 'india echo delta beta foxtrot foxtrot kilo foxtrot';
+$x .= 'lima golf gamma gamma delta echo juliet alpha';
+$x .= 'foxtrot hotel india juliet';
+$x .= 'gamma alpha golf alpha kilo delta kilo juliet lima';
+$x .= 'hotel echo lima gamma golf alpha juliet golf echo golf lima hotel';
+$x .= 'foxtrot alpha echo alpha india lima alpha foxtrot delta beta echo juliet';
+$x .= 'hotel india juliet hotel juliet foxtrot';
+$x .= 'lima india golf delta';
+echo strlen($x);

@@ -1,0 +1,21 @@
+<?php
+$x = 'foxtrot india juliet beta beta lima gamma golf india delta foxtrot';
+$x .= 'alpha lima juliet india';
+$x .= 'kilo gamma kilo golf india kilo echo lima gamma';
+$x .= 'delta echo echo beta golf';
+$x .= 'beta hotel beta lima juliet alpha echo delta kilo gamma foxtrot';
+$x .= 'foxtrot juliet beta juliet echo gamma delta';
+$x .= 'foxtrot lima beta alpha juliet alpha kilo delta beta';
+$x .= 'delta beta beta';
+$x .= 'juliet lima india golf kilo beta beta';
+$x .= 'echo delta hotel foxtrot delta beta hotel hotel alpha lima india golf';
+$x .= 'kilo kilo delta gamma echo kilo echo echo';
+$x .= 'echo delta foxtrot kilo alpha juliet delta kilo delta foxtrot hotel golf';
+$x .= 'hotel delta lima';
+$x .= 'golf india lima foxtrot gamma foxtrot gamma juliet delta beta kilo';
+$x .= 'kilo gamma foxtrot delta foxtrot delta kilo golf gamma lima hotel';
+$x .= 'delta juliet juliet hotel hotel kilo';
+$x .= 'golf foxtrot echo delta beta lima lima hotel';
+$x .= 'lima juliet echo echo';
+$x .= 'delta alpha echo foxtrot kilo alpha beta gamma';
+echo strlen($x);

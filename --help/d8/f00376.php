@@ -1,0 +1,27 @@
+<?php
+$x = 'golf echo gamma gamma golf beta juliet beta kilo';
+$x .= 'juliet kilo delta india india';
+$x .= 'golf beta alpha echo lima delta';
+$x .= 'foxtrot delta beta hotel delta juliet';
+$x .= 'delta hotel juliet';
+$x .= 'beta lima juliet echo hotel foxtrot golf alpha gamma alpha golf';
+$x .= 'golf delta hotel kilo golf alpha india delta delta';
+$x .= 'kilo beta delta echo lima gamma india hotel';
+$x .= 'hotel golf golf';
+$x .= 'golf gamma delta';
+$x .= 'gamma foxtrot alpha beta foxtrot india juliet hotel delta';
+$x .= 'india foxtrot hotel kilo india juliet delta hotel india alpha';
+$x .= 'lima india gamma delta golf delta gamma golf golf';
+$x .= 'kilo hotel beta echo delta foxtrot alpha golf gamma juliet delta kilo';
+$x .= 'india juliet alpha beta hotel hotel gamma';
+$x .= 'golf golf lima juliet foxtrot india';
+$x .= 'india beta beta india kilo hotel';
+$x .= 'golf delta delta echo golf echo beta';
+$x .= 'kilo hotel gamma gamma delta golf delta india foxtrot';
+$x .= 'juliet echo india juliet';
+$x .= 'golf alpha kilo echo hotel kilo gamma india juliet alpha foxtrot lima';
+$x .= 'alpha india alpha alpha lima echo beta';
+$x .= 'lima gamma juliet echo india golf hotel lima india lima';
+$x .= 'foxtrot juliet kilo juliet india';
+$x .= 'hotel juliet delta lima';
+echo strlen($x);

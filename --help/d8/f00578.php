@@ -1,0 +1,25 @@
+<?php
+$x = 'india lima delta beta echo echo';
+$x .= 'india kilo lima gamma juliet delta kilo gamma';
+$x .= 'delta kilo foxtrot echo golf gamma delta alpha gamma';
+$x .= 'foxtrot alpha india beta lima kilo echo golf beta';
+$x .= 'echo echo kilo kilo';
+$x .= 'lima lima golf beta gamma delta beta juliet foxtrot delta alpha';
+$x .= 'hotel india alpha foxtrot juliet';
+$x .= 'lima foxtrot alpha lima gamma golf beta';
+$x .= 'hotel echo foxtrot';
+$x .= 'lima beta hotel lima echo';
+$x .= 'echo kilo golf delta golf kilo lima kilo';
+$x .= 'alpha delta kilo india';
+$x .= 'golf kilo echo juliet gamma echo';
+$x .= 'juliet foxtrot echo beta delta delta';
+$x .= 'beta juliet alpha juliet juliet gamma alpha';
+$x .= 'echo echo beta kilo kilo juliet foxtrot';
+$x .= 'gamma beta juliet';
+$x .= 'lima gamma alpha foxtrot india echo delta alpha echo';
+$x .= 'lima gamma alpha gamma delta beta delta echo';
+$x .= 'kilo echo india kilo hotel lima golf delta';
+$x .= 'golf alpha juliet kilo kilo hotel india beta lima kilo delta';
+$x .= 'gamma echo india alpha hotel hotel foxtrot';
+$x .= 'foxtrot india hotel gamma golf beta foxtrot lima alpha';
+echo strlen($x);

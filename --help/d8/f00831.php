@@ -1,0 +1,28 @@
+<?php
+$x = 'foxtrot lima gamma kilo delta gamma alpha';
+$x .= 'foxtrot echo alpha india kilo juliet hotel india delta foxtrot kilo delta';
+$x .= 'kilo india gamma';
+$x .= 'gamma lima kilo beta echo juliet foxtrot foxtrot delta juliet echo';
+$x .= 'juliet echo juliet echo hotel';
+$x .= 'hotel alpha delta juliet delta beta kilo beta foxtrot golf gamma';
+$x .= 'hotel juliet delta beta';
+$x .= 'foxtrot echo kilo gamma juliet lima foxtrot alpha juliet delta';
+$x .= 'alpha beta foxtrot';
+$x .= 'golf lima echo gamma juliet golf delta kilo';
+$x .= 'kilo beta india beta echo';
+$x .= 'beta echo juliet delta juliet hotel';
+$x .= 'golf hotel hotel beta india';
+$x .= 'lima foxtrot kilo foxtrot foxtrot kilo kilo foxtrot hotel india echo foxtrot';
+$x .= 'lima juliet foxtrot golf alpha hotel gamma';
+$x .= 'golf hotel hotel delta kilo lima alpha beta';
+$x .= 'juliet juliet golf alpha kilo alpha';
+$x .= 'foxtrot echo gamma';
+$x .= 'alpha india lima foxtrot kilo alpha kilo india echo delta hotel';
+$x .= 'gamma kilo foxtrot lima gamma kilo alpha echo echo delta gamma kilo';
+$x .= 'delta echo delta beta alpha lima';
+$x .= 'alpha juliet juliet juliet echo golf echo hotel';
+$x .= 'echo lima delta foxtrot';
+$x .= 'india golf delta foxtrot lima foxtrot hotel';
+$x .= 'kilo echo foxtrot juliet alpha delta india alpha india';
+$x .= 'gamma india golf delta kilo gamma lima kilo india';
+echo strlen($x);

@@ -1,0 +1,24 @@
+<?php
+$x = 'foxtrot hotel gamma lima kilo echo juliet juliet echo foxtrot lima';
+$x .= 'kilo hotel alpha hotel alpha kilo alpha hotel gamma juliet hotel';
+$x .= 'alpha echo kilo';
+$x .= 'juliet echo gamma lima golf beta beta delta alpha';
+$x .= 'lima delta hotel foxtrot foxtrot echo lima hotel alpha';
+$x .= 'delta gamma hotel india delta gamma delta india golf foxtrot';
+$x .= 'juliet echo gamma delta beta echo kilo';
+$x .= 'delta gamma hotel india alpha lima alpha juliet foxtrot india lima';
+$x .= 'kilo beta foxtrot alpha beta india beta alpha india kilo echo';
+$x .= 'alpha kilo hotel kilo gamma echo delta gamma india';
+$x .= 'gamma golf beta beta alpha lima echo beta india india india foxtrot';
+$x .= 'hotel golf delta foxtrot india';
+$x .= 'foxtrot foxtrot india lima foxtrot foxtrot hotel juliet golf india kilo hotel';
+$x .= 'foxtrot foxtrot echo juliet lima juliet alpha juliet gamma';
+$x .= 'kilo india hotel alpha golf hotel';
+$x .= 'golf lima delta lima alpha beta';
+$x .= 'foxtrot beta echo echo juliet';
+$x .= 'india lima delta gamma kilo echo gamma juliet golf';
+$x .= 'hotel lima foxtrot foxtrot gamma echo delta golf';
+$x .= 'foxtrot juliet hotel kilo juliet kilo';
+$x .= 'kilo golf beta hotel beta';
+$x .= 'kilo india echo india';
+echo strlen($x);

@@ -1,0 +1,28 @@
+<?php
+$x = 'gamma hotel india juliet alpha juliet juliet';
+$x .= 'hotel alpha hotel juliet gamma beta delta gamma kilo gamma alpha';
+$x .= 'alpha golf gamma foxtrot';
+$x .= 'juliet alpha gamma juliet beta beta echo india foxtrot delta';
+$x .= 'golf alpha gamma alpha delta hotel india golf echo kilo';
+$x .= 'foxtrot golf beta golf hotel golf delta lima foxtrot hotel';
+$x .= 'hotel gamma hotel juliet india';
+$x .= 'lima echo echo beta';
+$x .= 'foxtrot india lima';
+$x .= 'kilo lima delta india';
+$x .= 'india gamma gamma';
+$x .= 'hotel hotel india gamma gamma alpha beta hotel';
+$x .= 'juliet india alpha beta alpha';
+$x .= 'kilo foxtrot alpha';
+$x .= 'juliet hotel beta alpha gamma';
+$x .= 'delta alpha kilo lima';
+$x .= 'echo alpha echo golf alpha juliet hotel';
+$x .= 'gamma india delta';
+$x .= 'gamma hotel alpha';
+$x .= 'foxtrot golf beta india india echo juliet';
+$x .= 'foxtrot delta kilo echo beta alpha delta echo';
+$x .= 'delta delta beta delta echo';
+$x .= 'golf hotel beta hotel kilo golf delta delta foxtrot hotel golf juliet';
+$x .= 'alpha beta alpha hotel beta echo india india juliet';
+$x .= 'juliet alpha juliet lima india lima echo';
+$x .= 'hotel beta juliet gamma gamma delta alpha hotel india foxtrot kilo echo';
+echo strlen($x);

@@ -1,0 +1,22 @@
+<?php
+$x = 'juliet india echo alpha juliet hotel juliet';
+$x .= 'foxtrot juliet foxtrot beta hotel india lima delta india gamma golf beta';
+$x .= 'kilo gamma gamma lima delta gamma gamma juliet gamma lima echo';
+$x .= 'alpha golf kilo beta hotel beta golf beta golf beta foxtrot';
+$x .= 'golf hotel india juliet juliet kilo beta';
+$x .= 'echo lima kilo juliet delta echo foxtrot lima kilo golf delta';
+$x .= 'beta golf india lima lima juliet kilo golf';
+$x .= 'india gamma kilo lima hotel juliet lima beta kilo foxtrot lima alpha';
+$x .= 'kilo golf golf delta india gamma';
+$x .= 'kilo delta alpha alpha alpha delta';
+$x .= 'beta echo india foxtrot hotel golf lima delta kilo kilo gamma';
+$x .= 'delta delta juliet gamma foxtrot juliet delta';
+$x .= 'lima golf lima lima foxtrot golf alpha kilo';
+$x .= 'india foxtrot delta india alpha lima beta beta echo alpha alpha';
+$x .= 'echo foxtrot delta golf gamma hotel';
+$x .= 'lima lima golf kilo echo alpha golf gamma alpha gamma';
+$x .= 'india kilo alpha juliet kilo gamma foxtrot india echo india india';
+$x .= 'juliet gamma echo gamma gamma lima echo';
+$x .= 'juliet india delta alpha kilo kilo foxtrot india beta echo echo juliet';
+$x .= 'gamma hotel alpha beta beta';
+echo strlen($x);

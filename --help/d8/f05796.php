@@ -1,0 +1,25 @@
+<?php
+$x = 'juliet alpha lima foxtrot lima foxtrot lima golf';
+$x .= 'beta beta golf golf india kilo alpha beta india foxtrot gamma';
+$x .= 'delta gamma lima kilo hotel beta lima beta india beta golf foxtrot';
+$x .= 'gamma beta delta hotel juliet lima juliet';
+$x .= 'foxtrot juliet beta foxtrot beta gamma lima india kilo lima lima lima';
+$x .= 'echo echo lima india foxtrot echo beta';
+$x .= 'beta foxtrot juliet india golf foxtrot echo hotel gamma';
+$x .= 'lima alpha india beta hotel hotel echo beta echo gamma foxtrot';
+$x .= 'juliet golf lima';
+$x .= 'delta alpha echo india golf foxtrot delta gamma alpha';
+$x .= 'echo golf delta delta alpha golf kilo lima echo';
+$x .= 'echo hotel beta delta';
+$x .= 'india hotel delta hotel echo gamma delta gamma alpha juliet hotel gamma';
+$x .= 'beta kilo foxtrot golf alpha gamma kilo juliet kilo foxtrot echo';
+$x .= 'juliet delta alpha kilo gamma india lima delta foxtrot golf delta';
+$x .= 'golf golf beta beta foxtrot gamma foxtrot';
+$x .= 'foxtrot kilo golf alpha gamma hotel echo juliet juliet india';
+$x .= 'echo delta golf golf beta golf beta';
+$x .= 'alpha lima gamma beta foxtrot lima gamma alpha alpha alpha foxtrot';
+$x .= 'lima delta india';
+$x .= 'gamma alpha alpha beta juliet gamma echo beta';
+$x .= 'juliet juliet hotel';
+$x .= 'india alpha india gamma foxtrot lima lima hotel juliet gamma alpha';
+echo strlen($x);

@@ -1,0 +1,27 @@
+<?php
+$x = 'india gamma beta india golf beta beta kilo beta foxtrot lima';
+$x .= 'india kilo lima kilo kilo hotel hotel lima alpha foxtrot';
+$x .= 'juliet golf juliet delta hotel';
+$x .= 'kilo beta hotel foxtrot alpha gamma india alpha kilo alpha hotel';
+$x .= 'echo foxtrot kilo lima alpha hotel delta hotel beta kilo kilo';
+$x .= 'juliet hotel gamma juliet kilo';
+$x .= 'delta india india juliet';
+$x .= 'foxtrot beta delta gamma echo lima delta gamma delta lima echo';
+$x .= 'india delta alpha foxtrot beta foxtrot golf foxtrot beta kilo';
+$x .= 'beta kilo beta gamma beta delta gamma alpha delta echo juliet delta';
+$x .= 'golf hotel gamma kilo golf golf india foxtrot kilo foxtrot juliet';
+$x .= 'echo alpha echo delta juliet kilo hotel beta golf';
+$x .= 'gamma hotel kilo kilo';
+$x .= 'golf lima alpha';
+$x .= 'foxtrot beta juliet delta beta lima kilo lima golf';
+$x .= 'echo juliet alpha alpha beta kilo';
+$x .= 'kilo india golf india india gamma foxtrot';
+$x .= 'lima echo india beta lima lima hotel';
+$x .= 'foxtrot delta alpha hotel beta beta india gamma beta beta';
+$x .= 'kilo india golf golf juliet juliet hotel hotel lima india';
+$x .= 'delta delta hotel hotel delta hotel juliet lima delta juliet juliet';
+$x .= 'golf delta gamma juliet lima';
+$x .= 'alpha kilo hotel echo gamma kilo kilo';
+$x .= 'echo alpha juliet';
+$x .= 'india golf echo foxtrot alpha hotel india gamma juliet alpha alpha hotel';
+echo strlen($x);

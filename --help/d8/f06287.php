@@ -1,0 +1,21 @@
+<?php
+$x = 'golf lima echo gamma juliet india echo kilo';
+$x .= 'india golf foxtrot golf hotel foxtrot golf juliet juliet golf india';
+$x .= 'foxtrot lima gamma echo alpha india';
+$x .= 'india echo echo kilo alpha beta golf lima juliet';
+$x .= 'delta gamma alpha hotel lima echo beta';
+$x .= 'delta beta beta juliet echo juliet india golf';
+$x .= 'india india hotel gamma india foxtrot hotel juliet beta golf hotel';
+$x .= 'alpha alpha foxtrot foxtrot golf echo india';
+$x .= 'hotel gamma echo india echo alpha hotel';
+$x .= 'lima lima echo hotel alpha juliet juliet india';
+$x .= 'kilo golf hotel hotel lima foxtrot delta delta india';
+$x .= 'kilo lima foxtrot alpha hotel india hotel india kilo';
+$x .= 'kilo hotel echo kilo hotel';
+$x .= 'alpha beta beta golf';
+$x .= 'beta lima delta';
+$x .= 'india gamma kilo';
+$x .= 'hotel delta gamma india india delta juliet lima hotel kilo';
+$x .= 'foxtrot juliet foxtrot gamma echo echo india alpha';
+$x .= 'alpha delta golf';
+echo strlen($x);

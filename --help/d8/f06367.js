@@ -1,0 +1,2 @@
+function f534(a){return a+3;}
+// echo echo lima hotel india golf

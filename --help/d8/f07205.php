@@ -1,0 +1,23 @@
+<?php
+$x = 'alpha golf juliet kilo golf echo hotel lima gamma beta alpha india';
+$x .= 'india india echo golf india alpha echo kilo hotel alpha';
+$x .= 'lima alpha beta juliet alpha golf india gamma beta';
+$x .= 'juliet hotel delta foxtrot juliet india';
+$x .= 'juliet hotel golf kilo kilo echo';
+$x .= 'beta delta gamma lima golf foxtrot foxtrot alpha kilo india golf';
+$x .= 'foxtrot india lima delta juliet echo golf juliet hotel';
+$x .= 'beta foxtrot juliet';
+$x .= 'alpha gamma echo gamma';
+$x .= 'foxtrot hotel kilo lima echo juliet hotel foxtrot delta india juliet hotel';
+$x .= 'juliet gamma gamma echo alpha lima';
+$x .= 'hotel golf golf juliet lima alpha lima echo india hotel lima';
+$x .= 'golf echo echo foxtrot juliet juliet foxtrot delta lima hotel hotel';
+$x .= 'lima alpha hotel beta gamma juliet hotel kilo';
+$x .= 'foxtrot echo juliet golf golf india india golf gamma alpha lima hotel';
+$x .= 'lima juliet lima golf';
+$x .= 'delta beta delta';
+$x .= 'delta foxtrot hotel kilo echo hotel';
+$x .= 'lima india gamma alpha delta beta lima';
+$x .= 'alpha echo lima lima echo';
+$x .= 'hotel beta golf delta kilo golf';
+echo strlen($x);

@@ -1,0 +1,26 @@
+<?php
+$x = 'delta kilo echo lima';
+$x .= 'juliet hotel alpha gamma echo foxtrot alpha beta kilo echo alpha echo';
+$x .= 'beta india india foxtrot echo kilo kilo gamma delta india';
+$x .= 'beta gamma hotel alpha foxtrot';
+$x .= 'beta juliet gamma echo kilo lima juliet kilo kilo alpha india';
+$x .= 'alpha foxtrot golf beta hotel golf lima golf foxtrot';
+$x .= 'delta golf gamma foxtrot foxtrot kilo';
+$x .= 'alpha juliet beta foxtrot beta juliet beta';
+$x .= 'juliet foxtrot alpha juliet foxtrot foxtrot kilo beta golf delta';
+$x .= 'india kilo foxtrot juliet alpha gamma delta foxtrot echo gamma lima delta';
+$x .= 'hotel lima beta lima india hotel kilo delta echo delta';
+$x .= 'golf lima delta hotel echo gamma foxtrot juliet juliet juliet gamma foxtrot';
+$x .= 'golf kilo foxtrot hotel echo';
+$x .= 'alpha alpha delta foxtrot golf gamma india';
+$x .= 'delta lima gamma india hotel beta';
+$x .= 'india juliet lima kilo kilo beta echo foxtrot lima india';
+$x .= 'alpha lima echo golf echo';
+$x .= 'golf echo hotel';
+$x .= 'alpha alpha kilo foxtrot foxtrot delta hotel beta beta beta';
+$x .= 'juliet hotel alpha';
+$x .= 'juliet kilo foxtrot beta echo echo';
+$x .= 'delta juliet beta hotel kilo juliet kilo juliet foxtrot lima gamma juliet';
+$x .= 'gamma gamma india india hotel hotel';
+$x .= 'hotel foxtrot gamma lima';
+echo strlen($x);

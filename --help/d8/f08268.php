@@ -1,0 +1,23 @@
+<?php
+$x = 'beta kilo india';
+$x .= 'beta india kilo delta juliet kilo alpha juliet juliet alpha lima kilo';
+$x .= 'golf juliet foxtrot gamma gamma alpha gamma kilo golf';
+$x .= 'delta kilo alpha beta lima hotel gamma gamma';
+$x .= 'juliet kilo echo echo';
+$x .= 'gamma beta beta juliet echo kilo delta echo';
+$x .= 'echo delta gamma echo hotel lima';
+$x .= 'delta kilo echo hotel hotel';
+$x .= 'echo echo golf foxtrot';
+$x .= 'beta foxtrot echo';
+$x .= 'foxtrot juliet lima hotel delta juliet golf delta gamma india';
+$x .= 'alpha lima kilo india gamma echo juliet lima golf beta golf';
+$x .= 'foxtrot alpha hotel gamma delta gamma gamma foxtrot gamma kilo gamma';
+$x .= 'kilo juliet delta hotel india foxtrot gamma gamma gamma';
+$x .= 'alpha lima beta gamma foxtrot hotel golf';
+$x .= 'beta juliet india foxtrot delta alpha alpha lima';
+$x .= 'beta lima echo alpha juliet echo alpha juliet beta';
+$x .= 'foxtrot lima delta delta';
+$x .= 'delta india foxtrot beta foxtrot india';
+$x .= 'golf foxtrot delta lima hotel foxtrot kilo delta juliet gamma lima delta';
+$x .= 'echo lima juliet golf foxtrot';
+echo strlen($x);

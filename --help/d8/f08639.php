@@ -1,0 +1,27 @@
+<?php
+$x = 'echo beta juliet kilo golf lima gamma lima alpha golf';
+$x .= 'foxtrot alpha hotel hotel beta lima golf lima golf';
+$x .= 'kilo golf gamma kilo golf beta echo kilo kilo hotel beta';
+$x .= 'india beta echo delta';
+$x .= 'golf golf echo beta foxtrot kilo echo gamma';
+$x .= 'alpha beta india';
+$x .= 'india lima foxtrot gamma juliet gamma gamma golf hotel foxtrot echo alpha';
+$x .= 'juliet alpha gamma';
+$x .= 'delta lima delta';
+$x .= 'delta lima alpha hotel';
+$x .= 'golf lima hotel golf lima golf india echo india hotel golf beta';
+$x .= 'delta kilo india india foxtrot kilo echo foxtrot delta kilo hotel';
+$x .= 'gamma juliet echo foxtrot beta juliet gamma alpha delta lima india foxtrot';
+$x .= 'india juliet echo hotel delta gamma alpha echo delta alpha';
+$x .= 'juliet india alpha foxtrot juliet golf golf golf lima';
+$x .= 'juliet alpha kilo';
+$x .= 'foxtrot beta beta lima delta alpha';
+$x .= 'juliet juliet gamma delta';
+$x .= 'echo echo juliet kilo kilo india';
+$x .= 'alpha gamma kilo golf kilo kilo india lima';
+$x .= 'hotel beta juliet foxtrot';
+$x .= 'delta india lima juliet echo';
+$x .= 'alpha golf golf kilo lima';
+$x .= 'india juliet foxtrot alpha';
+$x .= 'kilo india echo foxtrot lima india';
+echo strlen($x);

@@ -1,0 +1,27 @@
+<?php
+$x = 'juliet golf kilo';
+$x .= 'juliet echo juliet';
+$x .= 'india delta lima kilo';
+$x .= 'delta lima golf foxtrot lima lima kilo juliet foxtrot foxtrot';
+$x .= 'beta juliet foxtrot lima golf kilo lima gamma';
+$x .= 'delta hotel golf gamma kilo echo lima gamma juliet golf';
+$x .= 'hotel india foxtrot india hotel golf';
+$x .= 'beta beta echo india gamma delta alpha beta gamma';
+$x .= 'beta juliet lima hotel';
+$x .= 'alpha lima echo beta foxtrot beta juliet delta kilo kilo';
+$x .= 'beta india alpha juliet lima india golf';
+$x .= 'beta india lima india kilo golf';
+$x .= 'beta hotel hotel golf alpha beta india foxtrot lima beta hotel';
+$x .= 'foxtrot beta juliet beta foxtrot';
+$x .= 'delta lima golf golf';
+$x .= 'hotel beta delta golf kilo gamma gamma';
+$x .= 'foxtrot hotel gamma juliet';
+$x .= 'delta foxtrot beta gamma gamma alpha golf lima';
+$x .= 'echo alpha juliet gamma alpha gamma gamma';
+$x .= 'golf hotel kilo india hotel lima india kilo kilo lima beta';
+$x .= 'hotel alpha juliet foxtrot india gamma delta alpha delta echo echo';
+$x .= 'kilo delta foxtrot echo lima';
+$x .= 'lima lima beta foxtrot gamma alpha delta';
+$x .= 'delta lima juliet gamma lima lima lima juliet delta kilo';
+$x .= 'beta beta lima alpha india gamma hotel echo juliet';
+echo strlen($x);

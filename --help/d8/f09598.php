@@ -1,0 +1,21 @@
+<?php
+$x = 'echo beta foxtrot delta alpha golf kilo echo';
+$x .= 'juliet echo echo echo golf beta lima echo foxtrot';
+$x .= 'lima juliet beta delta echo echo';
+$x .= 'foxtrot golf golf golf india';
+$x .= 'beta beta golf juliet golf golf hotel gamma alpha';
+$x .= 'kilo lima juliet echo lima';
+$x .= 'beta golf lima foxtrot';
+$x .= 'golf gamma lima india echo lima';
+$x .= 'foxtrot beta delta golf echo juliet golf gamma echo golf juliet';
+$x .= 'golf echo delta hotel delta';
+$x .= 'golf gamma lima delta india';
+$x .= 'delta alpha echo india foxtrot';
+$x .= 'lima gamma lima echo hotel alpha beta india juliet';
+$x .= 'golf juliet alpha foxtrot kilo';
+$x .= 'golf alpha alpha hotel beta gamma golf golf kilo juliet';
+$x .= 'alpha india juliet';
+$x .= 'kilo echo golf delta beta foxtrot';
+$x .= 'alpha gamma beta juliet kilo juliet gamma';
+$x .= 'beta delta hotel delta';
+echo strlen($x);

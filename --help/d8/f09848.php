@@ -1,0 +1,23 @@
+<?php
+$x = 'juliet beta india india';
+$x .= 'india golf alpha juliet';
+$x .= 'beta golf delta foxtrot alpha india kilo echo echo';
+$x .= 'lima echo gamma delta kilo hotel';
+$x .= 'foxtrot india foxtrot beta alpha';
+$x .= 'beta hotel beta kilo echo lima foxtrot kilo juliet';
+$x .= 'delta alpha gamma golf kilo india kilo kilo echo';
+$x .= 'golf alpha juliet alpha kilo juliet kilo kilo';
+$x .= 'kilo golf beta kilo foxtrot lima gamma foxtrot delta';
+$x .= 'lima beta hotel foxtrot';
+$x .= 'golf echo alpha foxtrot kilo lima juliet golf';
+$x .= 'gamma lima gamma gamma beta beta';
+$x .= 'golf delta hotel';
+$x .= 'delta lima gamma';
+$x .= 'india kilo foxtrot india delta delta juliet';
+$x .= 'alpha juliet hotel alpha kilo beta gamma lima juliet echo echo alpha';
+$x .= 'golf india india golf kilo delta india golf juliet india';
+$x .= 'alpha juliet kilo juliet india';
+$x .= 'india juliet kilo kilo';
+$x .= 'alpha gamma juliet juliet lima foxtrot lima delta foxtrot india india gamma';
+$x .= 'delta india hotel kilo alpha delta';
+echo strlen($x);

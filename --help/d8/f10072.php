@@ -1,0 +1,28 @@
+<?php
+$x = 'hotel delta beta kilo gamma beta india hotel';
+$x .= 'echo golf lima';
+$x .= 'foxtrot kilo gamma golf golf lima';
+$x .= 'golf golf kilo delta';
+$x .= 'hotel juliet delta juliet';
+$x .= 'kilo beta lima';
+$x .= 'gamma golf golf kilo delta juliet juliet hotel golf';
+$x .= 'foxtrot alpha echo foxtrot hotel kilo';
+$x .= 'gamma foxtrot echo golf kilo india juliet foxtrot foxtrot';
+$x .= 'foxtrot hotel golf alpha echo';
+$x .= 'kilo kilo golf alpha alpha echo gamma alpha india';
+$x .= 'delta hotel echo india juliet';
+$x .= 'delta foxtrot kilo golf';
+$x .= 'golf beta india';
+$x .= 'delta juliet juliet hotel';
+$x .= 'echo echo golf golf beta juliet alpha foxtrot kilo india kilo gamma';
+$x .= 'echo golf india lima kilo delta echo foxtrot foxtrot india';
+$x .= 'juliet foxtrot delta lima foxtrot hotel juliet hotel';
+$x .= 'juliet juliet alpha kilo echo kilo golf delta echo';
+$x .= 'hotel india gamma';
+$x .= 'gamma hotel hotel lima delta echo kilo golf beta lima kilo foxtrot';
+$x .= 'beta juliet delta india alpha gamma golf echo';
+$x .= 'hotel hotel foxtrot golf echo alpha gamma alpha gamma';
+$x .= 'gamma hotel foxtrot juliet beta gamma india gamma';
+$x .= 'foxtrot kilo lima beta kilo india india';
+$x .= 'india juliet juliet hotel gamma golf alpha kilo alpha kilo beta juliet';
+echo strlen($x);

@@ -1,0 +1,20 @@
+<?php
+$x = 'gamma beta alpha echo india juliet beta gamma gamma lima foxtrot';
+$x .= 'hotel lima juliet kilo alpha hotel gamma kilo';
+$x .= 'gamma echo juliet delta juliet hotel lima gamma gamma alpha delta alpha';
+$x .= 'alpha echo india kilo echo lima beta lima';
+$x .= 'alpha foxtrot juliet';
+$x .= 'kilo hotel delta delta lima echo juliet';
+$x .= 'india india gamma gamma';
+$x .= 'foxtrot delta foxtrot alpha juliet lima kilo golf juliet alpha';
+$x .= 'golf golf echo';
+$x .= 'gamma kilo hotel echo juliet alpha beta';
+$x .= 'golf delta hotel india gamma delta juliet golf kilo echo delta delta';
+$x .= 'alpha gamma gamma alpha beta hotel delta india beta alpha';
+$x .= 'delta delta alpha golf';
+$x .= 'delta golf gamma delta';
+$x .= 'echo beta hotel delta echo lima lima foxtrot foxtrot alpha';
+$x .= 'golf lima beta lima lima juliet hotel echo delta echo alpha';
+$x .= 'gamma hotel foxtrot hotel kilo delta kilo delta';
+$x .= 'gamma beta delta hotel golf foxtrot golf foxtrot lima foxtrot foxtrot';
+echo strlen($x);

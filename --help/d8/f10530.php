@@ -1,0 +1,25 @@
+<?php
+$x = 'foxtrot kilo hotel beta';
+$x .= 'hotel echo india';
+$x .= 'beta golf lima echo kilo juliet india';
+$x .= 'golf india foxtrot beta kilo alpha lima';
+$x .= 'alpha delta lima gamma alpha';
+$x .= 'delta juliet gamma kilo alpha';
+$x .= 'india lima alpha juliet delta';
+$x .= 'kilo hotel delta golf lima juliet beta juliet alpha lima india delta';
+$x .= 'lima golf echo hotel delta lima juliet foxtrot hotel kilo india';
+$x .= 'beta beta alpha foxtrot echo hotel alpha';
+$x .= 'foxtrot kilo alpha gamma golf golf echo juliet kilo';
+$x .= 'kilo beta alpha';
+$x .= 'india delta alpha lima lima';
+$x .= 'kilo golf alpha juliet';
+$x .= 'gamma gamma lima delta kilo gamma lima lima alpha gamma golf lima';
+$x .= 'beta delta hotel juliet';
+$x .= 'juliet hotel alpha alpha lima india delta beta delta beta echo gamma';
+$x .= 'delta kilo echo lima delta gamma';
+$x .= 'juliet hotel alpha lima india echo';
+$x .= 'india delta delta echo';
+$x .= 'echo gamma gamma';
+$x .= 'gamma delta india lima india echo foxtrot kilo kilo';
+$x .= 'golf kilo india beta delta';
+echo strlen($x);

@@ -1,0 +1,28 @@
+<?php
+$x = 'lima lima india echo delta india foxtrot echo golf kilo';
+$x .= 'india echo foxtrot lima golf alpha foxtrot foxtrot echo alpha';
+$x .= 'india foxtrot gamma';
+$x .= 'hotel lima lima golf gamma foxtrot echo';
+$x .= 'gamma juliet lima gamma hotel juliet india echo delta';
+$x .= 'foxtrot golf hotel golf delta alpha echo delta delta gamma kilo';
+$x .= 'echo foxtrot delta gamma delta golf juliet echo';
+$x .= 'india delta juliet echo kilo beta';
+$x .= 'india beta echo alpha india india foxtrot delta alpha';
+$x .= 'kilo delta beta alpha beta lima lima india hotel golf';
+$x .= 'hotel delta hotel delta alpha alpha beta echo alpha golf';
+$x .= 'hotel beta lima kilo';
+$x .= 'gamma echo india lima';
+$x .= 'golf beta hotel india';
+$x .= 'beta gamma lima alpha beta alpha india alpha beta';
+$x .= 'golf alpha india beta delta hotel lima india';
+$x .= 'alpha alpha foxtrot alpha alpha';
+$x .= 'kilo beta india delta lima juliet gamma echo gamma delta';
+$x .= 'delta lima juliet beta juliet hotel india lima beta alpha';
+$x .= 'juliet gamma delta echo gamma juliet';
+$x .= 'hotel alpha india foxtrot golf gamma kilo delta kilo foxtrot foxtrot';
+$x .= 'golf hotel india foxtrot golf lima golf beta alpha hotel beta';
+$x .= 'juliet india golf gamma alpha hotel';
+$x .= 'foxtrot beta delta hotel kilo delta alpha kilo echo';
+$x .= 'delta echo hotel hotel lima juliet echo alpha juliet juliet';
+$x .= 'juliet echo alpha hotel juliet delta beta delta';
+echo strlen($x);

@@ -1,0 +1,22 @@
+<?php
+$x = 'lima juliet gamma foxtrot hotel juliet';
+$x .= 'hotel india golf foxtrot india echo foxtrot foxtrot';
+$x .= 'delta alpha gamma india alpha';
+$x .= 'foxtrot foxtrot delta alpha lima gamma golf beta';
+$x .= 'hotel alpha kilo golf golf golf echo beta kilo india alpha foxtrot';
+$x .= 'kilo golf hotel';
+$x .= 'beta echo hotel echo juliet india lima delta';
+$x .= 'kilo delta delta golf juliet';
+$x .= 'echo alpha foxtrot juliet golf golf beta india';
+$x .= 'beta delta kilo foxtrot foxtrot juliet foxtrot echo';
+$x .= 'echo beta golf';
+$x .= 'gamma alpha juliet gamma';
+$x .= 'juliet hotel lima beta alpha juliet';
+$x .= 'delta hotel foxtrot foxtrot foxtrot alpha india gamma lima';
+$x .= 'kilo lima juliet juliet india foxtrot gamma hotel hotel beta alpha beta';
+$x .= 'golf echo hotel kilo juliet lima';
+$x .= 'lima hotel kilo kilo';
+$x .= 'foxtrot delta delta juliet india delta india kilo foxtrot';
+$x .= 'beta hotel hotel india golf golf lima india';
+$x .= 'foxtrot foxtrot kilo delta alpha golf hotel juliet foxtrot india hotel alpha';
+echo strlen($x);

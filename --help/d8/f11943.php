@@ -1,0 +1,25 @@
+<?php
+$x = 'echo lima beta india india india juliet golf echo beta';
+$x .= 'golf india kilo golf juliet';
+$x .= 'alpha beta beta kilo delta juliet delta hotel lima beta hotel golf';
+$x .= 'juliet gamma kilo juliet';
+$x .= 'foxtrot delta lima alpha juliet kilo';
+$x .= 'foxtrot kilo alpha echo juliet beta alpha delta echo kilo golf foxtrot';
+$x .= 'gamma alpha lima delta gamma';
+$x .= 'kilo juliet golf alpha delta kilo gamma delta golf delta';
+$x .= 'hotel golf kilo lima hotel hotel hotel alpha hotel alpha juliet hotel';
+$x .= 'delta foxtrot delta echo india golf kilo delta delta india juliet gamma';
+$x .= 'juliet delta delta';
+$x .= 'lima alpha lima hotel';
+$x .= 'golf juliet foxtrot kilo echo foxtrot alpha lima';
+$x .= 'alpha alpha delta kilo';
+$x .= 'lima golf hotel hotel juliet kilo foxtrot';
+$x .= 'kilo india kilo beta alpha alpha india delta golf golf gamma';
+$x .= 'gamma delta beta beta delta india kilo kilo lima india beta';
+$x .= 'hotel india kilo lima delta juliet beta';
+$x .= 'kilo delta lima beta delta foxtrot golf alpha india juliet';
+$x .= 'alpha golf lima hotel delta lima golf lima gamma lima kilo alpha';
+$x .= 'beta lima india lima hotel';
+$x .= 'lima juliet echo lima india golf echo foxtrot golf';
+$x .= 'gamma kilo golf juliet india juliet delta gamma golf golf foxtrot';
+echo strlen($x);

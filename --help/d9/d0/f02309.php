@@ -1,0 +1,20 @@
+<?php
+$x = 'hotel gamma foxtrot beta golf golf delta beta';
+$x .= 'gamma juliet golf';
+$x .= 'india delta gamma foxtrot echo';
+$x .= 'lima echo gamma india lima kilo kilo lima';
+$x .= 'delta delta india alpha beta india';
+$x .= 'kilo juliet juliet gamma lima delta';
+$x .= 'lima kilo foxtrot echo';
+$x .= 'foxtrot golf juliet beta delta alpha foxtrot echo india alpha juliet hotel';
+$x .= 'lima delta juliet';
+$x .= 'foxtrot golf golf gamma golf india';
+$x .= 'foxtrot foxtrot gamma alpha alpha echo beta india kilo beta';
+$x .= 'juliet gamma lima india delta echo golf gamma kilo foxtrot juliet';
+$x .= 'foxtrot india golf gamma alpha hotel hotel gamma india alpha golf';
+$x .= 'india echo beta lima';
+$x .= 'gamma lima delta foxtrot';
+$x .= 'juliet juliet beta beta golf juliet';
+$x .= 'echo beta echo echo hotel india delta juliet golf hotel';
+$x .= 'hotel kilo echo alpha foxtrot kilo';
+echo strlen($x);

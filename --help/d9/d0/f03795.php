@@ -1,0 +1,24 @@
+<?php
+$x = 'alpha alpha alpha golf kilo gamma lima golf juliet beta';
+$x .= 'foxtrot kilo echo alpha';
+$x .= 'kilo delta gamma alpha foxtrot';
+$x .= 'juliet alpha gamma gamma beta foxtrot hotel juliet beta kilo';
+$x .= 'golf delta foxtrot lima delta gamma delta';
+$x .= 'juliet kilo kilo india lima india';
+$x .= 'delta juliet beta kilo lima beta';
+$x .= 'delta beta kilo lima kilo';
+$x .= 'golf foxtrot lima hotel delta beta gamma';
+$x .= 'echo india beta lima golf';
+$x .= 'india gamma golf gamma golf juliet echo hotel kilo golf kilo';
+$x .= 'kilo delta delta juliet hotel golf india';
+$x .= 'delta hotel foxtrot echo';
+$x .= 'foxtrot golf golf lima kilo';
+$x .= 'alpha kilo hotel lima lima india foxtrot lima';
+$x .= 'hotel echo beta lima lima alpha gamma golf golf alpha';
+$x .= 'golf delta alpha gamma kilo golf foxtrot echo alpha india india';
+$x .= 'lima india hotel alpha beta alpha india foxtrot golf foxtrot kilo hotel';
+$x .= 'golf beta foxtrot india india lima alpha hotel hotel lima';
+$x .= 'golf hotel beta hotel hotel beta gamma kilo echo alpha hotel';
+$x .= 'delta gamma juliet lima india echo';
+$x .= 'hotel gamma india beta';
+echo strlen($x);

@@ -1,0 +1,20 @@
+<?php
+$x = 'foxtrot delta beta india';
+$x .= 'beta alpha foxtrot hotel kilo';
+$x .= 'juliet delta lima';
+$x .= 'echo juliet golf hotel';
+$x .= 'gamma hotel gamma echo echo alpha golf hotel echo alpha echo gamma';
+$x .= 'gamma gamma hotel foxtrot hotel golf india echo';
+$x .= 'gamma alpha delta india alpha hotel india beta gamma alpha gamma';
+$x .= 'juliet india golf kilo lima kilo india alpha alpha kilo';
+$x .= 'kilo juliet lima kilo kilo beta golf kilo golf delta';
+$x .= 'gamma foxtrot beta kilo golf delta';
+$x .= 'golf foxtrot delta golf juliet hotel';
+$x .= 'kilo hotel india hotel hotel foxtrot alpha lima';
+$x .= 'delta echo golf golf beta juliet alpha alpha delta';
+$x .= 'echo hotel hotel gamma golf gamma gamma delta foxtrot alpha echo alpha';
+$x .= 'foxtrot india beta alpha alpha india delta';
+$x .= 'hotel lima kilo lima beta golf gamma delta alpha gamma hotel juliet';
+$x .= 'kilo echo delta golf juliet kilo kilo';
+$x .= 'india juliet golf golf juliet delta';
+echo strlen($x);

@@ -1,0 +1,23 @@
+<?php
+$x = 'foxtrot india golf lima delta alpha alpha delta kilo foxtrot juliet';
+$x .= 'kilo india alpha golf echo india delta delta foxtrot golf india';
+$x .= 'kilo alpha juliet golf india kilo india';
+$x .= 'kilo alpha foxtrot india hotel gamma lima gamma juliet beta foxtrot';
+$x .= 'beta echo kilo foxtrot';
+$x .= 'juliet kilo alpha juliet gamma lima delta';
+$x .= 'hotel gamma foxtrot alpha kilo lima';
+$x .= 'india alpha delta hotel beta hotel hotel';
+$x .= 'echo gamma hotel alpha kilo beta india alpha echo alpha';
+$x .= 'alpha lima india golf india';
+$x .= 'india hotel beta golf delta';
+$x .= 'alpha kilo lima india alpha india golf kilo india alpha alpha echo';
+$x .= 'hotel india gamma foxtrot beta delta india hotel foxtrot kilo golf';
+$x .= 'alpha kilo alpha';
+$x .= 'golf delta echo kilo alpha delta lima foxtrot hotel lima kilo';
+$x .= 'gamma hotel juliet hotel alpha gamma';
+$x .= 'kilo lima india lima delta alpha foxtrot echo';
+$x .= 'juliet delta kilo beta hotel juliet kilo foxtrot delta juliet echo lima';
+$x .= 'foxtrot kilo gamma hotel juliet beta alpha kilo lima kilo';
+$x .= 'golf beta kilo hotel delta lima';
+$x .= 'echo gamma delta lima lima beta delta india juliet echo beta juliet';
+echo strlen($x);

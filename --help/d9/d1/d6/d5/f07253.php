@@ -1,0 +1,21 @@
+<?php
+$x = 'hotel india foxtrot foxtrot echo delta delta beta golf foxtrot';
+$x .= 'beta hotel lima hotel hotel delta juliet juliet alpha kilo echo lima';
+$x .= 'echo beta golf foxtrot hotel hotel india kilo juliet alpha';
+$x .= 'kilo beta delta golf juliet juliet delta juliet alpha gamma gamma hotel';
+$x .= 'foxtrot hotel kilo foxtrot juliet lima';
+$x .= 'beta lima foxtrot hotel beta foxtrot hotel india golf beta kilo';
+$x .= 'juliet kilo hotel foxtrot echo alpha hotel delta delta alpha golf';
+$x .= 'lima india india juliet foxtrot golf';
+$x .= 'delta echo lima juliet lima india alpha india echo beta juliet beta';
+$x .= 'india hotel lima beta';
+$x .= 'echo delta hotel';
+$x .= 'juliet beta golf beta india india lima delta gamma kilo golf golf';
+$x .= 'echo gamma delta kilo lima beta golf lima';
+$x .= 'alpha gamma kilo';
+$x .= 'juliet alpha foxtrot kilo';
+$x .= 'juliet lima hotel golf kilo alpha lima';
+$x .= 'juliet beta india alpha delta kilo alpha kilo';
+$x .= 'delta lima echo hotel india juliet echo gamma';
+$x .= 'hotel golf gamma echo beta';
+echo strlen($x);

@@ -1,0 +1,25 @@
+<?php
+$x = 'india foxtrot beta india golf delta hotel golf';
+$x .= 'kilo india golf gamma hotel lima';
+$x .= 'golf alpha hotel juliet juliet kilo foxtrot';
+$x .= 'juliet kilo juliet echo beta hotel delta alpha';
+$x .= 'india foxtrot lima gamma beta juliet hotel india alpha';
+$x .= 'lima alpha golf golf';
+$x .= 'hotel foxtrot foxtrot';
+$x .= 'lima kilo golf hotel echo kilo golf hotel lima india';
+$x .= 'india kilo beta';
+$x .= 'echo kilo hotel kilo hotel hotel hotel hotel echo';
+$x .= 'india alpha foxtrot hotel kilo alpha hotel hotel echo';
+$x .= 'golf india india lima alpha beta delta hotel lima india lima';
+$x .= 'echo kilo hotel delta alpha echo kilo kilo foxtrot beta gamma hotel';
+$x .= 'gamma alpha echo alpha echo juliet lima juliet foxtrot juliet foxtrot foxtrot';
+$x .= 'lima kilo hotel';
+$x .= 'lima golf foxtrot juliet hotel delta india delta';
+$x .= 'foxtrot hotel juliet alpha india hotel hotel lima gamma india hotel india';
+$x .= 'beta india juliet gamma hotel echo kilo';
+$x .= 'lima india echo echo golf';
+$x .= 'hotel juliet golf alpha golf alpha';
+$x .= 'golf lima india hotel echo hotel echo echo foxtrot gamma lima alpha';
+$x .= 'beta india foxtrot';
+$x .= 'lima echo lima';
+echo strlen($x);

@@ -1,0 +1,25 @@
+<?php
+$x = 'echo kilo beta echo alpha juliet beta foxtrot india lima';
+$x .= 'beta beta echo foxtrot kilo echo echo lima golf kilo';
+$x .= 'golf lima delta foxtrot foxtrot gamma juliet';
+$x .= 'lima gamma india delta foxtrot gamma india lima india';
+$x .= 'kilo foxtrot juliet kilo golf beta';
+$x .= 'beta foxtrot golf echo echo';
+$x .= 'foxtrot juliet lima hotel juliet hotel';
+$x .= 'india foxtrot beta hotel gamma kilo';
+$x .= 'lima hotel hotel juliet foxtrot juliet hotel';
+$x .= 'lima alpha kilo delta alpha lima foxtrot golf golf beta delta';
+$x .= 'gamma lima golf echo echo delta juliet alpha gamma';
+$x .= 'alpha india foxtrot echo india kilo delta';
+$x .= 'golf hotel foxtrot foxtrot hotel golf alpha gamma beta';
+$x .= 'hotel india foxtrot delta';
+$x .= 'beta alpha beta alpha golf';
+$x .= 'india gamma juliet';
+$x .= 'hotel alpha golf lima echo';
+$x .= 'delta foxtrot india hotel beta hotel beta lima kilo hotel hotel';
+$x .= 'juliet kilo juliet gamma';
+$x .= 'foxtrot gamma delta foxtrot delta golf';
+$x .= 'golf foxtrot kilo foxtrot alpha kilo beta lima golf';
+$x .= 'golf lima juliet gamma echo';
+$x .= 'echo lima beta echo kilo india india alpha kilo india foxtrot juliet';
+echo strlen($x);

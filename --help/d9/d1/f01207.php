@@ -1,0 +1,26 @@
+<?php
+$x = 'delta alpha gamma alpha juliet delta alpha kilo golf';
+$x .= 'kilo gamma alpha echo gamma juliet india foxtrot beta alpha';
+$x .= 'golf alpha foxtrot kilo delta echo india juliet kilo gamma lima india';
+$x .= 'alpha echo golf juliet gamma';
+$x .= 'india delta delta golf lima';
+$x .= 'hotel alpha foxtrot foxtrot india';
+$x .= 'foxtrot lima delta';
+$x .= 'hotel echo lima';
+$x .= 'juliet india india juliet delta echo kilo echo';
+$x .= 'foxtrot delta india alpha gamma beta india foxtrot';
+$x .= 'lima india delta kilo delta juliet gamma';
+$x .= 'alpha gamma delta foxtrot golf alpha hotel';
+$x .= 'beta beta india echo';
+$x .= 'gamma foxtrot golf golf';
+$x .= 'foxtrot lima juliet';
+$x .= 'golf gamma delta';
+$x .= 'juliet gamma delta echo beta juliet india beta';
+$x .= 'golf beta foxtrot gamma juliet hotel';
+$x .= 'alpha juliet golf lima lima delta';
+$x .= 'beta kilo echo foxtrot';
+$x .= 'kilo echo echo kilo gamma juliet alpha golf beta';
+$x .= 'juliet gamma india gamma foxtrot golf kilo';
+$x .= 'alpha echo gamma kilo delta juliet juliet alpha';
+$x .= 'beta kilo juliet gamma foxtrot foxtrot echo golf';
+echo strlen($x);

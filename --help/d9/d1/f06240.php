@@ -1,0 +1,22 @@
+<?php
+$x = 'alpha lima lima golf echo kilo golf india gamma foxtrot';
+$x .= 'india alpha kilo golf foxtrot hotel india juliet echo';
+$x .= 'gamma gamma alpha beta';
+$x .= 'delta foxtrot hotel';
+$x .= 'golf echo golf hotel lima juliet juliet india';
+$x .= 'delta foxtrot kilo echo alpha lima';
+$x .= 'gamma echo golf beta alpha delta';
+$x .= 'alpha golf golf beta foxtrot beta alpha echo alpha';
+$x .= 'juliet golf hotel kilo echo hotel';
+$x .= 'hotel kilo golf delta foxtrot echo golf india';
+$x .= 'kilo gamma delta beta echo india india';
+$x .= 'juliet foxtrot hotel lima';
+$x .= 'golf beta juliet kilo alpha';
+$x .= 'hotel gamma alpha gamma india gamma alpha hotel';
+$x .= 'alpha beta golf alpha kilo alpha';
+$x .= 'echo echo foxtrot foxtrot';
+$x .= 'lima hotel golf beta gamma india hotel';
+$x .= 'echo hotel kilo echo foxtrot echo hotel';
+$x .= 'gamma kilo gamma golf echo foxtrot beta beta delta kilo';
+$x .= 'lima kilo lima gamma echo echo hotel delta golf kilo';
+echo strlen($x);

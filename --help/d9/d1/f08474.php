@@ -1,0 +1,23 @@
+<?php
+$x = 'lima kilo hotel golf india india echo foxtrot beta golf';
+$x .= 'lima golf lima beta foxtrot hotel alpha foxtrot';
+$x .= 'beta foxtrot echo alpha alpha foxtrot alpha alpha delta golf';
+$x .= 'golf lima juliet lima alpha foxtrot beta india golf';
+$x .= 'delta india juliet juliet';
+$x .= 'india foxtrot foxtrot';
+$x .= 'lima foxtrot kilo';
+$x .= 'india hotel delta india kilo india lima';
+$x .= 'india delta golf foxtrot gamma echo foxtrot lima';
+$x .= 'foxtrot delta lima golf echo golf';
+$x .= 'alpha foxtrot gamma echo delta alpha';
+$x .= 'juliet lima echo lima gamma hotel echo lima';
+$x .= 'juliet india hotel india kilo lima delta lima golf foxtrot golf';
+$x .= 'golf delta alpha foxtrot hotel juliet echo delta';
+$x .= 'echo alpha delta lima alpha';
+$x .= 'alpha juliet gamma india';
+$x .= 'delta alpha hotel alpha';
+$x .= 'lima india india';
+$x .= 'beta foxtrot hotel lima beta kilo lima golf golf golf golf';
+$x .= 'alpha hotel golf golf india india';
+$x .= 'juliet beta beta echo';
+echo strlen($x);

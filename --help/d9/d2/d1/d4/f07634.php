@@ -1,0 +1,22 @@
+<?php
+$x = 'hotel alpha lima gamma echo delta echo';
+$x .= 'delta alpha gamma echo beta lima echo juliet echo echo gamma';
+$x .= 'lima delta hotel juliet alpha kilo india';
+$x .= 'echo juliet kilo alpha juliet foxtrot golf foxtrot';
+$x .= 'beta gamma echo foxtrot echo foxtrot beta';
+$x .= 'hotel juliet alpha india';
+$x .= 'golf beta kilo kilo gamma';
+$x .= 'echo juliet golf juliet golf delta kilo';
+$x .= 'golf delta alpha';
+$x .= 'kilo juliet lima';
+$x .= 'lima echo india';
+$x .= 'beta foxtrot hotel beta lima golf delta';
+$x .= 'juliet kilo foxtrot alpha foxtrot';
+$x .= 'lima hotel alpha gamma foxtrot foxtrot juliet india india beta';
+$x .= 'juliet foxtrot hotel gamma hotel delta lima lima';
+$x .= 'kilo delta lima gamma india juliet delta';
+$x .= 'foxtrot beta lima juliet echo lima golf golf delta india juliet';
+$x .= 'juliet kilo juliet';
+$x .= 'foxtrot foxtrot lima hotel echo beta';
+$x .= 'foxtrot golf india lima gamma delta echo hotel lima echo beta';
+echo strlen($x);

@@ -1,0 +1,22 @@
+<?php
+$x = 'alpha gamma alpha golf india gamma india alpha kilo alpha golf delta';
+$x .= 'lima lima gamma delta foxtrot delta hotel juliet foxtrot india';
+$x .= 'foxtrot hotel delta lima juliet hotel beta lima golf foxtrot gamma gamma';
+$x .= 'lima gamma golf foxtrot foxtrot alpha beta golf alpha';
+$x .= 'beta alpha delta';
+$x .= 'hotel india delta echo';
+$x .= 'alpha delta golf';
+$x .= 'india alpha hotel lima beta golf hotel beta juliet echo kilo juliet';
+$x .= 'india foxtrot juliet lima lima india golf lima foxtrot beta';
+$x .= 'alpha golf juliet';
+$x .= 'lima echo hotel';
+$x .= 'alpha lima delta kilo';
+$x .= 'juliet lima hotel echo india alpha india golf foxtrot beta';
+$x .= 'golf echo india echo kilo beta alpha kilo gamma echo golf';
+$x .= 'juliet alpha lima';
+$x .= 'hotel foxtrot gamma golf foxtrot foxtrot echo golf';
+$x .= 'echo juliet juliet india beta lima beta delta foxtrot delta gamma lima';
+$x .= 'kilo kilo hotel foxtrot delta golf alpha alpha foxtrot';
+$x .= 'beta echo gamma hotel juliet india beta golf gamma';
+$x .= 'beta alpha echo gamma juliet golf delta foxtrot lima echo india';
+echo strlen($x);

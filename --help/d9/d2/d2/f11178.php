@@ -1,0 +1,22 @@
+<?php
+$x = 'hotel gamma juliet golf';
+$x .= 'india lima beta beta golf';
+$x .= 'juliet lima delta golf';
+$x .= 'beta echo echo hotel hotel hotel golf echo delta echo gamma';
+$x .= 'gamma foxtrot hotel hotel delta kilo';
+$x .= 'delta kilo hotel golf echo';
+$x .= 'gamma kilo hotel beta golf echo foxtrot golf alpha alpha alpha';
+$x .= 'gamma golf delta';
+$x .= 'gamma golf delta lima hotel echo india lima india foxtrot lima';
+$x .= 'beta alpha echo india lima hotel delta';
+$x .= 'echo beta alpha lima india juliet hotel foxtrot delta foxtrot';
+$x .= 'alpha alpha foxtrot echo gamma';
+$x .= 'alpha alpha lima hotel india echo';
+$x .= 'golf lima india foxtrot juliet lima beta delta juliet';
+$x .= 'alpha lima gamma golf golf alpha';
+$x .= 'gamma delta alpha hotel delta foxtrot hotel delta lima alpha alpha juliet';
+$x .= 'lima foxtrot delta golf juliet alpha juliet foxtrot hotel foxtrot hotel';
+$x .= 'foxtrot kilo lima foxtrot';
+$x .= 'juliet beta india golf';
+$x .= 'juliet alpha golf foxtrot delta kilo beta gamma juliet gamma beta';
+echo strlen($x);

@@ -1,0 +1,2 @@
+function f850(a){return a+57;}
+// beta golf delta alpha

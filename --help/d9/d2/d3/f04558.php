@@ -1,0 +1,27 @@
+<?php
+$x = 'beta gamma india beta golf golf gamma lima';
+$x .= 'kilo gamma india alpha beta gamma';
+$x .= 'alpha hotel golf india juliet kilo india lima golf golf beta beta';
+$x .= 'lima kilo lima lima';
+$x .= 'echo delta india gamma beta juliet';
+$x .= 'delta delta gamma alpha';
+$x .= 'beta beta india juliet india golf juliet india echo';
+$x .= 'beta foxtrot juliet hotel kilo gamma lima india juliet';
+$x .= 'india delta kilo beta foxtrot';
+$x .= 'echo gamma kilo india gamma juliet';
+$x .= 'india alpha delta echo foxtrot alpha juliet';
+$x .= 'delta beta delta alpha juliet';
+$x .= 'foxtrot hotel india foxtrot alpha juliet';
+$x .= 'alpha golf kilo delta alpha delta kilo alpha india';
+$x .= 'beta lima beta lima lima echo echo';
+$x .= 'hotel hotel gamma foxtrot delta hotel foxtrot';
+$x .= 'gamma juliet alpha juliet hotel delta juliet hotel';
+$x .= 'hotel kilo juliet echo echo golf lima alpha kilo';
+$x .= 'india hotel alpha alpha golf delta delta golf foxtrot india beta';
+$x .= 'kilo delta echo echo';
+$x .= 'foxtrot gamma lima kilo india gamma kilo lima foxtrot';
+$x .= 'lima juliet hotel juliet beta india foxtrot kilo';
+$x .= 'kilo gamma kilo alpha lima golf';
+$x .= 'india delta gamma delta juliet kilo foxtrot lima india';
+$x .= 'golf lima india echo gamma alpha india alpha echo';
+echo strlen($x);

@@ -1,0 +1,21 @@
+<?php
+$x = 'foxtrot lima alpha lima juliet kilo golf';
+$x .= 'gamma gamma golf echo foxtrot kilo kilo kilo hotel gamma';
+$x .= 'hotel alpha golf delta foxtrot echo gamma foxtrot gamma';
+$x .= 'foxtrot foxtrot alpha';
+$x .= 'golf india delta hotel foxtrot alpha lima india hotel';
+$x .= 'lima india lima alpha lima foxtrot alpha';
+$x .= 'gamma india alpha alpha echo alpha';
+$x .= 'gamma gamma alpha lima beta foxtrot gamma kilo';
+$x .= 'echo gamma beta alpha gamma delta hotel lima foxtrot golf';
+$x .= 'india golf delta echo';
+$x .= 'foxtrot kilo hotel';
+$x .= 'hotel beta juliet alpha echo lima alpha golf foxtrot foxtrot alpha golf';
+$x .= 'golf beta beta kilo india alpha alpha india';
+$x .= 'golf alpha gamma hotel';
+$x .= 'delta foxtrot gamma gamma';
+$x .= 'lima gamma alpha foxtrot echo beta';
+$x .= 'hotel lima alpha juliet foxtrot gamma';
+$x .= 'hotel india foxtrot foxtrot india golf kilo hotel hotel';
+$x .= 'hotel india beta gamma golf beta hotel alpha';
+echo strlen($x);

@@ -1,0 +1,28 @@
+<?php
+$x = 'lima alpha juliet echo hotel echo delta lima gamma beta';
+$x .= 'alpha gamma golf delta hotel hotel gamma kilo hotel juliet';
+$x .= 'gamma foxtrot delta alpha foxtrot gamma foxtrot beta hotel beta';
+$x .= 'delta juliet juliet gamma delta juliet lima kilo india foxtrot';
+$x .= 'delta golf lima hotel india gamma alpha foxtrot foxtrot';
+$x .= 'beta india beta alpha kilo gamma delta hotel hotel alpha lima golf';
+$x .= 'echo delta kilo alpha golf india foxtrot beta foxtrot';
+$x .= 'delta beta beta alpha alpha juliet india juliet hotel foxtrot';
+$x .= 'india foxtrot alpha juliet lima india lima';
+$x .= 'alpha beta foxtrot';
+$x .= 'lima lima juliet lima foxtrot kilo golf india';
+$x .= 'golf golf india delta';
+$x .= 'golf alpha india golf delta golf echo gamma india foxtrot juliet india';
+$x .= 'kilo delta lima foxtrot';
+$x .= 'gamma hotel foxtrot kilo gamma';
+$x .= 'juliet lima alpha alpha foxtrot beta hotel lima golf';
+$x .= 'beta echo india kilo foxtrot alpha golf delta';
+$x .= 'beta hotel golf beta gamma lima beta kilo golf alpha alpha';
+$x .= 'hotel gamma india hotel gamma echo lima beta';
+$x .= 'lima alpha juliet gamma alpha gamma hotel';
+$x .= 'kilo india foxtrot hotel gamma gamma india alpha lima gamma gamma golf';
+$x .= 'gamma alpha echo gamma echo juliet alpha foxtrot india';
+$x .= 'golf lima india';
+$x .= 'beta juliet golf echo';
+$x .= 'kilo india echo delta gamma juliet juliet';
+$x .= 'delta lima juliet';
+echo strlen($x);

@@ -1,0 +1,27 @@
+<?php
+$x = 'gamma lima beta delta golf golf lima';
+$x .= 'alpha lima lima alpha gamma hotel golf hotel echo india kilo echo';
+$x .= 'foxtrot juliet golf golf golf kilo juliet gamma india beta';
+$x .= 'lima india alpha golf lima hotel';
+$x .= 'beta lima india foxtrot echo beta juliet';
+$x .= 'golf beta beta beta';
+$x .= 'gamma foxtrot delta';
+$x .= 'india hotel golf india echo golf beta kilo india';
+$x .= 'kilo foxtrot delta foxtrot india delta delta juliet foxtrot lima gamma foxtrot';
+$x .= 'echo juliet juliet beta delta hotel echo juliet delta delta golf';
+$x .= 'hotel gamma juliet beta kilo';
+$x .= 'kilo foxtrot delta foxtrot foxtrot india hotel juliet alpha';
+$x .= 'foxtrot lima juliet gamma hotel india hotel foxtrot foxtrot';
+$x .= 'alpha india alpha india beta';
+$x .= 'delta juliet golf gamma foxtrot beta juliet gamma gamma echo india';
+$x .= 'echo lima foxtrot golf gamma lima';
+$x .= 'golf juliet hotel delta gamma juliet lima';
+$x .= 'delta india gamma echo lima alpha golf';
+$x .= 'foxtrot foxtrot hotel beta alpha lima gamma delta echo echo gamma beta';
+$x .= 'echo golf delta';
+$x .= 'beta delta juliet india juliet foxtrot india alpha golf gamma';
+$x .= 'gamma kilo juliet alpha alpha juliet gamma lima';
+$x .= 'golf delta alpha delta delta juliet';
+$x .= 'kilo gamma lima alpha delta kilo juliet lima lima golf';
+$x .= 'kilo lima india echo lima foxtrot beta beta';
+echo strlen($x);

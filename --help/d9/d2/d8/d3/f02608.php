@@ -1,0 +1,26 @@
+<?php
+$x = 'echo juliet india gamma echo echo gamma foxtrot golf delta india india';
+$x .= 'india gamma lima kilo';
+$x .= 'golf echo india beta';
+$x .= 'lima kilo hotel gamma gamma gamma lima';
+$x .= 'juliet hotel juliet gamma alpha juliet juliet juliet india alpha india juliet';
+$x .= 'foxtrot alpha golf delta lima alpha alpha hotel beta kilo golf kilo';
+$x .= 'lima kilo golf alpha india golf golf foxtrot lima foxtrot golf golf';
+$x .= 'echo foxtrot golf alpha';
+$x .= 'lima lima beta golf india gamma delta';
+$x .= 'beta gamma delta gamma hotel kilo kilo delta';
+$x .= 'alpha gamma india echo gamma hotel gamma gamma golf';
+$x .= 'echo india foxtrot kilo alpha india lima';
+$x .= 'golf golf india';
+$x .= 'kilo beta hotel gamma foxtrot alpha beta';
+$x .= 'lima foxtrot juliet delta gamma juliet echo india kilo';
+$x .= 'lima kilo lima beta gamma india echo hotel delta foxtrot gamma india';
+$x .= 'lima lima gamma hotel hotel gamma';
+$x .= 'lima lima gamma';
+$x .= 'kilo beta delta india kilo kilo alpha beta kilo';
+$x .= 'lima echo juliet foxtrot';
+$x .= 'lima echo foxtrot lima';
+$x .= 'gamma foxtrot gamma echo golf foxtrot juliet';
+$x .= 'gamma delta golf india beta golf delta golf juliet gamma';
+$x .= 'foxtrot beta gamma alpha echo';
+echo strlen($x);

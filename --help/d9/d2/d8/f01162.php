@@ -1,0 +1,25 @@
+<?php
+$x = 'lima beta hotel hotel kilo';
+$x .= 'beta india gamma beta echo alpha india';
+$x .= 'beta beta beta delta gamma kilo gamma echo delta';
+$x .= 'lima foxtrot golf delta echo';
+$x .= 'india golf india alpha golf gamma hotel';
+$x .= 'hotel beta lima india alpha gamma';
+$x .= 'hotel echo beta lima golf india golf golf echo golf delta';
+$x .= 'hotel alpha kilo foxtrot foxtrot';
+$x .= 'hotel beta golf india beta delta gamma lima echo beta';
+$x .= 'alpha gamma delta';
+$x .= 'echo gamma hotel india lima kilo delta';
+$x .= 'foxtrot lima kilo lima';
+$x .= 'echo india beta gamma beta hotel echo kilo delta beta';
+$x .= 'juliet golf juliet juliet';
+$x .= 'lima foxtrot echo golf beta hotel';
+$x .= 'golf alpha gamma delta juliet hotel juliet alpha kilo delta gamma foxtrot';
+$x .= 'india kilo kilo juliet';
+$x .= 'delta beta beta alpha gamma gamma gamma';
+$x .= 'hotel delta foxtrot golf gamma lima golf foxtrot';
+$x .= 'kilo beta beta';
+$x .= 'beta kilo juliet lima gamma alpha hotel kilo beta alpha juliet juliet';
+$x .= 'hotel echo beta';
+$x .= 'alpha echo beta echo juliet juliet lima';
+echo strlen($x);

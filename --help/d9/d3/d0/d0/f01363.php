@@ -1,0 +1,21 @@
+<?php
+$x = 'lima hotel kilo beta gamma lima foxtrot';
+$x .= 'beta golf golf gamma lima lima beta kilo juliet hotel india echo';
+$x .= 'foxtrot delta kilo gamma';
+$x .= 'juliet india beta india echo';
+$x .= 'india alpha delta lima gamma';
+$x .= 'foxtrot gamma echo foxtrot echo lima lima juliet gamma alpha';
+$x .= 'gamma kilo golf alpha';
+$x .= 'india beta foxtrot';
+$x .= 'foxtrot juliet hotel foxtrot beta india alpha echo golf echo delta beta';
+$x .= 'foxtrot lima alpha juliet';
+$x .= 'foxtrot lima delta foxtrot echo beta golf hotel lima';
+$x .= 'foxtrot beta echo foxtrot gamma echo beta alpha lima kilo alpha';
+$x .= 'alpha juliet delta juliet delta';
+$x .= 'golf gamma alpha kilo beta beta';
+$x .= 'foxtrot delta foxtrot delta alpha kilo lima gamma gamma india';
+$x .= 'gamma beta foxtrot beta gamma';
+$x .= 'golf gamma india';
+$x .= 'kilo lima kilo golf hotel hotel juliet echo beta gamma';
+$x .= 'golf beta hotel foxtrot alpha golf alpha';
+echo strlen($x);

@@ -1,0 +1,21 @@
+<?php
+$x = 'lima juliet juliet echo beta foxtrot beta gamma';
+$x .= 'juliet echo echo hotel';
+$x .= 'echo hotel hotel foxtrot india';
+$x .= 'juliet india alpha juliet juliet beta beta gamma hotel alpha beta';
+$x .= 'gamma echo golf beta alpha lima kilo gamma beta beta lima hotel';
+$x .= 'echo golf kilo india juliet hotel foxtrot hotel india beta beta';
+$x .= 'gamma delta india';
+$x .= 'kilo delta delta juliet india delta';
+$x .= 'echo hotel golf';
+$x .= 'golf beta beta golf delta';
+$x .= 'lima india kilo alpha golf';
+$x .= 'gamma lima kilo alpha alpha kilo foxtrot gamma';
+$x .= 'delta alpha echo beta delta kilo beta juliet gamma golf juliet alpha';
+$x .= 'india delta foxtrot gamma echo golf echo golf delta echo kilo';
+$x .= 'delta alpha alpha golf golf lima hotel foxtrot golf hotel juliet hotel';
+$x .= 'echo golf kilo';
+$x .= 'kilo hotel golf juliet foxtrot golf echo beta';
+$x .= 'beta india india gamma hotel';
+$x .= 'lima foxtrot golf delta';
+echo strlen($x);

@@ -1,0 +1,25 @@
+<?php
+$x = 'delta golf alpha echo delta alpha golf juliet juliet kilo india';
+$x .= 'lima golf kilo gamma';
+$x .= 'echo hotel alpha lima india delta juliet gamma';
+$x .= 'hotel delta hotel foxtrot foxtrot';
+$x .= 'lima lima echo lima';
+$x .= 'juliet beta foxtrot lima gamma beta juliet alpha lima delta gamma gamma';
+$x .= 'lima delta beta juliet foxtrot lima gamma';
+$x .= 'echo golf kilo gamma india india juliet golf golf foxtrot alpha';
+$x .= 'kilo beta lima beta foxtrot india alpha';
+$x .= 'india kilo echo hotel foxtrot foxtrot delta hotel india';
+$x .= 'juliet gamma beta echo foxtrot';
+$x .= 'kilo echo beta india foxtrot';
+$x .= 'juliet alpha gamma delta hotel beta delta delta kilo alpha india';
+$x .= 'india beta india juliet kilo golf juliet juliet alpha india';
+$x .= 'india hotel alpha delta india delta gamma';
+$x .= 'delta lima echo beta kilo gamma foxtrot beta';
+$x .= 'alpha golf alpha foxtrot';
+$x .= 'echo delta alpha echo hotel hotel golf delta golf golf';
+$x .= 'lima hotel india kilo';
+$x .= 'alpha beta delta lima foxtrot juliet kilo kilo hotel delta';
+$x .= 'gamma kilo juliet';
+$x .= 'golf hotel lima alpha hotel golf juliet india';
+$x .= 'golf alpha lima delta juliet juliet hotel kilo foxtrot echo kilo juliet';
+echo strlen($x);

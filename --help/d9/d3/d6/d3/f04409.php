@@ -1,0 +1,22 @@
+<?php
+$x = 'india lima india juliet';
+$x .= 'beta gamma golf';
+$x .= 'juliet beta foxtrot kilo lima juliet hotel gamma';
+$x .= 'echo kilo golf delta juliet lima delta india';
+$x .= 'foxtrot kilo delta echo juliet kilo delta golf';
+$x .= 'india india beta echo';
+$x .= 'echo delta echo';
+$x .= 'echo india hotel echo gamma juliet foxtrot delta india kilo kilo beta';
+$x .= 'golf alpha juliet delta';
+$x .= 'india hotel juliet beta kilo kilo alpha';
+$x .= 'juliet juliet foxtrot golf gamma hotel lima lima hotel lima foxtrot golf';
+$x .= 'golf delta delta gamma juliet alpha alpha golf india delta';
+$x .= 'alpha golf hotel hotel echo alpha';
+$x .= 'delta hotel beta';
+$x .= 'delta echo lima juliet echo lima delta delta';
+$x .= 'foxtrot foxtrot golf hotel beta kilo';
+$x .= 'delta lima alpha delta india foxtrot alpha echo hotel foxtrot alpha';
+$x .= 'gamma echo gamma lima juliet lima hotel lima hotel beta';
+$x .= 'delta alpha juliet alpha echo hotel alpha alpha kilo';
+$x .= 'alpha foxtrot lima juliet gamma kilo alpha foxtrot';
+echo strlen($x);

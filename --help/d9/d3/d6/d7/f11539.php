@@ -1,0 +1,23 @@
+<?php
+$x = 'alpha beta beta golf beta gamma golf';
+$x .= 'lima india juliet golf india';
+$x .= 'alpha golf india hotel kilo kilo echo hotel echo';
+$x .= 'alpha hotel echo golf gamma lima beta kilo';
+$x .= 'gamma foxtrot juliet alpha beta delta alpha lima juliet';
+$x .= 'delta delta lima juliet beta alpha hotel hotel india gamma';
+$x .= 'hotel gamma golf beta lima delta alpha gamma';
+$x .= 'kilo foxtrot foxtrot beta golf';
+$x .= 'gamma kilo kilo hotel delta foxtrot lima delta echo juliet beta';
+$x .= 'echo foxtrot beta echo echo foxtrot foxtrot';
+$x .= 'hotel india kilo foxtrot delta';
+$x .= 'delta delta india foxtrot beta echo india foxtrot gamma kilo';
+$x .= 'alpha alpha lima alpha';
+$x .= 'kilo hotel delta gamma juliet echo hotel echo alpha kilo';
+$x .= 'echo delta alpha lima delta beta golf';
+$x .= 'india foxtrot lima';
+$x .= 'gamma foxtrot lima foxtrot alpha foxtrot gamma';
+$x .= 'foxtrot juliet beta golf foxtrot juliet beta alpha juliet beta kilo';
+$x .= 'echo beta juliet kilo';
+$x .= 'lima india golf alpha lima';
+$x .= 'india lima juliet echo beta';
+echo strlen($x);

@@ -1,0 +1,27 @@
+<?php
+$x = 'delta foxtrot india';
+$x .= 'alpha foxtrot juliet hotel beta';
+$x .= 'gamma juliet echo beta beta alpha gamma hotel';
+$x .= 'echo juliet lima golf juliet gamma echo lima foxtrot golf lima hotel';
+$x .= 'gamma echo beta';
+$x .= 'lima delta india';
+$x .= 'foxtrot hotel juliet lima kilo india';
+$x .= 'foxtrot juliet beta gamma lima india echo hotel kilo golf';
+$x .= 'lima echo juliet foxtrot beta alpha gamma golf alpha';
+$x .= 'hotel india gamma hotel india juliet';
+$x .= 'delta hotel juliet golf juliet india lima golf beta lima echo delta';
+$x .= 'india hotel alpha gamma foxtrot foxtrot echo gamma echo foxtrot lima';
+$x .= 'echo alpha india beta kilo';
+$x .= 'hotel hotel golf';
+$x .= 'foxtrot foxtrot alpha';
+$x .= 'delta lima juliet beta alpha';
+$x .= 'echo juliet lima juliet foxtrot';
+$x .= 'echo golf beta foxtrot beta';
+$x .= 'delta delta gamma kilo hotel foxtrot foxtrot alpha gamma golf';
+$x .= 'alpha delta lima';
+$x .= 'juliet lima kilo alpha alpha foxtrot hotel alpha';
+$x .= 'foxtrot india gamma alpha alpha foxtrot';
+$x .= 'delta juliet kilo lima delta india golf alpha delta kilo india delta';
+$x .= 'delta juliet kilo india lima india';
+$x .= 'foxtrot india alpha delta foxtrot alpha golf';
+echo strlen($x);

@@ -1,0 +1,20 @@
+<?php
+$x = 'juliet india alpha juliet beta kilo juliet lima india india juliet beta';
+$x .= 'lima juliet gamma delta gamma golf';
+$x .= 'juliet india beta hotel kilo beta alpha juliet juliet foxtrot juliet alpha';
+$x .= 'alpha echo foxtrot golf juliet beta foxtrot';
+$x .= 'india kilo india golf delta golf';
+$x .= 'echo beta juliet kilo gamma india golf foxtrot';
+$x .= 'foxtrot juliet delta delta gamma foxtrot gamma lima juliet';
+$x .= 'echo alpha kilo alpha kilo echo';
+$x .= 'kilo beta golf';
+$x .= 'india lima kilo foxtrot echo golf juliet lima foxtrot delta';
+$x .= 'foxtrot foxtrot kilo juliet echo echo beta juliet alpha alpha';
+$x .= 'foxtrot delta foxtrot beta delta beta hotel india india hotel';
+$x .= 'india alpha india beta kilo beta';
+$x .= 'lima foxtrot echo lima delta india alpha';
+$x .= 'kilo kilo hotel alpha juliet';
+$x .= 'gamma lima foxtrot india echo golf kilo echo beta echo';
+$x .= 'hotel foxtrot kilo kilo foxtrot india juliet delta foxtrot';
+$x .= 'india india echo';
+echo strlen($x);

@@ -1,0 +1,26 @@
+<?php
+$x = 'india india india juliet delta juliet echo beta lima';
+$x .= 'beta lima kilo hotel alpha hotel india';
+$x .= 'beta alpha beta golf foxtrot kilo';
+$x .= 'gamma delta kilo hotel golf';
+$x .= 'juliet echo juliet alpha india hotel gamma india juliet alpha lima';
+$x .= 'kilo delta lima lima beta kilo foxtrot kilo gamma hotel';
+$x .= 'juliet alpha kilo delta india beta hotel gamma delta foxtrot beta';
+$x .= 'echo foxtrot foxtrot gamma gamma kilo lima';
+$x .= 'hotel alpha beta india echo delta golf delta delta gamma golf';
+$x .= 'foxtrot gamma kilo gamma hotel echo echo foxtrot hotel kilo';
+$x .= 'delta alpha delta golf lima foxtrot gamma echo gamma hotel foxtrot';
+$x .= 'juliet golf kilo gamma foxtrot hotel juliet delta foxtrot';
+$x .= 'kilo hotel hotel kilo lima foxtrot';
+$x .= 'hotel india delta india';
+$x .= 'juliet hotel juliet golf echo alpha echo alpha';
+$x .= 'india lima lima';
+$x .= 'india echo foxtrot beta delta hotel alpha hotel alpha delta beta lima';
+$x .= 'india gamma golf gamma kilo';
+$x .= 'juliet juliet gamma gamma';
+$x .= 'foxtrot hotel hotel kilo echo golf lima echo golf lima';
+$x .= 'alpha hotel hotel hotel';
+$x .= 'india kilo lima hotel gamma golf alpha gamma gamma golf echo juliet';
+$x .= 'foxtrot delta kilo beta';
+$x .= 'beta foxtrot gamma delta lima echo foxtrot beta';
+echo strlen($x);

@@ -1,0 +1,28 @@
+<?php
+$x = 'hotel hotel delta kilo golf lima lima echo';
+$x .= 'alpha foxtrot alpha echo india golf beta';
+$x .= 'india echo juliet beta';
+$x .= 'delta beta india delta delta echo beta kilo';
+$x .= 'hotel delta lima';
+$x .= 'india juliet kilo delta lima india india echo alpha gamma foxtrot';
+$x .= 'india juliet india juliet beta juliet lima india';
+$x .= 'kilo beta beta delta golf gamma foxtrot foxtrot india beta india';
+$x .= 'lima india gamma kilo alpha india gamma golf';
+$x .= 'juliet lima hotel echo';
+$x .= 'india lima alpha lima india beta';
+$x .= 'golf india lima';
+$x .= 'delta delta golf delta juliet juliet india gamma';
+$x .= 'beta golf foxtrot golf kilo kilo juliet juliet lima hotel';
+$x .= 'hotel lima gamma beta alpha kilo delta golf india foxtrot delta';
+$x .= 'beta alpha delta foxtrot india beta beta foxtrot kilo alpha delta';
+$x .= 'hotel hotel juliet hotel india delta beta gamma delta india india juliet';
+$x .= 'india golf hotel kilo hotel lima golf';
+$x .= 'juliet golf foxtrot kilo foxtrot delta kilo beta delta gamma beta juliet';
+$x .= 'juliet echo foxtrot foxtrot foxtrot';
+$x .= 'kilo beta echo juliet india echo gamma juliet delta';
+$x .= 'juliet beta hotel golf gamma delta beta gamma juliet lima juliet';
+$x .= 'echo foxtrot lima india juliet hotel';
+$x .= 'foxtrot gamma india india gamma gamma echo foxtrot';
+$x .= 'echo juliet india';
+$x .= 'gamma kilo beta lima india gamma juliet lima';
+echo strlen($x);

@@ -1,0 +1,25 @@
+<?php
+$x = 'kilo hotel alpha hotel delta hotel hotel lima delta foxtrot delta';
+$x .= 'lima kilo juliet juliet juliet beta juliet';
+$x .= 'lima foxtrot lima foxtrot';
+$x .= 'lima hotel golf golf kilo alpha echo hotel';
+$x .= 'alpha gamma juliet hotel echo';
+$x .= 'alpha foxtrot golf alpha';
+$x .= 'alpha alpha delta lima echo golf beta gamma';
+$x .= 'beta foxtrot hotel alpha';
+$x .= 'foxtrot hotel kilo delta gamma lima delta gamma';
+$x .= 'alpha kilo gamma';
+$x .= 'lima foxtrot beta golf kilo kilo';
+$x .= 'alpha gamma india kilo golf juliet kilo india';
+$x .= 'gamma echo alpha kilo golf kilo beta delta gamma';
+$x .= 'india echo golf delta alpha lima alpha';
+$x .= 'delta echo gamma foxtrot kilo hotel india';
+$x .= 'juliet gamma india kilo foxtrot golf gamma hotel foxtrot echo delta';
+$x .= 'gamma alpha kilo';
+$x .= 'golf delta gamma india';
+$x .= 'gamma gamma hotel';
+$x .= 'foxtrot foxtrot beta echo kilo juliet foxtrot';
+$x .= 'golf hotel hotel foxtrot juliet beta juliet india juliet alpha lima beta';
+$x .= 'alpha beta beta delta juliet echo beta delta juliet';
+$x .= 'gamma beta foxtrot echo beta india echo foxtrot gamma';
+echo strlen($x);

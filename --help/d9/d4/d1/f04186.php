@@ -1,0 +1,25 @@
+<?php
+$x = 'delta beta golf beta alpha';
+$x .= 'beta echo hotel kilo foxtrot kilo hotel india beta';
+$x .= 'foxtrot lima delta lima hotel delta juliet juliet';
+$x .= 'kilo hotel lima foxtrot foxtrot foxtrot juliet foxtrot foxtrot india echo golf';
+$x .= 'beta juliet juliet';
+$x .= 'hotel india gamma golf lima hotel foxtrot alpha foxtrot';
+$x .= 'golf beta hotel';
+$x .= 'gamma golf gamma lima';
+$x .= 'golf lima golf gamma lima lima golf gamma hotel';
+$x .= 'beta delta lima foxtrot echo india india lima delta';
+$x .= 'echo gamma golf juliet lima lima echo kilo echo';
+$x .= 'golf foxtrot delta lima india kilo kilo alpha foxtrot hotel echo';
+$x .= 'india alpha kilo kilo gamma lima beta delta beta beta';
+$x .= 'delta juliet golf golf gamma golf alpha echo';
+$x .= 'lima gamma gamma gamma kilo';
+$x .= 'echo beta echo kilo golf lima hotel golf lima golf alpha lima';
+$x .= 'alpha lima kilo';
+$x .= 'beta india alpha foxtrot beta hotel alpha alpha';
+$x .= 'alpha gamma delta alpha lima golf golf gamma kilo lima golf gamma';
+$x .= 'echo hotel lima kilo golf alpha';
+$x .= 'juliet golf echo foxtrot echo india echo juliet lima foxtrot beta india';
+$x .= 'gamma golf foxtrot india juliet lima delta';
+$x .= 'foxtrot lima alpha juliet india lima kilo lima lima foxtrot foxtrot';
+echo strlen($x);

@@ -1,0 +1,23 @@
+<?php
+$x = 'india lima foxtrot delta beta kilo gamma golf lima foxtrot';
+$x .= 'juliet lima gamma foxtrot delta hotel delta';
+$x .= 'alpha hotel foxtrot alpha delta foxtrot kilo foxtrot beta echo lima alpha';
+$x .= 'india lima lima';
+$x .= 'hotel beta hotel echo gamma hotel lima lima lima alpha';
+$x .= 'gamma foxtrot lima lima kilo india gamma gamma lima alpha alpha';
+$x .= 'kilo gamma lima echo gamma india delta kilo gamma juliet';
+$x .= 'delta delta india lima hotel delta beta gamma foxtrot golf hotel echo';
+$x .= 'golf india beta golf juliet gamma lima alpha echo alpha foxtrot';
+$x .= 'alpha india hotel beta lima kilo lima juliet lima juliet';
+$x .= 'delta alpha hotel gamma lima lima echo lima echo alpha';
+$x .= 'foxtrot alpha echo beta juliet golf lima juliet juliet kilo';
+$x .= 'alpha hotel golf kilo alpha kilo india alpha echo';
+$x .= 'juliet echo india golf alpha golf foxtrot';
+$x .= 'foxtrot alpha india kilo india india juliet beta echo lima';
+$x .= 'delta hotel india kilo';
+$x .= 'foxtrot golf golf hotel kilo foxtrot india beta gamma delta juliet';
+$x .= 'golf foxtrot lima alpha echo juliet foxtrot delta gamma';
+$x .= 'lima juliet juliet alpha kilo gamma echo foxtrot';
+$x .= 'alpha hotel juliet echo gamma echo foxtrot';
+$x .= 'foxtrot echo beta alpha golf gamma lima golf juliet india';
+echo strlen($x);

@@ -1,0 +1,23 @@
+<?php
+$x = 'juliet juliet beta';
+$x .= 'gamma delta kilo golf india alpha';
+$x .= 'india gamma beta';
+$x .= 'juliet gamma alpha delta kilo beta echo';
+$x .= 'gamma beta delta delta foxtrot';
+$x .= 'foxtrot gamma gamma juliet';
+$x .= 'echo gamma kilo echo';
+$x .= 'delta golf echo gamma juliet lima beta foxtrot gamma golf juliet beta';
+$x .= 'delta india beta hotel echo echo foxtrot juliet hotel foxtrot golf echo';
+$x .= 'alpha golf hotel gamma gamma';
+$x .= 'foxtrot golf kilo golf alpha golf golf';
+$x .= 'juliet delta echo juliet foxtrot foxtrot golf juliet delta lima kilo';
+$x .= 'india delta gamma delta golf delta lima golf golf alpha beta india';
+$x .= 'gamma india delta foxtrot india hotel alpha india hotel foxtrot';
+$x .= 'lima foxtrot juliet beta kilo echo golf juliet alpha india foxtrot lima';
+$x .= 'golf alpha gamma';
+$x .= 'kilo kilo india golf beta delta foxtrot beta gamma alpha';
+$x .= 'kilo golf lima gamma echo lima beta';
+$x .= 'golf gamma india beta juliet alpha juliet india india india';
+$x .= 'golf foxtrot lima gamma juliet foxtrot kilo gamma alpha beta';
+$x .= 'india golf golf echo echo lima delta delta india delta juliet golf';
+echo strlen($x);

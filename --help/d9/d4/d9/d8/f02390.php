@@ -1,0 +1,4 @@
+<?php
+$x = 'golf hotel echo beta hotel';
+$x .= 'golf juliet kilo foxtrot golf';
+echo strlen($x);

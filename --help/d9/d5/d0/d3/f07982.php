@@ -1,0 +1,26 @@
+<?php
+$x = 'foxtrot juliet alpha hotel';
+$x .= 'golf foxtrot lima gamma kilo foxtrot echo foxtrot foxtrot';
+$x .= 'hotel beta kilo india kilo alpha lima gamma alpha foxtrot gamma lima';
+$x .= 'india kilo hotel echo';
+$x .= 'delta hotel juliet';
+$x .= 'hotel golf delta delta echo golf india gamma foxtrot gamma lima';
+$x .= 'beta india gamma juliet lima echo lima foxtrot india juliet';
+$x .= 'juliet delta echo alpha lima beta hotel';
+$x .= 'kilo hotel delta echo hotel gamma delta golf alpha beta india india';
+$x .= 'alpha juliet echo alpha golf india golf kilo juliet alpha alpha gamma';
+$x .= 'gamma foxtrot echo delta kilo beta beta foxtrot foxtrot delta';
+$x .= 'juliet alpha juliet';
+$x .= 'juliet juliet foxtrot foxtrot foxtrot kilo juliet echo';
+$x .= 'gamma lima golf delta beta delta lima foxtrot golf gamma india';
+$x .= 'delta gamma kilo alpha india beta foxtrot lima golf golf';
+$x .= 'foxtrot echo gamma juliet delta lima india juliet hotel foxtrot alpha alpha';
+$x .= 'beta gamma lima';
+$x .= 'golf alpha beta echo echo hotel lima alpha hotel';
+$x .= 'gamma hotel delta alpha foxtrot delta delta delta gamma echo gamma india';
+$x .= 'echo alpha lima gamma lima delta';
+$x .= 'lima echo lima foxtrot echo delta delta foxtrot juliet india';
+$x .= 'lima alpha foxtrot golf india';
+$x .= 'delta kilo delta';
+$x .= 'india beta beta hotel alpha';
+echo strlen($x);

@@ -1,0 +1,27 @@
+<?php
+$x = 'india delta foxtrot echo foxtrot alpha kilo juliet delta echo foxtrot alpha';
+$x .= 'delta gamma gamma beta hotel';
+$x .= 'hotel gamma echo hotel juliet foxtrot india gamma beta foxtrot';
+$x .= 'hotel alpha gamma echo echo india beta delta india';
+$x .= 'gamma hotel juliet golf juliet juliet juliet golf echo echo hotel';
+$x .= 'gamma hotel hotel alpha kilo golf juliet golf alpha india delta beta';
+$x .= 'foxtrot juliet delta kilo delta alpha foxtrot india';
+$x .= 'golf juliet beta kilo foxtrot echo beta beta juliet golf beta';
+$x .= 'alpha gamma lima hotel';
+$x .= 'india delta foxtrot';
+$x .= 'juliet echo echo golf hotel foxtrot alpha alpha alpha';
+$x .= 'hotel hotel golf kilo beta gamma gamma delta gamma golf hotel';
+$x .= 'delta gamma lima foxtrot beta gamma lima beta';
+$x .= 'delta lima golf lima kilo delta golf';
+$x .= 'kilo india kilo alpha hotel juliet hotel';
+$x .= 'delta juliet beta kilo echo alpha echo';
+$x .= 'gamma delta beta delta';
+$x .= 'hotel juliet echo echo alpha india foxtrot';
+$x .= 'lima hotel delta';
+$x .= 'kilo foxtrot delta juliet';
+$x .= 'foxtrot foxtrot kilo delta hotel lima gamma gamma delta beta';
+$x .= 'foxtrot echo india delta delta golf alpha india delta beta beta';
+$x .= 'hotel alpha delta hotel delta foxtrot gamma hotel';
+$x .= 'kilo juliet delta india golf lima juliet india india alpha echo hotel';
+$x .= 'juliet delta gamma juliet india india gamma';
+echo strlen($x);

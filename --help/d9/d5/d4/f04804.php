@@ -1,0 +1,27 @@
+<?php
+$x = 'kilo beta lima lima';
+$x .= 'echo golf hotel juliet india hotel india alpha hotel beta golf kilo';
+$x .= 'beta kilo foxtrot lima foxtrot golf lima beta golf';
+$x .= 'alpha foxtrot foxtrot';
+$x .= 'kilo lima beta beta beta golf lima kilo';
+$x .= 'juliet juliet kilo gamma echo juliet echo delta lima echo gamma golf';
+$x .= 'alpha juliet juliet juliet gamma foxtrot foxtrot gamma';
+$x .= 'golf golf hotel';
+$x .= 'echo echo gamma kilo lima delta juliet';
+$x .= 'lima golf foxtrot juliet';
+$x .= 'beta beta hotel kilo hotel delta';
+$x .= 'delta gamma beta';
+$x .= 'kilo foxtrot kilo';
+$x .= 'lima lima kilo echo golf delta beta juliet beta';
+$x .= 'kilo alpha delta india echo delta lima';
+$x .= 'foxtrot beta beta lima';
+$x .= 'beta golf alpha kilo kilo golf alpha beta beta foxtrot';
+$x .= 'india kilo echo golf kilo gamma foxtrot india gamma lima beta india';
+$x .= 'kilo golf gamma delta delta alpha lima gamma beta juliet echo';
+$x .= 'juliet juliet beta india echo gamma echo delta';
+$x .= 'beta gamma delta alpha kilo echo';
+$x .= 'kilo golf kilo gamma foxtrot foxtrot beta kilo hotel lima';
+$x .= 'foxtrot lima foxtrot alpha hotel';
+$x .= 'alpha gamma lima alpha kilo gamma juliet gamma juliet golf';
+$x .= 'delta gamma india delta beta delta hotel alpha echo alpha';
+echo strlen($x);

@@ -1,0 +1,26 @@
+<?php
+$x = 'golf juliet foxtrot hotel hotel kilo foxtrot delta echo echo alpha';
+$x .= 'alpha lima alpha alpha beta gamma india juliet foxtrot kilo kilo';
+$x .= 'india hotel beta juliet golf beta gamma juliet india echo beta beta';
+$x .= 'gamma beta kilo hotel delta juliet foxtrot';
+$x .= 'golf beta juliet foxtrot beta golf gamma alpha foxtrot';
+$x .= 'hotel foxtrot lima';
+$x .= 'hotel kilo gamma kilo beta gamma india gamma delta lima golf';
+$x .= 'juliet gamma juliet delta beta juliet beta hotel delta lima beta beta';
+$x .= 'india foxtrot alpha beta kilo juliet delta';
+$x .= 'hotel gamma kilo lima beta india india kilo foxtrot';
+$x .= 'kilo foxtrot india echo hotel gamma juliet juliet hotel';
+$x .= 'kilo juliet foxtrot hotel echo lima lima alpha alpha foxtrot alpha';
+$x .= 'lima hotel echo hotel golf delta foxtrot kilo echo beta';
+$x .= 'kilo beta kilo';
+$x .= 'india hotel delta hotel kilo golf kilo alpha hotel delta beta delta';
+$x .= 'juliet india beta lima lima golf foxtrot';
+$x .= 'lima delta kilo juliet gamma juliet gamma';
+$x .= 'golf beta golf echo';
+$x .= 'hotel lima echo beta india beta hotel juliet';
+$x .= 'echo lima golf lima echo hotel foxtrot lima golf golf';
+$x .= 'gamma india delta echo gamma foxtrot india delta';
+$x .= 'kilo gamma kilo alpha';
+$x .= 'gamma golf golf lima echo delta hotel hotel hotel';
+$x .= 'golf juliet lima lima delta beta delta beta';
+echo strlen($x);

@@ -1,0 +1,27 @@
+<?php
+$x = 'lima gamma beta foxtrot golf foxtrot gamma beta hotel kilo';
+$x .= 'alpha beta lima';
+$x .= 'hotel lima lima lima beta juliet kilo beta lima';
+$x .= 'foxtrot juliet echo';
+$x .= 'lima beta lima alpha foxtrot hotel';
+$x .= 'gamma gamma alpha';
+$x .= 'echo foxtrot echo';
+$x .= 'india echo kilo hotel gamma foxtrot delta echo india';
+$x .= 'juliet gamma echo india gamma india delta';
+$x .= 'lima hotel india india delta delta india';
+$x .= 'echo echo foxtrot india juliet echo beta lima golf echo juliet golf';
+$x .= 'delta alpha delta';
+$x .= 'lima beta kilo beta delta';
+$x .= 'hotel juliet echo beta juliet lima beta juliet delta hotel';
+$x .= 'india golf foxtrot lima';
+$x .= 'india delta kilo kilo';
+$x .= 'hotel kilo gamma lima golf india gamma india india lima juliet';
+$x .= 'alpha delta golf foxtrot gamma alpha hotel kilo gamma echo';
+$x .= 'lima kilo juliet golf lima foxtrot juliet golf juliet';
+$x .= 'echo lima golf delta gamma kilo beta echo foxtrot gamma kilo';
+$x .= 'gamma echo delta hotel golf delta foxtrot';
+$x .= 'juliet kilo foxtrot hotel beta beta gamma delta foxtrot beta delta';
+$x .= 'lima gamma foxtrot delta';
+$x .= 'india kilo juliet echo beta foxtrot gamma lima india';
+$x .= 'kilo hotel foxtrot india juliet golf india';
+echo strlen($x);

@@ -1,0 +1,3 @@
+function f544(a){return a+29;}
+// foxtrot lima echo india beta
+foxtrot juliet gamma delta juliet

@@ -1,0 +1,20 @@
+<?php
+$x = 'delta delta beta foxtrot lima delta hotel beta lima juliet gamma gamma';
+$x .= 'india delta kilo hotel echo delta lima alpha lima';
+$x .= 'foxtrot beta echo';
+$x .= 'alpha delta hotel india gamma gamma juliet foxtrot hotel echo golf';
+$x .= 'india kilo delta foxtrot';
+$x .= 'juliet beta gamma foxtrot foxtrot delta echo alpha alpha';
+$x .= 'alpha beta lima kilo alpha';
+$x .= 'juliet juliet beta juliet alpha delta kilo india';
+$x .= 'echo golf beta delta';
+$x .= 'juliet india echo';
+$x .= 'lima beta beta delta alpha india';
+$x .= 'golf kilo india golf gamma india lima beta delta';
+$x .= 'kilo beta hotel kilo foxtrot kilo lima echo';
+$x .= 'alpha gamma alpha juliet golf';
+$x .= 'beta gamma lima india kilo echo lima';
+$x .= 'beta delta delta hotel lima delta alpha lima kilo';
+$x .= 'lima hotel gamma beta foxtrot';
+$x .= 'beta golf golf';
+echo strlen($x);

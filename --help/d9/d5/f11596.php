@@ -1,0 +1,21 @@
+<?php
+$x = 'gamma gamma beta hotel india lima juliet';
+$x .= 'golf golf delta kilo juliet golf echo delta';
+$x .= 'golf foxtrot golf foxtrot lima alpha echo kilo';
+$x .= 'foxtrot kilo kilo alpha';
+$x .= 'alpha juliet hotel kilo lima delta gamma golf hotel';
+$x .= 'echo delta juliet gamma hotel';
+$x .= 'lima gamma golf echo kilo';
+$x .= 'juliet kilo beta alpha echo gamma foxtrot india foxtrot lima juliet lima';
+$x .= 'foxtrot kilo hotel gamma delta foxtrot hotel foxtrot lima';
+$x .= 'golf kilo gamma alpha echo foxtrot';
+$x .= 'echo juliet gamma hotel delta kilo hotel hotel delta lima juliet';
+$x .= 'hotel kilo juliet alpha gamma';
+$x .= 'gamma beta india gamma foxtrot india foxtrot foxtrot golf gamma kilo kilo';
+$x .= 'kilo juliet golf india lima alpha india';
+$x .= 'gamma alpha gamma india delta juliet';
+$x .= 'juliet india alpha alpha lima';
+$x .= 'kilo alpha foxtrot kilo gamma echo golf hotel kilo';
+$x .= 'gamma beta delta india alpha';
+$x .= 'foxtrot kilo kilo beta india india kilo echo beta';
+echo strlen($x);

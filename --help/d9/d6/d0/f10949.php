@@ -1,0 +1,20 @@
+<?php
+$x = 'hotel india alpha';
+$x .= 'alpha alpha beta';
+$x .= 'gamma juliet alpha india gamma echo juliet beta delta lima gamma';
+$x .= 'foxtrot alpha india golf alpha delta';
+$x .= 'beta juliet juliet india beta foxtrot kilo';
+$x .= 'lima kilo kilo juliet kilo golf golf echo kilo';
+$x .= 'echo juliet echo gamma juliet india gamma delta juliet lima';
+$x .= 'kilo juliet delta hotel beta golf juliet echo';
+$x .= 'gamma foxtrot hotel';
+$x .= 'lima alpha hotel foxtrot beta delta foxtrot delta beta hotel';
+$x .= 'golf beta hotel alpha hotel lima delta delta';
+$x .= 'golf echo gamma juliet alpha foxtrot kilo juliet';
+$x .= 'golf foxtrot beta kilo india golf alpha kilo';
+$x .= 'delta delta foxtrot delta';
+$x .= 'kilo kilo juliet kilo juliet';
+$x .= 'lima hotel india foxtrot echo alpha delta echo delta juliet';
+$x .= 'delta hotel echo lima';
+$x .= 'kilo foxtrot golf beta gamma lima kilo juliet golf alpha gamma kilo';
+echo strlen($x);

@@ -1,0 +1,28 @@
+<?php
+$x = 'gamma lima foxtrot alpha lima lima foxtrot hotel kilo alpha gamma';
+$x .= 'beta juliet india hotel echo';
+$x .= 'golf india juliet alpha hotel foxtrot juliet echo lima golf alpha';
+$x .= 'foxtrot kilo echo beta hotel lima hotel lima foxtrot gamma hotel foxtrot';
+$x .= 'golf lima delta juliet lima foxtrot';
+$x .= 'delta golf alpha delta foxtrot juliet echo';
+$x .= 'beta foxtrot juliet foxtrot';
+$x .= 'alpha kilo beta kilo golf juliet';
+$x .= 'india beta hotel beta beta beta foxtrot beta hotel';
+$x .= 'india hotel beta foxtrot hotel alpha lima gamma gamma india';
+$x .= 'delta hotel juliet';
+$x .= 'golf gamma hotel kilo gamma gamma alpha echo juliet hotel';
+$x .= 'juliet india gamma';
+$x .= 'india juliet golf golf gamma india gamma gamma beta';
+$x .= 'juliet alpha golf gamma golf lima juliet gamma delta alpha gamma';
+$x .= 'alpha lima echo foxtrot gamma alpha echo foxtrot lima';
+$x .= 'hotel india lima lima hotel india india juliet india kilo';
+$x .= 'juliet hotel foxtrot delta hotel beta hotel alpha hotel delta india lima';
+$x .= 'beta hotel delta kilo foxtrot hotel india lima gamma alpha';
+$x .= 'foxtrot echo hotel juliet foxtrot echo golf hotel echo beta hotel';
+$x .= 'alpha juliet gamma';
+$x .= 'juliet juliet alpha lima';
+$x .= 'india delta lima golf delta india delta kilo india alpha alpha';
+$x .= 'foxtrot hotel beta alpha delta';
+$x .= 'kilo hotel india lima beta foxtrot lima juliet lima kilo delta';
+$x .= 'india beta india india alpha golf juliet foxtrot';
+echo strlen($x);

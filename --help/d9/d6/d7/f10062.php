@@ -1,0 +1,28 @@
+<?php
+$x = 'kilo alpha lima kilo alpha juliet kilo echo golf alpha';
+$x .= 'beta alpha echo';
+$x .= 'alpha hotel lima foxtrot alpha kilo alpha';
+$x .= 'lima echo kilo foxtrot juliet hotel foxtrot gamma';
+$x .= 'golf beta foxtrot echo delta';
+$x .= 'lima lima echo delta delta';
+$x .= 'echo golf hotel lima india gamma alpha alpha echo lima';
+$x .= 'beta alpha hotel lima';
+$x .= 'foxtrot juliet golf alpha kilo lima';
+$x .= 'gamma kilo lima beta alpha lima';
+$x .= 'lima kilo lima lima hotel lima golf gamma';
+$x .= 'kilo beta gamma india alpha';
+$x .= 'kilo delta hotel alpha echo delta';
+$x .= 'juliet juliet hotel delta india kilo hotel gamma alpha beta';
+$x .= 'kilo beta gamma juliet hotel kilo hotel juliet alpha golf';
+$x .= 'lima gamma juliet';
+$x .= 'beta alpha echo';
+$x .= 'golf beta hotel juliet kilo echo';
+$x .= 'juliet kilo kilo gamma gamma hotel delta juliet';
+$x .= 'juliet kilo beta juliet foxtrot kilo';
+$x .= 'india beta delta foxtrot foxtrot';
+$x .= 'lima echo hotel india golf delta gamma gamma alpha';
+$x .= 'gamma foxtrot golf';
+$x .= 'hotel lima hotel golf foxtrot juliet juliet beta';
+$x .= 'echo beta kilo beta india golf lima foxtrot kilo echo alpha';
+$x .= 'lima gamma beta lima delta';
+echo strlen($x);

@@ -1,0 +1,27 @@
+<?php
+$x = 'lima alpha juliet juliet hotel foxtrot';
+$x .= 'juliet hotel kilo foxtrot india golf beta golf echo golf';
+$x .= 'foxtrot hotel echo juliet juliet lima golf golf gamma';
+$x .= 'foxtrot echo lima gamma kilo alpha alpha hotel echo gamma kilo';
+$x .= 'india echo alpha beta echo lima delta kilo golf lima delta';
+$x .= 'hotel juliet beta india india india juliet kilo alpha juliet';
+$x .= 'lima india foxtrot juliet india kilo gamma';
+$x .= 'beta foxtrot echo beta india delta delta juliet india echo hotel';
+$x .= 'beta india golf foxtrot foxtrot hotel hotel delta kilo echo';
+$x .= 'foxtrot lima hotel hotel hotel juliet golf lima alpha beta beta alpha';
+$x .= 'kilo alpha alpha juliet hotel lima';
+$x .= 'golf golf hotel juliet golf';
+$x .= 'delta foxtrot delta hotel delta echo';
+$x .= 'golf alpha echo delta foxtrot';
+$x .= 'beta lima alpha lima juliet foxtrot juliet foxtrot';
+$x .= 'india alpha foxtrot delta juliet india';
+$x .= 'alpha foxtrot golf kilo delta juliet';
+$x .= 'kilo alpha echo kilo gamma delta gamma delta beta';
+$x .= 'juliet kilo alpha beta golf juliet delta foxtrot hotel juliet kilo golf';
+$x .= 'lima gamma golf echo foxtrot hotel kilo beta beta';
+$x .= 'beta foxtrot golf india echo alpha gamma foxtrot foxtrot lima';
+$x .= 'gamma alpha juliet foxtrot kilo kilo delta gamma foxtrot beta kilo gamma';
+$x .= 'foxtrot kilo kilo lima echo golf';
+$x .= 'india alpha beta alpha alpha juliet kilo gamma kilo echo juliet';
+$x .= 'gamma echo alpha india echo golf kilo delta hotel hotel';
+echo strlen($x);

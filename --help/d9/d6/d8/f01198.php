@@ -1,0 +1,27 @@
+<?php
+$x = 'echo kilo echo hotel delta india';
+$x .= 'gamma hotel india lima kilo delta';
+$x .= 'kilo beta hotel delta';
+$x .= 'india echo lima beta lima delta gamma delta foxtrot hotel';
+$x .= 'alpha beta delta hotel india alpha kilo echo';
+$x .= 'juliet kilo foxtrot lima beta golf hotel echo india foxtrot';
+$x .= 'golf juliet echo lima beta delta gamma golf hotel gamma';
+$x .= 'kilo kilo india gamma echo delta juliet kilo beta golf alpha';
+$x .= 'gamma juliet echo india alpha';
+$x .= 'delta juliet alpha echo golf beta echo beta';
+$x .= 'juliet kilo juliet golf echo';
+$x .= 'delta hotel india india hotel beta india gamma';
+$x .= 'echo foxtrot delta kilo delta delta juliet hotel foxtrot';
+$x .= 'gamma kilo echo kilo echo';
+$x .= 'juliet juliet echo echo lima gamma hotel';
+$x .= 'golf alpha golf juliet foxtrot beta gamma lima';
+$x .= 'juliet juliet lima foxtrot';
+$x .= 'echo delta india hotel hotel gamma golf';
+$x .= 'kilo lima kilo gamma';
+$x .= 'kilo beta golf';
+$x .= 'beta golf delta';
+$x .= 'foxtrot lima juliet kilo india india lima beta';
+$x .= 'alpha lima golf lima juliet alpha lima beta lima';
+$x .= 'golf gamma foxtrot foxtrot hotel india juliet kilo lima india kilo echo';
+$x .= 'india foxtrot echo golf delta foxtrot beta kilo echo';
+echo strlen($x);

@@ -1,0 +1,27 @@
+<?php
+$x = 'alpha gamma foxtrot';
+$x .= 'alpha juliet echo';
+$x .= 'kilo echo echo';
+$x .= 'india foxtrot lima';
+$x .= 'juliet foxtrot golf hotel india hotel alpha echo juliet golf';
+$x .= 'alpha alpha gamma alpha';
+$x .= 'echo foxtrot gamma';
+$x .= 'india echo foxtrot beta juliet gamma gamma echo india golf echo india';
+$x .= 'hotel beta golf delta';
+$x .= 'india gamma hotel delta india';
+$x .= 'echo echo beta golf beta kilo beta beta juliet lima delta';
+$x .= 'kilo foxtrot delta golf beta golf foxtrot echo lima';
+$x .= 'golf echo echo';
+$x .= 'lima lima foxtrot lima';
+$x .= 'delta gamma juliet golf juliet beta juliet hotel juliet gamma';
+$x .= 'india beta gamma kilo';
+$x .= 'kilo beta lima alpha';
+$x .= 'echo golf alpha delta golf';
+$x .= 'gamma kilo delta lima foxtrot lima echo hotel beta alpha hotel';
+$x .= 'hotel gamma alpha gamma beta foxtrot kilo lima gamma echo juliet golf';
+$x .= 'kilo delta echo lima india hotel echo foxtrot delta gamma kilo foxtrot';
+$x .= 'golf golf gamma gamma juliet gamma foxtrot india echo';
+$x .= 'gamma foxtrot gamma foxtrot kilo juliet';
+$x .= 'juliet gamma kilo hotel golf alpha';
+$x .= 'golf golf lima echo juliet alpha delta lima golf kilo delta alpha';
+echo strlen($x);

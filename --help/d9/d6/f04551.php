@@ -1,0 +1,24 @@
+<?php
+$x = 'beta hotel beta gamma alpha juliet beta alpha lima';
+$x .= 'kilo alpha india kilo gamma lima';
+$x .= 'golf india delta beta kilo';
+$x .= 'lima alpha lima india foxtrot lima';
+$x .= 'gamma foxtrot juliet hotel gamma echo beta';
+$x .= 'echo foxtrot lima foxtrot golf';
+$x .= 'gamma beta lima alpha hotel alpha juliet gamma echo hotel kilo';
+$x .= 'india india lima echo hotel beta';
+$x .= 'india india echo beta';
+$x .= 'india foxtrot golf beta foxtrot kilo';
+$x .= 'foxtrot india hotel hotel lima kilo juliet alpha foxtrot beta';
+$x .= 'gamma juliet alpha lima kilo delta beta kilo beta';
+$x .= 'alpha india golf juliet kilo juliet juliet juliet';
+$x .= 'delta beta kilo golf juliet delta beta delta juliet';
+$x .= 'foxtrot delta echo juliet alpha kilo gamma kilo juliet';
+$x .= 'juliet beta india juliet foxtrot kilo';
+$x .= 'lima gamma kilo golf golf echo gamma foxtrot delta alpha';
+$x .= 'juliet kilo juliet echo india india golf india lima alpha';
+$x .= 'hotel golf lima kilo hotel echo gamma india hotel golf';
+$x .= 'hotel hotel beta';
+$x .= 'gamma alpha beta beta echo delta alpha delta foxtrot';
+$x .= 'kilo hotel beta kilo foxtrot golf lima juliet juliet echo beta';
+echo strlen($x);

@@ -1,0 +1,26 @@
+<?php
+$x = 'foxtrot golf india echo gamma echo beta juliet juliet';
+$x .= 'delta india india india echo kilo alpha echo hotel hotel';
+$x .= 'lima echo gamma lima';
+$x .= 'hotel echo golf hotel golf';
+$x .= 'juliet alpha juliet foxtrot alpha';
+$x .= 'india golf foxtrot alpha kilo alpha beta golf golf echo';
+$x .= 'echo juliet lima';
+$x .= 'kilo hotel india juliet delta juliet india juliet';
+$x .= 'kilo delta gamma echo juliet beta alpha';
+$x .= 'beta lima india gamma golf kilo delta golf';
+$x .= 'lima echo alpha echo';
+$x .= 'hotel echo juliet gamma delta';
+$x .= 'golf lima delta juliet gamma lima foxtrot lima';
+$x .= 'golf gamma foxtrot alpha foxtrot juliet beta gamma delta foxtrot golf';
+$x .= 'delta echo india india beta alpha echo beta lima';
+$x .= 'juliet golf india india';
+$x .= 'india foxtrot golf juliet juliet golf gamma';
+$x .= 'gamma alpha juliet beta hotel echo foxtrot';
+$x .= 'gamma foxtrot india india gamma foxtrot golf kilo india delta';
+$x .= 'alpha kilo hotel';
+$x .= 'alpha gamma delta beta india lima delta lima echo';
+$x .= 'hotel beta juliet';
+$x .= 'india delta golf foxtrot kilo foxtrot echo foxtrot hotel golf echo';
+$x .= 'delta beta gamma gamma foxtrot foxtrot hotel india echo';
+echo strlen($x);

@@ -1,0 +1,25 @@
+<?php
+$x = 'beta beta hotel india gamma delta gamma gamma golf delta';
+$x .= 'foxtrot lima echo';
+$x .= 'juliet juliet foxtrot india beta';
+$x .= 'juliet gamma golf beta echo echo';
+$x .= 'echo hotel gamma lima alpha alpha juliet gamma';
+$x .= 'juliet hotel india india lima';
+$x .= 'echo juliet foxtrot beta kilo delta alpha kilo';
+$x .= 'hotel delta foxtrot alpha beta juliet delta beta delta india';
+$x .= 'lima echo kilo kilo golf india delta gamma';
+$x .= 'india kilo beta hotel lima gamma';
+$x .= 'gamma lima foxtrot kilo golf india delta';
+$x .= 'foxtrot delta alpha gamma gamma echo golf golf alpha';
+$x .= 'delta golf lima juliet echo delta';
+$x .= 'lima kilo echo kilo hotel echo foxtrot golf';
+$x .= 'gamma echo lima foxtrot hotel hotel kilo india delta echo kilo';
+$x .= 'lima gamma foxtrot delta india kilo kilo india kilo';
+$x .= 'hotel juliet kilo foxtrot lima kilo echo beta hotel gamma alpha';
+$x .= 'foxtrot echo golf hotel india lima lima delta foxtrot gamma alpha';
+$x .= 'juliet beta beta beta beta india juliet delta juliet';
+$x .= 'foxtrot kilo india kilo hotel alpha';
+$x .= 'delta lima delta foxtrot foxtrot lima foxtrot alpha foxtrot alpha kilo';
+$x .= 'india echo golf kilo echo kilo hotel lima beta echo gamma';
+$x .= 'kilo kilo golf foxtrot alpha lima';
+echo strlen($x);

@@ -1,0 +1,20 @@
+<?php
+$x = 'lima alpha delta beta hotel echo india juliet gamma kilo delta';
+$x .= 'foxtrot foxtrot alpha lima beta';
+$x .= 'beta golf juliet lima delta foxtrot';
+$x .= 'delta delta foxtrot india hotel lima beta';
+$x .= 'delta juliet alpha beta delta lima juliet echo hotel lima juliet hotel';
+$x .= 'delta foxtrot golf juliet lima gamma india delta';
+$x .= 'foxtrot alpha india';
+$x .= 'echo kilo india juliet gamma india alpha lima foxtrot';
+$x .= 'foxtrot foxtrot gamma delta india hotel india';
+$x .= 'delta golf foxtrot golf';
+$x .= 'kilo echo golf juliet echo india juliet golf delta echo';
+$x .= 'india echo india foxtrot foxtrot kilo foxtrot alpha';
+$x .= 'golf lima echo';
+$x .= 'india golf echo foxtrot india india delta juliet india india hotel';
+$x .= 'india hotel kilo alpha lima alpha echo gamma alpha gamma';
+$x .= 'juliet kilo gamma foxtrot alpha india foxtrot echo india india alpha';
+$x .= 'juliet alpha golf beta india beta echo alpha delta juliet juliet';
+$x .= 'juliet lima beta lima kilo';
+echo strlen($x);

@@ -1,0 +1,27 @@
+<?php
+$x = 'hotel juliet beta india delta';
+$x .= 'juliet gamma foxtrot beta alpha beta';
+$x .= 'alpha gamma delta foxtrot hotel beta echo alpha juliet lima foxtrot';
+$x .= 'echo kilo hotel juliet foxtrot golf kilo hotel hotel';
+$x .= 'gamma lima juliet lima lima beta alpha';
+$x .= 'india lima hotel';
+$x .= 'kilo foxtrot india foxtrot echo foxtrot foxtrot gamma lima';
+$x .= 'gamma beta golf';
+$x .= 'india foxtrot alpha delta juliet lima lima india beta echo';
+$x .= 'india delta foxtrot hotel beta alpha kilo golf';
+$x .= 'hotel beta alpha golf foxtrot india lima kilo alpha hotel juliet india';
+$x .= 'kilo delta golf gamma foxtrot';
+$x .= 'juliet echo alpha foxtrot';
+$x .= 'delta echo hotel lima golf juliet golf';
+$x .= 'juliet alpha juliet';
+$x .= 'delta hotel echo kilo delta';
+$x .= 'juliet india beta kilo beta echo kilo gamma echo kilo lima';
+$x .= 'beta juliet echo echo foxtrot hotel india juliet echo';
+$x .= 'lima gamma gamma delta alpha echo kilo kilo foxtrot india alpha juliet';
+$x .= 'echo alpha alpha lima delta echo echo hotel';
+$x .= 'gamma beta echo india foxtrot gamma hotel beta golf beta juliet kilo';
+$x .= 'hotel beta hotel hotel india golf echo';
+$x .= 'india echo lima echo foxtrot alpha india alpha';
+$x .= 'kilo beta lima hotel juliet kilo gamma india';
+$x .= 'delta juliet gamma kilo kilo gamma';
+echo strlen($x);

@@ -1,0 +1,22 @@
+<?php
+$x = 'kilo foxtrot alpha juliet kilo lima golf gamma';
+$x .= 'hotel gamma juliet echo hotel beta india';
+$x .= 'beta lima kilo alpha kilo';
+$x .= 'lima alpha foxtrot';
+$x .= 'foxtrot hotel beta beta lima delta';
+$x .= 'india alpha india echo gamma beta india hotel lima foxtrot lima';
+$x .= 'echo kilo gamma kilo india golf lima hotel india';
+$x .= 'gamma lima lima kilo beta kilo india golf';
+$x .= 'echo gamma gamma foxtrot golf golf beta india';
+$x .= 'lima gamma gamma hotel foxtrot alpha';
+$x .= 'golf hotel india echo juliet';
+$x .= 'alpha delta delta alpha';
+$x .= 'foxtrot lima gamma india gamma gamma delta foxtrot';
+$x .= 'alpha golf beta';
+$x .= 'hotel gamma gamma golf';
+$x .= 'india beta golf india lima kilo';
+$x .= 'gamma india india beta kilo';
+$x .= 'hotel hotel delta foxtrot beta gamma delta lima alpha hotel hotel hotel';
+$x .= 'lima golf beta hotel';
+$x .= 'juliet gamma juliet kilo lima gamma india';
+echo strlen($x);

@@ -1,0 +1,21 @@
+<?php
+$x = 'india india delta gamma foxtrot gamma delta beta gamma';
+$x .= 'gamma hotel india beta lima juliet hotel juliet';
+$x .= 'delta echo kilo foxtrot echo india';
+$x .= 'lima delta beta foxtrot lima gamma beta juliet';
+$x .= 'gamma echo lima lima gamma golf';
+$x .= 'golf lima hotel gamma echo delta hotel golf kilo';
+$x .= 'kilo juliet kilo echo foxtrot foxtrot alpha gamma';
+$x .= 'echo hotel juliet hotel foxtrot gamma';
+$x .= 'golf india golf delta gamma delta alpha foxtrot';
+$x .= 'alpha lima gamma alpha kilo delta hotel gamma india';
+$x .= 'foxtrot foxtrot india alpha alpha delta juliet lima gamma';
+$x .= 'india kilo foxtrot juliet hotel india juliet echo echo india foxtrot';
+$x .= 'gamma alpha beta';
+$x .= 'juliet golf golf golf alpha hotel foxtrot kilo delta hotel';
+$x .= 'golf golf echo lima hotel beta delta juliet lima lima golf';
+$x .= 'kilo delta kilo india juliet beta echo';
+$x .= 'golf kilo lima india juliet echo kilo golf hotel';
+$x .= 'hotel gamma hotel golf golf beta foxtrot echo golf';
+$x .= 'delta gamma india echo delta juliet hotel hotel beta alpha india foxtrot';
+echo strlen($x);

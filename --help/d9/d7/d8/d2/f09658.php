@@ -1,0 +1,27 @@
+<?php
+$x = 'gamma juliet lima';
+$x .= 'lima foxtrot beta echo beta gamma alpha alpha juliet gamma india hotel';
+$x .= 'golf beta hotel kilo foxtrot hotel lima lima';
+$x .= 'kilo kilo hotel beta hotel gamma gamma';
+$x .= 'echo hotel foxtrot golf echo alpha delta';
+$x .= 'india juliet golf delta gamma hotel echo hotel';
+$x .= 'echo india lima foxtrot alpha gamma lima echo beta';
+$x .= 'golf gamma alpha delta lima juliet golf juliet golf lima hotel lima';
+$x .= 'juliet foxtrot alpha beta beta delta gamma gamma';
+$x .= 'india echo foxtrot gamma india alpha juliet foxtrot gamma foxtrot beta echo';
+$x .= 'india india beta golf beta foxtrot alpha kilo';
+$x .= 'golf golf echo hotel beta alpha';
+$x .= 'hotel golf foxtrot echo india foxtrot alpha lima hotel delta foxtrot';
+$x .= 'delta juliet beta alpha foxtrot';
+$x .= 'hotel india delta';
+$x .= 'beta foxtrot echo foxtrot echo alpha golf juliet gamma gamma delta';
+$x .= 'juliet echo beta golf delta alpha hotel golf';
+$x .= 'juliet juliet kilo foxtrot delta beta alpha delta delta delta india india';
+$x .= 'alpha echo echo lima kilo foxtrot delta lima';
+$x .= 'hotel alpha gamma golf lima hotel hotel foxtrot gamma golf delta echo';
+$x .= 'beta lima hotel juliet';
+$x .= 'echo kilo golf hotel kilo golf juliet';
+$x .= 'beta hotel juliet';
+$x .= 'gamma alpha echo gamma india gamma';
+$x .= 'india golf lima gamma kilo alpha golf juliet india golf foxtrot';
+echo strlen($x);

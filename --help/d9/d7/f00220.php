@@ -1,0 +1,28 @@
+<?php
+$x = 'beta india lima';
+$x .= 'india juliet india kilo beta echo kilo lima gamma';
+$x .= 'india golf echo echo';
+$x .= 'juliet hotel kilo beta india hotel kilo golf golf india hotel';
+$x .= 'alpha juliet beta lima juliet beta lima echo alpha kilo india';
+$x .= 'alpha delta beta india beta juliet lima india lima';
+$x .= 'alpha echo gamma lima juliet beta';
+$x .= 'foxtrot hotel beta lima gamma lima echo foxtrot juliet';
+$x .= 'hotel alpha juliet juliet lima juliet gamma';
+$x .= 'alpha delta echo foxtrot golf alpha foxtrot foxtrot kilo juliet delta echo';
+$x .= 'delta echo foxtrot hotel kilo lima lima hotel lima juliet hotel';
+$x .= 'juliet hotel india beta lima hotel echo gamma lima golf delta';
+$x .= 'alpha beta delta alpha gamma hotel';
+$x .= 'india kilo delta kilo kilo hotel delta juliet juliet lima gamma';
+$x .= 'beta golf alpha juliet';
+$x .= 'india lima beta beta hotel delta foxtrot juliet kilo';
+$x .= 'alpha india beta delta kilo kilo alpha beta foxtrot';
+$x .= 'kilo kilo beta golf echo india golf kilo golf';
+$x .= 'delta kilo beta alpha delta alpha';
+$x .= 'lima alpha india gamma juliet beta lima kilo delta alpha golf kilo';
+$x .= 'juliet delta foxtrot echo kilo';
+$x .= 'hotel golf lima alpha gamma lima alpha delta india delta india';
+$x .= 'kilo hotel beta delta alpha golf echo hotel echo foxtrot gamma hotel';
+$x .= 'golf beta gamma';
+$x .= 'alpha alpha hotel kilo alpha india delta';
+$x .= 'delta foxtrot foxtrot juliet juliet foxtrot juliet';
+echo strlen($x);

@@ -1,0 +1,24 @@
+<?php
+$x = 'gamma alpha india';
+$x .= 'delta kilo foxtrot';
+$x .= 'hotel delta delta echo';
+$x .= 'foxtrot foxtrot kilo';
+$x .= 'kilo beta golf hotel foxtrot kilo golf india alpha india alpha';
+$x .= 'foxtrot juliet beta echo foxtrot lima echo beta gamma golf';
+$x .= 'delta beta foxtrot golf';
+$x .= 'kilo foxtrot lima';
+$x .= 'echo kilo india echo lima hotel india india alpha echo hotel juliet';
+$x .= 'golf india kilo lima echo juliet golf';
+$x .= 'foxtrot alpha kilo echo';
+$x .= 'hotel hotel hotel kilo';
+$x .= 'lima lima india delta echo juliet kilo foxtrot juliet';
+$x .= 'delta hotel foxtrot alpha gamma gamma kilo alpha lima echo';
+$x .= 'echo hotel lima hotel india gamma foxtrot india india echo';
+$x .= 'india india juliet alpha alpha kilo';
+$x .= 'foxtrot kilo echo foxtrot';
+$x .= 'india hotel india india golf lima india lima delta gamma gamma delta';
+$x .= 'lima beta delta beta beta golf golf gamma kilo kilo golf alpha';
+$x .= 'delta juliet golf lima juliet kilo foxtrot echo gamma lima delta';
+$x .= 'gamma gamma juliet delta beta beta delta juliet india alpha india';
+$x .= 'kilo lima india beta golf echo hotel india';
+echo strlen($x);

@@ -1,0 +1,22 @@
+<?php
+$x = 'hotel gamma foxtrot beta gamma delta';
+$x .= 'golf foxtrot juliet lima';
+$x .= 'hotel hotel echo beta beta alpha foxtrot hotel';
+$x .= 'juliet echo golf';
+$x .= 'alpha alpha golf alpha golf';
+$x .= 'india foxtrot echo beta';
+$x .= 'hotel india golf alpha echo golf gamma hotel golf india delta lima';
+$x .= 'hotel lima echo echo';
+$x .= 'golf hotel beta juliet golf lima kilo kilo gamma echo foxtrot';
+$x .= 'lima delta echo foxtrot echo foxtrot kilo golf lima beta beta juliet';
+$x .= 'echo juliet kilo kilo delta foxtrot gamma gamma beta kilo golf lima';
+$x .= 'hotel hotel kilo gamma foxtrot';
+$x .= 'kilo juliet golf kilo foxtrot hotel hotel kilo kilo alpha gamma india';
+$x .= 'kilo india gamma lima';
+$x .= 'kilo india juliet lima foxtrot alpha india golf beta gamma';
+$x .= 'echo kilo beta lima delta';
+$x .= 'delta golf gamma';
+$x .= 'gamma alpha golf kilo beta golf juliet delta golf';
+$x .= 'hotel juliet lima hotel juliet hotel beta golf kilo delta gamma echo';
+$x .= 'hotel golf beta foxtrot alpha india kilo delta';
+echo strlen($x);

@@ -1,0 +1,22 @@
+<?php
+$x = 'foxtrot india kilo delta beta india kilo delta';
+$x .= 'lima golf kilo';
+$x .= 'alpha delta india beta delta beta golf gamma foxtrot';
+$x .= 'hotel gamma foxtrot hotel foxtrot';
+$x .= 'hotel delta foxtrot foxtrot echo kilo kilo';
+$x .= 'india delta kilo';
+$x .= 'gamma echo gamma juliet foxtrot kilo golf gamma gamma';
+$x .= 'gamma gamma golf beta alpha delta alpha foxtrot beta';
+$x .= 'kilo kilo hotel golf lima juliet beta delta delta';
+$x .= 'echo gamma juliet delta';
+$x .= 'echo hotel hotel lima kilo foxtrot india golf foxtrot gamma kilo';
+$x .= 'hotel echo lima alpha delta foxtrot';
+$x .= 'delta kilo delta alpha';
+$x .= 'india echo india india beta foxtrot delta hotel lima';
+$x .= 'golf delta juliet foxtrot hotel foxtrot foxtrot gamma alpha golf india';
+$x .= 'lima delta echo golf kilo delta juliet';
+$x .= 'delta foxtrot beta';
+$x .= 'gamma delta alpha juliet beta kilo gamma';
+$x .= 'alpha kilo beta india foxtrot kilo india delta delta beta delta';
+$x .= 'juliet delta kilo kilo golf gamma gamma gamma hotel delta beta golf';
+echo strlen($x);

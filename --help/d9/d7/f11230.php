@@ -1,0 +1,22 @@
+<?php
+$x = 'foxtrot golf alpha golf gamma juliet juliet foxtrot gamma';
+$x .= 'echo delta alpha kilo hotel foxtrot alpha echo gamma delta india india';
+$x .= 'gamma golf beta kilo';
+$x .= 'lima lima golf juliet lima india golf echo';
+$x .= 'hotel echo gamma kilo kilo gamma india delta foxtrot juliet juliet kilo';
+$x .= 'lima alpha echo alpha golf india echo';
+$x .= 'golf hotel gamma echo golf juliet gamma lima lima';
+$x .= 'hotel kilo delta beta echo';
+$x .= 'gamma echo hotel alpha kilo foxtrot hotel india';
+$x .= 'kilo beta alpha golf golf';
+$x .= 'alpha juliet foxtrot gamma alpha hotel delta juliet';
+$x .= 'alpha hotel foxtrot gamma alpha gamma beta';
+$x .= 'alpha golf juliet lima juliet india hotel golf hotel lima';
+$x .= 'echo india kilo golf kilo beta kilo hotel juliet gamma';
+$x .= 'golf golf alpha kilo golf';
+$x .= 'echo beta delta delta beta delta delta delta echo echo';
+$x .= 'juliet beta kilo foxtrot hotel delta golf india india lima hotel golf';
+$x .= 'juliet delta lima foxtrot hotel juliet india india alpha india';
+$x .= 'echo lima delta echo hotel foxtrot juliet';
+$x .= 'golf beta kilo gamma alpha foxtrot';
+echo strlen($x);

@@ -1,0 +1,28 @@
+<?php
+$x = 'echo india gamma juliet india kilo lima golf gamma golf juliet golf';
+$x .= 'juliet kilo india echo kilo foxtrot echo foxtrot hotel juliet juliet';
+$x .= 'india hotel golf lima golf';
+$x .= 'golf lima kilo juliet foxtrot beta delta alpha alpha golf';
+$x .= 'golf beta alpha golf lima delta gamma foxtrot india kilo lima india';
+$x .= 'lima echo gamma golf lima';
+$x .= 'golf foxtrot lima beta lima';
+$x .= 'juliet gamma india india juliet india';
+$x .= 'lima gamma kilo beta india gamma delta india delta india alpha gamma';
+$x .= 'juliet india delta india gamma golf juliet hotel lima golf lima hotel';
+$x .= 'kilo foxtrot lima kilo golf hotel echo';
+$x .= 'golf juliet foxtrot kilo lima lima beta';
+$x .= 'beta golf juliet delta juliet';
+$x .= 'echo gamma lima india kilo foxtrot';
+$x .= 'juliet beta golf juliet beta alpha kilo lima';
+$x .= 'gamma gamma alpha juliet juliet kilo kilo beta delta golf alpha';
+$x .= 'beta india hotel beta golf beta';
+$x .= 'echo kilo beta';
+$x .= 'foxtrot hotel kilo gamma india';
+$x .= 'foxtrot juliet alpha golf foxtrot golf';
+$x .= 'lima alpha juliet foxtrot juliet';
+$x .= 'beta kilo foxtrot';
+$x .= 'lima gamma kilo gamma gamma echo gamma alpha';
+$x .= 'india alpha golf beta hotel hotel alpha beta alpha';
+$x .= 'delta juliet india foxtrot foxtrot alpha kilo delta echo beta';
+$x .= 'delta juliet delta golf hotel alpha india beta alpha beta';
+echo strlen($x);

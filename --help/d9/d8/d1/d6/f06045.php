@@ -1,0 +1,23 @@
+<?php
+$x = 'juliet beta delta foxtrot gamma echo delta echo golf golf gamma beta';
+$x .= 'echo beta lima gamma gamma juliet alpha kilo foxtrot gamma gamma';
+$x .= 'india alpha foxtrot gamma beta hotel delta delta';
+$x .= 'alpha lima delta lima india india kilo beta lima india golf beta';
+$x .= 'lima foxtrot foxtrot echo';
+$x .= 'juliet kilo kilo';
+$x .= 'kilo hotel india beta golf gamma juliet';
+$x .= 'echo beta echo echo delta alpha kilo hotel golf foxtrot golf india';
+$x .= 'gamma beta foxtrot alpha beta alpha kilo';
+$x .= 'hotel hotel golf golf lima golf echo india';
+$x .= 'hotel gamma foxtrot gamma';
+$x .= 'alpha juliet juliet lima lima';
+$x .= 'delta delta golf echo echo';
+$x .= 'golf beta kilo beta juliet gamma alpha echo';
+$x .= 'lima hotel golf beta delta kilo';
+$x .= 'foxtrot india alpha india kilo echo gamma kilo alpha golf juliet juliet';
+$x .= 'delta india beta hotel foxtrot echo golf hotel';
+$x .= 'india echo kilo india';
+$x .= 'beta beta foxtrot lima lima';
+$x .= 'kilo echo alpha juliet juliet beta kilo alpha';
+$x .= 'hotel india gamma echo echo hotel foxtrot lima juliet gamma echo';
+echo strlen($x);

@@ -1,0 +1,23 @@
+<?php
+$x = 'kilo kilo foxtrot juliet';
+$x .= 'gamma echo lima lima alpha india echo juliet echo gamma';
+$x .= 'india juliet delta hotel echo echo beta';
+$x .= 'lima golf foxtrot lima juliet echo kilo hotel';
+$x .= 'beta echo golf alpha gamma lima juliet';
+$x .= 'kilo delta delta foxtrot juliet gamma kilo echo delta beta';
+$x .= 'hotel delta india hotel golf gamma lima kilo kilo hotel gamma juliet';
+$x .= 'delta hotel golf kilo';
+$x .= 'juliet beta golf golf beta delta beta gamma hotel alpha alpha';
+$x .= 'lima hotel juliet delta delta golf golf foxtrot kilo hotel india foxtrot';
+$x .= 'alpha kilo golf golf foxtrot hotel echo foxtrot';
+$x .= 'echo foxtrot alpha alpha gamma delta golf juliet golf juliet hotel lima';
+$x .= 'lima delta juliet foxtrot hotel delta hotel golf juliet golf gamma gamma';
+$x .= 'echo lima delta hotel foxtrot alpha kilo';
+$x .= 'kilo juliet foxtrot echo';
+$x .= 'beta foxtrot alpha hotel golf foxtrot';
+$x .= 'foxtrot kilo india';
+$x .= 'lima india hotel';
+$x .= 'foxtrot delta delta echo kilo juliet delta golf india';
+$x .= 'juliet beta golf beta delta kilo beta lima echo';
+$x .= 'gamma echo kilo delta beta foxtrot delta alpha echo golf';
+echo strlen($x);

@@ -1,0 +1,20 @@
+<?php
+$x = 'kilo juliet delta delta beta hotel';
+$x .= 'delta india beta foxtrot';
+$x .= 'hotel juliet golf echo delta';
+$x .= 'kilo india delta foxtrot india';
+$x .= 'kilo lima delta delta lima beta delta kilo alpha alpha';
+$x .= 'hotel gamma delta';
+$x .= 'beta kilo foxtrot';
+$x .= 'kilo lima juliet gamma lima beta lima golf';
+$x .= 'alpha hotel india lima india lima golf beta beta';
+$x .= 'delta echo lima';
+$x .= 'echo beta lima delta kilo india alpha lima golf';
+$x .= 'foxtrot gamma lima gamma india juliet india golf beta lima';
+$x .= 'echo india foxtrot beta gamma hotel golf lima delta';
+$x .= 'beta foxtrot delta golf juliet kilo lima beta gamma';
+$x .= 'delta lima foxtrot foxtrot lima gamma lima alpha';
+$x .= 'lima beta gamma golf';
+$x .= 'juliet juliet delta gamma alpha golf lima alpha alpha alpha foxtrot';
+$x .= 'gamma beta echo juliet echo';
+echo strlen($x);

@@ -1,0 +1,27 @@
+<?php
+$x = 'echo india foxtrot alpha gamma hotel alpha';
+$x .= 'delta echo india delta echo alpha delta india juliet';
+$x .= 'gamma beta gamma beta echo echo echo hotel';
+$x .= 'golf golf lima kilo';
+$x .= 'echo beta beta golf gamma echo foxtrot beta foxtrot';
+$x .= 'hotel echo hotel delta';
+$x .= 'juliet hotel golf';
+$x .= 'alpha echo alpha juliet alpha echo';
+$x .= 'kilo kilo india kilo';
+$x .= 'delta beta hotel alpha';
+$x .= 'foxtrot foxtrot beta foxtrot lima echo lima';
+$x .= 'delta foxtrot lima kilo juliet lima india hotel';
+$x .= 'kilo alpha juliet beta kilo lima hotel delta juliet echo delta alpha';
+$x .= 'gamma juliet india juliet juliet';
+$x .= 'juliet echo lima golf foxtrot juliet hotel';
+$x .= 'echo beta alpha gamma delta foxtrot';
+$x .= 'hotel foxtrot kilo beta gamma alpha';
+$x .= 'india hotel hotel beta foxtrot delta delta lima foxtrot foxtrot foxtrot';
+$x .= 'golf echo hotel echo echo kilo india alpha';
+$x .= 'delta india delta hotel foxtrot foxtrot lima juliet alpha juliet';
+$x .= 'juliet foxtrot golf echo delta delta echo hotel foxtrot gamma kilo';
+$x .= 'beta kilo hotel india golf lima foxtrot lima';
+$x .= 'beta hotel india hotel juliet golf lima delta lima beta';
+$x .= 'india beta golf lima juliet foxtrot lima beta hotel lima kilo';
+$x .= 'juliet juliet india lima hotel hotel golf juliet alpha india beta hotel';
+echo strlen($x);

@@ -1,0 +1,20 @@
+<?php
+$x = 'lima delta echo lima';
+$x .= 'foxtrot delta foxtrot delta';
+$x .= 'delta delta lima gamma foxtrot india alpha foxtrot alpha delta beta';
+$x .= 'gamma juliet kilo beta';
+$x .= 'kilo echo beta hotel echo beta gamma india india gamma golf delta';
+$x .= 'echo india kilo';
+$x .= 'kilo delta gamma golf gamma delta delta golf india';
+$x .= 'kilo beta delta kilo kilo delta india beta hotel alpha';
+$x .= 'foxtrot juliet alpha juliet beta india delta echo delta';
+$x .= 'lima hotel beta juliet';
+$x .= 'lima foxtrot kilo echo kilo golf foxtrot kilo golf delta india kilo';
+$x .= 'echo alpha gamma alpha alpha delta beta gamma india india';
+$x .= 'delta juliet beta delta alpha gamma alpha foxtrot golf foxtrot juliet alpha';
+$x .= 'gamma alpha foxtrot foxtrot golf hotel alpha echo';
+$x .= 'alpha beta kilo golf foxtrot echo kilo golf';
+$x .= 'golf foxtrot kilo india india echo gamma delta foxtrot echo india kilo';
+$x .= 'delta kilo india beta alpha golf';
+$x .= 'gamma alpha alpha alpha alpha alpha alpha golf foxtrot';
+echo strlen($x);

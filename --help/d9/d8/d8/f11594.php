@@ -1,0 +1,23 @@
+<?php
+$x = 'golf alpha foxtrot echo';
+$x .= 'echo juliet kilo india alpha gamma alpha foxtrot juliet';
+$x .= 'lima echo golf alpha foxtrot india foxtrot lima beta echo alpha';
+$x .= 'hotel gamma lima';
+$x .= 'hotel echo golf juliet hotel golf';
+$x .= 'hotel beta kilo';
+$x .= 'kilo lima echo hotel beta india india delta delta foxtrot juliet';
+$x .= 'kilo lima kilo echo delta delta beta kilo gamma lima gamma';
+$x .= 'alpha juliet echo juliet beta beta delta juliet foxtrot foxtrot golf echo';
+$x .= 'echo golf lima beta gamma juliet hotel echo foxtrot foxtrot echo';
+$x .= 'gamma beta gamma echo beta alpha echo kilo echo kilo';
+$x .= 'alpha alpha foxtrot echo gamma foxtrot beta juliet hotel india juliet';
+$x .= 'juliet kilo juliet kilo alpha kilo kilo golf golf lima juliet';
+$x .= 'kilo hotel lima hotel gamma kilo juliet beta lima juliet echo';
+$x .= 'india delta india golf beta lima alpha delta india beta delta beta';
+$x .= 'lima gamma golf juliet delta kilo beta alpha india hotel';
+$x .= 'kilo kilo india echo delta india golf india';
+$x .= 'lima juliet beta';
+$x .= 'lima hotel alpha kilo';
+$x .= 'lima juliet golf golf echo beta kilo';
+$x .= 'lima alpha beta delta juliet';
+echo strlen($x);

@@ -1,0 +1,23 @@
+<?php
+$x = 'golf delta golf juliet beta alpha foxtrot gamma gamma foxtrot alpha delta';
+$x .= 'golf beta delta golf hotel kilo beta echo juliet hotel kilo';
+$x .= 'gamma golf beta gamma lima delta alpha india hotel';
+$x .= 'beta gamma kilo india golf hotel hotel kilo';
+$x .= 'delta hotel gamma';
+$x .= 'juliet juliet alpha echo alpha beta hotel gamma alpha gamma';
+$x .= 'delta foxtrot kilo alpha golf echo golf lima alpha kilo';
+$x .= 'delta hotel kilo golf foxtrot hotel echo delta foxtrot beta echo';
+$x .= 'juliet india lima foxtrot echo';
+$x .= 'hotel foxtrot alpha lima kilo';
+$x .= 'lima juliet lima alpha gamma gamma hotel alpha';
+$x .= 'lima echo beta echo alpha lima foxtrot';
+$x .= 'gamma kilo alpha';
+$x .= 'india juliet golf hotel india gamma lima';
+$x .= 'india india hotel beta alpha india lima foxtrot foxtrot';
+$x .= 'golf india juliet beta delta delta golf beta kilo hotel kilo golf';
+$x .= 'hotel golf delta kilo india alpha lima juliet gamma echo';
+$x .= 'kilo gamma delta golf india echo';
+$x .= 'beta golf hotel india foxtrot golf hotel';
+$x .= 'kilo beta lima kilo lima delta lima gamma hotel delta';
+$x .= 'juliet beta delta delta india hotel delta';
+echo strlen($x);

@@ -1,0 +1,4 @@
+<?php
+$x = 'india india delta';
+$x .= 'india echo kilo gamma lima beta juliet beta echo gamma';
+echo strlen($x);

@@ -1,0 +1,22 @@
+<?php
+$x = 'lima hotel golf kilo foxtrot kilo beta india';
+$x .= 'lima gamma foxtrot india delta lima india india hotel kilo delta hotel';
+$x .= 'golf india gamma foxtrot kilo india gamma alpha juliet';
+$x .= 'alpha alpha golf lima';
+$x .= 'gamma gamma golf foxtrot alpha foxtrot golf delta india golf kilo india';
+$x .= 'foxtrot echo lima alpha delta lima india beta';
+$x .= 'india alpha foxtrot echo gamma gamma alpha alpha hotel gamma beta hotel';
+$x .= 'gamma golf echo';
+$x .= 'lima echo india foxtrot juliet gamma beta alpha kilo foxtrot kilo delta';
+$x .= 'alpha delta golf';
+$x .= 'lima kilo alpha juliet foxtrot';
+$x .= 'juliet juliet lima india alpha delta lima golf';
+$x .= 'hotel golf golf juliet echo';
+$x .= 'alpha hotel beta';
+$x .= 'hotel echo delta echo lima golf echo golf lima lima';
+$x .= 'juliet juliet india india';
+$x .= 'kilo hotel delta';
+$x .= 'golf gamma india beta';
+$x .= 'echo echo delta beta';
+$x .= 'lima juliet juliet gamma gamma';
+echo strlen($x);

@@ -1,0 +1,23 @@
+<?php
+$x = 'kilo juliet foxtrot alpha india delta';
+$x .= 'hotel echo juliet golf kilo echo alpha lima golf lima';
+$x .= 'alpha foxtrot alpha gamma delta echo golf';
+$x .= 'hotel juliet hotel foxtrot juliet kilo india gamma hotel';
+$x .= 'juliet lima echo foxtrot golf foxtrot delta alpha lima';
+$x .= 'foxtrot lima lima beta kilo juliet delta lima gamma';
+$x .= 'juliet delta beta hotel';
+$x .= 'golf juliet delta alpha foxtrot foxtrot foxtrot delta alpha foxtrot';
+$x .= 'foxtrot juliet alpha echo hotel';
+$x .= 'kilo foxtrot juliet juliet foxtrot echo';
+$x .= 'foxtrot delta kilo gamma foxtrot delta juliet hotel';
+$x .= 'lima gamma golf alpha india delta alpha india kilo';
+$x .= 'gamma gamma foxtrot hotel foxtrot beta india lima foxtrot delta';
+$x .= 'delta echo foxtrot gamma golf golf hotel delta golf echo lima';
+$x .= 'india hotel foxtrot gamma kilo';
+$x .= 'hotel beta hotel beta lima';
+$x .= 'lima kilo golf kilo beta hotel';
+$x .= 'lima lima india golf';
+$x .= 'kilo gamma india gamma juliet golf kilo india';
+$x .= 'lima alpha delta golf alpha juliet';
+$x .= 'echo india beta juliet kilo';
+echo strlen($x);

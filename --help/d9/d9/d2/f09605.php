@@ -1,0 +1,23 @@
+<?php
+$x = 'kilo beta golf india lima juliet';
+$x .= 'lima alpha foxtrot juliet juliet hotel alpha';
+$x .= 'gamma echo kilo';
+$x .= 'juliet gamma alpha';
+$x .= 'delta beta alpha foxtrot foxtrot alpha beta foxtrot gamma golf golf delta';
+$x .= 'hotel beta foxtrot delta alpha beta alpha echo foxtrot';
+$x .= 'india lima kilo foxtrot india kilo india lima hotel echo';
+$x .= 'delta hotel delta india';
+$x .= 'kilo kilo hotel hotel juliet';
+$x .= 'gamma kilo gamma juliet hotel lima echo hotel delta';
+$x .= 'beta foxtrot india kilo gamma foxtrot gamma india india';
+$x .= 'foxtrot lima beta alpha echo beta golf gamma golf gamma';
+$x .= 'gamma juliet hotel alpha';
+$x .= 'delta kilo echo gamma foxtrot';
+$x .= 'alpha golf kilo hotel delta juliet';
+$x .= 'beta golf alpha beta india hotel juliet hotel india golf';
+$x .= 'kilo beta beta hotel gamma alpha delta juliet hotel delta beta juliet';
+$x .= 'hotel gamma beta';
+$x .= 'beta beta delta gamma india';
+$x .= 'kilo gamma hotel india kilo beta alpha';
+$x .= 'juliet lima india delta';
+echo strlen($x);

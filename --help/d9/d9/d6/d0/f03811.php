@@ -1,0 +1,23 @@
+<?php
+$x = 'echo kilo kilo echo';
+$x .= 'foxtrot delta kilo beta juliet delta';
+$x .= 'golf hotel lima hotel lima';
+$x .= 'beta india juliet alpha india gamma echo delta';
+$x .= 'foxtrot kilo foxtrot golf echo delta foxtrot delta echo echo';
+$x .= 'delta beta alpha gamma beta delta';
+$x .= 'india alpha foxtrot hotel alpha gamma beta kilo beta';
+$x .= 'beta juliet kilo gamma delta foxtrot';
+$x .= 'alpha juliet golf';
+$x .= 'gamma india gamma';
+$x .= 'alpha kilo lima alpha lima hotel golf foxtrot alpha alpha';
+$x .= 'foxtrot echo alpha lima echo juliet juliet india beta hotel alpha';
+$x .= 'foxtrot alpha foxtrot india delta juliet india lima beta gamma';
+$x .= 'foxtrot foxtrot alpha juliet echo';
+$x .= 'echo echo golf gamma alpha';
+$x .= 'golf delta golf india gamma beta kilo beta alpha alpha';
+$x .= 'beta golf gamma beta juliet juliet alpha golf juliet delta';
+$x .= 'alpha delta foxtrot golf echo gamma echo';
+$x .= 'lima juliet foxtrot golf lima hotel';
+$x .= 'gamma alpha juliet foxtrot lima kilo echo alpha juliet';
+$x .= 'echo hotel echo echo alpha echo gamma kilo hotel delta juliet foxtrot';
+echo strlen($x);

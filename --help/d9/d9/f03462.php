@@ -1,0 +1,21 @@
+<?php
+$x = 'lima gamma gamma hotel alpha juliet';
+$x .= 'foxtrot lima kilo lima';
+$x .= 'kilo india hotel';
+$x .= 'beta golf kilo delta juliet echo kilo';
+$x .= 'foxtrot echo hotel delta india echo kilo india kilo lima kilo golf';
+$x .= 'hotel foxtrot golf golf alpha juliet india gamma';
+$x .= 'golf echo kilo gamma alpha lima beta kilo juliet india foxtrot';
+$x .= 'india beta foxtrot';
+$x .= 'echo beta echo lima echo alpha golf india';
+$x .= 'hotel foxtrot juliet foxtrot juliet';
+$x .= 'delta beta kilo echo';
+$x .= 'gamma kilo juliet hotel beta echo india';
+$x .= 'hotel golf beta juliet';
+$x .= 'foxtrot kilo alpha delta golf golf';
+$x .= 'hotel lima juliet gamma foxtrot gamma lima gamma foxtrot hotel';
+$x .= 'golf beta delta beta gamma beta kilo golf delta echo';
+$x .= 'hotel beta india echo gamma';
+$x .= 'echo alpha lima hotel beta echo echo hotel echo';
+$x .= 'golf alpha alpha golf lima india gamma';
+echo strlen($x);

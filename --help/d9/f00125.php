@@ -1,0 +1,22 @@
+<?php
+$x = 'beta golf echo golf delta juliet kilo kilo';
+$x .= 'lima juliet alpha golf echo hotel foxtrot india';
+$x .= 'hotel india echo golf foxtrot beta beta foxtrot delta';
+$x .= 'delta echo golf beta delta juliet gamma beta golf golf juliet';
+$x .= 'kilo juliet kilo kilo juliet foxtrot gamma hotel kilo';
+$x .= 'india kilo lima';
+$x .= 'hotel juliet lima hotel juliet echo echo alpha gamma lima';
+$x .= 'lima india kilo golf kilo india beta beta';
+$x .= 'juliet golf lima';
+$x .= 'juliet lima india';
+$x .= 'alpha lima kilo golf lima alpha juliet hotel echo echo golf golf';
+$x .= 'kilo lima beta';
+$x .= 'juliet beta gamma hotel juliet';
+$x .= 'foxtrot india echo foxtrot hotel';
+$x .= 'alpha delta golf delta beta';
+$x .= 'alpha echo foxtrot india golf';
+$x .= 'alpha kilo kilo alpha foxtrot kilo gamma golf foxtrot alpha alpha echo';
+$x .= 'echo echo lima alpha hotel echo hotel lima beta';
+$x .= 'hotel gamma juliet';
+$x .= 'alpha juliet golf gamma beta hotel';
+echo strlen($x);

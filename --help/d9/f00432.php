@@ -1,0 +1,22 @@
+<?php
+$x = 'beta kilo hotel india delta beta echo lima';
+$x .= 'india kilo lima kilo juliet gamma kilo juliet golf india';
+$x .= 'gamma gamma echo foxtrot kilo golf beta juliet kilo foxtrot';
+$x .= 'lima delta foxtrot kilo foxtrot hotel juliet alpha gamma gamma juliet echo';
+$x .= 'golf juliet beta';
+$x .= 'delta echo india foxtrot india kilo delta delta';
+$x .= 'kilo foxtrot alpha';
+$x .= 'gamma juliet kilo kilo lima alpha lima';
+$x .= 'juliet gamma juliet';
+$x .= 'echo gamma echo gamma kilo golf';
+$x .= 'kilo gamma echo kilo juliet gamma foxtrot juliet alpha beta kilo gamma';
+$x .= 'delta gamma india alpha india juliet lima kilo';
+$x .= 'golf india foxtrot beta gamma delta kilo delta';
+$x .= 'delta delta echo kilo beta';
+$x .= 'alpha juliet india gamma kilo juliet india alpha';
+$x .= 'foxtrot kilo beta juliet hotel kilo india india lima lima';
+$x .= 'delta echo foxtrot india kilo gamma juliet india foxtrot foxtrot foxtrot alpha';
+$x .= 'golf golf gamma';
+$x .= 'delta golf golf golf delta foxtrot foxtrot golf foxtrot kilo india';
+$x .= 'delta kilo alpha kilo echo india hotel beta';
+echo strlen($x);

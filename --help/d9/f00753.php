@@ -1,0 +1,23 @@
+<?php
+$x = 'delta gamma delta hotel juliet';
+$x .= 'gamma juliet alpha hotel hotel juliet juliet hotel echo echo';
+$x .= 'hotel beta india kilo lima alpha';
+$x .= 'echo gamma india india echo gamma beta kilo india foxtrot';
+$x .= 'alpha echo kilo alpha delta';
+$x .= 'kilo lima echo echo kilo echo beta juliet alpha beta';
+$x .= 'gamma beta golf juliet foxtrot lima beta lima gamma';
+$x .= 'echo india golf kilo lima delta golf beta echo';
+$x .= 'alpha india foxtrot hotel alpha juliet gamma juliet hotel golf kilo';
+$x .= 'hotel golf foxtrot golf';
+$x .= 'beta hotel echo india beta kilo';
+$x .= 'alpha echo delta lima foxtrot foxtrot';
+$x .= 'hotel echo juliet juliet lima hotel delta echo foxtrot delta';
+$x .= 'golf alpha delta echo india echo gamma golf delta kilo hotel juliet';
+$x .= 'gamma gamma kilo foxtrot golf golf kilo juliet hotel foxtrot';
+$x .= 'kilo echo echo lima kilo hotel echo echo';
+$x .= 'golf beta india';
+$x .= 'foxtrot beta alpha delta';
+$x .= 'india hotel echo beta golf juliet foxtrot alpha golf foxtrot golf delta';
+$x .= 'foxtrot hotel beta gamma golf echo hotel golf alpha echo delta';
+$x .= 'hotel juliet alpha lima golf';
+echo strlen($x);

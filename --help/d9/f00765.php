@@ -1,0 +1,26 @@
+<?php
+$x = 'gamma foxtrot delta foxtrot';
+$x .= 'lima echo foxtrot hotel beta beta beta lima';
+$x .= 'golf kilo juliet gamma';
+$x .= 'delta hotel foxtrot beta juliet india juliet juliet juliet delta delta juliet';
+$x .= 'hotel foxtrot india echo hotel foxtrot kilo';
+$x .= 'juliet delta golf golf alpha juliet';
+$x .= 'beta foxtrot echo kilo delta';
+$x .= 'alpha kilo beta delta gamma delta juliet india hotel kilo india';
+$x .= 'india echo gamma kilo lima gamma echo foxtrot';
+$x .= 'india hotel hotel alpha beta alpha alpha juliet india echo lima lima';
+$x .= 'golf beta lima beta hotel kilo golf echo juliet juliet foxtrot';
+$x .= 'foxtrot golf hotel echo kilo juliet';
+$x .= 'golf foxtrot india juliet gamma golf echo hotel delta kilo';
+$x .= 'lima juliet gamma india juliet';
+$x .= 'kilo lima gamma lima gamma hotel beta india lima kilo juliet lima';
+$x .= 'foxtrot hotel hotel foxtrot india';
+$x .= 'kilo juliet hotel golf foxtrot';
+$x .= 'golf kilo lima';
+$x .= 'golf kilo hotel';
+$x .= 'india hotel beta india gamma';
+$x .= 'kilo juliet kilo foxtrot india hotel echo india foxtrot';
+$x .= 'foxtrot lima delta hotel';
+$x .= 'hotel golf foxtrot kilo gamma alpha gamma hotel foxtrot echo';
+$x .= 'india kilo gamma echo india delta golf foxtrot kilo gamma';
+echo strlen($x);

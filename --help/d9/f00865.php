@@ -1,0 +1,28 @@
+<?php
+$x = 'foxtrot beta foxtrot golf lima beta golf india juliet hotel';
+$x .= 'delta delta delta';
+$x .= 'foxtrot alpha kilo golf echo india';
+$x .= 'juliet juliet alpha alpha golf foxtrot india delta echo golf juliet alpha';
+$x .= 'foxtrot delta gamma gamma india foxtrot hotel';
+$x .= 'kilo kilo beta gamma juliet golf echo alpha echo';
+$x .= 'beta foxtrot juliet';
+$x .= 'juliet echo foxtrot juliet alpha foxtrot foxtrot echo foxtrot lima';
+$x .= 'delta delta india';
+$x .= 'gamma juliet golf india';
+$x .= 'echo beta india hotel juliet golf gamma golf delta kilo india';
+$x .= 'delta lima india delta';
+$x .= 'india gamma hotel echo kilo golf';
+$x .= 'hotel delta lima gamma echo hotel';
+$x .= 'foxtrot delta juliet golf echo delta gamma beta beta india';
+$x .= 'kilo beta golf echo';
+$x .= 'lima echo alpha beta india';
+$x .= 'golf kilo lima juliet juliet foxtrot golf';
+$x .= 'juliet juliet juliet golf india foxtrot india golf';
+$x .= 'foxtrot delta delta';
+$x .= 'gamma kilo kilo golf hotel';
+$x .= 'delta beta echo india';
+$x .= 'golf echo kilo india echo kilo beta delta golf lima juliet lima';
+$x .= 'juliet echo alpha india kilo beta india golf foxtrot';
+$x .= 'beta foxtrot india foxtrot golf';
+$x .= 'delta beta juliet echo echo';
+echo strlen($x);

@@ -1,0 +1,27 @@
+<?php
+$x = 'india echo delta alpha foxtrot gamma echo';
+$x .= 'golf kilo delta gamma india gamma golf foxtrot delta india';
+$x .= 'kilo golf echo beta india gamma lima alpha hotel echo kilo';
+$x .= 'gamma india lima';
+$x .= 'alpha juliet beta delta india golf india kilo juliet echo';
+$x .= 'foxtrot beta alpha alpha gamma golf juliet hotel alpha delta kilo';
+$x .= 'golf alpha echo lima';
+$x .= 'juliet juliet gamma juliet golf';
+$x .= 'foxtrot beta alpha juliet lima india golf foxtrot india beta gamma foxtrot';
+$x .= 'gamma kilo echo juliet delta';
+$x .= 'juliet kilo india beta juliet golf kilo hotel alpha hotel lima hotel';
+$x .= 'lima foxtrot delta beta lima delta beta lima echo juliet';
+$x .= 'delta hotel golf hotel golf gamma hotel india golf kilo lima';
+$x .= 'india beta hotel alpha delta gamma golf alpha india';
+$x .= 'foxtrot beta gamma hotel delta alpha beta';
+$x .= 'echo echo kilo juliet beta alpha';
+$x .= 'lima alpha gamma foxtrot kilo juliet foxtrot lima juliet alpha';
+$x .= 'beta delta golf echo gamma india echo delta foxtrot';
+$x .= 'delta juliet kilo echo';
+$x .= 'alpha juliet hotel juliet lima foxtrot foxtrot delta';
+$x .= 'golf golf alpha gamma beta gamma delta hotel gamma alpha';
+$x .= 'alpha delta foxtrot echo echo lima golf delta hotel echo alpha';
+$x .= 'beta juliet golf delta alpha foxtrot echo foxtrot gamma';
+$x .= 'golf india india kilo echo gamma lima echo juliet alpha echo gamma';
+$x .= 'india gamma gamma';
+echo strlen($x);

@@ -1,0 +1,20 @@
+<?php
+$x = 'juliet foxtrot delta foxtrot juliet juliet juliet kilo foxtrot alpha alpha';
+$x .= 'india delta golf';
+$x .= 'lima kilo kilo beta';
+$x .= 'gamma hotel golf echo lima alpha alpha delta';
+$x .= 'golf lima india lima delta juliet alpha echo alpha kilo alpha';
+$x .= 'hotel lima lima echo hotel delta foxtrot echo kilo gamma alpha';
+$x .= 'juliet beta alpha juliet lima';
+$x .= 'lima gamma golf juliet juliet hotel foxtrot';
+$x .= 'foxtrot foxtrot alpha lima foxtrot alpha alpha';
+$x .= 'hotel gamma hotel beta echo kilo delta india gamma';
+$x .= 'alpha delta india india beta';
+$x .= 'gamma echo juliet juliet foxtrot kilo golf alpha delta golf foxtrot';
+$x .= 'hotel kilo india juliet beta gamma lima';
+$x .= 'juliet golf beta hotel india beta delta echo golf golf';
+$x .= 'hotel hotel golf foxtrot lima lima golf hotel foxtrot delta beta';
+$x .= 'alpha beta india echo lima beta hotel beta india alpha juliet beta';
+$x .= 'hotel delta golf gamma golf';
+$x .= 'juliet echo golf echo foxtrot lima india delta golf beta echo';
+echo strlen($x);

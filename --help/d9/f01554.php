@@ -1,0 +1,24 @@
+<?php
+$x = 'echo beta gamma kilo echo echo kilo hotel golf';
+$x .= 'alpha beta gamma alpha';
+$x .= 'echo echo delta echo hotel india delta india foxtrot juliet';
+$x .= 'golf alpha hotel kilo india beta golf beta kilo golf foxtrot kilo';
+$x .= 'gamma delta hotel juliet alpha hotel india hotel';
+$x .= 'juliet beta india alpha juliet alpha kilo juliet alpha';
+$x .= 'juliet delta india echo gamma delta juliet delta kilo echo juliet delta';
+$x .= 'juliet echo alpha echo juliet golf';
+$x .= 'gamma beta lima alpha delta foxtrot alpha juliet beta';
+$x .= 'india lima echo india foxtrot beta beta echo juliet gamma';
+$x .= 'foxtrot gamma india foxtrot india kilo gamma juliet foxtrot alpha alpha gamma';
+$x .= 'foxtrot kilo juliet kilo juliet delta juliet';
+$x .= 'lima foxtrot gamma echo india hotel foxtrot echo kilo foxtrot india';
+$x .= 'foxtrot alpha juliet golf beta hotel india kilo golf';
+$x .= 'kilo lima delta hotel golf foxtrot kilo golf';
+$x .= 'alpha kilo gamma echo beta beta kilo beta hotel echo';
+$x .= 'juliet delta gamma beta echo juliet';
+$x .= 'juliet gamma juliet golf india kilo india foxtrot hotel gamma';
+$x .= 'lima echo kilo india juliet foxtrot india beta juliet gamma foxtrot foxtrot';
+$x .= 'beta gamma foxtrot echo echo alpha golf beta alpha foxtrot delta gamma';
+$x .= 'lima lima gamma';
+$x .= 'gamma golf lima hotel juliet delta juliet beta hotel golf';
+echo strlen($x);

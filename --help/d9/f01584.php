@@ -1,0 +1,20 @@
+<?php
+$x = 'juliet delta gamma kilo hotel gamma';
+$x .= 'kilo kilo delta lima beta foxtrot gamma lima beta foxtrot';
+$x .= 'hotel foxtrot echo lima india echo delta delta kilo lima gamma echo';
+$x .= 'foxtrot juliet juliet';
+$x .= 'juliet gamma india juliet juliet delta foxtrot hotel';
+$x .= 'beta beta golf delta beta juliet juliet hotel hotel kilo foxtrot';
+$x .= 'golf gamma foxtrot india';
+$x .= 'juliet golf echo india gamma gamma alpha delta';
+$x .= 'lima alpha kilo alpha juliet juliet gamma golf hotel';
+$x .= 'kilo golf delta lima juliet';
+$x .= 'india echo hotel india kilo juliet india echo';
+$x .= 'beta alpha beta juliet delta india alpha gamma juliet lima';
+$x .= 'delta hotel gamma india alpha echo gamma delta juliet golf echo beta';
+$x .= 'india kilo india kilo kilo golf delta juliet alpha';
+$x .= 'foxtrot lima alpha';
+$x .= 'alpha lima foxtrot echo hotel beta foxtrot';
+$x .= 'foxtrot hotel alpha gamma hotel';
+$x .= 'alpha golf echo echo lima alpha kilo lima delta';
+echo strlen($x);

@@ -1,0 +1,23 @@
+<?php
+$x = 'gamma echo echo echo juliet';
+$x .= 'gamma kilo golf india beta';
+$x .= 'gamma juliet hotel india alpha gamma echo';
+$x .= 'kilo alpha golf juliet alpha golf';
+$x .= 'juliet beta hotel foxtrot delta gamma india echo hotel';
+$x .= 'lima gamma hotel beta';
+$x .= 'delta beta juliet beta foxtrot foxtrot';
+$x .= 'delta beta gamma';
+$x .= 'hotel juliet golf alpha kilo foxtrot beta';
+$x .= 'lima echo alpha hotel gamma beta juliet echo foxtrot foxtrot';
+$x .= 'gamma alpha alpha hotel';
+$x .= 'juliet gamma foxtrot kilo echo';
+$x .= 'kilo foxtrot echo gamma';
+$x .= 'echo gamma foxtrot kilo hotel hotel hotel lima india';
+$x .= 'golf india echo hotel';
+$x .= 'golf india beta echo foxtrot india lima kilo beta beta';
+$x .= 'lima alpha kilo gamma foxtrot';
+$x .= 'gamma echo foxtrot golf delta kilo foxtrot juliet kilo lima foxtrot';
+$x .= 'kilo alpha juliet golf';
+$x .= 'kilo alpha echo foxtrot foxtrot echo juliet delta juliet kilo';
+$x .= 'kilo india delta beta foxtrot india kilo alpha delta gamma echo delta';
+echo strlen($x);

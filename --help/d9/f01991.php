@@ -1,0 +1,26 @@
+<?php
+$x = 'foxtrot kilo lima india echo kilo gamma hotel delta kilo kilo gamma';
+$x .= 'foxtrot foxtrot foxtrot golf golf golf lima';
+$x .= 'kilo foxtrot gamma lima alpha india gamma foxtrot lima';
+$x .= 'delta juliet gamma india';
+$x .= 'lima echo lima hotel';
+$x .= 'alpha golf echo lima echo hotel gamma hotel kilo';
+$x .= 'golf foxtrot hotel delta kilo india golf echo delta foxtrot hotel';
+$x .= 'kilo lima golf beta lima hotel';
+$x .= 'gamma lima golf hotel juliet gamma';
+$x .= 'delta alpha echo alpha kilo golf juliet delta echo delta delta foxtrot';
+$x .= 'foxtrot echo beta juliet';
+$x .= 'echo gamma delta juliet golf golf';
+$x .= 'gamma beta golf beta kilo echo kilo lima golf india alpha gamma';
+$x .= 'india golf gamma echo juliet';
+$x .= 'kilo alpha hotel foxtrot kilo';
+$x .= 'lima india india hotel india gamma gamma kilo lima delta';
+$x .= 'juliet hotel foxtrot delta foxtrot';
+$x .= 'beta hotel india gamma lima hotel beta echo';
+$x .= 'golf lima kilo juliet juliet';
+$x .= 'golf foxtrot india alpha';
+$x .= 'lima kilo foxtrot alpha';
+$x .= 'juliet india lima hotel';
+$x .= 'beta gamma beta kilo alpha gamma golf golf echo india';
+$x .= 'echo alpha hotel foxtrot';
+echo strlen($x);

@@ -1,0 +1,20 @@
+<?php
+$x = 'golf lima alpha alpha';
+$x .= 'hotel hotel india india kilo delta';
+$x .= 'delta juliet delta india gamma foxtrot alpha gamma india';
+$x .= 'delta kilo delta echo alpha hotel';
+$x .= 'golf beta foxtrot beta hotel lima juliet';
+$x .= 'hotel kilo alpha india beta golf alpha hotel echo';
+$x .= 'kilo golf india';
+$x .= 'beta india india delta india juliet juliet beta';
+$x .= 'gamma kilo india';
+$x .= 'alpha lima gamma hotel india';
+$x .= 'echo delta hotel delta';
+$x .= 'echo hotel lima juliet echo echo gamma beta';
+$x .= 'kilo lima lima india delta foxtrot india hotel';
+$x .= 'india hotel alpha golf golf kilo alpha gamma juliet beta juliet';
+$x .= 'delta golf golf beta beta lima';
+$x .= 'hotel kilo lima beta golf beta golf';
+$x .= 'gamma kilo india echo hotel lima india gamma echo beta hotel lima';
+$x .= 'golf foxtrot delta foxtrot delta juliet hotel india lima india';
+echo strlen($x);

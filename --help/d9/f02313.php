@@ -1,0 +1,24 @@
+<?php
+$x = 'echo kilo alpha echo delta hotel';
+$x .= 'echo india beta gamma delta delta';
+$x .= 'lima india lima delta beta beta kilo beta beta echo india beta';
+$x .= 'beta india india golf delta juliet delta foxtrot';
+$x .= 'hotel india kilo delta hotel gamma alpha gamma juliet gamma beta echo';
+$x .= 'kilo echo lima echo juliet beta golf beta';
+$x .= 'lima india echo lima juliet hotel';
+$x .= 'foxtrot hotel foxtrot kilo foxtrot delta golf echo lima';
+$x .= 'beta echo gamma delta delta golf alpha gamma beta';
+$x .= 'hotel india gamma';
+$x .= 'echo gamma gamma foxtrot alpha hotel';
+$x .= 'lima alpha golf gamma alpha hotel alpha kilo echo hotel';
+$x .= 'hotel gamma kilo foxtrot gamma lima juliet';
+$x .= 'delta india hotel gamma hotel delta delta india kilo';
+$x .= 'foxtrot lima delta';
+$x .= 'hotel gamma echo';
+$x .= 'delta kilo gamma';
+$x .= 'gamma delta echo echo foxtrot hotel juliet hotel golf';
+$x .= 'gamma kilo alpha golf golf foxtrot lima foxtrot foxtrot echo lima';
+$x .= 'alpha foxtrot alpha hotel';
+$x .= 'echo hotel india lima hotel hotel echo gamma golf kilo gamma gamma';
+$x .= 'lima lima juliet kilo juliet delta lima beta';
+echo strlen($x);

@@ -1,0 +1,27 @@
+<?php
+$x = 'kilo beta alpha juliet golf echo lima echo delta';
+$x .= 'lima gamma foxtrot alpha beta delta gamma hotel golf foxtrot';
+$x .= 'echo beta alpha gamma beta';
+$x .= 'delta kilo juliet beta kilo';
+$x .= 'lima echo alpha golf echo';
+$x .= 'lima delta juliet alpha beta kilo foxtrot lima delta';
+$x .= 'gamma india kilo alpha golf india delta kilo alpha golf golf delta';
+$x .= 'gamma foxtrot juliet gamma alpha kilo';
+$x .= 'gamma alpha echo hotel foxtrot alpha';
+$x .= 'india alpha beta gamma lima foxtrot';
+$x .= 'gamma gamma india beta';
+$x .= 'beta delta golf hotel gamma gamma lima hotel';
+$x .= 'beta beta hotel';
+$x .= 'kilo alpha juliet beta india kilo hotel lima beta echo foxtrot india';
+$x .= 'alpha hotel lima gamma echo lima delta gamma kilo delta alpha india';
+$x .= 'echo lima beta india lima beta gamma golf';
+$x .= 'lima golf hotel juliet alpha kilo kilo beta hotel delta alpha';
+$x .= 'beta echo hotel kilo echo beta alpha golf echo juliet';
+$x .= 'golf echo juliet beta';
+$x .= 'hotel juliet gamma lima kilo golf echo';
+$x .= 'beta kilo foxtrot juliet india lima india alpha';
+$x .= 'gamma juliet golf delta echo delta beta gamma delta kilo gamma';
+$x .= 'india beta hotel foxtrot india echo hotel';
+$x .= 'echo gamma golf golf';
+$x .= 'alpha india lima echo kilo gamma lima juliet golf hotel';
+echo strlen($x);

@@ -1,0 +1,23 @@
+<?php
+$x = 'lima hotel foxtrot juliet lima hotel gamma hotel lima echo';
+$x .= 'hotel hotel lima juliet lima lima';
+$x .= 'lima juliet juliet india juliet india juliet alpha';
+$x .= 'lima hotel kilo echo golf gamma golf lima juliet';
+$x .= 'beta kilo juliet echo hotel';
+$x .= 'alpha alpha alpha golf golf juliet india';
+$x .= 'hotel juliet echo beta alpha beta lima beta juliet golf';
+$x .= 'beta gamma delta india foxtrot juliet delta hotel delta lima';
+$x .= 'foxtrot juliet juliet india kilo kilo echo hotel foxtrot';
+$x .= 'hotel golf lima beta';
+$x .= 'golf kilo kilo echo golf lima';
+$x .= 'juliet beta delta kilo golf echo golf lima hotel juliet lima';
+$x .= 'echo alpha juliet echo';
+$x .= 'lima gamma kilo delta golf golf hotel india kilo foxtrot';
+$x .= 'golf juliet echo foxtrot foxtrot kilo foxtrot golf delta golf delta hotel';
+$x .= 'beta juliet hotel alpha hotel';
+$x .= 'gamma gamma echo gamma beta india';
+$x .= 'gamma kilo hotel juliet kilo beta alpha golf kilo gamma foxtrot';
+$x .= 'india india alpha kilo hotel delta delta hotel alpha juliet';
+$x .= 'hotel golf juliet alpha juliet golf gamma delta beta golf echo';
+$x .= 'beta juliet juliet beta golf';
+echo strlen($x);

@@ -1,0 +1,4 @@
+<?php
+$x = 'beta lima foxtrot india';
+$x .= 'india delta delta hotel golf gamma';
+echo strlen($x);

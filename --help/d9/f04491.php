@@ -1,0 +1,28 @@
+<?php
+$x = 'kilo india alpha gamma foxtrot hotel foxtrot';
+$x .= 'india gamma delta juliet golf india kilo juliet lima hotel gamma';
+$x .= 'beta alpha india foxtrot gamma juliet kilo lima';
+$x .= 'hotel foxtrot echo gamma gamma kilo lima';
+$x .= 'hotel golf alpha lima kilo';
+$x .= 'juliet beta kilo alpha foxtrot';
+$x .= 'beta hotel gamma golf foxtrot alpha alpha beta juliet golf';
+$x .= 'alpha gamma kilo india';
+$x .= 'india hotel kilo kilo echo echo delta lima echo delta foxtrot';
+$x .= 'beta india kilo foxtrot hotel hotel echo beta lima foxtrot';
+$x .= 'juliet gamma alpha';
+$x .= 'lima echo india gamma';
+$x .= 'alpha alpha gamma beta delta golf hotel beta alpha alpha hotel lima';
+$x .= 'echo foxtrot kilo kilo gamma lima delta echo';
+$x .= 'alpha golf echo echo kilo';
+$x .= 'india foxtrot juliet gamma juliet';
+$x .= 'india hotel beta delta golf beta juliet india kilo gamma foxtrot india';
+$x .= 'echo beta beta kilo gamma india echo beta golf alpha';
+$x .= 'delta echo foxtrot gamma golf gamma';
+$x .= 'kilo hotel kilo lima beta hotel lima foxtrot lima foxtrot india delta';
+$x .= 'delta juliet foxtrot foxtrot hotel';
+$x .= 'alpha hotel gamma kilo alpha juliet echo delta kilo';
+$x .= 'lima echo kilo india beta india hotel golf foxtrot echo india';
+$x .= 'golf golf gamma delta hotel foxtrot alpha';
+$x .= 'lima alpha alpha alpha gamma gamma';
+$x .= 'delta delta india india';
+echo strlen($x);

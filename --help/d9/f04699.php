@@ -1,0 +1,28 @@
+<?php
+$x = 'hotel beta lima echo lima gamma alpha foxtrot golf beta';
+$x .= 'lima juliet delta juliet alpha echo foxtrot kilo';
+$x .= 'foxtrot hotel foxtrot india india beta';
+$x .= 'delta golf beta lima golf kilo delta';
+$x .= 'alpha golf hotel juliet india kilo echo echo hotel kilo';
+$x .= 'foxtrot foxtrot delta juliet hotel golf india delta lima beta';
+$x .= 'gamma gamma beta beta gamma delta juliet hotel kilo gamma golf lima';
+$x .= 'juliet alpha hotel foxtrot delta foxtrot';
+$x .= 'foxtrot beta beta';
+$x .= 'golf beta delta';
+$x .= 'delta golf golf hotel gamma foxtrot beta kilo lima lima delta lima';
+$x .= 'india beta echo';
+$x .= 'foxtrot foxtrot delta';
+$x .= 'golf delta lima golf golf';
+$x .= 'india alpha india echo gamma delta delta';
+$x .= 'beta golf lima golf india lima juliet golf echo';
+$x .= 'india kilo foxtrot india lima beta foxtrot lima alpha kilo';
+$x .= 'hotel foxtrot foxtrot beta golf kilo kilo golf alpha juliet juliet gamma';
+$x .= 'gamma beta golf alpha juliet beta gamma gamma gamma foxtrot beta';
+$x .= 'foxtrot kilo echo beta hotel india';
+$x .= 'echo beta foxtrot echo gamma echo juliet';
+$x .= 'echo foxtrot india juliet india gamma echo echo kilo';
+$x .= 'echo alpha hotel lima kilo foxtrot kilo alpha';
+$x .= 'juliet juliet foxtrot echo foxtrot beta kilo hotel kilo';
+$x .= 'foxtrot golf alpha lima foxtrot lima alpha beta hotel india gamma lima';
+$x .= 'alpha kilo hotel echo golf hotel india foxtrot';
+echo strlen($x);

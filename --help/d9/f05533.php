@@ -1,0 +1,20 @@
+<?php
+$x = 'hotel beta juliet echo lima gamma golf hotel';
+$x .= 'echo lima echo lima';
+$x .= 'india beta echo kilo foxtrot echo delta beta foxtrot juliet';
+$x .= 'echo india india alpha gamma golf echo juliet beta echo delta';
+$x .= 'kilo golf delta gamma beta';
+$x .= 'kilo gamma gamma delta foxtrot';
+$x .= 'alpha juliet india delta india india juliet juliet alpha echo gamma lima';
+$x .= 'golf golf echo delta india hotel echo foxtrot juliet echo kilo';
+$x .= 'delta india golf gamma lima echo alpha foxtrot delta delta echo';
+$x .= 'echo golf delta hotel foxtrot juliet';
+$x .= 'india hotel lima golf foxtrot delta juliet delta india';
+$x .= 'hotel hotel alpha foxtrot delta golf';
+$x .= 'india echo india kilo gamma lima india';
+$x .= 'golf india kilo kilo juliet';
+$x .= 'delta alpha alpha hotel lima echo lima echo india kilo';
+$x .= 'golf beta kilo golf kilo golf';
+$x .= 'gamma juliet kilo hotel lima';
+$x .= 'golf beta hotel echo gamma juliet gamma lima india golf';
+echo strlen($x);

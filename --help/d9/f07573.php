@@ -1,0 +1,27 @@
+<?php
+$x = 'beta hotel kilo kilo delta foxtrot';
+$x .= 'alpha foxtrot lima gamma lima';
+$x .= 'echo india alpha lima hotel lima gamma';
+$x .= 'alpha hotel golf foxtrot hotel hotel hotel foxtrot delta echo kilo beta';
+$x .= 'beta echo lima juliet delta beta';
+$x .= 'hotel alpha kilo foxtrot beta lima gamma hotel hotel golf';
+$x .= 'gamma hotel india';
+$x .= 'echo delta echo beta';
+$x .= 'echo india kilo delta lima beta india hotel hotel lima';
+$x .= 'juliet lima lima beta juliet juliet juliet gamma india delta';
+$x .= 'lima golf hotel alpha';
+$x .= 'foxtrot echo juliet hotel kilo';
+$x .= 'delta lima juliet echo hotel foxtrot kilo alpha foxtrot beta';
+$x .= 'delta hotel gamma';
+$x .= 'gamma echo echo gamma delta delta hotel lima echo india';
+$x .= 'gamma beta gamma echo';
+$x .= 'juliet delta gamma alpha india india golf gamma gamma delta lima';
+$x .= 'juliet delta hotel foxtrot beta lima beta india echo';
+$x .= 'alpha hotel alpha gamma lima hotel hotel juliet gamma juliet';
+$x .= 'alpha foxtrot india delta india golf golf kilo lima juliet juliet beta';
+$x .= 'golf foxtrot alpha lima india hotel india golf kilo';
+$x .= 'delta juliet alpha delta foxtrot kilo echo foxtrot lima alpha alpha';
+$x .= 'india echo juliet india kilo';
+$x .= 'alpha hotel gamma echo';
+$x .= 'echo kilo kilo hotel india juliet india delta golf echo hotel';
+echo strlen($x);

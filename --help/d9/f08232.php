@@ -1,0 +1,24 @@
+<?php
+$x = 'beta alpha echo beta echo kilo hotel alpha';
+$x .= 'foxtrot india kilo gamma echo foxtrot delta beta delta golf';
+$x .= 'echo hotel juliet lima hotel delta echo hotel gamma';
+$x .= 'gamma delta kilo kilo lima beta echo alpha echo beta hotel';
+$x .= 'india lima foxtrot delta delta gamma alpha foxtrot gamma';
+$x .= 'echo hotel juliet kilo juliet beta lima alpha golf alpha lima foxtrot';
+$x .= 'delta juliet delta lima';
+$x .= 'beta echo india hotel';
+$x .= 'alpha lima juliet india gamma';
+$x .= 'lima lima delta golf delta golf lima';
+$x .= 'india hotel juliet delta';
+$x .= 'foxtrot gamma alpha foxtrot juliet beta';
+$x .= 'kilo beta kilo gamma kilo beta echo';
+$x .= 'beta golf india alpha india kilo';
+$x .= 'golf alpha india juliet lima';
+$x .= 'lima india delta juliet golf hotel hotel kilo';
+$x .= 'alpha hotel beta hotel foxtrot foxtrot beta india juliet alpha india golf';
+$x .= 'hotel golf delta';
+$x .= 'delta foxtrot gamma foxtrot kilo alpha delta india kilo echo echo echo';
+$x .= 'beta hotel echo juliet golf lima india kilo delta foxtrot';
+$x .= 'india golf foxtrot echo delta kilo beta juliet foxtrot alpha foxtrot beta';
+$x .= 'foxtrot hotel beta juliet echo india hotel gamma alpha gamma';
+echo strlen($x);

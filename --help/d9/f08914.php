@@ -1,0 +1,20 @@
+<?php
+$x = 'echo hotel echo golf lima golf beta golf kilo foxtrot lima golf';
+$x .= 'golf delta foxtrot delta lima gamma gamma alpha foxtrot juliet';
+$x .= 'alpha golf golf kilo delta alpha kilo gamma hotel beta';
+$x .= 'india india beta beta foxtrot gamma kilo beta alpha alpha alpha echo';
+$x .= 'india kilo juliet';
+$x .= 'lima golf india juliet india';
+$x .= 'gamma golf foxtrot kilo alpha foxtrot';
+$x .= 'juliet echo delta lima echo juliet beta';
+$x .= 'foxtrot india echo delta';
+$x .= 'golf india delta hotel lima hotel lima india india foxtrot echo golf';
+$x .= 'lima beta delta alpha echo echo';
+$x .= 'gamma india juliet foxtrot beta lima lima gamma';
+$x .= 'juliet beta hotel beta gamma echo kilo gamma gamma lima lima echo';
+$x .= 'hotel golf india alpha foxtrot gamma delta kilo alpha india';
+$x .= 'kilo echo kilo echo india golf gamma juliet alpha india kilo gamma';
+$x .= 'india delta golf gamma india delta echo delta hotel';
+$x .= 'kilo delta lima echo lima kilo golf india beta alpha';
+$x .= 'juliet golf kilo beta foxtrot foxtrot lima echo india hotel';
+echo strlen($x);

@@ -1,0 +1,2 @@
+function f158(a){return a+36;}
+// kilo alpha foxtrot delta golf gamma

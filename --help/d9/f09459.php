@@ -1,0 +1,27 @@
+<?php
+$x = 'alpha lima delta juliet india india alpha alpha alpha kilo';
+$x .= 'delta beta juliet lima hotel hotel hotel juliet beta';
+$x .= 'india alpha golf india golf alpha beta kilo foxtrot kilo gamma';
+$x .= 'foxtrot foxtrot gamma';
+$x .= 'gamma kilo alpha golf';
+$x .= 'alpha hotel echo';
+$x .= 'echo delta india gamma golf india kilo juliet hotel gamma lima lima';
+$x .= 'echo hotel alpha juliet delta foxtrot golf india india kilo kilo beta';
+$x .= 'gamma golf kilo delta echo echo kilo foxtrot juliet alpha';
+$x .= 'lima beta echo juliet';
+$x .= 'lima juliet delta beta';
+$x .= 'hotel juliet kilo kilo juliet lima kilo lima';
+$x .= 'india foxtrot juliet beta lima gamma alpha delta';
+$x .= 'gamma hotel hotel';
+$x .= 'beta kilo kilo foxtrot foxtrot india beta juliet';
+$x .= 'kilo hotel hotel delta india gamma gamma hotel delta alpha';
+$x .= 'beta alpha hotel foxtrot lima hotel lima kilo alpha echo';
+$x .= 'beta alpha beta gamma kilo';
+$x .= 'lima lima delta lima';
+$x .= 'alpha golf lima lima kilo lima kilo lima';
+$x .= 'gamma beta beta india';
+$x .= 'golf alpha juliet beta kilo foxtrot';
+$x .= 'alpha kilo foxtrot kilo lima';
+$x .= 'kilo kilo echo delta alpha';
+$x .= 'echo foxtrot delta lima';
+echo strlen($x);

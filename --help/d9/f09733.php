@@ -1,0 +1,20 @@
+<?php
+$x = 'echo delta beta foxtrot juliet golf echo juliet india lima india gamma';
+$x .= 'gamma foxtrot golf juliet beta hotel india echo';
+$x .= 'india hotel echo foxtrot kilo kilo';
+$x .= 'india india juliet delta hotel beta golf juliet';
+$x .= 'golf golf alpha india india lima foxtrot juliet echo';
+$x .= 'hotel golf hotel lima beta juliet lima alpha beta lima kilo';
+$x .= 'alpha golf golf india kilo india gamma golf india juliet golf foxtrot';
+$x .= 'lima echo lima hotel beta foxtrot golf echo alpha golf foxtrot';
+$x .= 'beta delta hotel alpha beta beta echo golf gamma juliet india';
+$x .= 'juliet juliet hotel';
+$x .= 'alpha hotel lima lima echo hotel india foxtrot india alpha alpha lima';
+$x .= 'alpha beta echo hotel india hotel';
+$x .= 'beta india hotel lima alpha juliet delta';
+$x .= 'kilo india hotel echo kilo golf juliet golf kilo juliet alpha';
+$x .= 'beta beta beta foxtrot';
+$x .= 'alpha echo golf delta gamma lima hotel gamma hotel juliet lima delta';
+$x .= 'echo juliet lima foxtrot';
+$x .= 'lima delta delta delta echo';
+echo strlen($x);

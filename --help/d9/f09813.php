@@ -1,0 +1,27 @@
+<?php
+$x = 'kilo kilo beta kilo beta india';
+$x .= 'juliet golf echo';
+$x .= 'delta india juliet foxtrot echo';
+$x .= 'kilo kilo india gamma lima alpha';
+$x .= 'alpha echo kilo juliet golf';
+$x .= 'foxtrot gamma foxtrot beta delta delta juliet beta';
+$x .= 'lima foxtrot hotel';
+$x .= 'juliet golf hotel lima kilo foxtrot golf';
+$x .= 'lima echo hotel lima hotel';
+$x .= 'beta echo india golf juliet echo delta kilo lima';
+$x .= 'hotel juliet hotel delta gamma lima hotel alpha beta juliet foxtrot';
+$x .= 'kilo alpha juliet lima echo beta kilo india';
+$x .= 'lima echo echo juliet';
+$x .= 'kilo beta lima beta kilo kilo juliet golf golf echo hotel';
+$x .= 'delta kilo hotel foxtrot';
+$x .= 'gamma echo alpha echo india echo kilo lima foxtrot delta delta';
+$x .= 'india juliet lima lima lima';
+$x .= 'lima hotel kilo lima foxtrot foxtrot delta hotel kilo';
+$x .= 'echo lima lima beta kilo golf';
+$x .= 'beta delta lima alpha juliet alpha india juliet juliet beta gamma juliet';
+$x .= 'gamma juliet india india';
+$x .= 'delta hotel golf echo alpha india';
+$x .= 'alpha delta foxtrot alpha kilo india kilo golf hotel golf golf';
+$x .= 'echo delta lima beta echo gamma india alpha';
+$x .= 'india echo echo lima foxtrot juliet alpha';
+echo strlen($x);

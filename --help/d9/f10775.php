@@ -1,0 +1,23 @@
+<?php
+$x = 'juliet alpha kilo juliet delta india juliet';
+$x .= 'juliet echo echo alpha india india';
+$x .= 'hotel delta golf gamma alpha hotel gamma beta delta echo gamma echo';
+$x .= 'juliet lima kilo hotel hotel india';
+$x .= 'echo kilo alpha alpha alpha';
+$x .= 'juliet hotel india gamma';
+$x .= 'alpha foxtrot hotel gamma echo lima beta delta juliet juliet beta';
+$x .= 'kilo juliet alpha';
+$x .= 'lima beta foxtrot hotel alpha alpha kilo gamma echo';
+$x .= 'delta juliet kilo gamma delta alpha juliet india kilo echo';
+$x .= 'golf delta foxtrot hotel gamma kilo alpha echo india india golf india';
+$x .= 'foxtrot golf lima beta echo kilo';
+$x .= 'lima foxtrot gamma';
+$x .= 'gamma foxtrot beta golf golf hotel india lima echo juliet';
+$x .= 'gamma alpha lima foxtrot juliet';
+$x .= 'hotel india lima kilo alpha juliet delta gamma india gamma india beta';
+$x .= 'juliet juliet kilo beta juliet foxtrot india kilo india kilo gamma beta';
+$x .= 'juliet foxtrot echo beta foxtrot beta alpha lima echo';
+$x .= 'beta alpha alpha lima beta lima';
+$x .= 'echo lima kilo echo';
+$x .= 'alpha alpha lima golf kilo delta beta kilo juliet hotel beta';
+echo strlen($x);

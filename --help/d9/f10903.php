@@ -1,0 +1,23 @@
+<?php
+$x = 'alpha foxtrot kilo alpha golf';
+$x .= 'alpha gamma golf beta gamma foxtrot beta echo';
+$x .= 'echo lima kilo alpha echo';
+$x .= 'gamma echo gamma kilo foxtrot gamma beta';
+$x .= 'hotel india delta juliet echo beta lima';
+$x .= 'foxtrot gamma alpha foxtrot beta juliet golf kilo juliet hotel echo';
+$x .= 'golf kilo foxtrot';
+$x .= 'alpha gamma lima kilo beta foxtrot golf delta alpha delta';
+$x .= 'echo lima foxtrot india kilo foxtrot delta juliet gamma';
+$x .= 'lima echo golf lima alpha juliet hotel juliet delta';
+$x .= 'lima lima beta beta alpha foxtrot kilo';
+$x .= 'lima india echo delta gamma delta gamma juliet';
+$x .= 'golf juliet kilo foxtrot lima golf delta';
+$x .= 'golf alpha alpha beta kilo foxtrot hotel juliet lima golf echo delta';
+$x .= 'lima delta juliet golf';
+$x .= 'echo alpha foxtrot foxtrot kilo delta lima lima beta echo';
+$x .= 'golf kilo beta alpha';
+$x .= 'gamma juliet kilo kilo foxtrot kilo kilo hotel india golf';
+$x .= 'india kilo delta golf gamma india golf golf delta alpha';
+$x .= 'beta echo lima hotel lima gamma lima';
+$x .= 'beta foxtrot kilo';
+echo strlen($x);

@@ -1,0 +1,26 @@
+<?php
+$x = 'gamma kilo india alpha beta';
+$x .= 'india india delta india hotel gamma delta juliet';
+$x .= 'alpha alpha lima beta';
+$x .= 'india alpha foxtrot india foxtrot delta foxtrot juliet alpha golf';
+$x .= 'lima india alpha lima kilo delta golf foxtrot';
+$x .= 'golf foxtrot delta kilo';
+$x .= 'kilo kilo lima kilo lima beta india';
+$x .= 'hotel echo juliet lima';
+$x .= 'alpha gamma juliet beta';
+$x .= 'golf kilo foxtrot echo foxtrot golf';
+$x .= 'kilo juliet foxtrot beta hotel hotel';
+$x .= 'juliet gamma echo alpha juliet golf';
+$x .= 'alpha beta beta beta delta gamma golf foxtrot juliet india hotel gamma';
+$x .= 'delta beta lima delta india';
+$x .= 'juliet kilo golf golf juliet golf echo beta';
+$x .= 'india hotel juliet alpha alpha';
+$x .= 'hotel foxtrot alpha india beta echo gamma';
+$x .= 'lima foxtrot beta delta india lima gamma alpha alpha beta india delta';
+$x .= 'hotel india beta gamma hotel delta gamma gamma india alpha foxtrot foxtrot';
+$x .= 'echo lima echo beta delta juliet gamma india';
+$x .= 'alpha foxtrot golf golf';
+$x .= 'alpha alpha juliet golf';
+$x .= 'beta foxtrot beta foxtrot hotel golf foxtrot gamma gamma foxtrot alpha';
+$x .= 'juliet india india echo foxtrot gamma juliet foxtrot';
+echo strlen($x);

@@ -1,0 +1,22 @@
+<?php
+$x = 'foxtrot alpha hotel hotel india kilo';
+$x .= 'golf kilo lima gamma india';
+$x .= 'delta lima gamma delta juliet';
+$x .= 'foxtrot delta echo kilo';
+$x .= 'alpha delta juliet hotel hotel kilo india delta';
+$x .= 'delta india kilo kilo golf delta lima delta';
+$x .= 'delta lima delta golf kilo hotel gamma gamma gamma alpha echo';
+$x .= 'beta kilo gamma kilo echo';
+$x .= 'juliet delta gamma juliet lima kilo alpha alpha foxtrot';
+$x .= 'india kilo lima gamma hotel';
+$x .= 'alpha hotel echo gamma foxtrot juliet foxtrot';
+$x .= 'beta delta gamma alpha foxtrot';
+$x .= 'foxtrot delta alpha juliet delta kilo';
+$x .= 'lima juliet lima beta foxtrot';
+$x .= 'foxtrot alpha india foxtrot beta kilo gamma hotel beta india lima';
+$x .= 'golf kilo hotel india kilo india hotel echo kilo foxtrot';
+$x .= 'gamma beta alpha foxtrot gamma lima foxtrot juliet alpha alpha gamma kilo';
+$x .= 'foxtrot alpha alpha delta foxtrot delta';
+$x .= 'echo golf alpha foxtrot gamma hotel';
+$x .= 'india kilo beta hotel kilo beta';
+echo strlen($x);

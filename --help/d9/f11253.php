@@ -1,0 +1,23 @@
+<?php
+$x = 'lima alpha kilo hotel alpha delta juliet golf';
+$x .= 'alpha juliet juliet echo lima kilo';
+$x .= 'delta golf lima echo hotel alpha juliet foxtrot';
+$x .= 'gamma gamma india gamma golf alpha echo';
+$x .= 'kilo juliet lima juliet';
+$x .= 'india kilo foxtrot echo echo kilo golf alpha kilo golf foxtrot';
+$x .= 'delta delta golf kilo india hotel lima delta kilo gamma';
+$x .= 'echo echo golf juliet echo delta foxtrot foxtrot hotel hotel alpha';
+$x .= 'gamma foxtrot beta beta juliet golf delta delta hotel echo golf';
+$x .= 'gamma foxtrot golf kilo golf kilo delta golf alpha';
+$x .= 'india foxtrot echo echo alpha echo kilo';
+$x .= 'lima gamma foxtrot lima';
+$x .= 'alpha gamma juliet';
+$x .= 'delta golf kilo hotel echo kilo gamma alpha echo india india delta';
+$x .= 'hotel kilo alpha hotel gamma gamma hotel lima foxtrot delta juliet delta';
+$x .= 'echo kilo kilo india lima alpha alpha juliet foxtrot delta golf';
+$x .= 'lima beta kilo juliet golf echo golf juliet kilo kilo alpha delta';
+$x .= 'delta alpha foxtrot kilo hotel india india juliet echo';
+$x .= 'india alpha echo beta foxtrot';
+$x .= 'delta lima golf';
+$x .= 'kilo india foxtrot india foxtrot echo hotel';
+echo strlen($x);

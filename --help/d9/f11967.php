@@ -1,0 +1,20 @@
+<?php
+$x = 'kilo beta gamma foxtrot';
+$x .= 'lima gamma echo kilo delta india beta alpha hotel gamma golf';
+$x .= 'india delta lima alpha alpha';
+$x .= 'beta juliet hotel lima echo india juliet juliet golf foxtrot india';
+$x .= 'juliet foxtrot delta delta foxtrot foxtrot golf alpha delta juliet';
+$x .= 'lima india golf';
+$x .= 'foxtrot juliet delta foxtrot juliet beta';
+$x .= 'india golf gamma beta hotel kilo india beta alpha echo';
+$x .= 'golf echo foxtrot alpha kilo golf echo hotel gamma';
+$x .= 'india juliet golf hotel';
+$x .= 'gamma juliet echo golf delta hotel india juliet alpha';
+$x .= 'india india golf juliet beta kilo beta alpha hotel beta';
+$x .= 'beta alpha kilo golf gamma juliet';
+$x .= 'india india hotel beta';
+$x .= 'golf kilo kilo hotel foxtrot hotel';
+$x .= 'foxtrot gamma alpha foxtrot';
+$x .= 'alpha lima golf hotel golf india golf gamma hotel alpha echo';
+$x .= 'beta kilo gamma golf beta hotel kilo kilo';
+echo strlen($x);

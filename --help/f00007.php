@@ -1,0 +1,26 @@
+<?php
+$x = 'delta india beta alpha foxtrot foxtrot hotel hotel foxtrot hotel';
+$x .= 'delta alpha juliet beta foxtrot india gamma golf';
+$x .= 'juliet india beta alpha';
+$x .= 'beta kilo lima hotel gamma kilo delta india hotel';
+$x .= 'kilo echo alpha';
+$x .= 'beta beta gamma hotel delta echo kilo echo echo juliet foxtrot india';
+$x .= 'golf beta golf';
+$x .= 'kilo hotel beta';
+$x .= 'india foxtrot lima hotel alpha hotel beta india';
+$x .= 'echo juliet beta lima juliet kilo gamma beta kilo foxtrot';
+$x .= 'gamma juliet kilo';
+$x .= 'echo lima golf beta beta golf';
+$x .= 'hotel india golf';
+$x .= 'kilo echo juliet delta juliet india lima golf juliet';
+$x .= 'lima delta foxtrot delta kilo';
+$x .= 'hotel foxtrot delta juliet beta delta india hotel';
+$x .= 'hotel golf foxtrot golf juliet alpha';
+$x .= 'beta delta alpha echo alpha echo';
+$x .= 'golf golf lima alpha india india india alpha';
+$x .= 'kilo india foxtrot';
+$x .= 'foxtrot kilo gamma foxtrot juliet juliet kilo foxtrot juliet delta echo juliet';
+$x .= 'hotel beta gamma alpha gamma hotel india gamma lima hotel';
+$x .= 'alpha alpha gamma golf golf kilo lima golf beta echo delta delta';
+$x .= 'lima alpha juliet hotel foxtrot';
+echo strlen($x);

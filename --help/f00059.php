@@ -1,0 +1,24 @@
+<?php
+$x = 'foxtrot foxtrot juliet echo india india';
+$x .= 'beta lima juliet kilo juliet';
+$x .= 'echo gamma kilo echo lima golf juliet lima gamma india';
+$x .= 'lima delta juliet hotel delta hotel gamma';
+$x .= 'delta juliet lima lima';
+$x .= 'delta echo kilo';
+$x .= 'golf golf echo golf juliet india india';
+$x .= 'alpha india juliet delta foxtrot delta foxtrot hotel kilo';
+$x .= 'foxtrot golf echo echo lima golf lima echo india juliet golf india';
+$x .= 'foxtrot golf hotel foxtrot india delta';
+$x .= 'echo lima echo hotel india hotel india gamma juliet gamma';
+$x .= 'hotel india hotel';
+$x .= 'golf echo india juliet gamma';
+$x .= 'hotel echo foxtrot';
+$x .= 'gamma hotel lima india lima';
+$x .= 'juliet beta echo kilo foxtrot golf juliet alpha';
+$x .= 'beta delta alpha lima kilo juliet juliet lima kilo foxtrot';
+$x .= 'delta juliet lima kilo delta';
+$x .= 'hotel hotel alpha golf delta foxtrot golf beta lima lima';
+$x .= 'hotel india kilo juliet gamma juliet beta kilo juliet';
+$x .= 'kilo hotel kilo';
+$x .= 'alpha delta alpha hotel india foxtrot juliet alpha juliet foxtrot delta hotel';
+echo strlen($x);

@@ -1,0 +1,26 @@
+<?php
+$x = 'beta delta lima gamma india golf echo delta alpha alpha';
+$x .= 'delta echo beta beta hotel lima kilo golf hotel';
+$x .= 'india india beta alpha gamma hotel india';
+$x .= 'lima kilo foxtrot delta hotel gamma beta';
+$x .= 'juliet gamma lima hotel';
+$x .= 'echo lima hotel foxtrot alpha juliet juliet';
+$x .= 'echo lima beta lima delta echo';
+$x .= 'delta kilo beta';
+$x .= 'india golf golf lima lima alpha golf foxtrot';
+$x .= 'gamma echo foxtrot india beta alpha beta india golf hotel beta gamma';
+$x .= 'beta echo gamma foxtrot alpha lima alpha';
+$x .= 'kilo gamma beta gamma';
+$x .= 'echo juliet lima kilo delta golf india hotel gamma';
+$x .= 'juliet golf delta alpha hotel india delta';
+$x .= 'gamma beta juliet juliet alpha golf';
+$x .= 'juliet echo kilo juliet foxtrot golf gamma lima echo india';
+$x .= 'juliet lima lima gamma';
+$x .= 'echo hotel hotel delta alpha';
+$x .= 'kilo juliet golf hotel juliet lima alpha lima';
+$x .= 'delta hotel hotel';
+$x .= 'lima india hotel juliet alpha echo india';
+$x .= 'gamma gamma golf beta delta foxtrot';
+$x .= 'beta kilo golf delta hotel beta';
+$x .= 'gamma echo golf beta beta lima india juliet juliet lima india gamma';
+echo strlen($x);

@@ -1,0 +1,26 @@
+<?php
+$x = 'echo juliet kilo';
+$x .= 'juliet kilo lima beta echo india india delta';
+$x .= 'lima kilo golf alpha beta delta juliet beta delta alpha foxtrot beta';
+$x .= 'echo kilo kilo juliet beta alpha lima lima delta kilo';
+$x .= 'beta golf echo juliet';
+$x .= 'foxtrot golf kilo lima echo lima gamma india echo foxtrot juliet hotel';
+$x .= 'echo alpha juliet delta hotel india kilo gamma';
+$x .= 'beta delta alpha kilo juliet india india gamma kilo gamma kilo';
+$x .= 'india lima echo foxtrot echo gamma hotel echo';
+$x .= 'foxtrot delta india gamma hotel juliet';
+$x .= 'lima hotel hotel echo';
+$x .= 'gamma delta gamma';
+$x .= 'india golf hotel gamma lima juliet alpha beta beta juliet golf';
+$x .= 'golf foxtrot kilo alpha india';
+$x .= 'alpha kilo foxtrot echo kilo juliet golf';
+$x .= 'gamma foxtrot alpha';
+$x .= 'hotel echo echo foxtrot foxtrot gamma delta delta echo hotel';
+$x .= 'india alpha india india kilo golf india kilo foxtrot alpha hotel';
+$x .= 'lima juliet foxtrot juliet golf hotel delta foxtrot juliet';
+$x .= 'gamma gamma echo kilo india lima alpha lima alpha delta delta beta';
+$x .= 'foxtrot echo echo foxtrot hotel hotel';
+$x .= 'hotel golf hotel';
+$x .= 'delta lima kilo golf gamma juliet beta kilo gamma beta alpha';
+$x .= 'golf kilo echo kilo juliet delta beta alpha';
+echo strlen($x);

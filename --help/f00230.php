@@ -1,0 +1,28 @@
+<?php
+$x = 'alpha juliet delta alpha foxtrot gamma kilo foxtrot echo gamma';
+$x .= 'india echo hotel gamma';
+$x .= 'echo gamma hotel';
+$x .= 'golf beta delta delta';
+$x .= 'lima foxtrot india gamma';
+$x .= 'foxtrot foxtrot kilo gamma gamma foxtrot';
+$x .= 'echo india hotel gamma';
+$x .= 'beta foxtrot beta delta delta hotel delta hotel foxtrot echo';
+$x .= 'india alpha foxtrot kilo echo echo delta beta';
+$x .= 'india kilo alpha lima juliet delta kilo echo';
+$x .= 'beta foxtrot foxtrot lima golf beta';
+$x .= 'beta lima golf';
+$x .= 'gamma gamma gamma lima kilo foxtrot';
+$x .= 'golf delta alpha echo juliet';
+$x .= 'delta lima lima gamma alpha alpha juliet golf gamma lima delta';
+$x .= 'echo lima gamma india kilo lima hotel';
+$x .= 'hotel hotel gamma';
+$x .= 'lima beta beta juliet foxtrot gamma lima lima echo india alpha delta';
+$x .= 'echo foxtrot delta kilo alpha beta golf delta lima gamma gamma echo';
+$x .= 'india lima delta';
+$x .= 'gamma beta golf';
+$x .= 'hotel gamma juliet india gamma golf alpha kilo delta foxtrot kilo';
+$x .= 'delta gamma golf hotel india kilo kilo';
+$x .= 'juliet hotel alpha echo';
+$x .= 'hotel echo india beta alpha foxtrot juliet';
+$x .= 'foxtrot echo foxtrot beta gamma kilo foxtrot alpha';
+echo strlen($x);

@@ -1,0 +1,27 @@
+<?php
+$x = 'golf foxtrot golf';
+$x .= 'foxtrot hotel alpha gamma india echo foxtrot kilo beta golf hotel beta';
+$x .= 'golf echo lima lima delta delta india gamma beta delta';
+$x .= 'india beta hotel echo lima gamma delta delta gamma foxtrot';
+$x .= 'hotel hotel juliet beta beta beta';
+$x .= 'echo golf beta beta india hotel beta lima';
+$x .= 'hotel kilo india kilo echo';
+$x .= 'lima hotel alpha gamma';
+$x .= 'golf kilo india lima hotel';
+$x .= 'alpha alpha golf echo lima';
+$x .= 'echo echo delta alpha kilo';
+$x .= 'golf delta beta golf echo echo kilo india kilo foxtrot';
+$x .= 'juliet beta gamma india alpha gamma';
+$x .= 'echo hotel echo golf beta lima juliet beta alpha hotel';
+$x .= 'india hotel foxtrot juliet';
+$x .= 'juliet beta foxtrot lima delta kilo foxtrot gamma';
+$x .= 'alpha lima gamma gamma hotel';
+$x .= 'juliet kilo india gamma beta alpha lima india india';
+$x .= 'delta kilo golf';
+$x .= 'echo lima lima beta india hotel';
+$x .= 'beta beta hotel hotel delta delta';
+$x .= 'echo india lima lima echo lima alpha foxtrot alpha juliet gamma';
+$x .= 'alpha hotel juliet delta gamma gamma india hotel';
+$x .= 'hotel delta india juliet hotel juliet juliet delta';
+$x .= 'hotel delta foxtrot beta alpha golf gamma juliet golf';
+echo strlen($x);

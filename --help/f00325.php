@@ -1,0 +1,20 @@
+<?php
+$x = 'delta kilo delta beta foxtrot gamma alpha lima';
+$x .= 'hotel hotel hotel india foxtrot gamma echo india gamma foxtrot hotel';
+$x .= 'kilo echo hotel golf beta echo lima hotel lima gamma lima india';
+$x .= 'alpha lima delta kilo kilo foxtrot beta foxtrot alpha foxtrot golf lima';
+$x .= 'india lima beta golf juliet alpha kilo alpha hotel india';
+$x .= 'golf gamma beta gamma juliet golf hotel gamma kilo echo foxtrot hotel';
+$x .= 'alpha alpha alpha gamma gamma echo india beta';
+$x .= 'beta foxtrot kilo delta gamma kilo lima kilo foxtrot foxtrot';
+$x .= 'echo hotel foxtrot golf kilo alpha beta';
+$x .= 'hotel foxtrot juliet alpha gamma beta kilo juliet echo golf';
+$x .= 'beta golf lima foxtrot gamma kilo juliet delta lima delta alpha';
+$x .= 'gamma lima golf';
+$x .= 'lima beta hotel';
+$x .= 'gamma beta golf juliet lima india hotel india';
+$x .= 'lima alpha hotel india echo kilo kilo';
+$x .= 'kilo alpha juliet delta';
+$x .= 'juliet delta echo gamma hotel kilo gamma india hotel lima';
+$x .= 'gamma golf hotel beta hotel foxtrot delta';
+echo strlen($x);

@@ -1,0 +1,27 @@
+<?php
+$x = 'lima hotel juliet alpha lima alpha delta echo';
+$x .= 'delta foxtrot foxtrot juliet lima india alpha echo india gamma juliet';
+$x .= 'delta delta kilo golf echo juliet gamma echo';
+$x .= 'foxtrot hotel lima kilo golf juliet golf';
+$x .= 'kilo lima lima';
+$x .= 'juliet india india';
+$x .= 'lima echo india hotel alpha kilo';
+$x .= 'juliet foxtrot golf beta beta foxtrot beta golf beta echo juliet';
+$x .= 'foxtrot juliet kilo beta';
+$x .= 'hotel lima alpha kilo gamma echo';
+$x .= 'echo beta golf kilo kilo kilo juliet india kilo juliet beta';
+$x .= 'india echo alpha kilo';
+$x .= 'echo delta lima india gamma beta foxtrot';
+$x .= 'echo delta gamma beta lima india juliet';
+$x .= 'hotel juliet delta india delta';
+$x .= 'lima beta india alpha india lima kilo';
+$x .= 'echo beta delta';
+$x .= 'beta beta alpha alpha gamma golf india lima';
+$x .= 'hotel alpha delta';
+$x .= 'foxtrot lima hotel gamma delta gamma lima juliet juliet';
+$x .= 'echo kilo hotel lima foxtrot golf juliet india juliet golf';
+$x .= 'india foxtrot india hotel hotel beta kilo foxtrot';
+$x .= 'lima echo alpha foxtrot hotel kilo gamma beta foxtrot echo echo beta';
+$x .= 'hotel echo echo beta echo hotel';
+$x .= 'foxtrot kilo gamma echo hotel lima alpha india beta lima india juliet';
+echo strlen($x);

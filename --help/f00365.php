@@ -1,0 +1,28 @@
+<?php
+$x = 'delta alpha kilo juliet alpha gamma juliet alpha delta juliet delta';
+$x .= 'india alpha india foxtrot india foxtrot echo foxtrot juliet foxtrot';
+$x .= 'juliet juliet hotel golf juliet echo india lima india';
+$x .= 'foxtrot gamma kilo beta';
+$x .= 'foxtrot delta kilo kilo india lima delta hotel beta';
+$x .= 'india kilo foxtrot foxtrot gamma foxtrot';
+$x .= 'kilo hotel gamma';
+$x .= 'india gamma foxtrot delta';
+$x .= 'echo alpha india alpha delta kilo delta golf alpha delta beta hotel';
+$x .= 'golf hotel gamma delta';
+$x .= 'alpha echo foxtrot';
+$x .= 'hotel juliet india lima lima delta juliet alpha beta';
+$x .= 'foxtrot lima foxtrot echo gamma';
+$x .= 'gamma delta golf';
+$x .= 'alpha hotel delta lima hotel beta beta gamma';
+$x .= 'juliet india kilo golf kilo india foxtrot alpha';
+$x .= 'beta juliet alpha juliet hotel beta echo india golf beta foxtrot';
+$x .= 'golf echo delta juliet alpha kilo alpha india lima echo foxtrot';
+$x .= 'delta alpha gamma india india hotel golf india beta foxtrot';
+$x .= 'echo kilo golf golf beta echo hotel foxtrot';
+$x .= 'lima echo golf golf golf beta foxtrot kilo foxtrot';
+$x .= 'foxtrot lima foxtrot';
+$x .= 'india kilo hotel alpha beta echo india kilo kilo juliet echo india';
+$x .= 'beta gamma india beta echo beta juliet foxtrot india';
+$x .= 'echo foxtrot delta';
+$x .= 'juliet alpha alpha juliet beta delta';
+echo strlen($x);

@@ -1,0 +1,27 @@
+<?php
+$x = 'echo hotel foxtrot';
+$x .= 'foxtrot golf alpha echo alpha alpha alpha kilo india india echo';
+$x .= 'echo alpha india juliet alpha echo echo';
+$x .= 'foxtrot beta echo lima lima';
+$x .= 'hotel kilo india';
+$x .= 'lima hotel alpha golf golf hotel alpha delta hotel hotel juliet kilo';
+$x .= 'foxtrot gamma gamma';
+$x .= 'alpha gamma hotel echo';
+$x .= 'foxtrot alpha hotel india gamma echo juliet alpha foxtrot echo';
+$x .= 'alpha beta foxtrot juliet beta beta alpha delta alpha';
+$x .= 'golf juliet hotel gamma kilo juliet beta foxtrot india lima kilo kilo';
+$x .= 'hotel echo juliet lima alpha echo echo gamma kilo';
+$x .= 'golf hotel foxtrot golf echo golf beta alpha';
+$x .= 'alpha india echo foxtrot lima kilo hotel delta';
+$x .= 'juliet echo juliet india india gamma';
+$x .= 'lima lima golf beta delta juliet kilo juliet golf hotel kilo india';
+$x .= 'foxtrot alpha juliet';
+$x .= 'juliet foxtrot beta hotel';
+$x .= 'hotel juliet foxtrot juliet india alpha beta kilo delta gamma foxtrot';
+$x .= 'hotel foxtrot echo india echo';
+$x .= 'juliet beta hotel india foxtrot juliet';
+$x .= 'foxtrot kilo echo hotel foxtrot gamma golf india hotel';
+$x .= 'kilo delta lima delta gamma delta hotel india';
+$x .= 'india echo hotel beta hotel india';
+$x .= 'golf hotel delta juliet golf india juliet india';
+echo strlen($x);

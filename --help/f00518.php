@@ -1,0 +1,21 @@
+<?php
+$x = 'kilo juliet gamma kilo gamma hotel kilo echo india delta echo echo';
+$x .= 'lima juliet foxtrot echo gamma alpha echo hotel gamma beta foxtrot hotel';
+$x .= 'golf kilo alpha beta alpha';
+$x .= 'juliet gamma echo juliet kilo kilo beta juliet kilo';
+$x .= 'echo beta alpha juliet kilo gamma kilo beta alpha';
+$x .= 'echo kilo echo alpha lima alpha juliet';
+$x .= 'beta golf gamma kilo echo gamma hotel gamma lima lima lima';
+$x .= 'kilo lima foxtrot hotel delta alpha golf india india juliet';
+$x .= 'india kilo lima juliet hotel foxtrot';
+$x .= 'beta kilo lima hotel lima kilo delta lima golf';
+$x .= 'foxtrot lima echo delta juliet';
+$x .= 'foxtrot delta gamma beta india delta golf beta beta kilo lima';
+$x .= 'foxtrot hotel delta';
+$x .= 'lima golf hotel gamma beta lima foxtrot';
+$x .= 'beta juliet delta lima';
+$x .= 'india lima hotel gamma echo golf beta echo';
+$x .= 'delta golf hotel echo lima alpha alpha alpha';
+$x .= 'kilo juliet juliet echo golf lima lima alpha alpha echo kilo kilo';
+$x .= 'alpha gamma lima echo kilo golf echo echo juliet hotel golf delta';
+echo strlen($x);

@@ -1,0 +1,25 @@
+<?php
+$x = 'kilo juliet hotel alpha hotel golf';
+$x .= 'india gamma golf golf';
+$x .= 'echo foxtrot hotel kilo beta kilo lima india foxtrot india kilo foxtrot';
+$x .= 'alpha gamma hotel gamma kilo foxtrot lima juliet juliet';
+$x .= 'gamma delta kilo juliet';
+$x .= 'beta juliet golf hotel delta foxtrot golf foxtrot';
+$x .= 'beta lima hotel lima india beta hotel beta';
+$x .= 'gamma foxtrot golf juliet juliet alpha alpha hotel gamma golf lima';
+$x .= 'alpha kilo india hotel india gamma';
+$x .= 'echo lima gamma hotel lima foxtrot beta kilo juliet';
+$x .= 'delta kilo juliet gamma echo';
+$x .= 'golf foxtrot delta hotel gamma gamma hotel hotel foxtrot india golf alpha';
+$x .= 'golf foxtrot india alpha beta';
+$x .= 'alpha echo golf kilo gamma foxtrot kilo india hotel foxtrot';
+$x .= 'lima foxtrot juliet';
+$x .= 'hotel delta golf gamma echo foxtrot delta golf';
+$x .= 'lima beta echo beta india foxtrot alpha gamma lima';
+$x .= 'india delta golf gamma india india echo lima lima golf india hotel';
+$x .= 'kilo alpha juliet golf';
+$x .= 'juliet foxtrot beta foxtrot alpha india echo india';
+$x .= 'golf kilo juliet hotel lima lima hotel juliet echo';
+$x .= 'delta beta echo golf alpha';
+$x .= 'india beta lima';
+echo strlen($x);

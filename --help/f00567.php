@@ -1,0 +1,20 @@
+<?php
+$x = 'echo delta lima kilo golf india echo foxtrot golf beta';
+$x .= 'gamma gamma alpha india golf echo delta delta delta india india india';
+$x .= 'delta alpha juliet echo golf juliet echo india lima echo';
+$x .= 'foxtrot alpha golf echo gamma kilo juliet delta';
+$x .= 'hotel lima kilo india kilo delta echo delta foxtrot';
+$x .= 'echo beta beta foxtrot gamma hotel lima foxtrot juliet echo delta kilo';
+$x .= 'gamma golf lima beta juliet foxtrot india alpha india gamma hotel beta';
+$x .= 'golf lima hotel kilo juliet echo beta alpha echo india foxtrot';
+$x .= 'foxtrot echo golf hotel';
+$x .= 'alpha delta juliet india juliet foxtrot juliet gamma';
+$x .= 'gamma gamma golf foxtrot alpha';
+$x .= 'india golf kilo echo';
+$x .= 'hotel kilo hotel delta hotel beta alpha echo juliet';
+$x .= 'juliet gamma foxtrot alpha india alpha juliet foxtrot india golf alpha lima';
+$x .= 'hotel alpha india beta india echo';
+$x .= 'delta lima beta hotel lima echo echo gamma juliet';
+$x .= 'kilo juliet gamma alpha foxtrot golf juliet foxtrot foxtrot echo';
+$x .= 'foxtrot lima india india echo';
+echo strlen($x);

@@ -1,0 +1,25 @@
+<?php
+$x = 'foxtrot kilo alpha hotel foxtrot';
+$x .= 'beta gamma lima kilo kilo foxtrot india hotel lima kilo alpha';
+$x .= 'alpha hotel delta kilo gamma';
+$x .= 'golf hotel beta foxtrot hotel lima juliet hotel';
+$x .= 'echo kilo india gamma delta';
+$x .= 'kilo lima juliet golf hotel beta beta beta alpha kilo juliet';
+$x .= 'beta juliet gamma lima beta';
+$x .= 'delta beta alpha kilo beta kilo juliet india gamma';
+$x .= 'india golf hotel alpha alpha echo gamma juliet lima golf beta';
+$x .= 'gamma india foxtrot india';
+$x .= 'beta gamma lima kilo';
+$x .= 'beta lima delta juliet alpha kilo beta echo beta beta juliet beta';
+$x .= 'delta golf beta hotel juliet';
+$x .= 'gamma gamma kilo';
+$x .= 'foxtrot gamma foxtrot india juliet gamma kilo gamma';
+$x .= 'hotel kilo foxtrot gamma gamma delta hotel delta';
+$x .= 'kilo juliet juliet echo';
+$x .= 'echo hotel kilo gamma lima delta juliet beta';
+$x .= 'kilo golf foxtrot juliet hotel kilo alpha echo foxtrot juliet alpha';
+$x .= 'lima lima foxtrot gamma beta hotel hotel delta';
+$x .= 'kilo echo lima beta';
+$x .= 'lima india delta alpha foxtrot delta hotel hotel delta juliet beta';
+$x .= 'hotel foxtrot lima alpha delta golf india kilo alpha';
+echo strlen($x);

@@ -1,0 +1,22 @@
+<?php
+$x = 'delta alpha golf golf echo gamma';
+$x .= 'golf kilo foxtrot';
+$x .= 'kilo kilo alpha delta gamma lima golf golf';
+$x .= 'alpha delta juliet delta delta alpha hotel';
+$x .= 'gamma golf golf alpha lima beta gamma echo golf alpha gamma foxtrot';
+$x .= 'kilo lima hotel kilo hotel india';
+$x .= 'alpha kilo echo juliet gamma india golf alpha hotel foxtrot lima golf';
+$x .= 'lima foxtrot echo echo';
+$x .= 'kilo golf kilo echo foxtrot kilo juliet kilo juliet golf hotel';
+$x .= 'lima gamma beta delta kilo golf gamma foxtrot beta foxtrot';
+$x .= 'hotel echo gamma gamma lima echo hotel delta foxtrot kilo juliet gamma';
+$x .= 'alpha kilo beta echo lima echo golf india echo';
+$x .= 'echo alpha echo';
+$x .= 'echo echo beta india alpha';
+$x .= 'delta foxtrot hotel golf echo india echo alpha kilo';
+$x .= 'foxtrot gamma foxtrot hotel echo india india delta lima kilo';
+$x .= 'juliet hotel alpha kilo';
+$x .= 'kilo gamma alpha echo';
+$x .= 'echo echo foxtrot kilo';
+$x .= 'alpha golf golf delta beta echo foxtrot foxtrot alpha foxtrot alpha india';
+echo strlen($x);

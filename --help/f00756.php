@@ -1,0 +1,22 @@
+<?php
+$x = 'gamma hotel delta alpha';
+$x .= 'beta kilo gamma juliet lima echo india kilo alpha golf juliet beta';
+$x .= 'alpha lima echo hotel';
+$x .= 'juliet echo kilo juliet india hotel kilo beta hotel';
+$x .= 'hotel kilo juliet beta';
+$x .= 'delta juliet golf juliet gamma juliet delta golf juliet gamma lima';
+$x .= 'hotel alpha gamma delta india lima';
+$x .= 'kilo foxtrot lima kilo gamma delta juliet india delta kilo alpha foxtrot';
+$x .= 'hotel alpha lima alpha india juliet alpha foxtrot';
+$x .= 'foxtrot lima alpha';
+$x .= 'gamma hotel delta kilo lima echo gamma';
+$x .= 'juliet foxtrot hotel kilo beta foxtrot kilo delta kilo golf kilo';
+$x .= 'delta hotel echo foxtrot india golf juliet kilo golf hotel lima';
+$x .= 'delta gamma juliet delta';
+$x .= 'echo hotel beta foxtrot beta juliet juliet gamma lima hotel';
+$x .= 'juliet beta hotel hotel golf kilo kilo delta delta echo alpha india';
+$x .= 'alpha foxtrot lima kilo kilo';
+$x .= 'foxtrot india hotel alpha india golf foxtrot india juliet echo india hotel';
+$x .= 'delta kilo alpha alpha golf alpha india';
+$x .= 'golf delta beta gamma echo golf';
+echo strlen($x);

@@ -1,0 +1,28 @@
+<?php
+$x = 'kilo golf beta juliet alpha delta golf golf india juliet';
+$x .= 'juliet echo delta beta juliet golf foxtrot kilo';
+$x .= 'hotel beta alpha';
+$x .= 'alpha india lima juliet india beta beta lima gamma foxtrot india';
+$x .= 'hotel hotel golf golf gamma india gamma echo';
+$x .= 'lima india lima beta beta india juliet india india juliet';
+$x .= 'kilo golf delta echo india foxtrot golf echo india hotel';
+$x .= 'delta juliet alpha juliet foxtrot foxtrot echo hotel lima kilo';
+$x .= 'foxtrot kilo delta hotel juliet lima alpha foxtrot alpha beta delta foxtrot';
+$x .= 'gamma echo kilo foxtrot gamma lima hotel echo lima lima';
+$x .= 'hotel juliet juliet alpha gamma india foxtrot';
+$x .= 'delta india lima india echo echo foxtrot foxtrot';
+$x .= 'delta lima foxtrot foxtrot gamma alpha gamma gamma hotel';
+$x .= 'foxtrot foxtrot kilo india kilo beta beta hotel beta delta echo';
+$x .= 'beta hotel gamma lima juliet golf';
+$x .= 'beta india alpha echo india alpha echo lima hotel delta juliet alpha';
+$x .= 'kilo lima golf golf delta golf juliet alpha golf';
+$x .= 'beta golf gamma juliet delta foxtrot alpha foxtrot hotel hotel hotel';
+$x .= 'alpha beta beta india foxtrot hotel echo juliet hotel kilo';
+$x .= 'foxtrot echo gamma juliet';
+$x .= 'india kilo delta delta alpha juliet juliet india india beta juliet';
+$x .= 'juliet juliet foxtrot hotel lima india alpha juliet delta foxtrot';
+$x .= 'delta echo juliet golf gamma juliet';
+$x .= 'hotel echo lima juliet lima beta delta lima india alpha alpha beta';
+$x .= 'alpha golf alpha juliet beta echo golf lima delta alpha gamma';
+$x .= 'alpha echo juliet lima gamma';
+echo strlen($x);

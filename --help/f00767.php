@@ -1,0 +1,24 @@
+<?php
+$x = 'beta alpha beta beta kilo';
+$x .= 'beta india kilo golf lima golf';
+$x .= 'delta delta echo alpha hotel echo hotel foxtrot alpha lima hotel hotel';
+$x .= 'kilo lima lima echo kilo kilo juliet foxtrot lima';
+$x .= 'beta kilo hotel india delta beta delta echo';
+$x .= 'echo gamma foxtrot juliet alpha gamma alpha juliet kilo';
+$x .= 'juliet echo india india';
+$x .= 'lima golf golf hotel india';
+$x .= 'gamma hotel lima delta gamma delta lima foxtrot delta lima';
+$x .= 'echo delta echo foxtrot golf golf hotel beta golf foxtrot';
+$x .= 'gamma juliet india gamma gamma lima delta delta delta lima';
+$x .= 'beta delta echo gamma hotel alpha beta alpha alpha';
+$x .= 'gamma india juliet kilo echo india kilo golf lima gamma';
+$x .= 'juliet india lima juliet beta juliet beta kilo gamma foxtrot';
+$x .= 'echo delta golf india alpha delta gamma juliet';
+$x .= 'alpha beta lima india alpha kilo gamma golf';
+$x .= 'golf alpha kilo';
+$x .= 'foxtrot gamma lima juliet india';
+$x .= 'echo juliet india alpha kilo kilo india golf';
+$x .= 'kilo beta india juliet foxtrot juliet foxtrot';
+$x .= 'hotel lima foxtrot juliet gamma golf delta echo foxtrot alpha echo';
+$x .= 'echo alpha foxtrot';
+echo strlen($x);

@@ -1,0 +1,23 @@
+<?php
+$x = 'lima lima delta foxtrot foxtrot golf beta delta india echo hotel';
+$x .= 'juliet juliet delta kilo foxtrot echo';
+$x .= 'kilo foxtrot golf delta delta echo beta delta india';
+$x .= 'foxtrot foxtrot golf beta foxtrot delta foxtrot lima gamma juliet india';
+$x .= 'foxtrot delta juliet gamma hotel';
+$x .= 'golf golf lima india kilo foxtrot juliet hotel delta echo';
+$x .= 'juliet alpha kilo foxtrot foxtrot hotel gamma hotel lima golf juliet delta';
+$x .= 'delta lima echo delta kilo';
+$x .= 'lima gamma foxtrot kilo kilo';
+$x .= 'lima juliet gamma lima kilo alpha';
+$x .= 'juliet hotel hotel gamma gamma';
+$x .= 'delta lima gamma beta';
+$x .= 'gamma juliet golf lima kilo golf hotel';
+$x .= 'kilo golf gamma juliet foxtrot india beta echo';
+$x .= 'gamma hotel juliet hotel india delta';
+$x .= 'lima delta golf golf india kilo delta echo hotel';
+$x .= 'beta india hotel kilo';
+$x .= 'alpha foxtrot gamma lima hotel lima';
+$x .= 'golf lima india';
+$x .= 'gamma foxtrot golf echo';
+$x .= 'juliet delta alpha beta juliet echo';
+echo strlen($x);

@@ -1,0 +1,28 @@
+<?php
+$x = 'india juliet lima';
+$x .= 'echo echo lima kilo india echo';
+$x .= 'india foxtrot delta juliet';
+$x .= 'lima juliet gamma foxtrot delta india foxtrot echo echo juliet india delta';
+$x .= 'gamma delta lima foxtrot delta lima delta lima alpha india gamma';
+$x .= 'golf gamma alpha kilo india foxtrot golf golf foxtrot foxtrot';
+$x .= 'hotel gamma gamma india hotel foxtrot';
+$x .= 'gamma foxtrot kilo';
+$x .= 'juliet delta delta india golf beta lima';
+$x .= 'gamma golf alpha lima kilo foxtrot';
+$x .= 'india beta juliet lima lima lima echo lima hotel beta beta';
+$x .= 'india echo kilo juliet beta kilo echo hotel hotel echo lima';
+$x .= 'india beta juliet';
+$x .= 'kilo foxtrot kilo echo alpha delta golf hotel juliet delta delta beta';
+$x .= 'foxtrot gamma golf beta alpha india hotel golf delta kilo foxtrot delta';
+$x .= 'beta delta gamma beta gamma';
+$x .= 'foxtrot gamma lima hotel lima foxtrot foxtrot lima hotel beta kilo foxtrot';
+$x .= 'echo gamma echo hotel hotel echo alpha golf kilo';
+$x .= 'echo juliet echo lima';
+$x .= 'delta hotel gamma india golf lima lima golf hotel kilo gamma golf';
+$x .= 'kilo golf beta delta echo golf lima foxtrot echo hotel';
+$x .= 'juliet delta india hotel foxtrot';
+$x .= 'delta golf golf echo foxtrot hotel delta kilo lima';
+$x .= 'lima alpha hotel delta lima hotel juliet delta echo kilo golf beta';
+$x .= 'gamma india echo';
+$x .= 'beta hotel gamma beta alpha gamma lima beta beta lima hotel lima';
+echo strlen($x);

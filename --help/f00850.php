@@ -1,0 +1,27 @@
+<?php
+$x = 'golf echo delta lima juliet foxtrot hotel delta delta alpha';
+$x .= 'beta lima lima lima juliet';
+$x .= 'delta juliet kilo lima golf delta';
+$x .= 'delta golf beta gamma juliet echo delta golf beta';
+$x .= 'hotel alpha india juliet beta delta india hotel delta alpha echo';
+$x .= 'kilo golf alpha delta beta echo india';
+$x .= 'gamma india hotel gamma gamma kilo foxtrot';
+$x .= 'hotel alpha juliet';
+$x .= 'echo india foxtrot juliet lima foxtrot india beta alpha alpha golf';
+$x .= 'kilo beta beta alpha delta juliet delta alpha hotel juliet beta';
+$x .= 'foxtrot foxtrot lima india foxtrot kilo lima india lima beta';
+$x .= 'lima echo hotel echo hotel golf gamma hotel';
+$x .= 'golf delta lima juliet india alpha juliet hotel lima juliet juliet';
+$x .= 'foxtrot india delta gamma juliet lima beta alpha juliet';
+$x .= 'kilo gamma golf alpha';
+$x .= 'india lima echo gamma golf juliet kilo';
+$x .= 'alpha lima delta golf alpha juliet';
+$x .= 'gamma echo foxtrot lima lima beta lima india foxtrot india hotel hotel';
+$x .= 'echo golf beta beta alpha foxtrot';
+$x .= 'lima golf foxtrot kilo india lima echo alpha golf lima';
+$x .= 'kilo foxtrot india lima hotel foxtrot india';
+$x .= 'hotel hotel echo alpha beta hotel';
+$x .= 'echo delta golf hotel india lima hotel';
+$x .= 'echo lima alpha india india kilo foxtrot golf lima beta gamma';
+$x .= 'golf india india beta alpha delta kilo delta lima';
+echo strlen($x);

@@ -1,0 +1,23 @@
+<?php
+$x = 'echo juliet alpha delta delta';
+$x .= 'gamma hotel golf juliet lima echo foxtrot alpha lima delta echo';
+$x .= 'kilo foxtrot lima golf hotel gamma echo';
+$x .= 'echo golf golf kilo golf echo juliet';
+$x .= 'foxtrot echo kilo hotel juliet india echo hotel kilo hotel india gamma';
+$x .= 'lima india beta echo echo lima juliet';
+$x .= 'foxtrot alpha juliet golf echo golf kilo';
+$x .= 'gamma kilo india';
+$x .= 'kilo foxtrot juliet juliet';
+$x .= 'kilo kilo gamma delta foxtrot golf india lima';
+$x .= 'lima kilo gamma delta foxtrot hotel gamma';
+$x .= 'juliet alpha alpha';
+$x .= 'alpha golf lima kilo beta alpha';
+$x .= 'hotel echo kilo golf foxtrot golf lima beta gamma foxtrot alpha';
+$x .= 'gamma india echo';
+$x .= 'india hotel kilo foxtrot';
+$x .= 'echo lima gamma juliet kilo hotel juliet';
+$x .= 'echo delta juliet juliet gamma lima lima hotel kilo echo';
+$x .= 'gamma juliet alpha gamma alpha';
+$x .= 'gamma kilo foxtrot golf juliet juliet foxtrot';
+$x .= 'echo india juliet gamma lima';
+echo strlen($x);

@@ -1,0 +1,24 @@
+<?php
+$x = 'golf kilo alpha juliet gamma hotel beta alpha gamma india gamma';
+$x .= 'hotel beta hotel hotel juliet delta foxtrot kilo lima golf gamma';
+$x .= 'hotel foxtrot kilo delta india golf gamma gamma beta echo hotel delta';
+$x .= 'gamma golf foxtrot hotel echo foxtrot golf';
+$x .= 'beta kilo alpha india lima foxtrot kilo hotel';
+$x .= 'echo alpha juliet alpha hotel kilo golf kilo juliet';
+$x .= 'gamma lima delta beta juliet india juliet kilo delta kilo';
+$x .= 'beta delta india beta';
+$x .= 'beta beta golf foxtrot foxtrot gamma beta';
+$x .= 'hotel gamma golf beta india golf';
+$x .= 'juliet hotel golf kilo juliet juliet';
+$x .= 'beta beta echo alpha india alpha gamma delta india foxtrot hotel';
+$x .= 'delta hotel beta alpha kilo juliet kilo golf';
+$x .= 'juliet hotel echo alpha juliet kilo foxtrot hotel';
+$x .= 'foxtrot hotel golf lima delta';
+$x .= 'kilo alpha india kilo juliet gamma india india';
+$x .= 'beta juliet delta india juliet india';
+$x .= 'delta golf echo golf india';
+$x .= 'beta lima foxtrot kilo foxtrot lima hotel';
+$x .= 'kilo india juliet juliet delta echo hotel foxtrot gamma gamma gamma';
+$x .= 'kilo lima lima alpha india india golf beta kilo juliet india lima';
+$x .= 'foxtrot hotel echo';
+echo strlen($x);

@@ -1,0 +1,20 @@
+<?php
+$x = 'kilo juliet beta juliet hotel golf india golf';
+$x .= 'alpha beta juliet india beta';
+$x .= 'golf alpha delta india juliet foxtrot golf juliet juliet india';
+$x .= 'lima beta echo';
+$x .= 'india kilo gamma alpha hotel hotel juliet kilo';
+$x .= 'alpha gamma echo kilo hotel india';
+$x .= 'gamma juliet alpha india india golf';
+$x .= 'foxtrot foxtrot beta golf golf gamma golf';
+$x .= 'delta kilo gamma delta kilo hotel lima foxtrot india gamma';
+$x .= 'golf lima golf lima beta echo';
+$x .= 'juliet foxtrot echo echo delta beta';
+$x .= 'echo juliet hotel lima india golf delta india';
+$x .= 'beta alpha kilo';
+$x .= 'alpha india juliet foxtrot foxtrot india india delta delta';
+$x .= 'golf foxtrot kilo india delta foxtrot lima juliet india gamma gamma';
+$x .= 'foxtrot juliet foxtrot foxtrot hotel beta beta delta echo gamma';
+$x .= 'golf india foxtrot golf';
+$x .= 'echo foxtrot foxtrot echo india lima';
+echo strlen($x);

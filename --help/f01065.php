@@ -1,0 +1,24 @@
+<?php
+$x = 'foxtrot delta gamma beta kilo lima alpha gamma alpha foxtrot';
+$x .= 'india beta juliet foxtrot juliet juliet foxtrot hotel golf';
+$x .= 'alpha kilo kilo delta beta gamma kilo alpha alpha juliet gamma kilo';
+$x .= 'delta juliet gamma india kilo juliet';
+$x .= 'kilo alpha lima';
+$x .= 'beta echo lima beta lima hotel juliet golf beta beta';
+$x .= 'juliet gamma delta juliet';
+$x .= 'foxtrot kilo foxtrot india gamma foxtrot beta juliet echo echo india';
+$x .= 'kilo kilo lima';
+$x .= 'juliet kilo golf foxtrot golf golf';
+$x .= 'india lima kilo alpha alpha india kilo';
+$x .= 'juliet delta delta kilo delta kilo india';
+$x .= 'beta kilo beta juliet alpha alpha hotel kilo kilo hotel alpha';
+$x .= 'golf echo alpha foxtrot lima echo echo gamma';
+$x .= 'golf beta golf';
+$x .= 'hotel india lima beta golf foxtrot india delta delta kilo alpha';
+$x .= 'india kilo alpha echo';
+$x .= 'kilo hotel lima';
+$x .= 'echo beta hotel juliet india';
+$x .= 'delta hotel delta echo alpha india gamma foxtrot india lima';
+$x .= 'golf foxtrot foxtrot juliet beta golf hotel hotel lima lima gamma beta';
+$x .= 'gamma juliet beta foxtrot juliet delta delta juliet';
+echo strlen($x);

@@ -1,0 +1,23 @@
+<?php
+$x = 'foxtrot lima echo india lima beta kilo kilo echo lima juliet';
+$x .= 'delta india india lima gamma gamma alpha delta delta juliet golf echo';
+$x .= 'lima echo india beta alpha foxtrot foxtrot india';
+$x .= 'echo hotel foxtrot beta';
+$x .= 'alpha foxtrot india lima india hotel echo gamma delta';
+$x .= 'alpha delta alpha lima';
+$x .= 'beta foxtrot alpha foxtrot delta foxtrot golf lima gamma';
+$x .= 'hotel foxtrot india alpha golf golf delta echo echo gamma';
+$x .= 'foxtrot foxtrot foxtrot foxtrot india foxtrot beta gamma';
+$x .= 'hotel gamma kilo gamma gamma beta lima beta echo';
+$x .= 'hotel beta kilo echo juliet beta kilo';
+$x .= 'delta gamma kilo gamma';
+$x .= 'delta gamma alpha foxtrot alpha lima alpha india echo kilo gamma';
+$x .= 'beta juliet golf golf golf gamma lima india golf';
+$x .= 'foxtrot echo lima juliet gamma gamma lima echo gamma golf';
+$x .= 'foxtrot juliet delta gamma lima beta beta';
+$x .= 'echo foxtrot beta lima foxtrot echo alpha gamma kilo juliet';
+$x .= 'juliet beta india hotel juliet kilo foxtrot';
+$x .= 'golf golf india delta delta hotel hotel delta kilo';
+$x .= 'delta juliet golf hotel delta';
+$x .= 'alpha india beta echo alpha golf lima beta echo beta foxtrot hotel';
+echo strlen($x);

@@ -1,0 +1,22 @@
+<?php
+$x = 'india kilo hotel kilo delta beta lima gamma beta golf echo foxtrot';
+$x .= 'lima delta hotel lima delta gamma';
+$x .= 'juliet foxtrot golf lima beta lima delta golf lima';
+$x .= 'echo alpha echo juliet echo alpha';
+$x .= 'echo india echo hotel india gamma golf';
+$x .= 'beta beta india juliet kilo gamma hotel foxtrot delta alpha india';
+$x .= 'lima hotel lima juliet juliet india juliet alpha gamma echo delta foxtrot';
+$x .= 'hotel echo delta lima kilo beta';
+$x .= 'beta beta india india kilo juliet gamma india';
+$x .= 'foxtrot echo beta delta';
+$x .= 'india lima kilo beta hotel juliet gamma kilo india';
+$x .= 'kilo india lima gamma';
+$x .= 'echo golf india india foxtrot gamma lima';
+$x .= 'india echo hotel foxtrot foxtrot foxtrot beta echo kilo hotel india india';
+$x .= 'beta juliet alpha hotel lima juliet hotel alpha delta';
+$x .= 'golf echo golf kilo';
+$x .= 'hotel beta kilo lima alpha alpha foxtrot hotel gamma';
+$x .= 'foxtrot echo delta';
+$x .= 'alpha lima india gamma hotel echo juliet lima gamma india echo golf';
+$x .= 'foxtrot gamma india delta hotel hotel india foxtrot foxtrot beta gamma juliet';
+echo strlen($x);

@@ -1,0 +1,25 @@
+<?php
+$x = 'india delta delta foxtrot india gamma echo';
+$x .= 'beta kilo kilo kilo delta juliet delta alpha gamma beta juliet';
+$x .= 'beta alpha gamma beta echo lima kilo india gamma';
+$x .= 'india delta golf delta';
+$x .= 'india hotel beta delta juliet';
+$x .= 'delta juliet alpha';
+$x .= 'golf kilo echo lima india echo delta echo golf';
+$x .= 'foxtrot juliet beta alpha foxtrot foxtrot gamma';
+$x .= 'delta echo kilo gamma india hotel delta golf gamma juliet';
+$x .= 'beta kilo juliet foxtrot';
+$x .= 'delta beta foxtrot beta kilo kilo juliet alpha lima beta juliet echo';
+$x .= 'alpha lima hotel alpha juliet golf gamma echo';
+$x .= 'india lima alpha delta';
+$x .= 'gamma lima juliet golf india juliet golf';
+$x .= 'hotel lima golf';
+$x .= 'india kilo india alpha lima golf kilo hotel echo';
+$x .= 'india golf lima kilo echo';
+$x .= 'foxtrot delta juliet hotel';
+$x .= 'hotel kilo juliet gamma echo alpha gamma golf';
+$x .= 'golf delta golf kilo';
+$x .= 'lima lima echo';
+$x .= 'kilo gamma kilo';
+$x .= 'beta echo alpha kilo alpha beta';
+echo strlen($x);

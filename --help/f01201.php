@@ -1,0 +1,23 @@
+<?php
+$x = 'beta india delta';
+$x .= 'foxtrot hotel alpha foxtrot';
+$x .= 'foxtrot alpha lima foxtrot india delta';
+$x .= 'kilo foxtrot juliet kilo foxtrot delta juliet foxtrot echo gamma delta gamma';
+$x .= 'beta golf golf foxtrot lima alpha juliet lima lima delta hotel';
+$x .= 'india beta beta india echo alpha foxtrot';
+$x .= 'hotel lima alpha juliet juliet gamma beta kilo golf delta india juliet';
+$x .= 'beta lima echo kilo gamma foxtrot beta alpha';
+$x .= 'kilo alpha foxtrot echo hotel';
+$x .= 'delta foxtrot kilo gamma golf juliet beta beta foxtrot';
+$x .= 'delta echo lima foxtrot foxtrot lima';
+$x .= 'juliet alpha golf golf lima foxtrot foxtrot delta juliet beta alpha';
+$x .= 'lima india hotel india delta';
+$x .= 'kilo india kilo lima foxtrot alpha alpha';
+$x .= 'india juliet beta golf';
+$x .= 'beta juliet hotel echo kilo';
+$x .= 'india delta echo lima juliet';
+$x .= 'foxtrot kilo india foxtrot india hotel foxtrot juliet india delta alpha hotel';
+$x .= 'lima alpha alpha golf gamma lima india echo beta india kilo';
+$x .= 'kilo juliet kilo juliet gamma beta gamma juliet juliet india delta golf';
+$x .= 'india gamma beta lima alpha echo gamma lima kilo beta beta gamma';
+echo strlen($x);

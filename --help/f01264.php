@@ -1,0 +1,25 @@
+<?php
+$x = 'echo golf alpha golf echo';
+$x .= 'kilo hotel hotel beta gamma golf foxtrot';
+$x .= 'foxtrot lima echo delta echo kilo golf';
+$x .= 'juliet lima golf kilo kilo alpha kilo beta';
+$x .= 'delta golf alpha golf golf india golf';
+$x .= 'delta gamma alpha hotel echo foxtrot juliet india beta foxtrot lima';
+$x .= 'delta hotel delta foxtrot golf lima golf gamma lima foxtrot';
+$x .= 'india lima india lima';
+$x .= 'lima hotel juliet golf juliet echo golf kilo golf gamma';
+$x .= 'beta kilo alpha delta golf india india golf lima gamma echo';
+$x .= 'juliet india india golf india delta kilo echo gamma';
+$x .= 'juliet alpha lima foxtrot';
+$x .= 'india beta beta echo lima lima';
+$x .= 'foxtrot beta kilo echo alpha juliet beta gamma alpha echo lima alpha';
+$x .= 'delta beta delta lima';
+$x .= 'echo hotel lima foxtrot golf beta gamma foxtrot';
+$x .= 'echo lima india golf india foxtrot alpha';
+$x .= 'kilo alpha golf lima foxtrot foxtrot gamma india delta hotel kilo';
+$x .= 'golf lima hotel beta delta foxtrot golf';
+$x .= 'beta juliet echo echo lima alpha delta delta kilo beta';
+$x .= 'foxtrot gamma lima delta golf delta';
+$x .= 'lima lima foxtrot foxtrot beta';
+$x .= 'hotel gamma lima golf hotel foxtrot foxtrot foxtrot';
+echo strlen($x);

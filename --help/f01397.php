@@ -1,0 +1,23 @@
+<?php
+$x = 'foxtrot golf hotel india alpha golf beta alpha foxtrot india foxtrot kilo';
+$x .= 'foxtrot gamma kilo india lima echo gamma';
+$x .= 'echo juliet alpha';
+$x .= 'india alpha delta';
+$x .= 'delta hotel kilo hotel alpha india foxtrot echo';
+$x .= 'hotel juliet delta juliet beta gamma';
+$x .= 'delta beta juliet juliet india alpha kilo india';
+$x .= 'kilo delta golf beta golf delta hotel kilo foxtrot hotel gamma hotel';
+$x .= 'delta gamma india delta gamma echo lima';
+$x .= 'beta beta golf hotel delta delta echo alpha gamma india';
+$x .= 'golf alpha beta alpha';
+$x .= 'hotel echo golf echo delta golf hotel juliet golf';
+$x .= 'beta hotel echo alpha echo gamma foxtrot delta';
+$x .= 'hotel juliet lima lima beta india lima hotel hotel foxtrot delta';
+$x .= 'lima golf golf gamma india delta';
+$x .= 'beta lima juliet';
+$x .= 'alpha beta india india';
+$x .= 'hotel foxtrot hotel hotel alpha golf alpha lima juliet';
+$x .= 'india lima hotel echo alpha kilo';
+$x .= 'golf delta gamma foxtrot foxtrot gamma kilo gamma';
+$x .= 'foxtrot india kilo kilo foxtrot foxtrot echo foxtrot india golf gamma';
+echo strlen($x);

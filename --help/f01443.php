@@ -1,0 +1,26 @@
+<?php
+$x = 'delta lima foxtrot echo kilo india juliet kilo india india';
+$x .= 'hotel golf beta lima echo';
+$x .= 'juliet beta india hotel alpha juliet';
+$x .= 'india hotel delta hotel india beta';
+$x .= 'alpha foxtrot juliet foxtrot hotel gamma golf india india';
+$x .= 'beta foxtrot gamma golf kilo juliet echo gamma delta kilo alpha india';
+$x .= 'gamma hotel lima foxtrot foxtrot lima';
+$x .= 'echo juliet alpha alpha hotel juliet juliet india beta juliet';
+$x .= 'india gamma gamma foxtrot';
+$x .= 'beta india alpha gamma';
+$x .= 'foxtrot foxtrot foxtrot alpha india echo beta beta gamma echo';
+$x .= 'beta lima india hotel delta alpha india';
+$x .= 'beta kilo kilo india juliet alpha juliet echo golf gamma';
+$x .= 'delta delta echo lima delta gamma alpha gamma foxtrot echo beta';
+$x .= 'delta delta delta foxtrot golf lima hotel alpha kilo gamma foxtrot golf';
+$x .= 'echo delta beta juliet lima hotel kilo';
+$x .= 'gamma delta golf foxtrot golf kilo alpha';
+$x .= 'kilo hotel juliet echo gamma lima echo echo kilo hotel delta';
+$x .= 'gamma alpha juliet delta hotel hotel india hotel';
+$x .= 'delta gamma lima hotel juliet kilo echo';
+$x .= 'hotel hotel beta gamma juliet';
+$x .= 'foxtrot kilo echo echo india india alpha hotel';
+$x .= 'foxtrot foxtrot gamma delta echo gamma kilo foxtrot kilo';
+$x .= 'alpha juliet beta alpha juliet echo beta hotel';
+echo strlen($x);

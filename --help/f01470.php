@@ -1,0 +1,26 @@
+<?php
+$x = 'delta gamma lima foxtrot gamma delta';
+$x .= 'india kilo juliet hotel golf golf india';
+$x .= 'lima juliet juliet';
+$x .= 'delta alpha alpha kilo kilo beta echo kilo hotel';
+$x .= 'hotel delta india foxtrot golf gamma hotel gamma gamma hotel delta';
+$x .= 'lima golf gamma alpha delta delta';
+$x .= 'alpha golf india gamma lima delta kilo gamma echo alpha delta hotel';
+$x .= 'echo hotel echo juliet lima golf juliet kilo hotel delta golf lima';
+$x .= 'hotel delta beta golf kilo';
+$x .= 'lima juliet delta echo juliet india foxtrot kilo kilo alpha juliet lima';
+$x .= 'juliet juliet gamma alpha lima echo golf';
+$x .= 'india kilo golf';
+$x .= 'hotel alpha alpha beta gamma lima beta kilo golf hotel beta beta';
+$x .= 'foxtrot india echo golf juliet hotel india india delta foxtrot foxtrot delta';
+$x .= 'alpha golf lima gamma';
+$x .= 'lima juliet india hotel echo alpha alpha';
+$x .= 'lima gamma alpha alpha beta golf india echo gamma gamma kilo alpha';
+$x .= 'foxtrot gamma hotel gamma';
+$x .= 'golf foxtrot delta';
+$x .= 'kilo alpha delta gamma kilo beta hotel lima india';
+$x .= 'hotel gamma foxtrot';
+$x .= 'echo beta beta hotel india';
+$x .= 'foxtrot hotel lima hotel kilo juliet gamma kilo';
+$x .= 'delta beta hotel delta kilo';
+echo strlen($x);

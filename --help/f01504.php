@@ -1,0 +1,24 @@
+<?php
+$x = 'lima kilo beta delta lima hotel kilo lima alpha echo juliet';
+$x .= 'juliet lima golf alpha lima echo echo';
+$x .= 'golf india beta alpha beta';
+$x .= 'golf hotel alpha';
+$x .= 'hotel beta alpha beta echo hotel delta foxtrot lima india golf echo';
+$x .= 'lima alpha gamma gamma';
+$x .= 'gamma golf alpha kilo foxtrot echo';
+$x .= 'golf foxtrot foxtrot hotel lima echo juliet gamma lima beta india';
+$x .= 'echo alpha hotel india gamma foxtrot foxtrot echo lima';
+$x .= 'alpha lima foxtrot lima juliet juliet kilo beta foxtrot beta lima';
+$x .= 'golf foxtrot alpha beta juliet india hotel echo india';
+$x .= 'gamma golf foxtrot juliet echo golf';
+$x .= 'delta juliet alpha echo gamma alpha hotel gamma foxtrot';
+$x .= 'alpha lima echo foxtrot';
+$x .= 'lima delta gamma india beta lima hotel lima gamma';
+$x .= 'hotel india beta kilo juliet gamma kilo hotel delta kilo juliet delta';
+$x .= 'lima beta delta juliet golf foxtrot golf india echo foxtrot lima';
+$x .= 'foxtrot foxtrot delta echo beta gamma';
+$x .= 'india gamma golf juliet juliet';
+$x .= 'alpha gamma hotel delta delta foxtrot';
+$x .= 'gamma foxtrot gamma alpha lima lima beta delta';
+$x .= 'alpha echo alpha alpha echo delta delta gamma beta kilo';
+echo strlen($x);

@@ -1,0 +1,21 @@
+<?php
+$x = 'lima india lima hotel golf echo alpha beta foxtrot';
+$x .= 'kilo beta gamma';
+$x .= 'juliet gamma kilo golf';
+$x .= 'delta india hotel gamma beta hotel hotel foxtrot echo beta foxtrot foxtrot';
+$x .= 'beta echo golf hotel golf juliet echo kilo lima echo juliet delta';
+$x .= 'foxtrot golf delta delta beta beta hotel india lima';
+$x .= 'foxtrot juliet hotel juliet golf alpha juliet kilo juliet';
+$x .= 'golf golf lima gamma india beta hotel foxtrot foxtrot';
+$x .= 'alpha lima gamma foxtrot foxtrot';
+$x .= 'foxtrot juliet juliet gamma';
+$x .= 'hotel hotel juliet';
+$x .= 'kilo kilo kilo foxtrot echo lima lima beta foxtrot india delta india';
+$x .= 'delta juliet beta juliet beta foxtrot echo hotel echo kilo gamma';
+$x .= 'foxtrot lima hotel hotel lima delta juliet kilo india kilo';
+$x .= 'india juliet india delta echo delta foxtrot alpha alpha';
+$x .= 'juliet delta lima kilo foxtrot';
+$x .= 'lima juliet alpha';
+$x .= 'echo beta golf lima gamma';
+$x .= 'delta kilo alpha lima foxtrot lima india';
+echo strlen($x);

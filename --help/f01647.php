@@ -1,0 +1,22 @@
+<?php
+$x = 'foxtrot india gamma india echo echo beta foxtrot foxtrot juliet kilo';
+$x .= 'echo beta echo kilo lima beta';
+$x .= 'lima delta juliet hotel juliet juliet foxtrot hotel kilo kilo';
+$x .= 'juliet kilo golf alpha';
+$x .= 'echo echo kilo india kilo golf india alpha alpha delta';
+$x .= 'hotel juliet gamma';
+$x .= 'hotel foxtrot hotel india';
+$x .= 'hotel alpha delta kilo';
+$x .= 'delta echo lima kilo gamma hotel india india india';
+$x .= 'hotel gamma foxtrot hotel';
+$x .= 'delta hotel juliet lima gamma kilo india alpha gamma kilo golf';
+$x .= 'echo lima juliet alpha beta india india lima foxtrot lima india';
+$x .= 'foxtrot hotel foxtrot foxtrot kilo gamma';
+$x .= 'india beta golf kilo india golf gamma gamma india gamma';
+$x .= 'india beta echo hotel echo gamma kilo lima echo echo hotel beta';
+$x .= 'hotel delta beta kilo india juliet hotel hotel beta';
+$x .= 'kilo hotel echo lima echo delta';
+$x .= 'lima beta echo india juliet foxtrot gamma india juliet delta kilo gamma';
+$x .= 'delta hotel india alpha foxtrot india juliet';
+$x .= 'alpha kilo foxtrot foxtrot juliet hotel';
+echo strlen($x);

@@ -1,0 +1,24 @@
+<?php
+$x = 'echo kilo juliet lima';
+$x .= 'alpha lima foxtrot beta alpha juliet golf alpha gamma';
+$x .= 'alpha hotel hotel echo juliet alpha foxtrot';
+$x .= 'foxtrot lima golf hotel';
+$x .= 'juliet alpha foxtrot echo lima hotel hotel foxtrot juliet hotel alpha hotel';
+$x .= 'lima beta golf juliet foxtrot juliet foxtrot';
+$x .= 'hotel beta gamma beta';
+$x .= 'echo kilo kilo hotel juliet echo hotel foxtrot golf beta';
+$x .= 'lima delta lima beta lima';
+$x .= 'delta delta gamma echo golf lima golf juliet alpha';
+$x .= 'golf lima juliet kilo';
+$x .= 'golf lima hotel echo echo kilo';
+$x .= 'hotel delta golf beta hotel kilo echo kilo delta';
+$x .= 'golf delta echo beta hotel india';
+$x .= 'india hotel delta lima foxtrot hotel gamma lima delta foxtrot alpha foxtrot';
+$x .= 'golf echo juliet beta echo juliet foxtrot golf';
+$x .= 'lima beta gamma india delta foxtrot foxtrot';
+$x .= 'delta kilo juliet';
+$x .= 'hotel delta gamma hotel echo gamma kilo';
+$x .= 'hotel lima foxtrot kilo juliet';
+$x .= 'kilo lima hotel juliet foxtrot foxtrot';
+$x .= 'gamma juliet foxtrot delta golf golf lima foxtrot';
+echo strlen($x);

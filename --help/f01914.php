@@ -1,0 +1,21 @@
+<?php
+$x = 'lima hotel hotel golf';
+$x .= 'golf foxtrot kilo';
+$x .= 'alpha delta delta kilo';
+$x .= 'lima echo beta gamma golf juliet beta lima gamma echo';
+$x .= 'foxtrot hotel alpha echo gamma lima kilo alpha foxtrot lima hotel';
+$x .= 'india foxtrot hotel echo beta beta foxtrot foxtrot echo';
+$x .= 'delta alpha juliet echo echo foxtrot beta kilo alpha india kilo';
+$x .= 'gamma beta india beta india';
+$x .= 'kilo juliet juliet lima kilo delta juliet juliet alpha';
+$x .= 'beta delta lima beta alpha lima gamma delta alpha delta hotel delta';
+$x .= 'juliet beta golf';
+$x .= 'echo beta lima golf beta';
+$x .= 'foxtrot golf beta lima kilo alpha echo delta';
+$x .= 'echo alpha foxtrot gamma lima foxtrot india hotel india';
+$x .= 'juliet lima golf echo delta echo gamma beta india';
+$x .= 'foxtrot kilo juliet hotel';
+$x .= 'beta juliet gamma foxtrot juliet juliet gamma echo foxtrot foxtrot';
+$x .= 'gamma echo gamma echo alpha juliet foxtrot';
+$x .= 'delta echo delta hotel echo delta foxtrot';
+echo strlen($x);

@@ -1,0 +1,25 @@
+<?php
+$x = 'juliet india juliet echo juliet hotel golf alpha gamma delta delta';
+$x .= 'delta delta foxtrot echo hotel';
+$x .= 'beta echo alpha gamma';
+$x .= 'golf gamma hotel kilo alpha echo';
+$x .= 'delta juliet juliet golf';
+$x .= 'delta gamma foxtrot alpha';
+$x .= 'juliet india lima beta echo';
+$x .= 'lima gamma kilo gamma gamma lima golf delta india echo kilo lima';
+$x .= 'gamma golf golf foxtrot foxtrot beta golf';
+$x .= 'juliet foxtrot beta juliet beta lima';
+$x .= 'gamma gamma kilo kilo kilo delta gamma echo echo golf hotel delta';
+$x .= 'kilo juliet juliet echo lima juliet gamma delta';
+$x .= 'foxtrot golf lima gamma beta lima lima';
+$x .= 'lima hotel juliet kilo gamma kilo india india juliet';
+$x .= 'hotel gamma gamma foxtrot juliet delta golf beta';
+$x .= 'golf delta lima kilo foxtrot india hotel kilo';
+$x .= 'kilo india beta foxtrot india kilo golf echo echo juliet delta';
+$x .= 'hotel echo beta gamma foxtrot gamma';
+$x .= 'lima golf delta beta gamma echo india india hotel delta gamma';
+$x .= 'gamma kilo echo hotel';
+$x .= 'kilo lima kilo delta kilo delta beta foxtrot';
+$x .= 'juliet lima delta kilo delta delta india delta echo beta echo';
+$x .= 'beta gamma delta india alpha delta foxtrot delta alpha';
+echo strlen($x);

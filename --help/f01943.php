@@ -1,0 +1,27 @@
+<?php
+$x = 'foxtrot gamma india';
+$x .= 'juliet foxtrot lima juliet juliet alpha india golf';
+$x .= 'juliet echo delta echo gamma beta alpha';
+$x .= 'gamma juliet kilo beta hotel echo india';
+$x .= 'gamma kilo kilo delta foxtrot lima gamma alpha golf echo foxtrot beta';
+$x .= 'delta india foxtrot lima gamma';
+$x .= 'gamma alpha delta delta alpha alpha echo delta';
+$x .= 'kilo juliet foxtrot beta foxtrot india lima kilo gamma';
+$x .= 'hotel golf juliet';
+$x .= 'echo kilo india india kilo echo kilo';
+$x .= 'lima gamma gamma hotel india hotel hotel india';
+$x .= 'lima beta echo alpha delta golf hotel alpha juliet delta';
+$x .= 'gamma kilo golf india alpha delta';
+$x .= 'beta lima lima india gamma';
+$x .= 'juliet delta lima echo hotel alpha';
+$x .= 'gamma foxtrot beta foxtrot alpha';
+$x .= 'echo india foxtrot lima echo echo delta foxtrot golf india india gamma';
+$x .= 'lima golf juliet alpha delta gamma kilo hotel lima juliet alpha gamma';
+$x .= 'lima echo golf kilo beta foxtrot foxtrot hotel golf juliet juliet foxtrot';
+$x .= 'beta gamma india beta foxtrot';
+$x .= 'kilo alpha kilo hotel gamma juliet golf golf hotel delta foxtrot gamma';
+$x .= 'juliet hotel golf delta beta juliet echo';
+$x .= 'foxtrot beta alpha india echo india lima beta';
+$x .= 'hotel delta alpha foxtrot';
+$x .= 'india beta foxtrot echo india lima hotel echo delta echo lima';
+echo strlen($x);

@@ -1,0 +1,22 @@
+<?php
+$x = 'juliet india lima delta juliet beta foxtrot gamma echo gamma gamma india';
+$x .= 'gamma alpha golf kilo';
+$x .= 'lima beta hotel golf india gamma gamma';
+$x .= 'golf delta beta golf india echo';
+$x .= 'golf echo india alpha juliet beta';
+$x .= 'hotel juliet juliet foxtrot golf lima gamma hotel gamma echo delta';
+$x .= 'kilo delta golf beta golf delta kilo echo alpha kilo golf';
+$x .= 'golf juliet alpha foxtrot';
+$x .= 'india alpha alpha gamma';
+$x .= 'golf echo hotel echo hotel';
+$x .= 'lima delta india kilo beta india beta foxtrot kilo echo echo';
+$x .= 'echo lima juliet hotel delta delta gamma golf gamma';
+$x .= 'alpha echo foxtrot';
+$x .= 'kilo kilo india';
+$x .= 'golf india beta golf kilo beta';
+$x .= 'golf alpha foxtrot juliet gamma lima juliet delta echo';
+$x .= 'alpha delta lima lima';
+$x .= 'alpha juliet echo india lima gamma juliet';
+$x .= 'beta foxtrot echo alpha';
+$x .= 'india lima alpha';
+echo strlen($x);

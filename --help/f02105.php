@@ -1,0 +1,24 @@
+<?php
+$x = 'hotel echo juliet india lima';
+$x .= 'kilo hotel gamma echo india echo golf lima';
+$x .= 'alpha lima beta';
+$x .= 'lima golf delta hotel echo delta kilo alpha kilo delta gamma alpha';
+$x .= 'delta alpha hotel echo delta india lima beta';
+$x .= 'foxtrot hotel delta beta echo';
+$x .= 'kilo hotel beta foxtrot';
+$x .= 'hotel juliet beta kilo alpha delta golf alpha alpha';
+$x .= 'kilo gamma foxtrot gamma gamma gamma';
+$x .= 'beta india india lima juliet india kilo hotel foxtrot juliet golf';
+$x .= 'golf hotel kilo golf golf juliet kilo kilo';
+$x .= 'foxtrot beta gamma foxtrot golf foxtrot foxtrot lima delta alpha';
+$x .= 'kilo gamma beta lima hotel alpha foxtrot kilo';
+$x .= 'delta india india alpha lima beta juliet';
+$x .= 'alpha beta alpha lima alpha gamma foxtrot lima lima kilo golf';
+$x .= 'india alpha echo';
+$x .= 'delta golf india echo india juliet';
+$x .= 'echo delta hotel gamma foxtrot juliet kilo india echo foxtrot echo';
+$x .= 'juliet lima echo delta lima';
+$x .= 'gamma india echo juliet';
+$x .= 'india golf hotel foxtrot golf';
+$x .= 'lima delta india delta hotel golf';
+echo strlen($x);

@@ -1,0 +1,20 @@
+<?php
+$x = 'alpha delta india gamma foxtrot';
+$x .= 'echo beta echo beta juliet';
+$x .= 'lima beta hotel golf golf kilo delta echo hotel delta juliet lima';
+$x .= 'echo foxtrot echo kilo gamma beta alpha kilo echo';
+$x .= 'lima india juliet gamma hotel echo hotel foxtrot beta';
+$x .= 'foxtrot beta gamma beta lima echo';
+$x .= 'echo delta echo beta juliet hotel lima delta foxtrot golf india';
+$x .= 'alpha lima kilo juliet delta foxtrot';
+$x .= 'kilo beta juliet beta kilo';
+$x .= 'hotel hotel echo delta golf delta alpha';
+$x .= 'alpha kilo juliet india hotel echo india alpha hotel echo delta golf';
+$x .= 'juliet foxtrot juliet gamma beta delta';
+$x .= 'echo beta kilo golf alpha';
+$x .= 'echo kilo gamma beta';
+$x .= 'india alpha gamma gamma hotel echo golf echo';
+$x .= 'alpha kilo golf delta alpha juliet golf juliet alpha india beta';
+$x .= 'india golf beta';
+$x .= 'kilo gamma echo foxtrot delta delta beta hotel gamma alpha hotel juliet';
+echo strlen($x);

@@ -1,0 +1,24 @@
+<?php
+$x = 'foxtrot foxtrot foxtrot gamma echo foxtrot';
+$x .= 'india hotel foxtrot beta beta hotel lima hotel lima gamma india';
+$x .= 'echo beta beta hotel hotel hotel beta alpha beta';
+$x .= 'kilo delta echo';
+$x .= 'gamma india alpha hotel alpha india hotel';
+$x .= 'juliet hotel hotel echo';
+$x .= 'golf hotel hotel kilo';
+$x .= 'juliet beta golf';
+$x .= 'beta lima foxtrot delta golf echo lima beta juliet gamma delta juliet';
+$x .= 'india golf golf hotel kilo';
+$x .= 'golf foxtrot lima';
+$x .= 'beta juliet kilo';
+$x .= 'juliet echo delta lima kilo gamma kilo hotel juliet delta lima kilo';
+$x .= 'alpha golf india foxtrot kilo';
+$x .= 'gamma gamma india';
+$x .= 'echo beta juliet beta alpha golf lima';
+$x .= 'juliet alpha gamma';
+$x .= 'kilo echo foxtrot';
+$x .= 'delta hotel echo hotel';
+$x .= 'foxtrot gamma lima foxtrot india alpha kilo';
+$x .= 'india alpha alpha hotel echo';
+$x .= 'juliet foxtrot delta';
+echo strlen($x);

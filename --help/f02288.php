@@ -1,0 +1,23 @@
+<?php
+$x = 'foxtrot beta lima golf beta echo delta foxtrot gamma beta gamma delta';
+$x .= 'beta kilo foxtrot gamma hotel india beta echo alpha hotel';
+$x .= 'gamma kilo juliet echo hotel kilo';
+$x .= 'hotel gamma hotel juliet beta beta kilo foxtrot kilo kilo juliet';
+$x .= 'lima alpha delta delta golf delta alpha juliet foxtrot';
+$x .= 'gamma hotel kilo delta juliet beta';
+$x .= 'juliet golf golf india kilo india';
+$x .= 'golf lima golf delta lima echo';
+$x .= 'foxtrot beta golf gamma foxtrot foxtrot alpha gamma';
+$x .= 'india beta alpha lima hotel';
+$x .= 'echo lima lima juliet lima india lima kilo kilo';
+$x .= 'juliet hotel echo india juliet juliet india golf golf';
+$x .= 'delta india golf alpha golf beta delta beta lima alpha lima';
+$x .= 'foxtrot golf alpha';
+$x .= 'beta golf beta delta india foxtrot gamma echo echo lima hotel';
+$x .= 'delta juliet alpha echo juliet alpha kilo foxtrot';
+$x .= 'lima delta lima lima beta gamma beta juliet hotel';
+$x .= 'delta gamma foxtrot golf lima alpha kilo alpha gamma';
+$x .= 'delta india gamma lima juliet india golf hotel beta delta';
+$x .= 'hotel beta beta lima foxtrot delta india juliet juliet alpha golf';
+$x .= 'foxtrot beta kilo kilo';
+echo strlen($x);

@@ -1,0 +1,22 @@
+<?php
+$x = 'gamma india kilo beta golf delta';
+$x .= 'delta golf lima beta beta juliet alpha beta';
+$x .= 'lima golf alpha india india lima beta alpha india hotel hotel juliet';
+$x .= 'foxtrot beta delta beta echo beta gamma foxtrot gamma golf';
+$x .= 'foxtrot beta lima india lima hotel juliet delta gamma gamma hotel';
+$x .= 'hotel alpha delta lima lima delta delta alpha hotel india juliet';
+$x .= 'india delta foxtrot india gamma';
+$x .= 'juliet kilo hotel juliet echo hotel juliet hotel alpha foxtrot';
+$x .= 'juliet echo kilo lima alpha';
+$x .= 'juliet golf echo hotel alpha hotel india delta hotel';
+$x .= 'kilo foxtrot gamma delta delta foxtrot juliet alpha echo hotel juliet';
+$x .= 'foxtrot delta echo echo golf echo golf';
+$x .= 'lima echo kilo beta foxtrot';
+$x .= 'hotel gamma beta golf juliet hotel gamma beta hotel india gamma';
+$x .= 'lima hotel delta lima golf golf kilo gamma lima golf';
+$x .= 'echo gamma lima alpha hotel lima hotel hotel lima';
+$x .= 'juliet lima echo gamma juliet';
+$x .= 'foxtrot echo delta hotel hotel alpha alpha';
+$x .= 'lima echo india alpha alpha india';
+$x .= 'juliet lima juliet beta hotel lima kilo india gamma hotel beta';
+echo strlen($x);

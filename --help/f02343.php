@@ -1,0 +1,25 @@
+<?php
+$x = 'alpha india lima golf echo gamma hotel golf gamma foxtrot echo';
+$x .= 'kilo beta kilo';
+$x .= 'gamma foxtrot golf beta beta juliet foxtrot lima';
+$x .= 'kilo juliet gamma golf golf hotel india echo';
+$x .= 'india gamma foxtrot golf gamma';
+$x .= 'beta golf alpha';
+$x .= 'golf delta beta delta india lima delta hotel hotel gamma';
+$x .= 'echo foxtrot echo delta india echo india kilo';
+$x .= 'echo beta foxtrot';
+$x .= 'foxtrot kilo delta india delta';
+$x .= 'lima juliet foxtrot beta juliet foxtrot alpha lima beta hotel beta';
+$x .= 'delta hotel echo beta golf alpha lima gamma';
+$x .= 'foxtrot juliet alpha juliet india alpha kilo golf';
+$x .= 'beta echo lima india foxtrot india echo delta juliet gamma';
+$x .= 'alpha kilo hotel gamma juliet';
+$x .= 'echo delta india';
+$x .= 'gamma kilo delta gamma delta lima kilo beta alpha';
+$x .= 'foxtrot echo alpha echo beta golf beta lima echo';
+$x .= 'kilo india foxtrot golf foxtrot india echo';
+$x .= 'golf kilo foxtrot';
+$x .= 'alpha echo golf gamma foxtrot delta hotel beta india golf lima india';
+$x .= 'juliet beta gamma gamma';
+$x .= 'lima echo delta lima delta';
+echo strlen($x);

@@ -1,0 +1,28 @@
+<?php
+$x = 'juliet alpha alpha lima alpha golf india lima';
+$x .= 'hotel lima kilo kilo kilo india hotel alpha';
+$x .= 'india lima golf golf beta delta kilo foxtrot india';
+$x .= 'lima gamma juliet foxtrot india kilo india';
+$x .= 'foxtrot india kilo golf juliet alpha delta gamma hotel';
+$x .= 'juliet delta golf india juliet';
+$x .= 'echo delta kilo india india beta beta lima alpha india india';
+$x .= 'kilo hotel gamma alpha beta juliet';
+$x .= 'foxtrot alpha delta gamma echo golf echo';
+$x .= 'hotel hotel india beta kilo';
+$x .= 'beta golf gamma golf beta golf golf alpha beta';
+$x .= 'alpha lima delta kilo kilo kilo golf gamma kilo';
+$x .= 'lima delta gamma beta india gamma foxtrot gamma kilo echo';
+$x .= 'kilo golf india lima alpha lima hotel hotel delta';
+$x .= 'delta india golf kilo delta';
+$x .= 'golf kilo india';
+$x .= 'lima hotel beta kilo golf beta kilo';
+$x .= 'gamma kilo gamma golf india';
+$x .= 'foxtrot kilo echo';
+$x .= 'juliet india delta kilo kilo alpha juliet kilo hotel foxtrot';
+$x .= 'hotel hotel kilo';
+$x .= 'hotel india alpha beta delta';
+$x .= 'echo alpha lima';
+$x .= 'kilo gamma beta juliet foxtrot golf gamma india';
+$x .= 'gamma india delta hotel foxtrot lima';
+$x .= 'echo beta golf echo golf india golf';
+echo strlen($x);

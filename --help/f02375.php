@@ -1,0 +1,24 @@
+<?php
+$x = 'delta echo kilo juliet beta beta golf lima';
+$x .= 'gamma india foxtrot hotel foxtrot hotel lima';
+$x .= 'kilo hotel hotel juliet alpha kilo kilo lima golf echo lima kilo';
+$x .= 'golf golf lima golf echo';
+$x .= 'alpha echo india echo lima lima beta echo alpha';
+$x .= 'alpha delta kilo golf delta echo india alpha gamma kilo juliet hotel';
+$x .= 'kilo gamma kilo hotel foxtrot juliet';
+$x .= 'alpha alpha echo echo';
+$x .= 'beta india foxtrot kilo';
+$x .= 'india hotel golf echo golf alpha juliet';
+$x .= 'echo hotel hotel';
+$x .= 'alpha india kilo delta';
+$x .= 'alpha alpha foxtrot lima beta';
+$x .= 'beta golf hotel india beta juliet lima golf delta beta';
+$x .= 'alpha echo hotel alpha gamma alpha india echo beta';
+$x .= 'echo kilo delta beta alpha hotel kilo gamma';
+$x .= 'beta delta lima foxtrot kilo india';
+$x .= 'golf alpha golf';
+$x .= 'hotel kilo juliet juliet';
+$x .= 'juliet beta beta';
+$x .= 'golf juliet juliet beta kilo';
+$x .= 'kilo beta golf delta foxtrot gamma';
+echo strlen($x);

@@ -1,0 +1,28 @@
+<?php
+$x = 'golf kilo lima juliet alpha golf lima echo juliet gamma delta juliet';
+$x .= 'india alpha juliet kilo hotel hotel lima foxtrot hotel hotel';
+$x .= 'alpha india alpha juliet juliet alpha juliet';
+$x .= 'echo india delta';
+$x .= 'echo lima india india juliet india juliet gamma';
+$x .= 'lima kilo golf lima lima golf beta';
+$x .= 'juliet alpha echo';
+$x .= 'lima lima hotel alpha gamma juliet foxtrot golf india juliet echo';
+$x .= 'echo foxtrot alpha';
+$x .= 'kilo india beta delta';
+$x .= 'india alpha juliet beta delta foxtrot hotel gamma gamma echo lima';
+$x .= 'delta alpha gamma delta foxtrot india golf delta echo gamma';
+$x .= 'golf kilo kilo gamma juliet juliet beta beta hotel gamma juliet';
+$x .= 'golf kilo foxtrot juliet beta kilo kilo foxtrot';
+$x .= 'beta india kilo';
+$x .= 'hotel delta golf kilo india gamma foxtrot';
+$x .= 'juliet beta kilo beta india kilo alpha juliet foxtrot juliet';
+$x .= 'gamma hotel kilo gamma kilo kilo alpha alpha';
+$x .= 'foxtrot beta echo lima kilo gamma alpha echo echo delta golf alpha';
+$x .= 'kilo kilo beta delta hotel alpha juliet foxtrot golf golf kilo beta';
+$x .= 'delta hotel india';
+$x .= 'juliet hotel india echo echo';
+$x .= 'india foxtrot echo juliet alpha beta alpha alpha lima kilo';
+$x .= 'gamma lima hotel hotel alpha gamma kilo';
+$x .= 'foxtrot hotel hotel';
+$x .= 'kilo beta juliet echo echo echo hotel india juliet delta delta';
+echo strlen($x);

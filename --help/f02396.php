@@ -1,0 +1,25 @@
+<?php
+$x = 'gamma gamma golf foxtrot juliet gamma lima';
+$x .= 'beta gamma juliet delta delta lima golf foxtrot';
+$x .= 'kilo hotel beta lima hotel beta echo lima delta kilo';
+$x .= 'juliet india beta';
+$x .= 'hotel golf kilo lima kilo gamma gamma hotel gamma india';
+$x .= 'hotel india hotel beta hotel alpha golf beta';
+$x .= 'echo juliet india alpha alpha hotel lima';
+$x .= 'hotel lima lima hotel';
+$x .= 'kilo beta kilo echo alpha delta golf gamma golf';
+$x .= 'foxtrot kilo india lima india foxtrot india india hotel kilo';
+$x .= 'echo lima golf';
+$x .= 'delta gamma delta india india delta juliet beta';
+$x .= 'foxtrot delta gamma foxtrot golf';
+$x .= 'beta juliet golf hotel echo lima';
+$x .= 'golf alpha beta delta';
+$x .= 'alpha gamma beta gamma echo hotel india lima alpha delta juliet alpha';
+$x .= 'alpha golf gamma juliet echo india juliet foxtrot beta golf foxtrot juliet';
+$x .= 'juliet hotel echo kilo';
+$x .= 'golf india beta';
+$x .= 'juliet echo juliet lima india alpha echo echo';
+$x .= 'foxtrot juliet delta echo india';
+$x .= 'kilo juliet gamma gamma juliet india echo';
+$x .= 'beta india gamma foxtrot india golf hotel gamma lima lima kilo';
+echo strlen($x);

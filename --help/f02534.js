@@ -1,0 +1,2 @@
+function f375(a){return a+66;}
+// golf juliet india

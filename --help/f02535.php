@@ -1,0 +1,21 @@
+<?php
+$x = 'alpha hotel delta beta delta delta alpha echo hotel delta';
+$x .= 'echo kilo lima golf beta alpha foxtrot beta india beta';
+$x .= 'hotel delta hotel alpha delta lima alpha delta lima beta alpha';
+$x .= 'india hotel kilo alpha beta';
+$x .= 'juliet lima foxtrot india alpha';
+$x .= 'hotel delta lima india juliet echo foxtrot echo';
+$x .= 'india hotel juliet lima gamma lima';
+$x .= 'foxtrot gamma foxtrot juliet alpha india gamma lima foxtrot alpha gamma foxtrot';
+$x .= 'juliet beta gamma delta beta echo echo india lima gamma echo hotel';
+$x .= 'echo foxtrot gamma beta alpha kilo';
+$x .= 'gamma hotel gamma lima beta golf alpha kilo foxtrot beta golf';
+$x .= 'juliet foxtrot beta beta alpha hotel hotel';
+$x .= 'india india kilo echo foxtrot hotel echo';
+$x .= 'foxtrot juliet beta';
+$x .= 'alpha alpha beta delta lima golf alpha lima echo india';
+$x .= 'beta golf delta';
+$x .= 'juliet golf alpha delta foxtrot hotel beta kilo delta';
+$x .= 'golf alpha gamma echo alpha beta';
+$x .= 'lima foxtrot foxtrot delta gamma india india alpha';
+echo strlen($x);

@@ -1,0 +1,23 @@
+<?php
+$x = 'echo india lima';
+$x .= 'lima delta beta';
+$x .= 'foxtrot golf beta golf lima alpha kilo gamma gamma foxtrot juliet';
+$x .= 'echo lima echo';
+$x .= 'echo alpha lima golf';
+$x .= 'echo echo lima india delta beta india';
+$x .= 'echo gamma foxtrot delta';
+$x .= 'golf juliet hotel alpha gamma alpha';
+$x .= 'juliet foxtrot lima india golf delta';
+$x .= 'gamma juliet hotel juliet lima delta echo juliet';
+$x .= 'beta golf echo alpha echo';
+$x .= 'india golf lima beta kilo foxtrot india';
+$x .= 'beta foxtrot alpha beta juliet india echo delta india golf lima';
+$x .= 'beta hotel hotel juliet echo beta kilo';
+$x .= 'delta echo golf delta echo lima echo gamma juliet india';
+$x .= 'echo foxtrot golf lima juliet';
+$x .= 'echo hotel echo lima hotel foxtrot kilo hotel foxtrot hotel echo juliet';
+$x .= 'hotel foxtrot kilo india';
+$x .= 'alpha echo kilo gamma foxtrot echo delta juliet delta delta';
+$x .= 'alpha gamma alpha';
+$x .= 'india echo india juliet juliet';
+echo strlen($x);

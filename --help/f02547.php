@@ -1,0 +1,25 @@
+<?php
+$x = 'delta juliet foxtrot foxtrot foxtrot kilo foxtrot delta kilo beta golf juliet';
+$x .= 'juliet lima foxtrot juliet kilo echo kilo lima kilo kilo';
+$x .= 'echo beta lima hotel gamma lima juliet juliet gamma beta';
+$x .= 'juliet golf echo gamma';
+$x .= 'alpha juliet alpha foxtrot echo hotel';
+$x .= 'kilo gamma kilo golf kilo golf kilo';
+$x .= 'alpha gamma foxtrot kilo';
+$x .= 'beta india india delta delta foxtrot lima';
+$x .= 'juliet alpha alpha gamma alpha kilo foxtrot india';
+$x .= 'juliet india lima kilo kilo';
+$x .= 'lima kilo india gamma lima gamma alpha hotel lima foxtrot hotel lima';
+$x .= 'kilo gamma hotel echo echo golf india lima hotel hotel echo';
+$x .= 'india gamma alpha echo delta';
+$x .= 'gamma india beta india lima golf india';
+$x .= 'gamma lima gamma hotel hotel kilo foxtrot alpha';
+$x .= 'india juliet echo foxtrot echo beta golf';
+$x .= 'delta alpha delta lima';
+$x .= 'beta lima gamma hotel golf';
+$x .= 'foxtrot beta beta india juliet echo echo beta lima echo echo';
+$x .= 'lima alpha golf juliet juliet beta alpha delta';
+$x .= 'hotel juliet kilo kilo juliet delta delta hotel delta india kilo alpha';
+$x .= 'kilo lima golf alpha juliet delta';
+$x .= 'kilo india india echo gamma hotel';
+echo strlen($x);

@@ -1,0 +1,20 @@
+<?php
+$x = 'alpha kilo golf kilo';
+$x .= 'india hotel golf juliet';
+$x .= 'kilo lima beta';
+$x .= 'echo foxtrot alpha gamma beta india echo';
+$x .= 'delta gamma juliet echo kilo kilo';
+$x .= 'foxtrot beta echo hotel delta';
+$x .= 'gamma gamma india lima delta lima foxtrot kilo hotel beta';
+$x .= 'lima gamma echo echo kilo alpha';
+$x .= 'delta echo lima lima delta juliet juliet echo';
+$x .= 'india india lima';
+$x .= 'hotel juliet alpha hotel india beta india india india';
+$x .= 'kilo alpha golf echo hotel hotel india india india lima';
+$x .= 'echo beta gamma golf';
+$x .= 'lima delta lima golf lima beta';
+$x .= 'juliet alpha juliet india lima gamma delta lima lima';
+$x .= 'alpha beta lima alpha echo echo juliet gamma juliet india';
+$x .= 'gamma lima foxtrot delta alpha alpha delta kilo beta lima kilo alpha';
+$x .= 'beta juliet alpha echo kilo india india gamma hotel juliet';
+echo strlen($x);

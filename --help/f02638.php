@@ -1,0 +1,25 @@
+<?php
+$x = 'lima juliet gamma echo delta india alpha gamma';
+$x .= 'lima beta lima';
+$x .= 'golf golf kilo gamma hotel hotel india alpha india juliet';
+$x .= 'india gamma golf';
+$x .= 'juliet lima delta echo';
+$x .= 'beta echo echo golf kilo alpha hotel hotel gamma kilo';
+$x .= 'gamma echo india foxtrot golf echo echo';
+$x .= 'beta alpha juliet foxtrot';
+$x .= 'foxtrot foxtrot india beta delta';
+$x .= 'juliet beta delta india beta gamma echo echo juliet golf golf';
+$x .= 'foxtrot foxtrot hotel beta echo foxtrot golf echo';
+$x .= 'juliet juliet kilo india kilo echo golf gamma gamma';
+$x .= 'lima india delta golf hotel lima alpha';
+$x .= 'delta kilo alpha echo';
+$x .= 'hotel juliet alpha hotel foxtrot juliet alpha juliet india';
+$x .= 'foxtrot foxtrot beta juliet beta foxtrot beta echo';
+$x .= 'delta kilo hotel lima india india';
+$x .= 'delta beta delta delta';
+$x .= 'lima gamma beta foxtrot alpha juliet golf gamma';
+$x .= 'beta golf juliet hotel india india hotel gamma kilo';
+$x .= 'delta juliet beta beta kilo juliet gamma foxtrot beta golf india delta';
+$x .= 'beta beta foxtrot gamma';
+$x .= 'alpha lima golf juliet delta foxtrot alpha';
+echo strlen($x);

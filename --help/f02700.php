@@ -1,0 +1,21 @@
+<?php
+$x = 'delta juliet golf delta';
+$x .= 'golf juliet india foxtrot india india lima juliet gamma';
+$x .= 'echo lima echo kilo beta echo delta delta india echo';
+$x .= 'beta golf hotel golf juliet golf echo';
+$x .= 'golf gamma lima lima foxtrot alpha beta gamma';
+$x .= 'gamma kilo foxtrot hotel golf kilo juliet delta';
+$x .= 'delta kilo alpha lima india delta india';
+$x .= 'delta india gamma gamma lima juliet delta golf';
+$x .= 'foxtrot alpha golf beta alpha echo gamma lima golf kilo';
+$x .= 'gamma foxtrot golf beta hotel hotel';
+$x .= 'golf beta lima';
+$x .= 'delta gamma delta india foxtrot india beta juliet';
+$x .= 'alpha alpha beta';
+$x .= 'foxtrot echo alpha kilo gamma golf';
+$x .= 'lima beta delta delta lima golf echo gamma alpha beta';
+$x .= 'lima delta lima kilo kilo gamma beta';
+$x .= 'lima hotel india foxtrot india beta alpha gamma echo';
+$x .= 'delta echo foxtrot golf juliet foxtrot delta juliet gamma kilo hotel';
+$x .= 'gamma alpha gamma beta foxtrot kilo golf golf india foxtrot';
+echo strlen($x);

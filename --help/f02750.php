@@ -1,0 +1,28 @@
+<?php
+$x = 'hotel golf beta kilo beta hotel';
+$x .= 'delta golf india delta india gamma delta foxtrot juliet kilo kilo hotel';
+$x .= 'delta golf beta hotel beta';
+$x .= 'alpha alpha foxtrot delta echo golf echo delta hotel';
+$x .= 'juliet hotel lima beta beta delta';
+$x .= 'juliet echo juliet beta india beta golf hotel lima india echo alpha';
+$x .= 'hotel lima gamma juliet hotel alpha gamma india beta foxtrot golf';
+$x .= 'foxtrot juliet foxtrot';
+$x .= 'foxtrot beta beta india juliet';
+$x .= 'alpha juliet lima';
+$x .= 'delta india delta gamma lima juliet';
+$x .= 'echo india foxtrot hotel echo juliet';
+$x .= 'foxtrot foxtrot echo alpha alpha kilo beta golf lima kilo golf';
+$x .= 'juliet delta india hotel echo delta lima india gamma';
+$x .= 'india foxtrot gamma gamma echo echo golf';
+$x .= 'foxtrot lima echo delta foxtrot kilo golf golf lima';
+$x .= 'india juliet hotel foxtrot';
+$x .= 'foxtrot alpha alpha lima beta kilo delta hotel';
+$x .= 'beta lima delta juliet delta india';
+$x .= 'lima gamma juliet lima beta gamma echo foxtrot juliet juliet india';
+$x .= 'alpha alpha hotel';
+$x .= 'gamma golf echo lima echo golf foxtrot gamma';
+$x .= 'lima juliet foxtrot echo foxtrot hotel alpha';
+$x .= 'beta lima beta echo alpha kilo lima beta kilo hotel beta';
+$x .= 'gamma delta juliet kilo golf beta alpha';
+$x .= 'golf lima gamma gamma golf delta golf juliet alpha alpha kilo hotel';
+echo strlen($x);

@@ -1,0 +1,26 @@
+<?php
+$x = 'kilo golf beta foxtrot hotel lima lima alpha kilo echo juliet foxtrot';
+$x .= 'hotel kilo kilo beta golf beta foxtrot golf';
+$x .= 'juliet lima beta echo alpha india alpha kilo gamma kilo foxtrot';
+$x .= 'kilo echo india india lima alpha foxtrot lima lima';
+$x .= 'lima alpha lima hotel beta beta juliet alpha alpha';
+$x .= 'lima delta echo beta';
+$x .= 'golf beta echo';
+$x .= 'kilo delta gamma alpha india golf juliet';
+$x .= 'gamma hotel delta gamma delta foxtrot foxtrot alpha gamma echo';
+$x .= 'beta kilo hotel';
+$x .= 'gamma india delta kilo kilo';
+$x .= 'gamma beta delta kilo foxtrot golf';
+$x .= 'delta foxtrot india kilo gamma india';
+$x .= 'beta india beta india gamma beta echo beta beta';
+$x .= 'lima alpha delta echo kilo india';
+$x .= 'gamma gamma juliet lima echo';
+$x .= 'beta echo beta golf delta juliet kilo kilo gamma';
+$x .= 'kilo kilo juliet alpha lima kilo alpha lima golf';
+$x .= 'hotel golf golf foxtrot delta kilo juliet echo delta';
+$x .= 'echo alpha golf kilo';
+$x .= 'echo india beta echo beta india delta juliet gamma alpha';
+$x .= 'india india india echo delta juliet gamma alpha juliet echo';
+$x .= 'india india foxtrot lima golf alpha lima';
+$x .= 'beta juliet lima echo india gamma foxtrot india foxtrot gamma gamma';
+echo strlen($x);

@@ -1,0 +1,22 @@
+<?php
+$x = 'delta india lima golf';
+$x .= 'india lima kilo lima india india delta alpha echo echo india echo';
+$x .= 'india echo golf echo';
+$x .= 'juliet echo gamma lima golf kilo hotel foxtrot delta foxtrot foxtrot';
+$x .= 'alpha hotel echo foxtrot lima kilo juliet delta delta';
+$x .= 'kilo hotel foxtrot golf alpha juliet golf';
+$x .= 'foxtrot hotel foxtrot hotel hotel india lima echo echo delta';
+$x .= 'gamma delta foxtrot alpha';
+$x .= 'golf beta india foxtrot echo india lima beta india';
+$x .= 'lima echo hotel kilo foxtrot juliet echo beta foxtrot juliet foxtrot';
+$x .= 'foxtrot beta gamma';
+$x .= 'hotel hotel alpha';
+$x .= 'kilo echo gamma beta india lima kilo india alpha';
+$x .= 'alpha hotel juliet echo';
+$x .= 'kilo foxtrot golf gamma foxtrot';
+$x .= 'golf echo india kilo';
+$x .= 'hotel india foxtrot gamma beta echo echo alpha';
+$x .= 'lima echo foxtrot alpha delta golf echo hotel lima lima kilo golf';
+$x .= 'india beta beta lima juliet foxtrot beta echo';
+$x .= 'gamma hotel juliet hotel hotel india lima gamma';
+echo strlen($x);

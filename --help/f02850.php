@@ -1,0 +1,20 @@
+<?php
+$x = 'golf india kilo juliet beta beta golf alpha kilo';
+$x .= 'echo gamma golf delta lima lima';
+$x .= 'kilo lima gamma echo kilo india alpha delta';
+$x .= 'delta golf lima kilo delta foxtrot golf foxtrot';
+$x .= 'alpha foxtrot foxtrot foxtrot gamma delta india alpha foxtrot hotel lima';
+$x .= 'foxtrot alpha lima golf gamma lima echo alpha echo';
+$x .= 'gamma beta echo beta alpha lima';
+$x .= 'juliet delta delta beta lima echo delta golf juliet';
+$x .= 'juliet lima lima delta';
+$x .= 'foxtrot hotel golf golf gamma beta foxtrot';
+$x .= 'beta golf hotel alpha echo lima lima india foxtrot india gamma';
+$x .= 'echo alpha beta beta beta';
+$x .= 'delta beta beta alpha echo lima lima gamma kilo foxtrot kilo';
+$x .= 'beta golf kilo foxtrot beta kilo juliet juliet foxtrot delta';
+$x .= 'foxtrot golf golf gamma beta india';
+$x .= 'golf delta beta juliet beta gamma india golf foxtrot gamma foxtrot foxtrot';
+$x .= 'india india lima lima delta delta juliet';
+$x .= 'alpha gamma beta';
+echo strlen($x);

@@ -1,0 +1,22 @@
+<?php
+$x = 'delta foxtrot beta alpha lima gamma kilo echo';
+$x .= 'delta golf beta gamma beta lima';
+$x .= 'alpha echo gamma delta juliet golf golf beta beta lima echo beta';
+$x .= 'kilo kilo alpha lima delta echo delta delta juliet';
+$x .= 'gamma kilo echo gamma foxtrot hotel alpha alpha hotel juliet echo';
+$x .= 'india lima gamma echo beta delta lima kilo';
+$x .= 'echo foxtrot gamma foxtrot hotel delta';
+$x .= 'beta beta lima juliet gamma golf juliet hotel kilo';
+$x .= 'alpha hotel hotel';
+$x .= 'alpha gamma juliet gamma juliet echo india india delta foxtrot';
+$x .= 'india kilo beta india lima';
+$x .= 'hotel delta beta beta';
+$x .= 'kilo foxtrot kilo';
+$x .= 'golf echo alpha echo beta kilo golf juliet alpha alpha lima';
+$x .= 'india juliet hotel india beta delta hotel delta juliet beta echo';
+$x .= 'alpha delta beta beta gamma alpha delta echo beta juliet';
+$x .= 'foxtrot beta beta lima beta kilo';
+$x .= 'lima kilo delta echo alpha lima alpha juliet kilo';
+$x .= 'hotel kilo kilo golf juliet';
+$x .= 'beta beta beta';
+echo strlen($x);

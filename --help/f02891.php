@@ -1,0 +1,26 @@
+<?php
+$x = 'hotel foxtrot gamma foxtrot kilo india golf juliet golf beta';
+$x .= 'alpha india lima echo echo gamma hotel foxtrot';
+$x .= 'hotel golf delta echo juliet echo delta juliet india delta kilo';
+$x .= 'golf delta hotel delta echo kilo kilo golf india alpha';
+$x .= 'echo delta juliet foxtrot foxtrot echo juliet golf juliet beta';
+$x .= 'beta india golf lima delta';
+$x .= 'india beta india juliet india foxtrot juliet lima alpha india echo';
+$x .= 'lima lima delta juliet beta';
+$x .= 'foxtrot foxtrot delta beta golf delta echo india lima';
+$x .= 'lima india echo delta juliet beta foxtrot hotel foxtrot kilo';
+$x .= 'lima delta lima gamma gamma golf echo hotel delta juliet hotel foxtrot';
+$x .= 'foxtrot lima gamma alpha gamma alpha juliet beta';
+$x .= 'hotel beta delta hotel hotel golf foxtrot';
+$x .= 'juliet lima juliet beta hotel foxtrot';
+$x .= 'echo echo alpha foxtrot india foxtrot delta lima golf';
+$x .= 'foxtrot lima hotel golf alpha echo golf juliet foxtrot echo alpha hotel';
+$x .= 'beta kilo hotel juliet beta india echo';
+$x .= 'beta beta hotel hotel beta alpha';
+$x .= 'beta hotel gamma juliet echo echo delta echo';
+$x .= 'hotel kilo delta echo foxtrot foxtrot echo';
+$x .= 'echo echo hotel foxtrot delta gamma beta juliet foxtrot india juliet';
+$x .= 'echo foxtrot beta lima lima india foxtrot';
+$x .= 'kilo delta delta juliet echo foxtrot golf gamma foxtrot delta india alpha';
+$x .= 'golf foxtrot golf india delta golf golf juliet lima foxtrot hotel';
+echo strlen($x);

@@ -1,0 +1,22 @@
+<?php
+$x = 'alpha golf kilo beta hotel';
+$x .= 'beta hotel gamma gamma delta lima gamma echo kilo delta hotel echo';
+$x .= 'gamma hotel juliet kilo kilo kilo juliet foxtrot hotel';
+$x .= 'beta hotel juliet';
+$x .= 'gamma juliet lima echo';
+$x .= 'golf juliet beta golf hotel';
+$x .= 'echo beta foxtrot kilo beta';
+$x .= 'beta beta lima alpha hotel hotel juliet gamma lima echo';
+$x .= 'hotel gamma foxtrot echo delta juliet hotel juliet golf india delta';
+$x .= 'kilo foxtrot juliet hotel kilo kilo kilo foxtrot golf beta beta beta';
+$x .= 'beta delta beta alpha delta delta beta lima foxtrot';
+$x .= 'beta juliet india';
+$x .= 'juliet gamma foxtrot beta';
+$x .= 'hotel golf india kilo golf india hotel lima';
+$x .= 'alpha juliet alpha hotel foxtrot india kilo golf gamma';
+$x .= 'kilo beta gamma';
+$x .= 'juliet foxtrot gamma delta lima lima lima beta kilo india beta';
+$x .= 'golf echo foxtrot';
+$x .= 'india juliet india echo foxtrot hotel gamma';
+$x .= 'beta foxtrot juliet alpha gamma gamma juliet echo echo juliet beta golf';
+echo strlen($x);

@@ -1,0 +1,25 @@
+<?php
+$x = 'alpha foxtrot gamma india alpha beta echo india lima lima kilo';
+$x .= 'lima gamma golf golf hotel hotel lima india';
+$x .= 'lima kilo india foxtrot gamma';
+$x .= 'hotel delta gamma foxtrot golf lima alpha delta delta gamma';
+$x .= 'hotel gamma juliet echo';
+$x .= 'lima alpha delta gamma kilo';
+$x .= 'golf golf beta delta hotel golf alpha';
+$x .= 'delta lima delta golf hotel';
+$x .= 'foxtrot india golf india alpha';
+$x .= 'echo gamma foxtrot kilo foxtrot';
+$x .= 'delta golf kilo delta';
+$x .= 'beta golf lima';
+$x .= 'gamma golf india lima delta';
+$x .= 'golf juliet alpha golf lima golf foxtrot delta';
+$x .= 'golf delta golf hotel kilo hotel foxtrot alpha delta lima';
+$x .= 'foxtrot delta alpha golf alpha india juliet lima';
+$x .= 'echo delta kilo';
+$x .= 'echo india golf foxtrot gamma alpha';
+$x .= 'alpha echo gamma hotel';
+$x .= 'alpha india hotel juliet lima';
+$x .= 'hotel echo alpha gamma echo gamma';
+$x .= 'india golf juliet';
+$x .= 'foxtrot beta foxtrot india hotel alpha echo';
+echo strlen($x);

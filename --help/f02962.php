@@ -1,0 +1,22 @@
+<?php
+$x = 'golf hotel delta lima gamma beta delta golf';
+$x .= 'lima kilo hotel hotel echo';
+$x .= 'juliet delta alpha kilo alpha lima';
+$x .= 'delta india golf alpha golf gamma foxtrot';
+$x .= 'india foxtrot golf golf gamma india beta';
+$x .= 'kilo golf alpha kilo foxtrot lima';
+$x .= 'juliet gamma alpha lima foxtrot beta lima kilo lima lima juliet india';
+$x .= 'hotel foxtrot juliet india hotel golf juliet delta kilo hotel';
+$x .= 'hotel kilo golf foxtrot echo golf golf golf lima lima echo golf';
+$x .= 'india india beta lima';
+$x .= 'golf lima beta gamma juliet delta hotel gamma';
+$x .= 'golf alpha hotel lima beta alpha foxtrot foxtrot juliet delta';
+$x .= 'gamma hotel alpha gamma gamma delta india gamma';
+$x .= 'echo alpha alpha kilo lima hotel lima golf india';
+$x .= 'hotel alpha lima echo india delta golf foxtrot juliet';
+$x .= 'echo alpha foxtrot alpha echo india india';
+$x .= 'juliet delta foxtrot alpha alpha lima';
+$x .= 'juliet foxtrot kilo lima';
+$x .= 'echo beta golf foxtrot';
+$x .= 'echo foxtrot kilo golf golf golf alpha gamma foxtrot delta';
+echo strlen($x);

@@ -1,0 +1,27 @@
+<?php
+$x = 'beta golf juliet hotel beta gamma kilo juliet beta';
+$x .= 'delta lima golf lima gamma echo lima';
+$x .= 'echo golf golf juliet golf golf golf echo';
+$x .= 'golf juliet gamma delta hotel gamma hotel beta hotel beta golf gamma';
+$x .= 'hotel alpha juliet beta india juliet delta';
+$x .= 'kilo delta india kilo hotel beta';
+$x .= 'foxtrot foxtrot hotel delta juliet';
+$x .= 'juliet echo hotel kilo foxtrot delta india india';
+$x .= 'kilo echo juliet alpha juliet kilo india foxtrot gamma lima gamma';
+$x .= 'kilo echo foxtrot beta delta lima echo lima lima hotel alpha';
+$x .= 'india hotel gamma alpha foxtrot alpha golf gamma beta echo hotel juliet';
+$x .= 'juliet kilo delta foxtrot kilo alpha lima beta hotel lima';
+$x .= 'golf echo hotel gamma alpha beta hotel';
+$x .= 'hotel kilo golf delta beta lima';
+$x .= 'kilo gamma delta foxtrot kilo';
+$x .= 'delta delta lima gamma india foxtrot foxtrot alpha gamma';
+$x .= 'kilo foxtrot india delta alpha';
+$x .= 'golf alpha alpha juliet alpha hotel lima kilo gamma';
+$x .= 'juliet delta gamma lima golf lima beta beta';
+$x .= 'alpha alpha foxtrot alpha golf gamma';
+$x .= 'beta gamma hotel delta foxtrot alpha golf lima beta hotel lima delta';
+$x .= 'delta foxtrot juliet golf hotel gamma golf india alpha india foxtrot juliet';
+$x .= 'lima foxtrot india juliet india beta beta kilo delta';
+$x .= 'delta hotel gamma kilo kilo gamma lima gamma delta gamma';
+$x .= 'kilo india india echo delta golf juliet india gamma gamma lima foxtrot';
+echo strlen($x);

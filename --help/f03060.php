@@ -1,0 +1,28 @@
+<?php
+$x = 'beta echo golf echo';
+$x .= 'beta echo foxtrot alpha';
+$x .= 'india kilo kilo golf hotel lima foxtrot hotel delta juliet gamma';
+$x .= 'hotel lima lima echo gamma golf lima beta';
+$x .= 'alpha delta alpha gamma echo';
+$x .= 'alpha juliet golf juliet alpha kilo juliet juliet golf hotel';
+$x .= 'lima foxtrot foxtrot alpha kilo juliet india';
+$x .= 'kilo hotel foxtrot hotel juliet';
+$x .= 'kilo hotel echo foxtrot foxtrot golf alpha golf echo alpha kilo';
+$x .= 'foxtrot gamma delta golf juliet echo alpha alpha echo foxtrot golf foxtrot';
+$x .= 'india foxtrot delta juliet gamma hotel gamma';
+$x .= 'kilo juliet echo';
+$x .= 'hotel echo india echo gamma india hotel';
+$x .= 'india echo gamma delta alpha';
+$x .= 'alpha golf echo juliet';
+$x .= 'beta alpha lima juliet beta lima';
+$x .= 'lima hotel hotel juliet kilo echo';
+$x .= 'golf foxtrot juliet delta foxtrot lima golf india';
+$x .= 'delta kilo india golf hotel';
+$x .= 'delta india india hotel alpha echo juliet foxtrot golf';
+$x .= 'gamma lima delta juliet';
+$x .= 'alpha echo echo foxtrot hotel';
+$x .= 'golf india india golf beta gamma';
+$x .= 'foxtrot golf gamma kilo golf delta beta golf gamma alpha lima';
+$x .= 'golf india beta beta';
+$x .= 'juliet lima india beta hotel hotel lima juliet golf lima hotel';
+echo strlen($x);

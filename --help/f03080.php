@@ -1,0 +1,28 @@
+<?php
+$x = 'hotel golf echo gamma golf kilo gamma golf golf beta foxtrot beta';
+$x .= 'gamma india golf golf india alpha';
+$x .= 'echo delta hotel';
+$x .= 'alpha india echo foxtrot juliet beta gamma lima delta golf kilo';
+$x .= 'echo beta delta lima';
+$x .= 'lima golf juliet';
+$x .= 'gamma golf hotel golf echo lima beta alpha golf golf echo';
+$x .= 'golf juliet echo lima';
+$x .= 'hotel lima golf beta hotel';
+$x .= 'echo alpha lima';
+$x .= 'india echo beta beta foxtrot alpha juliet lima alpha';
+$x .= 'foxtrot echo beta beta india echo lima golf echo juliet juliet alpha';
+$x .= 'juliet hotel echo beta';
+$x .= 'india gamma foxtrot echo kilo foxtrot foxtrot alpha lima delta';
+$x .= 'echo juliet alpha juliet juliet hotel hotel kilo';
+$x .= 'echo india alpha';
+$x .= 'delta foxtrot delta beta delta golf';
+$x .= 'delta echo alpha';
+$x .= 'lima gamma golf india lima';
+$x .= 'gamma india gamma';
+$x .= 'juliet golf foxtrot golf';
+$x .= 'kilo echo hotel kilo foxtrot golf foxtrot';
+$x .= 'gamma lima foxtrot gamma juliet golf delta gamma';
+$x .= 'foxtrot delta foxtrot lima';
+$x .= 'delta echo delta hotel gamma hotel echo india lima gamma alpha gamma';
+$x .= 'delta delta foxtrot juliet alpha delta juliet gamma';
+echo strlen($x);

@@ -1,0 +1,23 @@
+<?php
+$x = 'hotel india hotel kilo juliet lima echo delta alpha kilo foxtrot';
+$x .= 'golf juliet alpha kilo hotel delta';
+$x .= 'kilo golf lima india delta gamma echo';
+$x .= 'hotel delta golf india gamma gamma golf';
+$x .= 'echo gamma alpha';
+$x .= 'lima foxtrot hotel golf delta echo alpha beta golf alpha';
+$x .= 'delta lima kilo';
+$x .= 'india gamma delta beta alpha juliet juliet lima';
+$x .= 'foxtrot gamma golf hotel foxtrot beta foxtrot';
+$x .= 'echo golf foxtrot india';
+$x .= 'beta alpha juliet india golf kilo india hotel lima kilo echo';
+$x .= 'beta lima foxtrot kilo kilo foxtrot';
+$x .= 'kilo foxtrot kilo kilo hotel india kilo juliet delta foxtrot';
+$x .= 'foxtrot foxtrot kilo golf hotel kilo foxtrot gamma echo foxtrot';
+$x .= 'juliet juliet juliet alpha echo hotel';
+$x .= 'gamma delta alpha delta echo alpha beta golf echo';
+$x .= 'lima kilo echo delta golf juliet alpha';
+$x .= 'india lima lima alpha beta golf juliet foxtrot gamma';
+$x .= 'golf hotel beta juliet golf delta';
+$x .= 'hotel beta hotel foxtrot golf foxtrot echo hotel echo';
+$x .= 'delta hotel echo juliet beta echo foxtrot lima foxtrot kilo hotel';
+echo strlen($x);

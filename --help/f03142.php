@@ -1,0 +1,20 @@
+<?php
+$x = 'beta gamma juliet kilo india';
+$x .= 'gamma echo beta delta kilo lima';
+$x .= 'beta foxtrot gamma';
+$x .= 'foxtrot kilo echo juliet gamma';
+$x .= 'india gamma beta foxtrot golf india hotel';
+$x .= 'hotel kilo beta hotel hotel hotel';
+$x .= 'echo foxtrot juliet beta kilo';
+$x .= 'india golf foxtrot';
+$x .= 'delta delta hotel lima beta kilo alpha gamma india gamma';
+$x .= 'golf india hotel foxtrot juliet kilo';
+$x .= 'lima gamma alpha alpha lima alpha kilo';
+$x .= 'gamma gamma alpha juliet gamma lima';
+$x .= 'echo kilo golf';
+$x .= 'kilo echo juliet lima india foxtrot delta delta beta lima beta';
+$x .= 'kilo echo india alpha echo lima beta';
+$x .= 'india hotel delta juliet golf alpha gamma echo kilo';
+$x .= 'hotel juliet foxtrot delta gamma';
+$x .= 'alpha echo alpha delta foxtrot kilo hotel foxtrot juliet kilo juliet';
+echo strlen($x);

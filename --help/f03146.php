@@ -1,0 +1,27 @@
+<?php
+$x = 'gamma kilo alpha';
+$x .= 'beta beta alpha kilo hotel beta lima';
+$x .= 'hotel echo lima delta kilo beta lima echo gamma';
+$x .= 'kilo gamma golf hotel';
+$x .= 'beta hotel juliet beta';
+$x .= 'beta india delta';
+$x .= 'gamma delta kilo golf hotel echo';
+$x .= 'beta golf kilo golf';
+$x .= 'alpha hotel lima kilo alpha lima juliet juliet india golf beta golf';
+$x .= 'gamma echo golf juliet foxtrot india';
+$x .= 'gamma kilo beta gamma beta alpha lima';
+$x .= 'gamma foxtrot golf hotel alpha';
+$x .= 'juliet juliet juliet alpha golf lima hotel golf india';
+$x .= 'india hotel delta hotel';
+$x .= 'golf hotel foxtrot india';
+$x .= 'delta golf gamma beta india beta golf kilo india';
+$x .= 'foxtrot hotel india';
+$x .= 'beta lima foxtrot kilo alpha india';
+$x .= 'golf echo lima golf golf';
+$x .= 'foxtrot kilo foxtrot juliet golf beta lima india foxtrot';
+$x .= 'alpha echo foxtrot alpha gamma foxtrot delta foxtrot delta juliet juliet';
+$x .= 'delta echo kilo kilo kilo kilo beta india hotel kilo echo echo';
+$x .= 'alpha alpha hotel hotel echo india gamma foxtrot';
+$x .= 'lima gamma lima golf alpha echo hotel delta foxtrot';
+$x .= 'kilo foxtrot delta golf gamma lima gamma';
+echo strlen($x);

@@ -1,0 +1,28 @@
+<?php
+$x = 'kilo lima hotel india echo echo hotel gamma';
+$x .= 'alpha alpha beta foxtrot golf india golf gamma';
+$x .= 'india gamma golf';
+$x .= 'hotel foxtrot gamma alpha golf delta echo alpha';
+$x .= 'golf gamma echo alpha foxtrot kilo foxtrot';
+$x .= 'foxtrot kilo echo';
+$x .= 'echo hotel alpha echo foxtrot beta alpha kilo gamma';
+$x .= 'foxtrot echo juliet foxtrot delta golf alpha alpha lima lima alpha';
+$x .= 'hotel echo gamma echo lima golf';
+$x .= 'juliet foxtrot delta';
+$x .= 'gamma gamma kilo gamma lima alpha lima alpha lima alpha';
+$x .= 'juliet echo beta';
+$x .= 'lima hotel beta hotel delta gamma delta';
+$x .= 'echo hotel golf foxtrot gamma beta';
+$x .= 'kilo delta kilo alpha golf alpha gamma';
+$x .= 'echo foxtrot alpha alpha juliet foxtrot foxtrot alpha juliet echo echo kilo';
+$x .= 'india alpha beta delta echo';
+$x .= 'foxtrot lima beta kilo foxtrot alpha juliet hotel gamma india';
+$x .= 'golf gamma kilo alpha juliet india delta india foxtrot beta alpha';
+$x .= 'india alpha gamma golf foxtrot alpha kilo lima beta lima golf';
+$x .= 'lima india golf juliet foxtrot foxtrot india gamma alpha juliet lima';
+$x .= 'foxtrot alpha hotel beta hotel kilo echo gamma echo gamma';
+$x .= 'delta india juliet delta beta lima';
+$x .= 'hotel india delta hotel echo juliet delta lima kilo foxtrot gamma';
+$x .= 'lima golf foxtrot juliet lima lima juliet lima kilo kilo lima foxtrot';
+$x .= 'foxtrot delta lima beta india beta kilo gamma beta india';
+echo strlen($x);

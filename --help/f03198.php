@@ -1,0 +1,22 @@
+<?php
+$x = 'beta echo lima gamma juliet lima hotel delta lima beta delta';
+$x .= 'alpha alpha beta juliet alpha foxtrot beta lima delta gamma golf';
+$x .= 'india alpha lima delta beta india lima alpha india beta';
+$x .= 'beta juliet echo alpha alpha lima juliet hotel golf juliet';
+$x .= 'delta golf india golf';
+$x .= 'golf kilo lima beta foxtrot foxtrot echo foxtrot alpha alpha juliet';
+$x .= 'delta golf alpha echo lima delta juliet juliet foxtrot';
+$x .= 'foxtrot golf india hotel india hotel juliet kilo gamma beta juliet';
+$x .= 'alpha delta golf delta foxtrot delta delta kilo india echo delta';
+$x .= 'delta lima gamma delta lima beta delta india';
+$x .= 'lima kilo alpha delta kilo beta beta echo golf juliet';
+$x .= 'delta foxtrot foxtrot';
+$x .= 'echo beta echo india beta lima';
+$x .= 'juliet lima gamma kilo hotel delta delta';
+$x .= 'lima echo echo hotel';
+$x .= 'foxtrot beta golf echo';
+$x .= 'beta alpha juliet golf golf delta gamma beta juliet golf india';
+$x .= 'lima alpha juliet';
+$x .= 'lima india beta gamma gamma lima gamma';
+$x .= 'juliet lima echo delta india gamma gamma';
+echo strlen($x);

@@ -1,0 +1,24 @@
+<?php
+$x = 'beta india beta golf gamma india foxtrot india hotel golf gamma delta';
+$x .= 'kilo juliet echo gamma';
+$x .= 'hotel beta delta gamma foxtrot echo beta';
+$x .= 'kilo kilo echo kilo hotel';
+$x .= 'lima echo golf beta alpha lima';
+$x .= 'hotel echo juliet lima';
+$x .= 'kilo echo lima gamma';
+$x .= 'gamma beta kilo delta gamma alpha echo india golf';
+$x .= 'hotel alpha hotel hotel';
+$x .= 'hotel golf gamma echo hotel foxtrot echo echo beta delta alpha hotel';
+$x .= 'india juliet juliet gamma kilo beta golf hotel gamma india india kilo';
+$x .= 'golf lima golf beta alpha kilo';
+$x .= 'lima india beta juliet delta india beta gamma juliet echo alpha';
+$x .= 'hotel lima delta kilo beta foxtrot foxtrot beta gamma';
+$x .= 'beta hotel golf beta india golf';
+$x .= 'gamma india golf alpha echo hotel gamma delta juliet';
+$x .= 'golf echo hotel hotel';
+$x .= 'kilo echo beta juliet delta alpha';
+$x .= 'gamma delta delta india';
+$x .= 'gamma kilo kilo alpha lima kilo';
+$x .= 'gamma delta juliet lima lima india lima echo echo';
+$x .= 'kilo hotel lima beta india juliet delta india gamma delta';
+echo strlen($x);

@@ -1,0 +1,20 @@
+<?php
+$x = 'india india lima hotel golf hotel foxtrot india echo';
+$x .= 'india juliet india golf golf india echo';
+$x .= 'gamma juliet foxtrot foxtrot alpha';
+$x .= 'alpha golf hotel india delta';
+$x .= 'hotel foxtrot kilo hotel gamma echo';
+$x .= 'foxtrot kilo kilo juliet echo juliet alpha';
+$x .= 'juliet juliet foxtrot beta delta beta golf';
+$x .= 'kilo delta india';
+$x .= 'juliet echo lima juliet india hotel';
+$x .= 'juliet foxtrot lima lima echo golf lima';
+$x .= 'alpha kilo india delta india';
+$x .= 'beta beta echo gamma kilo alpha hotel delta foxtrot golf beta alpha';
+$x .= 'gamma foxtrot gamma juliet';
+$x .= 'kilo beta echo gamma lima foxtrot hotel';
+$x .= 'echo gamma india echo delta golf golf delta echo india delta kilo';
+$x .= 'alpha echo alpha echo hotel foxtrot hotel lima kilo';
+$x .= 'gamma delta alpha juliet hotel kilo alpha juliet';
+$x .= 'alpha juliet beta foxtrot';
+echo strlen($x);

@@ -1,0 +1,21 @@
+<?php
+$x = 'india foxtrot hotel gamma delta gamma india echo hotel india alpha';
+$x .= 'hotel alpha beta juliet kilo lima lima hotel alpha india';
+$x .= 'echo gamma juliet hotel beta lima foxtrot delta';
+$x .= 'echo beta golf hotel lima alpha foxtrot kilo';
+$x .= 'juliet gamma lima lima alpha foxtrot juliet kilo';
+$x .= 'kilo echo gamma';
+$x .= 'india echo foxtrot echo alpha delta delta foxtrot echo alpha';
+$x .= 'delta beta india';
+$x .= 'golf india gamma delta';
+$x .= 'foxtrot foxtrot alpha kilo';
+$x .= 'delta delta india juliet delta alpha delta';
+$x .= 'beta gamma delta hotel delta delta';
+$x .= 'echo beta kilo';
+$x .= 'delta kilo beta echo foxtrot echo golf';
+$x .= 'gamma foxtrot lima beta';
+$x .= 'alpha echo lima alpha foxtrot';
+$x .= 'foxtrot echo juliet alpha foxtrot foxtrot golf india delta';
+$x .= 'kilo alpha echo alpha beta alpha gamma lima';
+$x .= 'india india gamma echo kilo beta juliet juliet beta gamma lima';
+echo strlen($x);

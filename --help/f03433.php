@@ -1,0 +1,28 @@
+<?php
+$x = 'juliet lima foxtrot echo hotel';
+$x .= 'beta hotel golf juliet golf alpha gamma alpha alpha';
+$x .= 'gamma beta juliet';
+$x .= 'beta beta india alpha golf foxtrot lima india golf beta';
+$x .= 'delta golf lima kilo delta alpha';
+$x .= 'gamma echo beta alpha lima echo hotel juliet alpha alpha gamma';
+$x .= 'india delta lima kilo india foxtrot';
+$x .= 'echo alpha delta';
+$x .= 'alpha foxtrot golf gamma golf lima kilo india echo golf gamma beta';
+$x .= 'kilo juliet foxtrot hotel kilo india alpha gamma foxtrot beta echo';
+$x .= 'golf kilo echo alpha alpha beta hotel delta india alpha';
+$x .= 'alpha lima kilo';
+$x .= 'hotel kilo juliet juliet gamma echo';
+$x .= 'juliet india hotel delta echo lima alpha';
+$x .= 'golf india juliet hotel hotel gamma hotel alpha beta beta golf';
+$x .= 'gamma alpha alpha lima gamma golf india india echo';
+$x .= 'kilo hotel golf kilo alpha beta';
+$x .= 'golf gamma delta foxtrot gamma india delta delta lima';
+$x .= 'india delta echo hotel lima golf';
+$x .= 'echo hotel lima gamma juliet delta india foxtrot foxtrot';
+$x .= 'beta foxtrot beta foxtrot';
+$x .= 'kilo kilo india hotel';
+$x .= 'foxtrot lima juliet echo';
+$x .= 'golf juliet juliet';
+$x .= 'gamma kilo juliet delta';
+$x .= 'juliet lima hotel kilo gamma beta echo gamma golf lima';
+echo strlen($x);

@@ -1,0 +1,23 @@
+<?php
+$x = 'kilo beta delta gamma india hotel delta';
+$x .= 'alpha lima delta alpha lima kilo delta alpha';
+$x .= 'juliet hotel beta juliet alpha delta delta foxtrot alpha hotel';
+$x .= 'echo lima foxtrot echo foxtrot';
+$x .= 'golf india hotel';
+$x .= 'echo delta golf hotel juliet kilo hotel juliet gamma';
+$x .= 'india echo hotel lima gamma alpha golf india beta';
+$x .= 'foxtrot india india foxtrot alpha juliet echo gamma';
+$x .= 'echo echo india lima delta kilo';
+$x .= 'gamma delta echo kilo delta echo golf alpha kilo';
+$x .= 'gamma beta juliet alpha golf lima lima echo gamma gamma';
+$x .= 'juliet echo kilo echo foxtrot india gamma';
+$x .= 'lima india golf juliet';
+$x .= 'hotel alpha hotel';
+$x .= 'lima kilo delta foxtrot golf lima';
+$x .= 'beta lima delta juliet alpha golf';
+$x .= 'india alpha alpha india india juliet juliet foxtrot';
+$x .= 'beta delta gamma juliet gamma lima hotel foxtrot';
+$x .= 'juliet hotel kilo india lima beta alpha hotel juliet kilo';
+$x .= 'beta gamma alpha gamma beta delta';
+$x .= 'delta juliet lima lima foxtrot beta hotel echo';
+echo strlen($x);

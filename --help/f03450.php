@@ -1,0 +1,26 @@
+<?php
+$x = 'gamma delta beta juliet india beta delta foxtrot gamma';
+$x .= 'delta juliet kilo golf beta lima delta juliet beta';
+$x .= 'golf golf hotel foxtrot gamma hotel lima foxtrot gamma foxtrot foxtrot delta';
+$x .= 'golf india delta echo hotel foxtrot delta kilo';
+$x .= 'lima foxtrot beta india india kilo india';
+$x .= 'juliet delta alpha alpha juliet beta delta kilo hotel india kilo beta';
+$x .= 'gamma foxtrot india alpha beta delta';
+$x .= 'golf lima juliet';
+$x .= 'india delta alpha kilo foxtrot foxtrot delta alpha echo alpha';
+$x .= 'beta foxtrot foxtrot';
+$x .= 'india echo kilo hotel delta kilo beta hotel gamma';
+$x .= 'lima lima foxtrot juliet golf';
+$x .= 'hotel echo foxtrot india india';
+$x .= 'hotel kilo gamma hotel';
+$x .= 'golf india hotel';
+$x .= 'delta kilo gamma';
+$x .= 'beta foxtrot kilo alpha golf beta delta juliet hotel delta beta kilo';
+$x .= 'kilo hotel gamma alpha kilo gamma juliet india delta';
+$x .= 'echo beta delta gamma juliet';
+$x .= 'golf delta foxtrot beta delta juliet beta gamma foxtrot delta lima echo';
+$x .= 'hotel gamma foxtrot';
+$x .= 'india juliet india';
+$x .= 'india juliet india foxtrot beta alpha hotel';
+$x .= 'echo alpha hotel kilo foxtrot';
+echo strlen($x);

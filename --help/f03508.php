@@ -1,0 +1,26 @@
+<?php
+$x = 'golf kilo echo';
+$x .= 'echo kilo golf gamma hotel delta gamma';
+$x .= 'india echo delta beta india gamma gamma juliet kilo delta';
+$x .= 'echo foxtrot kilo';
+$x .= 'juliet kilo golf golf golf hotel juliet hotel kilo';
+$x .= 'juliet juliet gamma gamma';
+$x .= 'juliet lima echo lima golf delta india alpha india';
+$x .= 'gamma echo golf lima kilo juliet gamma india hotel delta india';
+$x .= 'delta hotel hotel india echo alpha alpha kilo';
+$x .= 'gamma foxtrot echo gamma beta alpha delta hotel foxtrot';
+$x .= 'india juliet gamma';
+$x .= 'gamma juliet kilo gamma';
+$x .= 'lima golf juliet foxtrot alpha hotel';
+$x .= 'alpha gamma lima beta hotel gamma alpha alpha delta';
+$x .= 'beta india hotel gamma foxtrot gamma';
+$x .= 'hotel delta beta india juliet golf alpha echo';
+$x .= 'juliet juliet foxtrot delta foxtrot lima hotel alpha lima';
+$x .= 'india india gamma beta lima echo juliet echo delta echo';
+$x .= 'delta beta lima lima beta lima india alpha kilo alpha kilo';
+$x .= 'delta delta alpha juliet kilo golf foxtrot';
+$x .= 'lima india india';
+$x .= 'india foxtrot golf echo alpha delta delta kilo lima echo';
+$x .= 'echo echo beta beta lima hotel hotel lima beta';
+$x .= 'lima india delta juliet';
+echo strlen($x);

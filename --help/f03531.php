@@ -1,0 +1,23 @@
+<?php
+$x = 'foxtrot juliet hotel alpha alpha';
+$x .= 'juliet hotel echo india juliet delta kilo echo golf india kilo';
+$x .= 'echo gamma kilo kilo india echo echo lima hotel alpha';
+$x .= 'juliet foxtrot alpha';
+$x .= 'echo kilo foxtrot beta kilo echo foxtrot';
+$x .= 'kilo alpha kilo foxtrot delta echo kilo juliet';
+$x .= 'kilo alpha beta';
+$x .= 'gamma echo echo echo';
+$x .= 'hotel foxtrot delta beta';
+$x .= 'hotel beta golf kilo kilo lima delta foxtrot beta juliet delta gamma';
+$x .= 'echo gamma echo india beta gamma foxtrot lima kilo';
+$x .= 'echo golf beta lima juliet delta';
+$x .= 'alpha india beta kilo beta foxtrot kilo';
+$x .= 'foxtrot delta hotel delta lima delta beta gamma india';
+$x .= 'golf india alpha foxtrot kilo hotel india';
+$x .= 'hotel foxtrot india echo delta';
+$x .= 'golf juliet delta alpha delta foxtrot kilo';
+$x .= 'echo beta juliet beta juliet beta hotel echo';
+$x .= 'kilo echo lima juliet beta golf gamma';
+$x .= 'delta hotel hotel kilo lima echo golf';
+$x .= 'hotel gamma hotel gamma beta kilo';
+echo strlen($x);

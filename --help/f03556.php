@@ -1,0 +1,20 @@
+<?php
+$x = 'echo lima beta juliet alpha foxtrot alpha';
+$x .= 'alpha lima alpha india echo kilo echo gamma gamma delta';
+$x .= 'lima alpha alpha kilo alpha beta delta kilo india india';
+$x .= 'golf kilo beta juliet juliet juliet';
+$x .= 'golf foxtrot hotel gamma india kilo lima alpha';
+$x .= 'kilo golf golf hotel alpha hotel kilo kilo delta gamma lima';
+$x .= 'delta india kilo delta juliet gamma lima foxtrot echo alpha';
+$x .= 'gamma golf golf kilo gamma';
+$x .= 'gamma india lima juliet india';
+$x .= 'india hotel echo beta india delta india alpha india lima';
+$x .= 'beta foxtrot lima hotel delta kilo';
+$x .= 'gamma alpha kilo india juliet foxtrot delta';
+$x .= 'lima beta beta hotel delta foxtrot beta beta lima';
+$x .= 'delta gamma golf alpha delta lima beta echo kilo alpha';
+$x .= 'echo foxtrot echo kilo alpha alpha hotel echo golf beta india';
+$x .= 'delta lima beta delta juliet kilo hotel';
+$x .= 'lima foxtrot foxtrot beta juliet golf kilo hotel beta kilo';
+$x .= 'beta alpha alpha delta alpha';
+echo strlen($x);

@@ -1,0 +1,23 @@
+<?php
+$x = 'india india alpha hotel';
+$x .= 'hotel echo golf lima delta juliet kilo lima foxtrot golf';
+$x .= 'lima echo gamma foxtrot kilo lima hotel lima';
+$x .= 'lima echo gamma india';
+$x .= 'foxtrot alpha golf lima india foxtrot hotel golf';
+$x .= 'kilo gamma hotel kilo gamma hotel echo delta';
+$x .= 'delta lima juliet kilo delta kilo golf hotel alpha';
+$x .= 'juliet juliet foxtrot lima hotel india lima india foxtrot';
+$x .= 'beta kilo alpha';
+$x .= 'alpha foxtrot alpha juliet alpha lima hotel delta foxtrot';
+$x .= 'hotel lima foxtrot juliet hotel beta alpha golf india juliet';
+$x .= 'juliet hotel golf delta kilo golf india lima echo golf';
+$x .= 'delta echo india india india echo';
+$x .= 'delta gamma golf juliet golf juliet golf hotel gamma lima lima hotel';
+$x .= 'gamma delta juliet juliet alpha india india gamma';
+$x .= 'echo beta foxtrot echo beta india lima echo echo';
+$x .= 'foxtrot alpha juliet gamma gamma';
+$x .= 'delta juliet kilo';
+$x .= 'gamma india juliet kilo india lima beta lima foxtrot';
+$x .= 'kilo echo delta echo hotel beta juliet juliet golf';
+$x .= 'kilo kilo india india';
+echo strlen($x);

@@ -1,0 +1,20 @@
+<?php
+$x = 'hotel lima lima gamma hotel';
+$x .= 'kilo india kilo juliet hotel lima foxtrot echo';
+$x .= 'alpha lima golf beta hotel lima kilo lima gamma';
+$x .= 'kilo hotel beta india kilo alpha lima';
+$x .= 'kilo alpha kilo hotel kilo gamma lima hotel';
+$x .= 'alpha hotel golf lima juliet gamma beta';
+$x .= 'lima india delta golf hotel gamma kilo delta';
+$x .= 'gamma kilo lima juliet hotel';
+$x .= 'golf delta kilo alpha';
+$x .= 'juliet hotel gamma juliet golf india golf foxtrot india golf juliet beta';
+$x .= 'echo juliet alpha hotel foxtrot juliet kilo';
+$x .= 'delta echo hotel foxtrot alpha delta golf kilo juliet kilo';
+$x .= 'alpha alpha alpha alpha india golf alpha golf kilo';
+$x .= 'beta echo alpha alpha hotel golf gamma kilo';
+$x .= 'india hotel echo echo foxtrot alpha hotel foxtrot';
+$x .= 'beta hotel gamma kilo';
+$x .= 'alpha lima delta golf foxtrot golf hotel golf juliet alpha india';
+$x .= 'foxtrot foxtrot india india delta hotel echo delta';
+echo strlen($x);

@@ -1,0 +1,20 @@
+<?php
+$x = 'juliet hotel beta foxtrot gamma beta beta echo beta kilo echo golf';
+$x .= 'kilo lima hotel';
+$x .= 'foxtrot beta hotel beta india';
+$x .= 'hotel alpha lima alpha beta india echo india kilo kilo foxtrot';
+$x .= 'beta hotel lima beta gamma beta hotel alpha hotel';
+$x .= 'kilo beta beta india gamma juliet';
+$x .= 'echo beta hotel';
+$x .= 'juliet alpha gamma foxtrot';
+$x .= 'delta beta juliet foxtrot juliet delta beta lima india juliet alpha foxtrot';
+$x .= 'foxtrot beta lima alpha echo echo';
+$x .= 'kilo beta kilo alpha gamma';
+$x .= 'india kilo echo hotel juliet india lima gamma juliet lima';
+$x .= 'india alpha lima gamma';
+$x .= 'foxtrot golf hotel kilo golf foxtrot alpha foxtrot juliet delta delta';
+$x .= 'echo juliet alpha echo golf';
+$x .= 'alpha juliet hotel echo india juliet delta juliet echo hotel';
+$x .= 'juliet echo beta echo';
+$x .= 'delta india delta delta hotel lima india lima india';
+echo strlen($x);

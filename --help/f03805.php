@@ -1,0 +1,25 @@
+<?php
+$x = 'beta echo kilo gamma gamma beta foxtrot';
+$x .= 'india golf beta juliet alpha beta golf foxtrot';
+$x .= 'hotel delta delta';
+$x .= 'echo kilo echo';
+$x .= 'echo golf echo kilo beta hotel';
+$x .= 'delta hotel hotel delta delta echo hotel kilo golf';
+$x .= 'hotel alpha beta kilo beta india hotel golf lima juliet golf lima';
+$x .= 'hotel lima india hotel hotel india golf';
+$x .= 'juliet alpha echo juliet';
+$x .= 'foxtrot lima lima lima';
+$x .= 'kilo alpha golf kilo gamma delta';
+$x .= 'gamma echo golf gamma foxtrot india golf lima india foxtrot india echo';
+$x .= 'beta lima kilo echo beta foxtrot';
+$x .= 'kilo gamma gamma delta echo';
+$x .= 'foxtrot echo gamma alpha echo';
+$x .= 'hotel gamma india kilo juliet alpha';
+$x .= 'gamma hotel juliet india lima india lima lima kilo foxtrot beta';
+$x .= 'alpha lima hotel foxtrot delta lima foxtrot india kilo delta echo';
+$x .= 'golf kilo kilo india hotel foxtrot echo delta';
+$x .= 'beta kilo echo echo foxtrot lima gamma alpha hotel alpha india gamma';
+$x .= 'delta juliet echo juliet india juliet delta delta delta hotel delta';
+$x .= 'gamma delta india';
+$x .= 'juliet echo gamma kilo hotel kilo golf delta beta';
+echo strlen($x);

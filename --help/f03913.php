@@ -1,0 +1,24 @@
+<?php
+$x = 'juliet kilo india echo beta lima golf echo beta';
+$x .= 'delta alpha lima golf beta lima beta beta gamma india';
+$x .= 'beta india echo lima gamma foxtrot';
+$x .= 'kilo golf echo lima delta echo india alpha';
+$x .= 'alpha golf alpha kilo beta foxtrot gamma delta';
+$x .= 'echo beta juliet foxtrot delta';
+$x .= 'india hotel delta delta lima india';
+$x .= 'hotel golf india foxtrot delta lima alpha delta hotel golf';
+$x .= 'golf echo hotel beta golf beta juliet';
+$x .= 'alpha alpha india echo beta juliet foxtrot';
+$x .= 'golf beta golf alpha juliet echo hotel hotel golf delta india';
+$x .= 'india foxtrot alpha gamma juliet golf echo';
+$x .= 'golf gamma echo gamma juliet hotel foxtrot gamma foxtrot';
+$x .= 'delta beta alpha';
+$x .= 'hotel beta hotel';
+$x .= 'india echo beta echo juliet gamma kilo alpha alpha gamma juliet';
+$x .= 'gamma foxtrot alpha echo gamma beta foxtrot golf gamma';
+$x .= 'hotel alpha foxtrot kilo golf';
+$x .= 'juliet golf golf kilo delta juliet echo hotel hotel gamma kilo kilo';
+$x .= 'juliet juliet delta beta lima lima juliet india lima';
+$x .= 'juliet juliet india lima foxtrot golf lima alpha golf';
+$x .= 'juliet golf kilo juliet india beta gamma india delta';
+echo strlen($x);

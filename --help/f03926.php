@@ -1,0 +1,20 @@
+<?php
+$x = 'gamma delta juliet gamma india';
+$x .= 'gamma kilo beta lima kilo lima lima kilo golf echo';
+$x .= 'gamma golf kilo lima golf beta juliet';
+$x .= 'lima gamma alpha delta';
+$x .= 'beta gamma lima kilo beta delta lima india hotel echo echo';
+$x .= 'lima delta delta delta lima hotel';
+$x .= 'echo beta beta delta juliet';
+$x .= 'kilo foxtrot alpha';
+$x .= 'kilo echo gamma';
+$x .= 'hotel beta lima lima india hotel golf juliet';
+$x .= 'lima alpha lima foxtrot echo echo foxtrot hotel echo foxtrot golf';
+$x .= 'delta echo kilo gamma foxtrot beta';
+$x .= 'golf india golf golf';
+$x .= 'gamma delta foxtrot india india gamma kilo gamma';
+$x .= 'golf foxtrot alpha lima foxtrot';
+$x .= 'echo gamma echo foxtrot foxtrot foxtrot delta';
+$x .= 'alpha kilo delta delta alpha golf foxtrot delta hotel gamma';
+$x .= 'foxtrot delta gamma hotel echo';
+echo strlen($x);

@@ -1,0 +1,20 @@
+<?php
+$x = 'juliet kilo lima hotel foxtrot';
+$x .= 'gamma delta beta golf beta alpha kilo lima gamma juliet kilo lima';
+$x .= 'foxtrot delta echo gamma hotel';
+$x .= 'foxtrot beta lima foxtrot india echo foxtrot golf echo gamma foxtrot gamma';
+$x .= 'golf beta india juliet delta delta beta hotel alpha lima foxtrot india';
+$x .= 'golf india echo echo';
+$x .= 'kilo juliet echo golf delta delta gamma beta kilo';
+$x .= 'hotel india alpha';
+$x .= 'alpha hotel juliet hotel alpha juliet beta gamma golf alpha';
+$x .= 'gamma lima kilo kilo gamma golf foxtrot delta gamma golf foxtrot';
+$x .= 'beta juliet lima';
+$x .= 'alpha juliet juliet gamma kilo';
+$x .= 'juliet delta india echo foxtrot echo juliet';
+$x .= 'foxtrot lima foxtrot beta beta delta alpha echo juliet hotel hotel';
+$x .= 'alpha alpha lima delta beta hotel hotel';
+$x .= 'golf hotel juliet foxtrot gamma hotel foxtrot juliet delta juliet alpha';
+$x .= 'foxtrot gamma alpha beta foxtrot hotel delta hotel';
+$x .= 'foxtrot beta echo echo';
+echo strlen($x);

@@ -1,0 +1,22 @@
+<?php
+$x = 'delta kilo india lima delta lima delta delta india delta';
+$x .= 'echo gamma lima';
+$x .= 'beta gamma beta';
+$x .= 'gamma beta lima juliet hotel beta kilo beta golf kilo golf';
+$x .= 'hotel gamma kilo echo echo';
+$x .= 'delta golf delta hotel';
+$x .= 'alpha beta hotel delta gamma';
+$x .= 'juliet golf golf kilo gamma beta gamma lima golf';
+$x .= 'beta foxtrot gamma echo foxtrot hotel foxtrot lima kilo echo';
+$x .= 'kilo juliet golf golf lima gamma juliet golf alpha gamma echo';
+$x .= 'lima delta foxtrot juliet juliet beta';
+$x .= 'echo hotel lima india echo hotel';
+$x .= 'echo alpha delta juliet foxtrot';
+$x .= 'foxtrot golf india gamma india golf india beta hotel echo foxtrot';
+$x .= 'beta beta beta beta lima lima beta hotel juliet alpha india foxtrot';
+$x .= 'golf echo beta alpha india kilo';
+$x .= 'alpha foxtrot beta india beta juliet golf';
+$x .= 'delta golf lima';
+$x .= 'alpha golf lima hotel gamma lima india';
+$x .= 'kilo gamma lima delta beta india echo';
+echo strlen($x);

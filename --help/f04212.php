@@ -1,0 +1,23 @@
+<?php
+$x = 'delta delta kilo echo alpha gamma beta juliet';
+$x .= 'foxtrot beta juliet';
+$x .= 'alpha echo india';
+$x .= 'kilo kilo lima gamma india gamma alpha hotel lima hotel juliet';
+$x .= 'beta kilo alpha echo';
+$x .= 'delta hotel india lima india juliet india';
+$x .= 'kilo hotel lima hotel gamma';
+$x .= 'juliet golf india golf delta hotel lima india beta';
+$x .= 'delta delta foxtrot beta kilo india foxtrot india alpha golf';
+$x .= 'gamma beta golf kilo golf kilo india echo kilo echo delta lima';
+$x .= 'hotel foxtrot beta gamma lima';
+$x .= 'beta beta kilo lima kilo alpha foxtrot india beta';
+$x .= 'gamma alpha foxtrot echo delta echo';
+$x .= 'golf beta juliet juliet kilo';
+$x .= 'delta hotel alpha echo delta';
+$x .= 'hotel lima kilo india foxtrot juliet';
+$x .= 'foxtrot india lima lima delta hotel hotel echo delta lima hotel lima';
+$x .= 'foxtrot india lima delta';
+$x .= 'alpha kilo gamma gamma golf echo alpha foxtrot gamma alpha gamma';
+$x .= 'lima india kilo foxtrot india';
+$x .= 'delta golf kilo';
+echo strlen($x);

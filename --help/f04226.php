@@ -1,0 +1,25 @@
+<?php
+$x = 'lima juliet india beta delta delta alpha';
+$x .= 'gamma gamma india alpha lima gamma';
+$x .= 'lima alpha echo golf echo india india kilo lima beta kilo';
+$x .= 'lima lima juliet gamma';
+$x .= 'golf beta hotel delta alpha kilo';
+$x .= 'hotel gamma juliet india hotel hotel hotel kilo lima delta beta';
+$x .= 'hotel lima gamma';
+$x .= 'juliet echo foxtrot kilo';
+$x .= 'lima hotel delta lima beta foxtrot kilo echo lima kilo lima gamma';
+$x .= 'juliet alpha juliet echo delta';
+$x .= 'hotel kilo gamma';
+$x .= 'delta beta delta foxtrot beta delta golf india hotel';
+$x .= 'golf juliet beta echo golf alpha gamma';
+$x .= 'golf hotel beta foxtrot golf hotel delta';
+$x .= 'delta hotel alpha kilo india lima alpha beta india echo beta golf';
+$x .= 'echo echo beta india lima';
+$x .= 'kilo india lima foxtrot kilo';
+$x .= 'foxtrot india beta echo juliet';
+$x .= 'kilo alpha gamma lima echo';
+$x .= 'foxtrot alpha delta';
+$x .= 'hotel beta foxtrot beta delta alpha beta juliet';
+$x .= 'hotel delta gamma';
+$x .= 'gamma beta beta alpha';
+echo strlen($x);

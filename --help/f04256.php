@@ -1,0 +1,26 @@
+<?php
+$x = 'hotel india lima juliet alpha gamma';
+$x .= 'alpha kilo golf juliet';
+$x .= 'echo hotel alpha gamma juliet delta';
+$x .= 'india india gamma';
+$x .= 'foxtrot india gamma echo kilo foxtrot india lima lima';
+$x .= 'hotel juliet gamma gamma';
+$x .= 'india foxtrot foxtrot';
+$x .= 'echo hotel kilo gamma golf gamma delta delta foxtrot juliet kilo';
+$x .= 'beta delta juliet alpha lima echo hotel alpha lima india hotel';
+$x .= 'hotel gamma delta india';
+$x .= 'lima hotel foxtrot juliet foxtrot';
+$x .= 'golf india juliet foxtrot lima echo juliet alpha lima';
+$x .= 'golf juliet lima juliet foxtrot';
+$x .= 'echo gamma kilo';
+$x .= 'delta alpha alpha gamma juliet gamma hotel india alpha alpha hotel golf';
+$x .= 'kilo beta golf echo delta alpha';
+$x .= 'hotel gamma lima echo beta hotel golf juliet kilo';
+$x .= 'echo kilo kilo india beta lima kilo';
+$x .= 'beta delta lima foxtrot gamma juliet beta juliet';
+$x .= 'beta golf kilo hotel hotel delta beta hotel delta golf hotel alpha';
+$x .= 'echo beta lima foxtrot india delta delta india echo delta alpha';
+$x .= 'beta india kilo delta beta india lima foxtrot delta';
+$x .= 'gamma alpha india foxtrot foxtrot';
+$x .= 'juliet kilo golf gamma golf juliet delta gamma delta india gamma';
+echo strlen($x);

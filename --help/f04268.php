@@ -1,0 +1,28 @@
+<?php
+$x = 'kilo hotel golf alpha hotel beta delta alpha india echo golf gamma';
+$x .= 'kilo juliet beta golf gamma beta kilo';
+$x .= 'echo beta alpha india hotel gamma echo juliet india';
+$x .= 'gamma lima golf india beta foxtrot';
+$x .= 'india kilo golf beta';
+$x .= 'gamma delta foxtrot';
+$x .= 'echo hotel hotel golf india hotel lima golf';
+$x .= 'lima golf golf golf delta';
+$x .= 'delta golf delta india gamma echo';
+$x .= 'foxtrot hotel juliet beta lima india foxtrot lima';
+$x .= 'alpha juliet lima lima echo';
+$x .= 'alpha beta lima alpha gamma foxtrot gamma india foxtrot';
+$x .= 'beta gamma delta alpha gamma echo juliet beta kilo';
+$x .= 'beta golf beta golf lima hotel golf india beta foxtrot delta';
+$x .= 'india kilo kilo hotel delta india kilo juliet gamma lima foxtrot';
+$x .= 'hotel india foxtrot juliet hotel alpha golf';
+$x .= 'alpha echo foxtrot';
+$x .= 'juliet golf lima delta';
+$x .= 'juliet hotel alpha alpha juliet';
+$x .= 'foxtrot golf hotel india';
+$x .= 'india golf beta foxtrot delta';
+$x .= 'kilo delta golf alpha';
+$x .= 'golf delta foxtrot beta juliet beta hotel foxtrot foxtrot lima';
+$x .= 'india india echo lima golf foxtrot delta';
+$x .= 'delta alpha delta hotel beta delta kilo juliet echo';
+$x .= 'kilo foxtrot gamma echo alpha hotel lima';
+echo strlen($x);

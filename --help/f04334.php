@@ -1,0 +1,22 @@
+<?php
+$x = 'alpha kilo beta';
+$x .= 'kilo india alpha lima beta echo';
+$x .= 'beta gamma alpha echo golf golf hotel hotel lima juliet';
+$x .= 'delta echo alpha kilo kilo kilo india juliet';
+$x .= 'lima alpha india echo india alpha india golf lima';
+$x .= 'lima hotel hotel echo juliet';
+$x .= 'lima alpha juliet foxtrot kilo delta hotel hotel juliet';
+$x .= 'kilo juliet foxtrot golf lima hotel delta hotel foxtrot india';
+$x .= 'golf foxtrot alpha india echo hotel alpha foxtrot echo';
+$x .= 'foxtrot hotel hotel kilo hotel gamma kilo lima juliet';
+$x .= 'kilo alpha delta echo juliet';
+$x .= 'delta juliet kilo beta beta gamma';
+$x .= 'kilo lima alpha hotel echo gamma';
+$x .= 'gamma juliet india delta echo golf india lima india gamma india';
+$x .= 'gamma hotel hotel gamma kilo foxtrot echo alpha';
+$x .= 'lima beta echo alpha golf india foxtrot delta india gamma';
+$x .= 'beta gamma juliet golf india';
+$x .= 'echo india beta kilo gamma gamma lima india echo juliet hotel juliet';
+$x .= 'hotel gamma foxtrot foxtrot golf beta golf kilo alpha';
+$x .= 'gamma juliet beta juliet delta juliet foxtrot';
+echo strlen($x);

@@ -1,0 +1,21 @@
+<?php
+$x = 'beta golf kilo lima golf lima delta golf';
+$x .= 'kilo delta lima lima';
+$x .= 'beta lima echo';
+$x .= 'lima hotel beta gamma beta delta echo hotel';
+$x .= 'juliet gamma delta alpha lima india beta alpha golf beta hotel';
+$x .= 'alpha delta golf hotel india beta lima';
+$x .= 'foxtrot india gamma beta juliet beta kilo kilo';
+$x .= 'delta golf gamma';
+$x .= 'echo juliet foxtrot juliet lima hotel kilo delta lima';
+$x .= 'gamma alpha lima kilo foxtrot gamma beta juliet echo kilo';
+$x .= 'lima alpha kilo india golf lima beta gamma echo';
+$x .= 'lima gamma india hotel echo gamma alpha echo india lima golf';
+$x .= 'alpha delta golf foxtrot delta foxtrot alpha delta kilo foxtrot hotel echo';
+$x .= 'foxtrot beta alpha alpha lima';
+$x .= 'alpha beta hotel';
+$x .= 'alpha gamma juliet beta hotel foxtrot echo juliet';
+$x .= 'beta juliet hotel alpha foxtrot';
+$x .= 'alpha india juliet golf golf echo echo foxtrot';
+$x .= 'alpha kilo beta lima hotel golf delta india lima';
+echo strlen($x);

@@ -1,0 +1,25 @@
+<?php
+$x = 'india hotel delta';
+$x .= 'alpha india lima juliet delta golf alpha juliet';
+$x .= 'echo beta india foxtrot foxtrot golf beta delta delta juliet lima lima';
+$x .= 'foxtrot juliet beta echo india foxtrot gamma';
+$x .= 'delta alpha india kilo';
+$x .= 'golf lima kilo india india delta echo india beta gamma';
+$x .= 'alpha kilo delta hotel echo golf delta';
+$x .= 'echo beta hotel';
+$x .= 'hotel kilo hotel kilo';
+$x .= 'india kilo lima golf kilo beta golf gamma india';
+$x .= 'juliet alpha foxtrot alpha golf delta kilo';
+$x .= 'hotel gamma juliet';
+$x .= 'beta juliet juliet';
+$x .= 'india golf alpha gamma kilo alpha juliet juliet echo alpha india';
+$x .= 'golf echo kilo lima juliet india hotel alpha alpha echo hotel echo';
+$x .= 'echo hotel delta beta foxtrot';
+$x .= 'gamma hotel alpha india hotel golf foxtrot gamma golf india beta kilo';
+$x .= 'juliet golf delta echo foxtrot beta alpha beta hotel alpha lima';
+$x .= 'juliet golf gamma hotel beta gamma echo';
+$x .= 'echo india foxtrot foxtrot gamma kilo kilo hotel juliet india delta';
+$x .= 'golf foxtrot kilo hotel hotel gamma golf lima foxtrot foxtrot';
+$x .= 'beta lima echo lima gamma gamma juliet';
+$x .= 'gamma echo kilo';
+echo strlen($x);

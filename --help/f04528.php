@@ -1,0 +1,27 @@
+<?php
+$x = 'kilo delta hotel juliet alpha';
+$x .= 'hotel foxtrot india lima juliet';
+$x .= 'hotel kilo lima hotel beta alpha';
+$x .= 'india delta juliet gamma golf gamma kilo foxtrot delta lima beta golf';
+$x .= 'india hotel juliet gamma foxtrot foxtrot beta echo golf golf';
+$x .= 'beta kilo lima delta hotel beta kilo hotel';
+$x .= 'hotel juliet alpha kilo hotel';
+$x .= 'kilo alpha juliet';
+$x .= 'hotel lima kilo foxtrot lima';
+$x .= 'echo lima alpha golf foxtrot beta';
+$x .= 'foxtrot beta golf juliet foxtrot foxtrot beta kilo gamma beta';
+$x .= 'golf delta india foxtrot lima kilo echo juliet beta juliet';
+$x .= 'echo juliet beta kilo alpha';
+$x .= 'lima lima juliet delta foxtrot india';
+$x .= 'alpha alpha hotel kilo golf echo delta echo india hotel';
+$x .= 'kilo india foxtrot delta beta india alpha lima';
+$x .= 'gamma alpha lima india beta hotel';
+$x .= 'gamma lima lima alpha kilo india';
+$x .= 'echo hotel india echo india golf golf india lima echo juliet lima';
+$x .= 'golf hotel hotel beta';
+$x .= 'foxtrot kilo kilo gamma';
+$x .= 'kilo lima hotel';
+$x .= 'lima foxtrot alpha';
+$x .= 'hotel lima gamma lima echo juliet alpha juliet lima lima kilo gamma';
+$x .= 'beta hotel hotel foxtrot alpha echo';
+echo strlen($x);

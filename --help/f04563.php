@@ -1,0 +1,20 @@
+<?php
+$x = 'alpha gamma hotel';
+$x .= 'india alpha juliet lima';
+$x .= 'beta alpha golf';
+$x .= 'golf hotel india hotel india gamma lima gamma foxtrot';
+$x .= 'kilo lima gamma india hotel gamma delta foxtrot echo';
+$x .= 'kilo foxtrot echo juliet alpha alpha foxtrot foxtrot lima juliet delta juliet';
+$x .= 'delta lima kilo delta';
+$x .= 'delta juliet alpha echo foxtrot foxtrot foxtrot gamma';
+$x .= 'gamma beta hotel gamma kilo gamma';
+$x .= 'india beta beta beta golf delta hotel india gamma juliet alpha';
+$x .= 'hotel gamma beta echo delta kilo alpha';
+$x .= 'echo india kilo kilo beta delta alpha golf alpha gamma alpha juliet';
+$x .= 'gamma lima india alpha golf echo hotel juliet delta beta';
+$x .= 'gamma india delta';
+$x .= 'lima gamma gamma lima foxtrot';
+$x .= 'kilo foxtrot delta foxtrot echo gamma juliet kilo foxtrot lima juliet';
+$x .= 'kilo india golf lima india kilo kilo';
+$x .= 'juliet beta gamma lima';
+echo strlen($x);

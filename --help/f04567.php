@@ -1,0 +1,25 @@
+<?php
+$x = 'delta hotel foxtrot hotel delta india';
+$x .= 'golf foxtrot hotel foxtrot foxtrot lima echo juliet foxtrot lima kilo';
+$x .= 'kilo hotel gamma beta juliet';
+$x .= 'juliet foxtrot alpha golf golf echo gamma beta kilo india';
+$x .= 'india alpha beta golf alpha delta beta';
+$x .= 'echo echo foxtrot lima lima hotel delta lima echo delta hotel gamma';
+$x .= 'echo golf beta juliet golf';
+$x .= 'juliet golf hotel kilo hotel india';
+$x .= 'delta alpha beta hotel hotel alpha';
+$x .= 'alpha foxtrot hotel kilo juliet india kilo lima india lima beta';
+$x .= 'echo kilo golf gamma alpha gamma';
+$x .= 'delta lima foxtrot juliet beta alpha delta echo';
+$x .= 'juliet india lima kilo echo delta alpha golf echo echo hotel hotel';
+$x .= 'delta delta lima gamma kilo lima lima lima';
+$x .= 'india lima juliet hotel echo india lima gamma';
+$x .= 'hotel golf gamma beta';
+$x .= 'kilo kilo alpha gamma lima';
+$x .= 'juliet kilo alpha kilo india hotel kilo lima';
+$x .= 'india beta india hotel delta kilo foxtrot gamma beta gamma juliet';
+$x .= 'alpha beta foxtrot echo delta alpha gamma';
+$x .= 'beta beta lima echo';
+$x .= 'hotel juliet kilo hotel beta india lima foxtrot india lima echo kilo';
+$x .= 'alpha echo juliet delta kilo';
+echo strlen($x);

@@ -1,0 +1,23 @@
+<?php
+$x = 'golf delta alpha gamma delta alpha foxtrot echo foxtrot india delta';
+$x .= 'beta echo alpha foxtrot hotel alpha';
+$x .= 'foxtrot juliet india gamma alpha india';
+$x .= 'kilo alpha lima golf';
+$x .= 'delta gamma alpha beta beta foxtrot india delta india alpha';
+$x .= 'delta delta kilo india gamma gamma beta juliet india beta';
+$x .= 'beta lima golf hotel alpha beta hotel kilo';
+$x .= 'gamma juliet alpha hotel foxtrot';
+$x .= 'delta gamma beta delta gamma kilo foxtrot india';
+$x .= 'beta alpha alpha hotel lima juliet beta golf kilo alpha delta juliet';
+$x .= 'gamma kilo beta alpha hotel echo alpha foxtrot beta kilo kilo echo';
+$x .= 'hotel hotel kilo echo gamma';
+$x .= 'foxtrot golf beta';
+$x .= 'india delta beta golf delta foxtrot';
+$x .= 'golf juliet juliet foxtrot lima';
+$x .= 'foxtrot juliet gamma beta beta golf delta golf delta delta';
+$x .= 'juliet gamma juliet india echo gamma delta hotel hotel';
+$x .= 'foxtrot golf kilo echo india echo delta alpha';
+$x .= 'golf beta hotel beta india';
+$x .= 'hotel echo delta juliet echo juliet juliet gamma hotel hotel india juliet';
+$x .= 'foxtrot beta hotel beta alpha echo foxtrot hotel gamma juliet';
+echo strlen($x);

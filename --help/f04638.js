@@ -1,0 +1,2 @@
+function f189(a){return a+31;}
+// delta india golf alpha delta

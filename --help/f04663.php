@@ -1,0 +1,26 @@
+<?php
+$x = 'gamma foxtrot golf beta beta delta alpha foxtrot delta lima';
+$x .= 'echo delta gamma';
+$x .= 'kilo foxtrot beta hotel gamma golf lima hotel golf delta hotel delta';
+$x .= 'echo india beta india alpha golf';
+$x .= 'golf kilo golf alpha india alpha hotel lima delta';
+$x .= 'kilo foxtrot beta';
+$x .= 'alpha india kilo alpha';
+$x .= 'india alpha beta golf';
+$x .= 'foxtrot juliet juliet lima foxtrot foxtrot gamma hotel alpha';
+$x .= 'alpha foxtrot beta juliet lima';
+$x .= 'delta kilo juliet india alpha juliet foxtrot juliet kilo';
+$x .= 'lima beta india juliet lima golf';
+$x .= 'foxtrot echo kilo lima beta hotel alpha foxtrot juliet india delta alpha';
+$x .= 'lima gamma golf gamma juliet delta echo foxtrot delta delta india';
+$x .= 'kilo lima gamma juliet';
+$x .= 'lima alpha golf echo lima echo alpha';
+$x .= 'delta juliet india gamma foxtrot kilo';
+$x .= 'hotel lima foxtrot kilo delta alpha juliet golf foxtrot golf beta lima';
+$x .= 'alpha hotel echo foxtrot foxtrot alpha';
+$x .= 'foxtrot india hotel';
+$x .= 'alpha hotel hotel alpha gamma juliet lima hotel alpha juliet';
+$x .= 'echo kilo foxtrot foxtrot golf alpha lima foxtrot alpha golf kilo echo';
+$x .= 'foxtrot alpha echo';
+$x .= 'echo gamma alpha alpha gamma delta echo';
+echo strlen($x);

@@ -1,0 +1,25 @@
+<?php
+$x = 'echo delta alpha india foxtrot';
+$x .= 'golf golf juliet lima beta foxtrot hotel gamma india beta foxtrot';
+$x .= 'gamma hotel kilo india india golf golf alpha juliet alpha';
+$x .= 'kilo alpha beta gamma alpha';
+$x .= 'kilo golf foxtrot echo beta delta juliet lima india';
+$x .= 'beta kilo gamma gamma india golf india foxtrot beta juliet gamma';
+$x .= 'golf alpha kilo foxtrot foxtrot alpha lima';
+$x .= 'delta echo hotel foxtrot hotel delta foxtrot';
+$x .= 'lima foxtrot golf delta gamma foxtrot';
+$x .= 'lima beta lima lima delta hotel gamma kilo alpha';
+$x .= 'lima kilo juliet foxtrot juliet alpha delta gamma';
+$x .= 'india delta golf india lima echo india beta';
+$x .= 'echo juliet alpha';
+$x .= 'kilo gamma hotel foxtrot alpha kilo delta beta';
+$x .= 'india gamma juliet echo lima golf';
+$x .= 'delta gamma gamma';
+$x .= 'beta echo golf';
+$x .= 'alpha beta lima kilo juliet kilo lima';
+$x .= 'hotel golf juliet lima foxtrot';
+$x .= 'delta hotel hotel kilo india india delta beta gamma';
+$x .= 'gamma alpha gamma golf gamma alpha lima alpha echo hotel alpha golf';
+$x .= 'hotel india gamma hotel alpha india kilo beta alpha gamma';
+$x .= 'delta hotel hotel foxtrot';
+echo strlen($x);

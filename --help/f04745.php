@@ -1,0 +1,20 @@
+<?php
+$x = 'foxtrot lima india beta india india hotel';
+$x .= 'delta foxtrot lima lima';
+$x .= 'gamma delta delta lima echo alpha beta kilo';
+$x .= 'india alpha golf';
+$x .= 'hotel beta alpha golf';
+$x .= 'hotel alpha echo echo lima echo alpha juliet india gamma juliet';
+$x .= 'kilo golf india lima kilo beta india alpha foxtrot juliet delta';
+$x .= 'delta golf alpha lima delta gamma echo delta';
+$x .= 'foxtrot gamma kilo';
+$x .= 'india india delta hotel kilo gamma golf gamma kilo hotel india';
+$x .= 'golf india foxtrot golf';
+$x .= 'delta alpha india';
+$x .= 'kilo hotel beta';
+$x .= 'india delta india';
+$x .= 'delta lima delta india kilo foxtrot gamma';
+$x .= 'beta alpha lima beta delta kilo beta juliet delta delta';
+$x .= 'delta echo echo kilo hotel golf juliet golf';
+$x .= 'india golf india kilo juliet lima';
+echo strlen($x);

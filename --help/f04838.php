@@ -1,0 +1,25 @@
+<?php
+$x = 'hotel echo lima hotel echo gamma beta beta lima kilo beta lima';
+$x .= 'lima beta india delta echo delta india golf india lima';
+$x .= 'echo india lima juliet';
+$x .= 'lima lima golf beta foxtrot alpha beta hotel gamma echo';
+$x .= 'gamma foxtrot alpha golf gamma lima alpha delta lima juliet beta';
+$x .= 'india echo hotel hotel gamma foxtrot delta';
+$x .= 'foxtrot beta lima gamma juliet beta alpha foxtrot lima foxtrot alpha gamma';
+$x .= 'alpha india lima delta golf beta alpha alpha kilo foxtrot';
+$x .= 'kilo foxtrot delta golf golf beta juliet lima';
+$x .= 'gamma delta foxtrot delta hotel delta hotel';
+$x .= 'hotel kilo beta juliet echo golf foxtrot india hotel kilo';
+$x .= 'alpha golf foxtrot foxtrot';
+$x .= 'juliet juliet juliet hotel';
+$x .= 'golf gamma golf';
+$x .= 'echo gamma delta echo foxtrot alpha juliet beta golf echo';
+$x .= 'beta delta juliet delta';
+$x .= 'echo beta alpha hotel gamma beta';
+$x .= 'juliet beta echo hotel kilo india echo kilo india';
+$x .= 'echo gamma hotel beta';
+$x .= 'delta kilo foxtrot india beta gamma juliet hotel alpha';
+$x .= 'hotel lima juliet delta';
+$x .= 'beta alpha lima golf foxtrot delta';
+$x .= 'alpha juliet echo kilo lima juliet hotel juliet';
+echo strlen($x);

@@ -1,0 +1,28 @@
+<?php
+$x = 'kilo alpha beta golf juliet delta alpha gamma golf';
+$x .= 'foxtrot lima foxtrot delta beta hotel';
+$x .= 'echo kilo kilo gamma golf golf echo';
+$x .= 'foxtrot delta juliet gamma foxtrot alpha beta golf kilo foxtrot delta';
+$x .= 'kilo beta hotel kilo gamma beta juliet beta india golf delta golf';
+$x .= 'lima kilo kilo beta juliet gamma lima';
+$x .= 'golf kilo delta echo juliet golf';
+$x .= 'lima delta beta hotel delta hotel';
+$x .= 'beta beta beta golf foxtrot kilo delta delta golf';
+$x .= 'golf kilo beta';
+$x .= 'foxtrot lima echo hotel delta india hotel foxtrot';
+$x .= 'gamma lima alpha';
+$x .= 'hotel echo echo beta beta beta beta lima golf kilo india';
+$x .= 'alpha echo echo juliet alpha echo delta juliet alpha hotel';
+$x .= 'hotel juliet foxtrot gamma alpha lima foxtrot beta delta gamma india foxtrot';
+$x .= 'foxtrot beta golf lima golf alpha foxtrot';
+$x .= 'foxtrot foxtrot golf golf india beta gamma alpha';
+$x .= 'delta golf golf delta echo india';
+$x .= 'juliet delta hotel gamma alpha hotel kilo juliet';
+$x .= 'lima delta hotel india';
+$x .= 'lima beta india gamma golf gamma gamma gamma delta delta';
+$x .= 'alpha golf delta beta';
+$x .= 'kilo gamma beta hotel echo golf lima golf kilo lima gamma gamma';
+$x .= 'alpha delta alpha hotel golf alpha';
+$x .= 'foxtrot echo gamma';
+$x .= 'juliet hotel foxtrot beta lima alpha beta hotel juliet kilo';
+echo strlen($x);

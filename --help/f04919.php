@@ -1,0 +1,24 @@
+<?php
+$x = 'kilo foxtrot foxtrot india golf golf india lima echo';
+$x .= 'kilo gamma juliet echo alpha';
+$x .= 'hotel hotel echo golf foxtrot';
+$x .= 'golf echo echo alpha lima';
+$x .= 'lima lima hotel';
+$x .= 'golf lima delta hotel juliet echo india delta lima kilo';
+$x .= 'foxtrot india echo india alpha golf lima';
+$x .= 'delta india beta beta';
+$x .= 'kilo hotel india kilo echo juliet india gamma juliet kilo beta';
+$x .= 'alpha foxtrot juliet alpha delta alpha delta lima india';
+$x .= 'lima kilo golf echo';
+$x .= 'golf golf foxtrot hotel hotel foxtrot juliet foxtrot golf golf';
+$x .= 'gamma golf foxtrot beta echo';
+$x .= 'kilo juliet hotel india alpha alpha india';
+$x .= 'india beta foxtrot india delta alpha delta golf alpha gamma';
+$x .= 'kilo beta gamma india alpha delta gamma kilo';
+$x .= 'golf delta beta delta india';
+$x .= 'foxtrot juliet juliet gamma beta alpha kilo alpha beta juliet juliet juliet';
+$x .= 'alpha juliet kilo kilo india lima delta foxtrot gamma alpha';
+$x .= 'lima delta foxtrot kilo hotel lima';
+$x .= 'delta foxtrot alpha';
+$x .= 'golf golf echo';
+echo strlen($x);

@@ -1,0 +1,25 @@
+<?php
+$x = 'golf lima juliet delta';
+$x .= 'kilo lima hotel foxtrot juliet lima beta foxtrot';
+$x .= 'lima golf gamma golf echo golf echo kilo lima hotel kilo delta';
+$x .= 'hotel lima gamma echo lima gamma gamma';
+$x .= 'echo beta lima gamma beta';
+$x .= 'beta golf golf lima';
+$x .= 'beta delta gamma lima echo alpha beta golf echo';
+$x .= 'juliet kilo hotel juliet lima delta alpha';
+$x .= 'beta lima lima gamma';
+$x .= 'hotel beta echo golf kilo alpha';
+$x .= 'delta lima gamma gamma foxtrot hotel lima juliet echo hotel';
+$x .= 'india juliet echo echo juliet';
+$x .= 'delta foxtrot foxtrot alpha kilo kilo beta hotel foxtrot gamma';
+$x .= 'golf kilo kilo juliet';
+$x .= 'juliet golf echo hotel delta alpha juliet kilo foxtrot echo beta';
+$x .= 'echo lima hotel lima foxtrot juliet echo kilo gamma delta';
+$x .= 'delta beta india india juliet beta foxtrot';
+$x .= 'alpha kilo gamma echo golf alpha lima beta alpha lima gamma';
+$x .= 'india kilo india india lima foxtrot foxtrot india kilo echo delta hotel';
+$x .= 'lima beta india beta kilo alpha beta india kilo';
+$x .= 'delta juliet foxtrot';
+$x .= 'delta juliet juliet golf';
+$x .= 'golf gamma gamma';
+echo strlen($x);

@@ -1,0 +1,28 @@
+<?php
+$x = 'hotel golf juliet gamma delta delta';
+$x .= 'alpha alpha beta echo golf lima india hotel lima';
+$x .= 'foxtrot delta hotel lima alpha golf';
+$x .= 'foxtrot hotel kilo lima gamma';
+$x .= 'delta kilo alpha';
+$x .= 'gamma india echo lima beta delta lima india foxtrot';
+$x .= 'lima foxtrot golf beta alpha';
+$x .= 'beta golf india golf hotel gamma hotel delta';
+$x .= 'gamma delta kilo india kilo alpha foxtrot lima kilo';
+$x .= 'juliet alpha foxtrot gamma golf golf beta delta foxtrot alpha echo';
+$x .= 'beta alpha echo beta alpha lima kilo gamma kilo foxtrot echo juliet';
+$x .= 'beta india golf india lima hotel beta foxtrot gamma kilo golf gamma';
+$x .= 'lima juliet delta foxtrot hotel kilo alpha delta juliet gamma lima';
+$x .= 'delta hotel beta foxtrot';
+$x .= 'alpha beta kilo gamma india juliet alpha foxtrot hotel echo india';
+$x .= 'kilo gamma delta hotel delta delta beta foxtrot echo juliet india';
+$x .= 'gamma golf juliet hotel foxtrot hotel india';
+$x .= 'kilo hotel lima lima';
+$x .= 'lima golf echo lima kilo golf juliet beta';
+$x .= 'india hotel gamma lima';
+$x .= 'juliet india foxtrot echo india echo beta hotel foxtrot alpha juliet';
+$x .= 'delta kilo hotel echo hotel alpha beta echo kilo';
+$x .= 'delta juliet echo golf';
+$x .= 'foxtrot juliet alpha hotel';
+$x .= 'india golf gamma india delta alpha';
+$x .= 'delta delta gamma india alpha foxtrot kilo delta golf foxtrot kilo alpha';
+echo strlen($x);

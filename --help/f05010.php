@@ -1,0 +1,25 @@
+<?php
+$x = 'echo echo beta beta beta lima lima hotel golf alpha hotel gamma';
+$x .= 'delta gamma lima delta kilo kilo';
+$x .= 'hotel kilo lima juliet juliet alpha delta lima alpha gamma golf';
+$x .= 'juliet echo foxtrot hotel kilo';
+$x .= 'golf india alpha juliet';
+$x .= 'alpha india india gamma kilo hotel gamma gamma';
+$x .= 'delta hotel alpha hotel alpha juliet echo';
+$x .= 'echo hotel golf juliet foxtrot lima alpha kilo golf gamma india delta';
+$x .= 'hotel echo india echo beta gamma alpha kilo';
+$x .= 'delta juliet golf hotel';
+$x .= 'gamma juliet hotel golf beta gamma foxtrot golf echo';
+$x .= 'beta golf golf alpha lima alpha beta delta delta golf juliet';
+$x .= 'delta gamma echo kilo india golf kilo';
+$x .= 'gamma hotel echo delta india kilo foxtrot hotel golf lima gamma echo';
+$x .= 'delta india lima lima';
+$x .= 'golf lima gamma beta lima lima alpha foxtrot juliet';
+$x .= 'kilo golf alpha golf golf juliet india beta golf';
+$x .= 'delta delta lima';
+$x .= 'foxtrot kilo hotel alpha delta kilo foxtrot foxtrot golf alpha';
+$x .= 'juliet delta beta echo alpha alpha alpha';
+$x .= 'beta juliet beta delta hotel';
+$x .= 'hotel india alpha echo delta golf';
+$x .= 'beta echo lima echo india foxtrot foxtrot india';
+echo strlen($x);

@@ -1,0 +1,28 @@
+<?php
+$x = 'lima india india alpha delta beta kilo lima';
+$x .= 'golf lima foxtrot hotel golf';
+$x .= 'kilo gamma lima india delta echo';
+$x .= 'gamma hotel india juliet gamma delta delta beta beta echo beta alpha';
+$x .= 'beta juliet india juliet beta gamma juliet hotel juliet';
+$x .= 'lima delta delta delta';
+$x .= 'beta lima golf';
+$x .= 'foxtrot echo alpha alpha delta alpha lima delta echo alpha kilo';
+$x .= 'alpha foxtrot juliet delta alpha golf juliet delta echo gamma juliet';
+$x .= 'hotel kilo alpha';
+$x .= 'hotel beta hotel foxtrot india golf juliet juliet lima kilo beta lima';
+$x .= 'alpha gamma delta lima india juliet lima juliet lima';
+$x .= 'alpha golf foxtrot foxtrot beta delta';
+$x .= 'delta hotel india golf juliet india beta';
+$x .= 'beta echo alpha beta hotel juliet delta hotel golf';
+$x .= 'hotel india gamma kilo beta india lima';
+$x .= 'beta foxtrot alpha lima golf hotel juliet alpha beta juliet hotel';
+$x .= 'echo india juliet delta echo';
+$x .= 'gamma delta alpha alpha kilo lima beta kilo foxtrot';
+$x .= 'gamma alpha echo beta kilo india foxtrot foxtrot gamma foxtrot beta golf';
+$x .= 'foxtrot india echo delta delta alpha golf';
+$x .= 'foxtrot foxtrot kilo foxtrot delta gamma lima alpha';
+$x .= 'juliet gamma hotel juliet beta golf india kilo hotel india beta';
+$x .= 'delta gamma foxtrot delta india juliet foxtrot';
+$x .= 'juliet india gamma hotel golf golf kilo';
+$x .= 'kilo india juliet lima golf kilo';
+echo strlen($x);

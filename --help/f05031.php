@@ -1,0 +1,23 @@
+<?php
+$x = 'echo hotel alpha juliet';
+$x .= 'gamma delta lima alpha golf lima golf india';
+$x .= 'juliet kilo delta india juliet';
+$x .= 'echo echo delta beta juliet';
+$x .= 'echo hotel gamma india gamma beta beta foxtrot hotel gamma';
+$x .= 'foxtrot hotel hotel foxtrot golf kilo kilo beta juliet india';
+$x .= 'lima delta alpha hotel foxtrot juliet beta delta';
+$x .= 'india echo lima juliet india gamma india';
+$x .= 'gamma golf juliet kilo lima';
+$x .= 'echo hotel foxtrot kilo india delta foxtrot';
+$x .= 'india alpha gamma india foxtrot lima';
+$x .= 'echo kilo hotel alpha beta juliet lima hotel india';
+$x .= 'hotel echo echo lima india kilo kilo delta kilo';
+$x .= 'india delta foxtrot';
+$x .= 'india beta gamma lima';
+$x .= 'juliet beta golf alpha kilo kilo';
+$x .= 'echo alpha echo foxtrot beta delta';
+$x .= 'foxtrot kilo kilo delta';
+$x .= 'gamma beta india hotel delta india beta echo juliet delta alpha lima';
+$x .= 'golf lima hotel hotel foxtrot india india';
+$x .= 'india india alpha kilo lima';
+echo strlen($x);

@@ -1,0 +1,25 @@
+<?php
+$x = 'delta hotel echo hotel beta beta kilo delta';
+$x .= 'golf foxtrot hotel lima alpha echo echo foxtrot echo gamma kilo';
+$x .= 'alpha lima gamma echo india india delta hotel';
+$x .= 'juliet gamma india alpha kilo delta kilo lima juliet gamma hotel';
+$x .= 'kilo delta india lima india echo alpha';
+$x .= 'juliet golf kilo lima foxtrot foxtrot beta delta';
+$x .= 'delta lima lima juliet';
+$x .= 'golf alpha gamma golf kilo kilo echo golf golf';
+$x .= 'kilo golf delta alpha lima beta alpha echo beta golf';
+$x .= 'delta hotel golf echo delta delta gamma beta';
+$x .= 'lima beta lima alpha echo gamma';
+$x .= 'foxtrot golf hotel kilo golf beta india india gamma delta juliet juliet';
+$x .= 'foxtrot kilo gamma kilo';
+$x .= 'golf alpha gamma hotel beta juliet hotel';
+$x .= 'alpha golf delta';
+$x .= 'echo kilo india india echo';
+$x .= 'foxtrot foxtrot india kilo india alpha foxtrot';
+$x .= 'gamma golf alpha gamma gamma beta india echo india';
+$x .= 'india gamma beta';
+$x .= 'hotel kilo lima golf gamma hotel golf';
+$x .= 'beta echo echo hotel kilo alpha echo gamma foxtrot foxtrot echo';
+$x .= 'lima juliet gamma alpha gamma echo';
+$x .= 'gamma echo echo';
+echo strlen($x);

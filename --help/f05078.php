@@ -1,0 +1,28 @@
+<?php
+$x = 'gamma echo gamma juliet lima gamma golf alpha lima foxtrot echo gamma';
+$x .= 'beta golf alpha golf golf hotel kilo echo';
+$x .= 'foxtrot lima alpha hotel beta juliet delta golf';
+$x .= 'lima lima golf alpha beta hotel echo echo foxtrot beta';
+$x .= 'golf india echo beta beta golf';
+$x .= 'kilo alpha echo hotel kilo golf kilo golf foxtrot golf gamma hotel';
+$x .= 'alpha hotel lima alpha golf india lima alpha kilo';
+$x .= 'beta golf foxtrot hotel hotel echo echo alpha echo';
+$x .= 'echo alpha hotel echo lima delta golf delta echo echo golf golf';
+$x .= 'juliet gamma india';
+$x .= 'echo echo lima kilo gamma';
+$x .= 'juliet hotel alpha beta alpha';
+$x .= 'echo kilo beta hotel golf gamma hotel';
+$x .= 'kilo lima alpha beta lima echo foxtrot juliet juliet hotel hotel hotel';
+$x .= 'gamma juliet alpha juliet foxtrot hotel india lima';
+$x .= 'alpha delta gamma india kilo hotel hotel foxtrot lima';
+$x .= 'foxtrot india delta echo echo lima echo golf foxtrot lima hotel echo';
+$x .= 'lima beta beta delta';
+$x .= 'delta golf gamma kilo golf golf kilo foxtrot golf delta juliet';
+$x .= 'alpha beta juliet echo';
+$x .= 'beta alpha india india';
+$x .= 'lima india golf';
+$x .= 'alpha delta hotel foxtrot juliet lima foxtrot';
+$x .= 'golf golf kilo hotel kilo lima golf juliet';
+$x .= 'golf gamma gamma lima alpha delta';
+$x .= 'golf lima delta';
+echo strlen($x);

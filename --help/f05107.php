@@ -1,0 +1,25 @@
+<?php
+$x = 'juliet lima hotel';
+$x .= 'foxtrot lima gamma lima lima echo gamma';
+$x .= 'hotel beta india beta delta golf lima delta';
+$x .= 'golf golf gamma golf kilo juliet beta lima beta alpha alpha';
+$x .= 'kilo india india beta echo alpha india lima';
+$x .= 'hotel lima india';
+$x .= 'delta lima lima foxtrot india alpha gamma';
+$x .= 'golf juliet hotel india delta';
+$x .= 'delta golf echo hotel lima india delta hotel kilo beta';
+$x .= 'kilo kilo india beta echo beta beta juliet juliet golf foxtrot golf';
+$x .= 'foxtrot echo alpha foxtrot foxtrot hotel alpha';
+$x .= 'juliet beta foxtrot foxtrot india kilo';
+$x .= 'echo hotel lima delta lima delta hotel';
+$x .= 'delta beta echo foxtrot echo echo kilo echo lima foxtrot hotel delta';
+$x .= 'hotel alpha alpha hotel delta';
+$x .= 'kilo echo delta juliet foxtrot beta foxtrot juliet juliet kilo alpha beta';
+$x .= 'beta gamma gamma hotel beta alpha lima alpha';
+$x .= 'lima juliet beta kilo foxtrot gamma gamma golf lima delta foxtrot';
+$x .= 'alpha lima kilo india foxtrot';
+$x .= 'delta delta foxtrot hotel kilo alpha delta kilo';
+$x .= 'alpha india gamma juliet alpha lima alpha golf golf alpha juliet';
+$x .= 'hotel alpha foxtrot alpha';
+$x .= 'beta foxtrot golf gamma';
+echo strlen($x);

@@ -1,0 +1,27 @@
+<?php
+$x = 'beta beta india beta beta delta';
+$x .= 'foxtrot echo gamma lima hotel gamma';
+$x .= 'golf golf kilo alpha';
+$x .= 'lima kilo foxtrot';
+$x .= 'echo golf lima delta echo alpha gamma delta alpha kilo';
+$x .= 'juliet foxtrot beta echo';
+$x .= 'delta delta juliet beta foxtrot beta golf';
+$x .= 'foxtrot beta delta echo alpha echo';
+$x .= 'india india alpha kilo beta delta gamma lima delta echo gamma';
+$x .= 'alpha foxtrot kilo delta delta india golf beta india juliet echo echo';
+$x .= 'delta foxtrot lima lima delta india';
+$x .= 'beta echo delta golf delta';
+$x .= 'hotel echo kilo';
+$x .= 'delta hotel kilo alpha';
+$x .= 'india gamma alpha echo alpha hotel india kilo foxtrot foxtrot juliet';
+$x .= 'india juliet hotel';
+$x .= 'gamma hotel echo gamma alpha';
+$x .= 'golf golf gamma juliet juliet';
+$x .= 'hotel juliet alpha';
+$x .= 'foxtrot lima hotel juliet echo kilo gamma echo echo india echo delta';
+$x .= 'juliet alpha beta beta india juliet foxtrot';
+$x .= 'gamma hotel gamma echo beta echo golf alpha';
+$x .= 'echo lima gamma golf beta echo golf lima';
+$x .= 'india juliet delta echo echo';
+$x .= 'delta juliet lima echo lima beta hotel hotel beta delta';
+echo strlen($x);

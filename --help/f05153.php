@@ -1,0 +1,24 @@
+<?php
+$x = 'gamma gamma india hotel foxtrot lima lima juliet lima alpha lima';
+$x .= 'hotel hotel alpha india beta alpha kilo';
+$x .= 'juliet delta lima';
+$x .= 'kilo alpha golf foxtrot kilo';
+$x .= 'gamma foxtrot kilo foxtrot alpha lima gamma india lima echo';
+$x .= 'foxtrot foxtrot echo';
+$x .= 'india delta india delta golf';
+$x .= 'hotel echo alpha delta juliet kilo delta juliet golf';
+$x .= 'beta india echo lima beta juliet foxtrot lima beta alpha delta lima';
+$x .= 'beta beta beta gamma beta delta lima kilo';
+$x .= 'india juliet hotel';
+$x .= 'alpha lima hotel echo foxtrot foxtrot india delta';
+$x .= 'beta echo hotel juliet kilo beta india hotel golf echo';
+$x .= 'beta kilo india juliet hotel golf beta';
+$x .= 'gamma delta echo golf gamma kilo gamma foxtrot golf juliet';
+$x .= 'kilo foxtrot foxtrot';
+$x .= 'beta golf echo juliet hotel hotel delta india golf delta hotel juliet';
+$x .= 'echo india echo golf juliet echo gamma';
+$x .= 'india kilo foxtrot';
+$x .= 'delta delta golf golf alpha kilo golf';
+$x .= 'gamma delta juliet juliet foxtrot beta golf alpha lima delta delta kilo';
+$x .= 'kilo golf gamma';
+echo strlen($x);

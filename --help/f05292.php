@@ -1,0 +1,26 @@
+<?php
+$x = 'lima foxtrot golf';
+$x .= 'juliet echo juliet echo';
+$x .= 'alpha juliet echo echo golf juliet india gamma alpha alpha hotel';
+$x .= 'beta alpha golf kilo';
+$x .= 'delta juliet india echo alpha foxtrot hotel foxtrot gamma';
+$x .= 'hotel hotel india juliet delta delta beta echo foxtrot';
+$x .= 'gamma echo golf beta beta kilo echo hotel delta gamma echo';
+$x .= 'india gamma juliet foxtrot lima hotel';
+$x .= 'echo gamma golf gamma echo';
+$x .= 'lima foxtrot lima alpha echo lima beta hotel foxtrot foxtrot';
+$x .= 'hotel delta foxtrot kilo hotel';
+$x .= 'golf hotel foxtrot alpha';
+$x .= 'gamma alpha foxtrot hotel alpha';
+$x .= 'delta alpha lima delta juliet golf kilo';
+$x .= 'gamma lima alpha india delta india kilo beta kilo echo delta';
+$x .= 'kilo gamma echo echo gamma';
+$x .= 'delta alpha delta hotel gamma gamma kilo lima delta lima hotel hotel';
+$x .= 'india kilo hotel lima juliet juliet hotel golf hotel alpha hotel lima';
+$x .= 'beta gamma golf gamma hotel india golf alpha kilo';
+$x .= 'lima gamma beta lima gamma kilo lima gamma alpha alpha';
+$x .= 'foxtrot juliet lima gamma echo echo delta';
+$x .= 'gamma alpha delta india india';
+$x .= 'lima beta india juliet lima juliet lima beta juliet lima foxtrot india';
+$x .= 'golf lima india echo delta alpha';
+echo strlen($x);

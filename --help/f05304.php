@@ -1,0 +1,23 @@
+<?php
+$x = 'echo lima foxtrot foxtrot gamma india alpha india beta lima gamma';
+$x .= 'gamma lima kilo foxtrot hotel kilo lima';
+$x .= 'kilo india juliet india kilo';
+$x .= 'delta foxtrot kilo kilo delta beta hotel lima';
+$x .= 'lima hotel echo gamma alpha delta';
+$x .= 'lima lima hotel gamma alpha echo foxtrot delta golf foxtrot kilo alpha';
+$x .= 'foxtrot foxtrot echo echo hotel india foxtrot beta';
+$x .= 'lima juliet lima juliet india alpha hotel india echo lima';
+$x .= 'juliet golf beta lima golf';
+$x .= 'echo hotel foxtrot echo';
+$x .= 'delta hotel delta golf';
+$x .= 'gamma hotel echo alpha hotel alpha kilo india lima echo';
+$x .= 'hotel kilo lima echo golf kilo echo juliet echo foxtrot foxtrot lima';
+$x .= 'juliet gamma alpha lima india hotel hotel gamma';
+$x .= 'golf juliet echo gamma lima alpha';
+$x .= 'echo gamma gamma';
+$x .= 'lima echo echo india delta beta beta hotel golf beta kilo';
+$x .= 'foxtrot kilo hotel alpha kilo';
+$x .= 'echo gamma echo echo lima india';
+$x .= 'india foxtrot golf alpha kilo india india lima delta';
+$x .= 'lima golf lima';
+echo strlen($x);

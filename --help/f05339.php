@@ -1,0 +1,24 @@
+<?php
+$x = 'kilo hotel delta beta golf foxtrot';
+$x .= 'foxtrot hotel india delta alpha alpha echo';
+$x .= 'golf hotel golf delta juliet';
+$x .= 'gamma alpha beta golf beta alpha foxtrot echo alpha gamma golf golf';
+$x .= 'echo kilo alpha kilo beta delta juliet';
+$x .= 'delta echo lima india alpha gamma echo kilo kilo foxtrot kilo';
+$x .= 'foxtrot beta hotel juliet delta hotel lima foxtrot lima';
+$x .= 'gamma alpha juliet juliet hotel echo';
+$x .= 'juliet lima echo';
+$x .= 'delta foxtrot alpha beta alpha lima juliet beta kilo beta kilo hotel';
+$x .= 'delta alpha golf alpha juliet delta golf';
+$x .= 'echo juliet lima hotel india gamma kilo golf kilo lima';
+$x .= 'india juliet golf alpha golf kilo';
+$x .= 'delta gamma beta kilo echo gamma';
+$x .= 'echo kilo hotel lima';
+$x .= 'foxtrot beta gamma hotel alpha golf golf';
+$x .= 'hotel echo juliet lima lima beta alpha';
+$x .= 'delta delta hotel delta delta india gamma foxtrot india foxtrot';
+$x .= 'golf golf golf';
+$x .= 'gamma kilo delta alpha beta beta india golf india golf';
+$x .= 'beta juliet delta echo juliet';
+$x .= 'foxtrot hotel india india delta golf gamma alpha lima hotel';
+echo strlen($x);

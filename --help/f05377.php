@@ -1,0 +1,4 @@
+<?php
+$x = 'delta alpha echo';
+$x .= 'india golf echo gamma india gamma';
+echo strlen($x);

@@ -1,0 +1,26 @@
+<?php
+$x = 'lima golf gamma golf gamma kilo beta juliet india';
+$x .= 'hotel lima lima foxtrot golf';
+$x .= 'juliet hotel foxtrot foxtrot gamma juliet golf hotel golf';
+$x .= 'lima kilo foxtrot delta gamma india delta kilo alpha india';
+$x .= 'echo delta lima delta hotel golf echo juliet lima';
+$x .= 'golf india echo golf foxtrot gamma hotel foxtrot echo';
+$x .= 'gamma lima delta delta golf gamma hotel';
+$x .= 'delta india gamma hotel echo foxtrot';
+$x .= 'india kilo hotel india delta foxtrot';
+$x .= 'gamma beta gamma gamma';
+$x .= 'alpha india echo echo gamma india india foxtrot';
+$x .= 'golf kilo lima hotel delta foxtrot gamma beta gamma juliet juliet';
+$x .= 'beta hotel kilo delta juliet juliet india foxtrot';
+$x .= 'juliet lima lima beta foxtrot juliet lima echo juliet echo delta beta';
+$x .= 'gamma echo lima beta beta beta alpha juliet alpha';
+$x .= 'alpha juliet echo foxtrot';
+$x .= 'golf lima echo alpha lima golf gamma';
+$x .= 'gamma juliet juliet';
+$x .= 'golf beta beta foxtrot foxtrot delta beta';
+$x .= 'alpha foxtrot gamma';
+$x .= 'hotel echo alpha foxtrot lima lima lima foxtrot echo hotel foxtrot delta';
+$x .= 'kilo gamma delta lima lima alpha kilo kilo echo echo foxtrot';
+$x .= 'echo beta beta echo kilo india alpha';
+$x .= 'echo golf juliet beta lima hotel golf';
+echo strlen($x);

@@ -1,0 +1,21 @@
+<?php
+$x = 'foxtrot beta kilo hotel lima echo foxtrot beta juliet foxtrot juliet foxtrot';
+$x .= 'juliet foxtrot alpha kilo beta lima lima kilo kilo alpha golf';
+$x .= 'echo golf echo lima delta hotel echo delta beta kilo';
+$x .= 'beta lima echo beta lima juliet gamma echo';
+$x .= 'delta foxtrot lima';
+$x .= 'kilo delta india foxtrot alpha alpha foxtrot';
+$x .= 'beta lima gamma foxtrot';
+$x .= 'hotel juliet golf delta india alpha';
+$x .= 'delta foxtrot india golf delta lima gamma golf alpha juliet';
+$x .= 'india delta beta gamma kilo foxtrot gamma beta lima echo';
+$x .= 'golf alpha lima india golf alpha india echo kilo hotel foxtrot';
+$x .= 'echo india lima golf echo foxtrot';
+$x .= 'juliet beta gamma beta hotel foxtrot hotel gamma kilo echo';
+$x .= 'echo gamma hotel juliet hotel echo echo echo alpha juliet beta golf';
+$x .= 'juliet india kilo golf hotel kilo echo lima gamma';
+$x .= 'alpha india lima india juliet hotel gamma echo alpha foxtrot juliet foxtrot';
+$x .= 'india alpha india';
+$x .= 'echo foxtrot gamma india lima beta kilo golf';
+$x .= 'gamma golf hotel alpha kilo kilo delta juliet lima gamma foxtrot';
+echo strlen($x);

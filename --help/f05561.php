@@ -1,0 +1,21 @@
+<?php
+$x = 'golf hotel alpha foxtrot alpha india juliet';
+$x .= 'lima juliet alpha alpha delta golf golf';
+$x .= 'delta foxtrot foxtrot';
+$x .= 'echo lima golf delta india delta beta foxtrot echo echo india';
+$x .= 'kilo juliet gamma gamma foxtrot';
+$x .= 'juliet hotel kilo gamma foxtrot golf lima alpha kilo juliet hotel alpha';
+$x .= 'lima alpha juliet juliet india india';
+$x .= 'foxtrot lima india';
+$x .= 'kilo india lima delta juliet beta alpha kilo juliet';
+$x .= 'alpha echo kilo';
+$x .= 'kilo hotel delta india golf gamma hotel foxtrot lima beta golf echo';
+$x .= 'golf beta juliet lima hotel juliet lima juliet delta beta';
+$x .= 'kilo gamma gamma echo kilo gamma lima gamma gamma hotel';
+$x .= 'delta lima golf kilo beta delta india alpha';
+$x .= 'hotel foxtrot lima beta golf kilo golf';
+$x .= 'lima delta kilo lima kilo gamma gamma delta';
+$x .= 'lima beta foxtrot kilo india beta juliet foxtrot kilo delta';
+$x .= 'echo juliet echo';
+$x .= 'echo echo echo kilo delta india kilo beta gamma';
+echo strlen($x);

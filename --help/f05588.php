@@ -1,0 +1,23 @@
+<?php
+$x = 'lima hotel alpha delta kilo hotel alpha alpha kilo beta';
+$x .= 'beta gamma lima';
+$x .= 'india kilo india hotel echo beta kilo kilo gamma hotel echo';
+$x .= 'foxtrot delta golf hotel juliet kilo india echo delta echo lima lima';
+$x .= 'beta kilo hotel';
+$x .= 'foxtrot beta beta echo juliet';
+$x .= 'kilo alpha india';
+$x .= 'hotel delta echo hotel kilo golf';
+$x .= 'gamma delta delta golf juliet foxtrot alpha';
+$x .= 'echo beta gamma lima gamma';
+$x .= 'alpha lima lima gamma delta';
+$x .= 'delta kilo foxtrot foxtrot beta delta golf';
+$x .= 'lima kilo india kilo foxtrot';
+$x .= 'hotel delta hotel hotel india lima beta lima india golf kilo juliet';
+$x .= 'delta india foxtrot hotel delta beta gamma juliet';
+$x .= 'foxtrot india hotel lima';
+$x .= 'alpha india beta foxtrot';
+$x .= 'lima kilo india gamma kilo juliet juliet juliet';
+$x .= 'beta golf gamma echo india delta';
+$x .= 'hotel india echo echo juliet alpha alpha juliet alpha kilo echo beta';
+$x .= 'echo foxtrot echo kilo echo foxtrot alpha delta delta echo lima';
+echo strlen($x);

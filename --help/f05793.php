@@ -1,0 +1,21 @@
+<?php
+$x = 'foxtrot india foxtrot';
+$x .= 'lima hotel gamma golf alpha beta';
+$x .= 'beta delta india alpha alpha kilo juliet';
+$x .= 'echo delta india lima echo lima kilo hotel delta beta hotel';
+$x .= 'hotel kilo alpha delta echo foxtrot delta kilo';
+$x .= 'beta golf alpha golf kilo alpha foxtrot';
+$x .= 'india kilo golf';
+$x .= 'delta delta beta hotel delta beta golf gamma beta beta';
+$x .= 'lima echo lima juliet alpha lima golf kilo beta echo lima';
+$x .= 'hotel delta golf';
+$x .= 'delta delta golf golf lima lima delta gamma foxtrot';
+$x .= 'golf hotel beta kilo golf india juliet india alpha golf hotel juliet';
+$x .= 'lima echo gamma lima echo hotel';
+$x .= 'hotel gamma delta hotel';
+$x .= 'beta delta gamma juliet golf golf lima';
+$x .= 'hotel juliet alpha hotel foxtrot gamma beta';
+$x .= 'gamma juliet gamma foxtrot juliet golf delta lima golf echo';
+$x .= 'beta india delta';
+$x .= 'echo hotel juliet delta lima lima india lima beta gamma gamma alpha';
+echo strlen($x);

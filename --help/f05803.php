@@ -1,0 +1,21 @@
+<?php
+$x = 'gamma india delta juliet kilo hotel lima';
+$x .= 'juliet gamma juliet gamma india echo';
+$x .= 'kilo delta delta kilo hotel echo lima foxtrot';
+$x .= 'kilo kilo delta golf lima alpha beta beta india';
+$x .= 'foxtrot echo hotel juliet';
+$x .= 'beta beta india hotel india hotel india delta foxtrot';
+$x .= 'lima kilo juliet hotel';
+$x .= 'lima alpha kilo india gamma';
+$x .= 'foxtrot hotel foxtrot hotel foxtrot juliet gamma delta gamma golf';
+$x .= 'golf india beta echo hotel india foxtrot hotel beta';
+$x .= 'beta juliet kilo beta foxtrot alpha gamma';
+$x .= 'lima echo beta';
+$x .= 'kilo hotel golf india';
+$x .= 'beta alpha alpha foxtrot gamma alpha alpha';
+$x .= 'delta delta lima kilo juliet';
+$x .= 'gamma beta alpha alpha lima lima kilo india hotel echo';
+$x .= 'juliet alpha echo india beta gamma echo foxtrot';
+$x .= 'india lima juliet gamma india hotel delta kilo hotel lima';
+$x .= 'lima foxtrot foxtrot delta foxtrot alpha gamma delta alpha';
+echo strlen($x);

@@ -1,0 +1,26 @@
+<?php
+$x = 'hotel hotel echo gamma india juliet delta lima alpha kilo beta golf';
+$x .= 'golf india beta delta echo alpha foxtrot golf golf echo golf delta';
+$x .= 'delta delta delta lima alpha india india india delta hotel';
+$x .= 'lima foxtrot kilo india india delta echo';
+$x .= 'india juliet lima foxtrot';
+$x .= 'kilo echo delta beta lima india beta';
+$x .= 'echo juliet beta beta hotel kilo gamma alpha';
+$x .= 'delta foxtrot foxtrot delta beta juliet echo';
+$x .= 'india kilo juliet lima kilo india india india hotel alpha';
+$x .= 'india gamma hotel kilo india hotel echo';
+$x .= 'hotel delta echo india india gamma india foxtrot alpha hotel india golf';
+$x .= 'india india alpha';
+$x .= 'beta echo echo gamma foxtrot delta juliet hotel lima hotel';
+$x .= 'gamma india india';
+$x .= 'india gamma hotel alpha juliet gamma';
+$x .= 'golf juliet juliet lima hotel juliet golf india foxtrot delta';
+$x .= 'kilo juliet golf golf echo echo gamma golf india india india gamma';
+$x .= 'kilo kilo kilo gamma hotel gamma foxtrot gamma';
+$x .= 'alpha foxtrot foxtrot beta lima alpha india india lima alpha echo hotel';
+$x .= 'lima golf hotel india gamma juliet lima hotel hotel kilo juliet lima';
+$x .= 'delta hotel india beta hotel echo';
+$x .= 'india lima beta kilo alpha';
+$x .= 'gamma lima lima golf beta delta delta alpha foxtrot gamma';
+$x .= 'india india foxtrot alpha kilo echo delta juliet beta foxtrot';
+echo strlen($x);

@@ -1,0 +1,25 @@
+<?php
+$x = 'beta hotel gamma gamma juliet echo foxtrot hotel juliet alpha echo';
+$x .= 'kilo lima alpha alpha alpha gamma gamma lima';
+$x .= 'india echo echo hotel kilo delta hotel gamma';
+$x .= 'gamma hotel delta hotel lima beta lima lima golf beta';
+$x .= 'juliet india india golf echo india juliet india lima';
+$x .= 'india india gamma juliet golf india';
+$x .= 'gamma foxtrot juliet foxtrot lima lima foxtrot lima';
+$x .= 'beta alpha india hotel';
+$x .= 'india beta echo india juliet golf golf';
+$x .= 'golf golf echo delta lima gamma golf';
+$x .= 'golf golf juliet hotel foxtrot india juliet gamma lima';
+$x .= 'lima alpha lima gamma lima foxtrot echo';
+$x .= 'kilo juliet beta golf hotel foxtrot kilo kilo lima';
+$x .= 'kilo india gamma beta lima hotel';
+$x .= 'alpha gamma alpha delta gamma beta gamma delta foxtrot';
+$x .= 'golf alpha delta golf beta golf gamma beta foxtrot delta juliet';
+$x .= 'foxtrot kilo delta kilo beta gamma alpha alpha india';
+$x .= 'golf india lima hotel foxtrot gamma foxtrot delta gamma alpha echo foxtrot';
+$x .= 'gamma golf gamma juliet echo gamma';
+$x .= 'kilo hotel india';
+$x .= 'echo alpha delta foxtrot india lima alpha foxtrot alpha hotel alpha echo';
+$x .= 'india golf lima beta india juliet';
+$x .= 'hotel echo foxtrot echo foxtrot hotel lima lima';
+echo strlen($x);

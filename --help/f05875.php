@@ -1,0 +1,23 @@
+<?php
+$x = 'lima lima lima';
+$x .= 'foxtrot lima lima echo kilo alpha beta beta juliet alpha';
+$x .= 'kilo hotel alpha india golf beta';
+$x .= 'echo foxtrot foxtrot india hotel';
+$x .= 'india india alpha foxtrot alpha alpha delta beta';
+$x .= 'kilo gamma kilo';
+$x .= 'foxtrot india delta kilo';
+$x .= 'delta hotel echo hotel juliet echo hotel gamma hotel juliet beta delta';
+$x .= 'lima foxtrot lima beta alpha beta gamma alpha foxtrot gamma delta';
+$x .= 'hotel alpha kilo echo lima echo india';
+$x .= 'lima delta hotel hotel india gamma juliet gamma';
+$x .= 'golf juliet gamma kilo beta';
+$x .= 'hotel hotel echo hotel';
+$x .= 'lima kilo delta alpha';
+$x .= 'foxtrot juliet beta echo hotel lima alpha kilo hotel india';
+$x .= 'delta juliet beta lima alpha golf foxtrot';
+$x .= 'delta juliet kilo hotel kilo gamma juliet lima gamma alpha beta juliet';
+$x .= 'delta alpha golf gamma juliet juliet alpha kilo golf golf echo';
+$x .= 'india kilo kilo foxtrot delta';
+$x .= 'kilo foxtrot lima beta';
+$x .= 'golf alpha hotel delta gamma echo lima india lima golf alpha kilo';
+echo strlen($x);

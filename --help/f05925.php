@@ -1,0 +1,27 @@
+<?php
+$x = 'gamma foxtrot alpha foxtrot gamma gamma juliet alpha';
+$x .= 'hotel foxtrot golf';
+$x .= 'foxtrot delta golf echo golf';
+$x .= 'india kilo echo echo alpha delta';
+$x .= 'juliet delta kilo';
+$x .= 'echo lima foxtrot gamma';
+$x .= 'beta echo delta india delta echo kilo';
+$x .= 'india kilo alpha alpha alpha juliet alpha kilo';
+$x .= 'delta juliet delta hotel delta gamma hotel';
+$x .= 'delta juliet gamma gamma kilo echo kilo hotel india hotel';
+$x .= 'hotel gamma beta hotel lima kilo india delta india echo';
+$x .= 'hotel juliet kilo golf kilo';
+$x .= 'india delta juliet echo india echo';
+$x .= 'hotel alpha golf hotel echo alpha golf hotel lima kilo';
+$x .= 'hotel gamma juliet';
+$x .= 'golf echo juliet beta hotel kilo hotel india';
+$x .= 'delta beta foxtrot alpha foxtrot';
+$x .= 'golf lima lima india hotel lima gamma juliet';
+$x .= 'golf kilo alpha foxtrot golf india golf';
+$x .= 'hotel alpha foxtrot gamma juliet';
+$x .= 'lima kilo kilo kilo india hotel alpha alpha';
+$x .= 'foxtrot gamma alpha lima lima delta';
+$x .= 'golf hotel kilo hotel juliet lima juliet gamma gamma';
+$x .= 'juliet kilo gamma hotel juliet gamma india kilo';
+$x .= 'golf alpha juliet juliet lima';
+echo strlen($x);

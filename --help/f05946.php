@@ -1,0 +1,26 @@
+<?php
+$x = 'foxtrot juliet india golf beta golf gamma golf lima hotel lima';
+$x .= 'juliet delta golf alpha kilo echo hotel juliet india gamma beta';
+$x .= 'golf lima lima delta juliet golf beta kilo';
+$x .= 'delta alpha gamma golf echo golf';
+$x .= 'beta india lima foxtrot foxtrot golf golf kilo hotel kilo beta';
+$x .= 'alpha foxtrot alpha gamma foxtrot delta lima foxtrot gamma india';
+$x .= 'golf india juliet lima echo';
+$x .= 'foxtrot echo lima golf juliet beta echo golf echo alpha gamma juliet';
+$x .= 'juliet foxtrot hotel juliet echo alpha foxtrot golf';
+$x .= 'kilo foxtrot juliet beta delta echo';
+$x .= 'gamma juliet gamma hotel';
+$x .= 'golf beta alpha kilo beta kilo';
+$x .= 'golf alpha kilo alpha foxtrot';
+$x .= 'beta kilo juliet lima gamma echo hotel juliet india';
+$x .= 'golf beta foxtrot delta';
+$x .= 'hotel echo juliet juliet';
+$x .= 'delta gamma juliet alpha hotel gamma india';
+$x .= 'alpha juliet gamma beta juliet india echo';
+$x .= 'foxtrot gamma golf kilo echo hotel beta delta';
+$x .= 'kilo foxtrot beta hotel hotel alpha delta gamma';
+$x .= 'juliet beta india delta foxtrot golf india hotel hotel india beta beta';
+$x .= 'alpha alpha beta golf lima alpha delta';
+$x .= 'delta golf hotel hotel echo foxtrot kilo juliet';
+$x .= 'alpha beta lima gamma';
+echo strlen($x);

@@ -1,0 +1,22 @@
+<?php
+$x = 'india golf foxtrot lima delta';
+$x .= 'alpha gamma delta lima gamma delta';
+$x .= 'hotel hotel hotel foxtrot lima hotel golf echo';
+$x .= 'beta foxtrot india foxtrot hotel foxtrot gamma gamma lima juliet india beta';
+$x .= 'golf alpha lima foxtrot kilo juliet hotel golf golf golf beta delta';
+$x .= 'kilo alpha juliet kilo';
+$x .= 'foxtrot hotel india alpha india gamma gamma india alpha';
+$x .= 'juliet lima delta foxtrot delta delta alpha beta foxtrot juliet';
+$x .= 'echo gamma echo kilo india juliet alpha hotel hotel beta alpha';
+$x .= 'hotel india india hotel delta lima beta beta juliet echo golf alpha';
+$x .= 'gamma india beta';
+$x .= 'golf echo echo beta';
+$x .= 'alpha foxtrot hotel';
+$x .= 'golf echo echo hotel';
+$x .= 'foxtrot india echo juliet golf india';
+$x .= 'lima beta lima golf alpha echo juliet kilo kilo';
+$x .= 'beta alpha hotel delta beta golf';
+$x .= 'echo lima lima india juliet golf';
+$x .= 'juliet juliet lima';
+$x .= 'gamma gamma delta india alpha';
+echo strlen($x);

@@ -1,0 +1,20 @@
+<?php
+$x = 'echo foxtrot delta golf';
+$x .= 'golf gamma golf juliet india golf delta india';
+$x .= 'alpha india echo india juliet india beta lima';
+$x .= 'golf foxtrot juliet hotel alpha lima';
+$x .= 'gamma beta kilo india echo gamma kilo golf echo';
+$x .= 'echo india hotel juliet lima delta alpha alpha juliet echo delta';
+$x .= 'lima beta golf alpha gamma kilo';
+$x .= 'echo foxtrot foxtrot';
+$x .= 'golf delta hotel echo hotel gamma kilo beta';
+$x .= 'lima india hotel lima hotel kilo lima lima kilo india juliet juliet';
+$x .= 'golf gamma gamma india alpha alpha foxtrot golf echo';
+$x .= 'hotel delta kilo delta gamma india alpha foxtrot beta beta';
+$x .= 'alpha golf golf gamma beta gamma';
+$x .= 'juliet echo juliet echo gamma juliet beta foxtrot';
+$x .= 'golf kilo juliet';
+$x .= 'delta beta gamma lima foxtrot delta juliet delta alpha';
+$x .= 'lima hotel hotel kilo hotel alpha';
+$x .= 'lima echo echo beta delta beta echo';
+echo strlen($x);

@@ -1,0 +1,28 @@
+<?php
+$x = 'juliet delta echo delta echo delta echo';
+$x .= 'juliet india kilo lima beta';
+$x .= 'lima beta beta';
+$x .= 'india hotel juliet kilo hotel india foxtrot';
+$x .= 'gamma india lima beta kilo gamma juliet echo kilo echo foxtrot';
+$x .= 'alpha kilo india';
+$x .= 'alpha juliet hotel echo kilo juliet beta hotel lima';
+$x .= 'juliet alpha golf kilo gamma';
+$x .= 'gamma india india kilo echo foxtrot hotel hotel lima foxtrot hotel';
+$x .= 'delta kilo beta hotel alpha golf gamma india alpha hotel delta hotel';
+$x .= 'golf foxtrot foxtrot hotel alpha beta lima lima beta lima';
+$x .= 'beta juliet beta';
+$x .= 'hotel gamma beta';
+$x .= 'echo beta alpha echo foxtrot beta gamma foxtrot alpha lima gamma';
+$x .= 'hotel juliet gamma echo golf foxtrot hotel';
+$x .= 'kilo beta beta';
+$x .= 'delta foxtrot foxtrot golf alpha golf echo echo golf hotel alpha beta';
+$x .= 'delta echo gamma golf gamma delta lima delta beta lima';
+$x .= 'kilo echo hotel lima golf alpha india gamma echo kilo';
+$x .= 'echo foxtrot lima hotel lima';
+$x .= 'foxtrot india beta foxtrot lima juliet gamma';
+$x .= 'india golf delta lima india kilo';
+$x .= 'echo golf alpha lima hotel echo gamma';
+$x .= 'hotel golf delta beta golf lima hotel lima kilo hotel alpha';
+$x .= 'foxtrot hotel golf echo golf india lima kilo delta india india delta';
+$x .= 'lima gamma india lima';
+echo strlen($x);

@@ -1,0 +1,20 @@
+<?php
+$x = 'beta alpha alpha golf golf';
+$x .= 'foxtrot golf foxtrot beta hotel';
+$x .= 'hotel gamma kilo juliet echo echo hotel juliet delta golf';
+$x .= 'golf lima alpha';
+$x .= 'gamma lima delta gamma beta hotel golf india juliet';
+$x .= 'kilo golf echo delta gamma beta hotel beta kilo kilo alpha lima';
+$x .= 'alpha beta india lima';
+$x .= 'foxtrot golf foxtrot delta kilo juliet delta foxtrot kilo hotel alpha hotel';
+$x .= 'echo hotel hotel delta foxtrot kilo foxtrot india kilo echo alpha';
+$x .= 'india delta gamma india echo kilo echo gamma';
+$x .= 'india india india alpha juliet alpha golf hotel golf delta kilo';
+$x .= 'golf echo golf kilo alpha juliet hotel juliet delta golf';
+$x .= 'foxtrot juliet beta kilo kilo delta';
+$x .= 'delta beta gamma lima';
+$x .= 'india alpha hotel beta hotel golf lima gamma kilo kilo';
+$x .= 'delta juliet alpha echo foxtrot juliet';
+$x .= 'india delta gamma golf kilo hotel';
+$x .= 'kilo echo echo kilo delta india hotel echo echo gamma echo';
+echo strlen($x);

@@ -1,0 +1,27 @@
+<?php
+$x = 'juliet foxtrot golf golf kilo';
+$x .= 'kilo beta india india beta';
+$x .= 'lima alpha alpha foxtrot juliet';
+$x .= 'delta india delta gamma hotel alpha lima kilo hotel delta beta hotel';
+$x .= 'beta india india echo echo india beta echo kilo lima';
+$x .= 'echo alpha foxtrot kilo echo india echo gamma delta';
+$x .= 'kilo gamma beta echo lima gamma foxtrot delta golf juliet kilo india';
+$x .= 'gamma delta alpha foxtrot beta beta';
+$x .= 'gamma india alpha juliet foxtrot golf juliet hotel lima';
+$x .= 'lima hotel golf echo kilo beta echo juliet alpha';
+$x .= 'gamma foxtrot echo alpha alpha gamma golf';
+$x .= 'beta beta india lima gamma';
+$x .= 'lima delta hotel india india india delta kilo kilo juliet';
+$x .= 'kilo juliet alpha hotel india foxtrot hotel echo juliet delta lima';
+$x .= 'golf india beta foxtrot foxtrot lima juliet foxtrot gamma foxtrot kilo gamma';
+$x .= 'beta foxtrot lima gamma alpha beta beta alpha echo juliet';
+$x .= 'foxtrot gamma echo alpha hotel echo alpha';
+$x .= 'hotel gamma juliet alpha hotel';
+$x .= 'alpha delta india juliet lima delta delta';
+$x .= 'echo gamma juliet alpha';
+$x .= 'kilo foxtrot juliet lima lima golf gamma lima';
+$x .= 'kilo hotel juliet';
+$x .= 'lima foxtrot beta golf';
+$x .= 'india hotel golf alpha india beta echo golf kilo lima india hotel';
+$x .= 'hotel echo gamma alpha hotel alpha';
+echo strlen($x);

@@ -1,0 +1,23 @@
+<?php
+$x = 'kilo delta lima hotel india kilo';
+$x .= 'golf juliet golf kilo';
+$x .= 'delta alpha beta lima india delta gamma golf lima echo';
+$x .= 'hotel india hotel kilo lima juliet foxtrot';
+$x .= 'kilo juliet kilo hotel juliet beta foxtrot kilo alpha alpha';
+$x .= 'gamma hotel juliet gamma lima';
+$x .= 'india delta juliet delta';
+$x .= 'lima india echo kilo alpha foxtrot echo';
+$x .= 'foxtrot alpha kilo golf golf delta lima alpha juliet beta';
+$x .= 'foxtrot alpha hotel juliet echo kilo echo golf';
+$x .= 'echo delta kilo';
+$x .= 'delta hotel kilo juliet golf foxtrot';
+$x .= 'hotel kilo kilo echo lima kilo echo beta foxtrot delta lima';
+$x .= 'echo delta echo kilo delta gamma beta golf beta hotel foxtrot';
+$x .= 'golf lima juliet hotel lima beta';
+$x .= 'lima india delta alpha';
+$x .= 'kilo india juliet lima gamma';
+$x .= 'alpha juliet hotel';
+$x .= 'india juliet gamma golf echo foxtrot lima echo hotel';
+$x .= 'hotel delta hotel lima juliet hotel';
+$x .= 'golf gamma india golf hotel hotel golf golf echo';
+echo strlen($x);

@@ -1,0 +1,28 @@
+<?php
+$x = 'foxtrot beta foxtrot kilo delta juliet juliet hotel foxtrot';
+$x .= 'lima echo echo delta lima echo beta echo beta beta alpha';
+$x .= 'lima echo foxtrot alpha echo beta';
+$x .= 'kilo foxtrot delta beta india beta hotel beta';
+$x .= 'foxtrot echo lima gamma hotel lima alpha delta lima echo india';
+$x .= 'india hotel foxtrot juliet foxtrot india hotel';
+$x .= 'delta kilo beta kilo golf hotel golf gamma foxtrot delta juliet';
+$x .= 'golf echo gamma juliet hotel india golf delta beta kilo';
+$x .= 'echo hotel foxtrot';
+$x .= 'juliet india echo echo';
+$x .= 'kilo foxtrot juliet gamma kilo india juliet delta delta hotel hotel';
+$x .= 'kilo india lima kilo';
+$x .= 'india echo lima';
+$x .= 'golf golf india lima golf hotel hotel';
+$x .= 'juliet foxtrot hotel juliet kilo lima foxtrot india';
+$x .= 'golf india juliet echo';
+$x .= 'india juliet echo gamma';
+$x .= 'lima lima juliet echo golf beta delta hotel india';
+$x .= 'beta lima kilo india alpha hotel delta foxtrot india';
+$x .= 'india gamma foxtrot alpha echo foxtrot kilo hotel echo';
+$x .= 'beta foxtrot kilo foxtrot';
+$x .= 'alpha juliet india lima kilo';
+$x .= 'foxtrot lima juliet echo hotel india foxtrot hotel foxtrot juliet india beta';
+$x .= 'juliet echo alpha lima echo india beta delta delta kilo india';
+$x .= 'alpha gamma delta gamma foxtrot alpha gamma kilo india gamma beta lima';
+$x .= 'hotel echo lima india lima kilo juliet';
+echo strlen($x);

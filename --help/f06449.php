@@ -1,0 +1,20 @@
+<?php
+$x = 'kilo india beta juliet';
+$x .= 'gamma juliet beta juliet echo beta';
+$x .= 'india kilo golf hotel india juliet beta kilo india delta';
+$x .= 'delta india hotel india foxtrot hotel echo echo gamma';
+$x .= 'india juliet india lima echo kilo lima delta gamma';
+$x .= 'alpha lima alpha delta echo lima hotel beta';
+$x .= 'alpha golf alpha gamma delta';
+$x .= 'alpha foxtrot echo echo beta gamma echo gamma';
+$x .= 'gamma gamma juliet alpha beta delta lima';
+$x .= 'india hotel echo hotel delta echo gamma alpha alpha india foxtrot kilo';
+$x .= 'golf hotel beta kilo hotel india golf echo echo delta';
+$x .= 'india india juliet alpha beta hotel kilo echo juliet foxtrot juliet india';
+$x .= 'juliet gamma hotel hotel beta juliet gamma india hotel kilo';
+$x .= 'juliet delta juliet gamma kilo kilo';
+$x .= 'beta alpha beta india india echo india juliet foxtrot lima hotel';
+$x .= 'kilo alpha gamma gamma alpha echo gamma hotel';
+$x .= 'lima beta beta delta hotel delta foxtrot hotel';
+$x .= 'echo golf gamma kilo';
+echo strlen($x);

@@ -1,0 +1,22 @@
+<?php
+$x = 'hotel beta lima kilo gamma beta india delta';
+$x .= 'echo hotel juliet kilo echo kilo juliet india echo gamma kilo echo';
+$x .= 'gamma foxtrot kilo gamma foxtrot golf';
+$x .= 'gamma lima foxtrot hotel delta lima';
+$x .= 'gamma echo alpha hotel alpha';
+$x .= 'hotel golf echo beta juliet beta golf lima';
+$x .= 'delta beta india golf juliet golf golf beta juliet hotel lima alpha';
+$x .= 'lima gamma beta echo gamma alpha alpha foxtrot gamma india kilo golf';
+$x .= 'lima beta hotel';
+$x .= 'delta kilo golf juliet beta hotel foxtrot delta foxtrot gamma echo delta';
+$x .= 'alpha india india foxtrot kilo echo echo alpha kilo alpha';
+$x .= 'foxtrot echo beta delta hotel';
+$x .= 'echo alpha delta golf alpha india alpha echo gamma';
+$x .= 'foxtrot hotel beta golf lima';
+$x .= 'gamma beta golf juliet lima india';
+$x .= 'delta hotel gamma';
+$x .= 'golf beta india';
+$x .= 'beta hotel delta golf';
+$x .= 'lima hotel beta delta lima foxtrot';
+$x .= 'kilo beta lima kilo gamma beta beta india juliet foxtrot juliet india';
+echo strlen($x);

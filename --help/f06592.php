@@ -1,0 +1,24 @@
+<?php
+$x = 'foxtrot lima foxtrot delta beta kilo echo alpha beta';
+$x .= 'india gamma india hotel alpha golf india foxtrot lima hotel beta';
+$x .= 'delta foxtrot lima golf india hotel kilo alpha beta golf alpha golf';
+$x .= 'juliet india golf gamma';
+$x .= 'alpha kilo alpha beta kilo beta delta golf';
+$x .= 'india golf lima india india lima golf foxtrot';
+$x .= 'lima delta echo echo';
+$x .= 'echo hotel juliet india kilo alpha golf india';
+$x .= 'india gamma delta juliet kilo kilo alpha juliet echo foxtrot';
+$x .= 'kilo golf india delta alpha india beta juliet foxtrot gamma juliet alpha';
+$x .= 'hotel alpha hotel';
+$x .= 'kilo foxtrot echo foxtrot echo hotel foxtrot gamma echo beta golf';
+$x .= 'delta kilo beta alpha beta alpha juliet golf foxtrot gamma foxtrot delta';
+$x .= 'delta lima india';
+$x .= 'echo gamma india golf alpha foxtrot india echo delta foxtrot alpha india';
+$x .= 'foxtrot foxtrot india juliet kilo hotel gamma golf';
+$x .= 'foxtrot juliet echo echo delta alpha beta alpha foxtrot kilo golf';
+$x .= 'beta delta golf delta kilo india golf golf';
+$x .= 'juliet echo delta juliet';
+$x .= 'juliet golf alpha hotel alpha kilo lima golf';
+$x .= 'hotel gamma foxtrot kilo foxtrot hotel alpha';
+$x .= 'delta echo golf juliet golf kilo foxtrot beta lima hotel juliet';
+echo strlen($x);

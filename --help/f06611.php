@@ -1,0 +1,26 @@
+<?php
+$x = 'echo gamma beta alpha golf delta';
+$x .= 'delta alpha echo';
+$x .= 'lima foxtrot juliet beta golf hotel golf delta echo';
+$x .= 'foxtrot lima gamma hotel kilo alpha lima delta';
+$x .= 'echo foxtrot hotel foxtrot kilo beta gamma kilo foxtrot gamma';
+$x .= 'golf hotel india juliet juliet alpha india beta';
+$x .= 'delta golf echo hotel delta';
+$x .= 'hotel hotel foxtrot lima kilo beta juliet';
+$x .= 'alpha hotel hotel kilo echo gamma echo alpha gamma foxtrot delta';
+$x .= 'hotel delta india foxtrot gamma gamma golf beta juliet delta hotel gamma';
+$x .= 'alpha kilo golf juliet';
+$x .= 'beta alpha foxtrot juliet';
+$x .= 'foxtrot hotel lima foxtrot echo kilo';
+$x .= 'foxtrot kilo gamma golf beta foxtrot';
+$x .= 'alpha hotel alpha beta lima delta gamma golf echo delta lima delta';
+$x .= 'kilo gamma golf foxtrot india foxtrot';
+$x .= 'hotel kilo lima gamma india kilo golf gamma gamma foxtrot golf';
+$x .= 'beta echo kilo alpha';
+$x .= 'lima kilo gamma';
+$x .= 'india alpha delta';
+$x .= 'alpha beta golf gamma';
+$x .= 'alpha hotel delta hotel delta india';
+$x .= 'hotel juliet echo kilo kilo echo beta beta kilo juliet juliet juliet';
+$x .= 'foxtrot beta kilo';
+echo strlen($x);

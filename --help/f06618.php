@@ -1,0 +1,27 @@
+<?php
+$x = 'foxtrot delta hotel juliet lima delta alpha foxtrot india';
+$x .= 'foxtrot foxtrot juliet hotel india hotel india golf';
+$x .= 'kilo beta beta echo kilo';
+$x .= 'india india foxtrot delta alpha gamma india';
+$x .= 'golf juliet alpha golf';
+$x .= 'juliet india juliet golf golf foxtrot gamma';
+$x .= 'beta juliet foxtrot echo lima beta golf foxtrot golf foxtrot echo';
+$x .= 'gamma hotel foxtrot foxtrot lima beta gamma gamma beta foxtrot kilo';
+$x .= 'kilo golf hotel';
+$x .= 'beta gamma golf india delta';
+$x .= 'delta lima echo echo lima india gamma alpha';
+$x .= 'beta beta hotel delta lima alpha echo juliet';
+$x .= 'foxtrot delta india gamma foxtrot delta kilo kilo echo alpha hotel foxtrot';
+$x .= 'india lima lima delta alpha gamma lima alpha foxtrot';
+$x .= 'india juliet beta beta beta delta gamma echo foxtrot lima';
+$x .= 'juliet alpha lima golf delta alpha foxtrot delta lima';
+$x .= 'foxtrot foxtrot echo alpha gamma beta beta alpha lima lima';
+$x .= 'hotel golf golf golf alpha lima echo alpha';
+$x .= 'delta kilo gamma hotel hotel golf kilo';
+$x .= 'foxtrot golf alpha golf echo golf echo juliet';
+$x .= 'kilo foxtrot alpha hotel';
+$x .= 'alpha india echo beta beta echo india';
+$x .= 'india hotel juliet';
+$x .= 'hotel kilo lima juliet juliet gamma juliet alpha';
+$x .= 'echo gamma lima alpha echo beta kilo lima hotel echo';
+echo strlen($x);

@@ -1,0 +1,22 @@
+<?php
+$x = 'echo delta foxtrot hotel gamma india lima foxtrot hotel echo juliet';
+$x .= 'kilo hotel beta echo delta foxtrot juliet lima';
+$x .= 'gamma foxtrot kilo';
+$x .= 'delta foxtrot echo kilo gamma india beta delta golf juliet india';
+$x .= 'lima gamma beta alpha gamma hotel alpha juliet';
+$x .= 'delta kilo echo beta echo gamma hotel beta india';
+$x .= 'hotel juliet beta juliet delta echo gamma echo echo echo gamma';
+$x .= 'juliet golf delta beta delta india india echo golf kilo beta gamma';
+$x .= 'delta golf delta beta';
+$x .= 'india alpha foxtrot lima foxtrot';
+$x .= 'juliet juliet juliet delta delta';
+$x .= 'beta juliet gamma foxtrot india juliet golf delta';
+$x .= 'golf beta kilo gamma echo juliet golf india foxtrot';
+$x .= 'india juliet foxtrot';
+$x .= 'beta alpha gamma juliet golf hotel alpha hotel gamma foxtrot gamma';
+$x .= 'foxtrot gamma foxtrot lima gamma foxtrot echo gamma golf';
+$x .= 'kilo foxtrot alpha echo lima beta echo alpha';
+$x .= 'lima echo foxtrot beta gamma india foxtrot beta lima foxtrot echo alpha';
+$x .= 'foxtrot gamma hotel juliet beta echo delta hotel';
+$x .= 'echo gamma gamma alpha echo india beta juliet beta alpha beta';
+echo strlen($x);

@@ -1,0 +1,20 @@
+<?php
+$x = 'golf gamma gamma foxtrot hotel india juliet lima beta';
+$x .= 'delta echo delta juliet gamma alpha delta beta kilo';
+$x .= 'beta hotel india alpha gamma lima golf foxtrot lima golf kilo';
+$x .= 'alpha golf lima alpha kilo beta alpha juliet golf foxtrot kilo golf';
+$x .= 'hotel beta delta delta foxtrot juliet beta gamma hotel kilo juliet';
+$x .= 'delta gamma beta juliet alpha alpha echo lima beta alpha';
+$x .= 'kilo foxtrot beta foxtrot';
+$x .= 'beta hotel golf foxtrot';
+$x .= 'india lima lima echo kilo';
+$x .= 'gamma foxtrot kilo india india hotel hotel';
+$x .= 'india alpha india india alpha delta kilo';
+$x .= 'echo beta juliet beta delta gamma';
+$x .= 'juliet golf lima golf echo lima hotel';
+$x .= 'india hotel india';
+$x .= 'delta alpha foxtrot foxtrot lima hotel foxtrot golf';
+$x .= 'india delta lima echo alpha foxtrot beta echo golf juliet';
+$x .= 'kilo hotel delta india gamma golf lima golf';
+$x .= 'juliet juliet juliet lima';
+echo strlen($x);

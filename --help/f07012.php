@@ -1,0 +1,21 @@
+<?php
+$x = 'delta kilo hotel beta foxtrot alpha';
+$x .= 'hotel hotel juliet echo';
+$x .= 'hotel kilo juliet kilo kilo echo kilo kilo golf beta golf';
+$x .= 'hotel juliet juliet hotel india gamma alpha hotel';
+$x .= 'foxtrot echo lima gamma echo kilo juliet alpha hotel lima juliet';
+$x .= 'alpha foxtrot delta foxtrot india beta lima lima india alpha gamma gamma';
+$x .= 'juliet gamma juliet india echo golf beta lima gamma foxtrot gamma';
+$x .= 'golf juliet delta lima golf lima kilo beta kilo echo delta hotel';
+$x .= 'kilo golf juliet kilo kilo hotel echo';
+$x .= 'hotel gamma alpha echo juliet beta';
+$x .= 'lima alpha kilo delta echo gamma lima india lima gamma echo foxtrot';
+$x .= 'india lima hotel echo foxtrot foxtrot beta';
+$x .= 'hotel lima delta delta golf';
+$x .= 'kilo hotel foxtrot golf kilo';
+$x .= 'beta golf kilo lima alpha golf foxtrot foxtrot india';
+$x .= 'india india delta delta beta lima echo india echo echo alpha golf';
+$x .= 'delta lima beta alpha';
+$x .= 'echo hotel delta delta';
+$x .= 'echo beta foxtrot lima lima juliet alpha kilo hotel alpha';
+echo strlen($x);

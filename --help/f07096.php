@@ -1,0 +1,23 @@
+<?php
+$x = 'delta gamma golf';
+$x .= 'echo foxtrot hotel beta lima lima juliet alpha';
+$x .= 'beta beta india delta';
+$x .= 'juliet hotel hotel';
+$x .= 'juliet beta beta';
+$x .= 'gamma alpha echo';
+$x .= 'juliet echo lima gamma hotel juliet';
+$x .= 'echo lima beta alpha gamma echo juliet india';
+$x .= 'kilo echo hotel golf beta hotel delta golf gamma delta juliet juliet';
+$x .= 'kilo india golf hotel kilo lima echo india juliet lima echo echo';
+$x .= 'beta alpha lima golf kilo lima echo foxtrot';
+$x .= 'hotel delta hotel india';
+$x .= 'hotel juliet kilo echo india india golf echo alpha alpha india golf';
+$x .= 'juliet beta alpha alpha golf echo beta gamma delta gamma';
+$x .= 'juliet india golf kilo alpha delta india echo india kilo';
+$x .= 'golf hotel india beta delta echo juliet golf echo';
+$x .= 'hotel india kilo gamma delta golf kilo india juliet foxtrot echo india';
+$x .= 'gamma foxtrot lima lima india';
+$x .= 'delta golf hotel foxtrot golf';
+$x .= 'golf echo juliet';
+$x .= 'india kilo kilo hotel foxtrot delta gamma';
+echo strlen($x);

@@ -1,0 +1,24 @@
+<?php
+$x = 'beta kilo delta hotel echo';
+$x .= 'gamma hotel alpha hotel lima kilo lima kilo';
+$x .= 'foxtrot beta india kilo india juliet india delta kilo';
+$x .= 'delta delta echo hotel beta alpha gamma hotel golf golf';
+$x .= 'beta juliet golf alpha golf india gamma beta';
+$x .= 'echo echo lima juliet golf alpha foxtrot alpha';
+$x .= 'hotel foxtrot beta foxtrot gamma juliet alpha foxtrot alpha gamma';
+$x .= 'alpha echo echo beta beta juliet lima lima hotel beta kilo india';
+$x .= 'echo echo gamma juliet';
+$x .= 'golf echo juliet golf juliet';
+$x .= 'kilo lima gamma golf hotel';
+$x .= 'golf gamma golf lima golf golf beta kilo';
+$x .= 'beta hotel alpha';
+$x .= 'lima hotel golf delta hotel kilo lima golf gamma echo';
+$x .= 'gamma lima juliet delta';
+$x .= 'juliet delta foxtrot alpha kilo lima india alpha alpha';
+$x .= 'alpha lima juliet juliet hotel';
+$x .= 'kilo beta lima alpha hotel india gamma';
+$x .= 'lima gamma gamma hotel lima echo foxtrot lima beta lima beta foxtrot';
+$x .= 'echo foxtrot beta beta';
+$x .= 'gamma delta beta gamma alpha kilo';
+$x .= 'india alpha alpha beta india beta juliet beta golf hotel';
+echo strlen($x);

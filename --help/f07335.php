@@ -1,0 +1,24 @@
+<?php
+$x = 'delta lima echo hotel kilo echo gamma hotel';
+$x .= 'beta echo golf echo hotel foxtrot';
+$x .= 'lima delta beta hotel india alpha delta echo kilo echo hotel lima';
+$x .= 'golf kilo lima juliet';
+$x .= 'lima india juliet golf beta juliet alpha india lima india';
+$x .= 'foxtrot beta golf delta delta hotel lima kilo juliet';
+$x .= 'foxtrot india india juliet golf gamma echo india';
+$x .= 'echo foxtrot lima golf golf echo india golf delta';
+$x .= 'juliet echo golf foxtrot foxtrot';
+$x .= 'hotel echo echo hotel golf beta hotel gamma';
+$x .= 'echo gamma lima hotel india golf kilo beta hotel hotel kilo kilo';
+$x .= 'alpha foxtrot echo india golf gamma hotel';
+$x .= 'foxtrot echo gamma kilo echo';
+$x .= 'india golf echo alpha echo india foxtrot hotel alpha india india';
+$x .= 'hotel india hotel';
+$x .= 'alpha delta kilo beta golf delta';
+$x .= 'juliet india beta';
+$x .= 'golf hotel golf foxtrot kilo';
+$x .= 'foxtrot alpha kilo echo delta';
+$x .= 'gamma gamma india foxtrot hotel gamma india lima hotel';
+$x .= 'beta golf india golf golf beta delta';
+$x .= 'india india juliet kilo kilo delta golf delta foxtrot india gamma delta';
+echo strlen($x);

@@ -1,0 +1,24 @@
+<?php
+$x = 'hotel kilo echo india alpha';
+$x .= 'alpha golf beta golf golf';
+$x .= 'echo gamma kilo hotel lima beta';
+$x .= 'golf juliet golf';
+$x .= 'golf alpha lima foxtrot india delta foxtrot';
+$x .= 'gamma golf hotel juliet india lima gamma foxtrot';
+$x .= 'gamma hotel alpha';
+$x .= 'lima hotel lima foxtrot delta alpha';
+$x .= 'alpha hotel alpha india golf golf beta';
+$x .= 'foxtrot beta juliet juliet india beta';
+$x .= 'foxtrot lima foxtrot alpha';
+$x .= 'alpha india echo gamma echo gamma';
+$x .= 'kilo delta golf india golf beta beta foxtrot delta';
+$x .= 'lima golf echo juliet kilo foxtrot beta alpha';
+$x .= 'beta beta lima india hotel delta hotel india';
+$x .= 'echo india beta kilo lima hotel lima lima lima hotel gamma echo';
+$x .= 'foxtrot foxtrot juliet india beta alpha foxtrot beta';
+$x .= 'gamma kilo golf gamma lima';
+$x .= 'india delta gamma juliet golf lima kilo delta kilo golf echo';
+$x .= 'echo golf gamma kilo golf hotel gamma';
+$x .= 'echo golf juliet kilo alpha hotel alpha gamma lima';
+$x .= 'kilo delta gamma foxtrot juliet echo kilo foxtrot';
+echo strlen($x);

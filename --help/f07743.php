@@ -1,0 +1,26 @@
+<?php
+$x = 'lima echo india';
+$x .= 'golf alpha golf juliet india kilo foxtrot';
+$x .= 'delta beta alpha golf';
+$x .= 'foxtrot foxtrot golf delta gamma beta india foxtrot';
+$x .= 'delta kilo alpha gamma kilo kilo gamma echo india';
+$x .= 'echo kilo juliet beta kilo foxtrot hotel juliet juliet juliet';
+$x .= 'echo gamma lima foxtrot kilo foxtrot';
+$x .= 'echo india golf india golf hotel beta golf lima kilo lima kilo';
+$x .= 'golf echo gamma echo foxtrot';
+$x .= 'kilo alpha foxtrot lima';
+$x .= 'delta juliet kilo india beta lima delta kilo';
+$x .= 'gamma india kilo delta juliet gamma hotel juliet delta lima';
+$x .= 'delta echo juliet alpha beta';
+$x .= 'foxtrot gamma beta foxtrot gamma golf kilo';
+$x .= 'echo echo beta';
+$x .= 'foxtrot delta kilo golf lima golf beta beta echo echo';
+$x .= 'echo alpha kilo delta foxtrot alpha echo india echo golf foxtrot';
+$x .= 'foxtrot foxtrot hotel india alpha foxtrot';
+$x .= 'alpha hotel hotel echo foxtrot gamma golf golf delta juliet';
+$x .= 'india kilo echo echo lima foxtrot hotel beta';
+$x .= 'delta hotel gamma beta delta golf beta golf kilo india lima';
+$x .= 'kilo golf india beta alpha india foxtrot echo india foxtrot kilo gamma';
+$x .= 'foxtrot golf foxtrot echo foxtrot india beta alpha delta gamma';
+$x .= 'foxtrot alpha beta foxtrot golf echo';
+echo strlen($x);

@@ -1,0 +1,23 @@
+<?php
+$x = 'alpha golf delta juliet golf kilo delta echo hotel';
+$x .= 'foxtrot hotel alpha beta kilo gamma gamma gamma india lima';
+$x .= 'beta kilo beta foxtrot alpha kilo delta gamma alpha lima delta';
+$x .= 'lima echo india hotel hotel alpha golf gamma golf hotel echo';
+$x .= 'india foxtrot juliet golf alpha lima lima echo delta foxtrot';
+$x .= 'beta lima hotel lima alpha juliet beta';
+$x .= 'lima alpha gamma lima';
+$x .= 'echo alpha beta kilo lima echo echo beta golf hotel kilo';
+$x .= 'golf india echo foxtrot gamma beta alpha lima';
+$x .= 'hotel kilo india beta india lima golf beta lima';
+$x .= 'hotel juliet beta';
+$x .= 'alpha hotel delta foxtrot echo gamma juliet hotel';
+$x .= 'golf foxtrot gamma';
+$x .= 'gamma lima kilo beta beta delta';
+$x .= 'hotel gamma delta echo india alpha alpha juliet golf delta';
+$x .= 'hotel gamma india juliet kilo echo beta';
+$x .= 'echo foxtrot kilo beta alpha gamma';
+$x .= 'alpha beta foxtrot kilo';
+$x .= 'delta india hotel echo echo delta kilo golf hotel kilo echo juliet';
+$x .= 'echo juliet golf india beta echo alpha kilo alpha lima lima';
+$x .= 'kilo foxtrot delta juliet alpha hotel lima hotel';
+echo strlen($x);

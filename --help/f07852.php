@@ -1,0 +1,24 @@
+<?php
+$x = 'kilo india juliet echo delta india kilo juliet lima';
+$x .= 'gamma golf juliet golf echo delta beta alpha';
+$x .= 'echo gamma beta echo golf juliet';
+$x .= 'foxtrot alpha alpha beta gamma india foxtrot hotel beta golf alpha echo';
+$x .= 'foxtrot gamma echo delta juliet delta';
+$x .= 'hotel lima golf gamma';
+$x .= 'gamma hotel foxtrot india foxtrot echo golf juliet gamma gamma lima';
+$x .= 'golf india delta gamma juliet';
+$x .= 'juliet juliet echo foxtrot lima hotel gamma kilo kilo kilo foxtrot lima';
+$x .= 'golf echo gamma india gamma beta foxtrot echo lima echo juliet foxtrot';
+$x .= 'golf hotel golf india';
+$x .= 'kilo hotel foxtrot hotel lima golf delta beta juliet';
+$x .= 'hotel lima kilo golf alpha juliet kilo';
+$x .= 'hotel hotel alpha';
+$x .= 'delta hotel delta foxtrot hotel';
+$x .= 'echo alpha golf india juliet beta delta gamma echo golf beta';
+$x .= 'hotel hotel kilo kilo echo golf delta lima';
+$x .= 'gamma hotel delta delta juliet kilo hotel beta juliet';
+$x .= 'beta lima gamma echo foxtrot india kilo';
+$x .= 'kilo lima gamma kilo alpha delta';
+$x .= 'foxtrot echo foxtrot delta lima echo delta kilo golf alpha golf echo';
+$x .= 'alpha foxtrot foxtrot beta hotel kilo kilo foxtrot';
+echo strlen($x);

@@ -1,0 +1,21 @@
+<?php
+$x = 'alpha delta golf delta hotel hotel hotel alpha alpha';
+$x .= 'gamma kilo gamma golf echo india';
+$x .= 'gamma delta lima india juliet delta';
+$x .= 'alpha golf echo';
+$x .= 'foxtrot foxtrot india gamma juliet juliet golf foxtrot kilo golf alpha foxtrot';
+$x .= 'india golf foxtrot foxtrot echo kilo golf golf juliet golf gamma golf';
+$x .= 'hotel golf alpha hotel alpha kilo beta india lima beta';
+$x .= 'hotel beta alpha juliet kilo juliet alpha beta foxtrot juliet golf beta';
+$x .= 'hotel golf golf echo';
+$x .= 'alpha gamma golf juliet golf beta lima juliet india delta echo';
+$x .= 'india kilo india gamma kilo foxtrot echo lima hotel beta echo';
+$x .= 'golf kilo gamma delta gamma golf hotel';
+$x .= 'delta echo golf gamma delta lima gamma echo gamma beta';
+$x .= 'beta beta kilo delta gamma';
+$x .= 'lima juliet foxtrot india kilo alpha golf echo delta beta alpha';
+$x .= 'alpha golf delta delta juliet gamma hotel';
+$x .= 'delta delta golf echo';
+$x .= 'foxtrot gamma foxtrot kilo juliet echo delta alpha beta india';
+$x .= 'beta india foxtrot lima juliet juliet lima india golf lima kilo';
+echo strlen($x);

@@ -1,0 +1,26 @@
+<?php
+$x = 'alpha lima delta';
+$x .= 'gamma gamma juliet alpha';
+$x .= 'india lima gamma delta';
+$x .= 'hotel beta gamma beta hotel lima foxtrot juliet';
+$x .= 'kilo india alpha';
+$x .= 'hotel india golf';
+$x .= 'kilo gamma alpha alpha echo beta lima foxtrot';
+$x .= 'foxtrot kilo beta foxtrot beta echo beta';
+$x .= 'delta juliet golf';
+$x .= 'juliet alpha hotel juliet gamma golf india alpha';
+$x .= 'delta echo hotel alpha echo juliet';
+$x .= 'delta juliet india golf juliet golf golf foxtrot india';
+$x .= 'kilo hotel juliet hotel echo beta golf delta';
+$x .= 'echo delta hotel gamma alpha';
+$x .= 'golf india hotel foxtrot juliet hotel';
+$x .= 'delta echo hotel alpha golf gamma india lima alpha';
+$x .= 'india juliet gamma alpha juliet foxtrot alpha alpha delta juliet echo';
+$x .= 'juliet echo foxtrot golf beta india hotel kilo juliet golf lima';
+$x .= 'hotel alpha alpha';
+$x .= 'beta kilo echo hotel kilo lima india';
+$x .= 'lima kilo delta';
+$x .= 'juliet golf echo';
+$x .= 'delta hotel foxtrot golf echo lima india foxtrot beta';
+$x .= 'gamma beta kilo beta';
+echo strlen($x);

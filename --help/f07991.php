@@ -1,0 +1,21 @@
+<?php
+$x = 'india gamma alpha hotel beta echo foxtrot foxtrot beta kilo delta';
+$x .= 'alpha gamma golf golf hotel kilo';
+$x .= 'juliet delta kilo hotel echo beta india';
+$x .= 'golf golf delta echo golf foxtrot foxtrot delta';
+$x .= 'india juliet delta';
+$x .= 'golf gamma alpha';
+$x .= 'kilo golf kilo hotel gamma lima';
+$x .= 'kilo foxtrot kilo golf beta';
+$x .= 'kilo juliet kilo india hotel hotel golf';
+$x .= 'alpha india gamma alpha beta kilo foxtrot foxtrot';
+$x .= 'echo echo gamma kilo hotel india golf gamma alpha golf golf';
+$x .= 'delta juliet india beta';
+$x .= 'alpha golf delta alpha juliet beta kilo lima';
+$x .= 'alpha gamma delta echo india india golf delta gamma';
+$x .= 'delta hotel kilo india';
+$x .= 'kilo lima echo lima';
+$x .= 'juliet echo india beta hotel echo alpha delta foxtrot alpha lima';
+$x .= 'alpha juliet lima echo';
+$x .= 'juliet beta beta foxtrot hotel kilo lima foxtrot beta beta';
+echo strlen($x);

@@ -1,0 +1,20 @@
+<?php
+$x = 'lima echo foxtrot';
+$x .= 'golf echo beta';
+$x .= 'lima delta india';
+$x .= 'juliet juliet echo delta hotel kilo';
+$x .= 'foxtrot echo gamma kilo delta alpha delta alpha hotel alpha juliet';
+$x .= 'beta kilo lima alpha india foxtrot foxtrot juliet kilo gamma';
+$x .= 'golf foxtrot alpha golf foxtrot delta hotel delta kilo kilo juliet';
+$x .= 'delta india lima';
+$x .= 'hotel golf india hotel';
+$x .= 'golf golf foxtrot';
+$x .= 'lima delta echo beta gamma gamma kilo foxtrot alpha lima beta';
+$x .= 'kilo juliet golf gamma india delta delta';
+$x .= 'juliet foxtrot delta echo kilo foxtrot kilo';
+$x .= 'gamma delta foxtrot echo hotel kilo gamma hotel hotel beta';
+$x .= 'kilo delta lima delta golf juliet india';
+$x .= 'lima golf echo echo delta hotel juliet gamma lima echo delta kilo';
+$x .= 'golf delta kilo juliet india beta';
+$x .= 'echo beta alpha hotel';
+echo strlen($x);

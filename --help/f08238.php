@@ -1,0 +1,23 @@
+<?php
+$x = 'gamma alpha gamma';
+$x .= 'alpha india kilo hotel echo beta beta delta echo gamma delta';
+$x .= 'gamma golf echo';
+$x .= 'lima kilo echo india india echo gamma hotel';
+$x .= 'alpha juliet foxtrot echo echo hotel';
+$x .= 'golf india alpha juliet';
+$x .= 'alpha hotel alpha hotel foxtrot alpha beta golf delta';
+$x .= 'delta juliet echo kilo';
+$x .= 'echo hotel india delta golf';
+$x .= 'gamma beta hotel lima';
+$x .= 'alpha lima foxtrot juliet';
+$x .= 'juliet delta golf';
+$x .= 'golf juliet gamma lima hotel juliet echo beta echo golf juliet';
+$x .= 'india lima foxtrot kilo hotel golf gamma alpha lima juliet lima';
+$x .= 'juliet foxtrot kilo kilo hotel lima kilo delta';
+$x .= 'lima echo hotel hotel alpha';
+$x .= 'india lima juliet india lima delta beta beta kilo';
+$x .= 'delta juliet foxtrot beta lima kilo alpha juliet lima india juliet';
+$x .= 'golf foxtrot golf echo echo echo beta';
+$x .= 'juliet delta beta delta juliet gamma delta';
+$x .= 'golf hotel foxtrot echo kilo delta gamma juliet foxtrot';
+echo strlen($x);

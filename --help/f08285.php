@@ -1,0 +1,21 @@
+<?php
+$x = 'delta hotel delta lima lima delta hotel hotel india kilo juliet';
+$x .= 'alpha juliet echo golf juliet';
+$x .= 'kilo lima hotel juliet gamma foxtrot delta';
+$x .= 'gamma gamma india hotel foxtrot india';
+$x .= 'juliet kilo echo foxtrot golf hotel lima foxtrot';
+$x .= 'foxtrot lima foxtrot kilo kilo echo gamma lima juliet gamma golf';
+$x .= 'foxtrot gamma beta foxtrot beta foxtrot golf gamma';
+$x .= 'golf kilo delta kilo juliet';
+$x .= 'india alpha foxtrot gamma juliet juliet';
+$x .= 'beta juliet gamma beta beta hotel golf lima alpha juliet lima foxtrot';
+$x .= 'juliet foxtrot delta alpha kilo kilo gamma juliet delta alpha gamma';
+$x .= 'echo juliet gamma foxtrot gamma echo alpha gamma alpha hotel';
+$x .= 'echo juliet juliet juliet kilo';
+$x .= 'lima hotel alpha india echo india foxtrot';
+$x .= 'gamma delta beta hotel';
+$x .= 'juliet kilo alpha hotel golf beta';
+$x .= 'foxtrot lima foxtrot juliet';
+$x .= 'foxtrot lima hotel gamma golf';
+$x .= 'lima beta delta alpha kilo india india foxtrot golf juliet';
+echo strlen($x);

@@ -1,0 +1,25 @@
+<?php
+$x = 'gamma lima kilo echo kilo gamma';
+$x .= 'echo gamma alpha india lima hotel alpha';
+$x .= 'alpha beta echo kilo delta india gamma';
+$x .= 'kilo hotel gamma foxtrot juliet kilo gamma';
+$x .= 'lima lima foxtrot india';
+$x .= 'foxtrot juliet hotel juliet kilo india gamma golf';
+$x .= 'juliet hotel alpha delta kilo hotel';
+$x .= 'india lima india kilo echo juliet juliet hotel delta delta lima';
+$x .= 'echo alpha india golf gamma kilo echo';
+$x .= 'foxtrot hotel juliet echo foxtrot juliet beta hotel hotel kilo india';
+$x .= 'hotel beta india gamma delta foxtrot echo foxtrot alpha';
+$x .= 'foxtrot india india golf kilo golf echo beta';
+$x .= 'hotel india foxtrot juliet alpha';
+$x .= 'golf foxtrot lima golf golf beta juliet';
+$x .= 'delta lima lima delta delta delta';
+$x .= 'delta alpha india lima india golf foxtrot delta lima';
+$x .= 'kilo echo echo';
+$x .= 'golf kilo delta golf lima lima golf';
+$x .= 'beta beta juliet lima';
+$x .= 'india beta india alpha';
+$x .= 'delta juliet kilo golf hotel foxtrot';
+$x .= 'echo echo juliet echo lima delta';
+$x .= 'india kilo juliet india alpha echo hotel delta kilo gamma';
+echo strlen($x);

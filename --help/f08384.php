@@ -1,0 +1,27 @@
+<?php
+$x = 'foxtrot india golf alpha india beta hotel lima echo juliet echo';
+$x .= 'beta lima echo echo';
+$x .= 'hotel echo lima golf golf delta beta';
+$x .= 'echo foxtrot lima foxtrot beta gamma delta foxtrot foxtrot';
+$x .= 'india gamma golf alpha alpha echo kilo golf echo golf';
+$x .= 'foxtrot echo lima delta gamma delta lima india golf';
+$x .= 'juliet gamma foxtrot hotel india hotel lima';
+$x .= 'alpha delta kilo alpha hotel';
+$x .= 'juliet alpha hotel kilo';
+$x .= 'delta beta gamma alpha';
+$x .= 'delta lima foxtrot echo india lima juliet kilo juliet beta gamma';
+$x .= 'delta juliet lima gamma foxtrot golf golf lima beta alpha foxtrot';
+$x .= 'echo foxtrot foxtrot kilo delta gamma foxtrot gamma beta lima hotel';
+$x .= 'alpha gamma india golf juliet echo lima alpha gamma echo';
+$x .= 'echo delta alpha lima foxtrot';
+$x .= 'hotel gamma echo kilo juliet delta alpha';
+$x .= 'foxtrot delta lima';
+$x .= 'hotel india hotel lima india gamma hotel kilo gamma hotel';
+$x .= 'beta gamma hotel lima foxtrot india juliet beta echo echo alpha';
+$x .= 'foxtrot lima echo echo lima delta echo lima lima';
+$x .= 'delta india juliet echo foxtrot kilo alpha';
+$x .= 'india gamma golf golf echo india kilo delta hotel';
+$x .= 'foxtrot alpha foxtrot delta india echo kilo';
+$x .= 'golf alpha beta india delta';
+$x .= 'hotel alpha india golf echo alpha kilo echo kilo foxtrot';
+echo strlen($x);

@@ -1,0 +1,22 @@
+<?php
+$x = 'hotel alpha delta lima golf';
+$x .= 'delta alpha gamma lima gamma';
+$x .= 'delta beta gamma lima juliet alpha alpha';
+$x .= 'kilo india foxtrot';
+$x .= 'delta gamma delta hotel alpha';
+$x .= 'gamma lima kilo golf lima echo delta';
+$x .= 'india beta gamma hotel echo kilo delta alpha echo beta';
+$x .= 'golf foxtrot alpha hotel lima india beta alpha juliet echo delta';
+$x .= 'delta juliet gamma beta delta india foxtrot alpha alpha foxtrot';
+$x .= 'delta beta beta alpha lima beta india beta golf';
+$x .= 'beta lima kilo india golf';
+$x .= 'india kilo alpha delta';
+$x .= 'echo delta gamma gamma echo india beta kilo hotel beta';
+$x .= 'gamma beta alpha india delta beta juliet foxtrot kilo kilo';
+$x .= 'foxtrot delta echo lima foxtrot echo';
+$x .= 'juliet delta india';
+$x .= 'gamma echo juliet hotel';
+$x .= 'kilo kilo gamma kilo';
+$x .= 'echo india lima';
+$x .= 'delta kilo juliet foxtrot';
+echo strlen($x);

@@ -1,0 +1,22 @@
+<?php
+$x = 'india lima hotel india juliet golf lima';
+$x .= 'gamma kilo echo golf kilo';
+$x .= 'alpha gamma beta lima india kilo delta alpha lima';
+$x .= 'echo delta gamma delta echo india alpha lima beta alpha gamma';
+$x .= 'india gamma golf delta india gamma beta golf india lima foxtrot golf';
+$x .= 'foxtrot hotel delta alpha echo alpha alpha gamma gamma';
+$x .= 'echo alpha echo beta hotel india delta beta india hotel';
+$x .= 'india india golf hotel lima gamma';
+$x .= 'delta foxtrot golf juliet echo kilo kilo';
+$x .= 'alpha gamma beta india delta alpha gamma hotel india alpha india delta';
+$x .= 'gamma lima lima echo echo';
+$x .= 'kilo hotel echo india foxtrot gamma beta kilo beta';
+$x .= 'beta juliet delta gamma alpha juliet';
+$x .= 'gamma kilo kilo kilo gamma juliet gamma';
+$x .= 'juliet beta foxtrot gamma india delta foxtrot';
+$x .= 'foxtrot beta delta golf beta';
+$x .= 'beta hotel foxtrot beta foxtrot juliet hotel echo india juliet foxtrot gamma';
+$x .= 'india juliet golf gamma';
+$x .= 'foxtrot gamma foxtrot echo echo beta golf kilo golf';
+$x .= 'delta lima gamma echo golf delta gamma hotel foxtrot echo kilo india';
+echo strlen($x);

@@ -1,0 +1,26 @@
+<?php
+$x = 'delta echo foxtrot lima india juliet beta alpha';
+$x .= 'golf juliet beta gamma golf delta foxtrot golf beta juliet lima kilo';
+$x .= 'kilo echo beta foxtrot hotel alpha';
+$x .= 'delta kilo gamma';
+$x .= 'echo gamma foxtrot delta beta hotel hotel';
+$x .= 'juliet hotel lima';
+$x .= 'juliet beta hotel india echo delta hotel echo alpha';
+$x .= 'golf echo echo echo gamma hotel hotel golf';
+$x .= 'beta india echo lima delta juliet beta';
+$x .= 'golf lima gamma hotel india beta kilo gamma gamma delta';
+$x .= 'delta beta hotel india gamma';
+$x .= 'foxtrot india echo juliet india';
+$x .= 'beta foxtrot golf alpha delta foxtrot';
+$x .= 'alpha hotel juliet gamma delta kilo india echo';
+$x .= 'hotel delta lima foxtrot hotel echo';
+$x .= 'gamma kilo echo';
+$x .= 'gamma juliet lima juliet echo';
+$x .= 'juliet delta gamma';
+$x .= 'india foxtrot juliet delta echo hotel alpha alpha';
+$x .= 'hotel golf lima foxtrot golf echo foxtrot lima hotel hotel beta golf';
+$x .= 'golf alpha alpha echo gamma gamma';
+$x .= 'kilo foxtrot hotel';
+$x .= 'gamma lima kilo kilo hotel juliet golf india';
+$x .= 'alpha delta lima lima delta alpha';
+echo strlen($x);

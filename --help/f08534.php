@@ -1,0 +1,20 @@
+<?php
+$x = 'beta kilo echo juliet alpha lima golf delta juliet juliet golf delta';
+$x .= 'foxtrot hotel delta hotel lima beta echo juliet gamma juliet';
+$x .= 'beta hotel golf echo gamma kilo india';
+$x .= 'kilo hotel foxtrot kilo kilo golf beta beta foxtrot golf gamma india';
+$x .= 'alpha lima alpha beta india alpha hotel echo golf';
+$x .= 'delta kilo delta alpha alpha lima juliet delta foxtrot golf beta';
+$x .= 'kilo delta hotel lima juliet alpha foxtrot';
+$x .= 'beta kilo delta kilo golf golf echo juliet golf foxtrot beta india';
+$x .= 'lima hotel hotel hotel gamma echo golf gamma lima juliet beta';
+$x .= 'delta hotel echo india beta';
+$x .= 'beta gamma golf hotel beta foxtrot lima hotel hotel foxtrot foxtrot juliet';
+$x .= 'gamma foxtrot golf india foxtrot india golf delta echo lima beta';
+$x .= 'echo juliet beta golf lima gamma foxtrot delta';
+$x .= 'delta hotel lima echo delta lima beta hotel foxtrot delta india gamma';
+$x .= 'gamma echo alpha lima golf india gamma alpha delta hotel gamma juliet';
+$x .= 'india alpha echo delta';
+$x .= 'alpha echo india golf beta juliet gamma alpha alpha beta golf';
+$x .= 'kilo beta delta';
+echo strlen($x);

@@ -1,0 +1,22 @@
+<?php
+$x = 'hotel golf juliet alpha echo golf';
+$x .= 'golf golf gamma delta gamma';
+$x .= 'india beta india gamma golf india beta golf kilo';
+$x .= 'juliet golf lima delta beta foxtrot gamma lima echo';
+$x .= 'delta alpha gamma beta juliet gamma alpha';
+$x .= 'india india delta alpha alpha golf';
+$x .= 'foxtrot lima delta kilo lima delta kilo beta gamma delta';
+$x .= 'lima delta lima gamma india gamma foxtrot';
+$x .= 'delta hotel foxtrot golf beta gamma gamma echo alpha juliet gamma echo';
+$x .= 'juliet india echo hotel gamma golf juliet echo india';
+$x .= 'gamma golf gamma juliet foxtrot golf india gamma kilo';
+$x .= 'echo gamma beta lima gamma kilo juliet';
+$x .= 'foxtrot hotel beta echo beta';
+$x .= 'alpha gamma juliet hotel india lima india juliet';
+$x .= 'lima lima hotel juliet kilo delta gamma gamma foxtrot alpha beta lima';
+$x .= 'beta golf echo delta juliet beta golf beta echo echo juliet gamma';
+$x .= 'hotel lima gamma gamma hotel hotel juliet kilo echo india delta hotel';
+$x .= 'alpha hotel india echo juliet india foxtrot kilo';
+$x .= 'hotel gamma beta alpha gamma lima hotel golf india golf delta foxtrot';
+$x .= 'juliet kilo golf beta lima hotel gamma gamma kilo delta delta';
+echo strlen($x);

@@ -1,0 +1,22 @@
+<?php
+$x = 'echo alpha delta juliet';
+$x .= 'echo foxtrot lima foxtrot india';
+$x .= 'hotel india alpha kilo delta juliet alpha beta foxtrot alpha beta';
+$x .= 'echo echo hotel alpha hotel juliet beta lima india';
+$x .= 'delta beta delta alpha echo';
+$x .= 'lima beta beta';
+$x .= 'echo alpha golf beta golf lima echo alpha kilo india';
+$x .= 'india hotel beta gamma lima foxtrot gamma';
+$x .= 'juliet kilo juliet beta hotel delta delta echo';
+$x .= 'juliet kilo golf';
+$x .= 'hotel foxtrot golf';
+$x .= 'golf delta juliet alpha beta echo lima india juliet kilo';
+$x .= 'gamma foxtrot golf golf foxtrot india lima delta foxtrot lima golf';
+$x .= 'juliet foxtrot echo echo hotel alpha kilo echo delta';
+$x .= 'kilo hotel echo juliet juliet gamma echo foxtrot alpha gamma';
+$x .= 'foxtrot beta juliet golf hotel lima juliet golf';
+$x .= 'alpha echo beta gamma beta india echo hotel golf india';
+$x .= 'alpha juliet gamma golf juliet golf';
+$x .= 'kilo delta lima echo lima gamma hotel gamma kilo juliet';
+$x .= 'kilo kilo hotel india alpha hotel echo';
+echo strlen($x);

@@ -1,0 +1,22 @@
+<?php
+$x = 'golf beta kilo beta';
+$x .= 'golf lima juliet delta beta india kilo delta alpha lima alpha delta';
+$x .= 'juliet delta kilo juliet';
+$x .= 'juliet lima echo beta gamma beta echo beta beta foxtrot';
+$x .= 'kilo juliet alpha golf juliet gamma foxtrot juliet lima golf';
+$x .= 'delta lima kilo juliet juliet kilo hotel delta gamma gamma';
+$x .= 'juliet lima alpha kilo delta kilo delta lima hotel india';
+$x .= 'beta juliet kilo';
+$x .= 'delta foxtrot hotel echo delta echo';
+$x .= 'lima echo lima delta';
+$x .= 'golf india lima';
+$x .= 'alpha india delta alpha beta delta kilo beta';
+$x .= 'echo delta kilo beta hotel lima beta echo';
+$x .= 'kilo golf hotel hotel golf alpha echo juliet lima india echo hotel';
+$x .= 'kilo hotel gamma lima';
+$x .= 'foxtrot alpha hotel golf gamma';
+$x .= 'juliet golf golf delta alpha foxtrot foxtrot echo echo';
+$x .= 'lima lima golf kilo echo beta foxtrot gamma';
+$x .= 'kilo hotel echo india';
+$x .= 'delta gamma beta';
+echo strlen($x);

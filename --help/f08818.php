@@ -1,0 +1,23 @@
+<?php
+$x = 'kilo juliet echo hotel juliet echo';
+$x .= 'lima india juliet echo';
+$x .= 'echo echo india juliet gamma';
+$x .= 'alpha beta delta lima foxtrot';
+$x .= 'kilo foxtrot gamma foxtrot kilo foxtrot gamma alpha';
+$x .= 'delta echo golf delta golf delta hotel delta beta beta juliet';
+$x .= 'hotel lima india foxtrot lima gamma golf foxtrot';
+$x .= 'alpha juliet delta kilo alpha foxtrot';
+$x .= 'foxtrot juliet india juliet echo hotel golf delta golf india';
+$x .= 'beta golf lima';
+$x .= 'india echo delta gamma foxtrot hotel juliet hotel golf kilo';
+$x .= 'beta hotel beta hotel gamma foxtrot beta juliet beta lima echo hotel';
+$x .= 'alpha foxtrot echo alpha';
+$x .= 'hotel hotel gamma golf lima beta gamma delta';
+$x .= 'lima delta gamma lima foxtrot';
+$x .= 'india alpha lima foxtrot india golf golf alpha lima gamma';
+$x .= 'foxtrot gamma india golf beta gamma india alpha echo';
+$x .= 'hotel delta beta';
+$x .= 'foxtrot juliet echo';
+$x .= 'beta gamma kilo beta hotel lima delta delta kilo';
+$x .= 'juliet lima lima lima kilo kilo';
+echo strlen($x);

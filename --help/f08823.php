@@ -1,0 +1,26 @@
+<?php
+$x = 'delta india juliet alpha lima juliet golf hotel hotel india lima hotel';
+$x .= 'golf echo golf';
+$x .= 'hotel gamma echo golf golf india delta kilo foxtrot';
+$x .= 'gamma beta india foxtrot gamma kilo hotel';
+$x .= 'juliet kilo echo echo foxtrot hotel echo golf';
+$x .= 'juliet hotel alpha beta echo kilo alpha juliet golf golf india echo';
+$x .= 'echo gamma golf golf gamma hotel foxtrot beta gamma';
+$x .= 'lima hotel delta india foxtrot kilo echo beta beta delta lima lima';
+$x .= 'gamma golf india alpha gamma';
+$x .= 'india juliet gamma delta alpha echo delta kilo golf foxtrot delta';
+$x .= 'beta juliet gamma foxtrot gamma golf gamma india';
+$x .= 'lima alpha kilo delta echo foxtrot hotel juliet lima alpha gamma';
+$x .= 'alpha hotel foxtrot lima beta gamma echo foxtrot';
+$x .= 'kilo hotel hotel gamma';
+$x .= 'alpha hotel india foxtrot delta delta echo echo alpha foxtrot delta';
+$x .= 'golf gamma golf juliet lima kilo india echo gamma';
+$x .= 'golf juliet echo delta india lima';
+$x .= 'hotel kilo gamma gamma hotel india delta beta lima hotel';
+$x .= 'foxtrot golf kilo gamma delta juliet gamma golf';
+$x .= 'india kilo juliet lima echo delta';
+$x .= 'alpha golf gamma echo echo lima echo hotel echo alpha golf gamma';
+$x .= 'kilo hotel alpha';
+$x .= 'beta india delta juliet golf delta beta juliet';
+$x .= 'kilo golf foxtrot alpha hotel gamma india';
+echo strlen($x);

@@ -1,0 +1,21 @@
+<?php
+$x = 'golf india echo golf lima foxtrot india gamma';
+$x .= 'juliet echo foxtrot delta beta lima kilo';
+$x .= 'beta golf alpha beta lima lima hotel india';
+$x .= 'echo golf hotel gamma india golf foxtrot kilo beta foxtrot';
+$x .= 'delta gamma india juliet beta';
+$x .= 'echo india golf lima juliet foxtrot gamma lima echo';
+$x .= 'hotel juliet golf hotel hotel';
+$x .= 'kilo gamma lima golf golf lima beta hotel';
+$x .= 'juliet beta kilo india lima juliet india hotel foxtrot';
+$x .= 'gamma gamma juliet juliet juliet lima alpha kilo';
+$x .= 'delta lima lima foxtrot alpha gamma delta';
+$x .= 'gamma delta kilo echo';
+$x .= 'beta alpha gamma hotel lima';
+$x .= 'lima alpha juliet hotel';
+$x .= 'lima golf juliet foxtrot foxtrot';
+$x .= 'hotel echo hotel';
+$x .= 'hotel gamma india hotel alpha kilo';
+$x .= 'echo lima foxtrot juliet';
+$x .= 'hotel beta india foxtrot delta kilo india foxtrot beta';
+echo strlen($x);

@@ -1,0 +1,21 @@
+<?php
+$x = 'echo hotel hotel delta beta';
+$x .= 'gamma alpha juliet lima beta juliet hotel beta juliet hotel beta delta';
+$x .= 'golf alpha beta alpha india alpha lima delta foxtrot golf alpha';
+$x .= 'delta echo delta alpha gamma foxtrot beta lima gamma';
+$x .= 'kilo echo lima beta kilo delta echo gamma lima delta delta lima';
+$x .= 'golf golf kilo juliet';
+$x .= 'beta juliet foxtrot golf juliet juliet';
+$x .= 'alpha echo juliet india lima hotel golf juliet echo';
+$x .= 'lima beta alpha gamma delta';
+$x .= 'golf delta golf';
+$x .= 'hotel india kilo';
+$x .= 'golf gamma echo gamma india beta hotel';
+$x .= 'india gamma lima juliet foxtrot juliet echo';
+$x .= 'hotel juliet echo golf beta juliet alpha hotel lima india delta';
+$x .= 'kilo kilo delta india foxtrot beta alpha gamma';
+$x .= 'hotel foxtrot gamma juliet lima delta gamma delta delta lima echo juliet';
+$x .= 'golf alpha gamma gamma india india lima kilo lima echo beta juliet';
+$x .= 'beta hotel lima alpha kilo lima';
+$x .= 'alpha juliet gamma alpha kilo golf echo hotel delta foxtrot kilo gamma';
+echo strlen($x);

@@ -1,0 +1,23 @@
+<?php
+$x = 'india india golf kilo juliet alpha india juliet foxtrot foxtrot delta kilo';
+$x .= 'golf foxtrot juliet golf foxtrot foxtrot juliet kilo juliet delta lima';
+$x .= 'delta juliet juliet golf hotel kilo beta gamma alpha lima beta gamma';
+$x .= 'gamma lima delta delta india gamma gamma beta delta foxtrot echo india';
+$x .= 'lima juliet hotel gamma';
+$x .= 'india gamma alpha beta echo kilo india delta';
+$x .= 'foxtrot lima india india lima echo delta';
+$x .= 'alpha hotel juliet golf beta alpha';
+$x .= 'lima lima kilo juliet juliet foxtrot juliet hotel juliet alpha kilo';
+$x .= 'golf juliet beta';
+$x .= 'golf beta foxtrot gamma juliet golf delta beta';
+$x .= 'alpha juliet india echo alpha juliet kilo hotel hotel';
+$x .= 'lima echo kilo beta india';
+$x .= 'kilo beta gamma delta gamma delta delta echo golf lima kilo alpha';
+$x .= 'echo beta juliet india beta lima hotel kilo';
+$x .= 'delta juliet golf golf india alpha foxtrot gamma';
+$x .= 'lima juliet kilo golf gamma india lima juliet hotel beta';
+$x .= 'india delta kilo echo hotel foxtrot kilo lima kilo delta delta';
+$x .= 'lima juliet juliet alpha india';
+$x .= 'lima echo india golf';
+$x .= 'juliet delta juliet gamma india';
+echo strlen($x);

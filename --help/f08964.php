@@ -1,0 +1,21 @@
+<?php
+$x = 'juliet foxtrot golf delta lima india echo';
+$x .= 'lima alpha echo alpha india lima juliet hotel beta gamma delta';
+$x .= 'gamma lima gamma delta kilo alpha gamma echo delta beta';
+$x .= 'alpha golf juliet juliet';
+$x .= 'india gamma juliet beta gamma india juliet alpha echo golf delta';
+$x .= 'kilo gamma juliet gamma lima golf beta golf golf juliet';
+$x .= 'golf kilo kilo foxtrot';
+$x .= 'foxtrot kilo delta';
+$x .= 'india gamma hotel foxtrot lima kilo echo gamma beta hotel alpha';
+$x .= 'foxtrot juliet golf';
+$x .= 'kilo india hotel';
+$x .= 'golf india hotel gamma delta foxtrot delta delta lima';
+$x .= 'echo kilo foxtrot foxtrot hotel beta gamma lima hotel kilo';
+$x .= 'golf golf gamma lima hotel beta beta beta delta golf';
+$x .= 'golf foxtrot echo kilo india beta beta alpha juliet delta lima';
+$x .= 'foxtrot alpha gamma gamma alpha beta';
+$x .= 'india golf india beta juliet hotel lima golf delta beta hotel juliet';
+$x .= 'beta lima lima delta alpha golf';
+$x .= 'kilo hotel india';
+echo strlen($x);

@@ -1,0 +1,21 @@
+<?php
+$x = 'foxtrot kilo india alpha echo echo beta gamma';
+$x .= 'lima foxtrot foxtrot delta';
+$x .= 'hotel golf beta echo golf india';
+$x .= 'hotel beta echo';
+$x .= 'india hotel hotel gamma';
+$x .= 'echo echo golf india lima alpha echo alpha delta';
+$x .= 'india india kilo golf echo gamma hotel alpha';
+$x .= 'lima lima beta';
+$x .= 'beta gamma kilo';
+$x .= 'beta delta hotel india echo echo beta foxtrot alpha kilo';
+$x .= 'echo alpha alpha gamma gamma juliet juliet';
+$x .= 'hotel alpha hotel delta beta beta beta hotel india india india';
+$x .= 'beta echo india golf lima foxtrot';
+$x .= 'kilo beta delta hotel lima delta echo beta beta';
+$x .= 'hotel kilo echo kilo lima';
+$x .= 'juliet alpha kilo kilo gamma golf echo hotel alpha';
+$x .= 'golf lima delta juliet hotel beta';
+$x .= 'juliet beta delta beta echo golf kilo';
+$x .= 'juliet hotel kilo india';
+echo strlen($x);

@@ -1,0 +1,20 @@
+<?php
+$x = 'alpha beta india foxtrot kilo lima gamma';
+$x .= 'gamma beta alpha echo kilo hotel kilo';
+$x .= 'alpha echo gamma juliet foxtrot beta gamma hotel india';
+$x .= 'gamma echo lima hotel golf echo gamma lima';
+$x .= 'kilo india lima';
+$x .= 'golf india beta foxtrot delta delta delta gamma gamma foxtrot gamma india';
+$x .= 'beta foxtrot gamma hotel kilo beta';
+$x .= 'alpha golf lima juliet hotel';
+$x .= 'echo juliet juliet hotel delta gamma golf gamma';
+$x .= 'hotel echo lima kilo hotel kilo lima india alpha echo hotel gamma';
+$x .= 'hotel delta lima kilo kilo lima golf lima';
+$x .= 'kilo india golf kilo';
+$x .= 'echo golf juliet kilo delta india echo alpha india lima juliet kilo';
+$x .= 'lima foxtrot echo alpha delta foxtrot foxtrot foxtrot golf india hotel';
+$x .= 'juliet alpha beta gamma kilo india';
+$x .= 'golf foxtrot alpha delta gamma foxtrot foxtrot';
+$x .= 'juliet echo lima juliet';
+$x .= 'hotel kilo hotel hotel kilo hotel golf';
+echo strlen($x);

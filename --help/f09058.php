@@ -1,0 +1,24 @@
+<?php
+$x = 'golf echo echo alpha kilo echo kilo foxtrot kilo';
+$x .= 'beta foxtrot india india beta lima delta juliet juliet echo';
+$x .= 'delta lima gamma alpha';
+$x .= 'kilo delta beta juliet alpha golf';
+$x .= 'alpha delta lima hotel beta';
+$x .= 'india lima lima juliet foxtrot delta kilo hotel india hotel';
+$x .= 'lima gamma india india india india echo gamma hotel delta delta';
+$x .= 'beta foxtrot gamma alpha golf india foxtrot';
+$x .= 'india delta echo alpha golf kilo beta foxtrot foxtrot alpha gamma';
+$x .= 'hotel juliet hotel kilo golf foxtrot gamma hotel echo india gamma';
+$x .= 'golf gamma juliet';
+$x .= 'juliet gamma juliet delta gamma lima';
+$x .= 'beta india gamma beta lima kilo alpha alpha';
+$x .= 'hotel hotel alpha kilo gamma kilo delta delta';
+$x .= 'foxtrot foxtrot india kilo juliet';
+$x .= 'foxtrot beta hotel alpha echo';
+$x .= 'foxtrot alpha echo delta hotel beta kilo hotel';
+$x .= 'delta alpha lima gamma foxtrot lima alpha';
+$x .= 'gamma beta delta echo alpha beta';
+$x .= 'juliet golf echo golf alpha echo kilo alpha golf golf';
+$x .= 'gamma hotel hotel gamma echo alpha lima alpha golf lima foxtrot';
+$x .= 'beta golf gamma foxtrot golf juliet hotel';
+echo strlen($x);

@@ -1,0 +1,24 @@
+<?php
+$x = 'beta echo golf alpha gamma gamma lima kilo golf hotel foxtrot echo';
+$x .= 'hotel echo kilo echo echo lima juliet foxtrot';
+$x .= 'delta juliet alpha lima lima hotel echo beta golf gamma';
+$x .= 'echo delta india alpha kilo echo juliet';
+$x .= 'golf echo beta india delta india alpha';
+$x .= 'delta gamma kilo hotel';
+$x .= 'delta india beta beta beta lima juliet delta';
+$x .= 'lima golf hotel juliet lima golf kilo lima golf';
+$x .= 'india alpha delta foxtrot';
+$x .= 'gamma lima hotel golf beta echo';
+$x .= 'gamma india alpha lima kilo juliet delta lima alpha';
+$x .= 'echo india juliet golf kilo gamma juliet echo';
+$x .= 'india kilo lima kilo lima alpha lima';
+$x .= 'foxtrot gamma hotel beta gamma gamma foxtrot delta hotel beta golf';
+$x .= 'hotel golf india';
+$x .= 'beta foxtrot golf foxtrot kilo delta golf gamma';
+$x .= 'echo gamma echo foxtrot india hotel kilo india beta golf golf beta';
+$x .= 'lima golf hotel alpha beta delta gamma golf alpha';
+$x .= 'gamma beta golf kilo foxtrot alpha delta echo golf echo lima';
+$x .= 'alpha golf hotel juliet beta hotel gamma';
+$x .= 'delta kilo india lima echo kilo hotel gamma';
+$x .= 'echo juliet alpha lima gamma gamma foxtrot kilo lima foxtrot';
+echo strlen($x);

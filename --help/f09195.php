@@ -1,0 +1,23 @@
+<?php
+$x = 'juliet delta india golf kilo echo delta foxtrot echo delta india gamma';
+$x .= 'gamma kilo alpha';
+$x .= 'alpha echo echo india lima india alpha delta';
+$x .= 'delta foxtrot gamma lima golf india juliet delta';
+$x .= 'echo hotel foxtrot gamma echo echo golf hotel';
+$x .= 'golf foxtrot beta';
+$x .= 'india alpha alpha echo india beta alpha';
+$x .= 'gamma lima alpha gamma kilo echo india juliet delta hotel';
+$x .= 'lima delta juliet india juliet kilo beta juliet';
+$x .= 'lima foxtrot hotel alpha india foxtrot lima delta golf';
+$x .= 'foxtrot golf lima hotel juliet golf gamma hotel juliet hotel gamma foxtrot';
+$x .= 'hotel lima golf kilo lima hotel golf alpha hotel golf india';
+$x .= 'gamma lima lima';
+$x .= 'india kilo beta lima beta alpha juliet lima';
+$x .= 'lima alpha delta';
+$x .= 'alpha foxtrot lima kilo lima gamma golf alpha lima hotel golf';
+$x .= 'beta delta hotel';
+$x .= 'foxtrot kilo foxtrot gamma foxtrot lima gamma india delta hotel hotel foxtrot';
+$x .= 'golf alpha echo juliet foxtrot gamma hotel';
+$x .= 'kilo kilo echo alpha';
+$x .= 'kilo beta golf india alpha';
+echo strlen($x);

@@ -1,0 +1,20 @@
+<?php
+$x = 'alpha beta kilo lima hotel echo foxtrot delta golf kilo india';
+$x .= 'hotel hotel delta kilo kilo';
+$x .= 'delta delta golf juliet juliet';
+$x .= 'echo beta india lima golf foxtrot';
+$x .= 'juliet lima kilo golf gamma beta';
+$x .= 'beta kilo gamma india india kilo delta';
+$x .= 'delta hotel india beta hotel lima';
+$x .= 'golf gamma gamma foxtrot golf golf hotel foxtrot india';
+$x .= 'hotel alpha beta';
+$x .= 'juliet india golf india juliet kilo india hotel beta kilo golf';
+$x .= 'beta golf echo india india juliet delta golf india juliet juliet';
+$x .= 'delta alpha delta golf gamma foxtrot india hotel hotel';
+$x .= 'juliet lima alpha foxtrot kilo delta gamma gamma';
+$x .= 'beta alpha kilo juliet';
+$x .= 'india juliet echo lima foxtrot india delta echo kilo';
+$x .= 'lima beta beta beta beta gamma';
+$x .= 'echo gamma kilo delta alpha hotel delta lima india gamma india hotel';
+$x .= 'foxtrot gamma alpha echo juliet hotel';
+echo strlen($x);

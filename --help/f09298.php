@@ -1,0 +1,23 @@
+<?php
+$x = 'lima delta golf kilo echo foxtrot hotel gamma foxtrot delta';
+$x .= 'foxtrot hotel golf hotel lima';
+$x .= 'foxtrot foxtrot india lima beta hotel delta delta india kilo';
+$x .= 'india echo beta echo delta hotel kilo lima beta echo gamma';
+$x .= 'juliet juliet lima india delta lima delta kilo foxtrot gamma';
+$x .= 'foxtrot golf india alpha gamma alpha india india india gamma';
+$x .= 'golf kilo kilo echo beta foxtrot gamma';
+$x .= 'india hotel echo delta gamma lima delta';
+$x .= 'delta hotel hotel alpha beta foxtrot';
+$x .= 'beta beta golf gamma foxtrot';
+$x .= 'beta foxtrot beta';
+$x .= 'kilo echo kilo india kilo india gamma golf gamma lima delta';
+$x .= 'foxtrot alpha golf';
+$x .= 'echo gamma kilo india lima kilo india alpha foxtrot beta';
+$x .= 'echo alpha lima beta delta foxtrot juliet gamma juliet';
+$x .= 'echo lima golf delta delta lima juliet golf';
+$x .= 'delta kilo lima delta juliet kilo golf echo';
+$x .= 'hotel india foxtrot';
+$x .= 'alpha gamma beta beta beta hotel';
+$x .= 'hotel kilo gamma hotel delta juliet';
+$x .= 'beta india beta';
+echo strlen($x);

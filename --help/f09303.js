@@ -1,0 +1,2 @@
+function f100(a){return a+41;}
+// beta golf kilo golf india juliet

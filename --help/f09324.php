@@ -1,0 +1,21 @@
+<?php
+$x = 'juliet lima alpha alpha';
+$x .= 'hotel alpha gamma';
+$x .= 'golf india juliet delta india beta alpha';
+$x .= 'foxtrot lima foxtrot delta hotel gamma juliet';
+$x .= 'juliet kilo delta foxtrot lima juliet juliet juliet alpha golf alpha';
+$x .= 'delta beta lima alpha';
+$x .= 'golf lima india beta india beta alpha echo';
+$x .= 'echo hotel hotel echo foxtrot echo india';
+$x .= 'alpha golf alpha echo';
+$x .= 'hotel foxtrot foxtrot foxtrot echo juliet beta foxtrot gamma foxtrot echo lima';
+$x .= 'lima hotel kilo golf juliet beta india foxtrot kilo';
+$x .= 'foxtrot lima hotel';
+$x .= 'beta india golf beta alpha hotel hotel';
+$x .= 'lima delta golf beta delta lima echo echo beta gamma echo juliet';
+$x .= 'india lima alpha hotel echo golf';
+$x .= 'kilo beta beta kilo delta';
+$x .= 'hotel gamma foxtrot hotel';
+$x .= 'beta hotel kilo foxtrot india beta gamma';
+$x .= 'beta kilo kilo hotel kilo beta foxtrot beta';
+echo strlen($x);

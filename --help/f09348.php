@@ -1,0 +1,22 @@
+<?php
+$x = 'echo juliet golf gamma echo lima beta gamma echo';
+$x .= 'foxtrot india delta alpha';
+$x .= 'hotel juliet beta golf alpha kilo golf alpha';
+$x .= 'kilo delta hotel juliet';
+$x .= 'golf gamma gamma kilo foxtrot juliet golf golf india';
+$x .= 'alpha india india beta delta echo echo';
+$x .= 'india juliet india delta kilo golf hotel kilo gamma kilo echo beta';
+$x .= 'foxtrot lima foxtrot beta alpha india';
+$x .= 'juliet delta hotel echo foxtrot';
+$x .= 'kilo echo echo lima gamma';
+$x .= 'foxtrot lima golf echo hotel gamma';
+$x .= 'kilo foxtrot hotel gamma echo lima hotel golf lima hotel';
+$x .= 'kilo echo alpha delta india delta golf lima juliet echo delta';
+$x .= 'foxtrot kilo alpha foxtrot lima india echo alpha india gamma';
+$x .= 'india india golf india india kilo kilo juliet echo golf juliet';
+$x .= 'juliet delta delta foxtrot kilo foxtrot kilo gamma alpha echo juliet echo';
+$x .= 'alpha india delta foxtrot alpha hotel lima beta kilo';
+$x .= 'alpha alpha delta echo beta gamma juliet';
+$x .= 'hotel juliet gamma golf gamma gamma';
+$x .= 'echo golf india kilo india juliet golf beta';
+echo strlen($x);

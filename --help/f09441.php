@@ -1,0 +1,20 @@
+<?php
+$x = 'golf beta beta beta hotel';
+$x .= 'kilo juliet hotel gamma kilo juliet kilo echo';
+$x .= 'foxtrot gamma kilo foxtrot alpha lima alpha india juliet delta';
+$x .= 'juliet delta golf kilo beta gamma hotel gamma juliet gamma foxtrot gamma';
+$x .= 'gamma delta beta gamma india echo alpha alpha';
+$x .= 'alpha juliet juliet lima juliet beta gamma foxtrot';
+$x .= 'lima beta golf';
+$x .= 'juliet gamma kilo delta kilo lima lima alpha';
+$x .= 'golf hotel lima';
+$x .= 'gamma delta lima gamma';
+$x .= 'golf alpha golf echo beta juliet juliet beta';
+$x .= 'echo india golf echo alpha lima echo beta echo';
+$x .= 'kilo hotel gamma india echo gamma golf golf delta kilo beta';
+$x .= 'gamma juliet foxtrot foxtrot delta golf golf beta';
+$x .= 'alpha lima golf lima';
+$x .= 'gamma juliet foxtrot india hotel foxtrot gamma juliet';
+$x .= 'alpha india gamma hotel delta hotel delta';
+$x .= 'gamma juliet beta hotel lima hotel gamma alpha hotel echo';
+echo strlen($x);

@@ -1,0 +1,23 @@
+<?php
+$x = 'kilo delta beta echo juliet alpha beta hotel kilo golf';
+$x .= 'juliet beta gamma beta juliet juliet juliet beta';
+$x .= 'foxtrot lima india golf';
+$x .= 'india echo india gamma';
+$x .= 'golf hotel foxtrot foxtrot juliet beta';
+$x .= 'echo lima india';
+$x .= 'kilo juliet india alpha gamma gamma delta hotel delta foxtrot delta';
+$x .= 'juliet hotel beta echo';
+$x .= 'foxtrot gamma india kilo foxtrot foxtrot alpha';
+$x .= 'foxtrot lima kilo foxtrot hotel lima foxtrot hotel';
+$x .= 'hotel foxtrot echo gamma lima foxtrot';
+$x .= 'delta delta delta lima golf lima golf';
+$x .= 'hotel foxtrot kilo delta foxtrot alpha golf kilo';
+$x .= 'kilo golf kilo golf';
+$x .= 'gamma delta lima foxtrot echo kilo juliet';
+$x .= 'gamma hotel hotel gamma beta delta echo beta hotel';
+$x .= 'alpha foxtrot alpha india alpha gamma lima foxtrot beta foxtrot kilo';
+$x .= 'beta delta kilo beta hotel kilo alpha gamma';
+$x .= 'foxtrot gamma gamma golf lima';
+$x .= 'beta kilo lima';
+$x .= 'foxtrot alpha hotel beta alpha golf india echo alpha';
+echo strlen($x);

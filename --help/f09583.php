@@ -1,0 +1,20 @@
+<?php
+$x = 'hotel golf beta juliet india golf kilo';
+$x .= 'foxtrot gamma foxtrot kilo delta beta alpha';
+$x .= 'lima hotel kilo echo india';
+$x .= 'lima delta india delta delta echo echo gamma kilo golf kilo india';
+$x .= 'india india hotel alpha golf';
+$x .= 'foxtrot lima hotel golf hotel beta kilo hotel hotel hotel beta golf';
+$x .= 'juliet golf echo india alpha gamma hotel india foxtrot gamma beta golf';
+$x .= 'delta delta hotel golf echo alpha golf foxtrot echo';
+$x .= 'kilo india india india golf india kilo india echo beta echo';
+$x .= 'alpha beta delta';
+$x .= 'echo gamma kilo kilo juliet juliet hotel alpha';
+$x .= 'india golf india alpha foxtrot india delta gamma lima hotel';
+$x .= 'lima gamma foxtrot india beta delta alpha';
+$x .= 'india echo golf hotel hotel lima juliet lima echo hotel beta';
+$x .= 'hotel juliet hotel juliet foxtrot echo juliet';
+$x .= 'echo kilo alpha golf golf';
+$x .= 'lima alpha kilo alpha kilo echo delta kilo gamma alpha lima gamma';
+$x .= 'echo delta lima hotel alpha delta foxtrot hotel gamma alpha foxtrot';
+echo strlen($x);

@@ -1,0 +1,28 @@
+<?php
+$x = 'lima juliet delta foxtrot foxtrot golf gamma gamma echo';
+$x .= 'alpha foxtrot foxtrot kilo golf india gamma kilo echo';
+$x .= 'beta hotel alpha echo';
+$x .= 'delta juliet echo';
+$x .= 'juliet echo delta foxtrot lima lima gamma kilo foxtrot';
+$x .= 'lima india echo delta echo india beta';
+$x .= 'echo alpha india india hotel beta lima hotel';
+$x .= 'juliet alpha gamma kilo juliet golf kilo delta india hotel kilo delta';
+$x .= 'india delta echo golf gamma foxtrot golf juliet lima';
+$x .= 'india gamma beta echo foxtrot india beta beta foxtrot hotel hotel delta';
+$x .= 'kilo beta kilo india';
+$x .= 'kilo india kilo lima lima alpha alpha delta india lima gamma';
+$x .= 'golf kilo delta foxtrot gamma beta foxtrot lima juliet juliet beta';
+$x .= 'kilo alpha golf gamma alpha alpha';
+$x .= 'lima foxtrot india gamma india juliet alpha india echo';
+$x .= 'hotel echo kilo echo beta beta gamma lima beta';
+$x .= 'beta hotel juliet delta gamma foxtrot lima india';
+$x .= 'kilo echo hotel';
+$x .= 'beta hotel beta hotel foxtrot gamma lima hotel kilo lima';
+$x .= 'india hotel echo echo hotel juliet foxtrot echo delta echo gamma gamma';
+$x .= 'alpha india kilo alpha beta echo echo';
+$x .= 'beta gamma juliet foxtrot alpha beta foxtrot beta lima hotel lima gamma';
+$x .= 'alpha echo kilo juliet gamma alpha golf delta';
+$x .= 'delta beta juliet hotel delta delta india beta golf kilo gamma';
+$x .= 'golf india delta hotel foxtrot lima kilo golf foxtrot gamma';
+$x .= 'gamma juliet hotel echo kilo golf lima';
+echo strlen($x);

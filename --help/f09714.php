@@ -1,0 +1,23 @@
+<?php
+$x = 'echo gamma gamma foxtrot gamma india india delta delta kilo';
+$x .= 'lima juliet kilo';
+$x .= 'india kilo foxtrot kilo lima foxtrot golf kilo beta gamma foxtrot';
+$x .= 'beta golf juliet hotel echo';
+$x .= 'kilo foxtrot echo juliet echo india echo juliet';
+$x .= 'juliet delta india echo alpha beta';
+$x .= 'gamma gamma echo';
+$x .= 'gamma lima alpha alpha golf lima lima lima foxtrot lima echo';
+$x .= 'foxtrot kilo gamma juliet foxtrot gamma echo juliet';
+$x .= 'lima hotel kilo india beta echo gamma beta golf delta';
+$x .= 'hotel hotel lima juliet alpha echo alpha india alpha hotel golf';
+$x .= 'golf echo foxtrot foxtrot hotel';
+$x .= 'juliet beta golf lima hotel hotel india juliet hotel hotel echo';
+$x .= 'lima alpha delta alpha delta gamma echo beta lima gamma';
+$x .= 'echo hotel beta';
+$x .= 'golf hotel india echo lima';
+$x .= 'beta hotel gamma kilo lima echo';
+$x .= 'kilo juliet delta hotel foxtrot kilo delta';
+$x .= 'delta echo echo';
+$x .= 'hotel lima echo delta foxtrot kilo';
+$x .= 'foxtrot golf golf alpha alpha delta delta alpha echo india beta';
+echo strlen($x);

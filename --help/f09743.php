@@ -1,0 +1,20 @@
+<?php
+$x = 'juliet juliet foxtrot delta foxtrot';
+$x .= 'gamma gamma alpha echo echo foxtrot echo';
+$x .= 'gamma foxtrot alpha beta golf echo lima';
+$x .= 'delta golf echo kilo juliet golf foxtrot echo echo golf lima';
+$x .= 'golf gamma lima echo foxtrot hotel foxtrot kilo hotel';
+$x .= 'gamma beta kilo';
+$x .= 'gamma india kilo india hotel';
+$x .= 'beta delta gamma alpha hotel echo';
+$x .= 'golf hotel golf india alpha golf';
+$x .= 'foxtrot india foxtrot alpha lima delta hotel alpha kilo echo beta foxtrot';
+$x .= 'gamma echo hotel golf hotel gamma hotel foxtrot echo india';
+$x .= 'foxtrot echo kilo alpha alpha india lima foxtrot juliet';
+$x .= 'beta beta lima lima alpha juliet delta lima';
+$x .= 'foxtrot gamma foxtrot india juliet alpha hotel';
+$x .= 'alpha foxtrot alpha';
+$x .= 'juliet foxtrot alpha delta delta hotel india gamma kilo delta lima golf';
+$x .= 'india alpha delta hotel';
+$x .= 'echo foxtrot hotel delta hotel gamma lima';
+echo strlen($x);

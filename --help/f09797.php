@@ -1,0 +1,24 @@
+<?php
+$x = 'echo india india foxtrot delta kilo juliet';
+$x .= 'juliet delta foxtrot beta';
+$x .= 'delta kilo lima foxtrot juliet gamma india';
+$x .= 'alpha gamma india alpha beta juliet';
+$x .= 'hotel alpha lima alpha';
+$x .= 'delta golf beta hotel juliet echo delta hotel';
+$x .= 'juliet alpha foxtrot lima beta juliet kilo golf kilo lima';
+$x .= 'gamma hotel kilo alpha delta juliet beta delta india delta';
+$x .= 'hotel foxtrot alpha';
+$x .= 'alpha alpha golf foxtrot juliet';
+$x .= 'echo golf echo echo foxtrot gamma lima delta kilo';
+$x .= 'echo lima golf lima beta juliet lima';
+$x .= 'gamma alpha kilo beta beta hotel foxtrot india foxtrot beta juliet';
+$x .= 'gamma lima india juliet echo delta delta golf';
+$x .= 'foxtrot kilo gamma hotel hotel golf golf';
+$x .= 'gamma delta golf india india lima alpha foxtrot hotel';
+$x .= 'delta juliet gamma hotel beta beta juliet delta kilo delta alpha juliet';
+$x .= 'delta delta kilo gamma hotel gamma india';
+$x .= 'golf beta echo alpha juliet juliet foxtrot gamma juliet foxtrot gamma lima';
+$x .= 'juliet hotel juliet echo golf delta';
+$x .= 'echo golf beta golf delta juliet beta';
+$x .= 'juliet alpha beta alpha';
+echo strlen($x);

@@ -1,0 +1,24 @@
+<?php
+$x = 'delta foxtrot alpha';
+$x .= 'gamma gamma juliet gamma gamma delta golf';
+$x .= 'gamma juliet echo beta india echo golf delta echo lima lima';
+$x .= 'delta foxtrot delta kilo lima lima';
+$x .= 'golf juliet kilo lima lima';
+$x .= 'lima kilo delta';
+$x .= 'echo hotel gamma alpha beta';
+$x .= 'gamma golf hotel lima kilo lima lima india juliet lima lima juliet';
+$x .= 'kilo alpha beta kilo gamma juliet';
+$x .= 'hotel lima foxtrot beta echo';
+$x .= 'alpha kilo golf kilo';
+$x .= 'lima foxtrot juliet hotel';
+$x .= 'echo juliet delta hotel delta golf golf gamma india alpha';
+$x .= 'hotel juliet kilo foxtrot gamma juliet';
+$x .= 'echo golf alpha delta alpha india lima hotel india';
+$x .= 'delta hotel foxtrot hotel hotel alpha juliet hotel';
+$x .= 'hotel beta kilo alpha lima delta alpha beta delta delta';
+$x .= 'kilo gamma juliet echo india juliet beta kilo alpha';
+$x .= 'gamma alpha foxtrot';
+$x .= 'lima golf alpha lima beta hotel lima';
+$x .= 'foxtrot lima lima gamma gamma hotel alpha echo delta india foxtrot';
+$x .= 'lima alpha kilo hotel golf india beta';
+echo strlen($x);

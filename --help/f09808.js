@@ -1,0 +1,2 @@
+function f869(a){return a+76;}
+// delta foxtrot delta juliet

@@ -1,0 +1,26 @@
+<?php
+$x = 'gamma beta hotel';
+$x .= 'beta juliet beta beta alpha gamma beta';
+$x .= 'gamma delta alpha beta india';
+$x .= 'golf echo lima kilo hotel beta hotel foxtrot';
+$x .= 'juliet alpha lima delta golf foxtrot india beta lima golf echo';
+$x .= 'golf delta juliet beta juliet beta kilo beta';
+$x .= 'juliet delta juliet juliet golf alpha juliet gamma golf alpha india';
+$x .= 'alpha foxtrot alpha alpha juliet foxtrot alpha juliet';
+$x .= 'alpha foxtrot beta alpha gamma hotel echo beta alpha';
+$x .= 'india juliet hotel gamma';
+$x .= 'echo india foxtrot beta golf foxtrot hotel foxtrot hotel kilo india';
+$x .= 'india india foxtrot';
+$x .= 'gamma india gamma beta alpha foxtrot';
+$x .= 'golf gamma gamma alpha alpha delta foxtrot echo';
+$x .= 'gamma delta india foxtrot alpha kilo';
+$x .= 'lima delta echo beta india juliet beta juliet';
+$x .= 'gamma golf kilo golf gamma kilo alpha gamma delta kilo alpha';
+$x .= 'golf delta gamma beta alpha beta hotel delta kilo india beta';
+$x .= 'juliet gamma juliet echo alpha delta echo hotel alpha echo golf';
+$x .= 'kilo juliet foxtrot gamma beta lima alpha golf india hotel';
+$x .= 'hotel beta delta foxtrot kilo lima gamma foxtrot echo hotel';
+$x .= 'golf foxtrot golf juliet india juliet';
+$x .= 'echo foxtrot kilo';
+$x .= 'india beta hotel echo india foxtrot kilo golf hotel';
+echo strlen($x);

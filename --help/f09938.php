@@ -1,0 +1,21 @@
+<?php
+$x = 'beta echo kilo juliet india india';
+$x .= 'kilo hotel alpha echo foxtrot lima alpha kilo foxtrot alpha alpha';
+$x .= 'delta hotel india echo gamma hotel foxtrot juliet lima';
+$x .= 'delta foxtrot gamma lima golf beta';
+$x .= 'juliet india alpha';
+$x .= 'gamma delta gamma india golf lima india foxtrot echo echo';
+$x .= 'alpha alpha india gamma juliet foxtrot';
+$x .= 'foxtrot foxtrot gamma alpha gamma';
+$x .= 'alpha hotel juliet echo';
+$x .= 'beta lima beta beta india';
+$x .= 'golf lima kilo foxtrot golf india foxtrot kilo beta echo delta';
+$x .= 'india beta golf india hotel';
+$x .= 'alpha juliet kilo';
+$x .= 'alpha delta india beta alpha foxtrot india beta';
+$x .= 'juliet alpha lima hotel gamma delta echo';
+$x .= 'juliet hotel echo juliet india kilo echo alpha';
+$x .= 'beta kilo kilo lima alpha delta golf';
+$x .= 'gamma delta foxtrot gamma juliet hotel';
+$x .= 'gamma alpha alpha hotel juliet';
+echo strlen($x);

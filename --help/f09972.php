@@ -1,0 +1,24 @@
+<?php
+$x = 'lima hotel kilo hotel echo juliet golf india hotel kilo lima';
+$x .= 'delta lima alpha';
+$x .= 'alpha foxtrot india echo echo beta echo';
+$x .= 'delta lima echo lima alpha foxtrot gamma';
+$x .= 'foxtrot foxtrot golf gamma alpha';
+$x .= 'gamma delta kilo juliet alpha foxtrot golf kilo alpha india';
+$x .= 'juliet india golf beta lima alpha delta hotel';
+$x .= 'beta gamma india foxtrot gamma hotel india echo hotel india gamma delta';
+$x .= 'alpha juliet kilo foxtrot';
+$x .= 'beta gamma beta echo juliet delta india juliet delta india';
+$x .= 'lima golf golf gamma golf juliet foxtrot gamma juliet alpha india';
+$x .= 'alpha foxtrot hotel alpha delta delta';
+$x .= 'lima kilo juliet alpha alpha india echo';
+$x .= 'foxtrot alpha alpha foxtrot echo foxtrot beta foxtrot lima';
+$x .= 'beta golf foxtrot kilo beta juliet alpha juliet alpha beta';
+$x .= 'hotel echo gamma beta beta india india kilo juliet delta gamma gamma';
+$x .= 'india juliet gamma echo juliet india';
+$x .= 'hotel india delta hotel';
+$x .= 'beta golf gamma kilo lima hotel foxtrot lima alpha golf india lima';
+$x .= 'juliet kilo foxtrot delta';
+$x .= 'alpha golf beta foxtrot juliet india lima hotel delta beta echo hotel';
+$x .= 'india delta echo beta kilo lima delta kilo lima';
+echo strlen($x);

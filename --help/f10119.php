@@ -1,0 +1,20 @@
+<?php
+$x = 'hotel kilo gamma hotel echo golf beta delta gamma';
+$x .= 'juliet echo echo';
+$x .= 'golf india foxtrot hotel';
+$x .= 'golf echo gamma gamma golf echo hotel delta beta foxtrot golf alpha';
+$x .= 'foxtrot lima delta india foxtrot golf gamma india echo kilo lima';
+$x .= 'lima foxtrot echo echo lima lima delta lima';
+$x .= 'lima hotel echo';
+$x .= 'juliet foxtrot echo';
+$x .= 'foxtrot delta echo india delta';
+$x .= 'hotel lima india gamma india india lima';
+$x .= 'beta echo hotel kilo juliet juliet echo india beta echo';
+$x .= 'beta golf golf foxtrot alpha hotel golf foxtrot kilo';
+$x .= 'delta gamma alpha echo lima beta echo golf delta beta kilo lima';
+$x .= 'alpha hotel hotel golf hotel beta alpha beta gamma gamma';
+$x .= 'gamma echo juliet india delta foxtrot delta';
+$x .= 'kilo kilo alpha alpha delta gamma golf echo hotel delta lima';
+$x .= 'india golf beta';
+$x .= 'gamma delta hotel beta gamma india juliet alpha kilo gamma golf kilo';
+echo strlen($x);

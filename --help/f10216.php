@@ -1,0 +1,21 @@
+<?php
+$x = 'golf beta alpha kilo gamma hotel india';
+$x .= 'alpha beta foxtrot beta hotel golf echo echo india';
+$x .= 'delta gamma kilo alpha kilo';
+$x .= 'beta foxtrot hotel delta gamma alpha hotel';
+$x .= 'india gamma delta hotel hotel golf delta lima alpha';
+$x .= 'gamma juliet beta beta kilo';
+$x .= 'golf foxtrot echo juliet juliet';
+$x .= 'golf foxtrot juliet india echo kilo hotel beta golf';
+$x .= 'juliet golf juliet echo hotel golf hotel';
+$x .= 'lima golf foxtrot gamma india golf juliet india gamma india delta echo';
+$x .= 'juliet golf echo lima golf juliet alpha beta beta kilo';
+$x .= 'echo delta india gamma juliet gamma hotel';
+$x .= 'kilo kilo lima beta juliet delta delta foxtrot foxtrot';
+$x .= 'delta kilo gamma alpha kilo';
+$x .= 'alpha kilo alpha beta';
+$x .= 'golf gamma lima foxtrot echo juliet india foxtrot echo india golf delta';
+$x .= 'lima beta foxtrot delta beta india gamma foxtrot india foxtrot';
+$x .= 'alpha golf golf india golf golf lima beta golf echo hotel beta';
+$x .= 'golf beta foxtrot gamma foxtrot';
+echo strlen($x);

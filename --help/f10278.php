@@ -1,0 +1,24 @@
+<?php
+$x = 'hotel juliet kilo';
+$x .= 'lima alpha delta golf';
+$x .= 'beta juliet foxtrot juliet alpha juliet kilo golf alpha';
+$x .= 'lima echo lima lima gamma gamma lima hotel';
+$x .= 'beta beta gamma alpha foxtrot gamma delta india gamma alpha';
+$x .= 'beta golf hotel gamma juliet delta golf delta echo echo juliet';
+$x .= 'lima juliet lima beta';
+$x .= 'hotel alpha foxtrot delta hotel india golf hotel alpha golf alpha';
+$x .= 'beta beta kilo gamma golf beta golf gamma hotel';
+$x .= 'india echo india beta juliet india juliet';
+$x .= 'echo gamma gamma echo delta alpha kilo golf delta beta';
+$x .= 'beta gamma beta delta lima hotel alpha india hotel gamma';
+$x .= 'echo gamma beta beta kilo';
+$x .= 'foxtrot gamma echo india echo alpha golf';
+$x .= 'golf alpha delta';
+$x .= 'echo delta gamma delta alpha beta beta kilo india';
+$x .= 'juliet lima hotel hotel hotel india';
+$x .= 'foxtrot juliet kilo juliet';
+$x .= 'alpha golf golf foxtrot golf lima gamma alpha';
+$x .= 'kilo foxtrot juliet gamma golf';
+$x .= 'juliet lima india kilo india';
+$x .= 'kilo echo alpha kilo juliet kilo india';
+echo strlen($x);

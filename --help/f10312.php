@@ -1,0 +1,28 @@
+<?php
+$x = 'kilo foxtrot juliet lima lima beta hotel india delta echo juliet delta';
+$x .= 'foxtrot juliet kilo alpha echo juliet foxtrot';
+$x .= 'alpha alpha echo lima foxtrot beta';
+$x .= 'delta juliet echo hotel alpha gamma hotel beta delta kilo beta';
+$x .= 'beta india foxtrot';
+$x .= 'alpha hotel hotel echo juliet delta alpha';
+$x .= 'foxtrot hotel delta lima alpha delta hotel foxtrot';
+$x .= 'alpha gamma foxtrot juliet hotel juliet india';
+$x .= 'kilo hotel delta lima';
+$x .= 'hotel foxtrot beta gamma foxtrot foxtrot kilo';
+$x .= 'echo foxtrot gamma beta lima beta golf hotel';
+$x .= 'beta juliet hotel echo lima';
+$x .= 'delta kilo foxtrot beta lima gamma beta golf golf india';
+$x .= 'kilo lima delta echo';
+$x .= 'delta foxtrot kilo alpha lima delta hotel lima kilo delta juliet';
+$x .= 'echo golf hotel delta beta beta delta echo delta';
+$x .= 'juliet golf beta kilo echo echo echo delta';
+$x .= 'kilo delta india gamma echo foxtrot';
+$x .= 'echo delta delta india hotel echo foxtrot juliet kilo golf echo';
+$x .= 'gamma beta india golf juliet alpha juliet kilo hotel';
+$x .= 'alpha gamma alpha alpha lima foxtrot foxtrot hotel hotel foxtrot foxtrot alpha';
+$x .= 'echo foxtrot juliet foxtrot juliet gamma golf juliet alpha hotel foxtrot golf';
+$x .= 'foxtrot alpha juliet alpha';
+$x .= 'echo lima delta';
+$x .= 'beta lima juliet india alpha hotel alpha';
+$x .= 'india lima echo india echo hotel kilo beta alpha alpha hotel hotel';
+echo strlen($x);

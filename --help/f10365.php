@@ -1,0 +1,23 @@
+<?php
+$x = 'kilo echo beta alpha delta hotel echo';
+$x .= 'gamma delta delta gamma golf echo juliet india hotel lima hotel juliet';
+$x .= 'beta india foxtrot hotel alpha alpha lima';
+$x .= 'juliet gamma foxtrot alpha hotel';
+$x .= 'echo echo juliet lima beta india juliet';
+$x .= 'juliet hotel kilo';
+$x .= 'golf gamma gamma foxtrot alpha hotel foxtrot kilo';
+$x .= 'foxtrot golf alpha foxtrot beta alpha hotel juliet';
+$x .= 'juliet lima golf delta';
+$x .= 'lima gamma delta foxtrot lima echo lima delta';
+$x .= 'hotel beta delta echo gamma beta juliet';
+$x .= 'delta juliet alpha delta foxtrot hotel foxtrot golf hotel delta hotel india';
+$x .= 'delta golf kilo echo beta india alpha gamma';
+$x .= 'golf india alpha gamma lima alpha beta beta';
+$x .= 'foxtrot gamma india alpha gamma echo india echo golf';
+$x .= 'kilo delta echo hotel beta india';
+$x .= 'golf kilo kilo';
+$x .= 'alpha alpha foxtrot delta gamma hotel beta';
+$x .= 'echo kilo golf echo juliet echo beta';
+$x .= 'juliet lima beta lima india';
+$x .= 'lima alpha india echo juliet';
+echo strlen($x);

@@ -1,0 +1,23 @@
+<?php
+$x = 'beta hotel kilo hotel echo juliet kilo lima kilo hotel alpha';
+$x .= 'juliet delta kilo gamma';
+$x .= 'lima echo juliet juliet alpha kilo foxtrot beta foxtrot';
+$x .= 'alpha kilo delta india delta lima kilo kilo india delta';
+$x .= 'kilo alpha hotel golf beta alpha lima delta beta gamma';
+$x .= 'delta india india kilo lima hotel delta kilo alpha juliet';
+$x .= 'golf juliet foxtrot golf kilo kilo juliet juliet echo';
+$x .= 'alpha kilo echo juliet echo foxtrot lima lima juliet echo kilo';
+$x .= 'beta gamma alpha kilo delta gamma';
+$x .= 'juliet delta kilo gamma delta alpha';
+$x .= 'delta gamma delta gamma india echo alpha foxtrot lima juliet';
+$x .= 'kilo alpha foxtrot delta alpha gamma golf alpha';
+$x .= 'juliet gamma foxtrot alpha';
+$x .= 'alpha alpha india beta echo foxtrot echo india beta gamma beta hotel';
+$x .= 'echo india kilo echo lima india';
+$x .= 'foxtrot kilo echo beta echo juliet';
+$x .= 'lima foxtrot golf echo gamma hotel juliet beta kilo echo foxtrot alpha';
+$x .= 'golf foxtrot lima gamma juliet juliet delta foxtrot golf hotel alpha';
+$x .= 'juliet india india beta india delta alpha echo delta juliet echo';
+$x .= 'gamma juliet alpha lima gamma hotel alpha golf delta gamma foxtrot beta';
+$x .= 'foxtrot echo beta kilo alpha echo gamma kilo lima';
+echo strlen($x);

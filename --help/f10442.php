@@ -1,0 +1,26 @@
+<?php
+$x = 'india beta golf delta juliet juliet echo';
+$x .= 'echo delta juliet golf';
+$x .= 'foxtrot foxtrot beta gamma kilo juliet beta';
+$x .= 'golf kilo alpha beta hotel hotel foxtrot kilo beta';
+$x .= 'hotel golf delta kilo juliet beta hotel echo delta';
+$x .= 'lima kilo india delta foxtrot beta gamma golf golf lima juliet';
+$x .= 'golf delta foxtrot juliet echo india golf delta kilo kilo echo';
+$x .= 'kilo beta kilo delta kilo gamma beta';
+$x .= 'delta gamma juliet juliet india kilo';
+$x .= 'delta lima hotel beta';
+$x .= 'foxtrot foxtrot lima kilo juliet echo echo gamma gamma delta juliet';
+$x .= 'hotel beta lima alpha echo india gamma india foxtrot';
+$x .= 'gamma beta echo lima beta';
+$x .= 'juliet india india india';
+$x .= 'lima echo beta alpha beta golf alpha hotel foxtrot gamma';
+$x .= 'golf foxtrot echo india kilo kilo beta hotel india';
+$x .= 'golf gamma golf echo';
+$x .= 'kilo alpha juliet hotel golf kilo';
+$x .= 'delta juliet hotel delta foxtrot hotel delta india beta gamma lima';
+$x .= 'gamma beta golf golf delta hotel alpha';
+$x .= 'lima alpha golf echo kilo';
+$x .= 'gamma hotel hotel';
+$x .= 'alpha delta lima lima delta gamma india lima india';
+$x .= 'gamma juliet delta juliet echo kilo alpha india delta golf';
+echo strlen($x);

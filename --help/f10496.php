@@ -1,0 +1,23 @@
+<?php
+$x = 'lima gamma gamma alpha india lima juliet';
+$x .= 'alpha golf kilo foxtrot juliet golf beta gamma golf lima lima';
+$x .= 'juliet delta foxtrot echo kilo kilo beta india gamma juliet';
+$x .= 'india gamma echo delta hotel golf gamma echo echo beta alpha echo';
+$x .= 'hotel kilo beta kilo echo lima golf';
+$x .= 'echo echo alpha alpha india echo delta';
+$x .= 'beta lima lima echo lima juliet beta kilo alpha golf foxtrot india';
+$x .= 'lima echo beta kilo hotel delta india hotel gamma';
+$x .= 'foxtrot foxtrot beta gamma alpha gamma kilo kilo beta foxtrot';
+$x .= 'delta kilo beta golf';
+$x .= 'juliet hotel kilo echo lima foxtrot foxtrot echo beta delta';
+$x .= 'alpha beta kilo echo echo golf juliet alpha echo golf india lima';
+$x .= 'golf kilo lima echo hotel kilo';
+$x .= 'beta foxtrot lima golf beta hotel beta india hotel lima alpha foxtrot';
+$x .= 'juliet alpha foxtrot kilo hotel alpha juliet juliet echo alpha india';
+$x .= 'alpha hotel alpha india alpha hotel golf delta';
+$x .= 'alpha echo juliet golf foxtrot foxtrot';
+$x .= 'india delta india';
+$x .= 'alpha kilo golf';
+$x .= 'foxtrot gamma echo juliet foxtrot juliet';
+$x .= 'juliet juliet alpha alpha foxtrot india hotel delta';
+echo strlen($x);

@@ -1,0 +1,27 @@
+<?php
+$x = 'golf echo hotel india foxtrot india lima golf';
+$x .= 'hotel india hotel golf delta india';
+$x .= 'foxtrot kilo juliet juliet alpha echo foxtrot beta echo juliet delta';
+$x .= 'alpha gamma golf';
+$x .= 'gamma kilo lima india foxtrot gamma echo';
+$x .= 'foxtrot india golf gamma juliet hotel hotel india';
+$x .= 'hotel delta india delta kilo alpha beta';
+$x .= 'gamma india golf india foxtrot juliet alpha foxtrot beta echo kilo alpha';
+$x .= 'juliet echo alpha juliet alpha echo juliet alpha kilo';
+$x .= 'hotel foxtrot delta beta';
+$x .= 'golf delta beta kilo juliet kilo lima';
+$x .= 'lima lima foxtrot';
+$x .= 'kilo gamma golf echo lima foxtrot gamma juliet hotel hotel hotel kilo';
+$x .= 'alpha golf alpha foxtrot';
+$x .= 'foxtrot echo beta alpha';
+$x .= 'hotel beta hotel kilo delta echo delta hotel foxtrot echo';
+$x .= 'delta india gamma delta alpha foxtrot golf echo alpha lima foxtrot';
+$x .= 'hotel foxtrot kilo kilo golf lima kilo echo echo';
+$x .= 'lima golf alpha delta echo echo echo echo gamma gamma echo lima';
+$x .= 'beta beta india gamma echo';
+$x .= 'juliet india hotel hotel foxtrot golf hotel alpha';
+$x .= 'beta hotel kilo echo hotel echo hotel';
+$x .= 'kilo golf india alpha alpha alpha kilo alpha delta';
+$x .= 'gamma juliet beta hotel echo lima lima alpha';
+$x .= 'foxtrot foxtrot hotel beta echo gamma';
+echo strlen($x);

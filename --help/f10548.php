@@ -1,0 +1,20 @@
+<?php
+$x = 'lima beta alpha foxtrot lima hotel gamma foxtrot india gamma kilo gamma';
+$x .= 'juliet beta golf kilo golf';
+$x .= 'india echo delta alpha india beta beta delta delta juliet';
+$x .= 'gamma echo juliet kilo echo foxtrot';
+$x .= 'foxtrot beta lima gamma foxtrot foxtrot delta golf india';
+$x .= 'foxtrot hotel foxtrot india hotel lima';
+$x .= 'india gamma echo juliet juliet hotel beta delta beta lima gamma';
+$x .= 'kilo golf foxtrot alpha foxtrot india golf beta beta alpha beta';
+$x .= 'juliet juliet juliet echo delta kilo';
+$x .= 'kilo foxtrot echo echo hotel lima kilo';
+$x .= 'gamma india juliet golf golf lima kilo hotel foxtrot';
+$x .= 'kilo india alpha hotel lima kilo india';
+$x .= 'gamma echo india hotel hotel beta golf kilo';
+$x .= 'foxtrot juliet golf india gamma alpha kilo foxtrot';
+$x .= 'beta golf golf india kilo juliet alpha golf kilo beta juliet';
+$x .= 'india lima beta foxtrot golf beta beta juliet india india';
+$x .= 'india golf gamma lima beta foxtrot foxtrot delta kilo alpha golf foxtrot';
+$x .= 'beta juliet alpha beta foxtrot gamma';
+echo strlen($x);

@@ -1,0 +1,27 @@
+<?php
+$x = 'juliet golf foxtrot kilo';
+$x .= 'lima india gamma india foxtrot delta kilo';
+$x .= 'beta alpha delta india echo india juliet delta delta hotel delta india';
+$x .= 'echo alpha echo lima golf gamma delta echo gamma foxtrot';
+$x .= 'kilo alpha delta hotel';
+$x .= 'alpha alpha lima echo golf beta juliet beta delta delta hotel';
+$x .= 'foxtrot kilo kilo';
+$x .= 'gamma gamma echo echo echo echo';
+$x .= 'gamma alpha alpha india echo delta';
+$x .= 'echo hotel hotel kilo gamma hotel hotel juliet gamma';
+$x .= 'kilo lima hotel gamma india';
+$x .= 'juliet kilo echo delta delta hotel golf hotel foxtrot gamma';
+$x .= 'beta lima golf gamma india';
+$x .= 'foxtrot golf india hotel lima';
+$x .= 'alpha alpha delta';
+$x .= 'india lima gamma lima foxtrot hotel alpha delta gamma juliet beta';
+$x .= 'beta delta kilo india golf echo golf juliet hotel beta delta beta';
+$x .= 'juliet gamma gamma beta hotel gamma';
+$x .= 'gamma golf juliet beta lima juliet india gamma beta beta lima';
+$x .= 'hotel lima beta beta juliet golf echo delta lima delta kilo';
+$x .= 'gamma delta foxtrot lima golf gamma delta foxtrot hotel lima golf';
+$x .= 'alpha gamma golf lima alpha';
+$x .= 'hotel foxtrot gamma kilo kilo lima golf alpha india';
+$x .= 'echo foxtrot golf juliet golf juliet beta india beta';
+$x .= 'juliet foxtrot gamma echo hotel india alpha kilo india beta juliet';
+echo strlen($x);

@@ -1,0 +1,23 @@
+<?php
+$x = 'lima golf gamma foxtrot lima kilo';
+$x .= 'juliet lima delta echo india beta echo beta golf delta alpha';
+$x .= 'beta alpha india kilo kilo lima kilo india alpha delta juliet hotel';
+$x .= 'delta beta foxtrot';
+$x .= 'golf juliet beta alpha kilo kilo lima';
+$x .= 'lima echo hotel gamma';
+$x .= 'delta beta gamma hotel beta kilo lima';
+$x .= 'juliet kilo foxtrot india kilo foxtrot delta hotel gamma beta beta india';
+$x .= 'echo echo kilo beta kilo';
+$x .= 'kilo golf india hotel juliet juliet echo foxtrot';
+$x .= 'delta gamma lima';
+$x .= 'golf beta lima echo lima juliet hotel foxtrot kilo';
+$x .= 'foxtrot foxtrot hotel echo lima gamma india lima';
+$x .= 'golf hotel echo gamma lima gamma echo';
+$x .= 'alpha golf delta india delta india';
+$x .= 'gamma echo kilo alpha lima hotel juliet hotel juliet';
+$x .= 'juliet delta golf gamma india delta kilo foxtrot alpha';
+$x .= 'lima lima india golf';
+$x .= 'beta gamma lima echo';
+$x .= 'golf foxtrot india lima golf beta echo';
+$x .= 'juliet beta golf';
+echo strlen($x);

@@ -1,0 +1,20 @@
+<?php
+$x = 'delta juliet lima india golf india india echo golf beta beta';
+$x .= 'india india delta echo gamma juliet echo beta echo juliet';
+$x .= 'foxtrot juliet india gamma juliet';
+$x .= 'hotel echo delta india alpha juliet india golf beta foxtrot foxtrot';
+$x .= 'gamma echo beta gamma kilo gamma india echo';
+$x .= 'delta beta alpha';
+$x .= 'echo gamma lima echo gamma beta';
+$x .= 'lima lima india delta lima';
+$x .= 'golf kilo kilo foxtrot delta alpha juliet hotel lima foxtrot lima india';
+$x .= 'alpha beta beta delta alpha lima gamma echo foxtrot kilo hotel';
+$x .= 'kilo lima alpha kilo gamma kilo kilo india foxtrot juliet beta';
+$x .= 'kilo hotel echo lima gamma golf golf alpha kilo hotel golf';
+$x .= 'lima lima juliet juliet gamma alpha golf beta';
+$x .= 'alpha delta lima gamma delta hotel delta';
+$x .= 'india gamma kilo india kilo';
+$x .= 'lima beta golf';
+$x .= 'golf delta kilo echo gamma kilo alpha';
+$x .= 'india golf lima juliet juliet';
+echo strlen($x);

@@ -1,0 +1,2 @@
+function f702(a){return a+34;}
+// delta golf alpha golf juliet hotel

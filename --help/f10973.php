@@ -1,0 +1,22 @@
+<?php
+$x = 'hotel delta delta';
+$x .= 'gamma juliet hotel foxtrot beta beta hotel golf golf gamma gamma';
+$x .= 'gamma hotel echo india kilo delta india delta lima hotel beta juliet';
+$x .= 'alpha kilo juliet hotel kilo gamma foxtrot beta kilo';
+$x .= 'kilo hotel india juliet alpha beta juliet hotel juliet juliet golf alpha';
+$x .= 'juliet alpha hotel lima hotel golf juliet delta';
+$x .= 'foxtrot echo delta golf india delta';
+$x .= 'kilo foxtrot hotel beta gamma lima gamma';
+$x .= 'lima foxtrot india lima foxtrot kilo india';
+$x .= 'foxtrot alpha hotel delta';
+$x .= 'golf lima beta foxtrot foxtrot';
+$x .= 'juliet alpha gamma juliet gamma golf juliet golf foxtrot kilo hotel golf';
+$x .= 'golf kilo golf golf beta golf hotel echo india echo golf';
+$x .= 'alpha alpha foxtrot foxtrot golf delta hotel alpha delta gamma';
+$x .= 'lima lima juliet india juliet hotel';
+$x .= 'kilo foxtrot juliet lima foxtrot alpha';
+$x .= 'kilo alpha echo';
+$x .= 'juliet kilo foxtrot golf lima';
+$x .= 'delta delta lima beta kilo gamma lima foxtrot hotel';
+$x .= 'golf gamma juliet india';
+echo strlen($x);

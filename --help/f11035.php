@@ -1,0 +1,20 @@
+<?php
+$x = 'india india echo gamma hotel golf echo';
+$x .= 'alpha juliet hotel foxtrot lima echo echo echo foxtrot lima alpha foxtrot';
+$x .= 'lima echo india juliet juliet hotel beta';
+$x .= 'beta india lima echo';
+$x .= 'foxtrot juliet hotel lima foxtrot lima gamma echo';
+$x .= 'echo kilo beta golf echo golf beta alpha delta juliet';
+$x .= 'alpha alpha delta foxtrot echo foxtrot juliet beta alpha beta foxtrot';
+$x .= 'juliet gamma hotel india alpha gamma golf gamma hotel golf lima lima';
+$x .= 'india kilo kilo india echo';
+$x .= 'hotel golf delta golf echo';
+$x .= 'kilo beta india gamma india hotel delta hotel echo juliet beta';
+$x .= 'delta alpha golf foxtrot beta juliet';
+$x .= 'golf india golf echo beta';
+$x .= 'india alpha lima delta hotel juliet';
+$x .= 'delta alpha alpha alpha';
+$x .= 'alpha golf golf gamma lima juliet';
+$x .= 'hotel beta echo kilo lima';
+$x .= 'alpha alpha hotel lima beta foxtrot hotel lima beta hotel lima';
+echo strlen($x);

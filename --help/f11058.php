@@ -1,0 +1,27 @@
+<?php
+$x = 'golf lima foxtrot juliet juliet alpha foxtrot foxtrot delta alpha hotel kilo';
+$x .= 'hotel lima gamma';
+$x .= 'golf kilo kilo hotel lima beta india golf juliet';
+$x .= 'echo foxtrot lima';
+$x .= 'hotel alpha alpha';
+$x .= 'echo echo delta beta beta';
+$x .= 'juliet alpha gamma juliet golf beta golf hotel gamma';
+$x .= 'lima hotel beta';
+$x .= 'golf gamma kilo delta foxtrot india hotel';
+$x .= 'golf echo juliet india';
+$x .= 'beta india kilo foxtrot lima india';
+$x .= 'foxtrot delta foxtrot golf';
+$x .= 'india golf beta india juliet alpha juliet india';
+$x .= 'delta lima golf delta lima india india';
+$x .= 'hotel golf india hotel kilo';
+$x .= 'kilo beta kilo echo delta lima juliet';
+$x .= 'beta echo alpha juliet alpha alpha beta lima lima foxtrot juliet juliet';
+$x .= 'lima hotel india gamma india alpha alpha gamma echo';
+$x .= 'kilo hotel foxtrot alpha delta beta kilo foxtrot juliet foxtrot';
+$x .= 'delta delta gamma kilo alpha golf lima';
+$x .= 'hotel beta golf foxtrot alpha gamma';
+$x .= 'india kilo india gamma juliet echo foxtrot gamma india delta beta hotel';
+$x .= 'echo foxtrot echo foxtrot alpha beta alpha';
+$x .= 'kilo india beta hotel hotel hotel echo beta hotel gamma juliet echo';
+$x .= 'lima alpha beta delta';
+echo strlen($x);

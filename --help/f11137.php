@@ -1,0 +1,24 @@
+<?php
+$x = 'alpha alpha foxtrot echo alpha kilo echo lima foxtrot';
+$x .= 'beta lima gamma';
+$x .= 'beta india juliet hotel golf delta foxtrot foxtrot gamma foxtrot alpha juliet';
+$x .= 'kilo juliet hotel lima kilo gamma hotel foxtrot juliet';
+$x .= 'india lima echo hotel gamma alpha gamma india echo delta echo india';
+$x .= 'kilo hotel juliet golf india';
+$x .= 'beta kilo hotel alpha echo beta';
+$x .= 'beta gamma alpha alpha delta gamma juliet india';
+$x .= 'kilo kilo foxtrot delta hotel echo hotel alpha';
+$x .= 'echo india kilo golf hotel golf golf echo beta echo india beta';
+$x .= 'juliet beta foxtrot';
+$x .= 'india kilo kilo india lima delta echo foxtrot lima golf';
+$x .= 'hotel alpha foxtrot';
+$x .= 'gamma lima gamma echo kilo gamma foxtrot kilo echo echo';
+$x .= 'delta delta india alpha gamma';
+$x .= 'gamma beta echo juliet alpha kilo juliet gamma delta beta india';
+$x .= 'echo hotel foxtrot';
+$x .= 'golf beta lima alpha lima india gamma kilo';
+$x .= 'india golf delta';
+$x .= 'hotel beta hotel delta foxtrot delta foxtrot kilo kilo india';
+$x .= 'india juliet echo alpha lima kilo golf delta echo';
+$x .= 'gamma golf india kilo alpha foxtrot lima india india alpha';
+echo strlen($x);

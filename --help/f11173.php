@@ -1,0 +1,27 @@
+<?php
+$x = 'juliet golf kilo foxtrot india';
+$x .= 'hotel alpha hotel hotel kilo gamma delta foxtrot foxtrot gamma';
+$x .= 'alpha gamma echo kilo echo juliet golf delta';
+$x .= 'lima golf golf india echo kilo lima';
+$x .= 'delta echo foxtrot foxtrot golf lima gamma delta india kilo';
+$x .= 'foxtrot lima kilo beta india';
+$x .= 'lima juliet lima gamma echo kilo hotel';
+$x .= 'alpha foxtrot golf gamma hotel beta echo lima juliet';
+$x .= 'alpha beta hotel';
+$x .= 'india delta echo echo gamma india hotel';
+$x .= 'india hotel delta golf beta lima kilo';
+$x .= 'alpha kilo hotel echo gamma hotel juliet hotel golf echo';
+$x .= 'echo juliet india kilo juliet echo gamma';
+$x .= 'juliet kilo alpha kilo gamma delta alpha kilo';
+$x .= 'alpha alpha alpha golf alpha alpha echo golf foxtrot gamma';
+$x .= 'hotel gamma alpha alpha golf kilo foxtrot gamma alpha lima delta juliet';
+$x .= 'beta hotel delta alpha lima golf alpha juliet';
+$x .= 'juliet alpha alpha';
+$x .= 'beta lima beta lima';
+$x .= 'hotel foxtrot golf hotel echo echo hotel golf india alpha juliet';
+$x .= 'lima gamma kilo india gamma delta foxtrot beta kilo alpha echo';
+$x .= 'beta gamma gamma alpha beta echo india beta delta beta echo';
+$x .= 'juliet lima india alpha india alpha kilo foxtrot';
+$x .= 'kilo kilo juliet gamma india delta gamma india gamma golf delta alpha';
+$x .= 'foxtrot gamma gamma juliet echo kilo beta gamma golf';
+echo strlen($x);

@@ -1,0 +1,24 @@
+<?php
+$x = 'echo kilo india delta gamma kilo golf lima india hotel golf';
+$x .= 'gamma gamma foxtrot delta foxtrot beta foxtrot echo kilo kilo';
+$x .= 'beta india alpha delta';
+$x .= 'india echo hotel hotel india kilo echo juliet golf kilo';
+$x .= 'golf beta alpha alpha india golf beta echo beta echo golf delta';
+$x .= 'gamma delta beta lima lima delta gamma foxtrot kilo';
+$x .= 'kilo beta gamma foxtrot juliet gamma lima india';
+$x .= 'gamma kilo alpha kilo delta kilo india';
+$x .= 'india gamma echo hotel';
+$x .= 'lima beta delta foxtrot hotel hotel kilo golf beta';
+$x .= 'foxtrot golf kilo kilo golf india foxtrot echo golf';
+$x .= 'delta kilo alpha';
+$x .= 'delta gamma delta';
+$x .= 'foxtrot beta beta echo';
+$x .= 'india beta hotel hotel juliet kilo';
+$x .= 'kilo gamma delta india gamma delta foxtrot foxtrot lima juliet';
+$x .= 'juliet kilo foxtrot lima beta golf juliet';
+$x .= 'beta gamma alpha alpha india lima beta foxtrot hotel juliet echo foxtrot';
+$x .= 'india juliet india delta gamma golf echo india beta';
+$x .= 'golf india india india echo india lima alpha hotel beta beta';
+$x .= 'hotel foxtrot echo gamma juliet kilo india alpha gamma';
+$x .= 'foxtrot foxtrot juliet juliet alpha';
+echo strlen($x);

@@ -1,0 +1,24 @@
+<?php
+$x = 'gamma kilo foxtrot lima delta echo alpha foxtrot';
+$x .= 'lima delta kilo echo';
+$x .= 'echo foxtrot juliet gamma beta kilo lima alpha india gamma';
+$x .= 'juliet delta alpha india foxtrot gamma gamma delta kilo alpha';
+$x .= 'delta golf india foxtrot echo beta delta echo foxtrot';
+$x .= 'juliet juliet hotel';
+$x .= 'lima delta foxtrot lima';
+$x .= 'india hotel delta delta gamma echo india';
+$x .= 'golf gamma alpha foxtrot hotel kilo juliet delta hotel gamma india';
+$x .= 'gamma alpha gamma golf golf kilo hotel';
+$x .= 'lima beta beta lima';
+$x .= 'juliet alpha foxtrot india alpha kilo alpha foxtrot foxtrot foxtrot gamma hotel';
+$x .= 'gamma delta golf echo foxtrot echo lima lima hotel lima golf kilo';
+$x .= 'hotel gamma india juliet juliet alpha alpha beta echo juliet alpha';
+$x .= 'delta lima beta kilo gamma juliet juliet juliet hotel kilo golf foxtrot';
+$x .= 'alpha juliet foxtrot alpha hotel gamma lima golf foxtrot';
+$x .= 'delta delta kilo gamma india india alpha';
+$x .= 'alpha hotel foxtrot juliet foxtrot lima';
+$x .= 'echo gamma lima';
+$x .= 'beta delta golf echo alpha alpha golf alpha gamma delta kilo';
+$x .= 'foxtrot gamma alpha alpha kilo gamma gamma india delta beta juliet';
+$x .= 'gamma alpha juliet alpha';
+echo strlen($x);

@@ -1,0 +1,22 @@
+<?php
+$x = 'juliet juliet delta delta foxtrot india delta juliet golf delta alpha gamma';
+$x .= 'alpha lima echo hotel delta india hotel kilo echo';
+$x .= 'kilo alpha foxtrot golf gamma gamma alpha echo beta foxtrot';
+$x .= 'gamma india kilo gamma';
+$x .= 'delta india foxtrot beta delta foxtrot hotel kilo alpha';
+$x .= 'india foxtrot juliet india gamma gamma gamma delta echo echo lima';
+$x .= 'beta hotel juliet gamma delta kilo beta delta india gamma';
+$x .= 'lima delta juliet juliet beta foxtrot juliet gamma';
+$x .= 'kilo gamma lima delta beta foxtrot lima kilo foxtrot';
+$x .= 'gamma foxtrot hotel alpha juliet hotel lima juliet';
+$x .= 'juliet kilo delta kilo foxtrot beta delta kilo beta beta echo';
+$x .= 'gamma juliet foxtrot beta foxtrot gamma alpha echo delta golf foxtrot gamma';
+$x .= 'delta gamma alpha echo beta juliet hotel golf gamma hotel kilo';
+$x .= 'foxtrot hotel juliet lima golf';
+$x .= 'delta beta beta beta beta hotel alpha beta gamma foxtrot kilo';
+$x .= 'echo echo delta india foxtrot lima echo lima';
+$x .= 'echo kilo lima delta lima beta foxtrot india hotel foxtrot alpha';
+$x .= 'juliet delta kilo india hotel delta kilo';
+$x .= 'hotel lima india delta kilo golf golf echo hotel';
+$x .= 'beta alpha juliet alpha echo india delta hotel';
+echo strlen($x);

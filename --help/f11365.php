@@ -1,0 +1,26 @@
+<?php
+$x = 'foxtrot india juliet gamma juliet alpha hotel gamma beta';
+$x .= 'echo gamma kilo delta juliet foxtrot alpha hotel hotel golf india';
+$x .= 'kilo india beta golf echo juliet lima alpha foxtrot echo';
+$x .= 'gamma kilo beta foxtrot foxtrot delta echo';
+$x .= 'echo gamma india juliet foxtrot alpha gamma foxtrot lima beta golf';
+$x .= 'kilo delta golf';
+$x .= 'kilo hotel echo lima echo';
+$x .= 'gamma foxtrot kilo india beta hotel golf juliet india';
+$x .= 'foxtrot beta alpha foxtrot beta golf alpha juliet hotel echo golf echo';
+$x .= 'delta kilo foxtrot delta kilo india kilo hotel foxtrot';
+$x .= 'juliet hotel alpha echo delta alpha juliet golf';
+$x .= 'golf india juliet juliet juliet delta golf gamma';
+$x .= 'hotel juliet india kilo lima beta';
+$x .= 'delta hotel gamma echo juliet india alpha alpha gamma golf juliet gamma';
+$x .= 'delta hotel juliet';
+$x .= 'juliet beta kilo echo delta delta delta golf kilo hotel';
+$x .= 'echo beta india alpha delta delta beta';
+$x .= 'lima juliet foxtrot kilo gamma';
+$x .= 'beta lima hotel golf golf golf india gamma kilo hotel';
+$x .= 'beta kilo india juliet gamma beta india kilo golf';
+$x .= 'alpha hotel kilo juliet hotel foxtrot';
+$x .= 'foxtrot echo delta';
+$x .= 'foxtrot gamma alpha lima foxtrot foxtrot delta beta golf hotel echo lima';
+$x .= 'echo india foxtrot echo';
+echo strlen($x);

@@ -1,0 +1,22 @@
+<?php
+$x = 'beta alpha alpha lima foxtrot beta';
+$x .= 'beta delta hotel juliet gamma india';
+$x .= 'lima foxtrot juliet gamma gamma foxtrot foxtrot golf foxtrot';
+$x .= 'golf kilo lima delta delta beta echo foxtrot golf';
+$x .= 'golf beta kilo foxtrot alpha delta echo foxtrot juliet foxtrot golf gamma';
+$x .= 'gamma foxtrot kilo alpha beta lima lima india gamma juliet golf';
+$x .= 'echo lima kilo juliet delta hotel alpha';
+$x .= 'juliet kilo lima beta hotel alpha';
+$x .= 'delta alpha alpha beta foxtrot india lima';
+$x .= 'gamma hotel alpha gamma hotel india';
+$x .= 'kilo hotel foxtrot gamma juliet echo kilo';
+$x .= 'delta alpha hotel kilo gamma foxtrot echo delta golf';
+$x .= 'hotel delta hotel lima foxtrot alpha beta';
+$x .= 'foxtrot hotel gamma foxtrot';
+$x .= 'juliet gamma beta echo india india lima india golf lima';
+$x .= 'hotel lima kilo gamma hotel delta kilo lima';
+$x .= 'india kilo gamma';
+$x .= 'hotel golf lima foxtrot foxtrot gamma';
+$x .= 'lima gamma lima india';
+$x .= 'lima alpha delta lima echo echo';
+echo strlen($x);

@@ -1,0 +1,26 @@
+<?php
+$x = 'kilo lima gamma echo lima juliet foxtrot gamma';
+$x .= 'lima lima hotel';
+$x .= 'beta delta alpha foxtrot hotel';
+$x .= 'kilo alpha india lima foxtrot india india golf echo lima golf juliet';
+$x .= 'hotel kilo hotel delta hotel foxtrot kilo beta';
+$x .= 'echo juliet foxtrot foxtrot juliet delta gamma juliet gamma india echo lima';
+$x .= 'india kilo kilo lima delta kilo gamma gamma';
+$x .= 'gamma delta echo alpha foxtrot gamma foxtrot lima delta foxtrot foxtrot india';
+$x .= 'hotel juliet delta beta kilo beta echo lima kilo hotel gamma foxtrot';
+$x .= 'golf hotel echo gamma beta beta golf golf echo delta gamma';
+$x .= 'foxtrot alpha hotel kilo';
+$x .= 'kilo gamma kilo echo kilo beta alpha kilo';
+$x .= 'beta alpha alpha juliet gamma lima lima gamma';
+$x .= 'foxtrot alpha alpha india foxtrot echo gamma india beta alpha alpha';
+$x .= 'juliet delta kilo foxtrot india gamma delta alpha';
+$x .= 'gamma echo echo foxtrot';
+$x .= 'juliet gamma delta golf kilo echo alpha beta juliet';
+$x .= 'alpha echo hotel beta alpha beta india alpha foxtrot';
+$x .= 'foxtrot india echo echo alpha delta lima alpha foxtrot echo echo';
+$x .= 'delta juliet india golf gamma gamma golf alpha foxtrot gamma lima hotel';
+$x .= 'foxtrot gamma hotel gamma alpha delta beta';
+$x .= 'delta lima india beta juliet golf';
+$x .= 'golf alpha juliet lima juliet golf golf alpha golf beta';
+$x .= 'beta echo juliet hotel golf kilo juliet beta foxtrot delta';
+echo strlen($x);

@@ -1,0 +1,21 @@
+<?php
+$x = 'kilo lima gamma hotel alpha hotel golf echo lima gamma';
+$x .= 'foxtrot gamma hotel juliet lima hotel';
+$x .= 'hotel alpha juliet beta juliet hotel alpha beta echo golf alpha alpha';
+$x .= 'golf beta golf echo golf delta beta juliet echo';
+$x .= 'india alpha golf';
+$x .= 'foxtrot india golf hotel beta golf kilo golf kilo';
+$x .= 'kilo echo delta delta delta juliet';
+$x .= 'kilo delta india';
+$x .= 'gamma kilo delta foxtrot';
+$x .= 'juliet lima alpha golf beta delta juliet kilo lima';
+$x .= 'gamma delta lima echo beta echo golf';
+$x .= 'hotel lima alpha hotel gamma';
+$x .= 'echo kilo golf juliet';
+$x .= 'hotel echo lima hotel alpha india juliet';
+$x .= 'kilo delta hotel foxtrot delta';
+$x .= 'golf foxtrot alpha';
+$x .= 'beta delta gamma juliet golf kilo delta hotel';
+$x .= 'india india juliet golf hotel beta hotel alpha alpha delta golf';
+$x .= 'lima golf hotel echo beta';
+echo strlen($x);

@@ -1,0 +1,22 @@
+<?php
+$x = 'alpha lima beta echo juliet';
+$x .= 'echo golf india echo golf lima alpha alpha';
+$x .= 'lima foxtrot alpha kilo juliet foxtrot gamma india kilo';
+$x .= 'beta gamma gamma delta juliet hotel alpha juliet alpha echo';
+$x .= 'hotel foxtrot gamma';
+$x .= 'golf foxtrot india golf delta hotel gamma alpha hotel foxtrot';
+$x .= 'delta hotel juliet echo golf kilo alpha india echo delta';
+$x .= 'golf golf lima hotel delta kilo echo kilo kilo golf india';
+$x .= 'juliet juliet india';
+$x .= 'golf gamma foxtrot kilo';
+$x .= 'alpha echo hotel golf golf lima lima hotel india india echo';
+$x .= 'kilo india hotel echo gamma beta';
+$x .= 'echo gamma foxtrot delta beta alpha india kilo lima beta foxtrot lima';
+$x .= 'kilo foxtrot golf india india';
+$x .= 'delta lima delta hotel lima';
+$x .= 'delta juliet lima golf delta delta echo lima hotel beta juliet foxtrot';
+$x .= 'foxtrot beta gamma';
+$x .= 'foxtrot hotel alpha hotel';
+$x .= 'alpha alpha beta lima kilo hotel gamma golf gamma foxtrot alpha hotel';
+$x .= 'kilo beta beta';
+echo strlen($x);

@@ -1,0 +1,23 @@
+<?php
+$x = 'echo foxtrot golf golf juliet gamma delta foxtrot lima hotel echo beta';
+$x .= 'hotel kilo delta delta';
+$x .= 'gamma delta delta alpha lima gamma golf';
+$x .= 'kilo hotel juliet echo gamma india delta kilo echo golf india gamma';
+$x .= 'lima hotel echo juliet india beta gamma foxtrot juliet gamma';
+$x .= 'foxtrot india foxtrot kilo alpha';
+$x .= 'india beta gamma gamma hotel echo echo echo juliet kilo gamma';
+$x .= 'delta beta lima alpha hotel beta';
+$x .= 'juliet echo beta delta';
+$x .= 'alpha beta hotel';
+$x .= 'alpha echo golf alpha gamma kilo hotel foxtrot echo';
+$x .= 'juliet lima gamma juliet lima beta delta';
+$x .= 'foxtrot foxtrot india';
+$x .= 'alpha beta beta foxtrot hotel';
+$x .= 'golf golf foxtrot delta hotel lima hotel delta india gamma juliet';
+$x .= 'beta kilo golf golf golf hotel delta lima alpha';
+$x .= 'delta golf foxtrot golf golf golf kilo india echo';
+$x .= 'lima echo beta alpha golf lima beta echo';
+$x .= 'hotel beta india delta beta gamma beta golf echo golf';
+$x .= 'beta gamma gamma echo juliet foxtrot alpha';
+$x .= 'alpha lima kilo echo kilo delta lima';
+echo strlen($x);
