@@ -9,7 +9,9 @@
 
 #include "allocator_runtime/allocator_runtime.hpp"
 #include "archive/archive.hpp"
+#include "feature_flags/feature_flags.hpp"
 #include "resident/report.hpp"
+#include "scanner/cis_stage.hpp"
 #include "scanner/result_finishing.hpp"
 #include "scanner/scanner.hpp"
 #include "utils/debug_form.hpp"
@@ -83,10 +85,32 @@ void log_heap() {
 }
 
 // The resident instant-scan stage over a finished, uninterrupted local
-// result: uploads its suspicious files and adds the verdicts as detections.
-// The stage is not part of this build yet, so the result passes unchanged.
-void apply_cis_stage(scanner::Scanner& /*scanner*/, ScanResult& /*result*/,
-                     const PreemptionTest& /*preempted*/) {}
+// result: uploads its suspicious files (each reopened through the session's
+// file gate, only when still the file that was scanned) and adds the
+// verdicts as detections. The client lives in the session across jobs.
+void apply_cis_stage(scanner::Scanner& scanner, ScanResult& result,
+                     const PreemptionTest& preempted) {
+  scanner::ScanSession& session = scanner.session();
+  const auto& config = session.config();
+  scanner::ResidentCisInputs in;
+  in.flags_file = feature_flags::flags_path();
+  in.cloud_instant_scan = config.cloud_instant_scan;
+  in.server_id = config.cloud_token;
+  in.slot_mutex = &session.cloud().cis_mutex;
+  in.slot = &session.cloud().cis_uploader;
+  in.env = &session.env();
+  in.client_options.env = &session.env();
+  const scanner::FileGate& gate = session.file_gate();
+  in.open = scanner::checked_upload_opener(
+      [&gate](const std::string& path) -> utils::Result<scanner::finder::OpenedFile> {
+        auto entry = scanner::finder::FileEntry::from_path_no_fd(path);
+        if (!entry) return std::unexpected(std::move(entry.error()));
+        auto opened = gate.open(*entry);
+        if (!opened) return std::unexpected(std::move(opened.error().error));
+        return std::move(*opened);
+      });
+  scanner::apply_cis_stage(in, result, preempted);
+}
 
 utils::Result<ScanResult> scan_locally(const NotifyJobContext& context,
                                        const std::vector<std::string>& files,
