@@ -6,6 +6,7 @@
 #include "allocator_runtime/allocator_runtime.hpp"
 #include "hash_verdicts/hash_verdicts.hpp"
 #include "main/cli.hpp"
+#include "main/resident_options.hpp"
 #include "main/run_modes.hpp"
 #include "main/scan_config_builder.hpp"
 #include "resident/resident.hpp"
@@ -26,7 +27,7 @@ uint8_t run_resident(const Cli& cli) {
     TW_ERROR("Configuration error: {}", config.error().full());
     return kExitFailure;
   }
-  return resident::run_resident_mode_main(*config);
+  return resident::run_resident_mode_main(*config, entry::resident_options_from_cli(cli));
 }
 
 uint8_t dispatch(Cli& cli) {

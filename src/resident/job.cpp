@@ -253,7 +253,9 @@ Attempt attempt_once(utils::sys::Env& env, const std::filesystem::path& path, Jo
     }
     return a;
   }
-  return {Attempt::Kind::Done, {}, {}, Job::from_json(path, type, *json)};
+  Job job = Job::from_json(path, type, *json);
+  job.set_source_bytes(text->size());
+  return {Attempt::Kind::Done, {}, {}, std::move(job)};
 }
 
 // ---- decoding ------------------------------------------------------------
@@ -321,17 +323,31 @@ Job Job::from_json(std::filesystem::path path, JobType type, const JobJson& json
 
 std::expected<Job, ResidentError> Job::parse(const std::filesystem::path& path, JobType type,
                                              utils::sys::Env& env) {
+  // One file alone never pauses longer than the grace time, which bounds
+  // this budget before it runs out.
+  std::chrono::nanoseconds pauses = kJobWriteGrace;
+  auto job = parse_with_pause_budget(path, type, env, pauses);
+  if (!job) return std::unexpected(std::move(job.error().error));
+  return std::move(*job);
+}
+
+std::expected<Job, Job::ParseFailure> Job::parse_with_pause_budget(
+    const std::filesystem::path& path, JobType type, utils::sys::Env& env,
+    std::chrono::nanoseconds& pauses) {
   const auto give_up = env.monotonic() + kJobWriteGrace;
   for (;;) {
     Attempt a = attempt_once(env, path, type);
     if (a.kind == Attempt::Kind::Done) return std::move(*a.job);
-    if (a.kind == Attempt::Kind::Final) return std::unexpected(ResidentError::parse_job(path, a.message));
+    auto failure = [&](bool deferred) {
+      return std::unexpected(ParseFailure{ResidentError::parse_job(path, a.message), deferred});
+    };
+    if (a.kind == Attempt::Kind::Final) return failure(false);
     // A writer is given the grace time from its last change to the file,
     // and the reader never waits longer than the grace time in all.
     const bool writer_may_finish = !a.changed || env.wall() < *a.changed + kJobWriteGrace;
-    if (!writer_may_finish || env.monotonic() >= give_up) {
-      return std::unexpected(ResidentError::parse_job(path, a.message));
-    }
+    if (!writer_may_finish || env.monotonic() >= give_up) return failure(false);
+    if (pauses < kJobRetryPause) return failure(true);
+    pauses -= kJobRetryPause;
     env.sleep(kJobRetryPause);
   }
 }

@@ -91,6 +91,18 @@ class Job {
   [[nodiscard]] static std::expected<Job, ResidentError> parse(
       const std::filesystem::path& path, JobType type,
       utils::sys::Env& env = utils::sys::default_env());
+  // As `parse`, but every pause between attempts is taken from `pauses`,
+  // one budget shared by all the reads of a poll: once it is spent, a
+  // retryable failure comes back at once with `deferred` set, so a flood
+  // of unfinished files costs one poll no more than the budget. A deferred
+  // file is neither used nor bad yet; it is read again at a later poll.
+  struct ParseFailure {
+    ResidentError error;
+    bool deferred = false;
+  };
+  [[nodiscard]] static std::expected<Job, ParseFailure> parse_with_pause_budget(
+      const std::filesystem::path& path, JobType type, utils::sys::Env& env,
+      std::chrono::nanoseconds& pauses);
   // The decoding step alone: the lists of a read body.
   [[nodiscard]] static Job from_json(std::filesystem::path path, JobType type, const JobJson& json);
 
@@ -101,6 +113,9 @@ class Job {
   // One destination per decoded file, in the same order, or empty.
   [[nodiscard]] const std::vector<std::filesystem::path>& dest_paths() const { return dest_paths_; }
   [[nodiscard]] const std::vector<UndecodableEntry>& undecodable() const { return undecodable_; }
+  // Bytes of the job file as read (0 for a job not read from a file).
+  [[nodiscard]] uint64_t source_bytes() const { return source_bytes_; }
+  void set_source_bytes(uint64_t bytes) { source_bytes_ = bytes; }
   // No entry at all, decoded or not.
   [[nodiscard]] bool has_no_entries() const { return files_.empty() && undecodable_.empty(); }
 
@@ -110,7 +125,12 @@ class Job {
   // The job id of a notify job: the file stem when it is valid UTF-8.
   [[nodiscard]] std::optional<std::string> notify_uuid() const;
 
-  bool operator==(const Job&) const = default;
+  // The same job: path, type and lists (how many bytes it was read from
+  // does not matter).
+  bool operator==(const Job& other) const {
+    return path_ == other.path_ && type_ == other.type_ && files_ == other.files_ &&
+           dest_paths_ == other.dest_paths_ && undecodable_ == other.undecodable_;
+  }
 
  private:
   std::filesystem::path path_;
@@ -118,6 +138,7 @@ class Job {
   std::vector<std::filesystem::path> files_;
   std::vector<std::filesystem::path> dest_paths_;
   std::vector<UndecodableEntry> undecodable_;
+  uint64_t source_bytes_ = 0;
 };
 
 // The job files of one type in `directory`, in file-name order. An entry

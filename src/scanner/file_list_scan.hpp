@@ -16,7 +16,13 @@
 // file gate, as a scan opens it. A caller that must open files another way
 // (resident uploads open each file under the job owner's identity) hands in
 // an opener; the scan then reads only the descriptor it returns and never
-// re-opens the path.
+// re-opens the path. With an opener in cloud mode 0 each file is opened
+// when the local scan reaches it; in modes 1 and 2 the lookup hashes the
+// files first, so all of them are opened when the entries are made and each
+// descriptor is held until its file is scanned or settled (the caller
+// bounds its list).
+// Whatever the opener, a listed path that is gone, not a regular file, or
+// refused by the gate is a scan error of the result, never a silent skip.
 //
 // Thread-safety: one call per thread at a time; calls on several threads
 // share the session's mutex-guarded cloud state.

@@ -115,11 +115,12 @@ enum class Call : uint8_t {
   Sigaltstack,
   Recvmsg,
   Msync,
+  Setgroups,
 };
 
 // The number of kinds of call (for tables indexed by `Call`; names the last
 // kind, so a new kind goes at the end and moves this along).
-inline constexpr size_t kCallKinds = static_cast<size_t>(Call::Msync) + 1;
+inline constexpr size_t kCallKinds = static_cast<size_t>(Call::Setgroups) + 1;
 
 // What an injected fault does to one call.
 struct Fault {

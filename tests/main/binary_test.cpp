@@ -120,18 +120,22 @@ TEST(Binary, ContentViewsFailures) {
 
 TEST(Binary, ResidentWinsOverContentViews) {
   TempDir tmp;
-  auto r = run_tarnwick({"--resident", "--content-views", (tmp.path() / "nope").string()},
-                        {"NO_COLOR=1"});
-  EXPECT_EQ(r.status, 3);
-  EXPECT_THAT(r.err, HasSubstr("ERROR tarnwick::resident: Resident mode is not available"));
+  auto r = run_tarnwick({"--resident", "--content-views", (tmp.path() / "nope").string(),
+                         "--resident-dir", (tmp.path() / "res").string(), "--resident-stay-alive",
+                         "1"},
+                        {"NO_COLOR=1", "TARNWICK_LOG=info",
+                         "TARNWICK_FLAGS_PATH=" + (tmp.path() / "flags.json").string()});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_THAT(r.err, HasSubstr("INFO tarnwick::resident: Tarnwick v33.3.24 - Starting resident mode daemon"));
+  EXPECT_THAT(r.err, HasSubstr("Exiting (StayAliveTimeout) with 0 job files on disk"));
   EXPECT_THAT(r.err, ::testing::Not(HasSubstr("Cannot read")));
 }
 
 TEST(Binary, ResidentConfigurationErrorEndsTheRunBeforeResidentMode) {
-  auto r = run_tarnwick({"--resident", "--size", "lots"}, {"NO_COLOR=1"});
+  auto r = run_tarnwick({"--resident", "--size", "lots"}, {"NO_COLOR=1", "TARNWICK_LOG=info"});
   EXPECT_EQ(r.status, 3);
   EXPECT_THAT(r.err, HasSubstr("ERROR tarnwick::resident: Configuration error: Invalid max size format"));
-  EXPECT_THAT(r.err, ::testing::Not(HasSubstr("Resident mode is not available")));
+  EXPECT_THAT(r.err, ::testing::Not(HasSubstr("Starting resident mode daemon")));
 }
 
 TEST(Binary, ColoursFollowNoColor) {

@@ -7,6 +7,7 @@
 #include <sys/syscall.h>
 #include <sys/fsuid.h>
 #include <sys/wait.h>
+#include <grp.h>
 #include <time.h>
 
 #include <cerrno>
@@ -318,6 +319,20 @@ class ProductionEnv final : public Env {
 
   int setfsuid(uid_t uid) override { return ::setfsuid(uid); }
   int setfsgid(gid_t gid) override { return ::setfsgid(gid); }
+  int thread_setgroups(size_t count, const gid_t* groups) override {
+    if (hooked_fail(Call::Setgroups)) return -1;
+    return static_cast<int>(::syscall(SYS_setgroups, count, groups));
+  }
+  int thread_getgroups(int count, gid_t* groups) override {
+    return static_cast<int>(::syscall(SYS_getgroups, count, groups));
+  }
+  int getpwuid(uid_t uid, struct passwd* pwd, char* buf, size_t len,
+               struct passwd** result) override {
+    return ::getpwuid_r(uid, pwd, buf, len, result);
+  }
+  int getgrouplist(const char* user, gid_t group, gid_t* groups, int* ngroups) override {
+    return ::getgrouplist(user, group, groups, ngroups);
+  }
 
   void* mmap(void* addr, size_t len, int prot, int flags, int fd, off_t offset) override {
     if (hooked_fail(Call::Mmap)) return MAP_FAILED;
@@ -378,6 +393,18 @@ int Env::getsockname(int fd, struct sockaddr* addr, socklen_t* len) {
 }
 int Env::sigaltstack(const stack_t* ss, stack_t* old) {
   return production_env().sigaltstack(ss, old);
+}
+int Env::getpwuid(uid_t uid, struct passwd* pwd, char* buf, size_t len, struct passwd** result) {
+  return production_env().getpwuid(uid, pwd, buf, len, result);
+}
+int Env::getgrouplist(const char* user, gid_t group, gid_t* groups, int* ngroups) {
+  return production_env().getgrouplist(user, group, groups, ngroups);
+}
+int Env::thread_setgroups(size_t count, const gid_t* groups) {
+  return production_env().thread_setgroups(count, groups);
+}
+int Env::thread_getgroups(int count, gid_t* groups) {
+  return production_env().thread_getgroups(count, groups);
 }
 void Env::exit_process(int status) {
   production_env().exit_process(status);

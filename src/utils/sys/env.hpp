@@ -240,12 +240,24 @@ class Env : public Clock {
   virtual int sigaltstack(const stack_t* ss, stack_t* old);
   // _exit(2): ends the process at once, without running exit handlers.
   [[noreturn]] virtual void exit_process(int status);
+  // getpwuid_r (returns the error number; *result null when not found).
+  virtual int getpwuid(uid_t uid, struct passwd* pwd, char* buf, size_t len,
+                       struct passwd** result);
+  // getgrouplist(3): the groups of `user` with `group` among them; -1 when
+  // `*ngroups` is too small (it then holds the number needed).
+  virtual int getgrouplist(const char* user, gid_t group, gid_t* groups, int* ngroups);
 
   // --- identity switches ---
   // setfsuid/setfsgid: return the previous id and never fail visibly; use
   // switch_fsuid/switch_fsgid below to know whether the switch took.
   virtual int setfsuid(uid_t uid) = 0;
   virtual int setfsgid(gid_t gid) = 0;
+  // The supplementary groups of the calling thread alone, through the raw
+  // system call: the C library's setgroups changes every thread of the
+  // process, which a per-thread identity switch must never do.
+  virtual int thread_setgroups(size_t count, const gid_t* groups);
+  // getgroups(2) of the calling thread.
+  virtual int thread_getgroups(int count, gid_t* groups);
 
   // --- memory maps and shared memory ---
   virtual void* mmap(void* addr, size_t len, int prot, int flags, int fd, off_t offset) = 0;

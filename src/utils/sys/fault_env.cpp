@@ -516,6 +516,26 @@ int FaultEnv::setfsgid(gid_t gid) {
   }
   return base_.setfsgid(gid);
 }
+int FaultEnv::thread_setgroups(size_t count, const gid_t* groups) {
+  if (fails(Call::Setgroups, {})) return -1;
+  return base_.thread_setgroups(count, groups);
+}
+int FaultEnv::thread_getgroups(int count, gid_t* groups) {
+  if (fails(Call::Setgroups, {})) return -1;
+  return base_.thread_getgroups(count, groups);
+}
+int FaultEnv::getpwuid(uid_t uid, struct passwd* pwd, char* buf, size_t len,
+                       struct passwd** result) {
+  if (const int err = intercept(Call::Getpwnam, {}); err != 0) {
+    *result = nullptr;
+    return err;
+  }
+  return base_.getpwuid(uid, pwd, buf, len, result);
+}
+int FaultEnv::getgrouplist(const char* user, gid_t group, gid_t* groups, int* ngroups) {
+  if (fails(Call::Getpwnam, str(user))) return -1;
+  return base_.getgrouplist(user, group, groups, ngroups);
+}
 
 // --- maps and shared memory ---
 

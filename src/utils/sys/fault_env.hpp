@@ -161,6 +161,13 @@ class FaultEnv : public Env {
   // returned, as the kernel does when it refuses.
   int setfsuid(uid_t uid) override;
   int setfsgid(gid_t gid) override;
+  // Faulted by the rules for Call::Setgroups (both directions).
+  int thread_setgroups(size_t count, const gid_t* groups) override;
+  int thread_getgroups(int count, gid_t* groups) override;
+  // Faulted by the rules for Call::Getpwnam.
+  int getpwuid(uid_t uid, struct passwd* pwd, char* buf, size_t len,
+               struct passwd** result) override;
+  int getgrouplist(const char* user, gid_t group, gid_t* groups, int* ngroups) override;
 
   void* mmap(void* addr, size_t len, int prot, int flags, int fd, off_t offset) override;
   int munmap(void* addr, size_t len) override;

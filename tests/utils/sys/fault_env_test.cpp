@@ -166,6 +166,23 @@ TEST(FaultEnv, CallsOfEveryFamilyCanBeFailed) {
        [](Env& e, int err) { return e.msync(nullptr, 4096, MS_SYNC) == -1 && errno == err; }},
       {"mkdir", Call::Mkdir, EACCES,
        [](Env& e, int err) { return e.mkdir("/nonexistent-x/y", 0700) == -1 && errno == err; }},
+      {"thread setgroups", Call::Setgroups, EPERM,
+       [](Env& e, int err) { return e.thread_setgroups(0, nullptr) == -1 && errno == err; }},
+      {"thread getgroups", Call::Setgroups, EPERM,
+       [](Env& e, int err) { return e.thread_getgroups(0, nullptr) == -1 && errno == err; }},
+      {"getgrouplist", Call::Getpwnam, EIO,
+       [](Env& e, int err) {
+         gid_t groups[4];
+         int n = 4;
+         return e.getgrouplist("root", 0, groups, &n) == -1 && errno == err;
+       }},
+      {"getpwuid", Call::Getpwnam, EIO,
+       [](Env& e, int err) {
+         struct passwd pwd {};
+         struct passwd* found = &pwd;
+         char buf[1024];
+         return e.getpwuid(0, &pwd, buf, sizeof buf, &found) == err && found == nullptr;
+       }},
   };
   for (const auto& c : cases) {
     FaultEnv env;

@@ -1,2 +1,0 @@
-function f830(a){return a+8;}
-// lima foxtrot foxtrot gamma alpha

@@ -1,4 +1,0 @@
-<?php
-$x = 'beta india juliet lima hotel echo lima beta';
-$x .= 'golf delta beta alpha alpha alpha';
-echo strlen($x);

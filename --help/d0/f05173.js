@@ -1,2 +1,0 @@
-function f863(a){return a+14;}
-// alpha beta lima

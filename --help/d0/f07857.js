@@ -1,2 +1,0 @@
-function f85(a){return a+49;}
-// echo juliet foxtrot gamma

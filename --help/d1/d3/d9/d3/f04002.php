@@ -1,4 +1,0 @@
-<?php
-$x = 'beta golf kilo lima juliet foxtrot echo kilo';
-$x .= 'gamma lima delta foxtrot juliet beta';
-echo strlen($x);

@@ -1,2 +1,0 @@
-function f735(a){return a+91;}
-// gamma kilo alpha lima foxtrot india

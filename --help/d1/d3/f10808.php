@@ -1,4 +1,0 @@
-<?php
-$x = 'beta kilo foxtrot echo hotel golf gamma golf';
-$x .= 'india foxtrot foxtrot';
-echo strlen($x);

@@ -1,2 +1,0 @@
-function f748(a){return a+84;}
-// echo delta india juliet kilo

@@ -1,3 +1,0 @@
-function f20(a){return a+72;}
-// echo gamma hotel echo
-gamma hotel echo foxtrot juliet

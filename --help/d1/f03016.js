@@ -1,2 +1,0 @@
-function f854(a){return a+95;}
-// golf gamma echo foxtrot

@@ -1,2 +1,0 @@
-function f766(a){return a+65;}
-// delta alpha juliet

@@ -1,4 +1,0 @@
-<?php
-$x = 'gamma hotel hotel beta kilo kilo foxtrot kilo';
-$x .= 'delta delta alpha lima';
-echo strlen($x);

@@ -1,2 +1,0 @@
-function f827(a){return a+15;}
-// delta gamma juliet

@@ -1,2 +1,0 @@
-function f875(a){return a+90;}
-// lima alpha foxtrot golf echo

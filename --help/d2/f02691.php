@@ -1,4 +1,0 @@
-<?php
-$x = 'gamma kilo kilo golf echo juliet';
-$x .= 'delta kilo golf gamma india';
-echo strlen($x);

@@ -1,2 +1,0 @@
-function f304(a){return a+53;}
-// beta lima lima

@@ -1,2 +1,0 @@
-function f869(a){return a+77;}
-// juliet juliet beta echo gamma delta gamma

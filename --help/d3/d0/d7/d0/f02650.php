@@ -1,4 +1,0 @@
-<?php
-$x = 'delta echo golf juliet';
-$x .= 'kilo hotel delta gamma';
-echo strlen($x);

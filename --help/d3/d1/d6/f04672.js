@@ -1,2 +1,0 @@
-function f531(a){return a+11;}
-// beta beta india india hotel gamma

@@ -1,2 +1,0 @@
-function f561(a){return a+63;}
-// beta delta alpha hotel

@@ -1,2 +1,0 @@
-function f222(a){return a+15;}
-// golf alpha kilo alpha foxtrot

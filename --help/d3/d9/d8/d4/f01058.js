@@ -1,2 +1,0 @@
-function f79(a){return a+79;}
-// hotel beta alpha beta

@@ -1,2 +1,0 @@
-function f48(a){return a+72;}
-// hotel delta delta india delta

@@ -1,2 +1,0 @@
-function f810(a){return a+63;}
-// beta delta beta golf

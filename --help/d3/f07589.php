@@ -1,4 +1,0 @@
-<?php
-$x = 'hotel lima beta gamma india juliet lima hotel';
-$x .= 'kilo delta juliet gamma foxtrot gamma juliet echo india lima';
-echo strlen($x);

@@ -1,4 +1,0 @@
-<?php
-$x = 'echo juliet hotel';
-$x .= 'alpha gamma hotel foxtrot gamma beta kilo kilo';
-echo strlen($x);

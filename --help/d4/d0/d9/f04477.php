@@ -1,4 +1,0 @@
-<?php
-$x = 'beta golf lima delta kilo echo kilo';
-$x .= 'india gamma india golf echo kilo golf hotel echo';
-echo strlen($x);

@@ -1,4 +1,0 @@
-<?php
-$x = 'beta lima alpha echo alpha gamma india hotel';
-$x .= 'beta gamma lima india';
-echo strlen($x);

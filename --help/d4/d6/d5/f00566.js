@@ -1,2 +1,0 @@
-function f898(a){return a+60;}
-// echo hotel foxtrot

@@ -1,2 +1,0 @@
-function f873(a){return a+31;}
-// juliet delta golf lima gamma juliet lima kilo delta

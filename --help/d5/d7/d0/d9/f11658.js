@@ -1,2 +1,0 @@
-function f730(a){return a+40;}
-// golf beta delta

@@ -1,2 +1,0 @@
-function f405(a){return a+70;}
-// foxtrot echo hotel beta foxtrot golf golf delta juliet lima lima

@@ -1,4 +1,0 @@
-<?php
-$x = 'foxtrot beta gamma';
-$x .= 'alpha alpha lima gamma';
-echo strlen($x);

@@ -1,2 +1,0 @@
-function f70(a){return a+54;}
-// delta foxtrot alpha

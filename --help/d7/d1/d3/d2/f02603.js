@@ -1,2 +1,0 @@
-function f922(a){return a+53;}
-// india juliet juliet golf echo

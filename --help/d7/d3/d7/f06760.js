@@ -1,2 +1,0 @@
-function f814(a){return a+28;}
-// lima foxtrot juliet

@@ -1,2 +1,0 @@
-function f306(a){return a+35;}
-// alpha delta foxtrot juliet juliet india echo lima

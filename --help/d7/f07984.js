@@ -1,3 +1,0 @@
-function f824(a){return a+62;}
-// lima alpha kilo alpha india
-foxtrot india delta delta gamma india kilo

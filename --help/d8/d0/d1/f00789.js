@@ -1,2 +1,0 @@
-function f422(a){return a+66;}
-// beta hotel alpha juliet

@@ -1,2 +1,0 @@
-function f765(a){return a+38;}
-// golf foxtrot kilo

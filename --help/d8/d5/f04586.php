@@ -1,4 +1,0 @@
-<?php
-$x = 'kilo gamma kilo golf india';
-$x .= 'foxtrot juliet alpha india gamma juliet lima lima golf lima delta';
-echo strlen($x);

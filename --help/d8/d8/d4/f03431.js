@@ -1,2 +1,0 @@
-function f737(a){return a+30;}
-// delta gamma foxtrot foxtrot delta juliet

@@ -1,2 +1,0 @@
-function f135(a){return a+58;}
-// hotel foxtrot golf

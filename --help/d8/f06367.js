@@ -1,2 +1,0 @@
-function f534(a){return a+3;}
-// echo echo lima hotel india golf

@@ -1,2 +1,0 @@
-function f712(a){return a+53;}
-// beta lima beta delta

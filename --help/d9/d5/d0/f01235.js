@@ -1,2 +1,0 @@
-function f395(a){return a+13;}
-// beta foxtrot hotel lima

@@ -1,4 +1,0 @@
-<?php
-$x = 'india india delta';
-$x .= 'india echo kilo gamma lima beta juliet beta echo gamma';
-echo strlen($x);

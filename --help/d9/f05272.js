@@ -1,2 +1,0 @@
-function f856(a){return a+6;}
-// alpha echo lima juliet

@@ -1,2 +1,0 @@
-function f158(a){return a+36;}
-// kilo alpha foxtrot delta golf gamma

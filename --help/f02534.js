@@ -1,2 +1,0 @@
-function f375(a){return a+66;}
-// golf juliet india

@@ -1,2 +1,0 @@
-function f189(a){return a+31;}
-// delta india golf alpha delta

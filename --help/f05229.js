@@ -1,2 +1,0 @@
-function f430(a){return a+81;}
-// lima golf lima

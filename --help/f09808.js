@@ -1,2 +1,0 @@
-function f869(a){return a+76;}
-// delta foxtrot delta juliet

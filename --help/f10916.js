@@ -1,2 +1,0 @@
-function f702(a){return a+34;}
-// delta golf alpha golf juliet hotel

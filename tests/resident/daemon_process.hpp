@@ -1,0 +1,135 @@
+#pragma once
+// The built tarnwick executable started as the resident daemon over a
+// temporary resident directory, with the built-in signatures and the
+// feature-flag file of the test's own directory. Its standard error goes to
+// a file the test reads while it runs; nothing here depends on timing but
+// the hang guards, which a working test never comes near.
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "main/run_binary.hpp"
+
+namespace tarnwick::resident::testing {
+
+// Longest a test waits for a line or an exit before it gives up.
+inline constexpr std::chrono::seconds kDaemonHangGuard{180};
+
+class DaemonProcess {
+ public:
+  // Starts `tarnwick --resident --resident-dir {dir}/res` plus `args`.
+  DaemonProcess(const std::filesystem::path& dir, const std::vector<std::string>& args,
+                const std::vector<std::string>& env = {}, const std::string& log = "info")
+      : log_path_(dir / "daemon.log") {
+    std::vector<std::string> argv_s{TARNWICK_BINARY, "--resident", "--resident-dir",
+                                    (dir / "res").string()};
+    argv_s.insert(argv_s.end(), args.begin(), args.end());
+    std::vector<std::string> env_s{
+        "PATH=/usr/bin:/bin", "NO_COLOR=1", "TARNWICK_LOG=" + log,
+        "TARNWICK_FLAGS_PATH=" + (dir / "flags.json").string(),
+        "CLOUDSCAN_URL=http://127.0.0.1:9/api/hashes/check",
+        "HASH_VERDICTS_SEEN_PATH=" + tarnwick::testing::test_hash_verdicts_store()};
+    env_s.insert(env_s.end(), env.begin(), env.end());
+    std::ofstream(dir / "flags.json") << R"({"flags":{}})";
+    std::vector<char*> argv, envp;
+    for (auto& s : argv_s) argv.push_back(s.data());
+    for (auto& s : env_s) envp.push_back(s.data());
+    argv.push_back(nullptr);
+    envp.push_back(nullptr);
+    const int log_fd = ::open(log_path_.c_str(), O_CREAT | O_TRUNC | O_WRONLY | O_CLOEXEC, 0644);
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      ::dup2(log_fd, 2);
+      const int null_fd = ::open("/dev/null", O_RDWR);
+      ::dup2(null_fd, 0);
+      ::dup2(null_fd, 1);
+      // The daemon must see the signals a service manager sends.
+      sigset_t none;
+      sigemptyset(&none);
+      ::sigprocmask(SIG_SETMASK, &none, nullptr);
+      ::execve(argv[0], argv.data(), envp.data());
+      ::_exit(127);
+    }
+    ::close(log_fd);
+  }
+  ~DaemonProcess() {
+    if (pid_ > 0 && !status_) {
+      ::kill(pid_, SIGKILL);
+      ::waitpid(pid_, nullptr, 0);
+    }
+  }
+  DaemonProcess(const DaemonProcess&) = delete;
+  DaemonProcess& operator=(const DaemonProcess&) = delete;
+
+  [[nodiscard]] pid_t pid() const { return pid_; }
+
+  [[nodiscard]] std::string log() const {
+    std::ifstream in(log_path_);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  [[nodiscard]] size_t count(const std::string& needle) const {
+    const std::string text = log();
+    size_t n = 0;
+    for (size_t at = text.find(needle); at != std::string::npos; at = text.find(needle, at + 1)) ++n;
+    return n;
+  }
+
+  // Waits until the log holds `needle` at least `times` times, or the
+  // daemon ended; true when it does.
+  bool wait_for(const std::string& needle, size_t times = 1) {
+    const auto give_up = std::chrono::steady_clock::now() + kDaemonHangGuard;
+    while (std::chrono::steady_clock::now() < give_up) {
+      if (count(needle) >= times) return true;
+      if (exited()) return count(needle) >= times;
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return false;
+  }
+
+  // The exit status once the daemon ended by itself (-1: killed by a
+  // signal, or it hung and was killed).
+  int wait_exit() {
+    const auto give_up = std::chrono::steady_clock::now() + kDaemonHangGuard;
+    while (!exited() && std::chrono::steady_clock::now() < give_up) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    if (!status_) {
+      ::kill(pid_, SIGKILL);
+      ::waitpid(pid_, nullptr, 0);
+      status_ = -1;
+    }
+    return *status_;
+  }
+
+  int stop(int sig) {
+    ::kill(pid_, sig);
+    return wait_exit();
+  }
+
+ private:
+  bool exited() {
+    if (status_) return true;
+    int st = 0;
+    if (::waitpid(pid_, &st, WNOHANG) != pid_) return false;
+    status_ = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    return true;
+  }
+
+  std::filesystem::path log_path_;
+  pid_t pid_ = -1;
+  std::optional<int> status_;
+};
+
+}  // namespace tarnwick::resident::testing
