@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/time.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -142,28 +143,15 @@ utils::Status remove_stale_marker(int dir_fd, const fs::path& done_path) {
 }
 
 utils::Status connect_and_send(const fs::path& socket_path, std::string_view notice) {
-  const std::string connect_error =
-      fmt::format("Failed to connect to socket: {}", quoted(socket_path));
-  sockaddr_un addr{};
-  addr.sun_family = AF_UNIX;
-  if (socket_path.native().size() >= sizeof(addr.sun_path)) {
-    return utils::fail(system_error(ENAMETOOLONG, connect_error));
-  }
-  std::memcpy(addr.sun_path, socket_path.c_str(), socket_path.native().size());
   // Non-blocking from the start: a listener whose queue is full must not
   // hold the run at connect, nor a peer that does not read at the write.
-  utils::UniqueFd fd(env().socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
-  if (!fd.valid()) return utils::fail(system_error(errno, connect_error));
-  if (env().connect(fd.get(), reinterpret_cast<const sockaddr*>(&addr), sizeof addr) != 0) {
-    return utils::fail(system_error(errno, connect_error));
+  auto sent = send_socket_notice(env(), socket_path, notice, std::nullopt);
+  if (sent) return {};
+  if (sent.error().step == SocketNoticeFailure::Step::Write) {
+    return utils::fail(system_error(sent.error().err, "Failed to write to socket"));
   }
-  while (!notice.empty()) {
-    const ssize_t n = env().send(fd.get(), notice.data(), notice.size(), MSG_NOSIGNAL);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return utils::fail(system_error(errno, "Failed to write to socket"));
-    notice.remove_prefix(static_cast<size_t>(n));
-  }
-  return {};
+  return utils::fail(system_error(
+      sent.error().err, fmt::format("Failed to connect to socket: {}", quoted(socket_path))));
 }
 
 }  // namespace
@@ -230,6 +218,53 @@ utils::Status DetachedMode::send_complete_notification() const {
   }
   TW_TRY(connect_and_send(sensor_socket_, completion_notice(scan_id_)));
   TW_INFO("Sent completion notification to {}: scan_id={}", quoted(sensor_socket_), scan_id_);
+  return {};
+}
+
+std::expected<void, SocketNoticeFailure> send_socket_notice(utils::sys::Env& env,
+                                                            const fs::path& socket_path,
+                                                            std::string_view notice,
+                                                            std::optional<int> io_timeout_ms) {
+  using Step = SocketNoticeFailure::Step;
+  auto failure = [](Step step, int err) {
+    return std::unexpected(SocketNoticeFailure{step, err});
+  };
+  sockaddr_un addr{};
+  addr.sun_family = AF_UNIX;
+  if (socket_path.native().size() >= sizeof(addr.sun_path)) return failure(Step::Connect, ENAMETOOLONG);
+  std::memcpy(addr.sun_path, socket_path.c_str(), socket_path.native().size());
+  const int type = SOCK_STREAM | SOCK_CLOEXEC | (io_timeout_ms ? 0 : SOCK_NONBLOCK);
+  utils::UniqueFd fd(env.socket(AF_UNIX, type, 0));
+  if (!fd.valid()) return failure(Step::Connect, errno);
+  if (io_timeout_ms) {
+    // Set before the connect, so a listener whose queue is full holds the
+    // caller for the timeout at most.
+    timeval tv{};
+    tv.tv_sec = *io_timeout_ms / 1000;
+    tv.tv_usec = static_cast<suseconds_t>((*io_timeout_ms % 1000) * 1000);
+    if (env.setsockopt(fd.get(), SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv) != 0 ||
+        env.setsockopt(fd.get(), SOL_SOCKET, SO_SNDTIMEO, &tv, sizeof tv) != 0) {
+      return failure(Step::Connect, errno);
+    }
+  }
+  if (env.connect(fd.get(), reinterpret_cast<const sockaddr*>(&addr), sizeof addr) != 0) {
+    return failure(Step::Connect, errno);
+  }
+  if (io_timeout_ms) {
+    const int flags = env.fcntl(fd.get(), F_GETFL, 0);
+    if (flags < 0 || env.fcntl(fd.get(), F_SETFL, flags | O_NONBLOCK) != 0) {
+      return failure(Step::Connect, errno);
+    }
+  }
+  while (!notice.empty()) {
+    // MSG_NOSIGNAL: a peer that closed its end is EPIPE here, not a SIGPIPE
+    // that ends the process.
+    const ssize_t n = env.send(fd.get(), notice.data(), notice.size(), MSG_NOSIGNAL);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return failure(Step::Write, errno);
+    if (n == 0) return failure(Step::Write, EIO);
+    notice.remove_prefix(static_cast<size_t>(n));
+  }
   return {};
 }
 

@@ -40,12 +40,14 @@
 //   without its marker. The handler reads at most `kCrashPathBuffer` bytes
 //   of /proc/self/status into a stack buffer.
 #include <cstdint>
+#include <expected>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "utils/error.hpp"
+#include "utils/sys/env.hpp"
 #include "utils/unique_fd.hpp"
 
 namespace tarnwick::scanner::detached {
@@ -115,6 +117,25 @@ class DetachedMode {
   std::filesystem::path sensor_socket_;
   utils::UniqueFd workdir_fd_;
 };
+
+// Why a notice did not go out on a Unix stream socket: the step that failed
+// (making, setting up or connecting the socket; sending) and its errno (EIO
+// for a send that took no byte).
+struct SocketNoticeFailure {
+  enum class Step : uint8_t { Connect, Write };
+  Step step = Step::Connect;
+  int err = 0;
+};
+
+// Connects a Unix stream socket to `socket_path` and sends `notice` whole,
+// with MSG_NOSIGNAL, retrying interrupted sends; the socket is closed in
+// every case. Without `io_timeout_ms` the socket is non-blocking from the
+// start; with it both timeouts are set before the connect, which may wait
+// that long, and the socket turns non-blocking for the send. A send that
+// would block is a Write failure with EAGAIN.
+[[nodiscard]] std::expected<void, SocketNoticeFailure> send_socket_notice(
+    utils::sys::Env& env, const std::filesystem::path& socket_path, std::string_view notice,
+    std::optional<int> io_timeout_ms);
 
 // The notice for `scan_id`: {"method":"MALWARE_SCAN_COMPLETE","scan_id":...}
 // compact, then "\n"; an id that is not valid UTF-8 is taken lossily.
