@@ -1,8 +1,6 @@
 // The whole binary uploading a suspicious file to the standalone fake of
 // the instant-scan service, and the set-up's answers to the feature flags.
 #include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -15,10 +13,10 @@
 
 #include "main/run_binary.hpp"
 #include "main/test_env.hpp"
+#include "support/fake_cloud_program.hpp"
 #include "support/files.hpp"
 #include "tools/sigdb_writer.hpp"
 
-extern char** environ;
 
 namespace {
 
@@ -29,43 +27,10 @@ using tarnwick::testing::run_tarnwick;
 using tarnwick::testing::TempDir;
 
 // The fake program, playing `actions` (JSON) to every request.
-class FakeProgram {
+class FakeProgram : public tarnwick::test_support::FakeCloudProgram {
  public:
-  FakeProgram(const fs::path& dir, const std::string& actions) {
-    const std::string script = tarnwick::test_support::write_file(dir / "script.json", actions);
-    const std::string port_file = (dir / "port").string();
-    record_ = dir / "record.jsonl";
-    std::vector<std::string> args = {TARNWICK_FAKE_CLOUD, "--script",  script, "--port-file",
-                                     port_file,           "--record", record_.string()};
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    EXPECT_EQ(::posix_spawn(&pid_, argv[0], nullptr, nullptr, argv.data(), environ), 0);
-    for (int i = 0; i < 500 && !fs::exists(port_file); ++i) std::this_thread::sleep_for(10ms);
-    const std::string port = tarnwick::test_support::read_file(port_file);
-    port_ = port.substr(0, port.find('\n'));
-    EXPECT_FALSE(port_.empty());
-  }
-  ~FakeProgram() { stop(); }
-  void stop() {
-    if (pid_ <= 0) return;
-    ::kill(pid_, SIGTERM);
-    int status = 0;
-    ::waitpid(pid_, &status, 0);
-    pid_ = 0;
-  }
-  [[nodiscard]] std::string url() const { return "http://127.0.0.1:" + port_; }
-  [[nodiscard]] std::vector<nlohmann::json> requests() const {
-    std::vector<nlohmann::json> out;
-    std::ifstream in(record_);
-    for (std::string l; std::getline(in, l);) out.push_back(nlohmann::json::parse(l));
-    return out;
-  }
-
- private:
-  pid_t pid_ = 0;
-  std::string port_;
-  fs::path record_;
+  using FakeCloudProgram::FakeCloudProgram;
+  [[nodiscard]] std::string url() const { return origin(); }
 };
 
 constexpr std::string_view kSuspicious = "<?php $d = base64_decode($x);\n";

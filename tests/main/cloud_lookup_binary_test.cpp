@@ -1,8 +1,6 @@
 // The whole binary with a server identity, asking the standalone fake of the
 // hash-lookup service.
 #include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -15,9 +13,9 @@
 
 #include "main/run_binary.hpp"
 #include "main/test_env.hpp"
+#include "support/fake_cloud_program.hpp"
 #include "support/files.hpp"
 
-extern char** environ;
 
 namespace {
 
@@ -30,45 +28,12 @@ constexpr std::string_view kBad = "<?php eval(base64_decode($_POST[\"x\"])); ?>\
 constexpr std::string_view kClean = "<?php echo 'hello';\n";
 
 // The fake program, playing `answers` (JSON actions) to every request.
-class FakeProgram {
+class FakeProgram : public tarnwick::test_support::FakeCloudProgram {
  public:
-  FakeProgram(const fs::path& dir, const std::string& actions) {
-    const std::string script = tarnwick::test_support::write_file(dir / "script.json", actions);
-    const std::string port_file = (dir / "port").string();
-    record_ = dir / "record.jsonl";
-    std::vector<std::string> args = {TARNWICK_FAKE_CLOUD, "--script",  script, "--port-file",
-                                     port_file,           "--record", record_.string()};
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    EXPECT_EQ(::posix_spawn(&pid_, argv[0], nullptr, nullptr, argv.data(), environ), 0);
-    for (int i = 0; i < 500 && !fs::exists(port_file); ++i) std::this_thread::sleep_for(10ms);
-    const std::string port = tarnwick::test_support::read_file(port_file);
-    port_ = port.substr(0, port.find('\n'));
-    EXPECT_FALSE(port_.empty());
-  }
-  ~FakeProgram() { stop(); }
-  void stop() {
-    if (pid_ <= 0) return;
-    ::kill(pid_, SIGTERM);
-    int status = 0;
-    ::waitpid(pid_, &status, 0);
-    pid_ = 0;
-  }
+  using FakeCloudProgram::FakeCloudProgram;
   [[nodiscard]] std::string url(const std::string& host = "127.0.0.1") const {
-    return "http://" + host + ":" + port_ + "/api/hashes/check";
+    return origin(host) + "/api/hashes/check";
   }
-  [[nodiscard]] std::vector<nlohmann::json> requests() const {
-    std::vector<nlohmann::json> out;
-    std::ifstream in(record_);
-    for (std::string l; std::getline(in, l);) out.push_back(nlohmann::json::parse(l));
-    return out;
-  }
-
- private:
-  pid_t pid_ = 0;
-  std::string port_;
-  fs::path record_;
 };
 
 struct Site {

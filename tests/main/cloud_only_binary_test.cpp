@@ -3,9 +3,7 @@
 // the local result, and the rapid-scan store keeps a cloud verdict's
 // category for the next scan.
 #include <signal.h>
-#include <spawn.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -20,10 +18,10 @@
 #include "main/run_binary.hpp"
 #include "main/test_env.hpp"
 #include "support/cloud_frames.hpp"
+#include "support/fake_cloud_program.hpp"
 #include "support/files.hpp"
 #include "utils/hex.hpp"
 
-extern char** environ;
 
 namespace {
 
@@ -64,48 +62,11 @@ nlohmann::json service(const std::vector<ts::FakeVerdict>& verdicts, int submit_
             rule("POST", "/api/v2/cancel", ts::cancel_resp_frame(1, 1))}}};
 }
 
-class FakeProgram {
+class FakeProgram : public tarnwick::test_support::FakeCloudProgram {
  public:
-  FakeProgram(const fs::path& where, const nlohmann::json& script) {
-    const fs::path dir = where / std::to_string(++made_);
-    fs::create_directories(dir);
-    const std::string script_file = ts::write_file(dir / "script.json", script.dump());
-    const std::string port_file = (dir / "port").string();
-    fs::remove(port_file);
-    record_ = dir / "record.jsonl";
-    fs::remove(record_);
-    std::vector<std::string> args = {TARNWICK_FAKE_CLOUD, "--script", script_file, "--port-file",
-                                     port_file,           "--record", record_.string()};
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    EXPECT_EQ(::posix_spawn(&pid_, argv[0], nullptr, nullptr, argv.data(), environ), 0);
-    for (int i = 0; i < 500 && !fs::exists(port_file); ++i) std::this_thread::sleep_for(10ms);
-    const std::string port = ts::read_file(port_file);
-    port_ = port.substr(0, port.find('\n'));
-    EXPECT_FALSE(port_.empty());
-  }
-  ~FakeProgram() { stop(); }
-  void stop() {
-    if (pid_ <= 0) return;
-    ::kill(pid_, SIGTERM);
-    int status = 0;
-    ::waitpid(pid_, &status, 0);
-    pid_ = 0;
-  }
-  [[nodiscard]] std::string base() const { return "http://127.0.0.1:" + port_; }
-  [[nodiscard]] std::vector<nlohmann::json> requests() const {
-    std::vector<nlohmann::json> out;
-    std::ifstream in(record_);
-    for (std::string l; std::getline(in, l);) out.push_back(nlohmann::json::parse(l));
-    return out;
-  }
-
- private:
-  static inline int made_ = 0;
-  pid_t pid_ = 0;
-  std::string port_;
-  fs::path record_;
+  FakeProgram(const fs::path& where, const nlohmann::json& script)
+      : FakeCloudProgram(where, script.dump()) {}
+  [[nodiscard]] std::string base() const { return origin(); }
 };
 
 struct Site {
