@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "support/dgram_peer.hpp"
 #include "support/temp_dir.hpp"
 #include "utils/sys/env.hpp"
 
@@ -27,40 +28,8 @@ namespace sys = utils::sys;
 
 extern "C" char** environ;
 
-// A datagram socket bound at a path: the service manager's end of the
-// notify socket, or an activation socket.
-class Dgram {
- public:
-  explicit Dgram(std::string path) : path_(std::move(path)) {
-    fd_ = ::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-    sys::UnixAddress addr;
-    EXPECT_TRUE(sys::make_unix_address(path_, false, addr)) << path_;
-    EXPECT_EQ(::bind(fd_, reinterpret_cast<sockaddr*>(&addr.addr), addr.len), 0) << path_;
-    timeval tv{60, 0};  // a failsafe; every wait ends long before
-    ::setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
-  }
-  ~Dgram() { ::close(fd_); }
-  [[nodiscard]] int fd() const { return fd_; }
-  [[nodiscard]] const std::string& path() const { return path_; }
-  std::optional<std::string> next() {
-    char buf[4096];
-    const ssize_t n = ::recv(fd_, buf, sizeof buf, 0);
-    if (n < 0) return std::nullopt;
-    return std::string(buf, static_cast<size_t>(n));
-  }
-  std::vector<std::string> waiting() {
-    std::vector<std::string> out;
-    char buf[4096];
-    for (ssize_t n; (n = ::recv(fd_, buf, sizeof buf, MSG_DONTWAIT)) >= 0;) {
-      out.emplace_back(buf, static_cast<size_t>(n));
-    }
-    return out;
-  }
-
- private:
-  std::string path_;
-  int fd_ = -1;
-};
+// The service manager's end of the notify socket, or an activation socket.
+using Dgram = test_support::DgramPeer;
 
 // The program under test, its standard error read through a pipe.
 class Daemon {

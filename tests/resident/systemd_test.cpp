@@ -11,6 +11,7 @@
 #include <latch>
 #include <thread>
 
+#include "support/dgram_peer.hpp"
 #include "support/log_lines.hpp"
 #include "support/temp_dir.hpp"
 #include "utils/sys/fault_env.hpp"
@@ -23,61 +24,7 @@ using test_support::LogLines;
 using test_support::TempDir;
 namespace sys = utils::sys;
 
-// A datagram socket bound in a temporary directory (or in the abstract
-// namespace), standing in for the service manager's end.
-class DgramPeer {
- public:
-  // `name` is a path, or an abstract name when `abstract`.
-  DgramPeer(std::string name, bool abstract) : name_(std::move(name)), abstract_(abstract) {
-    fd_ = ::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-    sys::UnixAddress addr;
-    EXPECT_TRUE(sys::make_unix_address(name_, abstract_, addr));
-    EXPECT_EQ(::bind(fd_, reinterpret_cast<sockaddr*>(&addr.addr), addr.len), 0) << name_;
-    // A failsafe only: a test that waits for a message gets it long before.
-    timeval tv{30, 0};
-    ::setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
-  }
-  ~DgramPeer() { ::close(fd_); }
-  DgramPeer(const DgramPeer&) = delete;
-  DgramPeer& operator=(const DgramPeer&) = delete;
-
-  [[nodiscard]] int fd() const { return fd_; }
-  // The NOTIFY_SOCKET value naming this socket.
-  [[nodiscard]] std::string variable() const { return abstract_ ? "@" + name_ : name_; }
-  // The next datagram (waits); none after the failsafe.
-  std::optional<std::string> next() {
-    char buf[4096];
-    const ssize_t n = ::recv(fd_, buf, sizeof buf, 0);
-    if (n < 0) return std::nullopt;
-    return std::string(buf, static_cast<size_t>(n));
-  }
-  // Whatever waits now, without waiting.
-  std::vector<std::string> waiting() {
-    std::vector<std::string> out;
-    char buf[4096];
-    for (ssize_t n; (n = ::recv(fd_, buf, sizeof buf, MSG_DONTWAIT)) >= 0;) {
-      out.emplace_back(buf, static_cast<size_t>(n));
-    }
-    return out;
-  }
-  // Sends from a fresh non-blocking socket until the queue refuses; the
-  // number of datagrams that went in.
-  size_t fill_queue() {
-    const int s = ::socket(AF_UNIX, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-    sys::UnixAddress addr;
-    sys::make_unix_address(name_, abstract_, addr);
-    size_t sent = 0;
-    while (::sendto(s, "x", 1, 0, reinterpret_cast<sockaddr*>(&addr.addr), addr.len) == 1) ++sent;
-    EXPECT_TRUE(errno == EAGAIN || errno == EWOULDBLOCK) << errno;
-    ::close(s);
-    return sent;
-  }
-
- private:
-  std::string name_;
-  bool abstract_;
-  int fd_ = -1;
-};
+using test_support::DgramPeer;
 
 std::string unique_abstract_name() {
   static int n = 0;
