@@ -11,6 +11,7 @@
 #include "identity/identity.hpp"
 #include "resident/daemon.hpp"
 #include "resident/daemon_links.hpp"
+#include "resident/job_routing.hpp"
 #include "resident/job_scan_context.hpp"
 #include "resident/shutdown_signal.hpp"
 #include "scanner/scanner.hpp"
@@ -107,6 +108,7 @@ JobScanContext job_scan_context(const ResidentConfig& config,
   context.archive_max_size = config.archive_max_size;
   context.max_num_files_in_archive = config.max_num_files_in_archive;
   context.archive_max_folders_count = config.archive_max_folders_count;
+  install_routing(context);
   return context;
 }
 
