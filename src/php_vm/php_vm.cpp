@@ -1,7 +1,5 @@
 #include "php_vm/php_vm.hpp"
 
-#include <malloc.h>
-
 #include <algorithm>
 #include <utility>
 
@@ -116,7 +114,7 @@ void PhpVm::reset() {
   release_cache(pcre_cache);
   release_cache(regex_cache);
   deadline = VmDeadline::none();
-  malloc_trim(0);
+  allocator_runtime::glibc_malloc_trim();
 }
 
 VmResult<value::PhpValue> PhpVm::execute(std::string_view text) {
@@ -226,7 +224,7 @@ std::optional<SharedPcre2> PhpVm::get_pcre(std::string_view pattern, bool casele
   if (!code) return std::nullopt;
   if (pcre_cache.size() >= kMaxCachedPatterns) {
     release_cache(pcre_cache);
-    malloc_trim(0);
+    allocator_runtime::glibc_malloc_trim();
   }
   pcre_cache.emplace(std::move(key), *code);
   return *code;
