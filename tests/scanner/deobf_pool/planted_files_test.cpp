@@ -109,11 +109,9 @@ TEST_F(PlantedFiles, MemoryBoundFilesEndTheirRunsNotTheScan) {
   }
   put("shell.php", test_support::kObfuscatedShell);
   put("clean.php", "<?php echo 'hello';");
-  std::vector<std::vector<std::string>> runs = {{"--jobs", "15"}};
-  // The sanitizer runtime alone takes about half of a 512 MB budget, so
-  // the small-budget run says nothing there.
-  if (!kSanitizerBuild) runs.push_back({"--jobs", "4", "--memory", "512M"});
-  for (const std::vector<std::string>& options : runs) {
+  for (const std::vector<std::string>& options :
+       {std::vector<std::string>{"--jobs", "15"},
+        std::vector<std::string>{"--jobs", "4", "--memory", "512M"}}) {
     SCOPED_TRACE(options[1]);
     const Report r = scan(options);
     EXPECT_NE(r.status, kStatusOutOfMemory);
