@@ -24,32 +24,10 @@ constexpr std::string_view kLogTarget = "tarnwick::cloudonly";
 using std::chrono::milliseconds;
 using std::chrono::nanoseconds;
 
+// The status's reason phrase, or a placeholder for a status without one.
 std::string reason_phrase(long status) {
-  switch (status) {
-    case 400: return "Bad Request";
-    case 401: return "Unauthorized";
-    case 403: return "Forbidden";
-    case 404: return "Not Found";
-    case 405: return "Method Not Allowed";
-    case 408: return "Request Timeout";
-    case 409: return "Conflict";
-    case 410: return "Gone";
-    case 413: return "Payload Too Large";
-    case 429: return "Too Many Requests";
-    case 500: return "Internal Server Error";
-    case 501: return "Not Implemented";
-    case 502: return "Bad Gateway";
-    case 503: return "Service Unavailable";
-    case 504: return "Gateway Timeout";
-    case 300: return "Multiple Choices";
-    case 301: return "Moved Permanently";
-    case 302: return "Found";
-    case 303: return "See Other";
-    case 304: return "Not Modified";
-    case 307: return "Temporary Redirect";
-    case 308: return "Permanent Redirect";
-    default: return "<unknown status code>";
-  }
+  const std::string_view phrase = http::reason_phrase(status);
+  return phrase.empty() ? "<unknown status code>" : std::string(phrase);
 }
 
 // "5s", "1.5s", "500ms": the debug form of a wait.

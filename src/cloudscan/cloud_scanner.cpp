@@ -132,32 +132,8 @@ std::string cut_for_log(std::string_view body, size_t n) {
   return std::string(utils::utf8_prefix(body, n)) + "...";
 }
 
-std::string_view standard_reason(long status) {
-  switch (status) {
-    case 400: return "Bad Request";
-    case 401: return "Unauthorized";
-    case 403: return "Forbidden";
-    case 404: return "Not Found";
-    case 405: return "Method Not Allowed";
-    case 408: return "Request Timeout";
-    case 413: return "Payload Too Large";
-    case 429: return "Too Many Requests";
-    case 500: return "Internal Server Error";
-    case 501: return "Not Implemented";
-    case 502: return "Bad Gateway";
-    case 503: return "Service Unavailable";
-    case 504: return "Gateway Timeout";
-    case 301: return "Moved Permanently";
-    case 302: return "Found";
-    case 304: return "Not Modified";
-    case 307: return "Temporary Redirect";
-    case 308: return "Permanent Redirect";
-    default: return "";
-  }
-}
-
 std::string status_text(const http::Response& r) {
-  std::string_view reason = standard_reason(r.status);
+  std::string_view reason = http::reason_phrase(r.status);
   if (reason.empty()) reason = r.reason;
   if (reason.empty()) return std::to_string(r.status);
   return fmt::format("{} {}", r.status, reason);

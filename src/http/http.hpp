@@ -143,4 +143,8 @@ struct Endpoint {
 // The URL as logs and errors may show it: no query, fragment or user part.
 [[nodiscard]] std::string url_for_log(std::string_view url);
 
+// The standard reason phrase of an HTTP status ("Not Found" for 404), or
+// an empty text for a status without one here.
+[[nodiscard]] std::string_view reason_phrase(long status);
+
 }  // namespace tarnwick::http
