@@ -316,6 +316,7 @@ FakeAction FakeCloud::next_action(const RecordedRequest& req) {
   std::lock_guard lock(mu_);
   requests_.push_back(req);
   if (hook_) hook_(req);
+  if (!options_.keep_bodies) std::string().swap(requests_.back().body);
   const std::string path = req.target.substr(0, req.target.find('?'));
   for (size_t i = 0; i < rules_.size(); ++i) {
     const FakeRule& r = rules_[i];

@@ -77,6 +77,9 @@ struct RecordedRequest {
 struct FakeCloudOptions {
   bool tls = false;
   bool ipv6 = false;  // listen on ::1 instead of 127.0.0.1
+  // false: a request's body goes to the `on_request` hook only and is not
+  // kept in the record (for benchmarks that send gigabytes).
+  bool keep_bodies = true;
 };
 
 // The script format of the standalone program: a JSON array of actions (one

@@ -270,11 +270,14 @@ class JobScan {
 
   void not_submitted(const std::string& path, const std::string& reason) {
     stats_.read_errors.fetch_add(1);
-    result_.errors.push_back(ScanError{path, route_error("not submitted", reason)});
+    // A file over the limit that the local engines judge is not left
+    // without a verdict: its error stands only when that scan fails, so a
+    // clean one answers Clean, as it would unrouted.
     if (reason.starts_with("too_large") && io_.oversize_scan) {
-      oversized_.push_back(path);
+      oversized_.push_back({path, reason});
       return;
     }
+    result_.errors.push_back(ScanError{path, route_error("not submitted", reason)});
     result_.cis_route_no_verdict += 1;
     ++unread_;
   }
@@ -349,14 +352,23 @@ class JobScan {
 
   // Files over the submission limit, through the caller's local scan.
   void scan_oversized() {
-    if (oversized_.empty() || result_.interrupted) return;
-    auto local = io_.oversize_scan(oversized_);
-    if (local) {
-      local->db_version = result_.db_version;
-      if (result_.merge(std::move(*local))) return;
+    if (oversized_.empty()) return;
+    if (!result_.interrupted) {
+      std::vector<std::string> paths;
+      paths.reserve(oversized_.size());
+      for (const auto& o : oversized_) paths.push_back(o.path);
+      auto local = io_.oversize_scan(paths);
+      if (local) {
+        local->db_version = result_.db_version;
+        if (result_.merge(std::move(*local))) return;
+      }
+      TW_WARN("[cis-route] local scan of {} file(s) over the submission limit failed: {}",
+              oversized_.size(),
+              local ? std::string("result did not merge") : local.error().message());
     }
-    TW_WARN("[cis-route] local scan of {} file(s) over the submission limit failed: {}",
-            oversized_.size(), local ? std::string("result did not merge") : local.error().message());
+    for (const auto& o : oversized_) {
+      result_.errors.push_back(ScanError{o.path, route_error("not submitted", o.reason)});
+    }
     result_.cis_route_no_verdict += oversized_.size();
     unread_ += oversized_.size();
   }
@@ -385,7 +397,11 @@ class JobScan {
 
   std::vector<Held> batch_;
   uint64_t batch_bytes_ = 0;
-  std::vector<std::string> oversized_;
+  struct Oversized {
+    std::string path;
+    std::string reason;
+  };
+  std::vector<Oversized> oversized_;
   uint64_t sent_ = 0;
   std::chrono::milliseconds batch_time_{0};
   uint64_t unresolved_ = 0;

@@ -378,8 +378,10 @@ TEST_F(RoutedJob, OversizedFilesGoToTheCallersLocalScan) {
   EXPECT_EQ(asked[0], std::vector<std::string>{big});
   ASSERT_EQ(r.php_malware.size(), 1u);
   EXPECT_EQ(r.php_malware[0].path, big);
-  EXPECT_EQ(r.errors.at(0).message, "cis-route: not submitted: too_large: 5242881 > 5242880 bytes");
-  EXPECT_EQ(r.cis_route_no_verdict, 0u);  // the local scan judged it
+  // The local scan judged it: no error is left to turn the upload's
+  // answer into Error.
+  EXPECT_TRUE(r.errors.empty()) << r.errors.at(0).message;
+  EXPECT_EQ(r.cis_route_no_verdict, 0u);
   EXPECT_EQ(r.scanned_files, 2u);         // one submitted, one scanned locally
   EXPECT_FALSE(logs.has("ALLOWING"));
 
@@ -389,6 +391,8 @@ TEST_F(RoutedJob, OversizedFilesGoToTheCallersLocalScan) {
                 }};
   const ScanResult f = router->scan_job_interruptible({big}, JobKind::Upload, never, failing);
   EXPECT_EQ(f.cis_route_no_verdict, 1u);
+  EXPECT_EQ(f.errors, (std::vector<ScanError>{
+                          {big, "cis-route: not submitted: too_large: 5242881 > 5242880 bytes"}}));
   EXPECT_TRUE(logs.has("engines unavailable"));
   EXPECT_TRUE(logs.has("ALLOWING upload without a verdict for 1/1 file(s)"));
 }
