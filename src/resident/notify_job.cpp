@@ -130,8 +130,9 @@ utils::Result<ScanResult> scan_locally(const NotifyJobContext& context,
 void count_statistics(const ScanResult& r, ResidentStats& stats) {
   stats.files_notify += r.scanned_files;
   stats.files_scanned += r.scanned_files;
-  stats.malware_files += r.php_malware.size() + r.js_malware.size();
-  stats.suspicious_files += r.suspicious.size();
+  // A routed job's cloud verdicts count as an upload job's do.
+  stats.malware_files += r.php_malware.size() + r.js_malware.size() + r.cis_route_malicious;
+  stats.suspicious_files += r.suspicious.size() + r.cis_route_esus;
   stats.cas_time += std::chrono::duration<double>(r.cas_time).count();
   stats.white_count += r.cas_white_count;
   stats.white_extended_count += r.cas_white_extended_count;

@@ -347,5 +347,37 @@ TEST(ShouldWriteReport, Table) {
   }
 }
 
+// A routed job's cloud verdicts enter the statistics as the local
+// engines' findings do.
+TEST_F(NotifyJobTest, RoutedVerdictsCountInTheStatistics) {
+  const std::string a = site_file("a.php", kClean);
+  const std::string b = site_file("b.php", kClean);
+  NotifyJobContext context{*scanner_};
+  context.routed_scan = [&](const std::vector<std::string>& files, const PreemptionTest&)
+      -> std::optional<utils::Result<ScanResult>> {
+    ScanResult r;
+    r.scanned_files = files.size();
+    scanner::Detection black;
+    black.path = a;
+    black.name = "SMW-CLOUD";
+    black.category = scanner::DetectionCategory::CloudHash;
+    r.add_detection(black);
+    scanner::Detection esus = black;
+    esus.path = b;
+    esus.category = scanner::DetectionCategory::ExtendedSuspicious;
+    r.add_detection(esus);
+    r.cis_route_malicious = 1;
+    r.cis_route_esus = 1;
+    return r;
+  };
+  auto r = process_notify_job(job({a, b}), config_, context, stats_, [] { return false; },
+                              utils::sys::default_env());
+  ASSERT_TRUE(r) << r.error().message();
+  EXPECT_EQ(r->kind, Kind::MalwareFound);
+  EXPECT_EQ(stats_.files_notify, 2u);
+  EXPECT_EQ(stats_.malware_files, 1u);
+  EXPECT_EQ(stats_.suspicious_files, 1u);
+}
+
 }  // namespace
 }  // namespace tarnwick::resident
