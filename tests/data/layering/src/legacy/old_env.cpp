@@ -1,0 +1,1 @@
+const char* v = std::getenv("OLD");
