@@ -31,9 +31,8 @@
 #     environment (getenv, secure_getenv, environ): settings are read once by
 #     the entry into the configuration it hands to each module. The service
 #     manager's protocol variables are read where the protocol is spoken
-#     (src/resident/systemd.cpp). Paths listed in
-#     scripts/layering_pending_env_reads.txt are not checked yet: that list
-#     only shrinks.
+#     (src/resident/systemd.cpp). Comments and string literals are not
+#     looked at.
 #
 # Usage: scripts/check_layering.sh [SRC_DIR]   (default: the src/ beside this script)
 set -uo pipefail
@@ -202,15 +201,6 @@ while IFS= read -r -d '' file; do
 done < <(find "$SRC" -type f \( -name '*.cpp' -o -name '*.hpp' -o -name '*.h' -o -name '*.cc' \) -print0 | sort -z)
 
 # --- environment reads outside the entry ---
-PENDING_ENV=${TARNWICK_LAYERING_PENDING_ENV:-"$SRC/../scripts/layering_pending_env_reads.txt"}
-declare -A pending_env=()
-if [ -f "$PENDING_ENV" ]; then
-  while IFS= read -r line; do
-    line=${line%%#*}
-    line=${line//[[:space:]]/}
-    [ -n "$line" ] && pending_env[$line]=1
-  done <"$PENDING_ENV"
-fi
 ENV_READ='(^|[^A-Za-z0-9_])(secure_)?getenv[[:space:]]*\(|(^|[^A-Za-z0-9_.>])environ([^A-Za-z0-9_]|$)'
 
 while IFS= read -r -d '' file; do
@@ -218,7 +208,6 @@ while IFS= read -r -d '' file; do
   case $rel in
     main/* | utils/sys.hpp | utils/sys.cpp | utils/sys/* | resident/systemd.cpp) continue ;;
   esac
-  [ -n "${pending_env[$rel]:-}" ] && continue
   for n in $(sed -E -e 's/"([^"\\]|\\.)*"/""/g' -e "s/'([^'\\]|\\.)*'/''/g" -e 's://.*$::' "$file" |
     grep -nE "$ENV_READ" | cut -d: -f1); do
     offend "$rel:$n:$(sed -n "${n}p" "$file") (environment read outside the entry)"

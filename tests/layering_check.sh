@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Runs the layering check on a fixture tree that breaks each rule once (and
-# holds includes and calls the rules allow, a seam file and a file on each of
-# the pending lists of the raw-call and environment-read rules) and compares
-# its offences with the expected list; then on the real tree, which must pass.
+# holds includes, calls and environment reads the rules allow, a seam file
+# and a file on the pending list of the raw-call rule) and compares its
+# offences with the expected list; then on the real tree, which must pass.
 set -uo pipefail
 HERE=$(cd "$(dirname "$0")" && pwd)
 CHECK="$HERE/../scripts/check_layering.sh"

@@ -37,10 +37,12 @@ inline constexpr std::string_view kXAuthTokenPath = "/var/corvane/cvid-token";
 inline constexpr std::uint64_t kXAuthTokenMaxBytes = 64 * 1024;
 
 struct CloudScanConfig {
-  // The server identity, or none; never fails. `identity_record_path` is
+  // The server identity, or none; never fails: `cli_value` (--cloud-assist)
+  // when given and not empty, else `env_value` (CLOUD_ASSIST's value, read
+  // by the entry) when valid UTF-8 and not empty. `identity_record_path` is
   // the record read for "AUTO" (tests point it elsewhere).
   [[nodiscard]] static std::optional<std::string> resolve_token(
-      const std::optional<std::string>& cli_value,
+      const std::optional<std::string>& cli_value, const std::optional<std::string>& env_value,
       const std::filesystem::path& identity_record_path =
           std::filesystem::path(identity::kIdentityRecordPath));
 

@@ -1,1 +1,0 @@
-const char* v = std::getenv("OLD");
