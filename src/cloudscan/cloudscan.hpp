@@ -3,7 +3,7 @@
 // agent token. The hash-lookup client itself lives in cloud_scanner.hpp.
 //
 // Server identity: the `--cloud-assist` value, else the CLOUD_ASSIST
-// environment variable; "AUTO" (exactly four letters, any case) stands for
+// environment variable (read by the entry); "AUTO" (exactly four letters, any case) stands for
 // the "id" member of the host product's identity record. It is used
 // unchanged and is resolved once per scan configuration.
 //

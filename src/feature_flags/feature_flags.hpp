@@ -3,7 +3,7 @@
 // parameter strings (an endpoint, a count) handed to them.
 //
 // The file is JSON at /var/corvane/feature_flags.json, or at the path in
-// TARNWICK_FLAGS_PATH. Its flag table is a root array of flag names, or the
+// TARNWICK_FLAGS_PATH (which the entry reads and installs at start-up). Its flag table is a root array of flag names, or the
 // array member "flags" of a root object, or else the root object itself
 // (name -> value); the member "params" maps a flag name to an array of
 // strings. A missing, empty or unparseable file gives every flag its

@@ -5,7 +5,8 @@
 //
 // What the module holds:
 //  - the routing decision: the environment variable TARNWICK_RESIDENT_CIS
-//    when it is set and not blank, else the feature flag
+//    (read by the entry, handed in with the build options) when it is set
+//    and not blank, else the feature flag
 //    `resident_cis_routing` and its parameter list. Reading it never fails:
 //    anything unusable becomes an `Invalid` decision, which routes nothing.
 //    An endpoint named by the flag file must be a usable URL on a trusted
