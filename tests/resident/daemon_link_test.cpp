@@ -22,6 +22,7 @@
 
 #include "resident/job_files.hpp"
 #include "resident/waiting_child.hpp"
+#include "support/cloud_frames.hpp"
 #include "support/dgram_peer.hpp"
 #include "support/fake_cloud.hpp"
 #include "support/temp_dir.hpp"
@@ -129,7 +130,9 @@ class Daemon {
   size_t count(const std::string& needle) {
     const std::string text = log_so_far();
     size_t n = 0;
-    for (size_t at = text.find(needle); at != std::string::npos; at = text.find(needle, at + 1)) ++n;
+    for (size_t at = text.find(needle); at != std::string::npos; at = text.find(needle, at + 1)) {
+      ++n;
+    }
     return n;
   }
   // Waits until the log holds `needle` `times` times; false when the
@@ -272,90 +275,103 @@ TEST(DaemonLink, RunsUnderSystemdSocketActivate) {
       << d.log();
 }
 
-// A daemon that asks a hash-lookup fake about the files of its notify jobs:
-// while the fake holds its answer, the daemon stays inside that job, which
-// is how these tests place work behind its back. A notify job written then
-// waits unpolled, since notify jobs are polled only while none is queued or
-// running, and it does not stop the running one (an upload job would).
+// A daemon that routes its upload jobs to a fake of the batch instant-scan
+// service: while the fake holds its answer, the daemon stays inside that
+// job, which is how these tests place work behind its back. Upload jobs are
+// polled only while none is queued or running, so a job written then waits
+// on disk.
 class HeldJob {
  public:
-  HeldJob() : clean_(dir_.file("clean.php")), dropper_(dir_.file("dropper.php")) {
+  HeldJob() : clean_(dir_.file("clean.php")) {
     std::ofstream(clean_) << "<?php echo 'hello';\n";
-    std::ofstream(dropper_) << "<?php eval($_POST['a']);\n";
-    lookup_.play(test_support::FakeAction::reply(200, R"({"result":{"white":[0]}})"));
+    test_support::write_and_load_dict(dir_.path() / "dict.dump");
+    // Every file comes back white at once.
+    const std::string white = test_support::poll_resp_frame(
+        cloudonly::JobState::Complete, {{0, cloudonly::Verdict::White, ""}});
+    cis_.play(test_support::FakeAction::reply(200, white, {{"X-CIS-Profile", "tarnwick_only"}}));
   }
 
   [[nodiscard]] const TempDir& dir() const { return dir_; }
-  [[nodiscard]] std::filesystem::path jobs(const std::string& kind) const {
-    return dir_.path() / "resident/in" / kind;
-  }
-  [[nodiscard]] const std::string& clean() const { return clean_; }
-  [[nodiscard]] const std::string& dropper() const { return dropper_; }
+  [[nodiscard]] std::string uploads() const { return dir_.file("resident/in/upload-jobs"); }
 
-  // The daemon's arguments and variables, asking the fake.
+  // The daemon's arguments and variables: its upload jobs go to the fake,
+  // every other service to a closed loopback port.
   [[nodiscard]] std::vector<std::string> args(const std::string& stay_alive) const {
     auto a = resident_args(dir_, stay_alive);
-    a.insert(a.end(), {"--cloud-assist", "ID", "--cloudscan-timeout", "60"});
+    a.insert(a.end(), {"--cloud-assist", "ID"});
     return a;
   }
   [[nodiscard]] std::vector<std::string> vars(std::vector<std::string> more) const {
-    more.insert(more.end(), {"TARNWICK_LOG=info", "CLOUDSCAN_URL=" + lookup_.url("/api/hashes/check"),
-                             "CIS_URL=http://127.0.0.1:9", "CLOUD_ONLY_SCAN_URL=http://127.0.0.1:9",
-                             "HASH_VERDICTS_API_URL=http://127.0.0.1:9/",
-                             "HASH_VERDICTS_SEEN_PATH=" + dir_.file("seen.bin")});
+    more.insert(more.end(),
+                {"TARNWICK_LOG=info", "TARNWICK_RESIDENT_CIS=upload", "CIS_URL=" + cis_.url(),
+                 "CLOUD_ONLY_DICT_PATH=" + dir_.file("dict.dump"),
+                 "TARNWICK_RESIDENT_CIS_DEADLINE_MS=120000",
+                 "CLOUDSCAN_URL=http://127.0.0.1:9/api/hashes/check",
+                 "CLOUD_ONLY_SCAN_URL=http://127.0.0.1:9",
+                 "HASH_VERDICTS_API_URL=http://127.0.0.1:9/",
+                 "HASH_VERDICTS_SEEN_PATH=" + dir_.file("seen.bin")});
     return more;
   }
 
-  // Writes a notify job at once (through a name no poll takes).
-  std::filesystem::path notify_job(const std::string& id, const std::string& file) const {
-    const auto dir = jobs("notify-jobs");
-    const auto final_path = dir / (id + ".notify_job");
-    std::ofstream(dir / (".writing-" + id)) << resident::testing::job_body({file});
-    std::filesystem::rename(dir / (".writing-" + id), final_path);
-    return final_path;
+  // A process that writes its own upload job for the clean file and waits
+  // for its verdict.
+  [[nodiscard]] pid_t waiting_child() const {
+    return resident::testing::fork_waiting_child(std::nullopt, uploads(),
+                                                 resident::testing::job_body({clean_}));
+  }
+  [[nodiscard]] std::filesystem::path job_of(pid_t child) const {
+    return std::filesystem::path(uploads()) / (std::to_string(child) + ".upload_job");
+  }
+  // Waits until the child's job file is in place.
+  bool wait_job(pid_t child) const {
+    const auto give_up = std::chrono::steady_clock::now() + kHangGuard;
+    while (!std::filesystem::exists(job_of(child))) {
+      if (std::chrono::steady_clock::now() > give_up) return false;
+      ::usleep(1'000);
+    }
+    return true;
   }
 
-  // Holds every lookup answer from now on.
-  void hold() { lookup_.hold_answers(true); }
-  void release() { lookup_.hold_answers(false); }
-  // Waits until `d` is inside a lookup that the fake holds.
+  // Holds every answer of the fake from now on.
+  void hold() { cis_.hold_answers(true); }
+  void release() { cis_.hold_answers(false); }
+  // Waits until `d` is inside a job whose answer the fake holds.
   bool wait_held(Daemon& d) {
     const auto give_up = std::chrono::steady_clock::now() + kHangGuard;
-    while (lookup_.answers_held() == 0) {
+    while (cis_.answers_held() == 0) {
       if (d.ended() || std::chrono::steady_clock::now() > give_up) return false;
-      ::usleep(5'000);
+      ::usleep(1'000);
     }
     return true;
   }
 
  private:
   TempDir dir_;
-  test_support::FakeCloud lookup_;
-  std::string clean_, dropper_;
+  test_support::FakeCloud cis_;
+  std::string clean_;
 };
 
-TEST(DaemonLink, AnExitWithJobsLeftWakesTheNextInstanceWhichTakesThem) {
+TEST(DaemonLink, AnExitWithJobsLeftWakesTheNextInstanceWhichAnswersThem) {
   HeldJob h;
   Dgram activation(h.dir().file("activation.sock"));
-  std::filesystem::path left;
+  pid_t left = -1;
   {
     // One megabyte of memory: the memory test after 25 jobs ends the
     // daemon. 24 upload jobs, each answered before the next is written...
     Daemon d(h.args("60"), h.vars({"MEMORY_LIMIT_MB_OVERRIDE=1"}), activation.fd());
     ASSERT_TRUE(d.wait_for("Starting resident mode event loop")) << d.log();
-    const std::string uploads = h.jobs("upload-jobs").string();
     for (int i = 0; i < 24; ++i) {
-      const pid_t child = resident::testing::fork_waiting_child(
-          std::nullopt, uploads, resident::testing::job_body({h.clean()}));
-      ASSERT_EQ(resident::testing::wait_child(child), SIGUSR2) << i << d.log_so_far();
+      ASSERT_EQ(resident::testing::wait_child(h.waiting_child()), SIGUSR2) << i << d.log_so_far();
     }
-    // ...then a notify job, the 25th, and while it waits on its lookup,
-    // after the daemon's last poll, one more.
+    // ...then the 25th, and while the daemon waits on its answer, after
+    // its last poll, one more.
     h.hold();
-    h.notify_job("held", h.clean());
+    const pid_t last = h.waiting_child();
     ASSERT_TRUE(h.wait_held(d)) << d.log_so_far();
-    left = h.notify_job("left", h.dropper());
+    left = h.waiting_child();
+    ASSERT_TRUE(h.wait_job(left));
     h.release();
+    EXPECT_EQ(resident::testing::wait_child(last), SIGUSR2);
     EXPECT_EQ(d.wait(), 0) << d.log();
     EXPECT_NE(d.log().find("Memory pressure exit"), std::string::npos) << d.log();
     EXPECT_NE(d.log().find("Exiting (MemoryPressure) with 1 job files still on disk"),
@@ -368,22 +384,19 @@ TEST(DaemonLink, AnExitWithJobsLeftWakesTheNextInstanceWhichTakesThem) {
   // The service manager sees the wake on the socket it listens on...
   EXPECT_EQ(activation.next(), "1");
   EXPECT_TRUE(activation.waiting().empty());
-  ASSERT_TRUE(std::filesystem::exists(left));
   {
-    // ...and starts the next instance on it, which takes the job left
-    // behind and, having left nothing, wakes nobody.
+    // ...and starts the next instance on it, which answers the job left
+    // behind and, leaving nothing, wakes nobody.
     Daemon d(resident_args(h.dir(), "1"), {"TARNWICK_LOG=info"}, activation.fd());
+    EXPECT_EQ(resident::testing::wait_child(left), SIGUSR2);
     EXPECT_EQ(d.wait(), 0) << d.log();
-    EXPECT_NE(d.log().find("Loaded 1 existing jobs (0 upload, 1 notify)"), std::string::npos)
-        << d.log();
-    EXPECT_NE(d.log().find("Notify job completed: \"" + left.string() + "\" -> 1 malware found"),
-              std::string::npos)
+    EXPECT_NE(d.log().find("Loaded 1 existing jobs (1 upload, 0 notify)"), std::string::npos)
         << d.log();
     EXPECT_NE(d.log().find("Exiting (StayAliveTimeout) with 0 job files on disk"),
               std::string::npos)
         << d.log();
   }
-  EXPECT_FALSE(std::filesystem::exists(left));
+  EXPECT_FALSE(std::filesystem::exists(h.job_of(left)));
   EXPECT_TRUE(activation.waiting().empty());
 }
 
@@ -393,22 +406,25 @@ TEST(DaemonLink, AShutdownWithJobsLeftSendsNoWake) {
   Daemon d(h.args("0"), h.vars({}), activation.fd());
   ASSERT_TRUE(d.wait_for("Starting resident mode event loop")) << d.log();
   h.hold();
-  const auto held = h.notify_job("held", h.clean());
+  const pid_t answered = h.waiting_child();
   ASSERT_TRUE(h.wait_held(d)) << d.log_so_far();
+  const pid_t left = h.waiting_child();
+  ASSERT_TRUE(h.wait_job(left));
   // The signal thread logs each signal before it sets the shutdown flag;
   // it logs a second signal only after the first one's flag is set.
   ::kill(d.pid(), SIGTERM);
   ASSERT_TRUE(d.wait_for("Received shutdown signal")) << d.log_so_far();
   ::kill(d.pid(), SIGTERM);
   ASSERT_TRUE(d.wait_for("Received shutdown signal", 2)) << d.log_so_far();
-  // Released now, the job stops before its local scan and keeps its file.
   h.release();
+  EXPECT_EQ(resident::testing::wait_child(answered), SIGUSR2);
   EXPECT_EQ(d.wait(), 0) << d.log();
   EXPECT_NE(d.log().find("Exiting (ShutdownRequested) with 1 job files on disk"), std::string::npos)
       << d.log();
   EXPECT_EQ(d.log().find("self-wake"), std::string::npos) << d.log();
   EXPECT_TRUE(activation.waiting().empty());
-  EXPECT_TRUE(std::filesystem::exists(held));
+  EXPECT_TRUE(std::filesystem::exists(h.job_of(left)));
+  EXPECT_EQ(resident::testing::end_wait(left), SIGTERM);
 }
 
 }  // namespace
