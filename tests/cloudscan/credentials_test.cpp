@@ -43,10 +43,8 @@ class Credentials : public ::testing::Test {
     std::string tmpl = (fs::temp_directory_path() / "tw-credentials-XXXXXX").string();
     ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
     dir_ = tmpl;
-    ::unsetenv("CLOUD_ASSIST");
   }
   void TearDown() override {
-    ::unsetenv("CLOUD_ASSIST");
     fs::remove_all(dir_);
   }
   fs::path write(const std::string& name, const std::string& content) {
@@ -119,11 +117,7 @@ TEST_F(Credentials, ServerIdentityResolutionAndItsLogLines) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
-    if (c.env) {
-      ::setenv("CLOUD_ASSIST", c.env, 1);
-    } else {
-      ::unsetenv("CLOUD_ASSIST");
-    }
+    const auto env = c.env ? std::optional<std::string>(c.env) : std::nullopt;
     const fs::path record = dir_ / "identity.json";
     fs::remove_all(record);
     if (c.record == "<dir>") {
@@ -135,7 +129,7 @@ TEST_F(Credentials, ServerIdentityResolutionAndItsLogLines) {
     std::optional<std::string> got;
     {
       Lines cap;
-      got = CloudScanConfig::resolve_token(c.cli, record);
+      got = CloudScanConfig::resolve_token(c.cli, env, record);
       lines = cap.lines();
     }
     EXPECT_EQ(got, c.want);
