@@ -58,11 +58,8 @@ std::expected<NotifyJobResult, ResidentError> process_notify_in_context(
   }
   NotifyRoutedScan routed;
   if (context.route_job) {
-    routed = [&context](const std::vector<std::string>& files, const PreemptionTest& preempted)
-        -> std::optional<utils::Result<scanner::ScanResult>> {
-      auto scanned = context.route_job(JobType::Notify, files, preempted, nullptr);
-      if (!scanned) return std::nullopt;
-      return std::move(scanned->result);
+    routed = [&context](const std::vector<std::string>& files, const PreemptionTest& preempted) {
+      return context.route_job(JobType::Notify, files, preempted, nullptr);
     };
   }
   const NotifyJobContext notify_context{*context.scanner, archives ? &*archives : nullptr,

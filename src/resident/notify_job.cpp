@@ -127,12 +127,12 @@ utils::Result<ScanResult> scan_locally(const NotifyJobContext& context,
   return result;
 }
 
-void count_statistics(const ScanResult& r, ResidentStats& stats) {
+// `routing`: the verdict counts of a routed scan (zero for a local one).
+void count_statistics(const ScanResult& r, const RoutingCounts& routing, ResidentStats& stats) {
   stats.files_notify += r.scanned_files;
   stats.files_scanned += r.scanned_files;
-  // A routed job's cloud verdicts count as an upload job's do.
-  stats.malware_files += r.php_malware.size() + r.js_malware.size() + r.cis_route_malicious;
-  stats.suspicious_files += r.suspicious.size() + r.cis_route_esus;
+  stats.malware_files += r.php_malware.size() + r.js_malware.size() + routing.cloud_malicious;
+  stats.suspicious_files += r.suspicious.size() + routing.cloud_extended_suspicious;
   stats.cas_time += std::chrono::duration<double>(r.cas_time).count();
   stats.white_count += r.cas_white_count;
   stats.white_extended_count += r.cas_white_extended_count;
@@ -232,14 +232,16 @@ std::expected<NotifyJobResult, ResidentError> process_notify_job(
   }
 
   ScanResult result;
+  RoutingCounts routing;
   if (kept == 0) {
     // Nothing to scan, only entries to answer for.
     result.db_version = context.scanner.db_version();
   } else {
-    std::optional<utils::Result<ScanResult>> routed;
+    std::optional<RoutedScan> routed;
     if (context.routed_scan) routed = context.routed_scan(considered.kept, preempted);
+    if (routed) routing = routed->counts;
     utils::Result<ScanResult> scanned =
-        routed ? std::move(*routed) : scan_locally(context, considered.kept, preempted);
+        routed ? std::move(routed->result) : scan_locally(context, considered.kept, preempted);
     if (!scanned) {
       const std::string chain = scanned.error().full();
       TW_ERROR("Scan error for notify job {}: {}", id, chain);
@@ -259,7 +261,7 @@ std::expected<NotifyJobResult, ResidentError> process_notify_job(
                        std::make_move_iterator(considered.problems.end()));
 
   scanner::sanitize_admin_tools_detections(result, config.detect_admin_tools);
-  count_statistics(result, stats);
+  count_statistics(result, routing, stats);
   const auto elapsed = env.monotonic() - started;
 
   if (!should_write_report(result, config.resident_report_detections)) {

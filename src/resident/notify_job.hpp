@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "resident/job.hpp"
+#include "resident/job_scan_context.hpp"
 #include "resident/resident_config.hpp"
 #include "resident/resident_error.hpp"
 #include "resident/resident_stats.hpp"
@@ -50,8 +51,10 @@ using PreemptionTest = scanner::InterruptTest;
 
 // The resident CIS routing of one notify job: none when the job is not
 // routed (routing off or upload-only), else the routed scan's outcome for
-// the kept files, stopped by the preemption test like a local scan.
-using NotifyRoutedScan = std::function<std::optional<utils::Result<scanner::ScanResult>>(
+// the kept files, stopped by the preemption test like a local scan, with
+// the routing's verdict counts (they reach the statistics as an upload
+// job's do).
+using NotifyRoutedScan = std::function<std::optional<RoutedScan>(
     const std::vector<std::string>& files, const PreemptionTest& preempted)>;
 
 // What a notify job scans with.

@@ -19,6 +19,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "resident/daemon.hpp"
 #include "scanner/scanner.hpp"
 #include "support/log_lines.hpp"
 #include "support/temp_dir.hpp"
@@ -281,6 +282,74 @@ TEST_F(NotifyJobTest, PreemptedMidScanLeavesNoReportAndNoStatistics) {
   EXPECT_FALSE(agent.take());
 }
 
+// The daemon's notify handler over a routing hook: the routed scan's
+// detections make the report, and its verdict counts reach the statistics
+// as an upload job's do (a cloud malicious verdict is malware, a cloud
+// extended-suspicious verdict suspicious).
+TEST_F(NotifyJobTest, RoutedJobCountsTheRoutingVerdicts) {
+  Agent agent(config_.sensor_socket);
+  const std::string a = site_file("a.php", kClean);
+  const std::string b = site_file("b.php", kClean);
+  const std::string c = site_file("c.php", kClean);
+  JobScanContext context;
+  context.scanner = std::shared_ptr<scanner::Scanner>(std::move(scanner_));
+  std::vector<std::string> routed_files;
+  bool preempt = false;
+  context.route_job = [&](JobType type, const std::vector<std::string>& files,
+                          const scanner::InterruptTest& interrupt,
+                          const scanner::FileListOpener* opener) -> std::optional<RoutedScan> {
+    EXPECT_EQ(type, JobType::Notify);
+    EXPECT_EQ(opener, nullptr);
+    routed_files = files;
+    ScanResult r;
+    if (interrupt()) {
+      r.interrupted = true;
+      return RoutedScan{std::move(r), RoutingCounts{1, 0, 0}};
+    }
+    r.scanned_files = 3;
+    scanner::Detection black;
+    black.path = a;
+    black.name = "CLOUD.Black";
+    black.category = scanner::DetectionCategory::CloudHash;
+    r.add_detection(black);
+    for (const std::string& path : {b, c}) {
+      scanner::Detection esus;
+      esus.path = path;
+      esus.name = "CLOUD.Esus";
+      esus.category = scanner::DetectionCategory::ExtendedSuspicious;
+      r.add_detection(esus);
+    }
+    return RoutedScan{std::move(r), RoutingCounts{1, 2, 0}};
+  };
+
+  // Preempted: the routing is stopped by the job's own test, and nothing
+  // of it is counted.
+  preempt = true;
+  int asked = 0;
+  const auto preempted = [&] { return ++asked > 1 && preempt; };
+  auto stopped = process_notify_in_context(job({a, b, c}), config_, context, stats_, preempted);
+  ASSERT_TRUE(stopped) << stopped.error().message();
+  EXPECT_EQ(*stopped, NotifyJobResult::interrupted());
+  EXPECT_EQ(stats_.malware_files, 0u);
+  EXPECT_EQ(stats_.notify_jobs, 0u);
+
+  preempt = false;
+  auto r = process_notify_in_context(job({a, b, c}), config_, context, stats_, preempted);
+  ASSERT_TRUE(r) << r.error().message();
+  EXPECT_EQ(routed_files, (std::vector<std::string>{a, b, c}));
+  const fs::path report = config_.output_dir() / (std::string(kUuid) + ".report");
+  EXPECT_EQ(*r, (NotifyJobResult{Kind::MalwareFound, 1, report}));
+  EXPECT_EQ(stats_.malware_files, 1u);
+  EXPECT_EQ(stats_.suspicious_files, 2u);
+  EXPECT_EQ(stats_.files_notify, 3u);
+  EXPECT_EQ(stats_.notify_jobs, 1u);
+  EXPECT_EQ(agent.take(), std::optional<std::string>("{\"method\": \"NOOP\"}\n"));
+  std::ifstream in(report);
+  const auto doc = nlohmann::json::parse(in);
+  EXPECT_EQ(doc["cloudhash"].size(), 1u);
+  EXPECT_EQ(doc["extended-suspicious"].size(), 2u);
+}
+
 TEST_F(NotifyJobTest, FullDiskFailsTheJobWithoutNotice) {
   Agent agent(config_.sensor_socket);
   utils::sys::FaultEnv env;
@@ -345,38 +414,6 @@ TEST(ShouldWriteReport, Table) {
     EXPECT_EQ(should_write_report(r, false), c.without_all);
     EXPECT_EQ(should_write_report(r, true), c.with_all);
   }
-}
-
-// A routed job's cloud verdicts enter the statistics as the local
-// engines' findings do.
-TEST_F(NotifyJobTest, RoutedVerdictsCountInTheStatistics) {
-  const std::string a = site_file("a.php", kClean);
-  const std::string b = site_file("b.php", kClean);
-  NotifyJobContext context{*scanner_};
-  context.routed_scan = [&](const std::vector<std::string>& files, const PreemptionTest&)
-      -> std::optional<utils::Result<ScanResult>> {
-    ScanResult r;
-    r.scanned_files = files.size();
-    scanner::Detection black;
-    black.path = a;
-    black.name = "SMW-CLOUD";
-    black.category = scanner::DetectionCategory::CloudHash;
-    r.add_detection(black);
-    scanner::Detection esus = black;
-    esus.path = b;
-    esus.category = scanner::DetectionCategory::ExtendedSuspicious;
-    r.add_detection(esus);
-    r.cis_route_malicious = 1;
-    r.cis_route_esus = 1;
-    return r;
-  };
-  auto r = process_notify_job(job({a, b}), config_, context, stats_, [] { return false; },
-                              utils::sys::default_env());
-  ASSERT_TRUE(r) << r.error().message();
-  EXPECT_EQ(r->kind, Kind::MalwareFound);
-  EXPECT_EQ(stats_.files_notify, 2u);
-  EXPECT_EQ(stats_.malware_files, 1u);
-  EXPECT_EQ(stats_.suspicious_files, 1u);
 }
 
 }  // namespace
