@@ -5,7 +5,10 @@
 #include <climits>
 #include <cerrno>
 #include <cstring>
+#include <list>
+#include <mutex>
 #include <system_error>
+#include <unordered_map>
 
 #include <fmt/format.h>
 
@@ -48,7 +51,100 @@ std::string strip_trailing_slashes(std::string text) {
   return text;
 }
 
+// Whether `relative` is a plain path for the one-name open: components
+// that are neither empty, "." nor "..", so the directory part names the
+// same directory whatever other path reached it.
+bool plain_relative(std::string_view relative) {
+  if (relative.empty()) return false;
+  size_t start = 0;
+  while (start <= relative.size()) {
+    const size_t slash = std::min(relative.find('/', start), relative.size());
+    const std::string_view part = relative.substr(start, slash - start);
+    if (part.empty() || part == "." || part == "..") return false;
+    start = slash + 1;
+  }
+  return true;
+}
+
 }  // namespace
+
+// Directory descriptors by (root, relative directory), least recently used
+// first out. A descriptor is shared with the opens that borrowed it, so
+// dropping it from the cache never closes it under an open in flight.
+class FileGate::DirCache {
+ public:
+  using Fd = std::shared_ptr<const utils::UniqueFd>;
+
+  explicit DirCache(size_t budget) : budget_(budget) {}
+
+  [[nodiscard]] size_t budget() const { return budget_; }
+
+  [[nodiscard]] Fd find(const std::string& key) {
+    const std::lock_guard lock(mu_);
+    const auto it = index_.find(key);
+    if (it == index_.end()) return nullptr;
+    lru_.splice(lru_.end(), lru_, it->second);
+    return it->second->fd;
+  }
+
+  // Makes room for one more before a directory is opened, so the cache
+  // never holds more than its budget even for a moment.
+  void make_room() {
+    Fd dropped;
+    const std::lock_guard lock(mu_);
+    if (lru_.size() < budget_) return;
+    dropped = std::move(lru_.front().fd);
+    index_.erase(lru_.front().key);
+    lru_.pop_front();
+  }
+
+  // Keeps `fd` under `key`; the descriptor kept already under it (another
+  // thread's) wins. Returns the kept one.
+  Fd insert(std::string key, Fd fd) {
+    Fd dropped;
+    const std::lock_guard lock(mu_);
+    if (const auto it = index_.find(key); it != index_.end()) return it->second->fd;
+    if (lru_.size() >= budget_) {
+      dropped = std::move(lru_.front().fd);
+      index_.erase(lru_.front().key);
+      lru_.pop_front();
+    }
+    lru_.push_back(Slot{key, fd});
+    index_.emplace(std::move(key), std::prev(lru_.end()));
+    return fd;
+  }
+
+  void clear() {
+    std::list<Slot> dropped;
+    const std::lock_guard lock(mu_);
+    index_.clear();
+    dropped.swap(lru_);
+  }
+
+  [[nodiscard]] size_t size() {
+    const std::lock_guard lock(mu_);
+    return lru_.size();
+  }
+
+ private:
+  struct Slot {
+    std::string key;
+    Fd fd;
+  };
+  const size_t budget_;
+  std::mutex mu_;
+  std::list<Slot> lru_;
+  std::unordered_map<std::string, std::list<Slot>::iterator> index_;
+};
+
+FileGate::FileGate() = default;
+FileGate::~FileGate() = default;
+
+void FileGate::release_directories() const {
+  if (dirs_) dirs_->clear();
+}
+
+size_t FileGate::kept_directories() const { return dirs_ ? dirs_->size() : 0; }
 
 std::optional<std::string> canonical_path(utils::sys::Env& env, const std::string& path) {
   std::string resolved(PATH_MAX, '\0');
@@ -60,10 +156,11 @@ std::optional<std::string> canonical_path(utils::sys::Env& env, const std::strin
 std::shared_ptr<const FileGate> FileGate::create(
     const std::vector<std::filesystem::path>& roots,
     const std::vector<std::filesystem::path>& canonical_roots, bool follow_symlinks,
-    utils::sys::Env& env) {
+    utils::sys::Env& env, size_t directory_budget) {
   std::shared_ptr<FileGate> gate(new FileGate());
   gate->follow_symlinks_ = follow_symlinks;
   gate->env_ = &env;
+  if (directory_budget > 0) gate->dirs_ = std::make_unique<DirCache>(directory_budget);
   auto add = [&](const std::filesystem::path& root, bool canonical) {
     // The root itself is always followed.
     struct stat st {};
@@ -174,6 +271,49 @@ int FileGate::open_beneath(int dir, const std::string& relative, bool& at_last) 
   return walk_beneath(dir, relative, at_last);
 }
 
+int FileGate::open_directory_beneath(int dir, const std::string& relative) const {
+  if (!no_openat2_.load(std::memory_order_relaxed)) {
+    const int fd = env_->openat2(dir, relative.c_str(), kDirFlags | O_NOFOLLOW, kConfined);
+    if (fd >= 0 || errno != ENOSYS) return fd;
+    no_openat2_.store(true, std::memory_order_relaxed);
+  }
+  // One component at a time, each refusing a link.
+  utils::UniqueFd current;
+  int at = dir;
+  std::string_view rest = relative;
+  while (!rest.empty()) {
+    const size_t slash = rest.find('/');
+    const std::string name(rest.substr(0, slash));
+    rest = slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1);
+    const int next = env_->openat(at, name.c_str(), kDirFlags | O_NOFOLLOW, 0);
+    if (next < 0) return -1;
+    current.reset(next);
+    at = current.get();
+  }
+  return current.release();
+}
+
+int FileGate::open_in_kept_directory(const Root& root, std::string_view relative) const {
+  if (!plain_relative(relative)) return -1;
+  const size_t slash = relative.rfind('/');
+  // A name right below the root is one component for the whole-path open
+  // too: nothing to save.
+  if (slash == std::string_view::npos) return -1;
+  const std::string_view dir = relative.substr(0, slash);
+  const std::string leaf(relative.substr(slash + 1));
+  // The root's address tells roots apart: the gate's roots never move.
+  std::string key(reinterpret_cast<const char*>(&root), sizeof(const Root*));
+  key.append(dir);
+  DirCache::Fd kept = dirs_->find(key);
+  if (!kept) {
+    dirs_->make_room();
+    const int fd = open_directory_beneath(root.dir.get(), std::string(dir));
+    if (fd < 0) return -1;
+    kept = dirs_->insert(std::move(key), std::make_shared<const utils::UniqueFd>(fd));
+  }
+  return env_->openat(kept->get(), leaf.c_str(), kFileFlags | O_NOFOLLOW, 0);
+}
+
 GateResult FileGate::checked(int raw, const finder::FileEntry& entry) const {
   utils::UniqueFd fd(raw);
   OpenedFile file;
@@ -216,6 +356,12 @@ GateResult FileGate::open_confined(const finder::FileEntry& entry) const {
   const std::string& path = entry.path();
   const Located loc = locate(path, false);
   if (loc.root == nullptr) return open_canonical(entry, false, outside(path));
+  if (dirs_) {
+    // The common case: one name below a kept directory. What it does not
+    // open, the whole-path open below resolves and classifies.
+    const int fd = open_in_kept_directory(*loc.root, loc.relative);
+    if (fd >= 0) return checked(fd, entry);
+  }
   bool at_last = false;
   const int fd = open_beneath(loc.root->dir.get(), loc.relative, at_last);
   if (fd >= 0) return checked(fd, entry);

@@ -208,6 +208,9 @@ struct PipelineInputs {
   // Hands the detections of a locally scanned file to the instant-scan
   // uploads, on the thread that scanned it; empty without a client.
   std::function<void(const finder::FileEntry&, const std::vector<Detection>&)> cis_hand_off;
+  // Runs after each local cycle, once its files are scanned and recorded
+  // (the file gate lets go of the directories it kept for them).
+  std::function<void()> end_cycle;
 };
 
 // Counters the pipeline keeps for the whole scan; finishing reads them.
