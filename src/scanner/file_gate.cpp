@@ -5,8 +5,8 @@
 #include <climits>
 #include <cerrno>
 #include <cstring>
-#include <list>
 #include <mutex>
+#include <shared_mutex>
 #include <system_error>
 #include <unordered_map>
 
@@ -68,73 +68,120 @@ bool plain_relative(std::string_view relative) {
 
 }  // namespace
 
-// Directory descriptors by (root, relative directory), least recently used
-// first out. A descriptor is shared with the opens that borrowed it, so
-// dropping it from the cache never closes it under an open in flight.
+// Directory descriptors by (root, relative directory). A descriptor is
+// shared with the opens that borrowed it, so dropping it from the cache
+// never closes it under an open in flight. The scan threads find kept
+// directories under a shared lock, so they never wait on each other for a
+// hit (a hit only sets the slot's reference bit); opening a directory
+// takes the lock alone, and a full shard drops the first slot not used
+// since the clock hand last passed it (the clock approximation of least
+// recently used). The cache is split in shards by the key's hash, each
+// with its share of the budget.
 class FileGate::DirCache {
  public:
   using Fd = std::shared_ptr<const utils::UniqueFd>;
 
-  explicit DirCache(size_t budget) : budget_(budget) {}
-
-  [[nodiscard]] size_t budget() const { return budget_; }
-
-  [[nodiscard]] Fd find(const std::string& key) {
-    const std::lock_guard lock(mu_);
-    const auto it = index_.find(key);
-    if (it == index_.end()) return nullptr;
-    lru_.splice(lru_.end(), lru_, it->second);
-    return it->second->fd;
+  explicit DirCache(size_t budget) : shards_(std::min(budget, kShards)) {
+    for (size_t i = 0; i < shards_.size(); ++i) {
+      shards_[i].init(budget / shards_.size() + (i < budget % shards_.size() ? 1 : 0));
+    }
   }
 
-  // Makes room for one more before a directory is opened, so the cache
-  // never holds more than its budget even for a moment.
-  void make_room() {
+  [[nodiscard]] Fd find(const std::string& key) {
+    Shard& s = shard(key);
+    const std::shared_lock lock(s.mu);
+    const auto it = s.index.find(key);
+    if (it == s.index.end()) return nullptr;
+    Slot& slot = s.slots[it->second];
+    slot.referenced.store(true, std::memory_order_relaxed);
+    return slot.fd;
+  }
+
+  // Makes room for one more before a directory is opened, so a shard never
+  // holds more than its budget even for a moment.
+  void make_room(const std::string& key) {
+    Shard& s = shard(key);
     Fd dropped;
-    const std::lock_guard lock(mu_);
-    if (lru_.size() < budget_) return;
-    dropped = std::move(lru_.front().fd);
-    index_.erase(lru_.front().key);
-    lru_.pop_front();
+    const std::unique_lock lock(s.mu);
+    if (s.free.empty()) dropped = s.evict();
   }
 
   // Keeps `fd` under `key`; the descriptor kept already under it (another
   // thread's) wins. Returns the kept one.
-  Fd insert(std::string key, Fd fd) {
+  Fd insert(const std::string& key, Fd fd) {
+    Shard& s = shard(key);
     Fd dropped;
-    const std::lock_guard lock(mu_);
-    if (const auto it = index_.find(key); it != index_.end()) return it->second->fd;
-    if (lru_.size() >= budget_) {
-      dropped = std::move(lru_.front().fd);
-      index_.erase(lru_.front().key);
-      lru_.pop_front();
-    }
-    lru_.push_back(Slot{key, fd});
-    index_.emplace(std::move(key), std::prev(lru_.end()));
+    const std::unique_lock lock(s.mu);
+    if (const auto it = s.index.find(key); it != s.index.end()) return s.slots[it->second].fd;
+    if (s.free.empty()) dropped = s.evict();
+    const size_t at = s.free.back();
+    s.free.pop_back();
+    Slot& slot = s.slots[at];
+    slot.key = key;
+    slot.fd = fd;
+    slot.referenced.store(false, std::memory_order_relaxed);
+    s.index.emplace(key, at);
     return fd;
   }
 
   void clear() {
-    std::list<Slot> dropped;
-    const std::lock_guard lock(mu_);
-    index_.clear();
-    dropped.swap(lru_);
+    for (Shard& s : shards_) {
+      std::vector<Fd> dropped;
+      const std::unique_lock lock(s.mu);
+      for (const auto& [key, at] : s.index) {
+        dropped.push_back(std::move(s.slots[at].fd));
+        s.free.push_back(at);
+      }
+      s.index.clear();
+    }
   }
 
   [[nodiscard]] size_t size() {
-    const std::lock_guard lock(mu_);
-    return lru_.size();
+    size_t n = 0;
+    for (Shard& s : shards_) {
+      const std::shared_lock lock(s.mu);
+      n += s.index.size();
+    }
+    return n;
   }
 
  private:
+  static constexpr size_t kShards = 16;
   struct Slot {
     std::string key;
     Fd fd;
+    std::atomic<bool> referenced{false};
   };
-  const size_t budget_;
-  std::mutex mu_;
-  std::list<Slot> lru_;
-  std::unordered_map<std::string, std::list<Slot>::iterator> index_;
+  struct Shard {
+    std::shared_mutex mu;
+    std::unique_ptr<Slot[]> slots;
+    size_t budget = 0;
+    size_t hand = 0;
+    std::vector<size_t> free;  // empty slots
+    std::unordered_map<std::string, size_t> index;
+
+    void init(size_t n) {
+      budget = n;
+      slots = std::make_unique<Slot[]>(n);
+      for (size_t i = n; i > 0; --i) free.push_back(i - 1);
+    }
+    // Lock held alone, shard full. The caller drops the descriptor after
+    // unlocking.
+    Fd evict() {
+      while (slots[hand].referenced.exchange(false, std::memory_order_relaxed)) {
+        hand = (hand + 1) % budget;
+      }
+      Slot& slot = slots[hand];
+      index.erase(slot.key);
+      free.push_back(hand);
+      hand = (hand + 1) % budget;
+      return std::move(slot.fd);
+    }
+  };
+  Shard& shard(const std::string& key) {
+    return shards_[std::hash<std::string>{}(key) % shards_.size()];
+  }
+  std::vector<Shard> shards_;
 };
 
 FileGate::FileGate() = default;
@@ -301,15 +348,19 @@ int FileGate::open_in_kept_directory(const Root& root, std::string_view relative
   if (slash == std::string_view::npos) return -1;
   const std::string_view dir = relative.substr(0, slash);
   const std::string leaf(relative.substr(slash + 1));
-  // The root's address tells roots apart: the gate's roots never move.
-  std::string key(reinterpret_cast<const char*>(&root), sizeof(const Root*));
+  // The root's address tells roots apart: the gate's roots never move. The
+  // key is built in a buffer of the thread's own, so a hit allocates
+  // nothing.
+  thread_local std::string key;
+  const Root* const at = &root;
+  key.assign(reinterpret_cast<const char*>(&at), sizeof at);
   key.append(dir);
   DirCache::Fd kept = dirs_->find(key);
   if (!kept) {
-    dirs_->make_room();
+    dirs_->make_room(key);
     const int fd = open_directory_beneath(root.dir.get(), std::string(dir));
     if (fd < 0) return -1;
-    kept = dirs_->insert(std::move(key), std::make_shared<const utils::UniqueFd>(fd));
+    kept = dirs_->insert(key, std::make_shared<const utils::UniqueFd>(fd));
   }
   return env_->openat(kept->get(), leaf.c_str(), kFileFlags | O_NOFOLLOW, 0);
 }
