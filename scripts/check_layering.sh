@@ -27,6 +27,12 @@
 #     scripts/layering_pending_raw_calls.txt (beside the source tree, one
 #     path relative to it a line, `#` comments) are not checked yet: that
 #     list only shrinks.
+#   - a file outside the entry (src/main/) and the seam reads the process
+#     environment (getenv, secure_getenv, environ): settings are read once by
+#     the entry into the configuration it hands to each module. The service
+#     manager's protocol variables are read where the protocol is spoken
+#     (src/resident/systemd.cpp). Comments and string literals are not
+#     looked at.
 #
 # Usage: scripts/check_layering.sh [SRC_DIR]   (default: the src/ beside this script)
 set -uo pipefail
@@ -192,6 +198,20 @@ while IFS= read -r -d '' file; do
   while IFS= read -r hit; do
     [ -n "$hit" ] && offend "$hit (raw system call outside the environment seam)"
   done < <(raw_calls_in "$file" "$rel")
+done < <(find "$SRC" -type f \( -name '*.cpp' -o -name '*.hpp' -o -name '*.h' -o -name '*.cc' \) -print0 | sort -z)
+
+# --- environment reads outside the entry ---
+ENV_READ='(^|[^A-Za-z0-9_])(secure_)?getenv[[:space:]]*\(|(^|[^A-Za-z0-9_.>])environ([^A-Za-z0-9_]|$)'
+
+while IFS= read -r -d '' file; do
+  rel=${file#"$SRC"/}
+  case $rel in
+    main/* | utils/sys.hpp | utils/sys.cpp | utils/sys/* | resident/systemd.cpp) continue ;;
+  esac
+  for n in $(sed -E -e 's/"([^"\\]|\\.)*"/""/g' -e "s/'([^'\\]|\\.)*'/''/g" -e 's://.*$::' "$file" |
+    grep -nE "$ENV_READ" | cut -d: -f1); do
+    offend "$rel:$n:$(sed -n "${n}p" "$file") (environment read outside the entry)"
+  done
 done < <(find "$SRC" -type f \( -name '*.cpp' -o -name '*.hpp' -o -name '*.h' -o -name '*.cc' \) -print0 | sort -z)
 
 [ "$status" -eq 0 ] && echo "layering: ok"

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Runs the layering check on a fixture tree that breaks each rule once (and
-# holds includes and calls the rules allow, a seam file and a file on the
-# pending list of the raw-call rule) and compares its offences with the
-# expected list; then on the real tree, which must pass.
+# holds includes, calls and environment reads the rules allow, a seam file
+# and a file on the pending list of the raw-call rule) and compares its
+# offences with the expected list; then on the real tree, which must pass.
 set -uo pipefail
 HERE=$(cd "$(dirname "$0")" && pwd)
 CHECK="$HERE/../scripts/check_layering.sh"
@@ -29,6 +29,11 @@ layering: io/raw.cpp:8:auto t = std::chrono::steady_clock::now(); (raw system ca
 layering: io/raw.cpp:9:void f() { std::this_thread::sleep_for(d); } (raw system call outside the environment seam)
 layering: io/raw.cpp:10:auto u = Clock::now(); (raw system call outside the environment seam)
 layering: io/raw.cpp:11:FILE* fp = std::fopen(path, "r"); (raw system call outside the environment seam)
+layering: settings/env_read.cpp:2:const char* a = std::getenv("HOME"); (environment read outside the entry)
+layering: settings/env_read.cpp:3:const char* b = getenv("HOME"); (environment read outside the entry)
+layering: settings/env_read.cpp:4:const char* c = secure_getenv("HOME"); (environment read outside the entry)
+layering: settings/env_read.cpp:5:extern char** environ; (environment read outside the entry)
+layering: resident/stats.cpp:2:const char* url = std::getenv("STATS_URL"); (environment read outside the entry)
 LIST
 )
 if [ "$got" != "$expected" ]; then

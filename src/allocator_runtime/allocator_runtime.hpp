@@ -243,10 +243,10 @@ using TrimInterval = std::chrono::duration<std::uint64_t, std::milli>;
 inline constexpr TrimInterval kDefaultTrimInterval{1000};
 inline constexpr std::string_view kTrimIntervalEnv = "TARNWICK_TRIM_INTERVAL_MS";
 
-// The value of TARNWICK_TRIM_INTERVAL_MS: an optional "+" and ASCII digits
-// fitting in 64 bits, nothing else; anything else (or unset) is the default.
+// The value of TARNWICK_TRIM_INTERVAL_MS (read by the entry): an optional
+// "+" and ASCII digits fitting in 64 bits, nothing else; anything else (or
+// unset) is the default.
 [[nodiscard]] TrimInterval parse_trim_interval(std::optional<std::string_view> value) noexcept;
-[[nodiscard]] TrimInterval trim_interval_from_env() noexcept;
 
 // The "malloc-trimmer" thread: trims the heap once per interval until told
 // to stop. A stop request also cuts a sleep short, so stopping costs at most
@@ -259,10 +259,10 @@ class MallocTrimmer {
   // system refuses). `trim` is the heap operation, replaceable in tests.
   [[nodiscard]] static utils::Result<MallocTrimmer> start(TrimInterval interval,
                                                           TrimFn trim = glibc_malloc_trim);
-  // The one-shot run's and resident mode's trimmer: interval from
-  // TARNWICK_TRIM_INTERVAL_MS.
-  [[nodiscard]] static utils::Result<MallocTrimmer> for_detached();
-  [[nodiscard]] static utils::Result<MallocTrimmer> for_resident();
+  // The one-shot run's and resident mode's trimmer, at the interval the
+  // entry read (TARNWICK_TRIM_INTERVAL_MS).
+  [[nodiscard]] static utils::Result<MallocTrimmer> for_detached(TrimInterval interval);
+  [[nodiscard]] static utils::Result<MallocTrimmer> for_resident(TrimInterval interval);
 
   MallocTrimmer(MallocTrimmer&&) noexcept = default;
   MallocTrimmer& operator=(MallocTrimmer&& other) noexcept;

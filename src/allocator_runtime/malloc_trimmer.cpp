@@ -74,12 +74,6 @@ TrimInterval parse_trim_interval(std::optional<std::string_view> value) noexcept
   return TrimInterval{ms};
 }
 
-TrimInterval trim_interval_from_env() noexcept {
-  const char* value = std::getenv(kTrimIntervalEnv.data());
-  if (value == nullptr) return kDefaultTrimInterval;
-  return parse_trim_interval(std::string_view(value));
-}
-
 MallocTrimmer::MallocTrimmer(std::shared_ptr<StopRecord> record, utils::NamedThread thread) noexcept
     : record_(std::move(record)), thread_(std::move(thread)) {}
 
@@ -93,11 +87,13 @@ utils::Result<MallocTrimmer> MallocTrimmer::start(TrimInterval interval, TrimFn 
   return MallocTrimmer(std::move(record), std::move(*thread));
 }
 
-utils::Result<MallocTrimmer> MallocTrimmer::for_detached() {
-  return start(trim_interval_from_env());
+utils::Result<MallocTrimmer> MallocTrimmer::for_detached(TrimInterval interval) {
+  return start(interval);
 }
 
-utils::Result<MallocTrimmer> MallocTrimmer::for_resident() { return for_detached(); }
+utils::Result<MallocTrimmer> MallocTrimmer::for_resident(TrimInterval interval) {
+  return for_detached(interval);
+}
 
 void MallocTrimmer::signal_stop() noexcept {
   if (!record_) return;

@@ -1,6 +1,6 @@
 // The batch client's settings: the endpoint, and the deadline, connect
-// budget and profile read from the environment; and the texts of its
-// outcomes.
+// budget and profile the entry read from the environment; and the texts of
+// its outcomes.
 #include <fmt/format.h>
 
 #include <cstdlib>
@@ -15,16 +15,15 @@ namespace tarnwick::cis {
 namespace {
 
 constexpr std::string_view kLogTarget = "tarnwick::cis";
-// Longest duration read from the environment: bounds are compared on a
+// Longest duration a setting may give: bounds are compared on a
 // nanosecond clock, and a longer one would overflow it (about 292 years).
 constexpr uint64_t kMaxDurationMs = static_cast<uint64_t>(INT64_MAX) / 1'000'000;
 
-// The variable's value when it is set, valid UTF-8 and not blank.
-std::optional<std::string> env_text(std::string_view name) {
-  const char* raw = std::getenv(std::string(name).c_str());
-  if (raw == nullptr || !utils::is_valid_utf8(raw)) return std::nullopt;
-  if (utils::trim_unicode_whitespace(raw).empty()) return std::nullopt;
-  return std::string(raw);
+// The setting's value when it is set, valid UTF-8 and not blank.
+std::optional<std::string> usable(const std::optional<std::string>& raw) {
+  if (!raw || !utils::is_valid_utf8(*raw)) return std::nullopt;
+  if (utils::trim_unicode_whitespace(*raw).empty()) return std::nullopt;
+  return raw;
 }
 
 std::string_view name_of(FileOutcome::Kind k) {
@@ -56,16 +55,17 @@ std::optional<CisProfile> parse_profile(std::string_view text) {
   return std::nullopt;
 }
 
-CisProfile profile_from_env() {
-  const auto value = env_text(kProfileEnv);
+CisProfile profile_from(const std::optional<std::string>& raw) {
+  const auto value = usable(raw);
   if (!value) return CisProfile::TarnwickOnly;
   if (const auto p = parse_profile(*value)) return *p;
   TW_WARN("Ignoring unrecognised {}={}", kProfileEnv, utils::debug_quote(*value));
   return CisProfile::TarnwickOnly;
 }
 
-std::optional<std::chrono::milliseconds> env_duration(std::string_view name) {
-  const auto value = env_text(name);
+std::optional<std::chrono::milliseconds> duration_setting(std::string_view name,
+                                                          const std::optional<std::string>& raw) {
+  const auto value = usable(raw);
   if (!value) return std::nullopt;
   const auto ms = utils::parse_plus_digits_u64(utils::trim_unicode_whitespace(*value));
   // Beyond what the clock can hold counts as unparseable too.
@@ -80,13 +80,14 @@ std::optional<std::chrono::milliseconds> env_duration(std::string_view name) {
   return std::chrono::milliseconds(static_cast<int64_t>(*ms));
 }
 
-BatchConfig BatchConfig::create(std::string_view base_url) {
+BatchConfig BatchConfig::create(std::string_view base_url, const BatchSettings& settings) {
   while (!base_url.empty() && base_url.back() == '/') base_url.remove_suffix(1);
   BatchConfig c;
   c.base_url = std::string(base_url);
-  c.deadline = env_duration(kDeadlineEnv).value_or(kDefaultDeadline);
-  c.connect_budget = env_duration(kConnectEnv).value_or(kDefaultConnectBudget);
-  c.profile = profile_from_env();
+  c.deadline = duration_setting(kDeadlineEnv, settings.deadline_ms).value_or(kDefaultDeadline);
+  c.connect_budget =
+      duration_setting(kConnectEnv, settings.connect_ms).value_or(kDefaultConnectBudget);
+  c.profile = profile_from(settings.profile);
   return c;
 }
 

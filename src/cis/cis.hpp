@@ -163,14 +163,23 @@ enum class CisProfile : uint8_t { Full, TarnwickOnly };
 // Trimmed, ASCII case folded: "full"; "tarnwick_only", "tarnwick-only" or
 // "tarnwick". Anything else: none.
 [[nodiscard]] std::optional<CisProfile> parse_profile(std::string_view text);
-// `TARNWICK_RESIDENT_CIS_PROFILE`, else (unset, blank, not UTF-8, or
-// unrecognised with a warning) TarnwickOnly.
-[[nodiscard]] CisProfile profile_from_env();
+// The batch client's settings, as the entry read them from the
+// environment (each the variable's value; none: unset).
+struct BatchSettings {
+  std::optional<std::string> profile;      // TARNWICK_RESIDENT_CIS_PROFILE
+  std::optional<std::string> deadline_ms;  // TARNWICK_RESIDENT_CIS_DEADLINE_MS
+  std::optional<std::string> connect_ms;   // TARNWICK_RESIDENT_CIS_CONNECT_MS
+};
 
-// The variable as whole milliseconds ("+" allowed, blanks trimmed). None
-// when unset, blank or not UTF-8; none with a warning when unparseable or
-// zero.
-[[nodiscard]] std::optional<std::chrono::milliseconds> env_duration(std::string_view name);
+// The profile setting's value, else (unset, blank, not UTF-8, or
+// unrecognised with a warning) TarnwickOnly.
+[[nodiscard]] CisProfile profile_from(const std::optional<std::string>& value);
+
+// The value of the variable `name` as whole milliseconds ("+" allowed,
+// blanks trimmed). None when unset, blank or not UTF-8; none with a warning
+// when unparseable or zero.
+[[nodiscard]] std::optional<std::chrono::milliseconds> duration_setting(
+    std::string_view name, const std::optional<std::string>& value);
 
 struct BatchConfig {
   std::string base_url;  // without trailing "/"
@@ -180,9 +189,10 @@ struct BatchConfig {
   std::chrono::milliseconds connect_budget = kDefaultConnectBudget;
   CisProfile profile = CisProfile::TarnwickOnly;
 
-  // The endpoint's settings from the environment; identity and token
-  // start empty.
-  [[nodiscard]] static BatchConfig create(std::string_view base_url);
+  // The endpoint with the deadline, connect budget and profile of
+  // `settings` (defaults where unset); identity and token start empty.
+  [[nodiscard]] static BatchConfig create(std::string_view base_url,
+                                          const BatchSettings& settings = {});
 };
 
 struct FileOutcome {

@@ -12,10 +12,10 @@ namespace {
 constexpr std::string_view kLogTarget = "tarnwick::cloudonly";
 }  // namespace
 
-std::optional<uint64_t> read_env_u64(std::string_view name) {
-  const char* raw = std::getenv(std::string(name).c_str());
-  if (raw == nullptr || !utils::is_valid_utf8(raw)) return std::nullopt;
-  const std::string_view value = utils::trim_unicode_whitespace(raw);
+std::optional<uint64_t> read_budget_u64(std::string_view name,
+                                       const std::optional<std::string>& raw) {
+  if (!raw || !utils::is_valid_utf8(*raw)) return std::nullopt;
+  const std::string_view value = utils::trim_unicode_whitespace(*raw);
   if (value.empty()) return std::nullopt;
   const auto parsed = utils::parse_plus_digits_u64(value);
   if (!parsed) {

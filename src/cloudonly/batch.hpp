@@ -29,10 +29,12 @@ inline constexpr std::string_view kMaxScanBytesEnv = "CLOUD_ONLY_MAX_SCAN_BYTES"
 inline constexpr std::string_view kMaxScanFilesEnv = "CLOUD_ONLY_MAX_SCAN_FILES";
 inline constexpr std::string_view kMaxSubmissionBytesEnv = "CLOUD_ONLY_MAX_SUBMISSION_BYTES";
 
-// One budget setting: none when the variable is unset, not valid UTF-8 or
-// blank (silently), or not a positive integer ("+" then digits, within 64
-// bits; a warning at every reading). Zero is refused with its own warning.
-[[nodiscard]] std::optional<uint64_t> read_env_u64(std::string_view name);
+// One budget setting from the value of the variable `name` (none: unset):
+// none when it is unset, not valid UTF-8 or blank (silently), or not a
+// positive integer ("+" then digits, within 64 bits; a warning at every
+// reading). Zero is refused with its own warning.
+[[nodiscard]] std::optional<uint64_t> read_budget_u64(std::string_view name,
+                                                      const std::optional<std::string>& value);
 
 // Files and bytes handed to the service so far in one scan, carried from
 // one stage call to the next by the scan.

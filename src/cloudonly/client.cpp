@@ -292,7 +292,7 @@ utils::Result<CloudOnlyClient> CloudOnlyClient::with_breaker(const CloudOnlyConf
   std::string base = config.endpoint;
   while (!base.empty() && base.back() == '/') base.pop_back();
   return CloudOnlyClient(std::move(impl), std::move(base), std::move(breaker),
-                         std::make_shared<StreamState>());
+                         std::make_shared<StreamState>(true));
 }
 
 utils::sys::Clock& CloudOnlyClient::clock() const { return *impl_->clock; }
@@ -652,11 +652,6 @@ bool stream_upload_enabled(std::optional<std::string_view> value) {
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   }
   return !(low == "0" || low == "no" || low == "off" || low == "false");
-}
-
-StreamState::StreamState() {
-  const char* v = std::getenv(std::string(kStreamUploadEnv).c_str());
-  enabled.store(v == nullptr ? true : stream_upload_enabled(std::string_view(v)));
 }
 
 ScanId random_scan_id(utils::sys::Env& env) {

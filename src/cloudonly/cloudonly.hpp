@@ -96,8 +96,6 @@ struct StreamState {
   // buffered.
   std::atomic<bool> fallen_back{false};
 
-  // Reads the variable above.
-  StreamState();
   explicit StreamState(bool enabled_) : enabled(enabled_) {}
 };
 

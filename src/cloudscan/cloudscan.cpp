@@ -53,7 +53,7 @@ bool is_jwt(std::string_view text) {
 }  // namespace
 
 std::optional<std::string> CloudScanConfig::resolve_token(
-    const std::optional<std::string>& cli_value,
+    const std::optional<std::string>& cli_value, const std::optional<std::string>& env_value,
     const std::filesystem::path& identity_record_path) {
   if (cli_value && !cli_value->empty()) {
     if (is_auto(*cli_value)) {
@@ -63,15 +63,14 @@ std::optional<std::string> CloudScanConfig::resolve_token(
     TW_DEBUG("CloudScan: Using token from CLI argument");
     return cli_value;
   }
-  const char* env = std::getenv(std::string(kCloudAssistEnv).c_str());
-  if (env != nullptr && utils::is_valid_utf8(env) && *env != '\0') {
-    if (is_auto(env)) {
+  if (env_value && utils::is_valid_utf8(*env_value) && !env_value->empty()) {
+    if (is_auto(*env_value)) {
       TW_DEBUG("CloudScan: {}={} given; consulting the identity record", kCloudAssistEnv,
                kAutoToken);
       return read_token_from_identity_record(identity_record_path);
     }
     TW_DEBUG("CloudScan: Using token from CLOUD_ASSIST environment variable");
-    return std::string(env);
+    return env_value;
   }
   TW_DEBUG("CloudScan: No token provided, cloud scanning disabled");
   return std::nullopt;

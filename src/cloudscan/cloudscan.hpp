@@ -3,7 +3,7 @@
 // agent token. The hash-lookup client itself lives in cloud_scanner.hpp.
 //
 // Server identity: the `--cloud-assist` value, else the CLOUD_ASSIST
-// environment variable; "AUTO" (exactly four letters, any case) stands for
+// environment variable (read by the entry); "AUTO" (exactly four letters, any case) stands for
 // the "id" member of the host product's identity record. It is used
 // unchanged and is resolved once per scan configuration.
 //
@@ -37,10 +37,12 @@ inline constexpr std::string_view kXAuthTokenPath = "/var/corvane/cvid-token";
 inline constexpr std::uint64_t kXAuthTokenMaxBytes = 64 * 1024;
 
 struct CloudScanConfig {
-  // The server identity, or none; never fails. `identity_record_path` is
+  // The server identity, or none; never fails: `cli_value` (--cloud-assist)
+  // when given and not empty, else `env_value` (CLOUD_ASSIST's value, read
+  // by the entry) when valid UTF-8 and not empty. `identity_record_path` is
   // the record read for "AUTO" (tests point it elsewhere).
   [[nodiscard]] static std::optional<std::string> resolve_token(
-      const std::optional<std::string>& cli_value,
+      const std::optional<std::string>& cli_value, const std::optional<std::string>& env_value,
       const std::filesystem::path& identity_record_path =
           std::filesystem::path(identity::kIdentityRecordPath));
 

@@ -28,6 +28,9 @@ struct Cache {
 
 std::mutex g_cache_mutex;
 Cache g_cache;
+// The flag file the entry installed; the default path until then.
+std::mutex g_path_mutex;
+std::optional<std::filesystem::path> g_path;
 
 std::optional<FileTime> modification_time(const std::filesystem::path& path) {
   struct stat st {};
@@ -98,15 +101,22 @@ const FlagState& refresh_locked(const std::filesystem::path& path) {
 
 }  // namespace
 
-std::filesystem::path flags_path() {
-  if (const char* env = std::getenv(std::string(kFlagsPathEnv).c_str())) {
-    const std::string_view value(env);
-    if (utils::is_valid_utf8(value)) {
-      const std::string_view trimmed = utils::trim_unicode_whitespace(value);
-      if (!trimmed.empty()) return std::filesystem::path(std::string(trimmed));
-    }
+std::filesystem::path flags_path_from(const std::optional<std::string>& value) {
+  if (value && utils::is_valid_utf8(*value)) {
+    const std::string_view trimmed = utils::trim_unicode_whitespace(*value);
+    if (!trimmed.empty()) return std::filesystem::path(std::string(trimmed));
   }
   return std::filesystem::path(kDefaultFlagsPath);
+}
+
+std::filesystem::path flags_path() {
+  const std::lock_guard lock(g_path_mutex);
+  return g_path ? *g_path : std::filesystem::path(kDefaultFlagsPath);
+}
+
+void set_flags_path(std::filesystem::path path) {
+  const std::lock_guard lock(g_path_mutex);
+  g_path = std::move(path);
 }
 
 bool is_enabled(std::string_view name, bool default_value) {

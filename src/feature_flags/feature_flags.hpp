@@ -3,7 +3,7 @@
 // parameter strings (an endpoint, a count) handed to them.
 //
 // The file is JSON at /var/corvane/feature_flags.json, or at the path in
-// TARNWICK_FLAGS_PATH. Its flag table is a root array of flag names, or the
+// TARNWICK_FLAGS_PATH (which the entry reads and installs at start-up). Its flag table is a root array of flag names, or the
 // array member "flags" of a root object, or else the root object itself
 // (name -> value); the member "params" maps a flag name to an array of
 // strings. A missing, empty or unparseable file gives every flag its
@@ -46,9 +46,13 @@ struct FlagState {
   std::unordered_map<std::string, std::vector<std::string>> params;
 };
 
-// TARNWICK_FLAGS_PATH (trimmed) when set, valid UTF-8 and not blank, else
-// the default path. Reads the environment on every call.
+// The flag file's path from TARNWICK_FLAGS_PATH's value: trimmed, when set,
+// valid UTF-8 and not blank; else the default path.
+[[nodiscard]] std::filesystem::path flags_path_from(const std::optional<std::string>& value);
+// The process's flag file: the one the entry installed at start-up (from
+// TARNWICK_FLAGS_PATH), else the default path. Thread-safe.
 [[nodiscard]] std::filesystem::path flags_path();
+void set_flags_path(std::filesystem::path path);
 
 [[nodiscard]] bool is_enabled(std::string_view name, bool default_value);
 [[nodiscard]] bool read_flag_from(const std::filesystem::path& path, std::string_view name,

@@ -22,11 +22,6 @@ namespace {
 constexpr std::string_view kLogTarget = "tarnwick::hash_verdicts";
 constexpr std::string_view kSamplePrefix = "sample=";
 
-// Variables the test driver sets in the environment of the programs it
-// runs; their presence marks a development run, which must not share the
-// system-wide store with production scanners.
-constexpr std::array<std::string_view, 1> kDevRunMarkers = {"CTEST_INTERACTIVE_DEBUG_MODE"};
-
 // Labels reported while reporting is limited to clean verdicts.
 constexpr std::array<std::string_view, 3> kCleanLabels = {
     "smart_scan:is_not_interesting", "smart_scan:is_not_critical", "smart_scan:is_die"};
@@ -36,6 +31,7 @@ constexpr std::array<std::string_view, 2> kCleanLabelPrefixes = {"hyperscan:no_m
 struct Process {
   std::mutex store_mu;
   std::optional<std::filesystem::path> store_path;
+  Settings settings;  // under store_mu
 
   std::mutex config_mu;
   std::optional<Config> pending;
@@ -69,19 +65,6 @@ std::string_view join_label(std::string_view engine, std::string_view reason,
   std::copy(reason.begin(), reason.end(),
             buf.begin() + static_cast<std::ptrdiff_t>(engine.size()) + 1);
   return std::string_view(buf.data(), len);
-}
-
-std::optional<std::string> env_value(std::string_view name) {
-  const char* v = std::getenv(std::string(name).c_str());
-  if (v == nullptr) return std::nullopt;
-  return std::string(v);
-}
-
-bool is_development_run() {
-  for (std::string_view marker : kDevRunMarkers) {
-    if (env_value(marker)) return true;
-  }
-  return false;
 }
 
 uint32_t sample_rate_from(const std::vector<std::string>& params) {
@@ -167,22 +150,28 @@ std::optional<std::string> digest_of(const Source& source) {
 
 Config Config::default_config() {
   Config c;
-  const auto url = env_value(kApiUrlEnv);
+  Settings settings;
+  {
+    const std::lock_guard lock(process().store_mu);
+    settings = process().settings;
+  }
+  const auto& url = settings.api_url;
   c.endpoint = url && !url->empty() ? *url : std::string(kDefaultEndpoint);
-  const auto token = env_value(kTokenPathEnv);
+  const auto& token = settings.token_path;
   c.token_path = token && !token->empty() ? std::filesystem::path(*token)
                                           : std::filesystem::path(kDefaultTokenPath);
   c.timeout = kPostBound;
   return c;
 }
 
-void use_shared_store() {
+void use_shared_store(const Settings& settings) {
   std::optional<std::filesystem::path> chosen;
-  const auto env = env_value(kSeenPathEnv);
-  const std::string_view trimmed = env ? utils::trim_unicode_whitespace(*env) : std::string_view();
+  const auto& seen = settings.seen_path;
+  const std::string_view trimmed =
+      seen ? utils::trim_unicode_whitespace(*seen) : std::string_view();
   if (!trimmed.empty()) {
     chosen = std::filesystem::path(std::string(trimmed));
-  } else if (is_development_run()) {
+  } else if (settings.development_run) {
     TW_DEBUG("development run without {}: no shared hash-verdict store chosen", kSeenPathEnv);
   } else {
     chosen = std::filesystem::path(kDefaultSeenPath);
@@ -190,6 +179,7 @@ void use_shared_store() {
   if (chosen) TW_DEBUG("hash-verdict store: {}", utils::debug_quote(chosen->native()));
   const std::lock_guard lock(process().store_mu);
   process().store_path = std::move(chosen);
+  process().settings = settings;
 }
 
 std::optional<std::filesystem::path> shared_store_path() {

@@ -31,6 +31,7 @@
 // Thread-safety: every function here may be called from any thread; scan
 // threads call `begin_file`, `reports` and `record` in parallel. The per-file
 // hash cache is per thread.
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -49,6 +50,10 @@ inline constexpr std::string_view kDefaultSeenPath = "/run/tarnwick/hash-verdict
 inline constexpr std::string_view kSeenPathEnv = "HASH_VERDICTS_SEEN_PATH";
 inline constexpr std::string_view kApiUrlEnv = "HASH_VERDICTS_API_URL";
 inline constexpr std::string_view kTokenPathEnv = "HASH_VERDICTS_TOKEN_PATH";
+// Variables the test driver sets in the environment of the programs it
+// runs; their presence marks a development run, which must not share the
+// system-wide store with production scanners.
+inline constexpr std::array<std::string_view, 1> kDevRunMarkers = {"CTEST_INTERACTIVE_DEBUG_MODE"};
 inline constexpr std::string_view kDefaultEndpoint = "https://api.corvane.net/api/hashes/report";
 inline constexpr std::string_view kDefaultTokenPath = "/var/corvane/cvid-token";
 inline constexpr std::string_view kEnabledFlag = "hash_verdicts_enabled";
@@ -59,19 +64,30 @@ struct Config {
   std::filesystem::path token_path;
   std::chrono::seconds timeout = kPostBound;
 
-  // HASH_VERDICTS_API_URL / HASH_VERDICTS_TOKEN_PATH when set and not
-  // empty, else the defaults; timeout 30 s.
+  // The endpoint and token path of the settings recorded by
+  // `use_shared_store` (HASH_VERDICTS_API_URL / HASH_VERDICTS_TOKEN_PATH when
+  // set and not empty), else the defaults; timeout 30 s.
   [[nodiscard]] static Config default_config();
+};
+
+// The reporter's settings, read from the environment by the entry.
+struct Settings {
+  std::optional<std::string> api_url;     // HASH_VERDICTS_API_URL
+  std::optional<std::string> token_path;  // HASH_VERDICTS_TOKEN_PATH
+  std::optional<std::string> seen_path;   // HASH_VERDICTS_SEEN_PATH
+  // A run under the test driver (CTEST_INTERACTIVE_DEBUG_MODE is set).
+  bool development_run = false;
 };
 
 // On while reporting is on: the latest evaluation of the feature flag with
 // a reporter armed.
 extern std::atomic<bool> ENABLED;
 
-// Records the shared store's path: HASH_VERDICTS_SEEN_PATH (trimmed) when
-// set and not blank, else the default path; in a development run (under the
-// test driver) without the variable, none (every filter is private).
-void use_shared_store();
+// Records `settings` for the process and the shared store's path:
+// HASH_VERDICTS_SEEN_PATH (trimmed) when set and not blank, else the default
+// path; in a development run (under the test driver) without the variable,
+// none (every filter is private).
+void use_shared_store(const Settings& settings);
 [[nodiscard]] std::optional<std::filesystem::path> shared_store_path();
 
 // Stores `config` as the pending one, then `refresh_gate_from(flags_path())`.

@@ -16,6 +16,7 @@
 // Run modes: `--resident` hands the record to resident mode,
 // `--content-views FILE` dumps the content views of one file, anything else is
 // the one-shot scan. Each returns the 8-bit process exit status.
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <expected>
@@ -156,7 +157,8 @@ int main_entry(int argc, char** argv);
 // The content-views run: 0 with the JSON on standard output, else 3.
 uint8_t run_content_views(Cli& cli);
 
-// The one-shot scan run; returns the exit status of the worst finding, or 3.
-uint8_t run_one_shot(Cli& cli);
+// The one-shot scan run, its heap trimmer at `trim_interval` (read by the
+// entry); returns the exit status of the worst finding, or 3.
+uint8_t run_one_shot(Cli& cli, std::chrono::duration<std::uint64_t, std::milli> trim_interval);
 
 }  // namespace tarnwick

@@ -219,7 +219,7 @@ uint8_t exit_status_for(const ScanResult& result, bool scan_failed, bool reports
 
 }  // namespace entry
 
-uint8_t run_one_shot(Cli& cli) {
+uint8_t run_one_shot(Cli& cli, allocator_runtime::TrimInterval trim_interval) {
   auto detached = set_up_detached(cli);
   if (!detached) return kExitFailure;
   const scanner::config::ShmProgressHandle shm = set_up_shm_progress(cli);
@@ -250,7 +250,7 @@ uint8_t run_one_shot(Cli& cli) {
     outcome = utils::fail(
         fmt::format("Scan target not found: {}", utils::debug_quote(missing->native())));
   } else {
-    auto trimmer = allocator_runtime::MallocTrimmer::for_detached();
+    auto trimmer = allocator_runtime::MallocTrimmer::for_detached(trim_interval);
     if (!trimmer) {
       TW_ERROR("{}", trimmer.error().message());
       return kExitFailure;

@@ -129,10 +129,11 @@ void log_expansion(const std::filesystem::path& target,
 utils::Result<ScanConfig> from_cli_with_path(const Cli& cli,
                                              const std::filesystem::path& path) {
   ScanConfig c;
+  c.env = read_environment();
   c.max_size = TW_TRY(size_option(cli.max_size, "Invalid max size format"));
   c.memory_limit = TW_TRY(size_option(cli.memory, "Invalid memory limit format"));
   c.elf_heuristics = elf_heuristics_of(cli);
-  c.cloud_token = cloudscan::CloudScanConfig::resolve_token(cli.cloud_assist);
+  c.cloud_token = cloudscan::CloudScanConfig::resolve_token(cli.cloud_assist, c.env.cloud_assist);
   c.cloudscan_size = TW_TRY(size_option(cli.cloudscan_size, "Invalid cloudscan-size format"));
   c.cloudscan_max_elf_size =
       TW_TRY(size_option(cli.cloudscan_max_elf_size, "Invalid cloudscan-max-elf-size format"));
@@ -151,7 +152,6 @@ utils::Result<ScanConfig> from_cli_with_path(const Cli& cli,
   c.ignore_filenames = split_list(cli.ignore_filenames, /*lower=*/false);
   c.only_filepaths = split_list(cli.only_filepaths, /*lower=*/false);
   copy_settings(cli, c);
-  c.env = read_environment();
   return c;
 }
 
@@ -181,7 +181,8 @@ utils::Result<ScanConfig> from_cli_for_resident(const Cli& cli) {
   ScanConfig c = TW_TRY(from_cli_with_path(cli, "/"));
   c.detached_mode = true;
   const auto decision =
-      resident::cis_route::read_routing_decision_from(feature_flags::flags_path());
+      resident::cis_route::read_routing_decision_from(feature_flags::flags_path(),
+                                                      c.env.resident_cis.routing);
   // Routing both job kinds to the cloud leaves the local engines idle until a
   // job falls back to them, so they are loaded on first need.
   c.lazy_engines = decision.routes_both();
@@ -199,6 +200,19 @@ scanner::config::ScanEnvironment read_environment() {
   env.pacer.intervals_ms = env_text("TARNWICK_IO_PACE_INTERVALS_MS");
   const auto trace = env_text("VM_TRACE_GLOBALS");
   env.trace_global_reads = trace && utils::is_valid_utf8(*trace);
+  env.ignore_hashes_path = env_text("PATH_IGN_SUS");
+  env.cloud_only.deadline_secs = env_text("CLOUD_ONLY_DEADLINE_SECS");
+  env.cloud_only.poll_floor_ms = env_text("CLOUD_ONLY_POLL_FLOOR_MS");
+  env.cloud_only.dict_path = env_text("CLOUD_ONLY_DICT_PATH");
+  env.cloud_only.max_scan_bytes = env_text("CLOUD_ONLY_MAX_SCAN_BYTES");
+  env.cloud_only.max_scan_files = env_text("CLOUD_ONLY_MAX_SCAN_FILES");
+  env.cloud_only.max_submission_bytes = env_text("CLOUD_ONLY_MAX_SUBMISSION_BYTES");
+  env.cloud_only.stream_upload = env_text("TARNWICK_CLOUDONLY_STREAM_UPLOAD");
+  env.resident_cis.routing = env_text("TARNWICK_RESIDENT_CIS");
+  env.resident_cis.profile = env_text("TARNWICK_RESIDENT_CIS_PROFILE");
+  env.resident_cis.deadline_ms = env_text("TARNWICK_RESIDENT_CIS_DEADLINE_MS");
+  env.resident_cis.connect_ms = env_text("TARNWICK_RESIDENT_CIS_CONNECT_MS");
+  env.cloud_assist = env_text("CLOUD_ASSIST");
   return env;
 }
 

@@ -1,5 +1,6 @@
 #include "php_vm/debug_writer.hpp"
 
+#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -96,9 +97,16 @@ std::string DebugWriter::finish() && {
   return std::move(out_);
 }
 
-bool vm_debug_enabled() {
-  const char* v = std::getenv("VM_DEBUG");
-  return v != nullptr && utils::is_valid_utf8(v);
+namespace {
+std::atomic<bool> g_vm_debug{false};
+}  // namespace
+
+bool vm_debug_enabled() { return g_vm_debug.load(std::memory_order_relaxed); }
+
+void set_vm_debug(bool on) { g_vm_debug.store(on, std::memory_order_relaxed); }
+
+bool vm_debug_from(const std::optional<std::string>& value) {
+  return value && utils::is_valid_utf8(*value);
 }
 
 }  // namespace tarnwick::php_vm

@@ -12,6 +12,7 @@
 // Not thread-safe; one writer per formatting call.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -66,9 +67,13 @@ std::string message_form(const T& value) {
   return std::move(out).finish();
 }
 
-// True when the environment variable VM_DEBUG is set to any valid UTF-8
-// text (the empty one included): the parser and the evaluator then write
-// their "DBG " lines to standard error. Read afresh on every call.
+// The diagnostic switch: when on, the parser and the evaluator write their
+// "DBG " lines to standard error. It is process-wide, off until the entry
+// sets it from VM_DEBUG at start-up; safe to read from any thread.
 [[nodiscard]] bool vm_debug_enabled();
+void set_vm_debug(bool on);
+// VM_DEBUG's rule: on when the variable is set to any valid UTF-8 text (the
+// empty one included).
+[[nodiscard]] bool vm_debug_from(const std::optional<std::string>& value);
 
 }  // namespace tarnwick::php_vm

@@ -99,7 +99,8 @@ ResidentMode::ResidentMode(ResidentConfig config, JobScanContext context,
       shutdown_(shutdown_flag ? std::move(shutdown_flag) : std::make_shared<std::atomic<bool>>(false)),
       upload_dir_(config_.upload_dir()),
       cap_(config_.session_cap),
-      vmrss_threshold_kb_(vmrss_exit_threshold_kb(effective_memory_kb(env_))),
+      vmrss_threshold_kb_(
+          vmrss_exit_threshold_kb(effective_memory_kb(config_.memory_limit_mb_override, env_))),
       pressure_floor_kb_(compute_pressure_floor_kb(0, vmrss_threshold_kb_)) {}
 
 void ResidentMode::trim() { trim_(); }
@@ -122,7 +123,7 @@ std::expected<void, ResidentError> ResidentMode::initialize() {
   poller_.add_directory(config_.notify_dir(), JobType::Notify);
   load_existing_jobs();
   link_->notify_ready();
-  const uint64_t effective = effective_memory_kb(env_);
+  const uint64_t effective = effective_memory_kb(config_.memory_limit_mb_override, env_);
   TW_INFO("RAM-aware defaults: effective_mem={}MB tier={} cap={} stay_alive={}s vmrss_exit={}MB",
           mb_of_kb(effective), memory_tier(effective), cap_, config_.stay_alive,
           mb_of_kb(vmrss_threshold_kb_));

@@ -33,9 +33,10 @@ std::unique_ptr<ServiceManagerLink> make_service_manager_link() {
 
 utils::Result<std::unique_ptr<StatsReporter>> make_stats_reporter(
     std::string_view program_version, std::string_view db_version,
-    const identity::IdentityRecord& identity, std::chrono::nanoseconds period_start) {
+    const identity::IdentityRecord& identity, std::chrono::nanoseconds period_start,
+    StatsReporterSettings settings) {
   auto made = StatsReporter::create(std::string(program_version), std::string(db_version),
-                                    identity.json(), period_start);
+                                    identity.json(), period_start, std::move(settings));
   if (!made) return std::unexpected(made.error());
   return std::make_unique<StatsReporter>(std::move(*made));
 }

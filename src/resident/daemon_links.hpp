@@ -44,10 +44,11 @@ class ServiceManagerLink {
 [[nodiscard]] std::unique_ptr<ServiceManagerLink> make_service_manager_link();
 
 // The reporter for this host (its identity record), the first period
-// starting at `period_start` (monotonic); an error when its HTTP client
-// cannot be built or its endpoint is refused.
+// starting at `period_start` (monotonic), posting as `settings` say; an
+// error when its HTTP client cannot be built or its endpoint is refused.
 [[nodiscard]] utils::Result<std::unique_ptr<StatsReporter>> make_stats_reporter(
     std::string_view program_version, std::string_view db_version,
-    const identity::IdentityRecord& identity, std::chrono::nanoseconds period_start);
+    const identity::IdentityRecord& identity, std::chrono::nanoseconds period_start,
+    StatsReporterSettings settings);
 
 }  // namespace tarnwick::resident

@@ -73,6 +73,13 @@ void install_routing(JobScanContext& context) {
   route->server_identity = context.server_id;
   route->breaker = context.batch_breaker;
   route->build_options.env = context.env;
+  const scanner::config::ScanEnvironment& settings = context.scan_settings;
+  route->build_options.settings.routing = settings.resident_cis.routing;
+  route->build_options.settings.dict_path = settings.cloud_only.dict_path;
+  route->build_options.settings.ignore_hashes_path = settings.ignore_hashes_path;
+  route->build_options.settings.batch = {settings.resident_cis.profile,
+                                         settings.resident_cis.deadline_ms,
+                                         settings.resident_cis.connect_ms};
   LocalEngines local{context.scanner, context.scan_archive,
                      archive::ArchiveLimits{context.archive_max_size,
                                             context.max_num_files_in_archive,

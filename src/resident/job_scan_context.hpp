@@ -22,6 +22,7 @@
 
 #include "cloudonly/cloudonly.hpp"
 #include "resident/job.hpp"
+#include "scanner/config/config.hpp"
 #include "scanner/file_list_scan.hpp"
 #include "scanner/result/result.hpp"
 #include "utils/error.hpp"
@@ -73,6 +74,9 @@ struct JobScanContext {
   std::function<void()> log_routing_summary;
   // Every touch of the system the handlers make.
   utils::sys::Env* env = &utils::sys::default_env();
+  // The settings the entry read from the environment (routing, the shared
+  // dictionary, the ignore list, the batch client's budgets).
+  scanner::config::ScanEnvironment scan_settings;
 };
 
 }  // namespace tarnwick::resident

@@ -80,12 +80,16 @@ std::shared_ptr<scanner::Scanner> build_scanner(scanner::config::ScanConfig conf
   return std::shared_ptr<scanner::Scanner>(std::move(**built));
 }
 
-std::unique_ptr<StatsReporter> build_reporter(const scanner::Scanner& scanner) {
+std::unique_ptr<StatsReporter> build_reporter(const scanner::Scanner& scanner,
+                                              const ResidentOptions& options) {
   const auto identity =
       identity::IdentityRecord::load_from(std::filesystem::path(identity::kIdentityRecordPath));
   if (!identity) return nullptr;
+  StatsReporterSettings settings;
+  settings.api_url = options.stats_api_url;
+  settings.invocation_id = options.invocation_id;
   auto reporter = make_stats_reporter(utils::kProgramVersion, scanner.db_version(), *identity,
-                                      utils::sys::default_env().monotonic());
+                                      utils::sys::default_env().monotonic(), std::move(settings));
   if (!reporter) {
     TW_WARN("Resident stats reporter disabled: HTTP client init failed: {}",
             reporter.error().message());
@@ -103,6 +107,7 @@ JobScanContext job_scan_context(const ResidentConfig& config,
   context.avdb = config.avdb;
   context.cis_url = scan_config.cloud_instant_scan;
   context.server_id = scan_config.cloud_token;
+  context.scan_settings = scan_config.env;
   context.scanner = std::move(scanner);
   context.scan_archive = config.scan_archive;
   context.archive_max_size = config.archive_max_size;
@@ -265,7 +270,8 @@ uint8_t run_resident_mode_main(const scanner::config::ScanConfig& built_config,
                                const ResidentOptions& options) {
   TW_INFO("Tarnwick v{} - Starting resident mode daemon", utils::kProgramVersion);
   const ProductConfigLookup lookup = product_config_lookup();
-  const ResidentConfig config = resident_config_from(options.config, lookup, effective_memory_kb());
+  const ResidentConfig config = resident_config_from(options.config, lookup,
+                           effective_memory_kb(options.config.memory_limit_mb_override));
 
   scanner::config::ScanConfig scan_config = built_config;
   apply_corvane_hyperscan(scan_config, options.cloud_only_daemon, lookup);
@@ -277,7 +283,7 @@ uint8_t run_resident_mode_main(const scanner::config::ScanConfig& built_config,
   if (!scanner) return utils::kExitFailure;
 
   (void)apply_memory_budget(allocator_runtime::ALLOCATOR, resident_memory_budget(scan_config.memory_limit, lookup));
-  std::unique_ptr<StatsReporter> reporter = build_reporter(*scanner);
+  std::unique_ptr<StatsReporter> reporter = build_reporter(*scanner, options);
 
   auto shutdown = std::make_shared<std::atomic<bool>>(false);
   if (auto installed = install_shutdown_signal_handler(shutdown); !installed) {
@@ -289,7 +295,7 @@ uint8_t run_resident_mode_main(const scanner::config::ScanConfig& built_config,
             config.archive_max_size, config.max_num_files_in_archive,
             config.archive_max_folders_count);
   }
-  auto trimmer = allocator_runtime::MallocTrimmer::for_resident();
+  auto trimmer = allocator_runtime::MallocTrimmer::for_resident(options.trim_interval);
   if (!trimmer) TW_WARN("{}", trimmer.error().message());
 
   JobScanContext context = job_scan_context(config, scan_config, scanner);

@@ -49,6 +49,10 @@ struct ResidentOptions {
   ResidentConfig config;
   // --cloud-only-daemon: launched by the cloud-only daemon pool.
   bool cloud_only_daemon = false;
+  // Read by the entry from the environment.
+  allocator_runtime::TrimInterval trim_interval = allocator_runtime::kDefaultTrimInterval;
+  std::optional<std::string> stats_api_url;  // RESIDENT_STATS_API_URL (when valid UTF-8)
+  std::optional<std::string> invocation_id;  // INVOCATION_ID (when valid UTF-8)
 };
 
 // The resident configuration: the options with the product

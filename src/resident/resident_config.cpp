@@ -47,7 +47,7 @@ ResidentConfig ResidentConfig::with_avdb(std::filesystem::path path) const {
 }
 
 ResidentConfig ResidentConfig::apply_ram_aware_defaults() const {
-  return apply_ram_aware_defaults(effective_memory_kb());
+  return apply_ram_aware_defaults(effective_memory_kb(memory_limit_mb_override));
 }
 
 ResidentConfig ResidentConfig::apply_ram_aware_defaults(uint64_t effective_kb) const {
@@ -126,21 +126,23 @@ uint64_t effective_memory_kb_from(const MemorySources& sources) {
   return total == 0 ? limit_kb : std::min(total, limit_kb);
 }
 
-MemorySources read_memory_sources(utils::sys::Env& env) {
+MemorySources read_memory_sources(const std::optional<std::string>& override_mb,
+                                  utils::sys::Env& env) {
   MemorySources s;
-  if (const char* v = std::getenv(std::string(kMemoryOverrideEnv).c_str())) s.override_mb = v;
+  s.override_mb = override_mb;
   s.cgroup_v2 = read_once(env, std::string(kCgroupV2LimitPath).c_str(), kCgroupReadBytes);
   s.cgroup_v1 = read_once(env, std::string(kCgroupV1LimitPath).c_str(), kCgroupReadBytes);
   s.total_ram_kb = detect_total_ram_kb(env);
   return s;
 }
 
-uint64_t effective_memory_kb(utils::sys::Env& env) {
+uint64_t effective_memory_kb(const std::optional<std::string>& override_mb,
+                             utils::sys::Env& env) {
   // The override alone decides when it parses: the files are not read.
-  if (const char* v = std::getenv(std::string(kMemoryOverrideEnv).c_str())) {
-    if (const auto mb = parse_plus_decimal_u64(v)) return saturating_mul(*mb, 1024);
+  if (override_mb) {
+    if (const auto mb = parse_plus_decimal_u64(*override_mb)) return saturating_mul(*mb, 1024);
   }
-  return effective_memory_kb_from(read_memory_sources(env));
+  return effective_memory_kb_from(read_memory_sources(override_mb, env));
 }
 
 uint64_t detect_total_ram_kb(utils::sys::Env& env) {

@@ -53,6 +53,9 @@ struct ResidentConfig {
   bool encode_b64_filenames = true;
   bool resident_report_detections = false;
   uint8_t mode = 1;
+  // MEMORY_LIMIT_MB_OVERRIDE as the entry read it: the effective memory in
+  // MB when it parses, which then decides alone.
+  std::optional<std::string> memory_limit_mb_override;
 
   // A default-built record holds the defaults.
 
@@ -96,9 +99,14 @@ struct MemorySources {
 // The effective memory in kB from its sources; 0 when nothing is known.
 [[nodiscard]] uint64_t effective_memory_kb_from(const MemorySources& sources);
 
-// The sources as this machine has them, read now.
-[[nodiscard]] MemorySources read_memory_sources(utils::sys::Env& env = utils::sys::default_env());
-[[nodiscard]] uint64_t effective_memory_kb(utils::sys::Env& env = utils::sys::default_env());
+// The sources as this machine has them, read now, with `override_mb` (the
+// override setting's value) as the override.
+[[nodiscard]] MemorySources read_memory_sources(const std::optional<std::string>& override_mb,
+                                                utils::sys::Env& env = utils::sys::default_env());
+// The override alone when it parses (the files are not read), else the
+// effective memory from this machine's sources.
+[[nodiscard]] uint64_t effective_memory_kb(const std::optional<std::string>& override_mb,
+                                           utils::sys::Env& env = utils::sys::default_env());
 [[nodiscard]] uint64_t detect_total_ram_kb(utils::sys::Env& env = utils::sys::default_env());
 
 }  // namespace tarnwick::resident

@@ -15,12 +15,6 @@ namespace {
 
 constexpr std::string_view kLogTarget = "tarnwick::resident::stats";
 
-std::optional<std::string> env_text(std::string_view name) {
-  const char* v = std::getenv(std::string(name).c_str());
-  if (v == nullptr || !utils::is_valid_utf8(v)) return std::nullopt;
-  return std::string(v);
-}
-
 uint64_t whole_seconds(std::chrono::nanoseconds d) {
   if (d.count() <= 0) return 0;
   return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::seconds>(d).count());
@@ -65,13 +59,6 @@ std::string_view cut_on_boundary(std::string_view text, size_t n) {
 }
 
 }  // namespace
-
-StatsReporterSettings StatsReporterSettings::from_process() {
-  StatsReporterSettings s;
-  s.api_url = env_text(kStatsApiUrlEnv);
-  s.invocation_id = env_text(kInvocationIdEnv);
-  return s;
-}
 
 HashVerdictCounters current_hash_verdict_counters() {
   const auto reporter = hash_verdicts::current();

@@ -63,8 +63,8 @@ struct HashVerdictCounters {
   bool operator==(const HashVerdictCounters&) const = default;
 };
 
-// Where the reporter's outside inputs come from; `from_process` is the
-// running program's.
+// Where the reporter's outside inputs come from (the entry reads the two
+// variables for the running program).
 struct StatsReporterSettings {
   std::optional<std::string> api_url;        // RESIDENT_STATS_API_URL
   std::optional<std::string> invocation_id;  // INVOCATION_ID
@@ -73,8 +73,6 @@ struct StatsReporterSettings {
   // Monotonic instants and the Unix time of the fallback run identifier;
   // null is the process default environment.
   utils::sys::Env* env = nullptr;
-
-  [[nodiscard]] static StatsReporterSettings from_process();
 };
 
 class StatsReporter {
@@ -84,7 +82,7 @@ class StatsReporter {
   // Fails when the HTTP client cannot be built or the endpoint is refused.
   [[nodiscard]] static utils::Result<StatsReporter> create(
       std::string version, std::string signatures_version, nlohmann::json identity_record,
-      Instant start, StatsReporterSettings settings = StatsReporterSettings::from_process());
+      Instant start, StatsReporterSettings settings = {});
 
   // The message for these figures, now.
   [[nodiscard]] nlohmann::ordered_json build_body_with(const ResidentStats& stats,

@@ -43,7 +43,7 @@ std::optional<uint64_t> parse_positive(std::string_view v) {
   return n;
 }
 
-// Names of the variables env_u64 has warned about, for the process.
+// Names of the variables positive_setting has warned about, for the process.
 std::mutex& warned_mutex() {
   static std::mutex m;
   return m;
@@ -55,13 +55,13 @@ std::set<std::string>& warned_names() {
 
 }  // namespace
 
-std::optional<uint64_t> env_u64(std::string_view name) {
-  const char* raw = std::getenv(std::string(name).c_str());
-  if (raw == nullptr || !utils::is_valid_utf8(raw)) return std::nullopt;
-  if (auto v = parse_positive(raw)) return v;
+std::optional<uint64_t> positive_setting(std::string_view name,
+                                         const std::optional<std::string>& raw) {
+  if (!raw || !utils::is_valid_utf8(*raw)) return std::nullopt;
+  if (auto v = parse_positive(*raw)) return v;
   std::lock_guard lock(warned_mutex());
   if (warned_names().insert(std::string(name)).second) {
-    TW_WARN("{}={} is not a positive integer; using the default", name, utils::debug_quote(raw));
+    TW_WARN("{}={} is not a positive integer; using the default", name, utils::debug_quote(*raw));
   }
   return std::nullopt;
 }
@@ -135,21 +135,22 @@ std::shared_ptr<cloudonly::CloudOnlyClient> cloud_only_client(
   co.endpoint = url;
   co.server_id = config.cloud_token;
   if (auto token = cloudscan::XAuthTokenSource(inputs.token_file).read()) co.token = *token;
-  if (auto secs = env_u64(kCloudOnlyDeadlineEnv)) {
+  const auto& settings = config.env.cloud_only;
+  if (auto secs = positive_setting(kCloudOnlyDeadlineEnv, settings.deadline_secs)) {
     co.deadline = *secs > static_cast<uint64_t>(INT64_MAX / 1000)
                       ? std::chrono::milliseconds::max()
                       : std::chrono::milliseconds(static_cast<int64_t>(*secs) * 1000);
   }
-  if (auto ms = env_u64(kCloudOnlyPollFloorEnv)) {
+  if (auto ms = positive_setting(kCloudOnlyPollFloorEnv, settings.poll_floor_ms)) {
     co.poll_floor = std::chrono::milliseconds(
         static_cast<int64_t>(std::min<uint64_t>(*ms, static_cast<uint64_t>(INT64_MAX))));
   }
   std::optional<std::string> dict_value;
-  if (const char* raw = std::getenv(std::string(kCloudOnlyDictPathEnv).c_str())) {
-    if (trim(raw).empty()) {
+  if (const auto& raw = settings.dict_path) {
+    if (trim(*raw).empty()) {
       TW_WARN("CLOUD_ONLY_DICT_PATH is empty; resolving the dictionary from the signatures");
     }
-    if (utils::is_valid_utf8(raw)) dict_value = std::string(raw);
+    if (utils::is_valid_utf8(*raw)) dict_value = *raw;
   }
   co.dict_path = cloudonly::resolve_dict_path(dict_value, config.avdb, env);
   auto dict = cloudonly::load_dict(co.dict_path);

@@ -30,10 +30,11 @@ inline constexpr std::string_view kCloudOnlyDeadlineEnv = "CLOUD_ONLY_DEADLINE_S
 inline constexpr std::string_view kCloudOnlyPollFloorEnv = "CLOUD_ONLY_POLL_FLOOR_MS";
 inline constexpr std::string_view kCloudOnlyDictPathEnv = "CLOUD_ONLY_DICT_PATH";
 
-// A positive decimal integer ("+" allowed) from the variable; none when it
-// is unset, not valid text, or anything else (a warning once per variable
-// name for the process).
-[[nodiscard]] std::optional<uint64_t> env_u64(std::string_view name);
+// A positive decimal integer ("+" allowed) from `value`, the value of the
+// variable `name`; none when it is unset, not valid text, or anything else
+// (a warning once per variable name for the process).
+[[nodiscard]] std::optional<uint64_t> positive_setting(std::string_view name,
+                                                       const std::optional<std::string>& value);
 
 // What a client is built from besides the configuration.
 struct CloudOnlyActivationInputs {

@@ -126,12 +126,14 @@ void Stage::rest_to_fallback(uint64_t& counter) {
 
 CloudOnlyStageResult Stage::run() {
   started_at_ = wall_seconds(clock_);
-  builder_.max_scan_bytes =
-      batch::read_env_u64(batch::kMaxScanBytesEnv).value_or(batch::kDefaultMaxScanBytes);
-  builder_.max_scan_files =
-      batch::read_env_u64(batch::kMaxScanFilesEnv).value_or(batch::kDefaultMaxScanFiles);
-  builder_.max_submission_bytes = batch::read_env_u64(batch::kMaxSubmissionBytesEnv)
-                                      .value_or(batch::kDefaultMaxSubmissionBytes);
+  const auto& settings = stage_.config.env.cloud_only;
+  builder_.max_scan_bytes = batch::read_budget_u64(batch::kMaxScanBytesEnv, settings.max_scan_bytes)
+                                .value_or(batch::kDefaultMaxScanBytes);
+  builder_.max_scan_files = batch::read_budget_u64(batch::kMaxScanFilesEnv, settings.max_scan_files)
+                                .value_or(batch::kDefaultMaxScanFiles);
+  builder_.max_submission_bytes =
+      batch::read_budget_u64(batch::kMaxSubmissionBytesEnv, settings.max_submission_bytes)
+          .value_or(batch::kDefaultMaxSubmissionBytes);
   builder_.max_file_bytes = batch::kDefaultMaxFileBytes;
   builder_.max_submission_files = batch::kDefaultMaxSubmissionFiles;
   builder_.scan_files_used = usage_.files;

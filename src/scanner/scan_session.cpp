@@ -171,7 +171,7 @@ utils::Result<std::unique_ptr<ScanSession>> ScanSession::create(config::ScanConf
   TW_INFO("Scan engines: {} load", engines::engine_load_name(load));
   s->engines_ = TW_TRY(engines::LazyEngines::create(engine_params(config), load));
   std::shared_ptr<const whitelist::OptionalWhitelist> whitelist = load_whitelist(env, config);
-  auto ignore_hashes = whitelist::ReloadableIgnoreHashList::load_default();
+  auto ignore_hashes = whitelist::ReloadableIgnoreHashList::load_default(config.env.ignore_hashes_path);
   if (size_t n = ignore_hashes.size(); n > 0) {
     TW_INFO("Ignore-hash list loaded with {} SHA256 hashes", n);
   }
@@ -201,7 +201,10 @@ utils::Result<std::unique_ptr<ScanSession>> ScanSession::create(config::ScanConf
 
   s->inline_verify_stats_ = std::make_shared<InlineVerifyAggregateStats>();
   s->cloud_.cloud_only_breaker = std::make_shared<cloudonly::BreakerState>();
-  s->cloud_.cloud_only_stream = std::make_shared<cloudonly::StreamState>();
+  const auto& stream_setting = config.env.cloud_only.stream_upload;
+  s->cloud_.cloud_only_stream = std::make_shared<cloudonly::StreamState>(
+      cloudonly::stream_upload_enabled(stream_setting ? std::optional<std::string_view>(*stream_setting)
+                                                      : std::nullopt));
   s->cloud_.cloud_only_scan_id =
       std::make_shared<cloudonly::ScanHandle>(cloudonly::random_scan_id(env));
   s->config_ = std::make_shared<const config::ScanConfig>(std::move(config));

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -87,17 +88,12 @@ std::optional<fs::path> resolve_output(const std::optional<std::string>& configu
   return fs::path(path);
 }
 
-// The configured output path, when TARNWICK_STATE_OUTPUT is set to UTF-8.
-std::optional<std::string> configured_output() {
-  const char* v = std::getenv("TARNWICK_STATE_OUTPUT");
-  if (v == nullptr || !utils::is_valid_utf8(v)) return std::nullopt;
-  return std::string(v);
-}
-
-// The process-wide tracker and its lock.
+// The process-wide tracker, its settings and its lock.
 struct Global {
   utils::PoisonMutex mutex;
   std::optional<StateTracker> tracker;
+  std::atomic<bool> enabled{false};
+  std::optional<std::string> output;  // under the mutex
 };
 
 Global& global() {
@@ -111,16 +107,30 @@ void with_tracker(F&& step) {
   Global& g = global();
   std::lock_guard lock(g.mutex);
   if (g.mutex.poisoned()) return;
-  if (!g.tracker) g.tracker.emplace(configured_output());
+  if (!g.tracker) g.tracker.emplace(g.output);
   step(*g.tracker);
 }
 
 }  // namespace
 
-bool enabled() {
-  const char* v = std::getenv("TARNWICK_STATE_TRACE");
-  return v != nullptr && v[0] == '1' && v[1] == '\0';
+TraceSettings trace_settings_from(const std::optional<std::string>& trace,
+                                  const std::optional<std::string>& output) {
+  TraceSettings s;
+  s.enabled = trace && *trace == "1";
+  if (output && utils::is_valid_utf8(*output)) s.output = *output;
+  return s;
 }
+
+void configure(TraceSettings settings) {
+  Global& g = global();
+  {
+    std::lock_guard lock(g.mutex);
+    g.output = std::move(settings.output);
+  }
+  g.enabled.store(settings.enabled, std::memory_order_release);
+}
+
+bool enabled() { return global().enabled.load(std::memory_order_acquire); }
 
 void start_state(std::string_view name) {
   with_tracker([&](StateTracker& t) { t.start_state(name); });

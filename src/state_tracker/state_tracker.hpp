@@ -1,6 +1,7 @@
 #pragma once
 // The state-timing trace: a diagnostic, on only when TARNWICK_STATE_TRACE is
-// exactly "1" (checked on every call).
+// exactly "1". The entry reads both variables once at start-up and hands
+// them in (`configure`); until then the trace is off.
 //
 // A run is divided into named states; each is timed, together with the
 // files scanned while it is open and their sub-state durations. Opening and
@@ -11,7 +12,7 @@
 // error.
 //
 // The free functions are what the scanner calls: when the trace is off they
-// only read the environment and return. When on, one process-wide tracker,
+// only read the switch and return. When on, one process-wide tracker,
 // created on first use, sits behind one mutex held for each whole call; a
 // call that throws while holding it leaves the trace switched off for the
 // rest of the process. No failure reaches the callers.
@@ -31,7 +32,18 @@
 
 namespace tarnwick::state_tracker {
 
-// Whether TARNWICK_STATE_TRACE is exactly "1".
+// The trace's settings, as the entry read them.
+struct TraceSettings {
+  bool enabled = false;               // TARNWICK_STATE_TRACE is exactly "1"
+  std::optional<std::string> output;  // TARNWICK_STATE_OUTPUT, when valid UTF-8
+};
+// The settings from the two variables' values (unset: nullopt).
+[[nodiscard]] TraceSettings trace_settings_from(const std::optional<std::string>& trace,
+                                                const std::optional<std::string>& output);
+// Installs the settings for the process; a tracker already created keeps
+// its output directory.
+void configure(TraceSettings settings);
+// Whether the trace is on.
 [[nodiscard]] bool enabled();
 
 void start_state(std::string_view name);

@@ -152,10 +152,10 @@ std::string format_line(Level level, std::string_view target, std::string_view m
                      level_colour(level), level_column(level), target, message);
 }
 
-void init(std::string_view default_directive, bool colours) {
+void init(std::string_view default_directive, bool colours,
+          const std::optional<std::string>& filter_text) {
   Filter filter;
-  const char* env = std::getenv("TARNWICK_LOG");
-  std::optional<Filter> parsed = env ? parse_filter(env) : std::nullopt;
+  std::optional<Filter> parsed = filter_text ? parse_filter(*filter_text) : std::nullopt;
   if (parsed) {
     filter = *parsed;
   } else {

@@ -6,8 +6,8 @@
 // (UTC timestamp with six fractional digits, level right-aligned in five
 // characters, the target = module path of the emitting code, a colon, the
 // message). With colours on, timestamp and target are dimmed and the level is
-// coloured. The filter comes from TARNWICK_LOG when it is set and valid: a
-// level name, or comma-separated `target=level` items with an optional bare
+// coloured. The filter comes from the filter text the entry read from
+// TARNWICK_LOG, when it was set and is valid: a level name, or comma-separated `target=level` items with an optional bare
 // default level; the longest matching target prefix wins. Before `init` the
 // logger drops everything, as no logger is installed yet.
 //
@@ -28,9 +28,11 @@ namespace tarnwick::utils::log {
 
 enum class Level : uint8_t { Off = 0, Error = 1, Warn = 2, Info = 3, Debug = 4, Trace = 5 };
 
-// Installs the logger: filter from TARNWICK_LOG when valid, else
-// `default_directive` for all targets.
-void init(std::string_view default_directive, bool colours);
+// Installs the logger: the filter from `filter_text` (TARNWICK_LOG's value,
+// read by the entry) when it is given and valid, else `default_directive`
+// for all targets.
+void init(std::string_view default_directive, bool colours,
+          const std::optional<std::string>& filter_text = std::nullopt);
 // Whether an event at `level` for `target` passes the filter.
 bool enabled(Level level, std::string_view target);
 // Writes one event (no filtering; callers check `enabled` first).

@@ -37,9 +37,8 @@ std::optional<FileTime> mtime_at(const std::filesystem::path& path) {
   return detail::mtime_of(*st);
 }
 
-std::filesystem::path default_path() {
-  const char* value = std::getenv(std::string(kIgnoreHashesEnv).c_str());
-  if (value != nullptr && utils::is_valid_utf8(value)) return std::filesystem::path(value);
+std::filesystem::path default_path(const std::optional<std::string>& setting) {
+  if (setting && utils::is_valid_utf8(*setting)) return std::filesystem::path(*setting);
   return std::filesystem::path(kIgnoreHashesFile);
 }
 
@@ -117,7 +116,10 @@ ReloadableIgnoreHashList& ReloadableIgnoreHashList::operator=(ReloadableIgnoreHa
   return *this;
 }
 
-ReloadableIgnoreHashList ReloadableIgnoreHashList::load_default() { return load_from(default_path()); }
+ReloadableIgnoreHashList ReloadableIgnoreHashList::load_default(
+    const std::optional<std::string>& setting) {
+  return load_from(default_path(setting));
+}
 
 ReloadableIgnoreHashList ReloadableIgnoreHashList::load_from(const std::filesystem::path& path) {
   ReloadableIgnoreHashList list;

@@ -187,9 +187,10 @@ class ReloadableIgnoreHashList {
   ReloadableIgnoreHashList(ReloadableIgnoreHashList&& other) noexcept;
   ReloadableIgnoreHashList& operator=(ReloadableIgnoreHashList&& other) noexcept;
 
-  // The list of `PATH_IGN_SUS` (used as given, also when empty; a value that
-  // is not UTF-8 counts as unset) or of the default file.
-  static ReloadableIgnoreHashList load_default();
+  // The list at `setting` (PATH_IGN_SUS's value, read by the entry; used as
+  // given, also when empty; a value that is not UTF-8 counts as unset) or of
+  // the default file.
+  static ReloadableIgnoreHashList load_default(const std::optional<std::string>& setting);
   // The list of `path`; never fails (a missing or bad file is an empty list).
   static ReloadableIgnoreHashList load_from(const std::filesystem::path& path);
   // The entries and modification time of `path`. A missing file gives an

@@ -76,20 +76,9 @@ TEST(TrimInterval, ParsesOnlyPlainUnsignedMilliseconds) {
   }
 }
 
-TEST(TrimInterval, ComesFromTheEnvironment) {
-  ASSERT_EQ(setenv("TARNWICK_TRIM_INTERVAL_MS", "+250", 1), 0);
-  EXPECT_EQ(trim_interval_from_env(), TrimInterval{250});
-  ASSERT_EQ(setenv("TARNWICK_TRIM_INTERVAL_MS", "-5", 1), 0);
-  EXPECT_EQ(trim_interval_from_env(), kDefaultTrimInterval);
-  ASSERT_EQ(unsetenv("TARNWICK_TRIM_INTERVAL_MS"), 0);
-  EXPECT_EQ(trim_interval_from_env(), kDefaultTrimInterval);
-}
-
 TEST(MallocTrimmer, ThreadIsNamedAndStopEndsItDuringALongSleep) {
   ASSERT_EQ(trimmer_threads(), 0);
-  ASSERT_EQ(setenv("TARNWICK_TRIM_INTERVAL_MS", "3600000", 1), 0);  // one hour
-  auto trimmer = MallocTrimmer::for_detached();
-  unsetenv("TARNWICK_TRIM_INTERVAL_MS");
+  auto trimmer = MallocTrimmer::for_detached(TrimInterval{3600000});  // one hour
   ASSERT_TRUE(trimmer) << trimmer.error().message();
   EXPECT_EQ(trimmer_threads(), 1);
   // Must not wait out the hour.

@@ -25,6 +25,7 @@
 #include "support/site_tree.hpp"
 #include "tools/zip_writer.hpp"
 #include "utils/log.hpp"
+#include "utils/sys.hpp"
 
 namespace tarnwick::archive {
 namespace {
@@ -371,6 +372,45 @@ TEST_F(ZipScan, MalwareStopsTheArchiveButNotTheJob) {
   ASSERT_EQ(r.errors.size(), 1u);
   EXPECT_EQ(r.errors[0].path, "zip://" + zip + "#2.php");
   EXPECT_EQ(r.errors[0].message, "Failed to scan ZIP entry: matcher failed");
+}
+
+// Reads of an archive go through the system seam: one that fails (an I/O
+// error) is an error of that archive, never a clean archive, and the job
+// goes on with its other files; short reads are read on to the end, so the
+// entry is still scanned whole.
+TEST_F(ZipScan, ReadFaultsInsideAnArchive) {
+  ZipPlan plan;
+  plan.items.push_back(text("1.php", std::string(4000, 'a') + "MALWARE"));
+  const std::string zip = write("faulty.zip", test_tools::make_zip(plan));
+  const std::string other = write("other.php", "MALWARE");
+  struct Case {
+    const char* name;
+    utils::sys::Fault fault;
+    std::vector<std::string> malware;
+    size_t errors;
+  } cases[] = {
+      {"I/O error", utils::sys::Fault{EIO}, {other}, 1},
+      {"short reads", utils::sys::Fault{0, 3}, {"zip://" + zip + "#1.php", other}, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    int reads = 0;
+    // The first read (the signature check) goes through; every later read
+    // of the archive meets the fault.
+    utils::sys::ScopedFaults faults([&](utils::sys::Call call) -> std::optional<utils::sys::Fault> {
+      if (call != utils::sys::Call::Pread || ++reads == 1) return std::nullopt;
+      return c.fault;
+    });
+    ScanResult r = scan_job({zip, other});
+    std::vector<std::string> malware;
+    for (const auto& d : r.php_malware) malware.push_back(d.path);
+    EXPECT_EQ(malware, c.malware);
+    ASSERT_EQ(r.errors.size(), c.errors);
+    if (c.errors > 0) {
+      EXPECT_EQ(r.errors[0].path, zip);
+      EXPECT_EQ(r.errors[0].message.rfind("Archive scan error: ", 0), 0u) << r.errors[0].message;
+    }
+  }
 }
 
 TEST_F(ZipScan, InterruptAfterTwoOfFive) {

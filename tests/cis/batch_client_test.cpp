@@ -27,7 +27,6 @@ using cloudonly::batch::CandidateFile;
 using test_support::FakeAction;
 using test_support::FakeCloud;
 using test_support::FakeCloudOptions;
-using tarnwick::testing::ScopedEnv;
 using FK = FileOutcome::Kind;
 
 [[maybe_unused]] const bool kAudit = test_support::register_secret_audit();
@@ -48,13 +47,6 @@ std::vector<CandidateFile> make_files(size_t n) {
   return out;
 }
 
-// The environment variables the config reads, cleared for each test.
-struct CleanEnv {
-  ScopedEnv deadline{std::string(kDeadlineEnv), std::nullopt};
-  ScopedEnv connect{std::string(kConnectEnv), std::nullopt};
-  ScopedEnv profile{std::string(kProfileEnv), std::nullopt};
-};
-
 class BatchClient : public ::testing::Test {
  protected:
   BatchCisClient make(const FakeCloud& fake, std::shared_ptr<cloudonly::BreakerState> breaker = nullptr,
@@ -69,7 +61,6 @@ class BatchClient : public ::testing::Test {
     return std::move(*client);
   }
 
-  CleanEnv env_;
   test_support::TempDir dir_;
 };
 
@@ -337,7 +328,7 @@ TEST_F(BatchClient, SlowResetAndStalledServersEndAtTheDeadline) {
   }
 }
 
-TEST(BatchConfigEnv, DeadlineByTable) {
+TEST(BatchConfigSettings, DeadlineByTable) {
   struct Case {
     std::optional<std::string> value;
     std::chrono::milliseconds want;
@@ -361,10 +352,10 @@ TEST(BatchConfigEnv, DeadlineByTable) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value.value_or("(unset)"));
-    CleanEnv clean;
-    ScopedEnv set(std::string(kDeadlineEnv), c.value);
+    BatchSettings settings;
+    settings.deadline_ms = c.value;
     test_support::LogLines logs;
-    EXPECT_EQ(BatchConfig::create("https://a.corvane.net").deadline, c.want);
+    EXPECT_EQ(BatchConfig::create("https://a.corvane.net", settings).deadline, c.want);
     if (*c.warning == '\0') {
       EXPECT_EQ(logs.count("Ignoring"), 0u) << logs.all();
     } else {
@@ -373,7 +364,7 @@ TEST(BatchConfigEnv, DeadlineByTable) {
   }
 }
 
-TEST(BatchConfigEnv, ConnectBudgetAboveTheDeadlineIsCutToIt) {
+TEST(BatchConfigSettings, ConnectBudgetAboveTheDeadlineIsCutToIt) {
   struct Case {
     const char* deadline;
     const char* connect;
@@ -388,9 +379,10 @@ TEST(BatchConfigEnv, ConnectBudgetAboveTheDeadlineIsCutToIt) {
   test_support::TempDir dir;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.deadline);
-    ScopedEnv d(std::string(kDeadlineEnv), std::string(c.deadline));
-    ScopedEnv k(std::string(kConnectEnv), std::string(c.connect));
-    auto client = BatchCisClient::create(BatchConfig::create("https://a.corvane.net/"),
+    BatchSettings settings;
+    settings.deadline_ms = c.deadline;
+    settings.connect_ms = c.connect;
+    auto client = BatchCisClient::create(BatchConfig::create("https://a.corvane.net/", settings),
                                          test_support::write_and_load_dict(dir.path() / "d"),
                                          std::make_shared<cloudonly::BreakerState>());
     ASSERT_TRUE(client);
@@ -400,7 +392,7 @@ TEST(BatchConfigEnv, ConnectBudgetAboveTheDeadlineIsCutToIt) {
   }
 }
 
-TEST(BatchConfigEnv, ProfileByTable) {
+TEST(BatchConfigSettings, ProfileByTable) {
   struct Case {
     std::optional<std::string> value;
     CisProfile want;
@@ -417,9 +409,8 @@ TEST(BatchConfigEnv, ProfileByTable) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value.value_or("(unset)"));
-    ScopedEnv set(std::string(kProfileEnv), c.value);
     test_support::LogLines logs;
-    EXPECT_EQ(profile_from_env(), c.want);
+    EXPECT_EQ(profile_from(c.value), c.want);
     EXPECT_EQ(logs.count("Ignoring unrecognised TARNWICK_RESIDENT_CIS_PROFILE=\"" +
                          c.value.value_or("") + "\""),
               c.warns ? 1u : 0u)
@@ -430,11 +421,12 @@ TEST(BatchConfigEnv, ProfileByTable) {
 }
 
 TEST_F(BatchClient, FullProfileIsAskedForInItsHeader) {
-  ScopedEnv set(std::string(kProfileEnv), std::string("full"));
   FakeCloud fake;
   fake.play(FakeAction::reply(200, test_support::poll_resp_frame(JobState::Complete, {}),
                               {{"X-CIS-Profile", "full"}}));
-  auto client = make(fake);
+  BatchSettings settings;
+  settings.profile = "full";
+  auto client = make(fake, nullptr, BatchConfig::create(fake.url("/"), settings));
   EXPECT_FALSE(client.scan_batch(make_files(1), kScanId).failure);
   EXPECT_EQ(fake.requests().at(0).header("X-CIS-Profile"), "full");
 }

@@ -123,7 +123,7 @@ TEST(SubmissionBuilder, FullCandidateIsAdmittedAfterReset) {
   EXPECT_EQ(b.scan_bytes_used, 5130u);
 }
 
-TEST(ReadEnvU64, ByTable) {
+TEST(ReadBudgetU64, ByTable) {
   constexpr const char* kName = "CLOUD_ONLY_MAX_SCAN_FILES";
   const std::string bad = "is not a positive integer; keeping the built-in budget";
   struct Case {
@@ -150,15 +150,10 @@ TEST(ReadEnvU64, ByTable) {
       {std::nullopt, std::nullopt, ""},
   };
   for (const Case& c : cases) {
-    if (c.value) {
-      ::setenv(kName, c.value->c_str(), 1);
-    } else {
-      ::unsetenv(kName);
-    }
     const std::string shown = c.value.value_or("<unset>");
     for (int reading = 0; reading < 2; ++reading) {
       test_support::LogLines logs;
-      EXPECT_EQ(batch::read_env_u64(kName), c.want) << shown;
+      EXPECT_EQ(batch::read_budget_u64(kName, c.value), c.want) << shown;
       if (c.warning.empty()) {
         EXPECT_EQ(logs.all(), "") << shown;
       } else {
@@ -168,7 +163,6 @@ TEST(ReadEnvU64, ByTable) {
       }
     }
   }
-  ::unsetenv(kName);
 }
 
 TEST(CloudOnlyFunnel, AllZeroLineIsBalanced) {

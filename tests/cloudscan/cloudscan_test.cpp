@@ -24,10 +24,8 @@ class ResolveTokenTest : public ::testing::Test {
     std::string tmpl = (fs::temp_directory_path() / "tw-cloudscan-XXXXXX").string();
     ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
     dir_ = tmpl;
-    ::unsetenv("CLOUD_ASSIST");
   }
   void TearDown() override {
-    ::unsetenv("CLOUD_ASSIST");
     fs::remove_all(dir_);
   }
   fs::path record(std::optional<std::string> content) {
@@ -68,13 +66,9 @@ TEST_F(ResolveTokenTest, Table) {
       {"AUTO is not a prefix", "AUTOMATIC", nullptr, good_record, std::string("AUTOMATIC")},
   };
   for (const auto& c : cases) {
-    if (c.env) {
-      ::setenv("CLOUD_ASSIST", c.env, 1);
-    } else {
-      ::unsetenv("CLOUD_ASSIST");
-    }
+    const auto env = c.env ? std::optional<std::string>(c.env) : std::nullopt;
     const fs::path p = record(c.record);
-    EXPECT_EQ(CloudScanConfig::resolve_token(c.cli, p), c.want) << c.label;
+    EXPECT_EQ(CloudScanConfig::resolve_token(c.cli, env, p), c.want) << c.label;
   }
 }
 
@@ -83,7 +77,7 @@ TEST_F(ResolveTokenTest, IdentityFromRecordIsLoggedByLengthOnly) {
   std::vector<std::string> lines;
   {
     utils::log::CaptureForTests cap([&](std::string_view l) { lines.emplace_back(l); });
-    ASSERT_EQ(CloudScanConfig::resolve_token(std::string("AUTO"), p), std::string(kSecretId));
+    ASSERT_EQ(CloudScanConfig::resolve_token(std::string("AUTO"), std::nullopt, p), std::string(kSecretId));
   }
   bool saw_info = false;
   for (const auto& l : lines) {
@@ -101,8 +95,8 @@ TEST_F(ResolveTokenTest, MissingIdIsAWarningAndGivenTokensAreNotLogged) {
   std::vector<std::string> lines;
   {
     utils::log::CaptureForTests cap([&](std::string_view l) { lines.emplace_back(l); });
-    EXPECT_EQ(CloudScanConfig::resolve_token(std::string("auto"), p), std::nullopt);
-    EXPECT_EQ(CloudScanConfig::resolve_token(std::string(kSecretId), p), std::string(kSecretId));
+    EXPECT_EQ(CloudScanConfig::resolve_token(std::string("auto"), std::nullopt, p), std::nullopt);
+    EXPECT_EQ(CloudScanConfig::resolve_token(std::string(kSecretId), std::nullopt, p), std::string(kSecretId));
   }
   int warnings = 0;
   for (const auto& l : lines) {

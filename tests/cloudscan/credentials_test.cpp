@@ -2,6 +2,8 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -10,6 +12,7 @@
 #include "support/secret_audit.hpp"
 #include "utils/debug_form.hpp"
 #include "utils/log.hpp"
+#include "utils/sys.hpp"
 
 namespace tarnwick::cloudscan {
 namespace {
@@ -43,10 +46,8 @@ class Credentials : public ::testing::Test {
     std::string tmpl = (fs::temp_directory_path() / "tw-credentials-XXXXXX").string();
     ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
     dir_ = tmpl;
-    ::unsetenv("CLOUD_ASSIST");
   }
   void TearDown() override {
-    ::unsetenv("CLOUD_ASSIST");
     fs::remove_all(dir_);
   }
   fs::path write(const std::string& name, const std::string& content) {
@@ -119,11 +120,7 @@ TEST_F(Credentials, ServerIdentityResolutionAndItsLogLines) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
-    if (c.env) {
-      ::setenv("CLOUD_ASSIST", c.env, 1);
-    } else {
-      ::unsetenv("CLOUD_ASSIST");
-    }
+    const auto env = c.env ? std::optional<std::string>(c.env) : std::nullopt;
     const fs::path record = dir_ / "identity.json";
     fs::remove_all(record);
     if (c.record == "<dir>") {
@@ -135,7 +132,7 @@ TEST_F(Credentials, ServerIdentityResolutionAndItsLogLines) {
     std::optional<std::string> got;
     {
       Lines cap;
-      got = CloudScanConfig::resolve_token(c.cli, record);
+      got = CloudScanConfig::resolve_token(c.cli, env, record);
       lines = cap.lines();
     }
     EXPECT_EQ(got, c.want);
@@ -191,6 +188,56 @@ TEST_F(Credentials, AgentTokenReadsAndItsErrors) {
       want.replace(want.find("{path}"), 6, p.string());
       EXPECT_EQ(got.error().message(), want);
       EXPECT_EQ(got.error().message().find(token), std::string::npos);
+    }
+  }
+}
+
+// The token file is read through the system seam: a refused open is a read
+// error naming the file (never the token), while interrupted and short
+// reads are carried on to the whole token.
+TEST_F(Credentials, AgentTokenReadThroughSystemFaults) {
+  using utils::sys::Call;
+  using utils::sys::Fault;
+  const std::string token(kTestAgentToken);
+  const fs::path p = write("cvid-token", token + "\n");
+  struct Case {
+    const char* label;
+    std::function<std::optional<Fault>(Call, int)> fault;  // the call and its number
+    std::optional<std::string> want_error;
+  } cases[] = {
+      {"open refused",
+       [](Call c, int) -> std::optional<Fault> {
+         if (c == Call::Open || c == Call::Openat) return Fault{EACCES};
+         return std::nullopt;
+       },
+       "cannot read " + p.string() + ": Permission denied (os error 13)"},
+      {"reads interrupted twice",
+       [](Call c, int n) -> std::optional<Fault> {
+         if ((c == Call::Read || c == Call::Pread) && n <= 2) return Fault{EINTR};
+         return std::nullopt;
+       },
+       std::nullopt},
+      {"reads of one byte",
+       [](Call c, int) -> std::optional<Fault> {
+         if (c == Call::Read || c == Call::Pread) return Fault{0, 1};
+         return std::nullopt;
+       },
+       std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    int reads = 0;
+    utils::sys::ScopedFaults faults([&](Call call) -> std::optional<Fault> {
+      if (call == Call::Read || call == Call::Pread) ++reads;
+      return c.fault(call, reads);
+    });
+    const auto got = XAuthTokenSource(p).read();
+    if (c.want_error) {
+      ASSERT_FALSE(got);
+      EXPECT_EQ(got.error().message(), *c.want_error);
+    } else {
+      ASSERT_TRUE(got) << got.error().message();
+      EXPECT_EQ(*got, token);
     }
   }
 }

@@ -6,9 +6,11 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "support/scoped_flags_path.hpp"
 #include "utils/log.hpp"
 
 namespace tarnwick::feature_flags {
@@ -209,12 +211,7 @@ TEST_F(FeatureFlagsTest, AlternatingPathsEachGetTheirOwnAnswer) {
   }
 }
 
-class FlagsPathTest : public ::testing::Test {
- protected:
-  void TearDown() override { ::unsetenv("TARNWICK_FLAGS_PATH"); }
-};
-
-TEST_F(FlagsPathTest, EnvironmentOverride) {
+TEST(FlagsPath, VariableValueOverridesTheDefault) {
   struct Case {
     const char* env;  // nullptr: unset
     std::string want;
@@ -228,21 +225,17 @@ TEST_F(FlagsPathTest, EnvironmentOverride) {
       {"/tmp/\xFF.json", "/var/corvane/feature_flags.json"},  // not valid UTF-8
   };
   for (const auto& c : cases) {
-    if (c.env) {
-      ::setenv("TARNWICK_FLAGS_PATH", c.env, 1);
-    } else {
-      ::unsetenv("TARNWICK_FLAGS_PATH");
-    }
-    EXPECT_EQ(flags_path().string(), c.want) << (c.env ? c.env : "(unset)");
+    const auto value = c.env ? std::optional<std::string>(c.env) : std::nullopt;
+    EXPECT_EQ(flags_path_from(value).string(), c.want) << (c.env ? c.env : "(unset)");
   }
 }
 
-TEST_F(FlagsPathTest, IsEnabledReadsTheFileNamedByTheEnvironment) {
+TEST(FlagsPath, IsEnabledReadsTheInstalledFile) {
   std::string tmpl = (fs::temp_directory_path() / "tw-flags-env-XXXXXX").string();
   ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
   const fs::path p = fs::path(tmpl) / "f.json";
   std::ofstream(p) << R"({"flags": ["cis_sync_upload"], "params": {"cis_sync_upload": ["2"]}})";
-  ::setenv("TARNWICK_FLAGS_PATH", (" " + p.string()).c_str(), 1);
+  test_support::ScopedFlagsPath installed(flags_path_from(" " + p.string()));
   EXPECT_TRUE(is_enabled("cis_sync_upload", false));
   const FlagWithParams got = flag_with_params("cis_sync_upload", false);
   EXPECT_TRUE(got.enabled);

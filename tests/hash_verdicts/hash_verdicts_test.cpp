@@ -9,32 +9,7 @@
 namespace tarnwick::hash_verdicts {
 namespace {
 
-// Saves and restores the variables the store choice reads.
-class StoreChoiceTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    saved_dev_ = get("CTEST_INTERACTIVE_DEBUG_MODE");
-    saved_path_ = get("HASH_VERDICTS_SEEN_PATH");
-  }
-  void TearDown() override {
-    restore("CTEST_INTERACTIVE_DEBUG_MODE", saved_dev_);
-    restore("HASH_VERDICTS_SEEN_PATH", saved_path_);
-  }
-  static std::optional<std::string> get(const char* name) {
-    const char* v = std::getenv(name);
-    return v ? std::optional<std::string>(v) : std::nullopt;
-  }
-  static void restore(const char* name, const std::optional<std::string>& v) {
-    if (v) {
-      ::setenv(name, v->c_str(), 1);
-    } else {
-      ::unsetenv(name);
-    }
-  }
-  std::optional<std::string> saved_dev_, saved_path_;
-};
-
-TEST_F(StoreChoiceTest, Table) {
+TEST(StoreChoice, Table) {
   struct Case {
     const char* label;
     const char* env_path;  // nullptr: unset
@@ -50,11 +25,10 @@ TEST_F(StoreChoiceTest, Table) {
       {"development run with blank variable", "  ", true, std::nullopt},
   };
   for (const auto& c : cases) {
-    restore("HASH_VERDICTS_SEEN_PATH",
-            c.env_path ? std::optional<std::string>(c.env_path) : std::nullopt);
-    restore("CTEST_INTERACTIVE_DEBUG_MODE",
-            c.dev_run ? std::optional<std::string>("0") : std::nullopt);
-    use_shared_store();
+    Settings settings;
+    if (c.env_path) settings.seen_path = c.env_path;
+    settings.development_run = c.dev_run;
+    use_shared_store(settings);
     const auto got = shared_store_path();
     EXPECT_EQ(got ? std::optional<std::string>(got->string()) : std::nullopt, c.want) << c.label;
   }

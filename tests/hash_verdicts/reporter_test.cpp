@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "feature_flags/feature_flags.hpp"
 #include "hash_verdicts/hash_verdicts.hpp"
 #include "support/fake_cloud.hpp"
 #include "support/log_lines.hpp"
@@ -66,21 +67,20 @@ class ReportingTest : public ::testing::Test {
  protected:
   void SetUp() override {
     reset_for_tests();
-    if (const char* v = std::getenv("HASH_VERDICTS_SEEN_PATH")) saved_store_ = v;
-    ::setenv("HASH_VERDICTS_SEEN_PATH", (dir_.path() / "seen.bin").c_str(), 1);
-    use_shared_store();
+    saved_store_ = shared_store_path();
+    Settings settings;
+    settings.seen_path = (dir_.path() / "seen.bin").string();
+    use_shared_store(settings);
     write_file(token_path(), kToken);
     fake_.play(FakeAction::reply(200, "{}"));
   }
   void TearDown() override {
     reset_for_tests();
-    if (saved_store_) {
-      ::setenv("HASH_VERDICTS_SEEN_PATH", saved_store_->c_str(), 1);
-    } else {
-      ::unsetenv("HASH_VERDICTS_SEEN_PATH");
-    }
-    ::unsetenv("TARNWICK_FLAGS_PATH");
-    use_shared_store();
+    Settings settings;
+    if (saved_store_) settings.seen_path = saved_store_->string();
+    settings.development_run = !saved_store_;
+    use_shared_store(settings);
+    feature_flags::set_flags_path(feature_flags::flags_path_from(std::nullopt));
     EXPECT_FALSE(logs_.has(kToken)) << "the token reached a log line";
     EXPECT_FALSE(logs_.has(kNewToken)) << "the token reached a log line";
   }
@@ -106,7 +106,7 @@ class ReportingTest : public ::testing::Test {
 
   // Arms through the scanner's path: init, then the per-scan refresh.
   bool arm(const std::filesystem::path& flag_file, std::chrono::seconds timeout = kPostBound) {
-    ::setenv("TARNWICK_FLAGS_PATH", flag_file.c_str(), 1);
+    feature_flags::set_flags_path(flag_file);
     init(config(timeout));
     return refresh_gate_from(flag_file);
   }
@@ -121,7 +121,7 @@ class ReportingTest : public ::testing::Test {
   FakeCloud fake_;
   LogLines logs_;
   int flag_files_ = 0;
-  std::optional<std::string> saved_store_;
+  std::optional<std::filesystem::path> saved_store_;
 };
 
 TEST_F(ReportingTest, CloseSendsPendingBatchWithHeadersAndLogsTotals) {
@@ -390,7 +390,7 @@ TEST_F(ReportingTest, WithoutATokenFileNothingIsArmed) {
 
 TEST_F(ReportingTest, ClearTextEndpointOffThisMachineIsRefusedWithOneWarning) {
   const std::string url = "http://0.0.0.0:" + std::to_string(fake_.port()) + kPath.data();
-  ::setenv("TARNWICK_FLAGS_PATH", flags(true).c_str(), 1);
+  feature_flags::set_flags_path(flags(true));
   init(Config{url, token_path(), kPostBound});
   EXPECT_FALSE(refresh_gate_from(flags(true)));
   EXPECT_FALSE(refresh_gate_from(flags(true)));

@@ -4,10 +4,15 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <optional>
+#include <string>
 #include <thread>
 
 #include "http/http.hpp"
 #include "support/fake_cloud.hpp"
+#include "utils/sys.hpp"
 #include "utils/sys/env.hpp"
 #include "support/secret_audit.hpp"
 
@@ -370,6 +375,40 @@ TEST(HttpClient, HeadAnswerAnnouncingMoreThanTheCap) {
   EXPECT_EQ(resp->status, 200);
   EXPECT_EQ(find_header(resp->headers, "Content-Length"), "5000");
   EXPECT_TRUE(resp->body.empty());
+}
+
+// A trust store that is missing, not a file, or whose status the system
+// refuses is an error at creation, before any call could go out unverified.
+TEST(HttpClient, TrustStoreMustBeAReadableFile) {
+  const std::string dir = ::testing::TempDir();
+  const std::string file = dir + "/tw-http-ca.pem";
+  { std::ofstream(file) << "not read at creation"; }
+  struct Case {
+    const char* label;
+    std::string path;
+    bool refuse_stat;
+    bool ok;
+  } cases[] = {
+      {"a file", file, false, true},
+      {"missing", dir + "/tw-http-no-such-ca.pem", false, false},
+      {"a directory", dir, false, false},
+      {"status refused", file, true, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    utils::sys::ScopedFaults faults([&](utils::sys::Call call) -> std::optional<utils::sys::Fault> {
+      if (c.refuse_stat && call == utils::sys::Call::Stat) return utils::sys::Fault{EACCES};
+      return std::nullopt;
+    });
+    ClientOptions o;
+    o.ca_file = c.path;
+    auto made = Client::create(o);
+    ASSERT_EQ(made.has_value(), c.ok);
+    if (!c.ok) {
+      EXPECT_EQ(made.error().message(), "TLS trust store " + c.path + " is not a file");
+    }
+  }
+  std::remove(file.c_str());
 }
 
 TEST(HttpClient, ReachesAFakeOnIpv6Loopback) {

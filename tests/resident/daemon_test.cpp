@@ -15,7 +15,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-using tarnwick::testing::ScopedEnv;
 using tarnwick::testing::TempDir;
 using testing::job_body;
 using testing::write_raw;
@@ -54,6 +53,7 @@ class Daemon : public ::testing::Test {
   std::unique_ptr<ResidentMode> make(uint64_t stay_alive) {
     ResidentConfig config = ResidentConfig{}.with_resident_dir(res());
     config.stay_alive = stay_alive;
+    config.memory_limit_mb_override = memory_override_;
     auto link = std::make_unique<FakeLink>();
     link_ = link.get();
     DaemonParts parts;
@@ -98,6 +98,7 @@ class Daemon : public ::testing::Test {
   void SetUp() override { fs::create_directories(uploads()); fs::create_directories(notifies()); }
 
   TempDir tmp_;
+  std::optional<std::string> memory_override_;  // the override setting of the daemons made
   testing::SleepHookEnv env_;
   FakeLink* link_ = nullptr;
   std::shared_ptr<std::atomic<bool>> shutdown_ = std::make_shared<std::atomic<bool>>(false);
@@ -179,7 +180,7 @@ TEST_F(Daemon, UnfinishedFilesCostOnePollAtMostItsPauseBudget) {
 TEST_F(Daemon, MemoryIsTestedEveryTwentyFiveJobsOnAnEmptyQueue) {
   // 1 MB of effective memory: this test process is always above the
   // threshold, so the first test that runs ends the daemon.
-  ScopedEnv small("MEMORY_LIMIT_MB_OVERRIDE", "1");
+  memory_override_ = "1";
   struct Case {
     size_t jobs;
     ExitReason reason;

@@ -11,6 +11,7 @@
 #include "main/test_env.hpp"
 #include "support/cloud_frames.hpp"
 #include "support/fake_cloud.hpp"
+#include "support/scoped_flags_path.hpp"
 #include "support/secret_audit.hpp"
 #include "support/temp_dir.hpp"
 
@@ -19,7 +20,6 @@ namespace {
 
 using cloudonly::JobState;
 using cloudonly::Verdict;
-using tarnwick::testing::ScopedEnv;
 using test_support::FakeAction;
 using test_support::FakeCloud;
 
@@ -34,6 +34,12 @@ class JobRouting : public ::testing::Test {
     context_.cis_url = fake_.url();
     context_.server_id = std::string(test_support::kTestServerId);
     std::ofstream(dir_.file("a.php")) << "<?php eval($_POST['x']);";
+    context_.scan_settings.cloud_only.dict_path = dir_.file("dict.dump");
+  }
+
+  // Installs the routing with `routing` as the routing setting.
+  void install(std::optional<std::string> routing) {
+    context_.scan_settings.resident_cis.routing = std::move(routing);
     install_routing(context_);
   }
 
@@ -44,15 +50,12 @@ class JobRouting : public ::testing::Test {
   test_support::TempDir dir_;
   FakeCloud fake_;
   std::string flags_file_ = dir_.file("flags.json");
-  ScopedEnv flags_env_{"TARNWICK_FLAGS_PATH", flags_file_};
-  ScopedEnv dict_env_{"CLOUD_ONLY_DICT_PATH", dir_.file("dict.dump")};
-  ScopedEnv deadline_{"TARNWICK_RESIDENT_CIS_DEADLINE_MS", std::nullopt};
-  ScopedEnv profile_{"TARNWICK_RESIDENT_CIS_PROFILE", std::nullopt};
+  test_support::ScopedFlagsPath flags_path_{flags_file_};
   JobScanContext context_;
 };
 
 TEST_F(JobRouting, WithoutARoutingDecisionEveryJobScansLocally) {
-  ScopedEnv off("TARNWICK_RESIDENT_CIS", std::nullopt);
+  install(std::nullopt);
   ASSERT_TRUE(context_.route_job);
   EXPECT_FALSE(route(JobType::Upload).has_value());
   EXPECT_FALSE(route(JobType::Notify).has_value());
@@ -60,7 +63,7 @@ TEST_F(JobRouting, WithoutARoutingDecisionEveryJobScansLocally) {
 }
 
 TEST_F(JobRouting, ARoutedJobGivesTheServicesVerdictAndItsCounts) {
-  ScopedEnv on("TARNWICK_RESIDENT_CIS", "both");
+  install("both");
   fake_.play(FakeAction::reply(
       200, test_support::poll_resp_frame(JobState::Complete, {{0, Verdict::Black, "PHP.Dropper.Gen"}}),
       {{"X-CIS-Profile", "tarnwick_only"}}));

@@ -9,7 +9,6 @@
 namespace tarnwick::resident {
 namespace {
 
-using tarnwick::testing::ScopedEnv;
 
 TEST(ResidentConfig, DefaultsAndDirectoryLayout) {
   const ResidentConfig c;
@@ -74,17 +73,15 @@ TEST(EffectiveMemory, SourcesAndPrecedence) {
   }
 }
 
-TEST(EffectiveMemory, OverrideVariableDecidesAlone) {
-  {
-    ScopedEnv env(std::string(kMemoryOverrideEnv), "512");
-    EXPECT_EQ(effective_memory_kb(), 524'288u);
-  }
-  ScopedEnv env(std::string(kMemoryOverrideEnv), "not a number");
-  EXPECT_EQ(read_memory_sources().override_mb, "not a number");
+TEST(EffectiveMemory, OverrideSettingDecidesAlone) {
+  EXPECT_EQ(effective_memory_kb(std::string("512")), 524'288u);
+  const std::optional<std::string> bad = "not a number";
+  EXPECT_EQ(read_memory_sources(bad).override_mb, "not a number");
   // Falls through to this machine's figures: never more than its memory.
   const uint64_t total = detect_total_ram_kb();
   EXPECT_GT(total, 0u);
-  EXPECT_LE(effective_memory_kb(), total);
+  EXPECT_LE(effective_memory_kb(bad), total);
+  EXPECT_LE(effective_memory_kb(std::nullopt), total);
 }
 
 TEST(EffectiveMemory, MeminfoText) {
@@ -139,9 +136,11 @@ TEST(RamAwareDefaults, Tiers) {
   set.session_cap = 50;
   EXPECT_EQ(set.apply_ram_aware_defaults(1024).session_cap, 50u);
 
-  // The no-argument form reads the effective memory (here the override).
-  ScopedEnv env(std::string(kMemoryOverrideEnv), "1536");
-  const ResidentConfig small = ResidentConfig().apply_ram_aware_defaults();
+  // The no-argument form reads the effective memory (here the record's
+  // override).
+  ResidentConfig overridden;
+  overridden.memory_limit_mb_override = "1536";
+  const ResidentConfig small = overridden.apply_ram_aware_defaults();
   EXPECT_EQ(small.session_cap, 300u);
   EXPECT_EQ(small.stay_alive, 180u);
 }

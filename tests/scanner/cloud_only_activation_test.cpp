@@ -1,5 +1,5 @@
 // The cloud-only activation: the decision per call, the client kept per
-// endpoint, and the timing overrides read from the environment.
+// endpoint, and the timing overrides of the configuration's settings.
 #include "scanner/cloud_only_activation.hpp"
 
 #include <gtest/gtest.h>
@@ -17,7 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 using test_support::LogLines;
 
-TEST(CloudOnlyEnvU64, TakesPositiveDecimalsAndWarnsOncePerName) {
+TEST(CloudOnlyPositiveSetting, TakesPositiveDecimalsAndWarnsOncePerName) {
   const struct {
     const char* value;
     std::optional<uint64_t> want;
@@ -38,16 +38,18 @@ TEST(CloudOnlyEnvU64, TakesPositiveDecimalsAndWarnsOncePerName) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.value);
     // A name of its own per case, so each may warn its first time.
-    const std::string name = "TW_TEST_ENV_U64_" + std::to_string(n++);
-    ::setenv(name.c_str(), c.value, 1);
+    const std::string name = "TW_TEST_SETTING_" + std::to_string(n++);
+    const std::optional<std::string> value = c.value;
     LogLines logs;
-    EXPECT_EQ(env_u64(name), c.want);
-    EXPECT_EQ(env_u64(name), c.want);
+    EXPECT_EQ(positive_setting(name, value), c.want);
+    EXPECT_EQ(positive_setting(name, value), c.want);
     EXPECT_EQ(logs.count(name + "="), c.warns ? 1u : 0u) << logs.all();
     if (c.warns) EXPECT_TRUE(logs.has("is not a positive integer; using the default"));
-    ::unsetenv(name.c_str());
   }
-  EXPECT_EQ(env_u64("TW_TEST_ENV_U64_UNSET"), std::nullopt);
+  LogLines logs;
+  EXPECT_EQ(positive_setting("TW_TEST_SETTING_UNSET", std::nullopt), std::nullopt);
+  EXPECT_EQ(positive_setting("TW_TEST_SETTING_NOT_TEXT", std::string("\xff1")), std::nullopt);
+  EXPECT_EQ(logs.count("TW_TEST_SETTING_"), 0u) << logs.all();
 }
 
 struct Rig {
@@ -55,14 +57,13 @@ struct Rig {
     slots.cloud_only_breaker = std::make_shared<cloudonly::BreakerState>();
     slots.cloud_only_stream = std::make_shared<cloudonly::StreamState>(true);
     test_support::write_and_load_dict(tmp.path() / "dict.bin");
-    ::setenv("CLOUD_ONLY_DICT_PATH", (tmp.path() / "dict.bin").c_str(), 1);
+    config.env.cloud_only.dict_path = (tmp.path() / "dict.bin").string();
     flags(R"({"flags":[]})");
     inputs.flags_file = tmp.path() / "flags.json";
     inputs.token_file = tmp.path() / "no-token";
     config.cloud_token = "server-id";
     config.cloud_only_scan_url = "http://127.0.0.1:9/";
   }
-  ~Rig() { ::unsetenv("CLOUD_ONLY_DICT_PATH"); }
   void flags(const std::string& json) { std::ofstream(tmp.path() / "flags.json") << json; }
   std::shared_ptr<cloudonly::CloudOnlyClient> decide() {
     return cloud_only_client(slots, config, inputs, utils::sys::default_env());
@@ -127,7 +128,7 @@ TEST(CloudOnlyActivation, EveryRefusalIsOneLineAndReleasesTheKeptClient) {
 
 TEST(CloudOnlyActivation, MissingDictionaryTurnsTheServiceOff) {
   Rig rig;
-  ::setenv("CLOUD_ONLY_DICT_PATH", (rig.tmp.path() / "absent.bin").c_str(), 1);
+  rig.config.env.cloud_only.dict_path = (rig.tmp.path() / "absent.bin").string();
   LogLines logs;
   EXPECT_EQ(rig.decide(), nullptr);
   EXPECT_TRUE(logs.has("Cloud-only scanning off: cannot read zstd dictionary")) << logs.all();

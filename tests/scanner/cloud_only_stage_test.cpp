@@ -31,34 +31,17 @@ using test_support::FakeRule;
 using test_support::FakeVerdict;
 using test_support::LogLines;
 
-// Sets a variable for one test and restores the old state.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    ::setenv(name, value, 1);
-  }
-  ~ScopedEnv() {
-    if (old_) {
-      ::setenv(name_, old_->c_str(), 1);
-    } else {
-      ::unsetenv(name_);
-    }
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
-
 const cloudonly::Id16 kJob = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
 
 struct Rig {
-  Rig() {
+  // `settings`: the cloud-only settings of the scan's configuration.
+  explicit Rig(config::ScanEnvironment::CloudOnly settings = {}) {
     ::setenv("TARNWICK_LAZY_ENGINES", "1", 1);
     root = tmp.path() / "site";
     fs::create_directories(root);
-    auto s = ScanSession::create(test_support::root_config(root, 10 << 20));
+    config::ScanConfig c = test_support::root_config(root, 10 << 20);
+    c.env.cloud_only = std::move(settings);
+    auto s = ScanSession::create(std::move(c));
     EXPECT_TRUE(s) << s.error().full();
     session = std::move(*s);
     auto dict = std::make_shared<const cloudonly::LoadedDict>(
@@ -230,8 +213,9 @@ TEST(CloudOnlyStage, ExtendedSuspiciousIsStoredAsAVerdictItsReplayKeeps) {
 }
 
 TEST(CloudOnlyStage, ScanFileBudgetSendsTwoAndTheNextCallNone) {
-  Rig rig;
-  const ScopedEnv cap("CLOUD_ONLY_MAX_SCAN_FILES", "2");
+  config::ScanEnvironment::CloudOnly settings;
+  settings.max_scan_files = "2";
+  Rig rig(settings);
   rig.answer({FakeVerdict{0, Verdict::White, ""}, FakeVerdict{1, Verdict::White, ""}});
   const auto paths = rig.php_files(7);
   const auto first = rig.run({paths.begin(), paths.begin() + 5});
@@ -248,9 +232,10 @@ TEST(CloudOnlyStage, ScanFileBudgetSendsTwoAndTheNextCallNone) {
 }
 
 TEST(CloudOnlyStage, DictMismatchStopsTheCallWarnsOnceAndCancels) {
-  Rig rig;
   // Two 15-byte files per submission: six files make three submissions.
-  const ScopedEnv cap("CLOUD_ONLY_MAX_SUBMISSION_BYTES", "30");
+  config::ScanEnvironment::CloudOnly settings;
+  settings.max_submission_bytes = "30";
+  Rig rig(settings);
   rig.fake.set_rules({
       FakeRule{"POST", "/api/v2/jobs",
                {FakeAction::reply(200, test_support::error_frame(ErrorCode::DictMismatch, "old"))}},

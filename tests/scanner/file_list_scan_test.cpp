@@ -23,6 +23,7 @@
 #include "support/cloud_frames.hpp"
 #include "support/fake_cloud.hpp"
 #include "support/log_lines.hpp"
+#include "support/scoped_flags_path.hpp"
 #include "support/site_tree.hpp"
 #include "support/temp_dir.hpp"
 #include "tools/sigdb_writer.hpp"
@@ -44,26 +45,6 @@ void write(const fs::path& p, std::string_view content) {
   std::ofstream(p, std::ios::binary | std::ios::trunc) << content;
 }
 
-// Sets an environment variable for one test and puts the old value back.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const std::string& value) : name_(name) {
-    if (const char* old = ::getenv(name)) old_ = old;
-    ::setenv(name, value.c_str(), 1);
-  }
-  ~ScopedEnv() {
-    if (old_) {
-      ::setenv(name_, old_->c_str(), 1);
-    } else {
-      ::unsetenv(name_);
-    }
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
-
 struct RigOptions {
   bool identity = false;
   bool follow_symlinks = false;
@@ -76,7 +57,7 @@ struct RigOptions {
 struct Rig {
   Rig() : Rig(RigOptions{}) {}
   explicit Rig(const RigOptions& o)
-      : flags_env("TARNWICK_FLAGS_PATH", (tmp.path() / "flags.json").string()) {
+      : flags_path(tmp.path() / "flags.json") {
     env.use_real_clock();
     root = tmp.path() / "site";
     fs::create_directories(root);
@@ -92,8 +73,9 @@ struct Rig {
     cfg.cloudscan_max_elf_size = 100 * 1024 * 1024;
     if (o.identity) cfg.cloud_token = "ID";
     cfg.env.cloudscan_url = fake.url("/api/hashes/check");
+    cfg.env.cloud_only.poll_floor_ms = "1";
     if (o.cloud_only) {
-      dict_env.emplace("CLOUD_ONLY_DICT_PATH", (tmp.path() / "dict.bin").string());
+      cfg.env.cloud_only.dict_path = (tmp.path() / "dict.bin").string();
       (void)test_support::write_and_load_dict(tmp.path() / "dict.bin");
       cfg.cloud_only_scan_url = fake.url();
     }
@@ -120,9 +102,7 @@ struct Rig {
 
   test_support::TempDir tmp;
   FakeCloud fake;
-  ScopedEnv flags_env;
-  ScopedEnv poll_env{"CLOUD_ONLY_POLL_FLOOR_MS", "1"};
-  std::optional<ScopedEnv> dict_env;
+  test_support::ScopedFlagsPath flags_path;
   utils::sys::FaultEnv env;
   fs::path root;
   std::unique_ptr<ScanSession> session;

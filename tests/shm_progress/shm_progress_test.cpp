@@ -10,6 +10,7 @@
 #include <atomic>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <thread>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -19,6 +20,7 @@
 #include "scanner/shm_update.hpp"
 #include "support/log_lines.hpp"
 #include "utils/log.hpp"
+#include "utils/sys/fault_env.hpp"
 
 namespace tarnwick::shm_progress {
 namespace {
@@ -185,6 +187,43 @@ TEST_F(ShmBlock, AttachErrors) {
   r = ShmProgress::create(fresh_key(), false);
   ASSERT_FALSE(r);
   EXPECT_EQ(r.error().message().rfind("shmget(attach) failed: ", 0), 0U);
+}
+
+// A failing system call while the block is made or attached is the
+// caller's error, with the call named; a segment the creating side made but
+// could not attach is removed again, so the key is free for the next try.
+TEST_F(ShmBlock, SystemCallFaultsAreErrorsAndLeaveNoSegment) {
+  using utils::sys::Call;
+  struct Case {
+    Call call;
+    bool create;
+    std::string message;
+  } cases[] = {
+      {Call::Shmget, true, "shmget(create) failed: Permission denied (os error 13)"},
+      {Call::Shmat, true, "shmat failed: Permission denied (os error 13)"},
+      {Call::Shmctl, false, "shmctl(IPC_STAT) failed: Permission denied (os error 13)"},
+      {Call::Shmat, false, "shmat failed: Permission denied (os error 13)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    std::optional<Segment> existing;
+    int32_t key = fresh_key();
+    if (!c.create) {
+      existing.emplace(kBlockSize);
+      ASSERT_GE(existing->id, 0);
+      key = existing->key;
+    }
+    utils::sys::FaultEnv env;
+    env.fail(c.call, EACCES, 1);
+    auto r = ShmProgress::create(key, c.create, env);
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.error().message(), c.message);
+    if (c.create) {
+      EXPECT_LT(shmget(key, 0, 0), 0) << "a segment was left behind";
+      auto again = ShmProgress::create(key, true);
+      ASSERT_TRUE(again) << again.error().message();
+    }
+  }
 }
 
 TEST_F(ShmBlock, OnlySegmentsOfThisUserOrRootAndNotWorldWritable) {

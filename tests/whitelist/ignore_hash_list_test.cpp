@@ -22,29 +22,6 @@ const std::string kLower = test_support::repeat("ab", 32);
 const std::string kUpper = test_support::repeat("AB", 32);
 const std::string kOther = test_support::repeat("0f", 32);
 
-// Sets or unsets PATH_IGN_SUS for one test and restores it after.
-class ScopedEnv {
- public:
-  explicit ScopedEnv(std::optional<std::string> value) {
-    if (const char* old = std::getenv("PATH_IGN_SUS")) old_ = old;
-    if (value) {
-      ::setenv("PATH_IGN_SUS", value->c_str(), 1);
-    } else {
-      ::unsetenv("PATH_IGN_SUS");
-    }
-  }
-  ~ScopedEnv() {
-    if (old_) {
-      ::setenv("PATH_IGN_SUS", old_->c_str(), 1);
-    } else {
-      ::unsetenv("PATH_IGN_SUS");
-    }
-  }
-
- private:
-  std::optional<std::string> old_;
-};
-
 TEST(IgnoreHashList, LinesGiveTrimmedVerbatimEntries) {
   struct Case {
     const char* name;
@@ -119,28 +96,27 @@ TEST(ReloadableIgnoreHashList, BadFileStaysEmptyUntilItsTimeChanges) {
   EXPECT_TRUE(list.current()->contains(kLower));
 }
 
-TEST(ReloadableIgnoreHashList, EnvironmentNamesTheFile) {
+TEST(ReloadableIgnoreHashList, SettingNamesTheFile) {
   TempTree tree;
   {
-    ScopedEnv env{std::string()};
     test_support::LogLines logs;
-    const auto list = ReloadableIgnoreHashList::load_default();
+    const auto list = ReloadableIgnoreHashList::load_default(std::string());
     EXPECT_EQ(list.size(), 0u);
     EXPECT_EQ(list.path(), std::filesystem::path());
     EXPECT_TRUE(logs.has("Ignore-hashes file not found at \"\", using empty list")) << logs.all();
   }
   {
-    ScopedEnv env(tree.write("h.txt", kLower + "\n"));
-    const auto list = ReloadableIgnoreHashList::load_default();
+    const auto list = ReloadableIgnoreHashList::load_default(tree.write("h.txt", kLower + "\n"));
     EXPECT_EQ(list.size(), 1u);
   }
   {
-    ScopedEnv env("\xff/h.txt");  // not UTF-8: counts as unset
-    EXPECT_EQ(ReloadableIgnoreHashList::load_default().path(), std::filesystem::path(kIgnoreHashesFile));
+    // Not UTF-8: counts as unset.
+    EXPECT_EQ(ReloadableIgnoreHashList::load_default(std::string("\xff/h.txt")).path(),
+              std::filesystem::path(kIgnoreHashesFile));
   }
   {
-    ScopedEnv env(std::nullopt);
-    EXPECT_EQ(ReloadableIgnoreHashList::load_default().path(), std::filesystem::path(kIgnoreHashesFile));
+    EXPECT_EQ(ReloadableIgnoreHashList::load_default(std::nullopt).path(),
+              std::filesystem::path(kIgnoreHashesFile));
   }
 }
 

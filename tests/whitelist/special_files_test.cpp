@@ -20,24 +20,6 @@ namespace {
 
 using testing::TempTree;
 
-class ScopedIgnoreHashesEnv {
- public:
-  explicit ScopedIgnoreHashesEnv(const std::string& value) {
-    if (const char* old = std::getenv("PATH_IGN_SUS")) old_ = old;
-    ::setenv("PATH_IGN_SUS", value.c_str(), 1);
-  }
-  ~ScopedIgnoreHashesEnv() {
-    if (old_) {
-      ::setenv("PATH_IGN_SUS", old_->c_str(), 1);
-    } else {
-      ::unsetenv("PATH_IGN_SUS");
-    }
-  }
-
- private:
-  std::optional<std::string> old_;
-};
-
 struct Special {
   const char* name;
   std::string path;
@@ -53,9 +35,8 @@ std::vector<Special> specials(TempTree& tree) {
 TEST(SpecialListFiles, IgnoreHashListIsRefusedWithAWarning) {
   TempTree tree;
   for (const Special& s : specials(tree)) {
-    const ScopedIgnoreHashesEnv env(s.path);
     test_support::LogLines logs;
-    const auto list = ReloadableIgnoreHashList::load_default();
+    const auto list = ReloadableIgnoreHashList::load_default(s.path);
     EXPECT_EQ(list.size(), 0u) << s.name;
     EXPECT_TRUE(logs.has("is not a regular file; not using it")) << s.name << ": " << logs.all();
   }
@@ -82,9 +63,8 @@ TEST(SpecialListFiles, IgnoreHashListOverItsCapIsRefused) {
   // Made sparse: the size is what counts, nothing is read.
   const std::string path = tree.write("big.txt", "");
   ASSERT_EQ(::truncate(path.c_str(), static_cast<off_t>(kIgnoreHashesMaxBytes + 1)), 0);
-  const ScopedIgnoreHashesEnv env(path);
   test_support::LogLines logs;
-  const auto list = ReloadableIgnoreHashList::load_default();
+  const auto list = ReloadableIgnoreHashList::load_default(path);
   EXPECT_EQ(list.size(), 0u);
   EXPECT_TRUE(logs.has("is larger than 67108864 bytes; not using it")) << logs.all();
   EXPECT_FALSE(logs.has("Loaded"));

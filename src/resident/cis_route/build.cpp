@@ -22,12 +22,11 @@ namespace {
 constexpr std::string_view kLogTarget = "tarnwick";
 constexpr std::string_view kCisEnabledFlag = "cis_enabled";
 constexpr std::string_view kXAuthFlag = "cis_xauth_enabled";
-constexpr std::string_view kDictEnv = "CLOUD_ONLY_DICT_PATH";
 
-std::optional<std::string> env_value(std::string_view name) {
-  const char* raw = std::getenv(std::string(name).c_str());
-  if (raw == nullptr || !utils::is_valid_utf8(raw)) return std::nullopt;
-  return std::string(raw);
+// The setting's value when it is valid UTF-8 (else it counts as unset).
+std::optional<std::string> text_setting(const std::optional<std::string>& raw) {
+  if (!raw || !utils::is_valid_utf8(*raw)) return std::nullopt;
+  return raw;
 }
 
 }  // namespace
@@ -56,7 +55,7 @@ std::shared_ptr<ResidentCisRouter> build_resident_cis_router(
   }
 
   const std::filesystem::path dict_path =
-      cloudonly::resolve_dict_path(env_value(kDictEnv), signature_db_path, env);
+      cloudonly::resolve_dict_path(text_setting(options.settings.dict_path), signature_db_path, env);
   auto dict = cloudonly::load_dict(dict_path);
   if (!dict) {
     TW_WARN("Resident CIS routing disabled: cannot load the shared zstd dictionary from {}: {}",
@@ -64,7 +63,7 @@ std::shared_ptr<ResidentCisRouter> build_resident_cis_router(
     return nullptr;
   }
 
-  cis::BatchConfig config = cis::BatchConfig::create(activation.value);
+  cis::BatchConfig config = cis::BatchConfig::create(activation.value, options.settings.batch);
   config.server_id = server_identity;
   if (feature_flags::is_enabled(kXAuthFlag, false)) {
     const cloudscan::XAuthTokenSource source =
@@ -89,12 +88,15 @@ std::shared_ptr<ResidentCisRouter> build_resident_cis_router(
   }
   TW_INFO("Resident CIS routing ON: jobs={} profile={} deadline={}ms endpoint={}", routing.name(),
           cis::header_value(config.profile), config.deadline.count(), activation.value);
-  return std::make_shared<ResidentCisRouter>(std::move(*client), std::move(stats), db_version,
-                                             kMaxSubmitFileBytes, env);
+  return std::make_shared<ResidentCisRouter>(
+      std::move(*client), std::move(stats), db_version, kMaxSubmitFileBytes,
+      whitelist::ReloadableIgnoreHashList::load_default(options.settings.ignore_hashes_path), env);
 }
 
 std::shared_ptr<ResidentCisRouter> router_for_job(RouteContext& context, JobKind kind) {
-  return router_for_job(context, kind, read_routing_decision());
+  return router_for_job(
+      context, kind,
+      read_routing_decision_from(feature_flags::flags_path(), context.build_options.settings.routing));
 }
 
 std::shared_ptr<ResidentCisRouter> router_for_job(RouteContext& context, JobKind kind,

@@ -30,12 +30,6 @@ std::string_view variant_name(ResidentCisRouting r) {
   return "Off";
 }
 
-std::optional<std::string> routing_env_value() {
-  const char* raw = std::getenv(std::string(kRoutingEnv).c_str());
-  if (raw == nullptr || !utils::is_valid_utf8(raw)) return std::nullopt;
-  return std::string(raw);
-}
-
 // Step through the flag's parameters: routing words and at most one endpoint.
 RoutingDecision decide_from_params(const std::vector<std::string>& params) {
   std::optional<ResidentCisRouting> routing;
@@ -115,14 +109,12 @@ RoutingDecision decide_routing(const feature_flags::FlagWithParams& flag,
   return decide_from_params(flag.params);
 }
 
-RoutingDecision read_routing_decision_from(const std::filesystem::path& flags_path) {
+RoutingDecision read_routing_decision_from(const std::filesystem::path& flags_path,
+                                           const std::optional<std::string>& setting) {
   const feature_flags::FlagWithParams flag =
       feature_flags::read_flag_with_params_from(flags_path, kRoutingFlag, false);
-  return decide_routing(flag, routing_env_value());
-}
-
-RoutingDecision read_routing_decision() {
-  return read_routing_decision_from(feature_flags::flags_path());
+  const bool usable = setting && utils::is_valid_utf8(*setting);
+  return decide_routing(flag, usable ? setting : std::nullopt);
 }
 
 std::string_view name_of(JobKind kind) { return kind == JobKind::Upload ? "Upload" : "Notify"; }

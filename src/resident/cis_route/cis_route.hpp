@@ -5,7 +5,8 @@
 //
 // What the module holds:
 //  - the routing decision: the environment variable TARNWICK_RESIDENT_CIS
-//    when it is set and not blank, else the feature flag
+//    (read by the entry, handed in with the build options) when it is set
+//    and not blank, else the feature flag
 //    `resident_cis_routing` and its parameter list. Reading it never fails:
 //    anything unusable becomes an `Invalid` decision, which routes nothing.
 //    An endpoint named by the flag file must be a usable URL on a trusted
@@ -125,11 +126,11 @@ struct RoutingDecision {
 [[nodiscard]] RoutingDecision decide_routing(const feature_flags::FlagWithParams& flag,
                                              const std::optional<std::string>& env_value);
 
-// Reads the flag from the file at `flags_path` (default off) and the
-// environment, then decides.
-[[nodiscard]] RoutingDecision read_routing_decision_from(const std::filesystem::path& flags_path);
-// The same on the process's feature-flag file.
-[[nodiscard]] RoutingDecision read_routing_decision();
+// Reads the flag from the file at `flags_path` (default off), then decides
+// with `setting`, TARNWICK_RESIDENT_CIS's value as the entry read it (a
+// value that is not valid UTF-8 counts as unset).
+[[nodiscard]] RoutingDecision read_routing_decision_from(const std::filesystem::path& flags_path,
+                                                         const std::optional<std::string>& setting);
 
 // ---------------------------------------------------------------------
 // Bounds
@@ -231,8 +232,9 @@ struct FileTimes {
 
 class ResidentCisRouter {
  public:
-  // The router's ignore list is the SHA-256 ignore list of its default
-  // location; `env` reads the job's files and the clock.
+  // The router's ignore list is the SHA-256 ignore list at its fixed
+  // default path (a build hands in the configured one); `env` reads the
+  // job's files and the clock.
   ResidentCisRouter(cis::BatchCisClient client, std::shared_ptr<ResidentCisStats> stats,
                     std::string db_version, uint64_t max_file_bytes,
                     utils::sys::Env& env = utils::sys::default_env());
@@ -282,6 +284,14 @@ class ResidentCisRouter {
 // store and clock, the agent-token source (default: the agent's token
 // file), the environment the router reads through.
 struct RouterBuildOptions {
+  // The settings the entry read from the environment, as the variables hold
+  // them.
+  struct Settings {
+    std::optional<std::string> routing;             // TARNWICK_RESIDENT_CIS
+    std::optional<std::string> dict_path;           // CLOUD_ONLY_DICT_PATH
+    std::optional<std::string> ignore_hashes_path;  // PATH_IGN_SUS
+    cis::BatchSettings batch;  // TARNWICK_RESIDENT_CIS_{PROFILE,DEADLINE_MS,CONNECT_MS}
+  } settings;
   http::ClientOptions http;
   std::optional<cloudscan::XAuthTokenSource> token_source;
   utils::sys::Env* env = nullptr;  // null: the process default
@@ -318,7 +328,8 @@ struct RouteContext {
 };
 
 // The router a job of `kind` is scanned with, or none for the local scan:
-// the decision is read afresh, the cached router reused while its key
+// the decision is read afresh (the flag file, with the routing setting of
+// the build options), the cached router reused while its key
 // holds, rebuilt when the key changes, released when routing turns off.
 [[nodiscard]] std::shared_ptr<ResidentCisRouter> router_for_job(RouteContext& context,
                                                                 JobKind kind);

@@ -125,7 +125,7 @@ ResidentCisRouter::ResidentCisRouter(cis::BatchCisClient client,
                                      std::string db_version, uint64_t max_file_bytes,
                                      utils::sys::Env& env)
     : ResidentCisRouter(std::move(client), std::move(stats), std::move(db_version), max_file_bytes,
-                        whitelist::ReloadableIgnoreHashList::load_default(), env) {}
+                        whitelist::ReloadableIgnoreHashList::load_default(std::nullopt), env) {}
 
 ResidentCisRouter::ResidentCisRouter(cis::BatchCisClient client,
                                      std::shared_ptr<ResidentCisStats> stats,

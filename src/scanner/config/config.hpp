@@ -78,6 +78,25 @@ struct ScanEnvironment {
   // VM_TRACE_GLOBALS is set to valid UTF-8: the interpreter traces every
   // read of a global through $GLOBALS to standard error.
   bool trace_global_reads = false;
+  std::optional<std::string> ignore_hashes_path;  // PATH_IGN_SUS
+  // The cloud-only client's settings, as the variables hold them.
+  struct CloudOnly {
+    std::optional<std::string> deadline_secs;         // CLOUD_ONLY_DEADLINE_SECS
+    std::optional<std::string> poll_floor_ms;         // CLOUD_ONLY_POLL_FLOOR_MS
+    std::optional<std::string> dict_path;             // CLOUD_ONLY_DICT_PATH
+    std::optional<std::string> max_scan_bytes;        // CLOUD_ONLY_MAX_SCAN_BYTES
+    std::optional<std::string> max_scan_files;        // CLOUD_ONLY_MAX_SCAN_FILES
+    std::optional<std::string> max_submission_bytes;  // CLOUD_ONLY_MAX_SUBMISSION_BYTES
+    std::optional<std::string> stream_upload;         // TARNWICK_CLOUDONLY_STREAM_UPLOAD
+  } cloud_only;
+  // Resident mode's routing to the batch instant scan and its client.
+  struct ResidentCis {
+    std::optional<std::string> routing;      // TARNWICK_RESIDENT_CIS
+    std::optional<std::string> profile;      // TARNWICK_RESIDENT_CIS_PROFILE
+    std::optional<std::string> deadline_ms;  // TARNWICK_RESIDENT_CIS_DEADLINE_MS
+    std::optional<std::string> connect_ms;   // TARNWICK_RESIDENT_CIS_CONNECT_MS
+  } resident_cis;
+  std::optional<std::string> cloud_assist;  // CLOUD_ASSIST
 };
 
 struct ScanConfig {

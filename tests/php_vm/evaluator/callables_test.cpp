@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "php_vm/debug_writer.hpp"
 #include "run_util.hpp"
 
 namespace tarnwick::php_vm::evaluator {
@@ -111,12 +112,12 @@ TEST(Callables, CodeRunningNamesCapture) {
 }
 
 TEST(Callables, UnresolvedNamesAreSilent) {
-  ::setenv("VM_DEBUG", "1", 1);
+  set_vm_debug(true);
   std::string out;
   const std::string err = capture_stderr([&] {
     out = run_php("<?php echo is_null(call_user_func('nowhere_fn', 'a')) ? 'N' : '-';").output;
   });
-  ::unsetenv("VM_DEBUG");
+  set_vm_debug(false);
   EXPECT_EQ(out, "N");
   EXPECT_EQ(err.find("nowhere_fn"), std::string::npos) << err;
 }

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "php_vm/debug_writer.hpp"
 #include "run_util.hpp"
 #include "support/hostile_php.hpp"
 
@@ -106,14 +107,14 @@ TEST(DynamicCode, FileWritesOfTwentyBytesAreCaptured) {
 }
 
 TEST(DynamicCode, UnresolvedCallTraceWithVmDebug) {
-  ::unsetenv("VM_DEBUG");
+  set_vm_debug(false);
   EXPECT_EQ(capture_stderr([] { (void)run_php("<?php f();"); }), "");
-  ::setenv("VM_DEBUG", "", 1);
+  set_vm_debug(true);
   EXPECT_EQ(capture_stderr([] { (void)run_php("<?php f();"); }), "DBG unresolved_fn: \"f\" args=0 []\n");
   const std::string long_arg(61, 'x');
   EXPECT_EQ(capture_stderr([&] { (void)run_php("<?php Nope('" + long_arg + "', \"a\\nb\", 3);"); }),
             "DBG unresolved_fn: \"Nope\" args=3 [\"" + std::string(60, 'x') + "...(61b)\", \"a\\nb\"]\n");
-  ::unsetenv("VM_DEBUG");
+  set_vm_debug(false);
 }
 
 }  // namespace

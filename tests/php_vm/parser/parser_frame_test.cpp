@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "parser_test_util.hpp"
+#include "php_vm/debug_writer.hpp"
 
 namespace tarnwick::php_vm::parser::test {
 namespace {
@@ -103,26 +104,19 @@ TEST(ParserFrame, BlockMustOpenWithABrace) {
 
 // ---- Diagnostic lines ----
 
+// The diagnostic switch as VM_DEBUG with `value` (unset when null) sets
+// it, for the scope.
 class VmDebugEnv {
  public:
-  explicit VmDebugEnv(const char* value) {
-    if (const char* old = getenv("VM_DEBUG")) old_ = old;
-    if (value) {
-      setenv("VM_DEBUG", value, 1);
-    } else {
-      unsetenv("VM_DEBUG");
-    }
+  explicit VmDebugEnv(const char* value) : old_(vm_debug_enabled()) {
+    set_vm_debug(vm_debug_from(value ? std::optional<std::string>(value) : std::nullopt));
   }
-  ~VmDebugEnv() {
-    if (old_) {
-      setenv("VM_DEBUG", old_->c_str(), 1);
-    } else {
-      unsetenv("VM_DEBUG");
-    }
-  }
+  ~VmDebugEnv() { set_vm_debug(old_); }
+  VmDebugEnv(const VmDebugEnv&) = delete;
+  VmDebugEnv& operator=(const VmDebugEnv&) = delete;
 
  private:
-  std::optional<std::string> old_;
+  bool old_;
 };
 
 std::string stderr_of_parse(const char* vm_debug, const Toks& t) {

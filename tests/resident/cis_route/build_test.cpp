@@ -10,6 +10,7 @@
 #include "support/fake_cloud.hpp"
 #include "main/test_env.hpp"
 #include "support/log_lines.hpp"
+#include "support/scoped_flags_path.hpp"
 #include "support/secret_audit.hpp"
 #include "support/temp_dir.hpp"
 
@@ -19,7 +20,6 @@ namespace {
 using test_support::FakeAction;
 using test_support::FakeCloud;
 using test_support::LogLines;
-using tarnwick::testing::ScopedEnv;
 using R = ResidentCisRouting;
 
 [[maybe_unused]] const bool kAudit = test_support::register_secret_audit();
@@ -44,6 +44,7 @@ class PathChoice : public ::testing::Test {
     ctx_.db_version = "db-3";
     ctx_.cis_url_override = fake_.url();
     ctx_.server_identity = std::string(test_support::kTestServerId);
+    ctx_.build_options.settings.dict_path = dir_.file("dict.dump");
   }
 
   // A fresh flag file each time: the flag cache compares modification
@@ -51,16 +52,12 @@ class PathChoice : public ::testing::Test {
   void flags(const std::string& json) {
     const std::string p = dir_.file("flags" + std::to_string(++flag_files_) + ".json");
     std::ofstream(p) << json;
-    flags_path_.emplace("TARNWICK_FLAGS_PATH", p);
+    flags_path_.emplace(p);
   }
 
   test_support::TempDir dir_;
   FakeCloud fake_;
-  ScopedEnv dict_env_{"CLOUD_ONLY_DICT_PATH", dir_.file("dict.dump")};
-  ScopedEnv routing_env_{"TARNWICK_RESIDENT_CIS", std::nullopt};
-  ScopedEnv deadline_{std::string(cis::kDeadlineEnv), std::nullopt};
-  ScopedEnv profile_{std::string(cis::kProfileEnv), std::nullopt};
-  std::optional<ScopedEnv> flags_path_;
+  std::optional<test_support::ScopedFlagsPath> flags_path_;
   int flag_files_ = 0;
   RouteContext ctx_;
 };
@@ -164,9 +161,8 @@ TEST_F(PathChoice, FailedBuildWarnsOnceAndIsReleasedWhenRoutingTurnsOff) {
   };
   for (const Case& tc : cases) {
     SCOPED_TRACE(tc.name);
-    std::optional<ScopedEnv> dict;
-    if (tc.dict_file) dict.emplace("CLOUD_ONLY_DICT_PATH", dir_.file(*tc.dict_file));
     RouteContext ctx;
+    ctx.build_options.settings.dict_path = dir_.file(tc.dict_file.value_or("dict.dump"));
     ctx.cis_url_override = tc.override_url ? *tc.override_url : fake_.url();
     if (tc.identity) ctx.server_identity = std::string(test_support::kTestServerId);
     LogLines logs;
@@ -183,7 +179,7 @@ TEST_F(PathChoice, FailedBuildWarnsOnceAndIsReleasedWhenRoutingTurnsOff) {
 // After a missing dictionary the key must change before the build is
 // tried again.
 TEST_F(PathChoice, MissingDictionaryIsRetriedOnlyForANewKey) {
-  ScopedEnv no_dict("CLOUD_ONLY_DICT_PATH", dir_.file("no-such-dict.dump"));
+  ctx_.build_options.settings.dict_path = dir_.file("no-such-dict.dump");
   LogLines logs;
   const auto both = RoutingDecision::on(R::Both, std::nullopt);
   for (int i = 0; i < 3; ++i) EXPECT_EQ(router_for_job(ctx_, JobKind::Upload, both), nullptr);
@@ -194,21 +190,20 @@ TEST_F(PathChoice, MissingDictionaryIsRetriedOnlyForANewKey) {
   EXPECT_EQ(logs.count(kDictWarning), 2u);
 }
 
-// The decision is read from the environment and the flag file at every job.
+// The decision is made from the routing setting and the flag file, read at
+// every job.
 TEST_F(PathChoice, DecisionIsReadAtEveryJob) {
   LogLines logs;
-  EXPECT_EQ(router_for_job(ctx_, JobKind::Upload), nullptr);  // flag off, no variable
-  {
-    ScopedEnv on("TARNWICK_RESIDENT_CIS", " BOTH ");
-    EXPECT_NE(router_for_job(ctx_, JobKind::Notify), nullptr);
-  }
+  EXPECT_EQ(router_for_job(ctx_, JobKind::Upload), nullptr);  // flag off, no setting
+  ctx_.build_options.settings.routing = " BOTH ";
+  EXPECT_NE(router_for_job(ctx_, JobKind::Notify), nullptr);
+  ctx_.build_options.settings.routing.reset();
   flags(R"({"flags":["resident_cis_routing"],"params":{"resident_cis_routing":["notify"]}})");
   EXPECT_EQ(router_for_job(ctx_, JobKind::Upload), nullptr);
   EXPECT_NE(router_for_job(ctx_, JobKind::Notify), nullptr);
-  {
-    ScopedEnv bad("TARNWICK_RESIDENT_CIS", "maybe");
-    EXPECT_EQ(router_for_job(ctx_, JobKind::Notify), nullptr);
-  }
+  ctx_.build_options.settings.routing = "maybe";
+  EXPECT_EQ(router_for_job(ctx_, JobKind::Notify), nullptr);
+  ctx_.build_options.settings.routing.reset();
   EXPECT_TRUE(logs.has("Resident CIS routing turned off (Invalid { value: \"maybe\" })"))
       << logs.all();
 }

@@ -7,7 +7,6 @@
 namespace tarnwick::resident::cis_route {
 namespace {
 
-using tarnwick::testing::ScopedEnv;
 using tarnwick::testing::TempDir;
 using R = ResidentCisRouting;
 
@@ -96,24 +95,20 @@ TEST(RoutingDecision, DebugForm) {
             "On { routing: Upload, endpoint: Some(\"https://x\") }");
 }
 
-TEST(RoutingDecision, ReadsTheFlagFileAndTheEnvironment) {
+TEST(RoutingDecision, ReadsTheFlagFileAndTheSetting) {
   TempDir tmp;
   const auto flags = tmp.file(
       "flags.json",
       R"({"flags":["resident_cis_routing"],"params":{"resident_cis_routing":["notify"]}})");
-  {
-    ScopedEnv env("TARNWICK_RESIDENT_CIS", std::nullopt);
-    EXPECT_EQ(read_routing_decision_from(flags), RoutingDecision::on(R::Notify, std::nullopt));
-    EXPECT_EQ(read_routing_decision_from(tmp.path() / "missing.json"), RoutingDecision::off());
-  }
-  {
-    ScopedEnv env("TARNWICK_RESIDENT_CIS", "both");
-    EXPECT_EQ(read_routing_decision_from(flags), RoutingDecision::on(R::Both, std::nullopt));
-  }
-  {
-    ScopedEnv env("TARNWICK_RESIDENT_CIS", "\xff");  // not text: counts as unset
-    EXPECT_EQ(read_routing_decision_from(flags), RoutingDecision::on(R::Notify, std::nullopt));
-  }
+  EXPECT_EQ(read_routing_decision_from(flags, std::nullopt),
+            RoutingDecision::on(R::Notify, std::nullopt));
+  EXPECT_EQ(read_routing_decision_from(tmp.path() / "missing.json", std::nullopt),
+            RoutingDecision::off());
+  EXPECT_EQ(read_routing_decision_from(flags, std::string("both")),
+            RoutingDecision::on(R::Both, std::nullopt));
+  // Not text: counts as unset.
+  EXPECT_EQ(read_routing_decision_from(flags, std::string("\xff")),
+            RoutingDecision::on(R::Notify, std::nullopt));
 }
 
 }  // namespace

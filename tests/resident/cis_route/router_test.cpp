@@ -38,7 +38,6 @@ using test_support::FakeAction;
 using test_support::FakeCloud;
 using test_support::FakeVerdict;
 using test_support::LogLines;
-using tarnwick::testing::ScopedEnv;
 
 [[maybe_unused]] const bool kAudit = test_support::register_secret_audit();
 
@@ -78,18 +77,12 @@ std::vector<cloudonly::ScanSubmitReq> submissions(const FakeCloud& fake) {
   return out;
 }
 
-struct CleanEnv {
-  ScopedEnv deadline{std::string(cis::kDeadlineEnv), std::nullopt};
-  ScopedEnv connect{std::string(cis::kConnectEnv), std::nullopt};
-  ScopedEnv profile{std::string(cis::kProfileEnv), std::nullopt};
-};
-
 class RoutedJob : public ::testing::Test {
  protected:
   std::unique_ptr<ResidentCisRouter> make(const std::string& base_url,
                                           whitelist::HashSet ignore = {},
                                           utils::sys::Env& env = utils::sys::default_env()) {
-    cis::BatchConfig c = cis::BatchConfig::create(base_url);
+    cis::BatchConfig c = cis::BatchConfig::create(base_url, settings_);
     c.server_id = std::string(test_support::kTestServerId);
     auto client = cis::BatchCisClient::create(
         c, test_support::write_and_load_dict(dir_.path() / "dict.dump"), breaker_);
@@ -110,7 +103,7 @@ class RoutedJob : public ::testing::Test {
 
   static bool never() { return false; }
 
-  CleanEnv env_;
+  cis::BatchSettings settings_;  // the client's settings
   test_support::TempDir dir_;
   std::shared_ptr<ResidentCisStats> stats_ = std::make_shared<ResidentCisStats>();
   std::shared_ptr<cloudonly::BreakerState> breaker_ = std::make_shared<cloudonly::BreakerState>();
@@ -242,7 +235,7 @@ class RoutedOutage : public RoutedJob, public ::testing::WithParamInterface<Outa
 // named by the failure, and nothing is detected: no verdict is not clean,
 // and it is not malware either.
 TEST_P(RoutedOutage, LeavesEveryFileWithoutAVerdict) {
-  ScopedEnv deadline(std::string(cis::kDeadlineEnv), "400");
+  settings_.deadline_ms = "400";
   auto fake = std::make_unique<FakeCloud>();
   const std::string url = fake->url();
   if (GetParam().actions.empty()) {

@@ -6,9 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <memory>
 #include <limits>
 
 #include "main/test_env.hpp"
+#include "support/scoped_flags_path.hpp"
 #include "utils/log.hpp"
 
 namespace tarnwick::scanner::config {
@@ -116,6 +119,87 @@ TEST(ScanConfig, EnvironmentIsReadIntoTheConfiguration) {
   EXPECT_EQ(unset.env.pacer.diskstats, "/proc/diskstats");
   EXPECT_EQ(unset.env.pacer.intervals_ms, std::nullopt);
   EXPECT_FALSE(unset.env.trace_global_reads);
+}
+
+// The module settings the configuration carries, each under its own
+// variable's name, kept as the variable holds it (the module that uses it
+// applies its own rule) and none when unset.
+TEST(ScanConfig, ModuleSettingsAreReadUnderTheirNames) {
+  using Field = std::optional<std::string> ScanEnvironment::*;
+  using CloudOnly = ScanEnvironment::CloudOnly;
+  using ResidentCis = ScanEnvironment::ResidentCis;
+  struct Case {
+    const char* name;
+    std::function<const std::optional<std::string>&(const ScanEnvironment&)> field;
+  };
+  const auto top = [](Field f) {
+    return [f](const ScanEnvironment& e) -> const std::optional<std::string>& { return e.*f; };
+  };
+  const auto cloud_only = [](std::optional<std::string> CloudOnly::*f) {
+    return [f](const ScanEnvironment& e) -> const std::optional<std::string>& {
+      return e.cloud_only.*f;
+    };
+  };
+  const auto resident = [](std::optional<std::string> ResidentCis::*f) {
+    return [f](const ScanEnvironment& e) -> const std::optional<std::string>& {
+      return e.resident_cis.*f;
+    };
+  };
+  const Case cases[] = {
+      {"PATH_IGN_SUS", top(&ScanEnvironment::ignore_hashes_path)},
+      {"CLOUD_ASSIST", top(&ScanEnvironment::cloud_assist)},
+      {"CLOUD_ONLY_DEADLINE_SECS", cloud_only(&CloudOnly::deadline_secs)},
+      {"CLOUD_ONLY_POLL_FLOOR_MS", cloud_only(&CloudOnly::poll_floor_ms)},
+      {"CLOUD_ONLY_DICT_PATH", cloud_only(&CloudOnly::dict_path)},
+      {"CLOUD_ONLY_MAX_SCAN_BYTES", cloud_only(&CloudOnly::max_scan_bytes)},
+      {"CLOUD_ONLY_MAX_SCAN_FILES", cloud_only(&CloudOnly::max_scan_files)},
+      {"CLOUD_ONLY_MAX_SUBMISSION_BYTES", cloud_only(&CloudOnly::max_submission_bytes)},
+      {"TARNWICK_CLOUDONLY_STREAM_UPLOAD", cloud_only(&CloudOnly::stream_upload)},
+      {"TARNWICK_RESIDENT_CIS", resident(&ResidentCis::routing)},
+      {"TARNWICK_RESIDENT_CIS_PROFILE", resident(&ResidentCis::profile)},
+      {"TARNWICK_RESIDENT_CIS_DEADLINE_MS", resident(&ResidentCis::deadline_ms)},
+      {"TARNWICK_RESIDENT_CIS_CONNECT_MS", resident(&ResidentCis::connect_ms)},
+  };
+  TempDir tmp;
+  // Every variable unset first, so each case sees only its own.
+  std::vector<std::unique_ptr<ScopedEnv>> cleared;
+  for (const Case& c : cases) cleared.push_back(std::make_unique<ScopedEnv>(c.name, std::nullopt));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string value = std::string(" ") + c.name + " \xff";
+    {
+      ScopedEnv set(c.name, value);
+      const ScanConfig built = build_ok(cli_with_path(tmp.path()));
+      EXPECT_EQ(c.field(built.env), value);
+      for (const Case& other : cases) {
+        if (other.name != c.name) EXPECT_EQ(other.field(built.env), std::nullopt) << other.name;
+      }
+    }
+    EXPECT_EQ(c.field(build_ok(cli_with_path(tmp.path())).env), std::nullopt);
+  }
+}
+
+TEST(ScanConfig, IdentityFromTheCommandLineElseTheEnvironment) {
+  TempDir tmp;
+  struct Case {
+    std::optional<std::string> cli;
+    std::optional<std::string> env;
+    std::optional<std::string> want;
+  };
+  const Case cases[] = {
+      {std::nullopt, "env-id", "env-id"},
+      {"cli-id", "env-id", "cli-id"},
+      {"", "env-id", "env-id"},
+      {std::nullopt, "", std::nullopt},
+      {std::nullopt, std::nullopt, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    ScopedEnv assist("CLOUD_ASSIST", c.env);
+    Cli cli = cli_with_path(tmp.path());
+    cli.cloud_assist = c.cli;
+    EXPECT_EQ(build_ok(cli).cloud_token, c.want)
+        << c.cli.value_or("(none)") << " / " << c.env.value_or("(unset)");
+  }
 }
 
 TEST(ScanConfig, BadSizeStringsNameTheirOption) {
@@ -459,7 +543,7 @@ TEST(ResidentConfig, LazyEnginesFollowTheRoutingScope) {
   TempDir tmp;
   ScopedEnv routing_env("TARNWICK_RESIDENT_CIS", std::nullopt);
   const auto flags = tmp.file("flags.json", "");
-  ScopedEnv flags_env("TARNWICK_FLAGS_PATH", flags.string());
+  test_support::ScopedFlagsPath flags_file(flags);
   const std::vector<std::pair<std::string, bool>> cases = {
       {R"({"flags":["resident_cis_routing"],"params":{"resident_cis_routing":["both"]}})", true},
       {R"({"flags":["resident_cis_routing"],"params":{"resident_cis_routing":["upload"]}})",
@@ -486,7 +570,7 @@ TEST(ResidentConfig, LazyEnginesFollowTheRoutingScope) {
 
 TEST(ResidentConfig, EnvironmentRoutingOverridesTheFlag) {
   TempDir tmp;
-  ScopedEnv flags_env("TARNWICK_FLAGS_PATH", (tmp.path() / "none.json").string());
+  test_support::ScopedFlagsPath flags_file(tmp.path() / "none.json");
   ScopedEnv routing_env("TARNWICK_RESIDENT_CIS", " Both ");
   auto c = scan_config::from_cli_for_resident(Cli{});
   ASSERT_TRUE(c);

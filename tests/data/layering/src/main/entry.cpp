@@ -1,2 +1,3 @@
 #include "main/cli.hpp"
 #include "utils/error.hpp"
+const char* colours = std::getenv("NO_COLOR");

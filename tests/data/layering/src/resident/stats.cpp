@@ -1,0 +1,2 @@
+#include <cstdlib>
+const char* url = std::getenv("STATS_URL");

@@ -1,0 +1,2 @@
+#include <cstdlib>
+const char* notify = std::getenv("NOTIFY_SOCKET");
