@@ -173,49 +173,69 @@ utils::Result<RapidAccountScan> RapidAccountScan::open(RapidScanConfig config) {
   return RapidAccountScan(std::move(storage), std::move(config));
 }
 
+PendingCheck RapidAccountScan::begin_check(std::string_view path, uint64_t inode,
+                                           int64_t updated_ts, uint64_t size) {
+  PendingCheck p;
+  p.key = key::compute_key(path, inode);
+  CheckOutcome& out = p.outcome;
+  out.cached = storage_.get_old(p.key);
+  p.rank = key::rescan_rank(p.key);
+  if (updated_ts > 0 && out.cached && out.cached->scanned_ts > updated_ts) {
+    const Decision d =
+        actions::determine_action(&*out.cached, out.cached->sha256, config_, p.rank);
+    action_stats_.record(d);
+    TW_DEBUG("RapidScan check (fast-path, mtime-skip): path={}, key={}, updated_ts={}, "
+             "scanned_ts={}, action={}, reason={}",
+             shown(path), p.key, updated_ts, out.cached->scanned_ts, action_name(d.first),
+             reason_name(d.second));
+    out.needs_scan = d.first != Action::Skip;
+    return p;
+  }
+  const uint64_t cap = config_.hash_cap;
+  if (size > cap) {
+    TW_DEBUG("RapidScan check (size-skip, no hash): path={}, key={}, size={}, cap={}",
+             shown(path), p.key, size, cap);
+    return p;
+  }
+  p.needs_hash = true;
+  p.hash_limit = cap == std::numeric_limits<uint64_t>::max() ? cap : cap + 1;
+  return p;
+}
+
+utils::Result<CheckOutcome> RapidAccountScan::finish_check(
+    std::string_view path, PendingCheck pending, utils::Result<utils::ContentMemo> hashed) {
+  CheckOutcome out = std::move(pending.outcome);
+  if (!pending.needs_hash) return out;
+  const utils::ContentMemo memo = TW_TRY(std::move(hashed));
+  const uint64_t cap = config_.hash_cap;
+  if (memo.bytes_hashed > cap) {
+    TW_DEBUG("RapidScan check (grew past cap during hash, no record): path={}, key={}, cap={}",
+             shown(path), pending.key, cap);
+    return out;
+  }
+  const Decision d = actions::determine_action(out.cached ? &*out.cached : nullptr, memo.sha256,
+                                              config_, pending.rank);
+  action_stats_.record(d);
+  TW_DEBUG("RapidScan check (slow-path, hash-verified): path={}, key={}, action={}, reason={}",
+           shown(path), pending.key, action_name(d.first), reason_name(d.second));
+  out.content_hash = memo;
+  out.needs_scan = d.first != Action::Skip;
+  return out;
+}
+
 utils::Result<CheckOutcome> RapidAccountScan::check_file_with_meta_memo(std::string_view path,
                                                                         uint64_t inode,
                                                                         int64_t updated_ts,
                                                                         uint64_t size,
                                                                         const OpenForHash& open) {
-  const int64_t k = key::compute_key(path, inode);
-  CheckOutcome out;
-  out.cached = storage_.get_old(k);
-  const uint64_t rank = key::rescan_rank(k);
-  if (updated_ts > 0 && out.cached && out.cached->scanned_ts > updated_ts) {
-    const Decision d = actions::determine_action(&*out.cached, out.cached->sha256, config_, rank);
-    action_stats_.record(d);
-    TW_DEBUG("RapidScan check (fast-path, mtime-skip): path={}, key={}, updated_ts={}, "
-             "scanned_ts={}, action={}, reason={}",
-             shown(path), k, updated_ts, out.cached->scanned_ts, action_name(d.first),
-             reason_name(d.second));
-    out.needs_scan = d.first != Action::Skip;
-    return out;
-  }
-  const uint64_t cap = config_.hash_cap;
-  if (size > cap) {
-    TW_DEBUG("RapidScan check (size-skip, no hash): path={}, key={}, size={}, cap={}",
-             shown(path), k, size, cap);
-    return out;
-  }
+  PendingCheck pending = begin_check(path, inode, updated_ts, size);
+  if (!pending.needs_hash) return std::move(pending.outcome);
   if (!open) return utils::fail(fmt::format("cannot open {}: no opener", shown(path)));
   const int fd = TW_TRY(open());
-  const uint64_t limit = cap == std::numeric_limits<uint64_t>::max() ? cap : cap + 1;
   utils::PreadSource source(fd);
-  utils::ContentMemo memo = TW_TRY(utils::stream_content_hash(source, limit));
-  if (memo.bytes_hashed > cap) {
-    TW_DEBUG("RapidScan check (grew past cap during hash, no record): path={}, key={}, cap={}",
-             shown(path), k, cap);
-    return out;
-  }
-  const Decision d = actions::determine_action(out.cached ? &*out.cached : nullptr, memo.sha256,
-                                              config_, rank);
-  action_stats_.record(d);
-  TW_DEBUG("RapidScan check (slow-path, hash-verified): path={}, key={}, action={}, reason={}",
-           shown(path), k, action_name(d.first), reason_name(d.second));
-  out.content_hash = memo;
-  out.needs_scan = d.first != Action::Skip;
-  return out;
+  auto memo = utils::stream_content_hash(source, pending.hash_limit);
+  if (!memo) return std::unexpected(std::move(memo).error());
+  return finish_check(path, std::move(pending), std::move(*memo));
 }
 
 void RapidAccountScan::prefetch(std::string_view path, uint64_t inode) {

@@ -448,6 +448,19 @@ struct CheckOutcome {
   bool needs_scan = true;
 };
 
+// A check in two steps, for a caller that hashes files elsewhere (on other
+// threads) between them: `begin_check` looks the file up and decides what
+// needs no hash; when `needs_hash` is set, the caller hashes the file (at
+// most `hash_limit` bytes) and `finish_check` decides from that hash.
+struct PendingCheck {
+  int64_t key = 0;
+  uint64_t rank = 0;
+  bool needs_hash = false;
+  uint64_t hash_limit = 0;
+  // The outcome so far (final when no hash is needed).
+  CheckOutcome outcome;
+};
+
 struct RapidScanSummary {
   ActionStats action_stats;
   uint64_t skipped = 0;
@@ -480,6 +493,12 @@ class RapidAccountScan {
                                                                       int64_t updated_ts,
                                                                       uint64_t size,
                                                                       const OpenForHash& open);
+  // The same check in two steps (see `PendingCheck`); the two together
+  // decide, count and log exactly as `check_file_with_meta_memo` does.
+  [[nodiscard]] PendingCheck begin_check(std::string_view path, uint64_t inode,
+                                         int64_t updated_ts, uint64_t size);
+  [[nodiscard]] utils::Result<CheckOutcome> finish_check(
+      std::string_view path, PendingCheck pending, utils::Result<utils::ContentMemo> hashed);
   // A hint that `path` is checked soon (two files ahead is enough).
   void prefetch(std::string_view path, uint64_t inode);
   // Carries a skipped file's record, unchanged, into the new store.

@@ -459,6 +459,7 @@ void BatchPipeline::local_cycle() {
     (void)record_cloud_only_verdicts(*in_.rapid, cloud.decided, in_.rapid_settings.max_size);
   }
   for (auto& d : cloud.detections) result_.add_detection(std::move(d));
+  if (in_.end_cycle) in_.end_cycle();
   allocator_runtime::glibc_malloc_trim();
 }
 

@@ -5,7 +5,10 @@
 #include <climits>
 #include <cerrno>
 #include <cstring>
+#include <mutex>
+#include <shared_mutex>
 #include <system_error>
+#include <unordered_map>
 
 #include <fmt/format.h>
 
@@ -48,7 +51,147 @@ std::string strip_trailing_slashes(std::string text) {
   return text;
 }
 
+// Whether `relative` is a plain path for the one-name open: components
+// that are neither empty, "." nor "..", so the directory part names the
+// same directory whatever other path reached it.
+bool plain_relative(std::string_view relative) {
+  if (relative.empty()) return false;
+  size_t start = 0;
+  while (start <= relative.size()) {
+    const size_t slash = std::min(relative.find('/', start), relative.size());
+    const std::string_view part = relative.substr(start, slash - start);
+    if (part.empty() || part == "." || part == "..") return false;
+    start = slash + 1;
+  }
+  return true;
+}
+
 }  // namespace
+
+// Directory descriptors by (root, relative directory). A descriptor is
+// shared with the opens that borrowed it, so dropping it from the cache
+// never closes it under an open in flight. The scan threads find kept
+// directories under a shared lock, so they never wait on each other for a
+// hit (a hit only sets the slot's reference bit); opening a directory
+// takes the lock alone, and a full shard drops the first slot not used
+// since the clock hand last passed it (the clock approximation of least
+// recently used). The cache is split in shards by the key's hash, each
+// with its share of the budget.
+class FileGate::DirCache {
+ public:
+  using Fd = std::shared_ptr<const utils::UniqueFd>;
+
+  explicit DirCache(size_t budget) : shards_(std::min(budget, kShards)) {
+    for (size_t i = 0; i < shards_.size(); ++i) {
+      shards_[i].init(budget / shards_.size() + (i < budget % shards_.size() ? 1 : 0));
+    }
+  }
+
+  [[nodiscard]] Fd find(const std::string& key) {
+    Shard& s = shard(key);
+    const std::shared_lock lock(s.mu);
+    const auto it = s.index.find(key);
+    if (it == s.index.end()) return nullptr;
+    Slot& slot = s.slots[it->second];
+    slot.referenced.store(true, std::memory_order_relaxed);
+    return slot.fd;
+  }
+
+  // Makes room for one more before a directory is opened, so a shard never
+  // holds more than its budget even for a moment.
+  void make_room(const std::string& key) {
+    Shard& s = shard(key);
+    Fd dropped;
+    const std::unique_lock lock(s.mu);
+    if (s.free.empty()) dropped = s.evict();
+  }
+
+  // Keeps `fd` under `key`; the descriptor kept already under it (another
+  // thread's) wins. Returns the kept one.
+  Fd insert(const std::string& key, Fd fd) {
+    Shard& s = shard(key);
+    Fd dropped;
+    const std::unique_lock lock(s.mu);
+    if (const auto it = s.index.find(key); it != s.index.end()) return s.slots[it->second].fd;
+    if (s.free.empty()) dropped = s.evict();
+    const size_t at = s.free.back();
+    s.free.pop_back();
+    Slot& slot = s.slots[at];
+    slot.key = key;
+    slot.fd = fd;
+    slot.referenced.store(false, std::memory_order_relaxed);
+    s.index.emplace(key, at);
+    return fd;
+  }
+
+  void clear() {
+    for (Shard& s : shards_) {
+      std::vector<Fd> dropped;
+      const std::unique_lock lock(s.mu);
+      for (const auto& [key, at] : s.index) {
+        dropped.push_back(std::move(s.slots[at].fd));
+        s.free.push_back(at);
+      }
+      s.index.clear();
+    }
+  }
+
+  [[nodiscard]] size_t size() {
+    size_t n = 0;
+    for (Shard& s : shards_) {
+      const std::shared_lock lock(s.mu);
+      n += s.index.size();
+    }
+    return n;
+  }
+
+ private:
+  static constexpr size_t kShards = 16;
+  struct Slot {
+    std::string key;
+    Fd fd;
+    std::atomic<bool> referenced{false};
+  };
+  struct Shard {
+    std::shared_mutex mu;
+    std::unique_ptr<Slot[]> slots;
+    size_t budget = 0;
+    size_t hand = 0;
+    std::vector<size_t> free;  // empty slots
+    std::unordered_map<std::string, size_t> index;
+
+    void init(size_t n) {
+      budget = n;
+      slots = std::make_unique<Slot[]>(n);
+      for (size_t i = n; i > 0; --i) free.push_back(i - 1);
+    }
+    // Lock held alone, shard full. The caller drops the descriptor after
+    // unlocking.
+    Fd evict() {
+      while (slots[hand].referenced.exchange(false, std::memory_order_relaxed)) {
+        hand = (hand + 1) % budget;
+      }
+      Slot& slot = slots[hand];
+      index.erase(slot.key);
+      free.push_back(hand);
+      hand = (hand + 1) % budget;
+      return std::move(slot.fd);
+    }
+  };
+  Shard& shard(const std::string& key) {
+    return shards_[std::hash<std::string>{}(key) % shards_.size()];
+  }
+  std::vector<Shard> shards_;
+};
+
+FileGate::FileGate() = default;
+FileGate::~FileGate() = default;
+
+void FileGate::release_directories() const {
+  if (dirs_) dirs_->clear();
+}
+
+size_t FileGate::kept_directories() const { return dirs_ ? dirs_->size() : 0; }
 
 std::optional<std::string> canonical_path(utils::sys::Env& env, const std::string& path) {
   std::string resolved(PATH_MAX, '\0');
@@ -60,10 +203,11 @@ std::optional<std::string> canonical_path(utils::sys::Env& env, const std::strin
 std::shared_ptr<const FileGate> FileGate::create(
     const std::vector<std::filesystem::path>& roots,
     const std::vector<std::filesystem::path>& canonical_roots, bool follow_symlinks,
-    utils::sys::Env& env) {
+    utils::sys::Env& env, size_t directory_budget) {
   std::shared_ptr<FileGate> gate(new FileGate());
   gate->follow_symlinks_ = follow_symlinks;
   gate->env_ = &env;
+  if (directory_budget > 0) gate->dirs_ = std::make_unique<DirCache>(directory_budget);
   auto add = [&](const std::filesystem::path& root, bool canonical) {
     // The root itself is always followed.
     struct stat st {};
@@ -174,6 +318,53 @@ int FileGate::open_beneath(int dir, const std::string& relative, bool& at_last) 
   return walk_beneath(dir, relative, at_last);
 }
 
+int FileGate::open_directory_beneath(int dir, const std::string& relative) const {
+  if (!no_openat2_.load(std::memory_order_relaxed)) {
+    const int fd = env_->openat2(dir, relative.c_str(), kDirFlags | O_NOFOLLOW, kConfined);
+    if (fd >= 0 || errno != ENOSYS) return fd;
+    no_openat2_.store(true, std::memory_order_relaxed);
+  }
+  // One component at a time, each refusing a link.
+  utils::UniqueFd current;
+  int at = dir;
+  std::string_view rest = relative;
+  while (!rest.empty()) {
+    const size_t slash = rest.find('/');
+    const std::string name(rest.substr(0, slash));
+    rest = slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1);
+    const int next = env_->openat(at, name.c_str(), kDirFlags | O_NOFOLLOW, 0);
+    if (next < 0) return -1;
+    current.reset(next);
+    at = current.get();
+  }
+  return current.release();
+}
+
+int FileGate::open_in_kept_directory(const Root& root, std::string_view relative) const {
+  if (!plain_relative(relative)) return -1;
+  const size_t slash = relative.rfind('/');
+  // A name right below the root is one component for the whole-path open
+  // too: nothing to save.
+  if (slash == std::string_view::npos) return -1;
+  const std::string_view dir = relative.substr(0, slash);
+  const std::string leaf(relative.substr(slash + 1));
+  // The root's address tells roots apart: the gate's roots never move. The
+  // key is built in a buffer of the thread's own, so a hit allocates
+  // nothing.
+  thread_local std::string key;
+  const Root* const at = &root;
+  key.assign(reinterpret_cast<const char*>(&at), sizeof at);
+  key.append(dir);
+  DirCache::Fd kept = dirs_->find(key);
+  if (!kept) {
+    dirs_->make_room(key);
+    const int fd = open_directory_beneath(root.dir.get(), std::string(dir));
+    if (fd < 0) return -1;
+    kept = dirs_->insert(key, std::make_shared<const utils::UniqueFd>(fd));
+  }
+  return env_->openat(kept->get(), leaf.c_str(), kFileFlags | O_NOFOLLOW, 0);
+}
+
 GateResult FileGate::checked(int raw, const finder::FileEntry& entry) const {
   utils::UniqueFd fd(raw);
   OpenedFile file;
@@ -216,6 +407,12 @@ GateResult FileGate::open_confined(const finder::FileEntry& entry) const {
   const std::string& path = entry.path();
   const Located loc = locate(path, false);
   if (loc.root == nullptr) return open_canonical(entry, false, outside(path));
+  if (dirs_) {
+    // The common case: one name below a kept directory. What it does not
+    // open, the whole-path open below resolves and classifies.
+    const int fd = open_in_kept_directory(*loc.root, loc.relative);
+    if (fd >= 0) return checked(fd, entry);
+  }
   bool at_last = false;
   const int fd = open_beneath(loc.root->dir.get(), loc.relative, at_last);
   if (fd >= 0) return checked(fd, entry);

@@ -28,8 +28,26 @@
 // put in place of the file never blocks), and the descriptor's fstat must
 // show a regular file with the device and inode noted at discovery.
 //
+// Directory descriptors. Resolving every file's whole path below its root
+// costs one kernel lookup per component, and a batch opens files of the
+// same few hundred directories over and over. So the gate keeps the
+// directories it opened (O_PATH, resolved below the root with links
+// refused, exactly as a file's path is) and opens a file as one name
+// relative to its directory's descriptor, with O_NOFOLLOW. A kept
+// directory stays the directory it was when it was opened: a component
+// swapped for a link afterwards is never followed through it, and the
+// file opened must still be the inode noted for the entry. Anything the
+// one-name open does not settle (a missing name, a link, an odd path) is
+// decided by the whole-path open above, so the refusals are the same.
+// At most `kMaxGateDirectories` directories are kept (least recently used
+// go first; one in use closes when its user is done), and
+// `release_directories` lets go of all of them: the pipeline calls it
+// after every local cycle, so no descriptor outlives the batch that
+// opened it.
+//
 // Thread-safety: `open` is const and may run on every scan thread at once;
-// the root descriptors are shared read-only.
+// the root descriptors are shared read-only, the directory cache sits
+// behind a mutex held only to find, add or drop an entry.
 #include <sys/stat.h>
 
 #include <atomic>
@@ -44,6 +62,7 @@
 #include "scanner/finder/file_entry.hpp"
 #include "scanner/finder/finder.hpp"
 #include "scanner/finder/opened_file.hpp"
+#include "scanner/limits.hpp"
 #include "utils/error.hpp"
 #include "utils/sys/env.hpp"
 #include "utils/unique_fd.hpp"
@@ -80,10 +99,14 @@ class FileGate {
   // without roots refuses every path as `OutsideRoots` unless links are
   // followed.
   // Every open goes through `env`, which must outlive the gate.
+  // At most `directory_budget` directory descriptors are kept (0 keeps
+  // none: every file is resolved by its whole path).
   [[nodiscard]] static std::shared_ptr<const FileGate> create(
       const std::vector<std::filesystem::path>& roots,
       const std::vector<std::filesystem::path>& canonical_roots, bool follow_symlinks,
-      utils::sys::Env& env = utils::sys::default_env());
+      utils::sys::Env& env = utils::sys::default_env(),
+      size_t directory_budget = kMaxGateDirectories);
+  ~FileGate();
 
   FileGate(const FileGate&) = delete;
   FileGate& operator=(const FileGate&) = delete;
@@ -96,6 +119,12 @@ class FileGate {
   // regular file. The path names it in the error only; it is not opened.
   [[nodiscard]] static utils::Result<OpenedFile> adopt(
       utils::UniqueFd fd, std::string_view path, utils::sys::Env& env = utils::sys::default_env());
+
+  // Closes every kept directory descriptor (one in use closes when its
+  // open is done). Later opens keep directories again.
+  void release_directories() const;
+  // Directory descriptors kept now.
+  [[nodiscard]] size_t kept_directories() const;
 
   [[nodiscard]] bool follows_symlinks() const { return follow_symlinks_; }
   // The environment the gate opens through; readers of its files use it too.
@@ -120,7 +149,14 @@ class FileGate {
     std::string relative;
   };
 
-  FileGate() = default;
+  class DirCache;
+
+  FileGate();
+  // The one-name open below a kept directory of `root` (opening and
+  // keeping the directory when it is not kept yet); -1 when the path is
+  // left to the whole-path open.
+  [[nodiscard]] int open_in_kept_directory(const Root& root, std::string_view relative) const;
+  [[nodiscard]] int open_directory_beneath(int dir, const std::string& relative) const;
 
   // The root with the longest prefix that holds `path`, component-wise.
   [[nodiscard]] Located locate(std::string_view path, bool canonical_only) const;
@@ -138,6 +174,7 @@ class FileGate {
   bool follow_symlinks_ = false;
   // Set once openat2 proved missing; later opens take the walk at once.
   mutable std::atomic<bool> no_openat2_{false};
+  std::unique_ptr<DirCache> dirs_;
 };
 
 }  // namespace tarnwick::scanner

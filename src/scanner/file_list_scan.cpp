@@ -242,6 +242,11 @@ utils::Result<ScanResult> scan_files_with_interrupt_cloud_mode(
     ScanSession& session, const std::vector<std::string>& files, const InterruptTest& interrupt,
     uint8_t cloud_mode, std::optional<uint64_t> size_override, const FileListOpener* opener) {
   utils::sys::Env& env = session.env();
+  // The gate keeps directories while the list is scanned, none after it.
+  struct ReleaseDirectories {
+    const FileGate& gate;
+    ~ReleaseDirectories() { gate.release_directories(); }
+  } release{session.file_context().gate};
   session.content_scanner().ignore_hashes().maybe_reload();
   const std::chrono::nanoseconds started = env.monotonic();
   ScanResult result;

@@ -10,4 +10,10 @@ namespace tarnwick::scanner {
 // already 8 GiB of address space.
 inline constexpr std::size_t kMaxScanThreads = 1024;
 
+// Directory descriptors the file gate keeps for opening files by one name:
+// enough for the directories of a batch of a hosting tree (a batch of
+// 5,000 files spans a few hundred), far below the 1,024 descriptors a
+// process is commonly allowed.
+inline constexpr std::size_t kMaxGateDirectories = 256;
+
 }  // namespace tarnwick::scanner

@@ -7,12 +7,19 @@
 // --size after discovery; the SHA-256 of a prefix is never stored, since the
 // change-time fast path would then trust it for the whole file.
 #include <chrono>
+#include <future>
+#include <system_error>
+
+#include <oneapi/tbb/blocked_range.h>
+#include <oneapi/tbb/parallel_for.h>
 
 #include "scanner/content_hash.hpp"
 #include "scanner/decision_stats/decision_stats.hpp"
 #include "scanner/file_gate.hpp"
 #include "scanner/scan_driver.hpp"
 #include "utils/debug_form.hpp"
+#include "utils/digest.hpp"
+#include "utils/file_io.hpp"
 #include "utils/hex.hpp"
 #include "utils/log.hpp"
 
@@ -222,12 +229,76 @@ Detection BatchPipeline::replay_detection(const finder::FileEntry& entry,
 }
 
 void BatchPipeline::keep_for_prescan(finder::FileEntry& entry, OpenedFile&& file) {
-  if (kept_open_->fetch_add(1, std::memory_order_relaxed) >= kMaxKeptOpenFiles) {
-    kept_open_->fetch_sub(1, std::memory_order_relaxed);
-    return;  // closed here; the prescan opens the file itself
-  }
+  // The slot was taken when the file was hashed.
   entry.keep_opened(std::move(file),
                     [count = kept_open_] { count->fetch_sub(1, std::memory_order_relaxed); });
+}
+
+BatchPipeline::Hashed BatchPipeline::hash_one(const finder::FileEntry& entry,
+                                              uint64_t limit) const {
+  Hashed out;
+  const FileGate* gate = in_.rapid_settings.gate;
+  if (gate == nullptr) {
+    out.memo.emplace(utils::fail("no file gate"));
+    return out;
+  }
+  auto file = gate->open(entry);
+  if (!file) {
+    out.memo.emplace(std::unexpected(std::move(file).error().error));
+    return out;
+  }
+  utils::PreadSource source(file->fd());
+  out.memo.emplace(utils::stream_content_hash(source, limit));
+  // A file that must be scanned keeps this open for its prescan while few
+  // are kept; the others close here.
+  if (kept_open_->fetch_add(1, std::memory_order_relaxed) < kMaxKeptOpenFiles) {
+    out.kept.emplace(std::move(*file));
+  } else {
+    kept_open_->fetch_sub(1, std::memory_order_relaxed);
+  }
+  return out;
+}
+
+void BatchPipeline::hash_for_checks(const std::vector<finder::FileEntry>& pending,
+                                    const std::vector<rapidscan::PendingCheck>& checks,
+                                    std::vector<Hashed>& hashed) {
+  std::vector<size_t> wanted;
+  for (size_t i = 0; i < checks.size(); ++i) {
+    if (checks[i].needs_hash) wanted.push_back(i);
+  }
+  if (wanted.empty()) return;
+  hashed.resize(pending.size());
+  const auto run = [&](size_t from, size_t to) {
+    for (size_t k = from; k < to; ++k) {
+      const size_t i = wanted[k];
+      hashed[i] = hash_one(pending[i], checks[i].hash_limit);
+    }
+  };
+  if (pool_) {
+    // Small runs of files per task: sizes differ widely.
+    constexpr size_t kGrain = 8;
+    const std::function<void()> work = [&] {
+      tbb::parallel_for(tbb::blocked_range<size_t>(0, wanted.size(), kGrain),
+                        [&](const tbb::blocked_range<size_t>& r) { run(r.begin(), r.end()); });
+    };
+    pool_->execute(work);
+    return;
+  }
+  // No pool: a few threads of their own share the hashing with this one,
+  // as the metadata of a read is shared.
+  const size_t shares = stat_shares(wanted.size());
+  const size_t n = wanted.size();
+  std::vector<std::future<void>> pieces;
+  for (size_t k = 1; k < shares; ++k) {
+    try {
+      pieces.push_back(std::async(std::launch::async, run, n * k / shares, n * (k + 1) / shares));
+    } catch (const std::system_error&) {
+      // No thread to spare: this thread hashes that piece below.
+      run(n * k / shares, n * (k + 1) / shares);
+    }
+  }
+  run(0, n / shares);
+  for (auto& piece : pieces) piece.get();
 }
 
 void BatchPipeline::rapid_stage() {
@@ -235,31 +306,50 @@ void BatchPipeline::rapid_stage() {
   pending.swap(pending_);
   FileContext decisions;
   decisions.collect_decisions = in_.collect_decisions;
-  // Lookups two files ahead are announced, so that the store's answer is
-  // in the cache when its check comes.
+  // First every file is looked up, in order (lookups two files ahead are
+  // announced, so that the store's answer is in the cache when its check
+  // comes); then the files whose checks need their content are hashed
+  // together, off this thread; then each check is decided, in order.
   constexpr size_t kAhead = 2;
   for (size_t i = 0; i < std::min(kAhead, pending.size()); ++i) {
     in_.rapid->prefetch(pending[i].path(), pending[i].ino());
   }
+  std::vector<rapidscan::PendingCheck> checks;
+  checks.reserve(pending.size());
   for (size_t i = 0; i < pending.size(); ++i) {
-    finder::FileEntry& entry = pending[i];
+    const finder::FileEntry& entry = pending[i];
     if (i + kAhead < pending.size()) {
       in_.rapid->prefetch(pending[i + kAhead].path(), pending[i + kAhead].ino());
     }
     if (in_.pace) in_.pace();
     const int64_t updated = std::max(static_cast<int64_t>(entry.mtime()), entry.ctime());
-    // The store hashes through the gate's open; a file it sends on to the
-    // local scan keeps that open for its prescan while few are kept.
+    checks.push_back(in_.rapid->begin_check(entry.path(), entry.ino(), updated, entry.size()));
+  }
+  std::vector<Hashed> hashed;
+  hash_for_checks(pending, checks, hashed);
+
+  for (size_t i = 0; i < pending.size(); ++i) {
+    finder::FileEntry& entry = pending[i];
     std::optional<OpenedFile> opened;
-    const rapidscan::RapidAccountScan::OpenForHash open = [&]() -> utils::Result<int> {
-      if (in_.rapid_settings.gate == nullptr) return utils::fail("no file gate");
-      auto file = in_.rapid_settings.gate->open(entry);
-      if (!file) return std::unexpected(std::move(file).error().error);
-      opened.emplace(std::move(*file));
-      return opened->fd();
-    };
-    auto outcome = in_.rapid->check_file_with_meta_memo(entry.path(), entry.ino(), updated,
-                                                        entry.size(), open);
+    // A check that needs no hash ignores the memo it is handed.
+    utils::Result<utils::ContentMemo> memo = utils::ContentMemo{};
+    if (checks[i].needs_hash) {
+      if (i < hashed.size() && hashed[i].memo) {
+        memo = std::move(*hashed[i].memo);
+        opened = std::move(hashed[i].kept);
+      } else {
+        memo = utils::fail("not hashed");
+      }
+    }
+    // A kept file that is not handed to the prescan gives its slot back.
+    struct GiveBack {
+      std::optional<OpenedFile>& file;
+      std::atomic<size_t>& count;
+      ~GiveBack() {
+        if (file) count.fetch_sub(1, std::memory_order_relaxed);
+      }
+    } give_back{opened, *kept_open_};
+    auto outcome = in_.rapid->finish_check(entry.path(), std::move(checks[i]), std::move(memo));
     if (!outcome) {
       TW_DEBUG("RapidScan check failed for {}: {}", utils::debug_quote(entry.path()),
                outcome.error().message());
@@ -271,7 +361,10 @@ void BatchPipeline::rapid_stage() {
       decisions.decide("rapid_scan", check_decision(*outcome), entry.path(), entry.size());
     }
     if (outcome->needs_scan) {
-      if (opened) keep_for_prescan(entry, std::move(*opened));
+      if (opened) {
+        keep_for_prescan(entry, std::move(*opened));
+        opened.reset();
+      }
       lookup_.push_back(std::move(entry));
       continue;
     }

@@ -162,8 +162,12 @@ ScanResult run_scan(ScanSession& session) {
     };
   }
 
+  in.end_cycle = [&stage] { stage.gate.release_directories(); };
+
   BatchPipeline batches(std::move(in), found.result, found.files_found, found.batch_size);
   auto reader = batches.run(std::move(*found.scan_list));
+  // A pipeline stopped before its last cycle may still keep some.
+  stage.gate.release_directories();
   if (!reader) return std::move(found.result);
 
   FinishInputs finish;

@@ -208,6 +208,9 @@ struct PipelineInputs {
   // Hands the detections of a locally scanned file to the instant-scan
   // uploads, on the thread that scanned it; empty without a client.
   std::function<void(const finder::FileEntry&, const std::vector<Detection>&)> cis_hand_off;
+  // Runs after each local cycle, once its files are scanned and recorded
+  // (the file gate lets go of the directories it kept for them).
+  std::function<void()> end_cycle;
 };
 
 // Counters the pipeline keeps for the whole scan; finishing reads them.
@@ -283,8 +286,19 @@ class BatchPipeline {
   // metadata could not be read as errors.
   void make_entries(BatchRead& read);
   void rapid_stage();
-  // Keeps the file the rapid stage opened on its entry for the prescan,
-  // within kMaxKeptOpenFiles in flight.
+  // One file the rapid stage hashes: the hash, and the file it opened when
+  // it may be kept for the prescan (within kMaxKeptOpenFiles in flight).
+  struct Hashed {
+    std::optional<utils::Result<utils::ContentMemo>> memo;
+    std::optional<OpenedFile> kept;
+  };
+  // Hashes the files of `pending` whose checks need a hash, on the scan
+  // pool when there is one, else on threads of their own beside this one.
+  void hash_for_checks(const std::vector<finder::FileEntry>& pending,
+                       const std::vector<rapidscan::PendingCheck>& checks,
+                       std::vector<Hashed>& hashed);
+  [[nodiscard]] Hashed hash_one(const finder::FileEntry& entry, uint64_t limit) const;
+  // Keeps the file the rapid stage opened on its entry for the prescan.
   void keep_for_prescan(finder::FileEntry& entry, OpenedFile&& file);
   [[nodiscard]] Detection replay_detection(const finder::FileEntry& entry,
                                            const rapidscan::RapidScanRecord& record,

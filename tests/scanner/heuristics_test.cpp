@@ -45,10 +45,20 @@ TEST(LooksLikeObfuscatedPhp, EvalSpellings) {
       {"EVAL($x)", true},      {"Eval ($x)", true},    {"eVaL/**/($x)", true},
       {"eval /x", false},      {"eval/x", false},      {"eval/*x*/($x)", true},
       {"CREATE_FUNCTION", true}, {"create_function", true}, {"nothing here", false},
+      // A spelling that ends the text has no byte after it to decide on.
+      {"x = EVAL", false},     {"EVAL(", true},        {"E", false},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(heuristics::looks_like_obfuscated_php(c.text), c.sink) << c.text;
   }
+  // The same spellings far into a text full of the needles' first bytes.
+  const std::string crowd = repeat("e ev eva eval $ c cr create_functio ", 40);
+  for (const auto& c : cases) {
+    const std::string text = crowd + c.text;
+    EXPECT_EQ(heuristics::looks_like_obfuscated_php(text), c.sink) << text.substr(crowd.size());
+  }
+  EXPECT_TRUE(heuristics::has_case_insensitive_create_function(crowd + "create_function cReate_function"));
+  EXPECT_FALSE(heuristics::has_case_insensitive_create_function(crowd + "create_function create_function"));
 }
 
 TEST(LooksLikeObfuscatedPhp, LargeTextIsDecidedByDetectorsLinesAndTail) {

@@ -67,8 +67,19 @@ constexpr std::array kDecoderMarkers = {
     "call_user_func"sv, "${"sv,        "$$"sv,           "urldecode("sv,       "hex2bin"sv,
     "rawurldecode"sv};
 
-bool has(std::string_view t, std::string_view needle) {
-  return t.find(needle) != std::string_view::npos;
+// The searches go through the block-at-a-time finder: most needles here
+// open with a byte that is common in code ('e', '$', 'c', '\\'), which
+// makes a first-byte search stop at nearly every word.
+bool has(std::string_view t, std::string_view needle) { return utils::contains_bytes(t, needle); }
+
+// Non-overlapping occurrences of a non-empty needle, left to right.
+size_t count(std::string_view t, std::string_view needle) {
+  size_t n = 0;
+  for (size_t pos = utils::find_bytes(t, needle, 0); pos != std::string_view::npos;
+       pos = utils::find_bytes(t, needle, pos + needle.size())) {
+    ++n;
+  }
+  return n;
 }
 
 template <size_t N>
@@ -80,23 +91,12 @@ bool has_any(std::string_view t, std::initializer_list<std::string_view> needles
   return std::any_of(needles.begin(), needles.end(), [&](std::string_view n) { return has(t, n); });
 }
 
-using utils::ascii_lower;
-
-bool iequals(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (ascii_lower(a[i]) != ascii_lower(b[i])) return false;
-  }
-  return true;
-}
-
 // eval with some upper-case letter, followed by "(", a space or "/".
 bool has_mixed_case_eval(std::string_view t) {
   const size_t n = t.size();
-  for (size_t p = 0; p < n; ++p) {
-    if (t[p] != 'e' && t[p] != 'E') continue;
+  for (size_t p = utils::find_ascii_icase(t, "eval", 0); p != std::string_view::npos;
+       p = utils::find_ascii_icase(t, "eval", p + 1)) {
     if (p + 5 > n) return false;
-    if (!iequals(t.substr(p + 1, 3), "val")) continue;
     const char next = t[p + 4];
     if (next != ' ' && next != '(' && next != '/') continue;
     const std::string_view five = t.substr(p, 5);
@@ -144,14 +144,14 @@ bool looks_like_obfuscated_php(std::string_view t) {
   const size_t n = t.size();
   if (!has_eval_sink(t)) {
     if (n >= kLargeTextBytes) return false;
-    return utils::count_occurrences(t, "chr(") >= kEncodedCharThreshold ||
-           utils::count_occurrences(t, "\\x") >= kEncodedCharThreshold;
+    return count(t, "chr(") >= kEncodedCharThreshold ||
+           count(t, "\\x") >= kEncodedCharThreshold;
   }
-  if (n < kLargeTextBytes && utils::count_occurrences(t, "function ") <= kFewFunctions) return true;
+  if (n < kLargeTextBytes && count(t, "function ") <= kFewFunctions) return true;
   if (!has_any(t, kTransformMarkers)) return false;
   if (has_sourcecop_pattern(t) || has_dropper_pattern(t) || has_string_built_eval(t)) return true;
-  if (utils::count_occurrences(t, "\n") > kMaxDropperLines) return false;
-  const size_t functions = utils::count_occurrences(t, "function ");
+  if (count(t, "\n") > kMaxDropperLines) return false;
+  const size_t functions = count(t, "function ");
   if (functions <= kFewFunctions) return true;
   if (functions <= kManyFunctions && distinct_decoder_markers(t) > kDecoderMarkerThreshold) {
     return true;
@@ -161,18 +161,17 @@ bool looks_like_obfuscated_php(std::string_view t) {
 
 bool has_case_insensitive_create_function(std::string_view t) {
   constexpr std::string_view kWord = "create_function";
-  if (t.size() < kWord.size()) return false;
-  for (size_t p = 0; p + kWord.size() <= t.size(); ++p) {
-    if (t[p] != 'c' && t[p] != 'C') continue;
-    const std::string_view w = t.substr(p, kWord.size());
-    if (w != kWord && iequals(w, kWord)) return true;
+  for (size_t p = utils::find_ascii_icase(t, kWord, 0); p != std::string_view::npos;
+       p = utils::find_ascii_icase(t, kWord, p + 1)) {
+    if (t.substr(p, kWord.size()) != kWord) return true;
   }
   return false;
 }
 
 bool has_preg_replace_e(std::string_view t) {
   constexpr std::string_view kName = "preg_replace";
-  for (size_t s = t.find(kName); s != std::string_view::npos; s = t.find(kName, s + 1)) {
+  for (size_t s = utils::find_bytes(t, kName, 0); s != std::string_view::npos;
+       s = utils::find_bytes(t, kName, s + 1)) {
     const std::string_view window = t.substr(s, std::min(kPregWindowBytes, t.size() - s));
     // A slash at the last index has no byte after it inside the window.
     for (size_t i = 1; i + 1 < window.size(); ++i) {

@@ -7,7 +7,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <algorithm>
+#include <map>
 #include <mutex>
+#include <set>
 
 #include "rapidscan/rapidscan.hpp"
 #include "scanner/content_hash.hpp"
@@ -277,7 +280,8 @@ struct CountingScan {
 };
 
 ScanResult run_pipeline(CountingScan& scan, size_t threads, rapidscan::RapidAccountScan& store,
-                        const std::vector<std::string>& paths, PipelineCounters* counters) {
+                        const std::vector<std::string>& paths, PipelineCounters* counters,
+                        uint64_t batch_size = 2) {
   PipelineInputs in = scan.inputs(threads);
   in.rapid = &store;
   in.rapid_settings = settings_with(1 << 20);
@@ -288,7 +292,7 @@ ScanResult run_pipeline(CountingScan& scan, size_t threads, rapidscan::RapidAcco
   scan_list::ScanList list(scan_list::kDefaultMemBudget, {"/tmp"}, scan_list::real_spill_fs());
   for (const auto& p : paths) list.push(p);
   ScanResult result;
-  BatchPipeline pipeline(std::move(in), result, paths.size(), 2);
+  BatchPipeline pipeline(std::move(in), result, paths.size(), batch_size);
   EXPECT_TRUE(pipeline.run(std::move(list)));
   *counters = pipeline.counters();
   return result;
@@ -363,21 +367,72 @@ TEST(RapidStage, ChangedFileIsScannedAgainAndTheRestSkipped) {
 }
 
 TEST(RapidStage, FileTheStoreHashedReachesItsScanOnTheSameOpen) {
-  Dir dir;
-  const std::vector<std::string> paths = {dir.file("a.php", "<?php a();"),
-                                          dir.file("b.php", "<?php b();")};
-  PipelineCounters counters;
-  CountingScan first;
-  auto store = rapidscan::RapidAccountScan::open(store_config(dir, rapidscan::RescanMode::None));
-  ASSERT_TRUE(store);
-  (void)run_pipeline(first, 1, *store, paths, &counters);
-  // No record yet: the store hashed both files through the gate, and each
-  // file's scan got that open instead of opening the path again.
-  ASSERT_EQ(first.scanned.size(), paths.size());
-  EXPECT_EQ(first.arrived_open, (std::vector<bool>{true, true}));
-  auto summary = store->finish();
-  ASSERT_TRUE(summary);
-  EXPECT_EQ(summary->writes, 2u);
+  for (const size_t threads : {size_t{1}, size_t{3}}) {
+    SCOPED_TRACE(threads);
+    Dir dir;
+    const std::vector<std::string> paths = {dir.file("a.php", "<?php a();"),
+                                            dir.file("b.php", "<?php b();")};
+    PipelineCounters counters;
+    CountingScan first;
+    auto store = rapidscan::RapidAccountScan::open(store_config(dir, rapidscan::RescanMode::None));
+    ASSERT_TRUE(store);
+    (void)run_pipeline(first, threads, *store, paths, &counters);
+    // No record yet: the store hashed both files through the gate, and each
+    // file's scan got that open instead of opening the path again.
+    ASSERT_EQ(first.scanned.size(), paths.size());
+    EXPECT_EQ(first.arrived_open, (std::vector<bool>{true, true}));
+    auto summary = store->finish();
+    ASSERT_TRUE(summary);
+    EXPECT_EQ(summary->writes, 2u);
+  }
+}
+
+// A read large enough that the files' hashing is shared out (to the pool,
+// or to threads beside the scan thread without one): every record carries
+// its own file's digest, and only a bounded number of the hashed files stay
+// open for their scans.
+TEST(RapidStage, FilesHashedTogetherKeepTheirOwnDigests) {
+  constexpr size_t kFiles = 2500;
+  const std::set<size_t> bad = {3, 1249, 1250, 2498};
+  for (const size_t threads : {size_t{1}, size_t{4}}) {
+    SCOPED_TRACE(threads);
+    Dir dir;
+    std::vector<std::string> paths;
+    std::map<std::string, std::string> content_of;
+    for (size_t i = 0; i < kFiles; ++i) {
+      const std::string name = (bad.count(i) != 0 ? "bad" : "f") + std::to_string(i) + ".php";
+      const std::string content = "<?php f(" + std::to_string(i * 7919) + ");";
+      paths.push_back(dir.file(name, content));
+      content_of[paths.back()] = content;
+    }
+    ::sleep(1);
+    PipelineCounters counters;
+    {
+      CountingScan first;
+      auto store =
+          rapidscan::RapidAccountScan::open(store_config(dir, rapidscan::RescanMode::None));
+      ASSERT_TRUE(store);
+      (void)run_pipeline(first, threads, *store, paths, &counters, kFiles);
+      ASSERT_EQ(first.scanned.size(), kFiles);
+      EXPECT_EQ(static_cast<size_t>(
+                    std::count(first.arrived_open.begin(), first.arrived_open.end(), true)),
+                kMaxKeptOpenFiles);
+      auto summary = store->finish();
+      ASSERT_TRUE(summary);
+      EXPECT_EQ(summary->writes, kFiles);
+    }
+    CountingScan second;
+    auto store = rapidscan::RapidAccountScan::open(store_config(dir, rapidscan::RescanMode::None));
+    ASSERT_TRUE(store);
+    const ScanResult r = run_pipeline(second, threads, *store, paths, &counters, kFiles);
+    EXPECT_TRUE(second.scanned.empty());
+    EXPECT_EQ(counters.cache_hits, kFiles);
+    ASSERT_EQ(r.php_malware.size(), bad.size());
+    for (const Detection& d : r.php_malware) {
+      const std::string path = d.path.substr(std::string("report:").size());
+      EXPECT_EQ(d.sha256, utils::hex::encode(sha256_bytes(content_of.at(path)))) << path;
+    }
+  }
 }
 
 // Regression: a file whose scan failed was recorded as clean, and every

@@ -8,11 +8,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
+#include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "scanner/file_gate.hpp"
@@ -20,6 +24,7 @@
 #include "scanner/scanner.hpp"
 #include "support/site_tree.hpp"
 #include "utils/sys.hpp"
+#include "utils/sys/fault_env.hpp"
 
 namespace tarnwick::scanner {
 namespace {
@@ -46,6 +51,92 @@ struct MaybeNoOpenat2 {
         }) {}
   sys::ScopedFaults faults;
 };
+
+// Counts what the gate opens through its environment: opens of files and
+// of directories apart, the paths files were opened by, and how many
+// directory descriptors are open at once above a mark.
+class OpenCountingEnv : public sys::FaultEnv {
+ public:
+  OpenCountingEnv() { use_real_clock(); }
+
+  int open(const char* path, int flags, mode_t mode) override {
+    return note(sys::FaultEnv::open(path, flags, mode), path, flags);
+  }
+  int openat(int dirfd, const char* path, int flags, mode_t mode) override {
+    return note(sys::FaultEnv::openat(dirfd, path, flags, mode), path, flags);
+  }
+  int openat2(int dirfd, const char* path, int flags, uint64_t resolve) override {
+    return note(sys::FaultEnv::openat2(dirfd, path, flags, resolve), path, flags);
+  }
+  int close(int fd) override {
+    {
+      const std::lock_guard lock(mu_);
+      if (dirs_.erase(fd) != 0) --open_dirs_;
+    }
+    return sys::FaultEnv::close(fd);
+  }
+  // A directory stream owns the descriptor it was made from.
+  int closedir(DIR* dir) override {
+    {
+      const std::lock_guard lock(mu_);
+      if (dirs_.erase(::dirfd(dir)) != 0) --open_dirs_;
+    }
+    return sys::FaultEnv::closedir(dir);
+  }
+
+  // From now on the peak counts directories opened above those open now.
+  void mark() {
+    const std::lock_guard lock(mu_);
+    base_ = open_dirs_;
+    peak_ = open_dirs_;
+    file_paths_.clear();
+  }
+  size_t peak_above_mark() const {
+    const std::lock_guard lock(mu_);
+    return peak_ - base_;
+  }
+  size_t open_above_mark() const {
+    const std::lock_guard lock(mu_);
+    return open_dirs_ - base_;
+  }
+  // The path argument of every file open since the mark.
+  std::vector<std::string> file_paths() const {
+    const std::lock_guard lock(mu_);
+    return file_paths_;
+  }
+  uint64_t file_opens() const {
+    const std::lock_guard lock(mu_);
+    return file_opens_;
+  }
+
+ private:
+  int note(int fd, const char* path, int flags) {
+    const std::lock_guard lock(mu_);
+    if ((flags & O_DIRECTORY) == 0) {
+      ++file_opens_;
+      file_paths_.emplace_back(path);
+    } else if (fd >= 0) {
+      dirs_.insert(fd);
+      peak_ = std::max(peak_, ++open_dirs_);
+    }
+    return fd;
+  }
+
+  mutable std::mutex mu_;
+  std::set<int> dirs_;
+  size_t open_dirs_ = 0;
+  size_t base_ = 0;
+  size_t peak_ = 0;
+  uint64_t file_opens_ = 0;
+  std::vector<std::string> file_paths_;
+};
+
+std::string read_all(int fd) {
+  std::string got(256, '\0');
+  got.resize(static_cast<size_t>(sys::pread_full(fd, got.data(), got.size(), 0)));
+  return got;
+}
+
 
 class FileGateTest : public ::testing::Test {
  protected:
@@ -182,19 +273,19 @@ TEST_F(FileGateTest, EachFileIsOpenedOnceThroughItsRoadWithElfRulesOn) {
   const std::string php = write(root_ / "page.php", "<?php echo 'hello';\n");
   auto c = config();
   c.elf_heuristics = config::ElfHeuristics::Malicious;
+  // Opens of the file itself are counted; the directory the gate opens
+  // and keeps on the way (bin/) is no open of the file.
+  OpenCountingEnv env;
+  const sys::ScopedDefaultEnv installed(env);
   auto s = scanner(c);
   for (const std::string& path : {elf, php}) {
     SCOPED_TRACE(path);
-    std::atomic<int> opens{0};
-    const sys::ScopedFaults count([&](sys::Call call) -> std::optional<sys::Fault> {
-      if (call == sys::Call::Open || call == sys::Call::Openat || call == sys::Call::Openat2) ++opens;
-      return std::nullopt;
-    });
+    const uint64_t before = env.file_opens();
     const auto e = entry(path);
     const auto out = s->prescan_file(e);
     EXPECT_FALSE(std::holds_alternative<PrescanFailed>(out));
     EXPECT_FALSE(std::holds_alternative<PrescanSkip>(out));
-    EXPECT_EQ(opens.load(), 1);
+    EXPECT_EQ(env.file_opens() - before, 1u);
   }
 }
 
@@ -273,6 +364,176 @@ TEST_F(FileGateTest, FileRootHoldsThatFileOnly) {
     if (!c.opened && !opened) EXPECT_EQ(opened.error().refusal, GateRefusal::OutsideRoots);
   }
   fs::current_path(cwd);
+}
+
+TEST_F(FileGateTest, SecondFileOfADirectoryIsOpenedByItsNameAlone) {
+  const std::string first = write(root_ / "a" / "b" / "one.php", "one");
+  const std::string second = write(root_ / "a" / "b" / "two.php", "two");
+  const std::string other = write(root_ / "a" / "c" / "three.php", "three");
+  for (const Resolver r : {Resolver::Openat2, Resolver::Walk}) {
+    SCOPED_TRACE(resolver_name(r));
+    const MaybeNoOpenat2 resolver(r);
+    OpenCountingEnv env;
+    const sys::ScopedDefaultEnv installed(env);
+    std::error_code ec;
+    const auto g = FileGate::create({root_}, {fs::canonical(root_, ec)}, false, env);
+    env.mark();
+    for (const auto& [path, content] :
+         {std::pair{first, "one"}, std::pair{second, "two"}, std::pair{other, "three"}}) {
+      const auto opened = g->open(entry(path));
+      ASSERT_TRUE(opened) << opened.error().error.full();
+      EXPECT_EQ(read_all(opened->fd()), content);
+    }
+    // Each file by its last component, below its directory's descriptor.
+    EXPECT_EQ(env.file_paths(), (std::vector<std::string>{"one.php", "two.php", "three.php"}));
+    EXPECT_EQ(g->kept_directories(), 2u);
+    g->release_directories();
+    EXPECT_EQ(g->kept_directories(), 0u);
+    EXPECT_EQ(env.open_above_mark(), 0u);
+  }
+}
+
+TEST_F(FileGateTest, KeptDirectoryNeverLeadsThroughALinkSwappedInLater) {
+  // The directory "sub" is kept once a first file of it was opened; then
+  // it is replaced by a link to a directory outside the root that holds a
+  // file of the same name. The outside file is never read.
+  enum class Swap { Removed, RenamedAway };
+  struct Case {
+    std::string name;
+    Swap swap;
+    bool noted_before_swap;  // the entry's inode is the inside file's
+    bool released;           // the gate let go of its directories first
+    std::optional<std::string> content;
+    GateRefusal refusal = GateRefusal::Os;
+  };
+  const Case cases[] = {
+      {"removed, noted after", Swap::Removed, false, false, std::nullopt, GateRefusal::LeftRoot},
+      {"removed, noted before", Swap::Removed, true, false, std::nullopt, GateRefusal::LeftRoot},
+      // The kept descriptor still names the renamed directory inside the
+      // root: the file read is the one discovered there.
+      {"renamed, noted before", Swap::RenamedAway, true, false, "inside"},
+      {"renamed, noted after", Swap::RenamedAway, false, false, std::nullopt,
+       GateRefusal::Replaced},
+      {"renamed, released", Swap::RenamedAway, false, true, std::nullopt, GateRefusal::LeftRoot},
+  };
+  for (const Resolver r : {Resolver::Openat2, Resolver::Walk}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(resolver_name(r) + " " + c.name);
+      fs::remove_all(root_);
+      fs::remove_all(outside_);
+      const std::string warm = write(root_ / "sub" / "a.php", "warm");
+      const std::string target = write(root_ / "sub" / "s.php", "inside");
+      write(outside_ / "s.php", "outside");
+      const MaybeNoOpenat2 resolver(r);
+      const auto g = gate();
+      ASSERT_TRUE(g->open(entry(warm)));
+      ASSERT_EQ(g->kept_directories(), 1u);
+      struct stat before {};
+      ASSERT_EQ(::stat(target.c_str(), &before), 0);
+      if (c.swap == Swap::Removed) {
+        fs::remove_all(root_ / "sub");
+      } else {
+        fs::rename(root_ / "sub", root_ / "sub.old");
+      }
+      fs::create_directory_symlink(outside_, root_ / "sub");
+      if (c.released) g->release_directories();
+      struct stat after {};
+      ASSERT_EQ(::stat(target.c_str(), &after), 0);  // through the link
+      const auto opened = g->open(noted(target, c.noted_before_swap ? before : after));
+      if (c.content) {
+        ASSERT_TRUE(opened) << opened.error().error.full();
+        EXPECT_EQ(read_all(opened->fd()), *c.content);
+        continue;
+      }
+      ASSERT_FALSE(opened) << read_all(opened->fd());
+      EXPECT_EQ(opened.error().refusal, c.refusal) << opened.error().error.full();
+    }
+  }
+}
+
+TEST_F(FileGateTest, KeptDirectoriesStayWithinTheBudget) {
+  constexpr size_t kDirs = 24;
+  std::vector<std::pair<std::string, std::string>> files;
+  for (size_t d = 0; d < kDirs; ++d) {
+    for (int f = 0; f < 3; ++f) {
+      const std::string content = "d" + std::to_string(d) + "f" + std::to_string(f);
+      files.emplace_back(write(root_ / ("d" + std::to_string(d)) / (content + ".php"), content),
+                         content);
+    }
+  }
+  // Directories taken in turn, so a small budget must keep evicting.
+  std::vector<std::pair<std::string, std::string>> order;
+  for (int f = 0; f < 3; ++f) {
+    for (size_t d = 0; d < kDirs; ++d) order.push_back(files[d * 3 + static_cast<size_t>(f)]);
+  }
+  struct Case {
+    size_t budget;
+    size_t threads;
+  };
+  for (const Case c : {Case{0, 1}, Case{1, 1}, Case{5, 1}, Case{64, 1}, Case{4, 6}}) {
+    for (const Resolver r : {Resolver::Openat2, Resolver::Walk}) {
+      SCOPED_TRACE(resolver_name(r) + " budget " + std::to_string(c.budget) + " threads " +
+                   std::to_string(c.threads));
+      const MaybeNoOpenat2 resolver(r);
+      OpenCountingEnv env;
+      const sys::ScopedDefaultEnv installed(env);
+      std::error_code ec;
+      const auto g = FileGate::create({root_}, {fs::canonical(root_, ec)}, false, env, c.budget);
+      env.mark();
+      std::atomic<size_t> wrong{0};
+      auto run = [&](size_t from) {
+        for (size_t i = from; i < order.size(); i += c.threads) {
+          const auto opened = g->open(entry(order[i].first));
+          if (!opened || read_all(opened->fd()) != order[i].second) ++wrong;
+        }
+      };
+      std::vector<std::thread> threads;
+      for (size_t t = 0; t < c.threads; ++t) threads.emplace_back(run, t);
+      for (auto& t : threads) t.join();
+      EXPECT_EQ(wrong.load(), 0u);
+      EXPECT_LE(g->kept_directories(), c.budget);
+      // One thread alone never goes past the budget; beside the kept ones a
+      // thread may hold one more at a time: the directory it is opening,
+      // one dropped from the cache while it opened a file in it, or (with
+      // the component walk) the directory it is passing through.
+      const size_t slack = c.threads > 1 || r == Resolver::Walk ? c.threads : 0;
+      EXPECT_LE(env.peak_above_mark(), c.budget + slack);
+      EXPECT_EQ(env.open_above_mark(), g->kept_directories());
+      if (c.budget >= kDirs) {
+        EXPECT_EQ(g->kept_directories(), kDirs);
+      }
+      g->release_directories();
+      EXPECT_EQ(env.open_above_mark(), 0u);
+    }
+  }
+}
+
+TEST_F(FileGateTest, NoDirectoryIsKeptOnceTheScanEnds) {
+  for (int d = 0; d < 3; ++d) {
+    for (int f = 0; f < 2; ++f) {
+      write(root_ / ("d" + std::to_string(d)) / ("f" + std::to_string(f) + ".php"),
+            "<?php echo " + std::to_string(d * 2 + f) + ";\n");
+    }
+  }
+  write(root_ / "d1" / "bad.php", kMalware);
+  for (const size_t jobs : {1u, 3u}) {
+    SCOPED_TRACE(jobs);
+    OpenCountingEnv env;
+    const sys::ScopedDefaultEnv installed(env);
+    auto c = config();
+    c.jobs = jobs;
+    auto s = scanner(c);
+    env.mark();
+    auto result = s->scan();
+    ASSERT_TRUE(result) << result.error().full();
+    ASSERT_EQ(result->php_malware.size(), 1u);
+    // The files were opened by name below kept directories...
+    const auto paths = env.file_paths();
+    EXPECT_NE(std::find(paths.begin(), paths.end(), "bad.php"), paths.end());
+    // ...and none of those directories outlives the scan.
+    EXPECT_EQ(s->session().file_gate().kept_directories(), 0u);
+    EXPECT_EQ(env.open_above_mark(), 0u);
+  }
 }
 
 TEST_F(FileGateTest, FollowedLinksAreOpenedWithoutConfinement) {
