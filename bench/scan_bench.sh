@@ -120,8 +120,13 @@ if [ "$RAPID" != 0 ]; then
   for r in $(seq 1 "$REPEATS"); do
     rm -rf "$WORK/rapid-db"
     for pass in first rescan; do
+      # The store opens only with a server identity; the cloud services that
+      # identity turns on are pointed at a closed loopback port, so the bench
+      # never reaches a real service.
       # shellcheck disable=SC2046
-      timed_run "rapid-$pass-$r" --path "$TREE" --jobs "$RAPID_JOBS" $(setup_args "$RAPID_SETUP") \
+      CLOUDSCAN_URL=http://127.0.0.1:9/api/hashes/check CIS_URL=http://127.0.0.1:9 \
+        HASH_VERDICTS_API_URL=http://127.0.0.1:9/api/hash-verdicts \
+        timed_run "rapid-$pass-$r" --path "$TREE" --jobs "$RAPID_JOBS" $(setup_args "$RAPID_SETUP") \
         --cloud-assist bench-server --rapid-account-scan "$WORK/rapid-db" \
         --json_report "$WORK/report-rapid-$pass-$r.json"
     done

@@ -25,41 +25,65 @@ namespace tarnwick::resident::testing {
 // Longest a test waits for a line or an exit before it gives up.
 inline constexpr std::chrono::seconds kDaemonHangGuard{180};
 
+// The command line `tarnwick --resident --resident-dir {dir}/res` plus
+// `args`, and the environment the daemon gets in a test directory (with
+// `env` added): its own feature-flag file (written here, empty) and the hash
+// lookup pointed at a closed loopback port.
+inline std::vector<std::string> daemon_argv(const std::filesystem::path& dir,
+                                            const std::vector<std::string>& args) {
+  std::vector<std::string> argv{TARNWICK_BINARY, "--resident", "--resident-dir",
+                                (dir / "res").string()};
+  argv.insert(argv.end(), args.begin(), args.end());
+  return argv;
+}
+inline std::vector<std::string> daemon_env(const std::filesystem::path& dir,
+                                           const std::vector<std::string>& env,
+                                           const std::string& log) {
+  std::vector<std::string> out{
+      "PATH=/usr/bin:/bin", "NO_COLOR=1", "TARNWICK_LOG=" + log,
+      "TARNWICK_FLAGS_PATH=" + (dir / "flags.json").string(),
+      "CLOUDSCAN_URL=http://127.0.0.1:9/api/hashes/check",
+      "HASH_VERDICTS_SEEN_PATH=" + tarnwick::testing::test_hash_verdicts_store()};
+  out.insert(out.end(), env.begin(), env.end());
+  std::ofstream(dir / "flags.json") << R"({"flags":{}})";
+  return out;
+}
+
+// Forks and runs `argv` with exactly `env`: standard error on `err_fd`,
+// standard input and output on /dev/null, no signal blocked (the daemon must
+// see the signals a service manager sends), leading a process group of its
+// own when `own_group`. The child's pid, or -1 when the fork failed.
+inline pid_t spawn_daemon(std::vector<std::string> argv_s, std::vector<std::string> env_s,
+                          int err_fd, bool own_group) {
+  std::vector<char*> argv, envp;
+  for (auto& s : argv_s) argv.push_back(s.data());
+  for (auto& s : env_s) envp.push_back(s.data());
+  argv.push_back(nullptr);
+  envp.push_back(nullptr);
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    if (own_group) ::setpgid(0, 0);
+    ::dup2(err_fd, 2);
+    const int null_fd = ::open("/dev/null", O_RDWR);
+    ::dup2(null_fd, 0);
+    ::dup2(null_fd, 1);
+    sigset_t none;
+    sigemptyset(&none);
+    ::sigprocmask(SIG_SETMASK, &none, nullptr);
+    ::execve(argv[0], argv.data(), envp.data());
+    ::_exit(127);
+  }
+  return pid;
+}
+
 class DaemonProcess {
  public:
   // Starts `tarnwick --resident --resident-dir {dir}/res` plus `args`.
   DaemonProcess(const std::filesystem::path& dir, const std::vector<std::string>& args,
                 const std::vector<std::string>& env = {}, const std::string& log = "info")
       : log_path_(dir / "daemon.log") {
-    std::vector<std::string> argv_s{TARNWICK_BINARY, "--resident", "--resident-dir",
-                                    (dir / "res").string()};
-    argv_s.insert(argv_s.end(), args.begin(), args.end());
-    std::vector<std::string> env_s{
-        "PATH=/usr/bin:/bin", "NO_COLOR=1", "TARNWICK_LOG=" + log,
-        "TARNWICK_FLAGS_PATH=" + (dir / "flags.json").string(),
-        "CLOUDSCAN_URL=http://127.0.0.1:9/api/hashes/check",
-        "HASH_VERDICTS_SEEN_PATH=" + tarnwick::testing::test_hash_verdicts_store()};
-    env_s.insert(env_s.end(), env.begin(), env.end());
-    std::ofstream(dir / "flags.json") << R"({"flags":{}})";
-    std::vector<char*> argv, envp;
-    for (auto& s : argv_s) argv.push_back(s.data());
-    for (auto& s : env_s) envp.push_back(s.data());
-    argv.push_back(nullptr);
-    envp.push_back(nullptr);
     const int log_fd = ::open(log_path_.c_str(), O_CREAT | O_TRUNC | O_WRONLY | O_CLOEXEC, 0644);
-    pid_ = ::fork();
-    if (pid_ == 0) {
-      ::dup2(log_fd, 2);
-      const int null_fd = ::open("/dev/null", O_RDWR);
-      ::dup2(null_fd, 0);
-      ::dup2(null_fd, 1);
-      // The daemon must see the signals a service manager sends.
-      sigset_t none;
-      sigemptyset(&none);
-      ::sigprocmask(SIG_SETMASK, &none, nullptr);
-      ::execve(argv[0], argv.data(), envp.data());
-      ::_exit(127);
-    }
+    pid_ = spawn_daemon(daemon_argv(dir, args), daemon_env(dir, env, log), log_fd, false);
     ::close(log_fd);
   }
   ~DaemonProcess() {

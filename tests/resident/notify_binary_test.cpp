@@ -28,10 +28,13 @@
 #include "resident/job_files.hpp"
 #include "resident/piped_daemon.hpp"
 #include "resident/waiting_child.hpp"
+#include "support/fake_agent.hpp"
 #include "tools/sigdb_writer.hpp"
 
 namespace tarnwick::resident {
 namespace {
+
+using test_support::FakeAgent;
 
 namespace fs = std::filesystem;
 using tarnwick::testing::TempDir;
@@ -78,37 +81,6 @@ bool wait_exists(const fs::path& path, bool there = true) {
   return true;
 }
 bool wait_gone(const fs::path& path) { return wait_exists(path, false); }
-
-// The host agent's sensor socket. `take` answers what one connection that
-// is already waiting sent before its end, or nothing when none waits.
-class FakeAgent {
- public:
-  explicit FakeAgent(const fs::path& path) {
-    fd_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    sockaddr_un addr{};
-    addr.sun_family = AF_UNIX;
-    std::strncpy(addr.sun_path, path.c_str(), sizeof addr.sun_path - 1);
-    EXPECT_EQ(::bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
-    EXPECT_EQ(::listen(fd_, 8), 0);
-  }
-  ~FakeAgent() { ::close(fd_); }
-  FakeAgent(const FakeAgent&) = delete;
-  FakeAgent& operator=(const FakeAgent&) = delete;
-
-  std::optional<std::string> take() {
-    // The accepted socket blocks: the read ends at the sender's end.
-    const int c = ::accept4(fd_, nullptr, nullptr, SOCK_CLOEXEC);
-    if (c < 0) return std::nullopt;
-    std::string got;
-    char buf[64];
-    for (ssize_t n; (n = ::read(c, buf, sizeof buf)) > 0;) got.append(buf, static_cast<size_t>(n));
-    ::close(c);
-    return got;
-  }
-
- private:
-  int fd_ = -1;
-};
 
 // A socket file nobody listens at: connecting is refused.
 void dead_socket(const fs::path& path) {

@@ -21,6 +21,7 @@
 
 #include "resident/daemon.hpp"
 #include "scanner/scanner.hpp"
+#include "support/fake_agent.hpp"
 #include "support/log_lines.hpp"
 #include "support/temp_dir.hpp"
 #include "tools/sigdb_writer.hpp"
@@ -29,6 +30,8 @@
 
 namespace tarnwick::resident {
 namespace {
+
+using test_support::FakeAgent;
 
 namespace fs = std::filesystem;
 using Kind = NotifyJobResult::Kind;
@@ -45,33 +48,6 @@ std::set<std::string> names_in(const fs::path& dir) {
   for (const auto& e : fs::directory_iterator(dir)) out.insert(e.path().filename().string());
   return out;
 }
-
-// A listening agent socket; `take()` returns what one connection sent, or
-// nothing when no connection is waiting.
-class Agent {
- public:
-  explicit Agent(const fs::path& path) {
-    fd_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    sockaddr_un addr{};
-    addr.sun_family = AF_UNIX;
-    std::strncpy(addr.sun_path, path.c_str(), sizeof addr.sun_path - 1);
-    EXPECT_EQ(::bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
-    EXPECT_EQ(::listen(fd_, 8), 0);
-  }
-  ~Agent() { ::close(fd_); }
-  std::optional<std::string> take() {
-    const int c = ::accept4(fd_, nullptr, nullptr, SOCK_CLOEXEC);
-    if (c < 0) return std::nullopt;
-    std::string got;
-    char buf[64];
-    for (ssize_t n; (n = ::read(c, buf, sizeof buf)) > 0;) got.append(buf, static_cast<size_t>(n));
-    ::close(c);
-    return got;
-  }
-
- private:
-  int fd_ = -1;
-};
 
 class NotifyJobTest : public ::testing::Test {
  protected:
@@ -131,7 +107,7 @@ class NotifyJobTest : public ::testing::Test {
 };
 
 TEST_F(NotifyJobTest, DropperAndCleanFileGiveAReportAndTheNotice) {
-  Agent agent(config_.sensor_socket);
+  FakeAgent agent(config_.sensor_socket);
   const std::string dropper = site_file("drop.php", kDropper);
   const std::string clean = site_file("ok.php", kClean);
   auto r = run(job({dropper, clean}));
@@ -241,7 +217,7 @@ TEST_F(NotifyJobTest, NameWithoutUuidGivesSixteenHexDigits) {
 }
 
 TEST_F(NotifyJobTest, AgentNotListeningKeepsTheResultAndWarns) {
-  { Agent gone(config_.sensor_socket); }  // the socket file stays, nobody listens
+  { FakeAgent gone(config_.sensor_socket); }  // the socket file stays, nobody listens
   test_support::LogLines logs;
   auto r = run(job({site_file("d.php", kDropper)}));
   ASSERT_TRUE(r) << r.error().message();
@@ -250,7 +226,7 @@ TEST_F(NotifyJobTest, AgentNotListeningKeepsTheResultAndWarns) {
 }
 
 TEST_F(NotifyJobTest, PreemptedBeforeTheScanLeavesNothing) {
-  Agent agent(config_.sensor_socket);
+  FakeAgent agent(config_.sensor_socket);
   test_support::LogLines logs;
   int asked = 0;
   auto r = run(job({site_file("d.php", kDropper)}), config_, [&] { return ++asked > 0; });
@@ -264,7 +240,7 @@ TEST_F(NotifyJobTest, PreemptedBeforeTheScanLeavesNothing) {
 }
 
 TEST_F(NotifyJobTest, PreemptedMidScanLeavesNoReportAndNoStatistics) {
-  Agent agent(config_.sensor_socket);
+  FakeAgent agent(config_.sensor_socket);
   std::vector<std::string> files;
   for (int i = 0; i < 200; ++i) files.push_back(site_file("p" + std::to_string(i) + ".php", kDropper));
   test_support::LogLines logs;
@@ -287,7 +263,7 @@ TEST_F(NotifyJobTest, PreemptedMidScanLeavesNoReportAndNoStatistics) {
 // as an upload job's do (a cloud malicious verdict is malware, a cloud
 // extended-suspicious verdict suspicious).
 TEST_F(NotifyJobTest, RoutedJobCountsTheRoutingVerdicts) {
-  Agent agent(config_.sensor_socket);
+  FakeAgent agent(config_.sensor_socket);
   const std::string a = site_file("a.php", kClean);
   const std::string b = site_file("b.php", kClean);
   const std::string c = site_file("c.php", kClean);
@@ -351,7 +327,7 @@ TEST_F(NotifyJobTest, RoutedJobCountsTheRoutingVerdicts) {
 }
 
 TEST_F(NotifyJobTest, FullDiskFailsTheJobWithoutNotice) {
-  Agent agent(config_.sensor_socket);
+  FakeAgent agent(config_.sensor_socket);
   utils::sys::FaultEnv env;
   env.use_real_clock();
   env.fail_path(utils::sys::Call::Write, "/res/out/", ENOSPC);

@@ -69,42 +69,12 @@ class PipedDaemon {
 
   // Starts the process; false when the pipe or the fork failed.
   bool start() {
-    std::vector<std::string> argv_s = options_.wrapper;
-    for (const std::string& a : {std::string(TARNWICK_BINARY), std::string("--resident"),
-                                 std::string("--resident-dir"), (dir_ / "res").string()}) {
-      argv_s.push_back(a);
-    }
-    argv_s.insert(argv_s.end(), options_.args.begin(), options_.args.end());
-    std::vector<std::string> env_s{
-        "PATH=/usr/bin:/bin", "NO_COLOR=1", "TARNWICK_LOG=" + options_.log,
-        "TARNWICK_FLAGS_PATH=" + (dir_ / "flags.json").string(),
-        "CLOUDSCAN_URL=http://127.0.0.1:9/api/hashes/check",
-        "HASH_VERDICTS_SEEN_PATH=" + tarnwick::testing::test_hash_verdicts_store()};
-    env_s.insert(env_s.end(), options_.env.begin(), options_.env.end());
-    std::ofstream(dir_ / "flags.json") << R"({"flags":{}})";
-    std::vector<char*> argv, envp;
-    for (auto& s : argv_s) argv.push_back(s.data());
-    for (auto& s : env_s) envp.push_back(s.data());
-    argv.push_back(nullptr);
-    envp.push_back(nullptr);
-
+    std::vector<std::string> argv = options_.wrapper;
+    for (std::string& a : daemon_argv(dir_, options_.args)) argv.push_back(std::move(a));
     int fds[2];
     if (::pipe2(fds, O_CLOEXEC) != 0) return false;
     (void)::fcntl(fds[0], F_SETPIPE_SZ, kLogPipeBytes);
-    pid_ = ::fork();
-    if (pid_ == 0) {
-      ::setpgid(0, 0);
-      ::dup2(fds[1], 2);
-      const int null_fd = ::open("/dev/null", O_RDWR);
-      ::dup2(null_fd, 0);
-      ::dup2(null_fd, 1);
-      // The daemon must see the signals a service manager sends.
-      sigset_t none;
-      sigemptyset(&none);
-      ::sigprocmask(SIG_SETMASK, &none, nullptr);
-      ::execve(argv[0], argv.data(), envp.data());
-      ::_exit(127);
-    }
+    pid_ = spawn_daemon(std::move(argv), daemon_env(dir_, options_.env, options_.log), fds[1], true);
     ::close(fds[1]);
     if (pid_ < 0) {
       ::close(fds[0]);
