@@ -75,8 +75,11 @@ bool plain_relative(std::string_view relative) {
 // hit (a hit only sets the slot's reference bit); opening a directory
 // takes the lock alone, and a full shard drops the first slot not used
 // since the clock hand last passed it (the clock approximation of least
-// recently used). The cache is split in shards by the key's hash, each
-// with its share of the budget.
+// recently used). The shard machinery allows splitting the cache by the
+// key's hash, but one shard is used: with several, a crowded shard drops a
+// directory while others have room, so a budget of at least the directories
+// in use would not keep them all (and more shards measured no faster, since
+// hits take the lock shared).
 class FileGate::DirCache {
  public:
   using Fd = std::shared_ptr<const utils::UniqueFd>;
@@ -146,7 +149,7 @@ class FileGate::DirCache {
   }
 
  private:
-  static constexpr size_t kShards = 16;
+  static constexpr size_t kShards = 1;
   struct Slot {
     std::string key;
     Fd fd;
