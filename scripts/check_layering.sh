@@ -22,7 +22,8 @@
 #     touches the disk (exists, canonical, directory_iterator, remove, ...;
 #     the path type itself is plain text handling and allowed), a file
 #     stream, a clock's now() (std::chrono's, or through an alias named
-#     ...Clock) or a std::this_thread sleep.
+#     ...Clock), a std::this_thread sleep, or a thread started by std::async,
+#     std::thread or std::jthread.
 #     Comments and string literals are not looked at. Paths listed in
 #     scripts/layering_pending_raw_calls.txt (beside the source tree, one
 #     path relative to it a line, `#` comments) are not checked yet: that
@@ -177,6 +178,8 @@ RAW+='|std::(fopen|freopen|tmpfile|system|rename)[[:space:]]*\('
 # A clock's now(), through std::chrono or an alias named ...Clock.
 RAW+='|(^|[^A-Za-z0-9_])([A-Za-z0-9_]*_clock|[A-Za-z0-9_]*Clock)::now[[:space:]]*\('
 RAW+='|std::this_thread::sleep_(for|until)'
+# A thread started around the seam's thread start.
+RAW+='|std::async[[:space:]]*\(|std::j?thread[[:space:]]*[({]|std::j?thread[[:space:]]+[A-Za-z_]'
 
 # Prints `file:line:text` for each raw call in `file` (shown as `rel`); the
 # lines are searched with comments and string and character literals blanked

@@ -29,6 +29,8 @@ layering: io/raw.cpp:8:auto t = std::chrono::steady_clock::now(); (raw system ca
 layering: io/raw.cpp:9:void f() { std::this_thread::sleep_for(d); } (raw system call outside the environment seam)
 layering: io/raw.cpp:10:auto u = Clock::now(); (raw system call outside the environment seam)
 layering: io/raw.cpp:11:FILE* fp = std::fopen(path, "r"); (raw system call outside the environment seam)
+layering: io/raw.cpp:12:auto fut = std::async(std::launch::async, f); (raw system call outside the environment seam)
+layering: io/raw.cpp:13:std::thread worker(f); (raw system call outside the environment seam)
 layering: settings/env_read.cpp:2:const char* a = std::getenv("HOME"); (environment read outside the entry)
 layering: settings/env_read.cpp:3:const char* b = getenv("HOME"); (environment read outside the entry)
 layering: settings/env_read.cpp:4:const char* c = secure_getenv("HOME"); (environment read outside the entry)

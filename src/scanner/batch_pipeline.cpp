@@ -19,8 +19,6 @@
 #include <atomic>
 #include <cctype>
 #include <exception>
-#include <future>
-#include <system_error>
 #include <limits>
 #include <mutex>
 
@@ -316,34 +314,32 @@ size_t BatchPipeline::stat_shares(size_t paths) {
   return std::clamp<size_t>(paths / kMinPiece, 1, kMaxPieces);
 }
 
-std::vector<std::future<BatchPipeline::Entries>> BatchPipeline::start_stats(
+std::vector<utils::Task<BatchPipeline::Entries>> BatchPipeline::start_stats(
     const std::vector<std::string>& paths, size_t shares, size_t launched) {
-  std::vector<std::future<Entries>> pieces;
+  std::vector<utils::Task<Entries>> pieces;
   const size_t n = paths.size();
   for (size_t k = 0; k < launched; ++k) {
     // The pieces read the paths through their buffer, which stays where it
     // is when the vector that owns it is moved.
     const std::string* first = paths.data() + n * k / shares;
     const std::string* last = paths.data() + n * (k + 1) / shares;
-    try {
-      pieces.push_back(std::async(std::launch::async, [first, last] {
-        Entries made;
-        made.reserve(static_cast<size_t>(last - first));
-        for (const std::string* p = first; p != last; ++p) {
-          made.push_back(finder::FileEntry::from_path_no_fd(*p));
-        }
-        return made;
-      }));
-    } catch (const std::system_error&) {
-      // No thread to spare: the caller reads the rest itself.
-      break;
-    }
+    auto piece = utils::Task<Entries>::start("tw-stat", [first, last] {
+      Entries made;
+      made.reserve(static_cast<size_t>(last - first));
+      for (const std::string* p = first; p != last; ++p) {
+        made.push_back(finder::FileEntry::from_path_no_fd(*p));
+      }
+      return made;
+    });
+    // No thread to spare: the caller reads the rest itself.
+    if (!piece) break;
+    pieces.push_back(std::move(*piece));
   }
   return pieces;
 }
 
 BatchPipeline::Entries BatchPipeline::finish_stats(const std::vector<std::string>& paths,
-                                                   std::vector<std::future<Entries>>& pieces) {
+                                                   std::vector<utils::Task<Entries>>& pieces) {
   Entries made;
   made.reserve(paths.size());
   for (auto& piece : pieces) append(made, piece.get());

@@ -7,8 +7,6 @@
 // --size after discovery; the SHA-256 of a prefix is never stored, since the
 // change-time fast path would then trust it for the whole file.
 #include <chrono>
-#include <future>
-#include <system_error>
 
 #include <oneapi/tbb/blocked_range.h>
 #include <oneapi/tbb/parallel_for.h>
@@ -22,6 +20,7 @@
 #include "utils/file_io.hpp"
 #include "utils/hex.hpp"
 #include "utils/log.hpp"
+#include "utils/task.hpp"
 
 namespace tarnwick::scanner::pipeline {
 namespace {
@@ -288,17 +287,23 @@ void BatchPipeline::hash_for_checks(const std::vector<finder::FileEntry>& pendin
   // as the metadata of a read is shared.
   const size_t shares = stat_shares(wanted.size());
   const size_t n = wanted.size();
-  std::vector<std::future<void>> pieces;
+  std::vector<utils::Task<bool>> pieces;
   for (size_t k = 1; k < shares; ++k) {
-    try {
-      pieces.push_back(std::async(std::launch::async, run, n * k / shares, n * (k + 1) / shares));
-    } catch (const std::system_error&) {
-      // No thread to spare: this thread hashes that piece below.
-      run(n * k / shares, n * (k + 1) / shares);
+    const size_t from = n * k / shares;
+    const size_t to = n * (k + 1) / shares;
+    auto piece = utils::Task<bool>::start("tw-hash", [&run, from, to] {
+      run(from, to);
+      return true;
+    });
+    if (piece) {
+      pieces.push_back(std::move(*piece));
+    } else {
+      // No thread to spare: this thread hashes that piece itself.
+      run(from, to);
     }
   }
   run(0, n / shares);
-  for (auto& piece : pieces) piece.get();
+  for (auto& piece : pieces) (void)piece.get();
 }
 
 void BatchPipeline::rapid_stage() {

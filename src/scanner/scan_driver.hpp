@@ -35,7 +35,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -61,6 +60,7 @@
 #include "scanner/scan_list/scan_list.hpp"
 #include "scanner/scan_session.hpp"
 #include "utils/error.hpp"
+#include "utils/task.hpp"
 
 namespace tarnwick::scanner {
 // The order class of a path's extension within a batch (0 PHP .. 5 none).
@@ -261,7 +261,7 @@ class BatchPipeline {
   // the pieces end (and are waited for) before the paths they read go.
   struct AheadRead {
     BatchRead read;
-    std::vector<std::future<Entries>> pieces;
+    std::vector<utils::Task<Entries>> pieces;
   };
 
   // False when the scan pool the scan asks for cannot be created.
@@ -278,10 +278,10 @@ class BatchPipeline {
   // `paths` on threads of their own; finish_stats waits for them and reads
   // the pieces left on the calling thread, giving one entry (or error) per
   // path in order.
-  [[nodiscard]] static std::vector<std::future<Entries>> start_stats(
+  [[nodiscard]] static std::vector<utils::Task<Entries>> start_stats(
       const std::vector<std::string>& paths, size_t shares, size_t launched);
   [[nodiscard]] static Entries finish_stats(const std::vector<std::string>& paths,
-                                            std::vector<std::future<Entries>>& pieces);
+                                            std::vector<utils::Task<Entries>>& pieces);
   // Files the read's entries into the pending list, and the paths whose
   // metadata could not be read as errors.
   void make_entries(BatchRead& read);
