@@ -142,11 +142,20 @@ class DaemonProcess {
     return wait_exit();
   }
 
+  // How the process stands, for failure messages: "running", "exit status
+  // N" or "killed by signal N".
+  [[nodiscard]] std::string state() {
+    if (!exited()) return "running";
+    if (WIFSIGNALED(raw_status_)) return "killed by signal " + std::to_string(WTERMSIG(raw_status_));
+    return "exit status " + std::to_string(*status_);
+  }
+
  private:
   bool exited() {
     if (status_) return true;
     int st = 0;
     if (::waitpid(pid_, &st, WNOHANG) != pid_) return false;
+    raw_status_ = st;
     status_ = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
     return true;
   }
@@ -154,6 +163,7 @@ class DaemonProcess {
   std::filesystem::path log_path_;
   pid_t pid_ = -1;
   std::optional<int> status_;
+  int raw_status_ = 0;
 };
 
 }  // namespace tarnwick::resident::testing

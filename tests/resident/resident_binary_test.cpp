@@ -91,10 +91,12 @@ TEST_F(ResidentBinary, RepliesToWaitingProcesses) {
   EXPECT_TRUE(fs::exists(uploads() / "x.upload_job.bad"));
   EXPECT_TRUE(fs::exists(uploads() / ".upload_job.bad"));
 
-  // A process that is gone gets nothing, and the daemon goes on.
-  const pid_t gone = ::fork();
-  if (gone == 0) _exit(0);
-  ASSERT_EQ(wait_child(gone), 0);
+  // A process that is gone gets nothing, and the daemon goes on. The PID is
+  // above the largest the kernel ever hands out (2^22): the PID of a child
+  // that has ended could be in use again by then (by another test's
+  // process, which the daemon would answer), on a machine whose PIDs wrap
+  // at 32768.
+  const pid_t gone = (1 << 22) + 1;
   write_job(uploads(), std::to_string(gone) + ".upload_job", job_body({clean_}));
   EXPECT_TRUE(daemon->wait_for(fmt::format("Process {} not found, signal not sent", gone)))
       << daemon->log();

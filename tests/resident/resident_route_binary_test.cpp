@@ -191,7 +191,7 @@ class RoutedDaemon : public ::testing::Test {
     // The daemon reads the flag file for every job; the one it started
     // with is replaced before the first job.
     if (!flags.empty()) set_flags(flags);
-    EXPECT_TRUE(d->wait_for("Starting resident mode event loop")) << d->log();
+    EXPECT_TRUE(d->wait_for("Starting resident mode event loop")) << d->state() << "\n" << d->log();
     return d;
   }
 

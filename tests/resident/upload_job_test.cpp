@@ -83,11 +83,10 @@ TEST(SignalTarget, RefusalsAndAcceptance) {
 TEST(SignalTarget, AProcessThatIsGoneIsNotSignalled) {
   TempDir tmp;
   const fs::path job = write_raw(tmp.path() / "1.upload_job", "{}");
-  const pid_t child = ::fork();
-  if (child == 0) _exit(0);
-  ASSERT_GT(child, 0);
-  ASSERT_EQ(wait_child(child), 0);
-  const SignalTarget gone = validate_signal_target(utils::sys::default_env(), child, job);
+  // Above the largest PID the kernel hands out (2^22), so never in use; an
+  // ended child's PID may be in use again on a machine whose PIDs wrap.
+  const pid_t never = (1 << 22) + 1;
+  const SignalTarget gone = validate_signal_target(utils::sys::default_env(), never, job);
   EXPECT_TRUE(gone.gone);
   EXPECT_FALSE(gone.accepted());
 }
