@@ -137,8 +137,10 @@ class DaemonProcess {
     return *status_;
   }
 
+  // Signals the daemon unless it has ended and been reaped already: its
+  // PID may then belong to another process.
   int stop(int sig) {
-    ::kill(pid_, sig);
+    if (!exited()) ::kill(pid_, sig);
     return wait_exit();
   }
 

@@ -156,8 +156,10 @@ class PipedDaemon {
     return *status_;
   }
 
+  // Signals the daemon unless it has been reaped already: its PID may then
+  // belong to another process.
   int stop(int sig) {
-    ::kill(pid_, sig);
+    if (!status_) ::kill(pid_, sig);
     return wait_exit();
   }
 
