@@ -147,6 +147,7 @@ void kill_mid_scan(const std::vector<std::string>& args, const fs::path& db) {
     execve(argv[0], argv.data(), envp);
     _exit(127);
   }
+  ASSERT_GT(pid, 0) << "fork failed";  // never kill(-1): every process
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
   while (!fs::exists(db / "new" / "CURRENT") && std::chrono::steady_clock::now() < deadline) {
     std::this_thread::sleep_for(std::chrono::microseconds(200));

@@ -122,6 +122,12 @@ inline RunResult run_tarnwick_with(const std::vector<std::string>& args,
       }
     }
   }
+  if (pid < 0) {
+    // No child: a wait for -1 would take another child of this test.
+    r.err += "fork failed\n";
+    r.status = -1;
+    return r;
+  }
   int wstatus = 0;
   waitpid(pid, &wstatus, 0);
   r.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;

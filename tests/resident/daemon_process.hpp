@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "main/run_binary.hpp"
+#include "resident/waiting_child.hpp"
 
 namespace tarnwick::resident::testing {
 
@@ -60,7 +61,7 @@ inline pid_t spawn_daemon(std::vector<std::string> argv_s, std::vector<std::stri
   for (auto& s : env_s) envp.push_back(s.data());
   argv.push_back(nullptr);
   envp.push_back(nullptr);
-  const pid_t pid = ::fork();
+  const pid_t pid = fork_with_retry();
   if (pid == 0) {
     if (own_group) ::setpgid(0, 0);
     ::dup2(err_fd, 2);
@@ -148,6 +149,7 @@ class DaemonProcess {
   // N" or "killed by signal N".
   [[nodiscard]] std::string state() {
     if (!exited()) return "running";
+    if (pid_ <= 0) return "never started (the fork failed)";
     if (WIFSIGNALED(raw_status_)) return "killed by signal " + std::to_string(WTERMSIG(raw_status_));
     return "exit status " + std::to_string(*status_);
   }
@@ -155,6 +157,12 @@ class DaemonProcess {
  private:
   bool exited() {
     if (status_) return true;
+    if (pid_ <= 0) {
+      // Never started: there is no child to wait for (a wait for -1 would
+      // take any child of the test).
+      status_ = -1;
+      return true;
+    }
     int st = 0;
     if (::waitpid(pid_, &st, WNOHANG) != pid_) return false;
     raw_status_ = st;

@@ -323,6 +323,7 @@ TEST_F(NotifyBinary, AnUploadJobArrivingMidScanPreemptsTheNotifyJob) {
   ASSERT_TRUE(d->start());
   ASSERT_TRUE(d->wait_held()) << d->log();
   const pid_t child = fork_waiting_child(std::nullopt, uploads().string(), job_body({upload}));
+  ASSERT_GT(child, 0);
   ASSERT_TRUE(wait_exists(uploads() / fmt::format("{}.upload_job", child)));
 
   // Next stand: the upload answered. The rerun of the notify job logs far

@@ -136,6 +136,7 @@ class PipedDaemon {
       held_ = false;
     }
     changed_.notify_all();
+    if (pid_ <= 0) status_ = -1;  // never started: nothing to wait for or kill
     const auto give_up = std::chrono::steady_clock::now() + kDaemonHangGuard;
     while (!status_) {
       int st = 0;
@@ -159,7 +160,7 @@ class PipedDaemon {
   // Signals the daemon unless it has been reaped already: its PID may then
   // belong to another process.
   int stop(int sig) {
-    if (!status_) ::kill(pid_, sig);
+    if (!status_ && pid_ > 0) ::kill(pid_, sig);
     return wait_exit();
   }
 

@@ -16,7 +16,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <optional>
 #include <string>
 
@@ -84,6 +87,23 @@ inline char* append_text(char* out, const char* text) {
 }
 }  // namespace detail
 
+// fork(), tried again for a while when the system is short of processes or
+// memory for it (EAGAIN, ENOMEM: a full parallel test run can get there for
+// a moment); a fork that still fails says why on standard error. -1 then.
+inline pid_t fork_with_retry() {
+  for (int attempt = 0;; ++attempt) {
+    const pid_t pid = fork();
+    if (pid >= 0) return pid;
+    const int err = errno;
+    if ((err != EAGAIN && err != ENOMEM) || attempt == 100) {
+      std::fprintf(stderr, "fork failed: %s\n", std::strerror(err));
+      return -1;
+    }
+    const timespec pause{0, 20'000'000};
+    nanosleep(&pause, nullptr);
+  }
+}
+
 // Forks a waiting child. With `job_dir`, the child writes `body` as its
 // own job file there. -1 when the fork failed.
 inline pid_t fork_waiting_child(std::optional<uid_t> uid = std::nullopt,
@@ -97,7 +117,7 @@ inline pid_t fork_waiting_child(std::optional<uid_t> uid = std::nullopt,
   sigaddset(&set, SIGUSR2);
   sigaddset(&set, SIGTERM);
   pthread_sigmask(SIG_BLOCK, &set, &old);
-  const pid_t pid = fork();
+  const pid_t pid = fork_with_retry();
   if (pid == 0) {
     detail::child_main(uid, job_dir ? job_dir->c_str() : nullptr, body.data(), body.size());
   }
@@ -107,6 +127,7 @@ inline pid_t fork_waiting_child(std::optional<uid_t> uid = std::nullopt,
 
 // The child's exit code (the signal it took, 0 after a timeout), or -1.
 inline int wait_child(pid_t pid) {
+  if (pid <= 0) return -1;  // no child: a wait for -1 would take any child
   int status = 0;
   if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
   return WEXITSTATUS(status);
@@ -115,7 +136,7 @@ inline int wait_child(pid_t pid) {
 // Ends a child's wait: it exits with SIGTERM's number unless a verdict
 // signal was already pending (the lower numbers are taken first).
 inline int end_wait(pid_t pid) {
-  kill(pid, SIGTERM);
+  if (pid > 0) kill(pid, SIGTERM);  // never kill(-1): every process
   return wait_child(pid);
 }
 
