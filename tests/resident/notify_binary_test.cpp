@@ -6,6 +6,7 @@
 // it. A full disk is a small tmpfs in a private mount namespace.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -81,6 +82,24 @@ bool wait_exists(const fs::path& path, bool there = true) {
   return true;
 }
 bool wait_gone(const fs::path& path) { return wait_exists(path, false); }
+
+// Waits (within the hang guard) until `child` has written its job file
+// `job`. A daemon that is not yet blocked on its log may take and answer
+// the job at once, so a child that has already ended (left unreaped here)
+// counts as written too.
+bool wait_job_written(pid_t child, const fs::path& job) {
+  const auto give_up = std::chrono::steady_clock::now() + testing::kDaemonHangGuard;
+  for (;;) {
+    if (fs::exists(job)) return true;
+    siginfo_t info{};
+    if (::waitid(P_PID, static_cast<id_t>(child), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+        info.si_pid == child) {
+      return true;
+    }
+    if (std::chrono::steady_clock::now() > give_up) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+}
 
 // A socket file nobody listens at: connecting is refused.
 void dead_socket(const fs::path& path) {
@@ -324,7 +343,7 @@ TEST_F(NotifyBinary, AnUploadJobArrivingMidScanPreemptsTheNotifyJob) {
   ASSERT_TRUE(d->wait_held()) << d->log();
   const pid_t child = fork_waiting_child(std::nullopt, uploads().string(), job_body({upload}));
   ASSERT_GT(child, 0);
-  ASSERT_TRUE(wait_exists(uploads() / fmt::format("{}.upload_job", child)));
+  ASSERT_TRUE(wait_job_written(child, uploads() / fmt::format("{}.upload_job", child)));
 
   // Next stand: the upload answered. The rerun of the notify job logs far
   // more than a pipeful before its report, so nothing of it is done yet.
