@@ -121,8 +121,9 @@ void BM_RoutedUploadVerdict(benchmark::State& state) {
 }
 BENCHMARK(BM_RoutedUploadVerdict)->Iterations(300)->Unit(benchmark::kMillisecond);
 
-uint64_t status_kib(const char* key) {
-  std::ifstream in("/proc/self/status");
+// A "VmHWM:"-like figure of a /proc status file, in KiB (0 when absent).
+uint64_t status_kib_in(const std::string& file, const char* key) {
+  std::ifstream in(file);
   std::string line;
   while (std::getline(in, line)) {
     if (line.rfind(key, 0) == 0) {
@@ -134,6 +135,7 @@ uint64_t status_kib(const char* key) {
   }
   return 0;
 }
+uint64_t status_kib(const char* key) { return status_kib_in("/proc/self/status", key); }
 
 // A fake cloud in a child process; its port comes back through a pipe and
 // it ends when the parent closes the other pipe.
@@ -322,17 +324,7 @@ void BM_DaemonRoutedUploadVerdict(benchmark::State& state) {
 BENCHMARK(BM_DaemonRoutedUploadVerdict)->Iterations(200)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 uint64_t status_kib_of(pid_t pid, const char* key) {
-  std::ifstream in("/proc/" + std::to_string(pid) + "/status");
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.rfind(key, 0) == 0) {
-      std::istringstream fields(line.substr(std::strlen(key)));
-      uint64_t kib = 0;
-      fields >> kib;
-      return kib;
-    }
-  }
-  return 0;
+  return status_kib_in("/proc/" + std::to_string(pid) + "/status", key);
 }
 
 void BM_DaemonRoutedNotifyJob(benchmark::State& state) {
