@@ -12,6 +12,7 @@
 //
 // Built once by the resident entry and used only on the daemon thread
 // afterwards (the routing guards its own shared state).
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -22,6 +23,7 @@
 
 #include "cloudonly/cloudonly.hpp"
 #include "resident/job.hpp"
+#include "resident/resident_stats.hpp"
 #include "scanner/config/config.hpp"
 #include "scanner/file_list_scan.hpp"
 #include "scanner/result/result.hpp"
@@ -42,6 +44,20 @@ struct RoutingCounts {
   uint64_t cloud_extended_suspicious = 0;
   uint64_t without_verdict = 0;
 };
+
+// Adds what one job's scan found to the daemon's counters: files, malware
+// and suspicious files (with routing's cloud verdicts), and the hash
+// lookup's figures. The job kind's own counters are the caller's.
+inline void add_scan_counts(ResidentStats& stats, const scanner::ScanResult& r,
+                            const RoutingCounts& routing) {
+  stats.files_scanned += r.scanned_files;
+  stats.malware_files += r.php_malware.size() + r.js_malware.size() + routing.cloud_malicious;
+  stats.suspicious_files += r.suspicious.size() + routing.cloud_extended_suspicious;
+  stats.cas_time += std::chrono::duration<double>(r.cas_time).count();
+  stats.white_count += r.cas_white_count;
+  stats.white_extended_count += r.cas_white_extended_count;
+  stats.black_count += r.cas_black_count + r.cas_injection_count;
+}
 
 struct RoutedScan {
   utils::Result<scanner::ScanResult> result;

@@ -130,13 +130,7 @@ utils::Result<ScanResult> scan_locally(const NotifyJobContext& context,
 // `routing`: the verdict counts of a routed scan (zero for a local one).
 void count_statistics(const ScanResult& r, const RoutingCounts& routing, ResidentStats& stats) {
   stats.files_notify += r.scanned_files;
-  stats.files_scanned += r.scanned_files;
-  stats.malware_files += r.php_malware.size() + r.js_malware.size() + routing.cloud_malicious;
-  stats.suspicious_files += r.suspicious.size() + routing.cloud_extended_suspicious;
-  stats.cas_time += std::chrono::duration<double>(r.cas_time).count();
-  stats.white_count += r.cas_white_count;
-  stats.white_extended_count += r.cas_white_extended_count;
-  stats.black_count += r.cas_black_count + r.cas_injection_count;
+  add_scan_counts(stats, r, routing);
   stats.notify_jobs += 1;
 }
 

@@ -114,13 +114,7 @@ RoutedScan scan_locally(JobScanContext& context, const std::vector<std::string>&
 void add_to_stats(ResidentStats& stats, const scanner::ScanResult& result,
                   const RoutingCounts& counts) {
   stats.files_upload += result.scanned_files;
-  stats.files_scanned += result.scanned_files;
-  stats.malware_files += result.php_malware.size() + result.js_malware.size() + counts.cloud_malicious;
-  stats.suspicious_files += result.suspicious.size() + counts.cloud_extended_suspicious;
-  stats.cas_time += std::chrono::duration<double>(result.cas_time).count();
-  stats.white_count += result.cas_white_count;
-  stats.white_extended_count += result.cas_white_extended_count;
-  stats.black_count += result.cas_black_count + result.cas_injection_count;
+  add_scan_counts(stats, result, counts);
 }
 
 // Signals `verdict` when the target was accepted; the error of a failed
