@@ -73,118 +73,93 @@ bool plain_relative(std::string_view relative) {
 // never closes it under an open in flight. The scan threads find kept
 // directories under a shared lock, so they never wait on each other for a
 // hit (a hit only sets the slot's reference bit); opening a directory
-// takes the lock alone, and a full shard drops the first slot not used
+// takes the lock alone, and a full cache drops the first slot not used
 // since the clock hand last passed it (the clock approximation of least
-// recently used). The shard machinery allows splitting the cache by the
-// key's hash, but one shard is used: with several, a crowded shard drops a
-// directory while others have room, so a budget of at least the directories
-// in use would not keep them all (and more shards measured no faster, since
-// hits take the lock shared).
+// recently used). One cache for the whole budget: a budget of at least the
+// directories in use keeps them all.
 class FileGate::DirCache {
  public:
   using Fd = std::shared_ptr<const utils::UniqueFd>;
 
-  explicit DirCache(size_t budget) : shards_(std::min(budget, kShards)) {
-    for (size_t i = 0; i < shards_.size(); ++i) {
-      shards_[i].init(budget / shards_.size() + (i < budget % shards_.size() ? 1 : 0));
-    }
+  explicit DirCache(size_t budget) : slots_(std::make_unique<Slot[]>(budget)), budget_(budget) {
+    for (size_t i = budget; i > 0; --i) free_.push_back(i - 1);
   }
 
   [[nodiscard]] Fd find(const std::string& key) {
-    Shard& s = shard(key);
-    const std::shared_lock lock(s.mu);
-    const auto it = s.index.find(key);
-    if (it == s.index.end()) return nullptr;
-    Slot& slot = s.slots[it->second];
+    const std::shared_lock lock(mu_);
+    const auto it = index_.find(key);
+    if (it == index_.end()) return nullptr;
+    Slot& slot = slots_[it->second];
     slot.referenced.store(true, std::memory_order_relaxed);
     return slot.fd;
   }
 
-  // Makes room for one more before a directory is opened, so a shard never
-  // holds more than its budget even for a moment.
-  void make_room(const std::string& key) {
-    Shard& s = shard(key);
+  // Makes room for one more before a directory is opened, so the cache
+  // never holds more than its budget even for a moment.
+  void make_room() {
     Fd dropped;
-    const std::unique_lock lock(s.mu);
-    if (s.free.empty()) dropped = s.evict();
+    const std::unique_lock lock(mu_);
+    if (free_.empty()) dropped = evict();
   }
 
   // Keeps `fd` under `key`; the descriptor kept already under it (another
   // thread's) wins. Returns the kept one.
   Fd insert(const std::string& key, Fd fd) {
-    Shard& s = shard(key);
     Fd dropped;
-    const std::unique_lock lock(s.mu);
-    if (const auto it = s.index.find(key); it != s.index.end()) return s.slots[it->second].fd;
-    if (s.free.empty()) dropped = s.evict();
-    const size_t at = s.free.back();
-    s.free.pop_back();
-    Slot& slot = s.slots[at];
+    const std::unique_lock lock(mu_);
+    if (const auto it = index_.find(key); it != index_.end()) return slots_[it->second].fd;
+    if (free_.empty()) dropped = evict();
+    const size_t at = free_.back();
+    free_.pop_back();
+    Slot& slot = slots_[at];
     slot.key = key;
     slot.fd = fd;
     slot.referenced.store(false, std::memory_order_relaxed);
-    s.index.emplace(key, at);
+    index_.emplace(key, at);
     return fd;
   }
 
   void clear() {
-    for (Shard& s : shards_) {
-      std::vector<Fd> dropped;
-      const std::unique_lock lock(s.mu);
-      for (const auto& [key, at] : s.index) {
-        dropped.push_back(std::move(s.slots[at].fd));
-        s.free.push_back(at);
-      }
-      s.index.clear();
+    std::vector<Fd> dropped;
+    const std::unique_lock lock(mu_);
+    for (const auto& [key, at] : index_) {
+      dropped.push_back(std::move(slots_[at].fd));
+      free_.push_back(at);
     }
+    index_.clear();
   }
 
   [[nodiscard]] size_t size() {
-    size_t n = 0;
-    for (Shard& s : shards_) {
-      const std::shared_lock lock(s.mu);
-      n += s.index.size();
-    }
-    return n;
+    const std::shared_lock lock(mu_);
+    return index_.size();
   }
 
  private:
-  static constexpr size_t kShards = 1;
   struct Slot {
     std::string key;
     Fd fd;
     std::atomic<bool> referenced{false};
   };
-  struct Shard {
-    std::shared_mutex mu;
-    std::unique_ptr<Slot[]> slots;
-    size_t budget = 0;
-    size_t hand = 0;
-    std::vector<size_t> free;  // empty slots
-    std::unordered_map<std::string, size_t> index;
 
-    void init(size_t n) {
-      budget = n;
-      slots = std::make_unique<Slot[]>(n);
-      for (size_t i = n; i > 0; --i) free.push_back(i - 1);
+  // Lock held alone, cache full. The caller drops the descriptor after
+  // unlocking.
+  Fd evict() {
+    while (slots_[hand_].referenced.exchange(false, std::memory_order_relaxed)) {
+      hand_ = (hand_ + 1) % budget_;
     }
-    // Lock held alone, shard full. The caller drops the descriptor after
-    // unlocking.
-    Fd evict() {
-      while (slots[hand].referenced.exchange(false, std::memory_order_relaxed)) {
-        hand = (hand + 1) % budget;
-      }
-      Slot& slot = slots[hand];
-      index.erase(slot.key);
-      free.push_back(hand);
-      hand = (hand + 1) % budget;
-      return std::move(slot.fd);
-    }
-  };
-  Shard& shard(const std::string& key) {
-    return shards_[std::hash<std::string>{}(key) % shards_.size()];
+    Slot& slot = slots_[hand_];
+    index_.erase(slot.key);
+    free_.push_back(hand_);
+    hand_ = (hand_ + 1) % budget_;
+    return std::move(slot.fd);
   }
-  std::vector<Shard> shards_;
+
+  std::shared_mutex mu_;
+  std::unique_ptr<Slot[]> slots_;
+  const size_t budget_;
+  size_t hand_ = 0;
+  std::vector<size_t> free_;  // empty slots
+  std::unordered_map<std::string, size_t> index_;
 };
 
 FileGate::FileGate() = default;
@@ -360,7 +335,7 @@ int FileGate::open_in_kept_directory(const Root& root, std::string_view relative
   key.append(dir);
   DirCache::Fd kept = dirs_->find(key);
   if (!kept) {
-    dirs_->make_room(key);
+    dirs_->make_room();
     const int fd = open_directory_beneath(root.dir.get(), std::string(dir));
     if (fd < 0) return -1;
     kept = dirs_->insert(key, std::make_shared<const utils::UniqueFd>(fd));
