@@ -764,8 +764,10 @@ bool replace_every_in_place(std::string& text, std::string_view from, std::strin
 std::size_t count_occurrences(std::string_view text, std::string_view needle) {
   if (needle.empty()) return 0;
   std::size_t n = 0;
-  for (std::size_t pos = text.find(needle); pos != std::string_view::npos;
-       pos = text.find(needle, pos + needle.size())) {
+  // The block-at-a-time finder: a first-byte search stops at nearly every
+  // word when the needle opens with a byte common in code.
+  for (std::size_t pos = find_bytes(text, needle, 0); pos != std::string_view::npos;
+       pos = find_bytes(text, needle, pos + needle.size())) {
     ++n;
   }
   return n;

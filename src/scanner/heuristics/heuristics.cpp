@@ -72,16 +72,6 @@ constexpr std::array kDecoderMarkers = {
 // makes a first-byte search stop at nearly every word.
 bool has(std::string_view t, std::string_view needle) { return utils::contains_bytes(t, needle); }
 
-// Non-overlapping occurrences of a non-empty needle, left to right.
-size_t count(std::string_view t, std::string_view needle) {
-  size_t n = 0;
-  for (size_t pos = utils::find_bytes(t, needle, 0); pos != std::string_view::npos;
-       pos = utils::find_bytes(t, needle, pos + needle.size())) {
-    ++n;
-  }
-  return n;
-}
-
 template <size_t N>
 bool has_any(std::string_view t, const std::array<std::string_view, N>& needles) {
   return std::any_of(needles.begin(), needles.end(), [&](std::string_view n) { return has(t, n); });
@@ -144,14 +134,14 @@ bool looks_like_obfuscated_php(std::string_view t) {
   const size_t n = t.size();
   if (!has_eval_sink(t)) {
     if (n >= kLargeTextBytes) return false;
-    return count(t, "chr(") >= kEncodedCharThreshold ||
-           count(t, "\\x") >= kEncodedCharThreshold;
+    return utils::count_occurrences(t, "chr(") >= kEncodedCharThreshold ||
+           utils::count_occurrences(t, "\\x") >= kEncodedCharThreshold;
   }
-  if (n < kLargeTextBytes && count(t, "function ") <= kFewFunctions) return true;
+  if (n < kLargeTextBytes && utils::count_occurrences(t, "function ") <= kFewFunctions) return true;
   if (!has_any(t, kTransformMarkers)) return false;
   if (has_sourcecop_pattern(t) || has_dropper_pattern(t) || has_string_built_eval(t)) return true;
-  if (count(t, "\n") > kMaxDropperLines) return false;
-  const size_t functions = count(t, "function ");
+  if (utils::count_occurrences(t, "\n") > kMaxDropperLines) return false;
+  const size_t functions = utils::count_occurrences(t, "function ");
   if (functions <= kFewFunctions) return true;
   if (functions <= kManyFunctions && distinct_decoder_markers(t) > kDecoderMarkerThreshold) {
     return true;
