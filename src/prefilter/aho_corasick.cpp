@@ -6,6 +6,11 @@
 
 #include <algorithm>
 #include <deque>
+#include <map>
+
+#if defined(__SSE2__)
+#include <immintrin.h>
+#endif
 
 namespace tarnwick::prefilter {
 
@@ -91,6 +96,8 @@ utils::Result<LiteralAutomaton> LiteralAutomaton::create(std::span<const std::st
     }
   }
 
+  a.build_start_tables(literals);
+
   // Breadth-first completion: missing transitions copy those of the failure
   // state, which is shallower and therefore already complete.
   const std::size_t states = a.own_.size();
@@ -138,7 +145,91 @@ std::size_t LiteralAutomaton::memory_bytes() const {
          sizeof(std::uint64_t) * grams_.capacity();
 }
 
+void LiteralAutomaton::build_start_tables(std::span<const std::string> literals) {
+  if (gram_len_ < 2) return;
+  start_bytes_ = std::min(gram_len_, kMaxStartBytes);
+  // Literals with the same (folded) first bytes share a bucket; the
+  // distinct starts are dealt round the eight buckets.
+  std::map<std::string, std::uint8_t> bucket_of;
+  for (const std::string& lit : literals) {
+    std::string start = lit.substr(0, start_bytes_);
+    for (char& c : start) c = static_cast<char>(fold(static_cast<unsigned char>(c)));
+    const auto [it, added] =
+        bucket_of.emplace(start, static_cast<std::uint8_t>(bucket_of.size() % 8));
+    const std::uint8_t bit = static_cast<std::uint8_t>(1u << it->second);
+    for (std::size_t k = 0; k < start_bytes_; ++k) {
+      // Every content byte that matches this literal byte: itself, and the
+      // other case of a letter.
+      const unsigned char c = fold(static_cast<unsigned char>(start[k]));
+      for (unsigned char v : {c, static_cast<unsigned char>(c >= 'a' && c <= 'z' ? c - 32 : c)}) {
+        start_low_[k][v & 0x0F] |= bit;
+        start_high_[k][v >> 4] |= bit;
+      }
+    }
+  }
+}
+
+std::size_t LiteralAutomaton::next_start(const unsigned char* p, std::size_t n,
+                                         std::size_t i) const {
+  // Positions whose first L bytes begin no literal; four per round.
+  while (i + 4 + 3 <= n && !may_begin_literal(p + i, 4) && !may_begin_literal(p + i + 1, 4) &&
+         !may_begin_literal(p + i + 2, 4) && !may_begin_literal(p + i + 3, 4)) {
+    i += 4;
+  }
+  while (i + gram_len_ <= n && !may_begin_literal(p + i, n - i)) ++i;
+  return i;
+}
+
+#if defined(__SSE2__)
+namespace {
+
+// A 16-entry table in both lanes, for a lane-wise byte shuffle.
+__attribute__((target("avx2"))) __m256i both_lanes(const std::array<std::uint8_t, 16>& t) {
+  return _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(t.data())));
+}
+
+__attribute__((target("avx2"))) __m256i load32(const unsigned char* p) {
+  return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+}
+
+}  // namespace
+
+__attribute__((target("avx2"))) std::size_t LiteralAutomaton::next_start_wide(
+    const unsigned char* p, std::size_t n, std::size_t i) const {
+  namespace wide = utils::detail::avx2;
+  const auto table = both_lanes;
+  const __m256i low0 = table(start_low_[0]), high0 = table(start_high_[0]);
+  const __m256i low1 = table(start_low_[1]), high1 = table(start_high_[1]);
+  const bool three = start_bytes_ == 3;
+  const __m256i low2 = table(start_low_[2]), high2 = table(start_high_[2]);
+  // 32 positions per round; the loads reach two bytes past the last one.
+  for (; i + 32 + kMaxStartBytes - 1 <= n; i += 32) {
+    __m256i buckets = _mm256_and_si256(wide::nibble_classes(load32(p + i), low0, high0),
+                                       wide::nibble_classes(load32(p + i + 1), low1, high1));
+    if (three) buckets = _mm256_and_si256(buckets, wide::nibble_classes(load32(p + i + 2), low2, high2));
+    auto open = static_cast<std::uint32_t>(
+        ~_mm256_movemask_epi8(_mm256_cmpeq_epi8(buckets, _mm256_setzero_si256())));
+    while (open != 0) {
+      const std::size_t pos = i + static_cast<std::size_t>(__builtin_ctz(open));
+      if (pos + gram_len_ <= n && may_begin_literal(p + pos, n - pos)) return pos;
+      open &= open - 1;
+    }
+  }
+  return next_start(p, n, i);
+}
+#else
+std::size_t LiteralAutomaton::next_start_wide(const unsigned char* p, std::size_t n,
+                                              std::size_t i) const {
+  return next_start(p, n, i);
+}
+#endif
+
 void LiteralAutomaton::mark_found(std::string_view text, BitSet& found) const {
+  mark_found(text, found, utils::detail::best_form());
+}
+
+void LiteralAutomaton::mark_found(std::string_view text, BitSet& found,
+                                  utils::detail::WideForm form) const {
   if (literal_count_ == 0) return;
   const auto* p = reinterpret_cast<const unsigned char*>(text.data());
   const std::size_t n = text.size();
@@ -147,15 +238,11 @@ void LiteralAutomaton::mark_found(std::string_view text, BitSet& found) const {
     for (std::size_t i = 0; i < n; ++i) s = step_marking(s, p[i], found) & kOffsetMask;
     return;
   }
+  const bool wide = form == utils::detail::WideForm::avx2 && start_bytes_ != 0;
   const std::size_t len = gram_len_;
   std::size_t i = 0;
   while (i + len <= n) {
-    // Positions whose first L bytes begin no literal; four per round.
-    while (i + 4 + 3 <= n && !may_begin_literal(p + i, 4) && !may_begin_literal(p + i + 1, 4) &&
-           !may_begin_literal(p + i + 2, 4) && !may_begin_literal(p + i + 3, 4)) {
-      i += 4;
-    }
-    while (i + len <= n && !may_begin_literal(p + i, n - i)) ++i;
+    i = wide ? next_start_wide(p, n, i) : next_start(p, n, i);
     if (i + len > n) return;  // no literal fits in what is left
     // Walk from the root: two steps at least, then until the state is at
     // most one byte deep.

@@ -29,6 +29,15 @@
 // near literal-like text, plus one step per match found. With a one-byte
 // literal there is no skipping. Table entries carry a second flag for "the
 // target is at most one byte deep".
+//
+// Where the CPU has AVX2, the skip first tests 32 positions at once against
+// the literals' first two or three bytes: each literal goes to one of eight
+// buckets, and two 16-entry tables per byte position (indexed by the byte's
+// low and high nibble) hold the buckets that byte may stand in. A position
+// passes when one bucket's bit survives the AND over its bytes; only those
+// positions go to the hashed filter. Both tests may pass a position where no
+// literal begins but never fail one where one does, so the positions the
+// walk starts from, and the set found, are those of the plain skip.
 
 // Matching is ASCII case-insensitive: the 26 ASCII letters match either
 // case, every other byte only itself. The content is searched unchanged.
@@ -50,6 +59,7 @@
 
 #include "prefilter/bit_set.hpp"
 #include "utils/error.hpp"
+#include "utils/text_wide.hpp"
 
 namespace tarnwick::prefilter {
 
@@ -90,6 +100,9 @@ class LiteralAutomaton {
   // that occurs at least once. Stops a suffix chain at the first literal
   // already found: the rest of that chain was marked with it.
   void mark_found(std::string_view text, BitSet& found) const;
+  // The same in a given form of the skip (which must be available): tests
+  // run both.
+  void mark_found(std::string_view text, BitSet& found, utils::detail::WideForm form) const;
 
  private:
   static constexpr std::uint32_t kNone = 0xFFFFFFFFu;
@@ -131,6 +144,19 @@ class LiteralAutomaton {
   }
 
   // The state itself when it ends a literal, else its nearest suffix that does.
+  // The first position at or after `i` that the skip cannot pass over: it
+  // may begin a literal and has room for the shortest. Returns a position
+  // with no such room when there is none.
+  [[nodiscard]] std::size_t next_start(const unsigned char* p, std::size_t n, std::size_t i) const;
+  [[nodiscard]] std::size_t next_start_wide(const unsigned char* p, std::size_t n,
+                                            std::size_t i) const;
+
+  // The bucket tables of the wide skip: for byte position k of a literal's
+  // start, start_low_[k][v] (start_high_[k][v]) holds the buckets with a
+  // literal whose byte k may have low (high) nibble v.
+  static constexpr std::size_t kMaxStartBytes = 3;
+  void build_start_tables(std::span<const std::string> literals);
+
   [[nodiscard]] std::uint32_t first_output(std::uint32_t state) const {
     return own_[state] != kNone ? state : suffix_out_[state];
   }
@@ -145,6 +171,9 @@ class LiteralAutomaton {
   std::uint32_t gram_mask_ = 0;
   std::uint32_t gram_bits_ = kMinGramBits;
   std::vector<std::uint64_t> grams_;
+  std::size_t start_bytes_ = 0;  // bytes the wide skip tests; 0 when it is off
+  std::array<std::array<std::uint8_t, 16>, kMaxStartBytes> start_low_{};
+  std::array<std::array<std::uint8_t, 16>, kMaxStartBytes> start_high_{};
 };
 
 }  // namespace tarnwick::prefilter

@@ -14,6 +14,7 @@ namespace {
 
 using tarnwick::prefilter::BitSet;
 using tarnwick::prefilter::LiteralAutomaton;
+using tarnwick::utils::detail::WideForm;
 using Hits = std::set<std::pair<std::size_t, std::size_t>>;  // (id, end)
 
 unsigned char fold(unsigned char c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; }
@@ -38,6 +39,18 @@ Hits automaton_hits(const LiteralAutomaton& a, std::string_view text) {
   Hits hits;
   a.for_each_match(text, [&](std::size_t id, std::size_t end) { hits.emplace(id, end); });
   return hits;
+}
+
+// The found set of every available form of the skip; they must agree.
+BitSet found_by_every_form(const LiteralAutomaton& a, std::string_view text) {
+  BitSet plain(a.literal_count());
+  a.mark_found(text, plain, WideForm::scalar);
+  if (tarnwick::utils::detail::form_available(WideForm::avx2)) {
+    BitSet wide(a.literal_count());
+    a.mark_found(text, wide, WideForm::avx2);
+    EXPECT_EQ(wide, plain) << "the wide skip found another set";
+  }
+  return plain;
 }
 
 LiteralAutomaton make(const std::vector<std::string>& lits) {
@@ -137,13 +150,48 @@ TEST(LiteralAutomaton, FewLiteralsInLongTextSkipAndRestartExactly) {
     }
     const LiteralAutomaton a = make(lits);
     for (int t = 0; t < 10; ++t) {
-      const std::string text = word(rng() % 200);
+      // Long enough for several 32-byte rounds of the wide skip.
+      const std::string text = word(rng() % 400);
       SCOPED_TRACE(text);
-      BitSet found(lits.size());
-      a.mark_found(text, found);
+      const BitSet found = found_by_every_form(a, text);
       BitSet expected(lits.size());
       for (const auto& [id, end] : naive_hits(lits, text)) expected.set(id);
       ASSERT_EQ(found, expected);
+    }
+  }
+}
+
+TEST(LiteralAutomaton, WideSkipMissesNoStartAnywhereInABlock) {
+  // Each literal planted at every offset of a 100-byte run of filler: at
+  // the first and last position of a 32-byte round, across two rounds, and
+  // in the tail. Next to each letter stand bytes that differ from it only in
+  // the 0x20 bit or the high nibble, which the nibble tables must not take
+  // for it; the literals include such bytes themselves.
+  const std::vector<std::vector<std::string>> sets = {
+      {"eval", "exec", "popen", "base64_decode", "Assert"},
+      {"@a[", "`A{", "\xC3\xA4" "bc"},
+      {"ab", "Zq"},
+  };
+  for (const auto& lits : sets) {
+    const LiteralAutomaton a = make(lits);
+    for (std::size_t id = 0; id < lits.size(); ++id) {
+      for (std::size_t at = 0; at + lits[id].size() <= 100; ++at) {
+        std::string text(100, ' ');
+        for (std::size_t k = 0; k < text.size(); ++k) text[k] = "`{@[\xE5" "Ee "[k % 8];
+        std::string planted = lits[id];
+        if (at % 2 == 1) {  // the other case of its letters
+          for (char& c : planted) {
+            if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) c ^= 0x20;
+          }
+        }
+        text.replace(at, planted.size(), planted);
+        SCOPED_TRACE(testing::Message() << "literal " << id << " at " << at);
+        const BitSet found = found_by_every_form(a, text);
+        BitSet expected(lits.size());
+        for (const auto& [hit, end] : naive_hits(lits, text)) expected.set(hit);
+        ASSERT_TRUE(expected.test(id));
+        ASSERT_EQ(found, expected);
+      }
     }
   }
 }
