@@ -300,8 +300,14 @@ std::vector<GroupList> Pcre2Code::captures_iter(std::string_view subject,
 
 MatchResult<CapturedGroups> Pcre2Code::find_with_captured_groups(std::string_view subject,
                                                                  Pcre2MatchContext& ctx) const {
+  return find_with_captured_groups(subject, ctx, 0);
+}
+
+MatchResult<CapturedGroups> Pcre2Code::find_with_captured_groups(std::string_view subject,
+                                                                 Pcre2MatchContext& ctx,
+                                                                 std::size_t start) const {
   pcre2_match_data* md = ctx.match_data_for(*this);
-  auto rc = run_match(code_, jit_, subject, 0, ctx.match_context(), md);
+  auto rc = run_match(code_, jit_, subject, start, ctx.match_context(), md);
   if (!rc) return std::unexpected(rc.error());
   if (!*rc) return std::nullopt;
   const PCRE2_SIZE* ovector = pcre2_get_ovector_pointer(md);

@@ -207,6 +207,11 @@ class Pcre2Code {
   // part (how the scanner tells which member of a merged signature matched).
   MatchResult<CapturedGroups> find_with_captured_groups(std::string_view subject,
                                                         Pcre2MatchContext& ctx) const;
+  // The same from `start` (at most the subject's length; checked): bytes
+  // before it are still seen by lookbehinds and "\b".
+  MatchResult<CapturedGroups> find_with_captured_groups(std::string_view subject,
+                                                        Pcre2MatchContext& ctx,
+                                                        std::size_t start) const;
   // Every match replaced by the replacer's text; a match error keeps the
   // replacements so far and copies the rest unchanged.
   std::string replace_all(std::string_view subject, Pcre2MatchContext& ctx,

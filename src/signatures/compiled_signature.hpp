@@ -37,6 +37,11 @@ struct CompiledSignature {
   // compiled from the built-in set.
   std::vector<SignatureMember> members;
   pcre2_utils::SharedPcre2Code regex;
+  // Every match of the pattern begins with one of these texts (ASCII
+  // letters either case when `leading_caseless`), so a search may start at
+  // the first place one stands; empty when the pattern does not show it.
+  std::vector<std::string> leading;
+  bool leading_caseless = false;
   std::uint64_t id = 0;
   detection::DetectionCategory category = detection::DetectionCategory::PhpMalware;
 };

@@ -143,7 +143,137 @@ std::size_t skip_escape(std::string_view body, std::size_t i) {
   return end == std::string_view::npos ? body.size() : end + 2;
 }
 
+// Bytes that stand for themselves outside a class, whatever the options the
+// compilers set (no extended mode: a space is a space, '#' no comment).
+bool plain_literal_byte(char c) {
+  if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) return true;
+  return std::string_view("_<>'\"=:;,@!%&/~-# `").find(c) != std::string_view::npos;
+}
+
+bool is_alnum(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
+// The end of the group opening at `i` ("("), or npos when it does not close.
+std::size_t group_end(std::string_view t, std::size_t i) {
+  int depth = 0;
+  for (std::size_t j = i; j < t.size();) {
+    if (t[j] == '\\') {
+      j = skip_escape(t, j);
+    } else if (t[j] == '[') {
+      j = skip_class(t, j);
+    } else {
+      if (t[j] == '(') ++depth;
+      if (t[j] == ')' && --depth == 0) return j;
+      ++j;
+    }
+  }
+  return std::string_view::npos;
+}
+
+// The branches of `t` at its top level.
+std::vector<std::string_view> top_level_branches(std::string_view t) {
+  std::vector<std::string_view> out;
+  std::size_t from = 0;
+  for (std::size_t j = 0; j < t.size();) {
+    if (t[j] == '\\') {
+      j = skip_escape(t, j);
+    } else if (t[j] == '[') {
+      j = skip_class(t, j);
+    } else if (t[j] == '(') {
+      const std::size_t end = group_end(t, j);
+      if (end == std::string_view::npos) return {};
+      j = end + 1;
+    } else if (t[j] == '|') {
+      out.push_back(t.substr(from, j - from));
+      from = ++j;
+    } else {
+      ++j;
+    }
+  }
+  out.push_back(t.substr(from));
+  return out;
+}
+
+// Whether the byte at `i` makes what stands before it optional or counted.
+bool quantifier_at(std::string_view t, std::size_t i) {
+  return i < t.size() && (t[i] == '?' || t[i] == '*' || t[i] == '+' || t[i] == '{');
+}
+
+// Adds the leading texts of `t` to `out`; false when some branch has none.
+bool collect_leading(std::string_view t, std::vector<std::string>& out, int depth) {
+  if (depth > 4) return false;
+  const std::vector<std::string_view> branches = top_level_branches(t);
+  if (branches.empty()) return false;
+  for (std::string_view b : branches) {
+    std::size_t i = 0;
+    while (b.substr(i).starts_with("\\b")) i += 2;
+    if (i < b.size() && b[i] == '(') {
+      // A group the match must pass through first: plain "(" or "(?:"
+      // (never a verb or option setting such as "(*UTF)" or "(?i)").
+      if (b.substr(i).starts_with("(*")) return false;
+      const bool capturing = !b.substr(i).starts_with("(?");
+      if (!capturing && !b.substr(i).starts_with("(?:")) return false;
+      const std::size_t end = group_end(b, i);
+      if (end == std::string_view::npos) return false;
+      if (quantifier_at(b, end + 1) && b[end + 1] != '+') return false;
+      const std::size_t open = i + (capturing ? 1 : 3);
+      if (!collect_leading(b.substr(open, end - open), out, depth + 1)) return false;
+      continue;
+    }
+    std::string run;
+    std::size_t last_start = i;  // where the run's last byte was read
+    while (i < b.size()) {
+      last_start = i;
+      if (b[i] == '\\' && i + 1 < b.size() && !is_alnum(b[i + 1]) &&
+          static_cast<unsigned char>(b[i + 1]) < 0x80) {
+        run.push_back(b[i + 1]);
+        i += 2;
+      } else if (plain_literal_byte(b[i])) {
+        run.push_back(b[i]);
+        ++i;
+      } else {
+        break;
+      }
+    }
+    // A quantifier binds to the run's last byte alone.
+    if (!run.empty() && quantifier_at(b, i)) {
+      run.pop_back();
+      i = last_start;
+    }
+    if (run.size() < kMinLeadingBytes) return false;
+    out.push_back(std::move(run));
+  }
+  return true;
+}
+
 }  // namespace
+
+LeadingTexts leading_texts(std::string_view body, bool caseless) {
+  LeadingTexts out;
+  out.caseless = caseless;
+  if (!collect_leading(body, out.texts, 0)) return {};
+  auto key = [&](std::string t) {
+    if (out.caseless) {
+      for (char& c : t) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
+    }
+    return t;
+  };
+  // Shortest first, so that a text another begins with is kept alone.
+  std::sort(out.texts.begin(), out.texts.end(),
+            [](const std::string& a, const std::string& b) { return a.size() < b.size(); });
+  std::vector<std::string> kept;
+  for (std::string& t : out.texts) {
+    const std::string k = key(t);
+    const bool covered = std::any_of(kept.begin(), kept.end(), [&](const std::string& shorter) {
+      return k.starts_with(key(shorter));
+    });
+    if (!covered) kept.push_back(std::move(t));
+  }
+  if (kept.size() > kMaxLeadingTexts) return {};
+  out.texts = std::move(kept);
+  return out;
+}
 
 std::uint64_t pattern_crc32(std::string_view pattern) {
   uLong crc = crc32(0L, Z_NULL, 0);
@@ -185,6 +315,11 @@ utils::Result<CompiledSignature> compile_signature_with_id(std::string_view patt
   sig.name = name ? std::move(*name) : std::string("unknown");
   sig.pattern = std::string(pattern);
   sig.regex = std::move(code);
+  // Read as the compiler read it.
+  const Reading compiled = read_delimited(marked);
+  LeadingTexts leading = leading_texts(compiled.text, compiled.options.caseless);
+  sig.leading = std::move(leading.texts);
+  sig.leading_caseless = leading.caseless;
   sig.id = id;
   sig.category = category;
   return sig;
@@ -231,6 +366,9 @@ std::vector<CompiledSignature> compile_cached_patterns(const std::vector<std::st
     sig.name = name ? std::move(*name) : fmt::format("cached_{}", i);
     sig.pattern = text;
     sig.regex = std::move(*code);
+    LeadingTexts leading = leading_texts(body, flags.find('i') != std::string_view::npos);
+    sig.leading = std::move(leading.texts);
+    sig.leading_caseless = leading.caseless;
     sig.category = category;
     out.push_back(std::move(sig));
   }

@@ -60,6 +60,20 @@ std::vector<CompiledSignature> compile_cached_patterns(const std::vector<std::st
                                                        const SignatureNameTable& names,
                                                        detection::DetectionCategory category);
 
+// The texts every match of a pattern body begins with (compiled caseless or
+// not, without extended mode): the body's top-level branches (and the branches of a group it opens
+// with, when the group cannot be skipped), each after any "\b", must open
+// with a run of at least `kMinLeadingBytes` literal bytes. Empty when some
+// branch does not, or when there would be more than `kMaxLeadingTexts`.
+// No text is a prefix of another.
+struct LeadingTexts {
+  std::vector<std::string> texts;
+  bool caseless = false;
+};
+inline constexpr std::size_t kMinLeadingBytes = 3;
+inline constexpr std::size_t kMaxLeadingTexts = 8;
+[[nodiscard]] LeadingTexts leading_texts(std::string_view body, bool caseless);
+
 // Member scan over a pattern body: (capture group number, member id) for each
 // well-formed member marker "(?<X" + 8 hex digits + ">)", in order of
 // appearance. Groups are counted as PCRE2 numbers them: non-capturing forms

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -192,6 +193,64 @@ TEST_F(RestartFixture, EachFamilyWalksItsOwnListAndOnlySomeTakeCandidates) {
     const family_match::CandidateIndexes* share = family_match::candidates_for(r.family, &all);
     EXPECT_EQ(share != nullptr, r.takes_candidates);
   }
+}
+
+}  // namespace
+}  // namespace tarnwick::scanner
+
+namespace tarnwick::scanner {
+namespace {
+
+TEST(LeadingTextStart, SameMatchesAsASearchFromTheStart) {
+  // Every built-in signature, with its leading texts and without them, over
+  // texts joined from the pieces the built-in patterns are made of: a match
+  // just after a word byte (where "\b" fails), cases mixed, one branch's
+  // text before another's match, nothing at all. Both must find the same
+  // first match everywhere.
+  const signatures::SignatureDatabase db = signatures::SignatureDatabase::builtin();
+  const std::vector<std::string> pieces = {
+      "exec", "EXEC", "(", " ", "$", "_POST", "eval", "x", "shell_", "base64_decode", "<form",
+      " action=", "'", "login", "PayPal", "<input", " type=", "password", "\n",
+      "document.location", "=", "http://a/click", "coinhive", "preg_replace", "/e", ",",
+      "assert", "System", "popen", "proc_open", "passthru", "create_function",
+      "file_put_contents", "fwrite", "$_GET", "gzinflate", "str_rot13", "gzuncompress", "\"",
+      "[", "]", ")", ";", "_"};
+  std::mt19937 rng(5);
+  std::vector<std::string> texts = {"", "myexec($x); exec($y)", "xsystem($c) system ($d)",
+                                    "EVAL ( $_post['a'])", "shell_exec($a)"};
+  for (int t = 0; t < 1500; ++t) {
+    std::string text;
+    const size_t n = 1 + rng() % 40;
+    for (size_t k = 0; k < n; ++k) text += pieces[rng() % pieces.size()];
+    texts.push_back(std::move(text));
+  }
+  size_t with_leading = 0;
+  size_t matches = 0;
+  for (const auto* list : {&db.flex_db_she, &db.js_vir_sig, &db.adware_sig, &db.phishing_sig,
+                           &db.sus_db, &db.cron_db}) {
+    for (const signatures::CompiledSignature& sig : *list) {
+      if (sig.leading.empty()) continue;
+      ++with_leading;
+      signatures::CompiledSignature plain = sig;
+      plain.leading.clear();
+      for (const std::string& text : texts) {
+        SCOPED_TRACE(testing::Message() << sig.pattern << " over " << text);
+        const auto fast =
+            family_match::match_signature(text, sig, db, pcre2_utils::scanning_context());
+        const auto full =
+            family_match::match_signature(text, plain, db, pcre2_utils::scanning_context());
+        ASSERT_EQ(fast.has_value(), full.has_value());
+        if (!fast) continue;
+        ++matches;
+        EXPECT_EQ(fast->offset, full->offset);
+        EXPECT_EQ(fast->length, full->length);
+        EXPECT_EQ(fast->sig_id, full->sig_id);
+      }
+    }
+  }
+  // The built-in set does open with such texts, and the texts do match.
+  EXPECT_GE(with_leading, 8u);
+  EXPECT_GE(matches, 100u);
 }
 
 }  // namespace

@@ -307,5 +307,71 @@ TEST(MemberScan, Rows) {
   }
 }
 
+TEST(LeadingTexts, WhatEveryMatchBeginsWith) {
+  using Texts = std::vector<std::string>;
+  const struct {
+    const char* body;
+    bool caseless;
+    Texts texts;
+  } rows[] = {
+      {R"(\beval\s*\(\s*base64_decode)", true, {"eval"}},
+      {R"(\b(system|exec|passthru|shell_exec|popen|proc_open)\s*\(\s*\$)", true,
+       {"exec", "popen", "system", "passthru", "proc_open", "shell_exec"}},
+      {R"((?:paypal|bank|secure).*<input)", true, {"bank", "paypal", "secure"}},
+      {R"(<form[^>]+action)", true, {"<form"}},
+      {R"(document\.location\s*=)", true, {"document.location"}},
+      // A quantifier takes the byte before it out of the run.
+      {R"(evals?\()", true, {"eval"}},
+      {R"(evalx{2})", true, {"eval"}},
+      // A text another begins with stands for both.
+      {R"((?:eval|evaluate|EVALS))", true, {"eval"}},
+      {R"((?:eval|EVALuate))", false, {"eval", "EVALuate"}},
+      // Nothing shown: too short, an optional first group, options, verbs,
+      // lookbehinds, anchors, classes, escapes of letters, a branch without
+      // a run, more than eight texts.
+      {R"(ab+c)", true, {}},
+      {R"((eval)?foo)", true, {}},
+      {R"((eval)*foo)", true, {}},
+      {R"((?i)eval)", true, {}},
+      {R"((*UTF)eval)", true, {}},
+      {R"((?<=a)eval)", true, {}},
+      {R"(^eval)", true, {}},
+      {R"([e]val)", true, {}},
+      {R"(\x65val)", true, {}},
+      {R"(eval|\$x)", true, {}},
+      {R"(x\beval|\bassert)", true, {}},
+      {R"(eval|)", true, {}},
+      {R"((?:aaa|bbb|ccc|ddd|eee|fff|ggg|hhh|iii))", true, {}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.body);
+    const Texts& want = row.texts;
+    const LeadingTexts got = leading_texts(row.body, row.caseless);
+    EXPECT_EQ(got.texts, want);
+    if (!want.empty()) EXPECT_EQ(got.caseless, row.caseless);
+  }
+}
+
+TEST(LeadingTexts, CompilersReadTheBodyTheyCompile) {
+  // The delimited form's body and flags, the marker at the end untouched.
+  const auto sig = compile_signature_with_id(R"(~\bEval\s*\(~i)", 7, std::nullopt,
+                                             DetectionCategory::PhpMalware);
+  ASSERT_TRUE(sig.has_value());
+  EXPECT_EQ(sig->leading, std::vector<std::string>{"Eval"});
+  EXPECT_TRUE(sig->leading_caseless);
+  // Flags without 'i' compile with case; no flags at all compile caseless.
+  const auto exact = compile_signature_with_id(R"(/Eval\(/m)", 8, std::nullopt,
+                                               DetectionCategory::PhpMalware);
+  ASSERT_TRUE(exact.has_value());
+  EXPECT_EQ(exact->leading, std::vector<std::string>{"Eval("});
+  EXPECT_FALSE(exact->leading_caseless);
+  const auto cached = compile_cached_patterns({"~preg_replace\\s*\\(~", "~(?<X00000001>)a~i"},
+                                              SignatureNameTable{}, DetectionCategory::PhpMalware);
+  ASSERT_EQ(cached.size(), 2u);
+  EXPECT_EQ(cached[0].leading, std::vector<std::string>{"preg_replace"});
+  EXPECT_FALSE(cached[0].leading_caseless);
+  EXPECT_TRUE(cached[1].leading.empty());
+}
+
 }  // namespace
 }  // namespace tarnwick::signatures

@@ -21,6 +21,7 @@
 #include "pcre2_utils/pcre2_utils.hpp"
 #include "utils/log.hpp"
 #include "utils/sys/env.hpp"
+#include "utils/text.hpp"
 
 namespace tarnwick::scanner::family_match {
 namespace {
@@ -148,6 +149,23 @@ bool take_restart(RestartBudget& budget, size_t bytes, const CompiledSignature& 
   return false;
 }
 
+// Where the first match of `sig` in `text` can begin at the earliest: the
+// first place one of its leading texts stands (0 when it has none), or npos
+// when none stands anywhere, so no match exists.
+size_t earliest_match_start(std::string_view text, const CompiledSignature& sig) {
+  if (sig.leading.empty()) return 0;
+  size_t best = std::string_view::npos;
+  for (const std::string& lead : sig.leading) {
+    // Only a place before the best so far can improve it.
+    const std::string_view within =
+        best == std::string_view::npos ? text : text.substr(0, best + lead.size() - 1);
+    const size_t at = sig.leading_caseless ? utils::find_ascii_icase(within, lead, 0)
+                                           : utils::find_bytes(within, lead, 0);
+    if (at != std::string_view::npos) best = at;
+  }
+  return best;
+}
+
 }  // namespace
 
 std::optional<Detection> match_signature(std::string_view view, const CompiledSignature& sig,
@@ -163,7 +181,12 @@ std::optional<Detection> match_signature(std::string_view view, const CompiledSi
   // ends within view.size() + 1 rounds; the budget ends it much sooner on
   // text built to be covered everywhere.
   while (p <= view.size()) {
-    auto found = sig.regex->find_with_captured_groups(view.substr(p), ctx);
+    // No match begins before the first of the pattern's leading texts, so
+    // the search starts there (the bytes before it still count for "\b").
+    const std::string_view rest = view.substr(p);
+    const size_t from = earliest_match_start(rest, sig);
+    if (from == std::string_view::npos) return std::nullopt;
+    auto found = sig.regex->find_with_captured_groups(rest, ctx, from);
     if (!found) {
       TW_DEBUG("PCRE error for signature {}: {}", sig.id, found.error().to_string());
       return std::nullopt;
