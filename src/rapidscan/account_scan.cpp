@@ -30,6 +30,12 @@
 namespace tarnwick::rapidscan {
 namespace {
 
+// How far a check hashes a file within the cap `cap`: one byte past it, so
+// that a file grown past the cap since its metadata was read shows it.
+uint64_t hash_limit_for(uint64_t cap) {
+  return cap == std::numeric_limits<uint64_t>::max() ? cap : cap + 1;
+}
+
 constexpr std::string_view kLogTarget = "tarnwick::rapidscan";
 
 std::string shown(std::string_view path) { return utils::debug_quote(path); }
@@ -173,6 +179,11 @@ utils::Result<RapidAccountScan> RapidAccountScan::open(RapidScanConfig config) {
   return RapidAccountScan(std::move(storage), std::move(config));
 }
 
+std::optional<uint64_t> RapidAccountScan::first_scan_hash_limit() const {
+  if (storage_.has_current() || storage_.has_recovered()) return std::nullopt;
+  return hash_limit_for(config_.hash_cap);
+}
+
 PendingCheck RapidAccountScan::begin_check(std::string_view path, uint64_t inode,
                                            int64_t updated_ts, uint64_t size) {
   PendingCheck p;
@@ -198,7 +209,7 @@ PendingCheck RapidAccountScan::begin_check(std::string_view path, uint64_t inode
     return p;
   }
   p.needs_hash = true;
-  p.hash_limit = cap == std::numeric_limits<uint64_t>::max() ? cap : cap + 1;
+  p.hash_limit = hash_limit_for(cap);
   return p;
 }
 

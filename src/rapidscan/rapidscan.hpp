@@ -501,6 +501,10 @@ class RapidAccountScan {
       std::string_view path, PendingCheck pending, utils::Result<utils::ContentMemo> hashed);
   // A hint that `path` is checked soon (two files ahead is enough).
   void prefetch(std::string_view path, uint64_t inode);
+  // Without an earlier generation (a first scan), every check of a file
+  // within the hash cap needs the file hashed, to this limit: a caller may
+  // hash such files before their checks begin. None when there is one.
+  [[nodiscard]] std::optional<uint64_t> first_scan_hash_limit() const;
   // Carries a skipped file's record, unchanged, into the new store.
   [[nodiscard]] utils::Status preserve_cached(std::string_view path, const RapidScanRecord& record);
   // Stores a scanned file's outcome; false when it was withheld (the file is

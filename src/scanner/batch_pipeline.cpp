@@ -283,7 +283,16 @@ void BatchPipeline::start_read_ahead(scan_list::ScanListBatches& batches) {
   AheadRead& ahead = **ahead_;
   ahead.read = std::move(*read);
   const size_t shares = stat_shares(ahead.read.paths.size());
-  ahead.pieces = start_stats(ahead.read.paths, shares, shares);
+  // A store without an earlier generation (a first scan) has every file
+  // within its cap hashed by its check: the read-ahead hashes them while
+  // it reads their metadata, beside the scan of this read.
+  const std::optional<uint64_t> limit =
+      in_.rapid != nullptr && in_.rapid_settings.gate != nullptr
+          ? in_.rapid->first_scan_hash_limit()
+          : std::nullopt;
+  if (limit) ahead.read.prehashed.resize(ahead.read.paths.size());
+  ahead.pieces = start_stats(ahead.read.paths, shares, shares,
+                             limit ? &ahead.read.prehashed : nullptr, limit.value_or(0));
 }
 
 std::optional<BatchPipeline::BatchRead> BatchPipeline::next_read(
@@ -315,19 +324,28 @@ size_t BatchPipeline::stat_shares(size_t paths) {
 }
 
 std::vector<utils::Task<BatchPipeline::Entries>> BatchPipeline::start_stats(
-    const std::vector<std::string>& paths, size_t shares, size_t launched) {
+    const std::vector<std::string>& paths, size_t shares, size_t launched, Prehashed* prehash,
+    uint64_t prehash_limit) const {
   std::vector<utils::Task<Entries>> pieces;
   const size_t n = paths.size();
+  const uint64_t cap = prehash != nullptr ? in_.rapid->config().hash_cap : 0;
   for (size_t k = 0; k < launched; ++k) {
     // The pieces read the paths through their buffer, which stays where it
-    // is when the vector that owns it is moved.
-    const std::string* first = paths.data() + n * k / shares;
+    // is when the vector that owns it is moved; each piece fills only its
+    // own slots of `prehash`, whose buffer stays put likewise.
+    const size_t from = n * k / shares;
+    const std::string* first = paths.data() + from;
     const std::string* last = paths.data() + n * (k + 1) / shares;
-    auto piece = utils::Task<Entries>::start("tw-stat", [first, last] {
+    std::optional<Hashed>* slots = prehash != nullptr ? prehash->data() + from : nullptr;
+    auto piece = utils::Task<Entries>::start("tw-stat", [this, first, last, slots, cap,
+                                                         prehash_limit] {
       Entries made;
       made.reserve(static_cast<size_t>(last - first));
       for (const std::string* p = first; p != last; ++p) {
         made.push_back(finder::FileEntry::from_path_no_fd(*p));
+        if (slots != nullptr && made.back() && made.back()->size() <= cap) {
+          slots[p - first] = hash_one(*made.back(), prehash_limit, false);
+        }
       }
       return made;
     });
@@ -371,6 +389,10 @@ void BatchPipeline::make_entries(BatchRead& read) {
       continue;
     }
     pending_.push_back(std::move(*entry));
+    if (in_.rapid != nullptr) {
+      pending_prehashed_.push_back(i < read.prehashed.size() ? std::move(read.prehashed[i])
+                                                             : std::nullopt);
+    }
   }
 }
 

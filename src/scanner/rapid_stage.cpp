@@ -233,9 +233,10 @@ void BatchPipeline::keep_for_prescan(finder::FileEntry& entry, OpenedFile&& file
                     [count = kept_open_] { count->fetch_sub(1, std::memory_order_relaxed); });
 }
 
-BatchPipeline::Hashed BatchPipeline::hash_one(const finder::FileEntry& entry,
-                                              uint64_t limit) const {
+BatchPipeline::Hashed BatchPipeline::hash_one(const finder::FileEntry& entry, uint64_t limit,
+                                              bool keep) const {
   Hashed out;
+  out.limit = limit;
   const FileGate* gate = in_.rapid_settings.gate;
   if (gate == nullptr) {
     out.memo.emplace(utils::fail("no file gate"));
@@ -250,6 +251,7 @@ BatchPipeline::Hashed BatchPipeline::hash_one(const finder::FileEntry& entry,
   out.memo.emplace(utils::stream_content_hash(source, limit));
   // A file that must be scanned keeps this open for its prescan while few
   // are kept; the others close here.
+  if (!keep) return out;
   if (kept_open_->fetch_add(1, std::memory_order_relaxed) < kMaxKeptOpenFiles) {
     out.kept.emplace(std::move(*file));
   } else {
@@ -260,13 +262,18 @@ BatchPipeline::Hashed BatchPipeline::hash_one(const finder::FileEntry& entry,
 
 void BatchPipeline::hash_for_checks(const std::vector<finder::FileEntry>& pending,
                                     const std::vector<rapidscan::PendingCheck>& checks,
-                                    std::vector<Hashed>& hashed) {
+                                    std::vector<Hashed>& hashed, Prehashed& prehashed) {
   std::vector<size_t> wanted;
+  hashed.resize(pending.size());
   for (size_t i = 0; i < checks.size(); ++i) {
-    if (checks[i].needs_hash) wanted.push_back(i);
+    if (!checks[i].needs_hash) continue;
+    if (i < prehashed.size() && prehashed[i] && prehashed[i]->limit == checks[i].hash_limit) {
+      hashed[i] = std::move(*prehashed[i]);
+      continue;
+    }
+    wanted.push_back(i);
   }
   if (wanted.empty()) return;
-  hashed.resize(pending.size());
   const auto run = [&](size_t from, size_t to) {
     for (size_t k = from; k < to; ++k) {
       const size_t i = wanted[k];
@@ -309,6 +316,8 @@ void BatchPipeline::hash_for_checks(const std::vector<finder::FileEntry>& pendin
 void BatchPipeline::rapid_stage() {
   std::vector<finder::FileEntry> pending;
   pending.swap(pending_);
+  Prehashed prehashed;
+  prehashed.swap(pending_prehashed_);
   FileContext decisions;
   decisions.collect_decisions = in_.collect_decisions;
   // First every file is looked up, in order (lookups two files ahead are
@@ -331,7 +340,7 @@ void BatchPipeline::rapid_stage() {
     checks.push_back(in_.rapid->begin_check(entry.path(), entry.ino(), updated, entry.size()));
   }
   std::vector<Hashed> hashed;
-  hash_for_checks(pending, checks, hashed);
+  hash_for_checks(pending, checks, hashed, prehashed);
 
   for (size_t i = 0; i < pending.size(); ++i) {
     finder::FileEntry& entry = pending[i];

@@ -253,9 +253,21 @@ class BatchPipeline {
   // One scan-list read, ordered, and its files' metadata once it has been
   // read (each path's entry or the error that made it, in path order).
   using Entries = std::vector<utils::Result<finder::FileEntry>>;
+  // One file the rapid stage hashes: the hash (to `limit` bytes), and the
+  // file it opened when it may be kept for the prescan (within
+  // kMaxKeptOpenFiles in flight).
+  struct Hashed {
+    std::optional<utils::Result<utils::ContentMemo>> memo;
+    std::optional<OpenedFile> kept;
+    uint64_t limit = 0;
+  };
+  // Per path of a read, the hash made while its metadata was read (none
+  // where it was not).
+  using Prehashed = std::vector<std::optional<Hashed>>;
   struct BatchRead {
     std::vector<std::string> paths;
     Entries entries;
+    Prehashed prehashed;
   };
   // A read taken ahead, whose metadata threads of their own are reading;
   // the pieces end (and are waited for) before the paths they read go.
@@ -277,27 +289,27 @@ class BatchPipeline {
   // Reads the metadata of the first `launched` of `shares` equal pieces of
   // `paths` on threads of their own; finish_stats waits for them and reads
   // the pieces left on the calling thread, giving one entry (or error) per
-  // path in order.
-  [[nodiscard]] static std::vector<utils::Task<Entries>> start_stats(
-      const std::vector<std::string>& paths, size_t shares, size_t launched);
+  // path in order. With `prehash` (one slot per path), the threads also
+  // hash each file within `prehash_limit`'s cap into its slot.
+  [[nodiscard]] std::vector<utils::Task<Entries>> start_stats(
+      const std::vector<std::string>& paths, size_t shares, size_t launched,
+      Prehashed* prehash = nullptr, uint64_t prehash_limit = 0) const;
   [[nodiscard]] static Entries finish_stats(const std::vector<std::string>& paths,
                                             std::vector<utils::Task<Entries>>& pieces);
   // Files the read's entries into the pending list, and the paths whose
   // metadata could not be read as errors.
   void make_entries(BatchRead& read);
   void rapid_stage();
-  // One file the rapid stage hashes: the hash, and the file it opened when
-  // it may be kept for the prescan (within kMaxKeptOpenFiles in flight).
-  struct Hashed {
-    std::optional<utils::Result<utils::ContentMemo>> memo;
-    std::optional<OpenedFile> kept;
-  };
   // Hashes the files of `pending` whose checks need a hash, on the scan
   // pool when there is one, else on threads of their own beside this one.
+  // A file `prehashed` holds a hash of to the check's limit is not hashed
+  // again.
   void hash_for_checks(const std::vector<finder::FileEntry>& pending,
                        const std::vector<rapidscan::PendingCheck>& checks,
-                       std::vector<Hashed>& hashed);
-  [[nodiscard]] Hashed hash_one(const finder::FileEntry& entry, uint64_t limit) const;
+                       std::vector<Hashed>& hashed, Prehashed& prehashed);
+  // With `keep`, the opened file may be kept for the prescan.
+  [[nodiscard]] Hashed hash_one(const finder::FileEntry& entry, uint64_t limit,
+                                bool keep = true) const;
   // Keeps the file the rapid stage opened on its entry for the prescan.
   void keep_for_prescan(finder::FileEntry& entry, OpenedFile&& file);
   [[nodiscard]] Detection replay_detection(const finder::FileEntry& entry,
@@ -323,6 +335,9 @@ class BatchPipeline {
   uint64_t batch_size_ = 1;
   std::unique_ptr<ScanPool> pool_;
   std::vector<finder::FileEntry> pending_;
+  // With the rapid stage: one slot per pending entry, its hash when the
+  // read-ahead made one.
+  Prehashed pending_prehashed_;
   std::vector<finder::FileEntry> lookup_;
   std::vector<Residue> residue_;
   // The next read, taken while the last one was checked and scanned, and

@@ -390,47 +390,60 @@ TEST(RapidStage, FileTheStoreHashedReachesItsScanOnTheSameOpen) {
 // A read large enough that the files' hashing is shared out (to the pool,
 // or to threads beside the scan thread without one): every record carries
 // its own file's digest, and only a bounded number of the hashed files stay
-// open for their scans.
+// open for their scans. In reads of 1,000 the later reads are hashed ahead,
+// while the one before is scanned, and two of their paths are gone by then:
+// each record must still carry its own file's digest.
 TEST(RapidStage, FilesHashedTogetherKeepTheirOwnDigests) {
   constexpr size_t kFiles = 2500;
   const std::set<size_t> bad = {3, 1249, 1250, 2498};
-  for (const size_t threads : {size_t{1}, size_t{4}}) {
-    SCOPED_TRACE(threads);
-    Dir dir;
-    std::vector<std::string> paths;
-    std::map<std::string, std::string> content_of;
-    for (size_t i = 0; i < kFiles; ++i) {
-      const std::string name = (bad.count(i) != 0 ? "bad" : "f") + std::to_string(i) + ".php";
-      const std::string content = "<?php f(" + std::to_string(i * 7919) + ");";
-      paths.push_back(dir.file(name, content));
-      content_of[paths.back()] = content;
-    }
-    ::sleep(1);
-    PipelineCounters counters;
-    {
-      CountingScan first;
+  const std::set<size_t> gone = {1100, 1101};
+  for (const uint64_t batch : {uint64_t{kFiles}, uint64_t{1000}}) {
+    for (const size_t threads : {size_t{1}, size_t{4}}) {
+      SCOPED_TRACE(testing::Message() << "reads of " << batch << ", " << threads << " threads");
+      Dir dir;
+      std::vector<std::string> paths;
+      std::map<std::string, std::string> content_of;
+      for (size_t i = 0; i < kFiles; ++i) {
+        const std::string name = (bad.count(i) != 0 ? "bad" : "f") + std::to_string(i) + ".php";
+        const std::string content = "<?php f(" + std::to_string(i * 7919) + ");";
+        paths.push_back(dir.file(name, content));
+        content_of[paths.back()] = content;
+      }
+      const size_t removed = batch < kFiles ? gone.size() : 0;
+      if (removed != 0) {
+        for (size_t i : gone) fs::remove(paths[i]);
+      }
+      ::sleep(1);
+      PipelineCounters counters;
+      {
+        CountingScan first;
+        auto store =
+            rapidscan::RapidAccountScan::open(store_config(dir, rapidscan::RescanMode::None));
+        ASSERT_TRUE(store);
+        const ScanResult r = run_pipeline(first, threads, *store, paths, &counters, batch);
+        ASSERT_EQ(first.scanned.size(), kFiles - removed);
+        EXPECT_EQ(r.errors.size(), removed);
+        if (batch == kFiles) {
+          EXPECT_EQ(static_cast<size_t>(
+                        std::count(first.arrived_open.begin(), first.arrived_open.end(), true)),
+                    kMaxKeptOpenFiles);
+        }
+        auto summary = store->finish();
+        ASSERT_TRUE(summary);
+        EXPECT_EQ(summary->writes, kFiles - removed);
+      }
+      CountingScan second;
       auto store =
           rapidscan::RapidAccountScan::open(store_config(dir, rapidscan::RescanMode::None));
       ASSERT_TRUE(store);
-      (void)run_pipeline(first, threads, *store, paths, &counters, kFiles);
-      ASSERT_EQ(first.scanned.size(), kFiles);
-      EXPECT_EQ(static_cast<size_t>(
-                    std::count(first.arrived_open.begin(), first.arrived_open.end(), true)),
-                kMaxKeptOpenFiles);
-      auto summary = store->finish();
-      ASSERT_TRUE(summary);
-      EXPECT_EQ(summary->writes, kFiles);
-    }
-    CountingScan second;
-    auto store = rapidscan::RapidAccountScan::open(store_config(dir, rapidscan::RescanMode::None));
-    ASSERT_TRUE(store);
-    const ScanResult r = run_pipeline(second, threads, *store, paths, &counters, kFiles);
-    EXPECT_TRUE(second.scanned.empty());
-    EXPECT_EQ(counters.cache_hits, kFiles);
-    ASSERT_EQ(r.php_malware.size(), bad.size());
-    for (const Detection& d : r.php_malware) {
-      const std::string path = d.path.substr(std::string("report:").size());
-      EXPECT_EQ(d.sha256, utils::hex::encode(sha256_bytes(content_of.at(path)))) << path;
+      const ScanResult r = run_pipeline(second, threads, *store, paths, &counters, batch);
+      EXPECT_TRUE(second.scanned.empty());
+      EXPECT_EQ(counters.cache_hits, kFiles - removed);
+      ASSERT_EQ(r.php_malware.size(), bad.size());
+      for (const Detection& d : r.php_malware) {
+        const std::string path = d.path.substr(std::string("report:").size());
+        EXPECT_EQ(d.sha256, utils::hex::encode(sha256_bytes(content_of.at(path)))) << path;
+      }
     }
   }
 }
