@@ -486,17 +486,29 @@ utils::Result<bool> RapidAccountScan::record_result(std::string_view path, int64
                                                     Verdict verdict, const Sha256& sha256,
                                                     std::string_view sig,
                                                     std::string_view snippet) {
+  const std::string p(path);
+  struct stat st {};
+  const StatusAfterScan status = utils::sys::default_env().stat(p.c_str(), &st) == 0
+                                     ? StatusAfterScan(st)
+                                     : std::unexpected(errno);
+  return record_result(path, status, scanned_ts, verdict, sha256, sig, snippet);
+}
+
+utils::Result<bool> RapidAccountScan::record_result(std::string_view path,
+                                                    const StatusAfterScan& status,
+                                                    int64_t scanned_ts, Verdict verdict,
+                                                    const Sha256& sha256, std::string_view sig,
+                                                    std::string_view snippet) {
   // Records preserved earlier go in first, so the store sees every put in
   // the order the scan made it.
   put_all_preserved_logging();
-  const std::string p(path);
-  struct stat st {};
-  if (utils::sys::default_env().stat(p.c_str(), &st) != 0) {
+  if (!status) {
     ++withheld_;
     TW_DEBUG("RapidScan record withheld: path={} cannot be stat'ed after its scan: {}",
-             shown(path), utils::os_error_text(errno));
+             shown(path), utils::os_error_text(status.error()));
     return false;
   }
+  const struct stat& st = *status;
   const int64_t updated = updated_of(st);
   if (updated > scanned_ts) {
     ++withheld_;

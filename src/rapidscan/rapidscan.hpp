@@ -64,8 +64,11 @@
 // into "new" are buffered in batches that a writer thread of the storage
 // writes while the scan thread goes on; `finish` (or dropping the storage)
 // waits for every batch to be written.
+#include <sys/stat.h>
+
 #include <array>
 #include <cstdint>
+#include <expected>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -512,6 +515,15 @@ class RapidAccountScan {
   [[nodiscard]] utils::Result<bool> record_result(std::string_view path, int64_t scanned_ts,
                                                   Verdict verdict, const Sha256& sha256,
                                                   std::string_view sig, std::string_view snippet);
+  // The same with the file's status, or the error number of reading it,
+  // read by the caller after the file's scan (many at once, off this
+  // thread).
+  using StatusAfterScan = std::expected<struct stat, int>;
+  [[nodiscard]] utils::Result<bool> record_result(std::string_view path,
+                                                  const StatusAfterScan& status,
+                                                  int64_t scanned_ts, Verdict verdict,
+                                                  const Sha256& sha256, std::string_view sig,
+                                                  std::string_view snippet);
   [[nodiscard]] utils::Result<RapidScanSummary> finish();
 
   [[nodiscard]] const RapidScanConfig& config() const { return config_; }

@@ -470,7 +470,8 @@ void BatchPipeline::local_cycle() {
   std::vector<Detection> detections =
       pool_ ? scan_on_pool(local, times) : scan_serial(local, times);
   if (in_.rapid != nullptr) {
-    record_rapidscan_results(*in_.rapid, local, times, detections, in_.rapid_settings);
+    const auto statuses = statuses_after_scan(local, times);
+    record_rapidscan_results(*in_.rapid, local, times, detections, in_.rapid_settings, &statuses);
   }
   for (auto& d : detections) result_.add_detection(std::move(d));
   if (in_.rapid != nullptr && !cloud.decided.empty()) {

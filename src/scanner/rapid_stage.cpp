@@ -177,11 +177,11 @@ std::optional<std::pair<std::string, DetectionCategory>> replay_name_and_categor
   return std::pair{sig, c};
 }
 
-void record_rapidscan_results(rapidscan::RapidAccountScan& store,
-                              const std::vector<finder::FileEntry>& entries,
-                              const std::vector<uint64_t>& scan_times,
-                              const std::vector<Detection>& detections,
-                              const RapidSettings& settings) {
+void record_rapidscan_results(
+    rapidscan::RapidAccountScan& store, const std::vector<finder::FileEntry>& entries,
+    const std::vector<uint64_t>& scan_times, const std::vector<Detection>& detections,
+    const RapidSettings& settings,
+    const std::vector<rapidscan::RapidAccountScan::StatusAfterScan>* statuses) {
   const size_t n = std::min(entries.size(), scan_times.size());
   const uint64_t cap = store.config().hash_cap;
   for (size_t i = 0; i < n; ++i) {
@@ -191,10 +191,57 @@ void record_rapidscan_results(rapidscan::RapidAccountScan& store,
     const auto digest = record_digest(entry, settings);
     if (!digest) continue;
     const RapidRecordFields f = rapid_record_fields(matching_detection(entry, detections, settings));
-    auto recorded = store.record_result(entry.path(), static_cast<int64_t>(scan_times[i]),
-                                        f.verdict, *digest, f.sig, f.snippet);
+    const auto scanned_ts = static_cast<int64_t>(scan_times[i]);
+    auto recorded = statuses != nullptr && i < statuses->size()
+                        ? store.record_result(entry.path(), (*statuses)[i], scanned_ts, f.verdict,
+                                              *digest, f.sig, f.snippet)
+                        : store.record_result(entry.path(), scanned_ts, f.verdict, *digest, f.sig,
+                                              f.snippet);
     if (!recorded) TW_DEBUG("Failed to record RapidScan result: {}", recorded.error().message());
   }
+}
+
+std::vector<rapidscan::RapidAccountScan::StatusAfterScan> BatchPipeline::statuses_after_scan(
+    const std::vector<finder::FileEntry>& local, const std::vector<uint64_t>& times) {
+  using Status = rapidscan::RapidAccountScan::StatusAfterScan;
+  const size_t n = std::min(local.size(), times.size());
+  std::vector<Status> out(n, std::unexpected(ENOENT));
+  const auto run = [&](size_t from, size_t to) {
+    for (size_t i = from; i < to; ++i) {
+      if (times[i] == kNotScanned) continue;
+      struct stat st {};
+      out[i] = in_.env->stat(local[i].path().c_str(), &st) == 0 ? Status(st)
+                                                                 : std::unexpected(errno);
+    }
+  };
+  if (pool_) {
+    constexpr size_t kGrain = 64;
+    const std::function<void()> work = [&] {
+      tbb::parallel_for(tbb::blocked_range<size_t>(0, n, kGrain),
+                        [&](const tbb::blocked_range<size_t>& r) { run(r.begin(), r.end()); });
+    };
+    pool_->execute(work);
+    return out;
+  }
+  // No pool: as a read's metadata, shared with a few threads of their own.
+  const size_t shares = stat_shares(n);
+  std::vector<utils::Task<bool>> pieces;
+  for (size_t k = 1; k < shares; ++k) {
+    const size_t from = n * k / shares;
+    const size_t to = n * (k + 1) / shares;
+    auto piece = utils::Task<bool>::start("tw-stat", [&run, from, to] {
+      run(from, to);
+      return true;
+    });
+    if (piece) {
+      pieces.push_back(std::move(*piece));
+    } else {
+      run(from, to);  // no thread to spare
+    }
+  }
+  run(0, n / shares);
+  for (auto& piece : pieces) (void)piece.get();
+  return out;
 }
 
 Detection BatchPipeline::replay_detection(const finder::FileEntry& entry,

@@ -154,12 +154,14 @@ inline constexpr uint64_t kNotScanned = 0;
 // Records one outcome per scanned entry (as many as there are scan times):
 // the first matching detection's verdict, or clean. Entries over the
 // store's hash cap or --size, grown past --size, unreadable, not scanned
-// (kNotScanned) or changed after their scan get no record.
-void record_rapidscan_results(rapidscan::RapidAccountScan& store,
-                              const std::vector<finder::FileEntry>& entries,
-                              const std::vector<uint64_t>& scan_times,
-                              const std::vector<Detection>& detections,
-                              const RapidSettings& settings);
+// (kNotScanned) or changed after their scan get no record. `statuses`, when
+// given, holds each entry's status read after its scan (one per entry);
+// else each is read here.
+void record_rapidscan_results(
+    rapidscan::RapidAccountScan& store, const std::vector<finder::FileEntry>& entries,
+    const std::vector<uint64_t>& scan_times, const std::vector<Detection>& detections,
+    const RapidSettings& settings,
+    const std::vector<rapidscan::RapidAccountScan::StatusAfterScan>* statuses = nullptr);
 
 // The cloud-only service of a scan, when it has a client: the residue
 // entries the hash lookup could not settle go to it before the local scan.
@@ -317,6 +319,10 @@ class BatchPipeline {
                                            std::pair<std::string, DetectionCategory> named) const;
   void lookup_step();
   void local_cycle();
+  // The status of each scanned entry of `local`, read after the scans, many
+  // at once (on the pool, or on threads beside this one).
+  [[nodiscard]] std::vector<rapidscan::RapidAccountScan::StatusAfterScan> statuses_after_scan(
+      const std::vector<finder::FileEntry>& local, const std::vector<uint64_t>& times);
   // Hands the residue's cloud-unknown entries to the cloud-only stage;
   // gives the local list (the others, then the stage's fallback) and
   // keeps the stage's result in `cloud`.

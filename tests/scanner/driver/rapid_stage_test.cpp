@@ -2,6 +2,7 @@
 // record says, which stored records replay which detections, and two
 // pipelines over one store (the second scans nothing and replays).
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -445,6 +446,55 @@ TEST(RapidStage, FilesHashedTogetherKeepTheirOwnDigests) {
         EXPECT_EQ(d.sha256, utils::hex::encode(sha256_bytes(content_of.at(path)))) << path;
       }
     }
+  }
+}
+
+// A file that vanishes or changes while it is scanned gets no record: the
+// status the record is checked against is read after the scans, also when
+// a read's statuses are read many at once (on the pool, or on threads
+// beside the scan thread).
+TEST(RapidStage, FileChangedOrGoneDuringItsScanGetsNoRecord) {
+  constexpr size_t kFiles = 2100;
+  for (const size_t threads : {size_t{1}, size_t{3}}) {
+    SCOPED_TRACE(threads);
+    Dir dir;
+    std::vector<std::string> paths;
+    for (size_t i = 0; i < kFiles; ++i) {
+      const std::string name = i == 10     ? "vanish.php"
+                               : i == 2000 ? "touch.php"
+                                           : "f" + std::to_string(i) + ".php";
+      paths.push_back(dir.file(name, "<?php f(" + std::to_string(i) + ");"));
+    }
+    ::sleep(1);
+    CountingScan first;
+    PipelineInputs in = first.inputs(threads);
+    const auto counted = in.scan_file;
+    in.scan_file = [counted](const finder::FileEntry& entry, FileContext& context) {
+      if (entry.path().ends_with("vanish.php")) fs::remove(entry.path());
+      if (entry.path().ends_with("touch.php")) {
+        std::ofstream(entry.path(), std::ios::app) << "changed();";
+        const struct timespec later[2] = {{::time(nullptr) + 100, 0}, {::time(nullptr) + 100, 0}};
+        EXPECT_EQ(::utimensat(AT_FDCWD, entry.path().c_str(), later, 0), 0);
+      }
+      return counted(entry, context);
+    };
+    auto store = rapidscan::RapidAccountScan::open(store_config(dir, rapidscan::RescanMode::None));
+    ASSERT_TRUE(store);
+    in.rapid = &*store;
+    in.rapid_settings = settings_with(1 << 20);
+    const std::string root = fs::path(paths.front()).parent_path().string();
+    const auto gate = FileGate::create({root}, {fs::canonical(root)}, false);
+    in.rapid_settings.gate = gate.get();
+    scan_list::ScanList list(scan_list::kDefaultMemBudget, {"/tmp"}, scan_list::real_spill_fs());
+    for (const auto& p : paths) list.push(p);
+    ScanResult result;
+    BatchPipeline pipeline(std::move(in), result, paths.size(), kFiles);
+    ASSERT_TRUE(pipeline.run(std::move(list)));
+    EXPECT_EQ(first.scanned.size(), kFiles);
+    auto summary = store->finish();
+    ASSERT_TRUE(summary);
+    EXPECT_EQ(summary->withheld, 2u);
+    EXPECT_EQ(summary->writes, kFiles - 2);
   }
 }
 
