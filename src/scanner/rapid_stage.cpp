@@ -206,41 +206,15 @@ std::vector<rapidscan::RapidAccountScan::StatusAfterScan> BatchPipeline::statuse
   using Status = rapidscan::RapidAccountScan::StatusAfterScan;
   const size_t n = std::min(local.size(), times.size());
   std::vector<Status> out(n, std::unexpected(ENOENT));
-  const auto run = [&](size_t from, size_t to) {
+  constexpr size_t kGrain = 64;
+  share_out(n, kGrain, "tw-stat", [&](size_t from, size_t to) {
     for (size_t i = from; i < to; ++i) {
       if (times[i] == kNotScanned) continue;
       struct stat st {};
       out[i] = in_.env->stat(local[i].path().c_str(), &st) == 0 ? Status(st)
                                                                  : std::unexpected(errno);
     }
-  };
-  if (pool_) {
-    constexpr size_t kGrain = 64;
-    const std::function<void()> work = [&] {
-      tbb::parallel_for(tbb::blocked_range<size_t>(0, n, kGrain),
-                        [&](const tbb::blocked_range<size_t>& r) { run(r.begin(), r.end()); });
-    };
-    pool_->execute(work);
-    return out;
-  }
-  // No pool: as a read's metadata, shared with a few threads of their own.
-  const size_t shares = stat_shares(n);
-  std::vector<utils::Task<bool>> pieces;
-  for (size_t k = 1; k < shares; ++k) {
-    const size_t from = n * k / shares;
-    const size_t to = n * (k + 1) / shares;
-    auto piece = utils::Task<bool>::start("tw-stat", [&run, from, to] {
-      run(from, to);
-      return true;
-    });
-    if (piece) {
-      pieces.push_back(std::move(*piece));
-    } else {
-      run(from, to);  // no thread to spare
-    }
-  }
-  run(0, n / shares);
-  for (auto& piece : pieces) (void)piece.get();
+  });
   return out;
 }
 
@@ -321,38 +295,42 @@ void BatchPipeline::hash_for_checks(const std::vector<finder::FileEntry>& pendin
     wanted.push_back(i);
   }
   if (wanted.empty()) return;
-  const auto run = [&](size_t from, size_t to) {
+  // Small runs of files per task on the pool: sizes differ widely.
+  constexpr size_t kGrain = 8;
+  share_out(wanted.size(), kGrain, "tw-hash", [&](size_t from, size_t to) {
     for (size_t k = from; k < to; ++k) {
       const size_t i = wanted[k];
       hashed[i] = hash_one(pending[i], checks[i].hash_limit);
     }
-  };
+  });
+}
+
+void BatchPipeline::share_out(size_t n, size_t grain, const char* thread_name,
+                              const std::function<void(size_t, size_t)>& run) {
+  if (n == 0) return;
   if (pool_) {
-    // Small runs of files per task: sizes differ widely.
-    constexpr size_t kGrain = 8;
     const std::function<void()> work = [&] {
-      tbb::parallel_for(tbb::blocked_range<size_t>(0, wanted.size(), kGrain),
+      tbb::parallel_for(tbb::blocked_range<size_t>(0, n, grain),
                         [&](const tbb::blocked_range<size_t>& r) { run(r.begin(), r.end()); });
     };
     pool_->execute(work);
     return;
   }
-  // No pool: a few threads of their own share the hashing with this one,
-  // as the metadata of a read is shared.
-  const size_t shares = stat_shares(wanted.size());
-  const size_t n = wanted.size();
+  // No pool: a few threads of their own share the work with this one, as
+  // the metadata of a read is shared.
+  const size_t shares = stat_shares(n);
   std::vector<utils::Task<bool>> pieces;
   for (size_t k = 1; k < shares; ++k) {
     const size_t from = n * k / shares;
     const size_t to = n * (k + 1) / shares;
-    auto piece = utils::Task<bool>::start("tw-hash", [&run, from, to] {
+    auto piece = utils::Task<bool>::start(thread_name, [&run, from, to] {
       run(from, to);
       return true;
     });
     if (piece) {
       pieces.push_back(std::move(*piece));
     } else {
-      // No thread to spare: this thread hashes that piece itself.
+      // No thread to spare: this thread does that piece itself.
       run(from, to);
     }
   }

@@ -319,6 +319,11 @@ class BatchPipeline {
                                            std::pair<std::string, DetectionCategory> named) const;
   void lookup_step();
   void local_cycle();
+  // Runs `run` over pieces of [0, n) at once: on the scan pool in runs of
+  // about `grain` when there is one, else on a few threads of their own
+  // (named `thread_name`) beside this one. Returns when every piece is done.
+  void share_out(size_t n, size_t grain, const char* thread_name,
+                 const std::function<void(size_t, size_t)>& run);
   // The status of each scanned entry of `local`, read after the scans, many
   // at once (on the pool, or on threads beside this one).
   [[nodiscard]] std::vector<rapidscan::RapidAccountScan::StatusAfterScan> statuses_after_scan(

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <algorithm>
 #include <map>
 #include <mutex>
@@ -280,9 +281,11 @@ struct CountingScan {
   }
 };
 
+// `adjust`, when given, changes the pipeline's inputs last.
 ScanResult run_pipeline(CountingScan& scan, size_t threads, rapidscan::RapidAccountScan& store,
                         const std::vector<std::string>& paths, PipelineCounters* counters,
-                        uint64_t batch_size = 2) {
+                        uint64_t batch_size = 2,
+                        const std::function<void(PipelineInputs&)>& adjust = {}) {
   PipelineInputs in = scan.inputs(threads);
   in.rapid = &store;
   in.rapid_settings = settings_with(1 << 20);
@@ -292,6 +295,7 @@ ScanResult run_pipeline(CountingScan& scan, size_t threads, rapidscan::RapidAcco
   in.rapid_settings.gate = gate.get();
   scan_list::ScanList list(scan_list::kDefaultMemBudget, {"/tmp"}, scan_list::real_spill_fs());
   for (const auto& p : paths) list.push(p);
+  if (adjust) adjust(in);
   ScanResult result;
   BatchPipeline pipeline(std::move(in), result, paths.size(), batch_size);
   EXPECT_TRUE(pipeline.run(std::move(list)));
@@ -467,29 +471,22 @@ TEST(RapidStage, FileChangedOrGoneDuringItsScanGetsNoRecord) {
     }
     ::sleep(1);
     CountingScan first;
-    PipelineInputs in = first.inputs(threads);
-    const auto counted = in.scan_file;
-    in.scan_file = [counted](const finder::FileEntry& entry, FileContext& context) {
-      if (entry.path().ends_with("vanish.php")) fs::remove(entry.path());
-      if (entry.path().ends_with("touch.php")) {
-        std::ofstream(entry.path(), std::ios::app) << "changed();";
-        const struct timespec later[2] = {{::time(nullptr) + 100, 0}, {::time(nullptr) + 100, 0}};
-        EXPECT_EQ(::utimensat(AT_FDCWD, entry.path().c_str(), later, 0), 0);
-      }
-      return counted(entry, context);
-    };
     auto store = rapidscan::RapidAccountScan::open(store_config(dir, rapidscan::RescanMode::None));
     ASSERT_TRUE(store);
-    in.rapid = &*store;
-    in.rapid_settings = settings_with(1 << 20);
-    const std::string root = fs::path(paths.front()).parent_path().string();
-    const auto gate = FileGate::create({root}, {fs::canonical(root)}, false);
-    in.rapid_settings.gate = gate.get();
-    scan_list::ScanList list(scan_list::kDefaultMemBudget, {"/tmp"}, scan_list::real_spill_fs());
-    for (const auto& p : paths) list.push(p);
-    ScanResult result;
-    BatchPipeline pipeline(std::move(in), result, paths.size(), kFiles);
-    ASSERT_TRUE(pipeline.run(std::move(list)));
+    PipelineCounters counters;
+    (void)run_pipeline(first, threads, *store, paths, &counters, kFiles, [](PipelineInputs& in) {
+      in.scan_file = [counted = in.scan_file](const finder::FileEntry& entry,
+                                              FileContext& context) {
+        if (entry.path().ends_with("vanish.php")) fs::remove(entry.path());
+        if (entry.path().ends_with("touch.php")) {
+          std::ofstream(entry.path(), std::ios::app) << "changed();";
+          const struct timespec later[2] = {{::time(nullptr) + 100, 0},
+                                            {::time(nullptr) + 100, 0}};
+          EXPECT_EQ(::utimensat(AT_FDCWD, entry.path().c_str(), later, 0), 0);
+        }
+        return counted(entry, context);
+      };
+    });
     EXPECT_EQ(first.scanned.size(), kFiles);
     auto summary = store->finish();
     ASSERT_TRUE(summary);
