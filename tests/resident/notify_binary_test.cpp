@@ -31,6 +31,7 @@
 #include "resident/waiting_child.hpp"
 #include "support/fake_agent.hpp"
 #include "tools/sigdb_writer.hpp"
+#include "support/files.hpp"
 
 namespace tarnwick::resident {
 namespace {
@@ -58,19 +59,6 @@ constexpr std::string_view kMatchLine = "Pattern match: ";
 constexpr std::string_view kMatchLog = "info,tarnwick::scanner=trace,tarnwick::resident=debug";
 // Exit status of the namespace script when it may not mount.
 constexpr int kNoMount = 77;
-
-std::string read_file(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-std::set<std::string> names_in(const fs::path& dir) {
-  std::set<std::string> out;
-  for (const auto& e : fs::directory_iterator(dir)) out.insert(e.path().filename().string());
-  return out;
-}
 
 // Waits (within the hang guard) until `path` is there, or gone.
 bool wait_exists(const fs::path& path, bool there = true) {
@@ -128,7 +116,7 @@ struct TaskState {
 std::optional<pid_t> task_named(pid_t pid, std::string_view comm) {
   std::error_code ec;
   for (const auto& e : fs::directory_iterator(fmt::format("/proc/{}/task", pid), ec)) {
-    std::string name = read_file(e.path() / "comm");
+    std::string name = test_support::read_file(e.path() / "comm");
     while (!name.empty() && name.back() == '\n') name.pop_back();
     if (name == comm) return std::stoi(e.path().filename().string());
   }
@@ -227,7 +215,7 @@ class NotifyBinary : public ::testing::Test {
   // the temporary directory.
   std::string masked_report() const {
     static const std::regex times(R"#(("(?:scan_time|report_time|ct|mt|et)": )-?[0-9][0-9.eE+-]*)#");
-    std::string text = std::regex_replace(read_file(report_file()), times, "$010");
+    std::string text = std::regex_replace(test_support::read_file(report_file()), times, "$010");
     const std::string dir = tmp_.path().string();
     for (size_t at = text.find(dir); at != std::string::npos; at = text.find(dir, at)) {
       text.replace(at, dir.size(), "{tmp}");
@@ -248,10 +236,10 @@ TEST_F(NotifyBinary, DropperAndCleanFileGiveTheGoldenReportAndTheNotice) {
   // Exactly the 19 bytes of the notice, then the daemon's end.
   EXPECT_EQ(agent.take(), std::optional<std::string>(kNotice));
   EXPECT_EQ(agent.take(), std::nullopt);
-  EXPECT_EQ(names_in(out_dir()), std::set<std::string>{report_file().filename().string()});
-  EXPECT_TRUE(std::regex_search(read_file(report_file()), std::regex(R"("report_time": [0-9]+\.0,)")));
+  EXPECT_EQ(test_support::entry_names(out_dir()), std::set<std::string>{report_file().filename().string()});
+  EXPECT_TRUE(std::regex_search(test_support::read_file(report_file()), std::regex(R"("report_time": [0-9]+\.0,)")));
   EXPECT_EQ(masked_report(),
-            read_file(fs::path(TARNWICK_TEST_DATA_DIR) / "resident" / "daemon_report_golden.json"));
+            test_support::read_file(fs::path(TARNWICK_TEST_DATA_DIR) / "resident" / "daemon_report_golden.json"));
   EXPECT_EQ(d->stop(SIGTERM), 0) << d->log();
 }
 
@@ -306,13 +294,13 @@ TEST_F(NotifyBinary, OutcomesOfJobsThroughTheDaemon) {
     }
     EXPECT_EQ(d->count(completed(job_file(c.stem), outcome)), 1u) << log;
   }
-  EXPECT_EQ(names_in(out_dir()), reports);
-  const auto undecodable = nlohmann::json::parse(read_file(report_file(cases[3].stem)));
+  EXPECT_EQ(test_support::entry_names(out_dir()), reports);
+  const auto undecodable = nlohmann::json::parse(test_support::read_file(report_file(cases[3].stem)));
   ASSERT_EQ(undecodable["summary"]["errors"].size(), 1u);
   EXPECT_EQ(undecodable["summary"]["errors"][0]["file"], "not base64!");
   EXPECT_EQ(d->count("Failed to notify sensor socket: Connection refused"), reports.size()) << log;
   EXPECT_EQ(d->count("Notify job completed: "), cases.size());
-  EXPECT_EQ(names_in(notify_dir()), std::set<std::string>{odd_job.filename().string()});
+  EXPECT_EQ(test_support::entry_names(notify_dir()), std::set<std::string>{odd_job.filename().string()});
 
   // With detections reported, the suspicious finding gets its report.
   FakeAgent agent(tmp_.path() / "agent2.sock");
@@ -325,7 +313,7 @@ TEST_F(NotifyBinary, OutcomesOfJobsThroughTheDaemon) {
       fmt::format("1 suspicious found, report: Some(\"{}\")", report_file(cases[0].stem).string()))))
       << reporting->log();
   EXPECT_EQ(agent.take(), std::optional<std::string>(kNotice));
-  const auto sus = nlohmann::json::parse(read_file(report_file(cases[0].stem)));
+  const auto sus = nlohmann::json::parse(test_support::read_file(report_file(cases[0].stem)));
   ASSERT_EQ(sus["sus"].size(), 1u);
   EXPECT_EQ(sus["sus"][0]["sn"], "SUS.Call.1");
   EXPECT_EQ(reporting->stop(SIGTERM), 0) << reporting->log();
@@ -352,7 +340,7 @@ TEST_F(NotifyBinary, AnUploadJobArrivingMidScanPreemptsTheNotifyJob) {
   ASSERT_TRUE(d->wait_held()) << d->log();
   EXPECT_EQ(wait_child(child), SIGUSR2);
   EXPECT_TRUE(fs::exists(job_file()));
-  EXPECT_TRUE(names_in(out_dir()).empty());
+  EXPECT_TRUE(test_support::entry_names(out_dir()).empty());
   EXPECT_EQ(agent.take(), std::nullopt);
   d->release();
 
@@ -423,7 +411,7 @@ TEST_F(NotifyBinary, ShutdownMidScanKeepsTheJobForTheNextInstance) {
   EXPECT_LT(*after, kLongJobFiles);
   EXPECT_EQ(d->count("Notify job completed: "), 0u);
   EXPECT_TRUE(fs::exists(job_file()));
-  EXPECT_TRUE(names_in(out_dir()).empty());
+  EXPECT_TRUE(test_support::entry_names(out_dir()).empty());
   EXPECT_EQ(agent.take(), std::nullopt);
 
   // The next instance finishes the job: its report, the notice, and its
@@ -432,7 +420,7 @@ TEST_F(NotifyBinary, ShutdownMidScanKeepsTheJobForTheNextInstance) {
   EXPECT_TRUE(next->wait_for(malware_found(kLongJobFiles))) << next->log();
   EXPECT_TRUE(wait_gone(job_file()));
   EXPECT_EQ(agent.take(), std::optional<std::string>(kNotice));
-  const auto doc = nlohmann::json::parse(read_file(report_file()));
+  const auto doc = nlohmann::json::parse(test_support::read_file(report_file()));
   EXPECT_EQ(doc["php_malware"].size(), size_t{kLongJobFiles});
   EXPECT_EQ(next->stop(SIGTERM), 0) << next->log();
 }
@@ -466,7 +454,7 @@ TEST_F(NotifyBinary, AFullDiskKeepsTheJobForTheNextInstance) {
                      ": No space left on device"),
             std::string::npos)
       << log;
-  EXPECT_EQ(read_file(listing), "filler\n");
+  EXPECT_EQ(test_support::read_file(listing), "filler\n");
   EXPECT_TRUE(fs::exists(job_file()));
   EXPECT_EQ(agent.take(), std::nullopt);
 
@@ -475,7 +463,7 @@ TEST_F(NotifyBinary, AFullDiskKeepsTheJobForTheNextInstance) {
   auto next = started({args()});
   EXPECT_TRUE(next->wait_for(malware_found(1))) << next->log();
   EXPECT_TRUE(wait_gone(job_file()));
-  EXPECT_EQ(names_in(out_dir()), std::set<std::string>{report_file().filename().string()});
+  EXPECT_EQ(test_support::entry_names(out_dir()), std::set<std::string>{report_file().filename().string()});
   EXPECT_EQ(agent.take(), std::optional<std::string>(kNotice));
   EXPECT_EQ(next->stop(SIGTERM), 0) << next->log();
 }

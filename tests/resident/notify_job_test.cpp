@@ -27,6 +27,7 @@
 #include "tools/sigdb_writer.hpp"
 #include "utils/base64.hpp"
 #include "utils/sys/fault_env.hpp"
+#include "support/files.hpp"
 
 namespace tarnwick::resident {
 namespace {
@@ -42,12 +43,6 @@ constexpr std::string_view kUuid = "3f0c2a9e-1b7d-4e55-a0c4-9d2e6b1f7a08";
 constexpr std::string_view kDropper = "<?php $f=fopen('x.php','w'); evil_php_marker(); ?>";
 constexpr std::string_view kSuspicious = "<?php suspicious_call_marker(); ?>";
 constexpr std::string_view kClean = "<?php echo 'hello'; ?>";
-
-std::set<std::string> names_in(const fs::path& dir) {
-  std::set<std::string> out;
-  for (const auto& e : fs::directory_iterator(dir)) out.insert(e.path().filename().string());
-  return out;
-}
 
 class NotifyJobTest : public ::testing::Test {
  protected:
@@ -235,7 +230,7 @@ TEST_F(NotifyJobTest, PreemptedBeforeTheScanLeavesNothing) {
   EXPECT_EQ(asked, 1);
   EXPECT_TRUE(logs.has("interrupted before scanning"));
   EXPECT_EQ(stats_.notify_jobs, 0u);
-  EXPECT_TRUE(names_in(config_.output_dir()).empty());
+  EXPECT_TRUE(test_support::entry_names(config_.output_dir()).empty());
   EXPECT_FALSE(agent.take());
 }
 
@@ -254,7 +249,7 @@ TEST_F(NotifyJobTest, PreemptedMidScanLeavesNoReportAndNoStatistics) {
   EXPECT_TRUE(logs.has(" of 200 files (upload job pending, or shutdown requested)"));
   EXPECT_EQ(stats_.notify_jobs, 0u);
   EXPECT_EQ(stats_.files_notify, 0u);
-  EXPECT_TRUE(names_in(config_.output_dir()).empty());
+  EXPECT_TRUE(test_support::entry_names(config_.output_dir()).empty());
   EXPECT_FALSE(agent.take());
 }
 
@@ -338,7 +333,7 @@ TEST_F(NotifyJobTest, FullDiskFailsTheJobWithoutNotice) {
   EXPECT_EQ(r.error().kind(), ResidentError::Kind::WriteReport);
   EXPECT_NE(r.error().message().find("Failed to write report to "), std::string::npos);
   EXPECT_NE(r.error().message().find(": No space left on device"), std::string::npos);
-  EXPECT_TRUE(names_in(config_.output_dir()).empty());
+  EXPECT_TRUE(test_support::entry_names(config_.output_dir()).empty());
   EXPECT_FALSE(agent.take());
   EXPECT_EQ(stats_.notify_jobs, 1u);  // the scan itself counted
 
@@ -346,7 +341,7 @@ TEST_F(NotifyJobTest, FullDiskFailsTheJobWithoutNotice) {
   auto again = run(bad_entry);
   ASSERT_TRUE(again) << again.error().message();
   EXPECT_EQ(again->kind, Kind::ErrorsOnly);
-  EXPECT_EQ(names_in(config_.output_dir()), std::set<std::string>{std::string(kUuid) + ".report"});
+  EXPECT_EQ(test_support::entry_names(config_.output_dir()), std::set<std::string>{std::string(kUuid) + ".report"});
   EXPECT_EQ(agent.take(), std::optional<std::string>("{\"method\": \"NOOP\"}\n"));
 }
 

@@ -27,6 +27,7 @@
 #include "utils/base64.hpp"
 #include "utils/debug_form.hpp"
 #include "utils/sys/fault_env.hpp"
+#include "support/files.hpp"
 
 namespace tarnwick::resident {
 namespace {
@@ -54,19 +55,6 @@ Detection detection(std::string path, std::string name, uint32_t id, DetectionCa
   d.mtime = 1'700'000'000;
   d.ctime = 1'700'000'100;
   return d;
-}
-
-std::string read_file(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
-std::set<std::string> names_in(const fs::path& dir) {
-  std::set<std::string> out;
-  for (const auto& e : fs::directory_iterator(dir)) out.insert(e.path().filename().string());
-  return out;
 }
 
 // A result holding one detection of every reported category and two errors
@@ -97,7 +85,7 @@ TEST(ResidentReport, MatchesGoldenFile) {
   auto text = report.render();
   ASSERT_TRUE(text) << text.error();
   const std::string golden =
-      read_file(fs::path(TARNWICK_TEST_DATA_DIR) / "resident" / "report_golden.json");
+      test_support::read_file(fs::path(TARNWICK_TEST_DATA_DIR) / "resident" / "report_golden.json");
   ASSERT_FALSE(golden.empty());
   EXPECT_EQ(*text, golden);
 }
@@ -223,12 +211,12 @@ TEST_F(ReportWrite, WholeOrNothingUnderFaults) {
     auto written = write_report_file(target(), bytes, env);
     if (c.expect_errno == 0) {
       ASSERT_TRUE(written) << written.error().text();
-      EXPECT_EQ(read_file(target()), bytes);
-      EXPECT_EQ(names_in(out_), std::set<std::string>{"job.report"});
+      EXPECT_EQ(test_support::read_file(target()), bytes);
+      EXPECT_EQ(test_support::entry_names(out_), std::set<std::string>{"job.report"});
     } else {
       ASSERT_FALSE(written);
       EXPECT_EQ(written.error().code(), c.expect_errno);
-      EXPECT_EQ(names_in(out_), std::set<std::string>{});  // no cut report, no temporary
+      EXPECT_EQ(test_support::entry_names(out_), std::set<std::string>{});  // no cut report, no temporary
     }
   }
 }
@@ -260,7 +248,7 @@ TEST_F(ReportWrite, LinkAtTheTargetIsNeverWrittenThrough) {
   auto written = write_report_file(target(), "report", env);
   ASSERT_FALSE(written);
   EXPECT_EQ(written.error().code(), ELOOP);
-  EXPECT_EQ(read_file(victim), "keep");
+  EXPECT_EQ(test_support::read_file(victim), "keep");
   EXPECT_TRUE(fs::is_symlink(target()));  // not what the direct write left: kept
 }
 
@@ -281,11 +269,11 @@ TEST_F(ReportWrite, FullTmpfsInPrivateMountNamespace) {
     const std::string bytes(16384, 'r');
     auto full = write_report_file(target(), bytes, utils::sys::production_env());
     if (full || full.error().code() != ENOSPC) ::_exit(1);
-    if (names_in(out_) != std::set<std::string>{"filler"}) ::_exit(2);
+    if (test_support::entry_names(out_) != std::set<std::string>{"filler"}) ::_exit(2);
     fs::remove(out_ / "filler");
     auto roomy = write_report_file(target(), bytes, utils::sys::production_env());
-    if (!roomy || read_file(target()) != bytes) ::_exit(3);
-    if (names_in(out_) != std::set<std::string>{"job.report"}) ::_exit(4);
+    if (!roomy || test_support::read_file(target()) != bytes) ::_exit(3);
+    if (test_support::entry_names(out_) != std::set<std::string>{"job.report"}) ::_exit(4);
     ::_exit(0);
   }
   int status = 0;
