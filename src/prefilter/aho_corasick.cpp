@@ -197,11 +197,10 @@ __attribute__((target("avx2"))) __m256i load32(const unsigned char* p) {
 __attribute__((target("avx2"))) std::size_t LiteralAutomaton::next_start_wide(
     const unsigned char* p, std::size_t n, std::size_t i) const {
   namespace wide = utils::detail::avx2;
-  const auto table = both_lanes;
-  const __m256i low0 = table(start_low_[0]), high0 = table(start_high_[0]);
-  const __m256i low1 = table(start_low_[1]), high1 = table(start_high_[1]);
+  const __m256i low0 = both_lanes(start_low_[0]), high0 = both_lanes(start_high_[0]);
+  const __m256i low1 = both_lanes(start_low_[1]), high1 = both_lanes(start_high_[1]);
   const bool three = start_bytes_ == 3;
-  const __m256i low2 = table(start_low_[2]), high2 = table(start_high_[2]);
+  const __m256i low2 = both_lanes(start_low_[2]), high2 = both_lanes(start_high_[2]);
   // 32 positions per round; the loads reach two bytes past the last one.
   for (; i + 32 + kMaxStartBytes - 1 <= n; i += 32) {
     __m256i buckets = _mm256_and_si256(wide::nibble_classes(load32(p + i), low0, high0),

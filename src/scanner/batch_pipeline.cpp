@@ -389,10 +389,10 @@ void BatchPipeline::make_entries(BatchRead& read) {
       continue;
     }
     pending_.push_back(std::move(*entry));
-    if (in_.rapid != nullptr) {
-      pending_prehashed_.push_back(i < read.prehashed.size() ? std::move(read.prehashed[i])
-                                                             : std::nullopt);
-    }
+    // The rapid stage takes each read's entries whole, so the slots of a
+    // read hashed ahead line up with the pending list; a read without them
+    // leaves the list of slots empty.
+    if (!read.prehashed.empty()) pending_prehashed_.push_back(std::move(read.prehashed[i]));
   }
 }
 

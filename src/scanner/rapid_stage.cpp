@@ -285,9 +285,11 @@ void BatchPipeline::hash_for_checks(const std::vector<finder::FileEntry>& pendin
                                     const std::vector<rapidscan::PendingCheck>& checks,
                                     std::vector<Hashed>& hashed, Prehashed& prehashed) {
   std::vector<size_t> wanted;
-  hashed.resize(pending.size());
   for (size_t i = 0; i < checks.size(); ++i) {
     if (!checks[i].needs_hash) continue;
+    // Room for the results only once some file needs a hash: a re-scan
+    // whose checks all settle on the metadata allocates nothing here.
+    if (hashed.empty()) hashed.resize(pending.size());
     if (i < prehashed.size() && prehashed[i] && prehashed[i]->limit == checks[i].hash_limit) {
       hashed[i] = std::move(*prehashed[i]);
       continue;

@@ -346,8 +346,8 @@ class BatchPipeline {
   uint64_t batch_size_ = 1;
   std::unique_ptr<ScanPool> pool_;
   std::vector<finder::FileEntry> pending_;
-  // With the rapid stage: one slot per pending entry, its hash when the
-  // read-ahead made one.
+  // When the pending entries' read was hashed ahead: one slot per pending
+  // entry, its hash when the read-ahead made one; else empty.
   Prehashed pending_prehashed_;
   std::vector<finder::FileEntry> lookup_;
   std::vector<Residue> residue_;

@@ -9,6 +9,7 @@
 
 #include "utils/debug_form.hpp"
 #include "utils/log.hpp"
+#include "utils/text.hpp"
 
 namespace tarnwick::signatures {
 
@@ -253,22 +254,20 @@ LeadingTexts leading_texts(std::string_view body, bool caseless) {
   LeadingTexts out;
   out.caseless = caseless;
   if (!collect_leading(body, out.texts, 0)) return {};
-  auto key = [&](std::string t) {
-    if (out.caseless) {
-      for (char& c : t) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
-    }
-    return t;
-  };
+  // Texts as the compiled code compares them.
+  const auto key = [&](const std::string& t) { return caseless ? utils::ascii_lower(t) : t; };
   // Shortest first, so that a text another begins with is kept alone.
-  std::sort(out.texts.begin(), out.texts.end(),
-            [](const std::string& a, const std::string& b) { return a.size() < b.size(); });
+  std::stable_sort(out.texts.begin(), out.texts.end(),
+                   [](const std::string& a, const std::string& b) { return a.size() < b.size(); });
   std::vector<std::string> kept;
+  std::vector<std::string> kept_keys;
   for (std::string& t : out.texts) {
-    const std::string k = key(t);
-    const bool covered = std::any_of(kept.begin(), kept.end(), [&](const std::string& shorter) {
-      return k.starts_with(key(shorter));
-    });
-    if (!covered) kept.push_back(std::move(t));
+    std::string k = key(t);
+    const bool covered = std::any_of(kept_keys.begin(), kept_keys.end(),
+                                     [&](const std::string& shorter) { return k.starts_with(shorter); });
+    if (covered) continue;
+    kept.push_back(std::move(t));
+    kept_keys.push_back(std::move(k));
   }
   if (kept.size() > kMaxLeadingTexts) return {};
   out.texts = std::move(kept);
