@@ -27,11 +27,14 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// A key no segment uses yet.
+// A key no segment uses yet. The test programs run side by side, so each
+// process draws from its own range of 256 keys (process ids are below 2^22),
+// and no other test process can take a key this one has let go of.
 int32_t fresh_key() {
-  static int32_t next = 0x5457'0000 + ((getpid() & 0x3fff) << 2);
+  static const int32_t base = 0x4000'0000 + static_cast<int32_t>((getpid() & 0x3f'ffff) << 8);
+  static int32_t next = 0;
   for (;;) {
-    const int32_t key = next++;
+    const int32_t key = base + (next++ & 0xff);
     if (shmget(key, 0, 0) < 0 && errno == ENOENT) return key;
   }
 }
@@ -269,11 +272,15 @@ TEST_F(ShmBlock, OnlyTheCreatingHandleRemovesItsSegment) {
   EXPECT_EQ(shmget(seg.key, 0, 0), seg.id);
 
   const int32_t key = fresh_key();
+  int created_id = -1;
   {
     auto created = ShmProgress::create(key, true);
     ASSERT_TRUE(created);
-    EXPECT_GE(shmget(key, 0, 0), 0);
+    created_id = shmget(key, 0, 0);
+    ASSERT_GE(created_id, 0);
   }
+  shmid_ds ds{};
+  EXPECT_LT(shmctl(created_id, IPC_STAT, &ds), 0) << "the created segment was left behind";
   EXPECT_LT(shmget(key, 0, 0), 0);
 }
 
